@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry/polygon2d.h"
+#include "engine/graphics/frame.h"
+#include "game/bricks/background_definition.h"
+#include "game/bricks/brick_base.h"
+#include "game/bricks/brick_layer.h"
+#include "game/bricks/brick_layout.h"
+#include "game/bricks/round_set.h"
+#include "game/playfield/game_sprite.h"
+#include "game/playfield/player_controls.h"
+#include "game/playfield/playfield.h"
+#include "game/playfield/tessivue_display.h"
+#include "tests/support/archive_test_folder.h"
+#include "tests/support/block_glyphs.h"
+#include "tests/support/manual_audio_output.h"
+
+// A brick of the tests: required or not, counting its round starts.
+class CTestBrick : public CBrickBase
+{
+public:
+    explicit CTestBrick(bool required = true, const char* name = "")
+        : m_Required(required)
+    {
+        m_Name = name;
+    }
+
+    bool MustBeDestroyedToFinish() const override { return m_Required; }
+    void OnRoundStart() override { m_RoundStarts++; }
+
+    bool m_Required;
+    int32_t m_RoundStarts = 0;
+};
+
+// The kinds a test round is made of.
+enum class TestBrickKind
+{
+    Required,
+    Optional,
+    Indestructible
+};
+
+// A round of the tests: its bricks by kind and its theme.
+class CTestRound : public CBrickLayout
+{
+public:
+    CTestRound(const char* name, std::vector<TestBrickKind> bricks, CBackgroundDefinition* background = nullptr)
+        : m_Bricks(std::move(bricks))
+    {
+        m_DisplayName = name;
+        m_pBackground = background;
+    }
+
+    std::vector<TestBrickKind> m_Bricks;
+};
+
+// The brick layer of the tests: Start lays the round's bricks hidden and
+// sets its background; the bricks appear all at the first update, or with
+// stepped one per update; then play begins.
+class CTestBrickLayer : public CBrickLayer
+{
+    VP_DECLARE_CLASS(CTestBrickLayer)
+public:
+    CTestBrickLayer();
+    ~CTestBrickLayer() override;
+
+    void Start(CBrickLayout* round) override;
+    void Update() override;
+    void Draw(CFrameInterface*) override {}
+    bool IsLaying() const override { return m_Laying; }
+    void FinishNow() override;
+
+    static bool s_Stepped;
+    int32_t m_Starts = 0;
+    int32_t m_FinishedNow = 0;
+
+private:
+    void Finish();
+
+    bool m_Laying = false;
+};
+
+// A sprite with one opaque 16 x 16 picture round its position, so the pixel
+// passes see it.
+class CTestImageSprite : public CGameSprite
+{
+public:
+    explicit CTestImageSprite(float x = 0.0f, float y = 0.0f);
+
+    CFrame* GetPartImage(int32_t) override { return &m_Image; }
+    CFrame* GetImage() override { return &m_Image; }
+    int32_t GetPartCount() override { return 1; }
+    CPoint GetPartOffset(int32_t) override { return CPoint{0, 0}; }
+    bool TestPartFlags(int32_t, uint32_t mask) override { return (mask & (PART_VISIBLE | PART_COLLIDABLE)) != 0; }
+
+private:
+    CFrame m_Image;
+};
+
+// A square collision polygon of the given half size.
+Polygon2D TestSquare(float half);
+
+// Player controls whose "Shoot" the test holds.
+class CTestControls : public CPlayerControls
+{
+public:
+    bool IsActionDown(int32_t action) const override { return action == ACTION_SHOOT && m_Shoot; }
+    bool m_Shoot = false;
+};
+
+// Every upward call of the playfield, recorded in order; undone when it
+// goes.
+class ScopedPlayfieldHooks
+{
+public:
+    ScopedPlayfieldHooks();
+    ~ScopedPlayfieldHooks();
+
+    static std::vector<std::string> s_Calls;
+    static int32_t s_PointsFactor;
+    static bool s_EditorOpen;
+    static CTestControls s_Controls;
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> m_pSaved;
+};
+
+// A data folder with the playfield's sounds and the test brick layer, a
+// playfield, the text box, a round set of three rounds and the stand-alone
+// "Attract" round; the records' current game and round-set record start
+// fresh.
+class PlayfieldTest : public ArchiveTestFolder
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Steps the playfield n fixed updates.
+    void Step(int32_t n = 1);
+    // How often the sound was played since the set-up.
+    int32_t SoundPlays(const char* name);
+    // The text box's lines.
+    std::vector<std::string> BoxLines() const;
+    CTestBrickLayer* Layer() { return static_cast<CTestBrickLayer*>(m_pPlayfield->GetBrickLayer()); }
+    // The brick behaviours of the brick list, in order.
+    std::vector<CBrickBase*> Bricks() const;
+    // Kills the first required brick standing.
+    void KillRequiredBricks();
+
+    ScopedManualAudio m_Audio;
+    ScopedPlayfieldHooks m_Hooks;
+    CBlockFont m_Fonts[3];
+    std::unique_ptr<CTessivueDisplay> m_pBox;
+    CBackgroundDefinition m_NoScoreBoard;
+    CBackgroundDefinition m_WithScoreBoard;
+    std::vector<std::unique_ptr<CTestRound>> m_Rounds;
+    CRoundSet m_RoundSet;
+    std::unique_ptr<CPlayfield> m_pPlayfield;
+};
