@@ -25,8 +25,8 @@
 
 #include "engine/blit/blit_normal.h"
 #include "engine/blit/blit_transparent_mask.h"
-#include "engine/blit/normal_run_length_routines.h"
-#include "engine/blit/run_kernel_table.h"
+#include "engine/blit/routines/normal_run_length_routines.h"
+#include "engine/blit/routines/run_kernel_table.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/pixel_formats.h"
 

@@ -18,7 +18,7 @@
 #include "engine/blit/blit_shadow.h"
 #include "engine/blit/blit_tiling.h"
 #include "engine/blit/blit_transparent_mask.h"
-#include "engine/blit/run_length_validator.h"
+#include "engine/blit/routines/run_length_validator.h"
 #include "engine/blit/screen_blit_types.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/frame.h"

@@ -1,6 +1,6 @@
 #include "engine/blit/blit_acid_dissolve.h"
 
-#include "engine/blit/acid_dissolve_composite.h"
+#include "engine/blit/routines/acid_dissolve_composite.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"

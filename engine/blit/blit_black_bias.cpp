@@ -1,10 +1,10 @@
 #include "engine/blit/blit_black_bias.h"
 
-#include "engine/blit/blit_rows.h"
-#include "engine/blit/cpu_info.h"
-#include "engine/blit/normal_routines.h"
-#include "engine/blit/normal_run_length_routines.h"
-#include "engine/blit/run_length_renderers.h"
+#include "engine/blit/routines/blit_rows.h"
+#include "engine/blit/routines/cpu_info.h"
+#include "engine/blit/routines/normal_routines.h"
+#include "engine/blit/routines/normal_run_length_routines.h"
+#include "engine/blit/routines/run_length_renderers.h"
 
 namespace {
 

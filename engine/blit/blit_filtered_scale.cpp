@@ -1,7 +1,7 @@
 #include "engine/blit/blit_filtered_scale.h"
 
 #include "engine/blit/blit_normal.h"
-#include "engine/blit/scale_resampler.h"
+#include "engine/blit/routines/scale_resampler.h"
 #include "engine/graphics/bit_depth_filter.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_filter_chain.h"

@@ -1,8 +1,8 @@
 #include "engine/blit/blit_normal.h"
 
-#include "engine/blit/cpu_info.h"
-#include "engine/blit/normal_routines.h"
-#include "engine/blit/normal_run_length_routines.h"
+#include "engine/blit/routines/cpu_info.h"
+#include "engine/blit/routines/normal_routines.h"
+#include "engine/blit/routines/normal_run_length_routines.h"
 
 CBlitNormal::CBlitNormal(bool useFourLaneForms)
 {

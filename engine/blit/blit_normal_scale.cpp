@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/blit/blit_rows.h"
+#include "engine/blit/routines/blit_rows.h"
 #include "engine/graphics/frame_interface.h"
 #include "engine/graphics/palettes.h"
 

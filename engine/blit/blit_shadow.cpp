@@ -1,9 +1,9 @@
 #include "engine/blit/blit_shadow.h"
 
-#include "engine/blit/blit_rows.h"
-#include "engine/blit/cpu_info.h"
-#include "engine/blit/opacity_row.h"
-#include "engine/blit/run_length_renderers.h"
+#include "engine/blit/routines/blit_rows.h"
+#include "engine/blit/routines/cpu_info.h"
+#include "engine/blit/routines/opacity_row.h"
+#include "engine/blit/routines/run_length_renderers.h"
 #include "engine/graphics/blend565.h"
 #include "engine/graphics/pixel_formats.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/blit/blit_normal.h"
-#include "engine/blit/blit_rows.h"
+#include "engine/blit/routines/blit_rows.h"
 #include "engine/graphics/frame_clipping.h"
 #include "engine/graphics/frame_interface.h"
 #include "engine/graphics/run_length_stream.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/blit/blit_rows.h"
-#include "engine/blit/brighten_run_length.h"
-#include "engine/blit/cpu_info.h"
-#include "engine/blit/normal_routines.h"
-#include "engine/blit/screen_pixel_operations.h"
+#include "engine/blit/routines/blit_rows.h"
+#include "engine/blit/routines/brighten_run_length.h"
+#include "engine/blit/routines/cpu_info.h"
+#include "engine/blit/routines/normal_routines.h"
+#include "engine/blit/routines/screen_pixel_operations.h"
 #include "engine/graphics/frame_interface.h"
 #include "engine/graphics/palettes.h"
 #include "engine/graphics/pixel_formats.h"

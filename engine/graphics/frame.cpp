@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/blit/antialiased_lines.h"
+#include "engine/blit/routines/antialiased_lines.h"
 #include "engine/blit/blit_type.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/program/error_report.h"

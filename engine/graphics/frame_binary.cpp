@@ -9,7 +9,7 @@
 #include <array>
 #include <cstring>
 
-#include "engine/blit/run_length_validator.h"
+#include "engine/blit/routines/run_length_validator.h"
 #include "engine/core/files/file.h"
 #include "engine/graphics/frame.h"
 

@@ -4,7 +4,7 @@
 // streams would corrupt them, so all of these leave them alone.
 #include <cstring>
 
-#include "engine/blit/cpu_info.h"
+#include "engine/blit/routines/cpu_info.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/blend565.h"
 #include "engine/graphics/frame.h"

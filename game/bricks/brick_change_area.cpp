@@ -1,6 +1,6 @@
 #include "game/bricks/brick_change_area.h"
 
-#include "engine/blit/antialiased_lines.h"
+#include "engine/blit/routines/antialiased_lines.h"
 #include "engine/blit/scoped_blit_opacity.h"
 #include "engine/core/color/color.h"
 #include "engine/core/localization/localized_string.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/blit/antialiased_lines.h"
+#include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/frame_interface.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/blit/antialiased_lines.h"
+#include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/frame_interface.h"
 #include "engine/object/properties/float_property.h"

@@ -11,7 +11,7 @@
 #include "engine/app/game_services.h"
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/main_window_proc.h"
-#include "engine/blit/antialiased_lines.h"
+#include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/frame_cache_files.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/blit/acid_dissolve_composite.h"
+#include "engine/blit/routines/acid_dissolve_composite.h"
 #include "engine/blit/blit_acid_dissolve.h"
 #include "engine/graphics/mapped_proxy_frames.h"
 #include "engine/graphics/sequence.h"

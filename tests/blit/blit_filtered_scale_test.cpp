@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/blit/blit_filtered_scale.h"
-#include "engine/blit/scale_resampler.h"
+#include "engine/blit/routines/scale_resampler.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/pixel_formats.h"
 #include "engine/graphics/palettes.h"

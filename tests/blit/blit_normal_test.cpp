@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/blit/blit_normal.h"
-#include "engine/blit/opacity_row.h"
+#include "engine/blit/routines/opacity_row.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/blend565.h"
 #include "engine/graphics/frame.h"

@@ -4,7 +4,7 @@
 
 #include "engine/blit/blit_normal.h"
 #include "engine/blit/blit_transparent_mask.h"
-#include "engine/blit/opacity_row.h"
+#include "engine/blit/routines/opacity_row.h"
 #include "engine/graphics/palettes.h"
 #include "engine/graphics/pixel_formats.h"
 #include "tests/support/frame_pixels.h"

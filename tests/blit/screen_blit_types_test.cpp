@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/blit/blit_normal.h"
-#include "engine/blit/opacity_row.h"
+#include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/screen_blit_types.h"
 #include "engine/graphics/color_table.h"
 #include "engine/graphics/frame.h"

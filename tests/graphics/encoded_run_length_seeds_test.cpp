@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/run_length_validator.h"
+#include "engine/blit/routines/run_length_validator.h"
 #include "engine/graphics/bit_depth_filter.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_filter_chain.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/blit/cpu_info.h"
+#include "engine/blit/routines/cpu_info.h"
 #include "engine/core/color/color.h"
 #include "engine/core/geometry/point.h"
 #include "engine/graphics/blend565.h"

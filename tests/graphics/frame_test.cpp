@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/blit/blit_normal.h"
-#include "engine/blit/cpu_info.h"
+#include "engine/blit/routines/cpu_info.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/developer_message.h"
 #include "engine/graphics/frame.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/blit/blit_normal.h"
-#include "engine/blit/run_length_validator.h"
+#include "engine/blit/routines/run_length_validator.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/bit_depth_filter.h"
 #include "engine/graphics/blend565.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/blit/cpu_info.h"
+#include "engine/blit/routines/cpu_info.h"
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/ui/toolkit_state.h"
 #include "tests/support/window_test_tree.h"

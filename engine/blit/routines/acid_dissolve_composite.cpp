@@ -1,10 +1,10 @@
-#include "engine/blit/acid_dissolve_composite.h"
+#include "engine/blit/routines/acid_dissolve_composite.h"
 
 #include <algorithm>
 
 #include "engine/blit/blit_normal.h"
-#include "engine/blit/blit_rows.h"
-#include "engine/blit/run_length_renderers.h"
+#include "engine/blit/routines/blit_rows.h"
+#include "engine/blit/routines/run_length_renderers.h"
 #include "engine/graphics/blend565.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_clipping.h"

@@ -1,4 +1,4 @@
-#include "engine/blit/cpu_info.h"
+#include "engine/blit/routines/cpu_info.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "engine/blit/antialiased_lines.h"
+#include "engine/blit/routines/antialiased_lines.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/blit/blit_rows.h"
-#include "engine/blit/run_kernel_table.h"
+#include "engine/blit/routines/blit_rows.h"
+#include "engine/blit/routines/run_kernel_table.h"
 #include "engine/core/color/color.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/blend565.h"

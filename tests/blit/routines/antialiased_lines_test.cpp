@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/blit/antialiased_lines.h"
+#include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/blend565.h"
 #include "engine/graphics/frame.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/blit/blit_type.h"
-#include "engine/blit/opacity_row.h"
+#include "engine/blit/routines/opacity_row.h"
 #include "engine/graphics/frame_interface.h"
 
 // Walks the rows of the two rectangles: the shape every plain whole-frame

@@ -4,7 +4,7 @@
 // routine of slots 17 to 63. The table is built by constant expressions,
 // so it is complete before static initialisation starts and no blit type
 // has to finish it.
-#include "engine/blit/run_kernel_table.h"
+#include "engine/blit/routines/run_kernel_table.h"
 
 #include <cstring>
 #include <utility>
@@ -13,7 +13,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "engine/blit/opacity_row.h"
+#include "engine/blit/routines/opacity_row.h"
 #include "engine/graphics/blend565.h"
 #include "engine/graphics/palettes.h"
 #include "engine/graphics/pixel_formats.h"

@@ -1,4 +1,4 @@
-#include "engine/blit/run_length_validator.h"
+#include "engine/blit/routines/run_length_validator.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "engine/blit/normal_routines.h"
+#include "engine/blit/routines/normal_routines.h"
 
 #include <cstring>
 
-#include "engine/blit/blit_rows.h"
-#include "engine/blit/opacity_row.h"
+#include "engine/blit/routines/blit_rows.h"
+#include "engine/blit/routines/opacity_row.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/blend565.h"
 #include "engine/graphics/frame_interface.h"

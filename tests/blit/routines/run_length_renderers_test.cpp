@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/blit/blit_normal.h"
-#include "engine/blit/normal_run_length_routines.h"
-#include "engine/blit/opacity_row.h"
-#include "engine/blit/run_length_renderers.h"
-#include "engine/blit/run_length_validator.h"
+#include "engine/blit/routines/normal_run_length_routines.h"
+#include "engine/blit/routines/opacity_row.h"
+#include "engine/blit/routines/run_length_renderers.h"
+#include "engine/blit/routines/run_length_validator.h"
 #include "engine/graphics/palettes.h"
 #include "engine/graphics/pixel_formats.h"
 #include "tests/support/fnv1a.h"

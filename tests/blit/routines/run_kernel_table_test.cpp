@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/blit/opacity_row.h"
-#include "engine/blit/run_kernel_table.h"
+#include "engine/blit/routines/opacity_row.h"
+#include "engine/blit/routines/run_kernel_table.h"
 #include "engine/graphics/palettes.h"
 #include "engine/graphics/pixel_formats.h"
 #include "tests/support/fnv1a.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/cpu_info.h"
+#include "engine/blit/routines/cpu_info.h"
 
 namespace {
 

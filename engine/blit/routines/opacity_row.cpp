@@ -1,4 +1,4 @@
-#include "engine/blit/opacity_row.h"
+#include "engine/blit/routines/opacity_row.h"
 
 #include "engine/graphics/pixel_formats.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/blit/blit_normal.h"
-#include "engine/blit/opacity_row.h"
-#include "engine/blit/run_length_validator.h"
+#include "engine/blit/routines/opacity_row.h"
+#include "engine/blit/routines/run_length_validator.h"
 #include "engine/blit/screen_blit_types.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/pixel_formats.h"

@@ -3,7 +3,7 @@
 // whether the run is the plain 16-bit copy or fill, serves every stream of
 // every run-length form. The whole-frame renderers below only choose the
 // stream and kernel rows of each pass.
-#include "engine/blit/run_length_renderers.h"
+#include "engine/blit/routines/run_length_renderers.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/blit/run_kernel_table.h"
+#include "engine/blit/routines/run_kernel_table.h"
 #include "engine/core/geometry/rect.h"
 
 class CFrameInterface;

@@ -1,7 +1,7 @@
-#include "engine/blit/normal_run_length_routines.h"
+#include "engine/blit/routines/normal_run_length_routines.h"
 
-#include "engine/blit/opacity_row.h"
-#include "engine/blit/run_length_renderers.h"
+#include "engine/blit/routines/opacity_row.h"
+#include "engine/blit/routines/run_length_renderers.h"
 
 namespace {
 

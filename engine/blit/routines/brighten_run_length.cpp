@@ -4,16 +4,16 @@
 // gets no blit type, so the routine that drives the runs names the
 // brightening in progress first, as it points the shared opacity row; blits
 // never overlap, so one pointer serves.
-#include "engine/blit/brighten_run_length.h"
+#include "engine/blit/routines/brighten_run_length.h"
 
 #include <cstdint>
 #include <utility>
 
-#include "engine/blit/blit_rows.h"
-#include "engine/blit/opacity_row.h"
-#include "engine/blit/run_kernel_table.h"
-#include "engine/blit/run_length_renderers.h"
-#include "engine/blit/screen_pixel_operations.h"
+#include "engine/blit/routines/blit_rows.h"
+#include "engine/blit/routines/opacity_row.h"
+#include "engine/blit/routines/run_kernel_table.h"
+#include "engine/blit/routines/run_length_renderers.h"
+#include "engine/blit/routines/screen_pixel_operations.h"
 #include "engine/graphics/blend565.h"
 
 namespace {

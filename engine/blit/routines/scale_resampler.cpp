@@ -1,9 +1,9 @@
-#include "engine/blit/scale_resampler.h"
+#include "engine/blit/routines/scale_resampler.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/blit/blit_rows.h"
+#include "engine/blit/routines/blit_rows.h"
 #include "engine/graphics/pixel_formats.h"
 
 namespace {

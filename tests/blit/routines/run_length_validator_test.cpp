@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/blit/run_length_validator.h"
+#include "engine/blit/routines/run_length_validator.h"
 #include "tests/support/run_length_frames.h"
 
 namespace {
