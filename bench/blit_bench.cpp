@@ -18,7 +18,7 @@
 #include <cstring>
 #include <random>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/pixel_formats.h"
 

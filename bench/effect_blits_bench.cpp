@@ -17,11 +17,11 @@
 #include <random>
 #include <vector>
 
-#include "engine/blit/blit_filtered_scale.h"
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/blit_normal_scale.h"
-#include "engine/blit/blit_shadow.h"
-#include "engine/blit/blit_tiling.h"
+#include "engine/blit/types/blit_filtered_scale.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/blit_normal_scale.h"
+#include "engine/blit/types/blit_shadow.h"
+#include "engine/blit/types/blit_tiling.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/mapped_proxy_frames.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/app/demo_recorder.h"
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/dirty_rect_frame.h"
 #include "engine/graphics/sequence.h"

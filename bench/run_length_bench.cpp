@@ -23,8 +23,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/blit/routines/normal_run_length_routines.h"
 #include "engine/blit/routines/run_kernel_table.h"
 #include "engine/graphics/frame.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/dirty_rect_frame.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/pixel_formats.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/frame.h"

@@ -13,13 +13,13 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/blit/blit_amplify_light.h"
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/blit_shadow.h"
-#include "engine/blit/blit_tiling.h"
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_amplify_light.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/blit_shadow.h"
+#include "engine/blit/types/blit_tiling.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/blit/routines/run_length_validator.h"
-#include "engine/blit/screen_blit_types.h"
+#include "engine/blit/types/screen_blit_types.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/pixel_formats.h"

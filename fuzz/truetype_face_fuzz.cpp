@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/fonts/glyph_preparation.h"
 #include "engine/graphics/fonts/truetype_face.h"

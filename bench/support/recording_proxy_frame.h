@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/blit/blit_type.h"
-#include "engine/blit/scoped_blit_opacity.h"
+#include "engine/blit/types/blit_type.h"
+#include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/proxy_frame.h"
 

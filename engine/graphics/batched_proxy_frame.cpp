@@ -1,6 +1,6 @@
 #include "engine/graphics/batched_proxy_frame.h"
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 #include "engine/core/color/color.h"
 
 VP_IMPLEMENT_CLASS(CBatchedProxyFrame, CProxyFrame, 1.0f)

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "engine/blit/routines/antialiased_lines.h"
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/profiler.h"

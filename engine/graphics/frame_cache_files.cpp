@@ -1,6 +1,6 @@
 #include "engine/graphics/frame_cache_files.h"
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"

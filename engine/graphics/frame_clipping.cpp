@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 
 bool ClipBlitRects(const CRect& bounds, CRect& source, CRect& destination)
 {

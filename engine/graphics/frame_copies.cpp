@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_clipping.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/color_quantizer.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_rows.h"

@@ -16,7 +16,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/files/file.h"
 #include "engine/core/program/error_report.h"
 #include "engine/graphics/frame.h"

@@ -1,6 +1,6 @@
 #include "engine/graphics/on_screen_message.h"
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/mapped_proxy_frames.h"

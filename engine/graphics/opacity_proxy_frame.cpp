@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 #include "engine/core/color/color.h"
 
 VP_IMPLEMENT_CLASS(COpacityProxyFrame, CProxyFrame, 1.0f)

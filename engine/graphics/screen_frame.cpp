@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/screen_blit_types.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/screen_blit_types.h"
 #include "engine/core/color/color.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/main_window.h"

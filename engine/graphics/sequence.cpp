@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/core/strings/ref_string.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/lists/object_file_name_hooks.h"

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/files/compressed_block.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"

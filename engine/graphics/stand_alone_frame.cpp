@@ -1,6 +1,6 @@
 #include "engine/graphics/stand_alone_frame.h"
 
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/paths.h"

@@ -1,6 +1,6 @@
 #include "engine/graphics/stand_alone_frame_ref.h"
 
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/stand_alone_frame.h"
 

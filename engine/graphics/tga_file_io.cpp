@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"

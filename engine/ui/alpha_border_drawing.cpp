@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/blit_tiling.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/blit_tiling.h"
 #include "engine/core/maths/bounded_coordinate.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/mapped_proxy_frames.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/scoped_blit_opacity.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/core/maths/bounded_coordinate.h"
 #include "engine/core/messages/message_type.h"
 #include "engine/graphics/fonts/font.h"

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/blit/blit_black_bias.h"
-#include "engine/blit/blit_transparent_mask.h"
-#include "engine/blit/scoped_blit_opacity.h"
+#include "engine/blit/types/blit_black_bias.h"
+#include "engine/blit/types/blit_transparent_mask.h"
+#include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frame_interface.h"
 #include "engine/ui/bevel.h"

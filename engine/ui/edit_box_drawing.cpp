@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/blit/blit_black_bias.h"
-#include "engine/blit/blit_transparent_mask.h"
-#include "engine/blit/scoped_blit_opacity.h"
+#include "engine/blit/types/blit_black_bias.h"
+#include "engine/blit/types/blit_transparent_mask.h"
+#include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frame_interface.h"
 #include "engine/platform/tick_counter.h"

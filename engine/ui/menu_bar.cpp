@@ -1,6 +1,6 @@
 #include "engine/ui/menu_bar.h"
 
-#include "engine/blit/blit_tiling.h"
+#include "engine/blit/types/blit_tiling.h"
 #include "engine/graphics/frame_interface.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/key_codes.h"

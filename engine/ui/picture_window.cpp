@@ -1,4 +1,4 @@
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/frame_interface.h"
 #include "engine/ui/input_capture_window.h"
 

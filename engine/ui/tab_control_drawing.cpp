@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/blit/blit_transparent_mask.h"
-#include "engine/blit/scoped_blit_opacity.h"
+#include "engine/blit/types/blit_transparent_mask.h"
+#include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/mapped_proxy_frames.h"
 #include "engine/ui/bevel.h"

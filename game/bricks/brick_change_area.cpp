@@ -1,7 +1,7 @@
 #include "game/bricks/brick_change_area.h"
 
 #include "engine/blit/routines/antialiased_lines.h"
-#include "engine/blit/scoped_blit_opacity.h"
+#include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/core/color/color.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/maths/maths_helpers.h"

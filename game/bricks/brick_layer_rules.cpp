@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_interface.h"
 #include "engine/graphics/sequence.h"

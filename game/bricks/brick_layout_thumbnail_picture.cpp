@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/blit_normal_scale.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/blit_normal_scale.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/app/game_services.h"
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/settings/command_line.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frame.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/blit/blit_acid_dissolve.h"
+#include "engine/blit/types/blit_acid_dissolve.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "game/bricks/brick_base.h"

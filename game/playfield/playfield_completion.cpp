@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/dirty_rect_frame.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/dirty_rect_frame.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"

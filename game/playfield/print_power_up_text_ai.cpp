@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/blit/blit_type.h"
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/sequence.h"

@@ -1,8 +1,8 @@
 #include "game/playfield/sprite.h"
 
 #include "engine/app/demo_recorder.h"
-#include "engine/blit/blit_shadow.h"
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_shadow.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/core/geometry/polygon_collision.h"
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/core/maths/maths_tables.h"

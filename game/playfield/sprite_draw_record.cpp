@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "engine/app/demo_recorder.h"
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/sequence.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/frame.h"
 #include "game/playfield/sprite.h"
 

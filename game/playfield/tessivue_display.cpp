@@ -1,7 +1,7 @@
 #include "game/playfield/tessivue_display.h"
 
-#include "engine/blit/blit_type.h"
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frame.h"

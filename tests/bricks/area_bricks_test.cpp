@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "engine/object/editor_hooks.h"

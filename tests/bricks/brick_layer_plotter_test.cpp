@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/sequence.h"
 #include "game/bricks/brick_layer_plotter.h"
 #include "tests/support/brick_layer_field.h"

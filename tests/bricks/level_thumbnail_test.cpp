@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/files/loose_files.h"

@@ -11,7 +11,7 @@
 #include "engine/app/demo_recorder.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/sound/sound_manager.h"
-#include "engine/blit/blit_shadow.h"
+#include "engine/blit/types/blit_shadow.h"
 #include "engine/core/color/color.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/dirty_rect_frame.h"

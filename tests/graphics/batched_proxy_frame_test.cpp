@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/batched_proxy_frame.h"
 #include "engine/graphics/blend565.h"

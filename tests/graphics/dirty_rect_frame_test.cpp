@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/screen_blit_types.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/screen_blit_types.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/dirty_cell_grid.h"
 #include "engine/graphics/dirty_rect_frame.h"

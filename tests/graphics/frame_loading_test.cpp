@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/archives/mount_archives.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/settings/paths.h"

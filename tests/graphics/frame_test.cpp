@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/cpu_info.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/developer_message.h"

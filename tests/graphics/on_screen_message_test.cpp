@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frame.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/mapped_proxy_frames.h"

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/run_length_validator.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/bit_depth_filter.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/screen_blit_types.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/screen_blit_types.h"
 #include "engine/core/color/color.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frame.h"

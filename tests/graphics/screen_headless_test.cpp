@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/app/main_window.h"
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/graphics/frame.h"

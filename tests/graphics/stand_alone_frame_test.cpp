@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/graphics/bit_depth_filter.h"
 #include "engine/graphics/frame_loading.h"
 #include "engine/graphics/image_filter_chain.h"

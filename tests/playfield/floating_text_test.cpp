@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/blit_type.h"
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"

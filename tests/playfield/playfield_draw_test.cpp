@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/app/demo_recorder.h"
-#include "engine/blit/blit_normal.h"
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/stand_alone_frame_list.h"

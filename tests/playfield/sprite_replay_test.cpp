@@ -6,7 +6,7 @@
 
 #include "engine/app/sound/sound.h"
 #include "engine/app/sound/sound_list.h"
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequence.h"
 #include "game/playfield/animate_sprite_ai.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/blit_type.h"
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_type.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/frame.h"
 #include "game/playfield/tessivue_display.h"

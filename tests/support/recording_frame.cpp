@@ -1,6 +1,6 @@
 #include "tests/support/recording_frame.h"
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 #include "engine/core/color/color.h"
 
 void CRecordingFrame::DrawLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const CColor& colour)

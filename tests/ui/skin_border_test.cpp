@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/blit/blit_tiling.h"
+#include "engine/blit/types/blit_tiling.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/mapped_proxy_frames.h"
 #include "engine/ui/alpha_theme.h"

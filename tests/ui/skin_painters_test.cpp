@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/messages/message_type.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/mapped_proxy_frames.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/blit/blit_black_bias.h"
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_black_bias.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toolkit_state.h"

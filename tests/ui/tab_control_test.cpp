@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/tab_control.h"
 #include "tests/support/recording_frame.h"

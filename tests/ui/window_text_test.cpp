@@ -4,8 +4,8 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/blit/blit_black_bias.h"
-#include "engine/blit/blit_transparent_mask.h"
+#include "engine/blit/types/blit_black_bias.h"
+#include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window.h"
 #include "tests/support/block_glyphs.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/blit_rows.h"
 #include "engine/blit/routines/run_length_renderers.h"
 #include "engine/graphics/blend565.h"

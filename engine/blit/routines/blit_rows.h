@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/graphics/frame_interface.h"
 

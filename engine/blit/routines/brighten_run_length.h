@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 
 // 16-bit alpha run-length frames drawn onto a 5-6-5 screen through the
 // brightening type: the shape of "Normal"'s routine and the same row

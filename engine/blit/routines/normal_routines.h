@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 
 // The plain-pixel routines of "Normal", one per pair of depths. Each reads
 // the source from the source rectangle's top-left corner and draws exactly

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/blit/blit_type.h"
+#include "engine/blit/types/blit_type.h"
 
 // The run-length routines of "Normal" (and those "Transparent Mask"
 // shares): whole rows go to the whole-row renderers, any other rectangle

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/blit/screen_blit_types.h"
+#include "engine/blit/types/screen_blit_types.h"
 
 // Brightening and darkening one 5-6-5 pixel by the offsets of a screen blit
 // type: the whole-frame routines and the run tables of the brightening

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/blit/blit_transparent_mask.h"
-#include "engine/blit/blit_type_registry.h"
+#include "engine/blit/types/blit_transparent_mask.h"
+#include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/bool_property.h"

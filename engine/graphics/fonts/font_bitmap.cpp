@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/graphics/fonts/glyph_preparation.h"

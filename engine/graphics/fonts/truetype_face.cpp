@@ -6,7 +6,7 @@
 
 #include FT_GLYPH_H
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/strings/ref_string.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/core/lists/resource_ref.h"
 #include "engine/core/lists/named_value_list.h"

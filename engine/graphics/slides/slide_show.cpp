@@ -1,6 +1,6 @@
 #include "engine/graphics/slides/slide_show.h"
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/program/error_report.h"
 #include "engine/graphics/color_table.h"
 #include "engine/graphics/frame.h"

@@ -6,10 +6,10 @@
 #include <random>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/routines/run_length_validator.h"
-#include "engine/blit/screen_blit_types.h"
+#include "engine/blit/types/screen_blit_types.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/pixel_formats.h"
 #include "tests/support/frame_pixels.h"

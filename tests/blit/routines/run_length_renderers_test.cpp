@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/blit/blit_normal.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/normal_run_length_routines.h"
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/routines/run_length_renderers.h"
