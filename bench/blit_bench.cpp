@@ -20,7 +20,7 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/mapped_proxy_frames.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/run_length_frames.h"
 
 namespace {

@@ -26,14 +26,14 @@
 
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
-#include "engine/graphics/bit_depth_filter.h"
-#include "engine/graphics/color_quantizer.h"
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/bit_depth_filter.h"
+#include "engine/graphics/formats/color_quantizer.h"
+#include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/jpeg_codec.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/tga_file_io.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_filter_chain.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequence.h"
 #include "engine/object/object_stream.h"
 #include "engine/platform/tick_counter.h"

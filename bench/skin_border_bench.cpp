@@ -15,7 +15,7 @@
 
 #include "engine/graphics/frame.h"
 #include "engine/graphics/mapped_proxy_frames.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/ui/alpha_theme.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/skin_border.h"

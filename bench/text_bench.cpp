@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "engine/core/settings/paths.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_file_list.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

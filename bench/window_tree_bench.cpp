@@ -25,7 +25,7 @@
 #include "engine/core/geometry/rect.h"
 #include "engine/graphics/dirty_rect_frame.h"
 #include "engine/graphics/fonts/font_bitmap.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/deferred_destroy.h"

@@ -12,7 +12,7 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "fuzz/support/fuzz_input.h"
 
 namespace {

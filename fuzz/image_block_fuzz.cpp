@@ -10,7 +10,7 @@
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_block.h"
 #include "engine/graphics/image_pixel_limit.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "fuzz/support/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

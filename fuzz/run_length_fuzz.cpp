@@ -22,7 +22,7 @@
 #include "engine/blit/types/screen_blit_types.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "fuzz/support/fuzz_input.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/files/memory_stream.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequence.h"
 #include "engine/object/object_stream.h"
 #include "fuzz/support/fuzz_input.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/files/file.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequence.h"
 #include "fuzz/support/fuzz_input.h"
 

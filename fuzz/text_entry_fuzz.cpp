@@ -19,7 +19,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/key_codes.h"

@@ -10,7 +10,7 @@
 #include "engine/core/files/file.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_pixel_limit.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/tga_file_io.h"
 #include "engine/platform/durable_save.h"
 #include "fuzz/support/fuzz_input.h"

@@ -13,7 +13,7 @@
 #include "engine/graphics/fonts/glyph_preparation.h"
 #include "engine/graphics/fonts/truetype_face.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "fuzz/support/fuzz_input.h"
 
 namespace {

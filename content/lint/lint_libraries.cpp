@@ -7,7 +7,7 @@
 #include "engine/app/game_services.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/lists/list_registry.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequence_list.h"
 #include "engine/graphics/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"

@@ -11,7 +11,7 @@
 #include "engine/core/program/profiler.h"
 #include "engine/graphics/developer_message.h"
 #include "engine/graphics/frame_clipping.h"
-#include "engine/graphics/palette_holder.h"
+#include "engine/graphics/formats/palette_holder.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/object_pointer_property.h"
 

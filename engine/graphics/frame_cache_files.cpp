@@ -9,7 +9,7 @@
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_block.h"
 #include "engine/graphics/image_filter_chain.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_clipping.h"
-#include "engine/graphics/palettes.h"
+#include "engine/graphics/formats/palettes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/blit/routines/cpu_info.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_clipping.h"
 

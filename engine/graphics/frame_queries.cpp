@@ -6,7 +6,7 @@
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/run_length_stream.h"
 #include "engine/graphics/run_pixel_queries.h"
 

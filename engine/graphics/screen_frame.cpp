@@ -10,8 +10,8 @@
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frame_clipping.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/platform/display_device.h"
 #include "engine/platform/tick_counter.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/files/file.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/platform/display_device.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "engine/graphics/frame_cache_files.h"
 #include "engine/graphics/frame_image_io.h"
 #include "engine/graphics/image_filter_chain.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequence.h"
 #include "engine/object/current_file_scope.h"
 #include "engine/object/object_files.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/frame_cache_files.h"
 #include "engine/graphics/frame_loading.h"
 #include "engine/graphics/image_filter_chain.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/run_length_encoder.h"
 #include "engine/graphics/sequence.h"
 #include "engine/object/editor_hooks.h"

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/frame_cache_files.h"
 #include "engine/graphics/frame_loading.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/stand_alone_frame_ref.h"
 
 CStandAloneFrameList::CStandAloneFrameList(ELibraryInstance instance)

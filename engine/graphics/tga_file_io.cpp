@@ -11,7 +11,7 @@
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_rows.h"
 #include "engine/graphics/image_pixel_limit.h"
-#include "engine/graphics/palettes.h"
+#include "engine/graphics/formats/palettes.h"
 
 VP_IMPLEMENT_CLASS(CTGAFileIO, CFrameImageIO, 1.0f)
 

@@ -1,10 +1,10 @@
 #include "engine/ui/bevel.h"
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frame_interface.h"
-#include "engine/graphics/palettes.h"
+#include "engine/graphics/formats/palettes.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window_font.h"
 

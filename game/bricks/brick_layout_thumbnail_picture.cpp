@@ -18,7 +18,7 @@
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/jpeg_codec.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/stand_alone_frame_list.h"
 #include "engine/object/object_files.h"
 #include "game/bricks/brick_layout.h"

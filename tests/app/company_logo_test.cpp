@@ -13,7 +13,7 @@
 #include "engine/graphics/fonts/font_file_list.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/slide_show.h"

@@ -22,7 +22,7 @@
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "engine/graphics/slides/frame_overlay.h"

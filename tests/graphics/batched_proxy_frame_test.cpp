@@ -5,9 +5,9 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/batched_proxy_frame.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/dirty_cell_grid.h"
 #include "engine/graphics/dirty_rect_frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"

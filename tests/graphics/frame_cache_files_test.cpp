@@ -13,7 +13,7 @@
 #include "engine/graphics/image_block.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/jpeg_codec.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/compiled_frames.h"
 #include "tests/support/frame_pixels.h"
 

@@ -12,7 +12,7 @@
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_cache_files.h"
 #include "engine/graphics/frame_loading.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/tga_file_io.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/compiled_frames.h"

@@ -3,10 +3,10 @@
 #include "engine/blit/routines/cpu_info.h"
 #include "engine/core/color/color.h"
 #include "engine/core/geometry/point.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/graphics/developer_message.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_clipping.h"
-#include "engine/graphics/palette_holder.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palette_holder.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/run_length_frames.h"
 

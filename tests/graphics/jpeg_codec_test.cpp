@@ -15,7 +15,7 @@
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_pixel_limit.h"
 #include "engine/graphics/jpeg_codec.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/archive_test_folder.h"

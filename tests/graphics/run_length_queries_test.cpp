@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/run_pixel_queries.h"
 #include "tests/support/run_length_frames.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/platform/tick_counter.h"
 #include "tests/support/fake_display_device.h"

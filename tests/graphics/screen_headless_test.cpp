@@ -12,7 +12,7 @@
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/dirty_rect_frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/platform/window_placement.h"

@@ -15,7 +15,7 @@
 #include "engine/graphics/frame_format.h"
 #include "engine/graphics/image_block.h"
 #include "engine/graphics/image_filter_chain.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_strip.h"
 #include "engine/object/object_files.h"

@@ -11,7 +11,7 @@
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/image_steps.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequence.h"
 #include "engine/object/class_info.h"
 #include "engine/platform/tick_counter.h"

@@ -7,7 +7,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/image_filter_chain.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/tga_file_io.h"
 #include "engine/platform/durable_save.h"
 #include "tests/support/frame_pixels.h"

@@ -10,7 +10,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/platform/tick_counter.h"
 #include "game/playfield/accessory_gun_basic_dual.h"
 #include "game/playfield/game_sprite.h"

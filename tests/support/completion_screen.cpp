@@ -1,7 +1,7 @@
 #include "tests/support/completion_screen.h"
 
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/graphics/stand_alone_frame_list.h"
 #include "tests/support/playfield_fixtures.h"

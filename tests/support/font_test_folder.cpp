@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/graphics/fonts/font_file_list.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 const char* const kDejaVuSansPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/graphics/color_table.h"
-#include "engine/graphics/palettes.h"
+#include "engine/graphics/formats/color_table.h"
+#include "engine/graphics/formats/palettes.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/toolkit_state.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/files/stream.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_cache_files.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/tga_file_io.h"
 #include "tests/support/sequence_fixtures.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/graphics/palettes.h"
+#include "engine/graphics/formats/palettes.h"
 
 // Loads a small game and current palette for the 8-bit paths (black,
 // white, three greys, red, green, blue; the rest black) and empties both

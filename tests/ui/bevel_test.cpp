@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/palettes.h"
+#include "engine/graphics/formats/palettes.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/toolkit_state.h"
 #include "tests/support/block_glyphs.h"

@@ -5,7 +5,7 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/blit_rows.h"
 #include "engine/blit/routines/run_length_renderers.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_clipping.h"
 

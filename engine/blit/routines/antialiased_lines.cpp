@@ -8,11 +8,11 @@
 #include "engine/blit/routines/run_kernel_table.h"
 #include "engine/core/color/color.h"
 #include "engine/core/maths/maths_tables.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frame_clipping.h"
 #include "engine/graphics/frame_format.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 int32_t PaletteChannelTables[3][256];
 

@@ -14,7 +14,7 @@
 #include "engine/blit/routines/run_kernel_table.h"
 #include "engine/blit/routines/run_length_renderers.h"
 #include "engine/blit/routines/screen_pixel_operations.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 
 namespace {
 

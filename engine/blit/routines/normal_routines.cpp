@@ -5,10 +5,10 @@
 #include "engine/blit/routines/blit_rows.h"
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frame_interface.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

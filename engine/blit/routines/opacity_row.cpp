@@ -1,6 +1,6 @@
 #include "engine/blit/routines/opacity_row.h"
 
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 const int32_t* CurrentOpacityRow = ScaledAlphaTable[255];
 

@@ -14,9 +14,9 @@
 #endif
 
 #include "engine/blit/routines/opacity_row.h"
-#include "engine/graphics/blend565.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/blend565.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

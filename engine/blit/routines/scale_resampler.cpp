@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/blit/routines/blit_rows.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

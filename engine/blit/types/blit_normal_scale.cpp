@@ -4,7 +4,7 @@
 
 #include "engine/blit/routines/blit_rows.h"
 #include "engine/graphics/frame_interface.h"
-#include "engine/graphics/palettes.h"
+#include "engine/graphics/formats/palettes.h"
 
 namespace {
 

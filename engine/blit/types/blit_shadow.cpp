@@ -4,8 +4,8 @@
 #include "engine/blit/routines/cpu_info.h"
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/routines/run_length_renderers.h"
-#include "engine/graphics/blend565.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/blend565.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/files/stream.h"
 #include "engine/graphics/frame_format.h"
 #include "engine/graphics/frame_interface.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 CBlitType::CBlitType(Kind kind)
     : m_Opacity(1.0f)

@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry/rect.h"
 #include "engine/core/memory/dynamic_array.h"
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/color_table.h"
 
 class CBlitType;
 class CFrameInterface;

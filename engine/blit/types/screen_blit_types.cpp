@@ -8,8 +8,8 @@
 #include "engine/blit/routines/normal_routines.h"
 #include "engine/blit/routines/screen_pixel_operations.h"
 #include "engine/graphics/frame_interface.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

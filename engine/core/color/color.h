@@ -28,7 +28,7 @@ public:
     // The palette index, searched once and then kept: a colour set from its
     // components is found in the game palette, a palette colour in the
     // current palette (entry 0, transparent, left out). Defined with the
-    // palettes (engine/graphics/color_palette_forms.cpp), as is SetFrom565.
+    // palettes (engine/graphics/formats/color_palette_forms.cpp), as is SetFrom565.
     uint8_t NearestPaletteIndex();
 
     // The 32-bit pixel form, in memory order.
@@ -58,6 +58,6 @@ extern const CColor ColorTransparent;
 // the channels are rounded up by half a step and capped; once they are,
 // they are scaled to the nearest step. The two differ for a few inputs (4
 // packs to 1 before and 0 after), and colours made early keep the first.
-// Defined beside the tables (engine/graphics/pixel_formats.cpp).
+// Defined beside the tables (engine/graphics/formats/pixel_formats.cpp).
 uint16_t Pack565(uint8_t red, uint8_t green, uint8_t blue);
 uint16_t Pack555(uint8_t red, uint8_t green, uint8_t blue);

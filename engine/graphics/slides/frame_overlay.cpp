@@ -9,7 +9,7 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/stand_alone_frame_list.h"
 #include "engine/graphics/slides/text_substitution_list.h"
 #include "engine/object/editor_hooks.h"

@@ -6,10 +6,10 @@
 
 #include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/recording_frame.h"
 

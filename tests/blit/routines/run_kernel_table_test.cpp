@@ -6,8 +6,8 @@
 
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/routines/run_kernel_table.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/fnv1a.h"
 
 namespace {

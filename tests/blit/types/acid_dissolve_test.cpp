@@ -7,9 +7,9 @@
 #include "engine/graphics/mapped_proxy_frames.h"
 #include "engine/graphics/sequence.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/run_length_frames.h"
 

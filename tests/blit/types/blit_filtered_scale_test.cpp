@@ -5,8 +5,8 @@
 #include "engine/blit/types/blit_filtered_scale.h"
 #include "engine/blit/routines/scale_resampler.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
-#include "engine/graphics/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/test_palettes.h"
 

@@ -4,8 +4,8 @@
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/mapped_proxy_frames.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/run_length_frames.h"
 

@@ -3,10 +3,10 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/blend565.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/types/blit_tiling.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/run_length_frames.h"
 

@@ -9,7 +9,7 @@
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

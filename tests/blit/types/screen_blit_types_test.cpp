@@ -7,10 +7,10 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/types/screen_blit_types.h"
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_format.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/font_test_folder.h"
 #include "tests/support/object_forms.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_format.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/slide_show.h"

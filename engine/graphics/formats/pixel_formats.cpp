@@ -1,4 +1,4 @@
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 #include <cstdio>
 

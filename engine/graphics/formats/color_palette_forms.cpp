@@ -1,8 +1,8 @@
 // The members of CColor that read the pixel-format tables and palettes of
 // this layer; the colour itself is a value type of the core.
 #include "engine/core/color/color.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 void CColor::SetFrom565(uint16_t word)
 {

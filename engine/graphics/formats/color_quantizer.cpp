@@ -14,13 +14,13 @@
 // any box's moments are eight look-ups (inclusion and exclusion of the
 // corners). Unsigned sums wrap, but a box's true moments are never
 // negative, so the look-ups give them exactly.
-#include "engine/graphics/color_quantizer.h"
+#include "engine/graphics/formats/color_quantizer.h"
 
 #include <cstring>
 #include <new>
 #include <vector>
 
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_rows.h"
 

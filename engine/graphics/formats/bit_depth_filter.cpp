@@ -5,17 +5,17 @@
 // valid. Run-length frames the encoder left with 32-bit stored values are
 // narrowed stream by stream in place the same way: codes are copied, each
 // stored value shrinks, row starts move down.
-#include "engine/graphics/bit_depth_filter.h"
+#include "engine/graphics/formats/bit_depth_filter.h"
 
 #include <cstring>
 #include <utility>
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/floyd_steinberg.h"
+#include "engine/graphics/formats/floyd_steinberg.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/frame_rows.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/run_length_stream.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/graphics/floyd_steinberg.h"
+#include "engine/graphics/formats/floyd_steinberg.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/color_table.h"
 
 FloydSteinbergDither::FloydSteinbergDither(int32_t width, float limit, const CColorTable* palette,
                                            CColorTable* lookup)

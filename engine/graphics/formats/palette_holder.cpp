@@ -1,4 +1,4 @@
-#include "engine/graphics/palette_holder.h"
+#include "engine/graphics/formats/palette_holder.h"
 
 VP_IMPLEMENT_CLASS(CPaletteHolder, CObject, 1.0f)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/color_table.h"
 #include "engine/object/object.h"
 
 // The own palette of a frame, owned through the frame's dynamic "Palette"

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/bit_depth_filter.h"
-#include "engine/graphics/color_quantizer.h"
-#include "engine/graphics/floyd_steinberg.h"
+#include "engine/graphics/formats/bit_depth_filter.h"
+#include "engine/graphics/formats/color_quantizer.h"
+#include "engine/graphics/formats/floyd_steinberg.h"
 #include "engine/graphics/frame.h"
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/image_filter_chain.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/test_palettes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/color_table.h"
 
 // The palettes of 8-bit drawing. Nothing loads them: the 5-6-5 game runs
 // with them empty, and every reader copes with an empty table.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/color_table.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/color_table.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

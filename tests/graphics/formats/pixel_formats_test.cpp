@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/hsl.h"
-#include "engine/graphics/palettes.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/hsl.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 namespace {
 

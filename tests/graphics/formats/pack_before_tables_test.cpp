@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/formats/pixel_formats.h"
 
 TEST(Pack565, RoundsUpBeforeTheTablesAndToTheNearestStepAfter)
 {

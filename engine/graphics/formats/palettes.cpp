@@ -1,4 +1,4 @@
-#include "engine/graphics/palettes.h"
+#include "engine/graphics/formats/palettes.h"
 
 #include "engine/core/color/color.h"
 

@@ -1,10 +1,10 @@
-#include "engine/graphics/color_table.h"
+#include "engine/graphics/formats/color_table.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/hsl.h"
+#include "engine/graphics/formats/hsl.h"
 
 namespace {
 

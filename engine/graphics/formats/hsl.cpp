@@ -1,4 +1,4 @@
-#include "engine/graphics/hsl.h"
+#include "engine/graphics/formats/hsl.h"
 
 #include <algorithm>
 
