@@ -19,7 +19,7 @@
 #include <random>
 
 #include "engine/blit/types/blit_normal.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/formats/color_quantizer.h"
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/jpeg_codec.h"
 #include "engine/graphics/formats/palettes.h"

@@ -6,7 +6,7 @@
 #include "engine/app/demo_recorder.h"
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/dirty_rect_frame.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "game/bricks/brick_base.h"

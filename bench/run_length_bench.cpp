@@ -27,7 +27,7 @@
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/blit/routines/normal_run_length_routines.h"
 #include "engine/blit/routines/run_kernel_table.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 
 namespace {

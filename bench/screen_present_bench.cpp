@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/blit/types/blit_normal.h"
-#include "engine/graphics/dirty_rect_frame.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/platform/sdl_display_device.h"
 #include "engine/platform/window_placement.h"

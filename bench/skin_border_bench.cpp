@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/graphics/frame.h"
-#include "engine/graphics/mapped_proxy_frames.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/ui/alpha_theme.h"
 #include "engine/ui/dialog.h"

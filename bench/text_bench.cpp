@@ -20,7 +20,7 @@
 #include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_file_list.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "engine/app/clipboard.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/core/lists/list_folder_tree.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_box.h"
 #include "engine/ui/key_codes.h"

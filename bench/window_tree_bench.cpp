@@ -23,7 +23,7 @@
 #include "bench/support/recording_proxy_frame.h"
 #include "engine/core/geometry/point.h"
 #include "engine/core/geometry/rect.h"
-#include "engine/graphics/dirty_rect_frame.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/ui/button.h"

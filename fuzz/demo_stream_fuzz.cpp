@@ -19,8 +19,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/graphics/dirty_rect_frame.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"

@@ -16,7 +16,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/fonts/font_file_list.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "fuzz/support/fuzz_input.h"
 #include "tests/support/object_forms.h"

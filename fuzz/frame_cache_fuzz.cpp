@@ -11,7 +11,7 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "fuzz/support/fuzz_input.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/files/file.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_pixel_limit.h"
 #include "engine/graphics/jpeg_codec.h"
 #include "fuzz/support/fuzz_input.h"

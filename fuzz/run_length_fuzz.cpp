@@ -21,7 +21,7 @@
 #include "engine/blit/routines/run_length_validator.h"
 #include "engine/blit/types/screen_blit_types.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "fuzz/support/fuzz_input.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/files/file.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequence.h"
 #include "fuzz/support/fuzz_input.h"

@@ -18,7 +18,7 @@
 #include "engine/app/clipboard.h"
 #include "engine/app/input/keyboard_state.h"
 #include "engine/graphics/fonts/font_bitmap.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/edit_box.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/files/file.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_pixel_limit.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/tga_file_io.h"

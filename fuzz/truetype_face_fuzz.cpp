@@ -12,7 +12,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/fonts/glyph_preparation.h"
 #include "engine/graphics/fonts/truetype_face.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "fuzz/support/fuzz_input.h"
 

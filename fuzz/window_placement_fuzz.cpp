@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/screen_window.h"
 #include "engine/ui/toolkit_state.h"

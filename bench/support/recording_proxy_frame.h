@@ -9,7 +9,7 @@
 #include "engine/blit/types/blit_type.h"
 #include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/proxy_frame.h"
+#include "engine/graphics/frames/proxy_frame.h"
 
 // One drawing call as it reached the frame: target coordinates, after every
 // move, clip and fade on the way.

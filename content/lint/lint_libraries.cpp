@@ -9,7 +9,7 @@
 #include "engine/core/lists/list_registry.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequence_list.h"
-#include "engine/graphics/stand_alone_frame_list.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/libraries/resource_library.h"

@@ -8,7 +8,7 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/slide_show.h"
-#include "engine/graphics/stand_alone_frame_list.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/library_catalogue.h"
 
 CGameServices::~CGameServices() = default;

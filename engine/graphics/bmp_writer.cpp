@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/files/data_file_save.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_format.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_format.h"
 
 namespace {
 

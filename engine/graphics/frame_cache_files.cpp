@@ -6,7 +6,7 @@
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_block.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"

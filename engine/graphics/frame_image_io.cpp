@@ -6,7 +6,7 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/program/error_report.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frame_loading.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/jpeg_codec.h"

@@ -21,7 +21,7 @@
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/loading_messages.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frame_cache_files.h"
 #include "engine/graphics/frame_image_io.h"
 #include "engine/graphics/image_filter_chain.h"

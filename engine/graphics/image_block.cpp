@@ -8,8 +8,8 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_rows.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/jpeg_codec.h"
 
 namespace {

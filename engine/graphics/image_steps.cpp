@@ -5,8 +5,8 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/formats/color_quantizer.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_rows.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/formats/palettes.h"
 
 void ConvertFrame24To32(CFrame& frame)

@@ -19,7 +19,7 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/files/file.h"
 #include "engine/core/program/error_report.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_pixel_limit.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/blit/types/blit_type.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
-#include "engine/graphics/mapped_proxy_frames.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/formats/floyd_steinberg.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_rows.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/image_steps.h"
 #include "engine/graphics/formats/palettes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 
 // One of a run-length frame's five streams: its bytes and the offset of each
 // row within them. Stream 0 is the frame's own pixels; 3 holds the alpha of

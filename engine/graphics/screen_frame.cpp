@@ -9,7 +9,7 @@
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/frame_clipping.h"
+#include "engine/graphics/frames/frame_clipping.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/platform/display_device.h"

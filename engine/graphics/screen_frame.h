@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/platform/display_device.h"
 
 // The display as a frame: its pixels are the back surface of the display

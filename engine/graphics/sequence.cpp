@@ -9,7 +9,7 @@
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/image_steps.h"
 #include "engine/object/editor_hooks.h"

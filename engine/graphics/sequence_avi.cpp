@@ -15,7 +15,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
 #include "engine/graphics/bmp_writer.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 
 namespace {

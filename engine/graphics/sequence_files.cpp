@@ -23,7 +23,7 @@
 #include "engine/core/program/profiler.h"
 #include "engine/core/program/system_event_pump.h"
 #include "engine/core/settings/paths.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frame_cache_files.h"
 #include "engine/graphics/frame_image_io.h"
 #include "engine/graphics/image_filter_chain.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 

@@ -19,7 +19,7 @@
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/memory_stream.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_block.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/sequence.h"

@@ -8,8 +8,8 @@
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"
 #include "engine/core/program/error_report.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_rows.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/image_pixel_limit.h"
 #include "engine/graphics/formats/palettes.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/maths/bounded_coordinate.h"
 #include "engine/core/messages/message_type.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/mapped_proxy_frames.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/alpha_skin_data.h"
 #include "engine/ui/alpha_theme.h"
 #include "engine/ui/button.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/ui/alpha_painters.h"
 #include "engine/ui/alpha_skin_data.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/sequence.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window_font.h"

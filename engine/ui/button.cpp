@@ -2,7 +2,7 @@
 
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/ui/command_callback.h"
 #include "engine/ui/key_codes.h"

@@ -5,7 +5,7 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dialog.h"

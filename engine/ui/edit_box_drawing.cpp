@@ -9,7 +9,7 @@
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/platform/tick_counter.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/edit_box.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/menu_bar.h"
 
 #include "engine/blit/types/blit_tiling.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/menu_item.h"

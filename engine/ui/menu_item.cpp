@@ -1,7 +1,7 @@
 #include "engine/ui/menu_item.h"
 
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/command_callback.h"
 #include "engine/ui/deferred_destroy.h"

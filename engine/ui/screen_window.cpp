@@ -2,8 +2,8 @@
 
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
-#include "engine/graphics/frame_interface.h"
-#include "engine/graphics/mapped_proxy_frames.h"
+#include "engine/graphics/frames/frame_interface.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/toolkit_state.h"
 

@@ -3,7 +3,7 @@
 // and a raised thumb. Faces are the window texture under a bevel.
 
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/arrow_glyphs.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/scroll_bar.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/bevel.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/static_text.h"
 
 CJSeparator::CJSeparator(CJWindow* parent, int32_t width, int32_t height)

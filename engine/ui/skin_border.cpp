@@ -1,8 +1,8 @@
 #include "engine/ui/skin_border.h"
 
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_format.h"
-#include "engine/graphics/stand_alone_frame_list.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_format.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/color_property.h"
 #include "engine/object/properties/int_property.h"

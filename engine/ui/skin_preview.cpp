@@ -1,7 +1,7 @@
 #include "engine/ui/skin_preview.h"
 
-#include "engine/graphics/frame.h"
-#include "engine/graphics/mapped_proxy_frames.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/dialog.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/cursor_table.h"
 #include "engine/ui/key_codes.h"
 

@@ -9,7 +9,7 @@
 #include "engine/blit/types/blit_black_bias.h"
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/blit/types/scoped_blit_opacity.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/texture_tiling.h"

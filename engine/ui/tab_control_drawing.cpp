@@ -11,7 +11,7 @@
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/mapped_proxy_frames.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/tab_control.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/texture_tiling.h"
 
 #include "engine/blit/types/blit_tiling.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 
 void TileTexture(CFrameInterface& frame, CFrameInterface* texture, const CRect& rect)
 {

@@ -1,7 +1,7 @@
 #include "engine/ui/toolkit_state.h"
 
 #include "engine/core/lists/resource_library_base.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 
 namespace {
 CToolkitState s_ToolkitState;

@@ -1,7 +1,7 @@
 #include "game/bricks/background_definition.h"
 
 #include "engine/graphics/sequence_list.h"
-#include "engine/graphics/stand_alone_frame_list.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/properties/array_property.h"
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/list_item_property.h"

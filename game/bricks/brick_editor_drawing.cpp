@@ -6,7 +6,7 @@
 
 #include "engine/core/color/color.h"
 #include "engine/core/geometry/polygon2d.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "game/bricks/brick_base.h"
 #include "game/playfield/sprite.h"
 

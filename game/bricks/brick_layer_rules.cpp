@@ -4,8 +4,8 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/blit/types/blit_transparent_mask.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/sequence.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/object/properties/array_property.h"
 #include "engine/object/properties/binary_blob_property.h"
 #include "engine/object/properties/bool_property.h"

@@ -5,7 +5,7 @@
 #include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/core/maths/maths_tables.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/float_property.h"
 #include "game/bricks/brick_base.h"

@@ -1,6 +1,6 @@
 #include "game/bricks/brick_plug_in_starfish.h"
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "engine/object/properties/list_item_property.h"

@@ -4,7 +4,7 @@
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/properties/bool_property.h"
 #include "engine/platform/tick_counter.h"
 #include "game/bricks/brick_info.h"

@@ -1,6 +1,6 @@
 #include "game/bricks/brick_preview.h"
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 

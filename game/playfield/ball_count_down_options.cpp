@@ -1,7 +1,7 @@
 #include "game/playfield/ball_count_down_options.h"
 
 #include "engine/graphics/fonts/font_library.h"
-#include "engine/graphics/stand_alone_frame_list.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"

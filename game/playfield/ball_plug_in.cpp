@@ -1,6 +1,6 @@
 #include "game/playfield/ball_plug_in.h"
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/core/maths/maths_tables.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/playfield/game_sprite.h"
 
 #include "engine/blit/types/blit_shadow.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/object/editor_hooks.h"
 #include "game/playfield/sprite_ai.h"
 

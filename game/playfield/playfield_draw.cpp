@@ -14,11 +14,11 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/types/blit_transparent_mask.h"
-#include "engine/graphics/dirty_rect_frame.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/sequence.h"
-#include "engine/graphics/stand_alone_frame_list.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/editor_hooks.h"
 #include "game/bricks/background_definition.h"
 #include "game/bricks/brick_layer.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "engine/app/demo_recorder.h"
-#include "engine/graphics/dirty_rect_frame.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
 #include "game/playfield/playfield.h"

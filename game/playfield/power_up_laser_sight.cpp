@@ -1,8 +1,8 @@
 #include "game/playfield/power_up_laser_sight.h"
 
 #include "engine/core/maths/maths_tables.h"
-#include "engine/graphics/frame_clipping.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_clipping.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/properties/color_property.h"
 #include "engine/object/properties/float_property.h"
 #include "game/playfield/ball_ai.h"

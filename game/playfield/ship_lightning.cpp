@@ -15,7 +15,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
 #include "game/playfield/rotate_vector.h"

@@ -6,7 +6,7 @@
 #include "engine/core/geometry/polygon_collision.h"
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/core/maths/maths_tables.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "game/playfield/collision_contact.h"

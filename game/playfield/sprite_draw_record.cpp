@@ -10,7 +10,7 @@
 #include "engine/app/demo_recorder.h"
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/maths/maths_helpers.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "engine/object/recorded_calls/message_stream.h"

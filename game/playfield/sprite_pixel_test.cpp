@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "engine/blit/types/blit_transparent_mask.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "game/playfield/sprite.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_interface.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/background_library.h"
 #include "game/bricks/brick_layout.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/lists/resource_ref.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/object/class_registry.h"
 #include "game/bricks/brick_normal.h"
 #include "game/bricks/brick_split_n.h"

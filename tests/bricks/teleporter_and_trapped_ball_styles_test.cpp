@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/lists/resource_ref.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/object/class_registry.h"
 #include "game/bricks/brick_teleporter.h"
 #include "game/bricks/brick_trapped_ball.h"

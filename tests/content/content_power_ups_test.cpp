@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/strings/ref_string.h"
-#include "engine/graphics/stand_alone_frame_list.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/class_info.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/reference_visitor.h"

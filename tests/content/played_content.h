@@ -14,7 +14,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/sound/sound_manager.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/stand_alone_frame_list.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/platform/tick_counter.h"
 #include "game/bricks/background_library.h"

@@ -6,7 +6,7 @@
 #include "engine/app/game_services.h"
 #include "engine/core/color/color.h"
 #include "engine/core/settings/paths.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/graphics/slides/slide_show.h"
 #include "game/frontend/game_controller.h"

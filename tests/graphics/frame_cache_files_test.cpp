@@ -8,7 +8,7 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frame_cache_files.h"
 #include "engine/graphics/image_block.h"
 #include "engine/graphics/image_filter_chain.h"

@@ -9,7 +9,7 @@
 #include "engine/core/archives/mount_archives.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/settings/paths.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frame_cache_files.h"
 #include "engine/graphics/frame_loading.h"
 #include "engine/graphics/formats/pixel_formats.h"

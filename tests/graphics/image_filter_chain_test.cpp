@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/formats/bit_depth_filter.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/image_steps.h"
 #include "engine/graphics/formats/pixel_formats.h"

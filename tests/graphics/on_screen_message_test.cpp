@@ -5,7 +5,7 @@
 #include "engine/blit/types/blit_type.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/on_screen_message.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/font_test_folder.h"

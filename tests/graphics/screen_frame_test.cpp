@@ -8,7 +8,7 @@
 #include "engine/blit/types/screen_blit_types.h"
 #include "engine/core/color/color.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/platform/tick_counter.h"

@@ -11,7 +11,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/dirty_rect_frame.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/graphics/screenshot.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/lists/list_registry.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frame_cache_files.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"

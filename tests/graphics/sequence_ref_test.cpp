@@ -3,7 +3,7 @@
 #include <limits>
 #include <memory>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "engine/graphics/sequence_ref.h"

@@ -8,7 +8,7 @@
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/image_steps.h"
 #include "engine/graphics/formats/pixel_formats.h"

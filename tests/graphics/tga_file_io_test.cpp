@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/settings/paths.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/tga_file_io.h"

@@ -10,7 +10,7 @@
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/sequence.h"
-#include "engine/graphics/stand_alone_frame_list.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "game/playfield/ball_count_down_options.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "game/playfield/game_sprite.h"
 #include "tests/support/frame_pixels.h"

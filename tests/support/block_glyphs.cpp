@@ -2,7 +2,7 @@
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 
 void StoreBlockGlyph(CFont& font, uint32_t code, uint32_t width, uint32_t height, int32_t yOffset)
 {

@@ -7,7 +7,7 @@
 
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 
 // The bytes of a frame's compiled form (its cache file), written to memory.
 inline std::vector<uint8_t> CompiledForm(CFrame& frame)

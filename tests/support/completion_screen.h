@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/graphics/dirty_rect_frame.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/quick_slide_shows.h"
 

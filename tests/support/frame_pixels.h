@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 
 // Reading and writing pixels of plain frames by pixel coordinates, so tests
 // compare exact pixel words without going through the operations under

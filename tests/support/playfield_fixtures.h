@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/geometry/polygon2d.h"
-#include "engine/graphics/dirty_rect_frame.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "game/bricks/background_definition.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_layer.h"

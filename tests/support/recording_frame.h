@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 
 // A frame that draws nothing and remembers every call, in order, so tests
 // can compare what was drawn.

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 
 // Hand-made run-length frames: each stream given as one code string per
 // row, laid out as a block with its size word and a row offset table. The

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/files/stream.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frame_cache_files.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/tga_file_io.h"

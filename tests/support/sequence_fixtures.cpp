@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/files/memory_stream.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/sequence.h"
 #include "engine/object/object_files.h"

@@ -1,6 +1,6 @@
 #include "tests/support/sprite_fixtures.h"
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "game/playfield/sprite.h"

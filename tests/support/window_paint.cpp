@@ -1,7 +1,7 @@
 #include "tests/support/window_paint.h"
 
 #include "engine/graphics/fonts/font_bitmap.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/window.h"
 #include "tests/support/frame_pixels.h"

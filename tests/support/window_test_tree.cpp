@@ -12,7 +12,7 @@
 #include "engine/core/messages/message_bus.h"
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/fonts/glyph_preparation.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/tga_file_io.h"
 #include "engine/object/editor_hooks.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/ui/animation_window.h"
 #include "tests/support/recording_frame.h"

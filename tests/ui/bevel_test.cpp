@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/toolkit_state.h"

@@ -6,7 +6,7 @@
 
 #include "engine/app/clipboard.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/key_codes.h"
 #include "tests/support/frame_pixels.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/column_header.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/key_codes.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/member_command.h"
 #include "engine/ui/menu_bar.h"

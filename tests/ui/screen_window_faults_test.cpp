@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/app/input/mouse_state.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/deferred_destroy.h"
 #include "tests/support/window_test_tree.h"
 

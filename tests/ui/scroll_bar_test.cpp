@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/scroll_bar.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/grey_palette.h"
 #include "tests/support/window_test_tree.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/blit/types/blit_tiling.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/mapped_proxy_frames.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/alpha_theme.h"
 #include "engine/ui/skin_border.h"
 #include "tests/support/frame_pixels.h"

@@ -7,8 +7,8 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/messages/message_type.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/mapped_proxy_frames.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/alpha_skin_data.h"
 #include "engine/ui/alpha_theme.h"
 #include "engine/ui/button.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/alpha_skin_data.h"
 #include "engine/ui/alpha_theme.h"
 #include "engine/ui/button.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toolkit_state.h"
 #include "tests/support/frame_pixels.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "tests/support/grey_palette.h"
 #include "tests/support/window_test_tree.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/color/color.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/static_text.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/deferred_destroy.h"

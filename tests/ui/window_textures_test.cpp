@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/lists/resource_library_base.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window.h"
 

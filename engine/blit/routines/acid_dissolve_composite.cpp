@@ -6,8 +6,8 @@
 #include "engine/blit/routines/blit_rows.h"
 #include "engine/blit/routines/run_length_renderers.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_clipping.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_clipping.h"
 
 namespace {
 

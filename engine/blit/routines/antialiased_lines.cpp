@@ -9,8 +9,8 @@
 #include "engine/core/color/color.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frame_clipping.h"
-#include "engine/graphics/frame_format.h"
+#include "engine/graphics/frames/frame_clipping.h"
+#include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
 

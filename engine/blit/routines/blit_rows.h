@@ -6,7 +6,7 @@
 
 #include "engine/blit/types/blit_type.h"
 #include "engine/blit/routines/opacity_row.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 
 // Walks the rows of the two rectangles: the shape every plain whole-frame
 // routine shares. The per-row operation gets the source row from the source

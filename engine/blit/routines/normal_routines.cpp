@@ -6,7 +6,7 @@
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
 

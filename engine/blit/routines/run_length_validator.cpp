@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/graphics/frame_format.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_format.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/run_length_stream.h"
 
 namespace {

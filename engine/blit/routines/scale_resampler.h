@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 
 // Smooth scaling of one 5-6-5 frame onto another: a separable
 // Mitchell-Netravali cubic (B = C = 1/3), rows first into this frame (the

@@ -1,7 +1,7 @@
 #include "engine/blit/types/blit_acid_dissolve.h"
 
 #include "engine/blit/routines/acid_dissolve_composite.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 

@@ -3,7 +3,7 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/scale_resampler.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 
 namespace {

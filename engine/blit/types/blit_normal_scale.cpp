@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/blit/routines/blit_rows.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/formats/palettes.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/blit_rows.h"
-#include "engine/graphics/frame_clipping.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_clipping.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/run_length_stream.h"
 
 namespace {

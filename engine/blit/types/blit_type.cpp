@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/files/stream.h"
-#include "engine/graphics/frame_format.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_format.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/formats/pixel_formats.h"
 
 CBlitType::CBlitType(Kind kind)

@@ -7,7 +7,7 @@
 #include "engine/blit/routines/cpu_info.h"
 #include "engine/blit/routines/normal_routines.h"
 #include "engine/blit/routines/screen_pixel_operations.h"
-#include "engine/graphics/frame_interface.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
 

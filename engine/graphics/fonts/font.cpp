@@ -15,7 +15,7 @@
 #include "engine/graphics/fonts/font_file_list.h"
 #include "engine/graphics/fonts/glyph_preparation.h"
 #include "engine/graphics/fonts/truetype_face.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 
 VP_IMPLEMENT_CLASS(CFont, CObject, 13.0f)
 

@@ -6,8 +6,8 @@
 #include "engine/core/color/color.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/graphics/fonts/glyph_preparation.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/stand_alone_frame_list.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 

@@ -1,7 +1,7 @@
 #include "engine/graphics/fonts/font_library.h"
 
 #include "engine/core/lists/resource_ref.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/graphics/fonts/text_lines.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 
 namespace {
 

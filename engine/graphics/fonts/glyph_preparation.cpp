@@ -1,6 +1,6 @@
 #include "engine/graphics/fonts/glyph_preparation.h"
 
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/image_filter_chain.h"
 
 void PrepareGlyphForDrawing(CFrame& glyph)

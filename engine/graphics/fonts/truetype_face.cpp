@@ -10,7 +10,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/floyd_steinberg.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_rows.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/run_length_stream.h"

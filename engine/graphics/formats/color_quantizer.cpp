@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_rows.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_rows.h"
 
 namespace {
 

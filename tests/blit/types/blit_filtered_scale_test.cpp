@@ -4,7 +4,7 @@
 
 #include "engine/blit/types/blit_filtered_scale.h"
 #include "engine/blit/routines/scale_resampler.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/formats/palettes.h"
 #include "tests/support/frame_pixels.h"

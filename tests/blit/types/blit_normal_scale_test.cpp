@@ -2,8 +2,8 @@
 
 #include "engine/blit/types/blit_normal_scale.h"
 #include "engine/blit/types/blit_type_registry.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/mapped_proxy_frames.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"

@@ -8,7 +8,7 @@
 #include "engine/blit/types/blit_type.h"
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/files/memory_stream.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/types/screen_blit_types.h"
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"

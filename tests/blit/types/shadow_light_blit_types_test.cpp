@@ -7,7 +7,7 @@
 #include "engine/blit/types/blit_shadow.h"
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/run_length_frames.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/fonts/font_bitmap.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_format.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/font_test_folder.h"
 #include "tests/support/object_forms.h"

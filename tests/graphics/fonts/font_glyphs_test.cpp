@@ -5,8 +5,8 @@
 
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/truetype_face.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_format.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_format.h"
 #include "tests/support/font_test_folder.h"
 #include "tests/support/object_forms.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/lists/resource_ref.h"
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/fonts/font_library.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "tests/support/font_test_folder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/recording_frame.h"
 

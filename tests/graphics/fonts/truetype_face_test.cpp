@@ -7,7 +7,7 @@
 #include "engine/core/files/file_sink.h"
 #include "engine/graphics/fonts/font_file_list.h"
 #include "engine/graphics/fonts/truetype_face.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "tests/support/font_test_folder.h"
 
 namespace {

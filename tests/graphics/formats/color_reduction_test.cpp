@@ -7,7 +7,7 @@
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/formats/color_quantizer.h"
 #include "engine/graphics/formats/floyd_steinberg.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/platform/tick_counter.h"

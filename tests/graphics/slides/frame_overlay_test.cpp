@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/graphics/fonts/font_library.h"
-#include "engine/graphics/frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/text_substitution_list.h"
 #include "tests/support/font_test_folder.h"

@@ -5,8 +5,8 @@
 
 #include "engine/core/color/color.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/frame.h"
-#include "engine/graphics/frame_format.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
