@@ -8,8 +8,8 @@
 #include "engine/core/files/file.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_block.h"
-#include "engine/graphics/image_pixel_limit.h"
+#include "engine/graphics/images/image_block.h"
+#include "engine/graphics/images/image_pixel_limit.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "fuzz/support/fuzz_input.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/files/file.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_pixel_limit.h"
-#include "engine/graphics/jpeg_codec.h"
+#include "engine/graphics/images/image_pixel_limit.h"
+#include "engine/graphics/images/jpeg_codec.h"
 #include "fuzz/support/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -9,9 +9,9 @@
 
 #include "engine/core/files/file.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_pixel_limit.h"
+#include "engine/graphics/images/image_pixel_limit.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/tga_file_io.h"
+#include "engine/graphics/images/tga_file_io.h"
 #include "engine/platform/durable_save.h"
 #include "fuzz/support/fuzz_input.h"
 

@@ -13,7 +13,7 @@
 #include "content/images/picture.h"
 #include "engine/core/files/stream.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/tga_file_io.h"
+#include "engine/graphics/images/tga_file_io.h"
 
 void AddPictureFile(CContentTree& tree, const std::string& path, const CPicture& picture, const char* item)
 {

@@ -35,7 +35,7 @@
 #include "engine/graphics/developer_message.h"
 #include "engine/graphics/engine_text_font.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frame_cache_files.h"
+#include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
 #include "engine/object/class_registry.h"

@@ -14,7 +14,7 @@
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
-#include "engine/graphics/bmp_writer.h"
+#include "engine/graphics/images/bmp_writer.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequence.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/geometry/point.h"
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/sequence.h"
 #include "engine/object/libraries/resource_library.h"
 

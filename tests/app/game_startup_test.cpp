@@ -14,7 +14,7 @@
 #include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/paths.h"
-#include "engine/graphics/frame_cache_files.h"
+#include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/screen_frame.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/fake_display_device.h"

@@ -10,7 +10,7 @@
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
-#include "engine/graphics/jpeg_codec.h"
+#include "engine/graphics/images/jpeg_codec.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/brick_layout.h"

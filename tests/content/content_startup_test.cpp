@@ -28,7 +28,7 @@
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/frames/frame_format.h"
-#include "engine/graphics/run_length_stream.h"
+#include "engine/graphics/images/run_length_stream.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/ui/alpha_skin_data.h"
 #include "engine/ui/alpha_theme.h"

@@ -14,7 +14,7 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen_frame.h"
-#include "engine/graphics/screenshot.h"
+#include "engine/graphics/images/screenshot.h"
 #include "engine/platform/window_placement.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/lists/list_registry.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/frame_cache_files.h"
+#include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/sequence.h"
 #include "engine/graphics/sequence_list.h"
 #include "engine/graphics/sequence_ref.h"

@@ -5,7 +5,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/files/stream.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/tga_file_io.h"
+#include "engine/graphics/images/tga_file_io.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/files/crc32.h"
-#include "engine/graphics/tga_file_io.h"
+#include "engine/graphics/images/tga_file_io.h"
 
 uint32_t CKeptPictures::Write(CFrame& frame, const std::string& name)
 {

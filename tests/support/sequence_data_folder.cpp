@@ -5,9 +5,9 @@
 
 #include "engine/core/files/stream.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/frame_cache_files.h"
+#include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/tga_file_io.h"
+#include "engine/graphics/images/tga_file_io.h"
 #include "tests/support/sequence_fixtures.h"
 
 void SequenceDataFolder::SetUp()

@@ -1,8 +1,8 @@
 #include "tests/support/skin_fixtures.h"
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_filter_chain.h"
-#include "engine/graphics/run_length_encoder.h"
+#include "engine/graphics/images/image_filter_chain.h"
+#include "engine/graphics/images/run_length_encoder.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "tests/support/frame_pixels.h"
 

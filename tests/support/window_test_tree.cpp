@@ -14,7 +14,7 @@
 #include "engine/graphics/fonts/glyph_preparation.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/tga_file_io.h"
+#include "engine/graphics/images/tga_file_io.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/platform/tick_counter.h"
 #include "engine/ui/deferred_destroy.h"

@@ -4,7 +4,7 @@
 
 #include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/graphics/run_length_stream.h"
+#include "engine/graphics/images/run_length_stream.h"
 
 namespace {
 

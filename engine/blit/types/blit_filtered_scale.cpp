@@ -4,7 +4,7 @@
 #include "engine/blit/routines/scale_resampler.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 
 namespace {
 

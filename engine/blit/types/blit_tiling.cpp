@@ -7,7 +7,7 @@
 #include "engine/blit/routines/blit_rows.h"
 #include "engine/graphics/frames/frame_clipping.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/graphics/run_length_stream.h"
+#include "engine/graphics/images/run_length_stream.h"
 
 namespace {
 

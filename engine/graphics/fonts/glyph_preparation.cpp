@@ -1,7 +1,7 @@
 #include "engine/graphics/fonts/glyph_preparation.h"
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 
 void PrepareGlyphForDrawing(CFrame& glyph)
 {

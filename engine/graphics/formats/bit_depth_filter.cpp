@@ -16,7 +16,7 @@
 #include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/run_length_stream.h"
+#include "engine/graphics/images/run_length_stream.h"
 
 namespace {
 

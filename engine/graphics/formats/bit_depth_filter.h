@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 
 class CFrame;
 

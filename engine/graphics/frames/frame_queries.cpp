@@ -7,7 +7,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/run_length_stream.h"
+#include "engine/graphics/images/run_length_stream.h"
 #include "engine/graphics/frames/run_pixel_queries.h"
 
 namespace {

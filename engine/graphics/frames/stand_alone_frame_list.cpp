@@ -1,7 +1,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 
-#include "engine/graphics/frame_cache_files.h"
-#include "engine/graphics/frame_loading.h"
+#include "engine/graphics/images/frame_cache_files.h"
+#include "engine/graphics/images/frame_loading.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/stand_alone_frame_ref.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/frames/stand_alone_frame.h"
 #include "engine/object/libraries/resource_library.h"
 

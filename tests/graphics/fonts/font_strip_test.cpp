@@ -9,7 +9,7 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
-#include "engine/graphics/tga_file_io.h"
+#include "engine/graphics/images/tga_file_io.h"
 #include "tests/support/font_strip_files.h"
 #include "tests/support/font_test_folder.h"
 

@@ -9,7 +9,7 @@
 #include "engine/graphics/formats/floyd_steinberg.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/test_palettes.h"

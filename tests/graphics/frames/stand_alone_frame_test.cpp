@@ -6,8 +6,8 @@
 
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
-#include "engine/graphics/frame_loading.h"
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/frame_loading.h"
+#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/stand_alone_frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"

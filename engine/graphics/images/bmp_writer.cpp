@@ -1,4 +1,4 @@
-#include "engine/graphics/bmp_writer.h"
+#include "engine/graphics/images/bmp_writer.h"
 
 #include <cstring>
 #include <vector>

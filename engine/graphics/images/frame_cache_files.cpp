@@ -1,4 +1,4 @@
-#include "engine/graphics/frame_cache_files.h"
+#include "engine/graphics/images/frame_cache_files.h"
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/files/data_file_save.h"
@@ -7,8 +7,8 @@
 #include "engine/core/files/stream.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_block.h"
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_block.h"
+#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/graphics/image_block.h"
+#include "engine/graphics/images/image_block.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_rows.h"
-#include "engine/graphics/jpeg_codec.h"
+#include "engine/graphics/images/jpeg_codec.h"
 
 namespace {
 

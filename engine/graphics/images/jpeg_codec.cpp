@@ -5,7 +5,7 @@
 // Nothing with a destructor lives in those functions' frames, nothing is
 // thrown through the library, and what they allocate is held in plain
 // pointers freed on both the normal and the error path.
-#include "engine/graphics/jpeg_codec.h"
+#include "engine/graphics/images/jpeg_codec.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -20,7 +20,7 @@
 #include "engine/core/files/file.h"
 #include "engine/core/program/error_report.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_pixel_limit.h"
+#include "engine/graphics/images/image_pixel_limit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/tga_file_io.h"
+#include "engine/graphics/images/tga_file_io.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "engine/core/program/error_report.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_rows.h"
-#include "engine/graphics/image_pixel_limit.h"
+#include "engine/graphics/images/image_pixel_limit.h"
 #include "engine/graphics/formats/palettes.h"
 
 VP_IMPLEMENT_CLASS(CTGAFileIO, CFrameImageIO, 1.0f)

@@ -1,10 +1,10 @@
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_steps.h"
+#include "engine/graphics/images/image_steps.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/run_length_encoder.h"
+#include "engine/graphics/images/run_length_encoder.h"
 
 CImageFilterChain::CImageFilterChain(int32_t type)
     : m_pNext(nullptr)

@@ -1,4 +1,4 @@
-#include "engine/graphics/frame_image_io.h"
+#include "engine/graphics/images/frame_image_io.h"
 
 #include <vector>
 
@@ -7,10 +7,10 @@
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/program/error_report.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/frame_loading.h"
-#include "engine/graphics/image_filter_chain.h"
-#include "engine/graphics/jpeg_codec.h"
-#include "engine/graphics/tga_file_io.h"
+#include "engine/graphics/images/frame_loading.h"
+#include "engine/graphics/images/image_filter_chain.h"
+#include "engine/graphics/images/jpeg_codec.h"
+#include "engine/graphics/images/tga_file_io.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CFrameImageIO, CObject, 1.0f)
 

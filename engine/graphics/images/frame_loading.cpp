@@ -10,7 +10,7 @@
 // A cache is written only from a load that succeeded, so a failure never
 // leaves an empty frame that later starts would take as good. A damaged
 // loose cache is rebuilt; one inside an archive cannot be and is fatal.
-#include "engine/graphics/frame_loading.h"
+#include "engine/graphics/images/frame_loading.h"
 
 #include <memory>
 
@@ -22,9 +22,9 @@
 #include "engine/core/program/loading_messages.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/frame_cache_files.h"
-#include "engine/graphics/frame_image_io.h"
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/frame_cache_files.h"
+#include "engine/graphics/images/frame_image_io.h"
+#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object_files.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 
 // The cleaning steps of the load chain. Steps that work on alpha answer
 // false, changing nothing, for a frame that is not 32-bit.

@@ -20,9 +20,9 @@
 #include "engine/blit/routines/run_length_validator.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/run_length_stream.h"
+#include "engine/graphics/images/run_length_stream.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/test_palettes.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 
 class CFrame;
 class FloydSteinbergDither;

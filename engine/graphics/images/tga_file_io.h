@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/graphics/frame_image_io.h"
+#include "engine/graphics/images/frame_image_io.h"
 
 // TGA files: read are true-colour files of 24 or 32 bits, plain (type 2)
 // or run-length (type 10); written are run-length files of 24 or 32 bits,

@@ -1,4 +1,4 @@
-#include "engine/graphics/screenshot.h"
+#include "engine/graphics/images/screenshot.h"
 
 #include <cstdint>
 #include <cstring>

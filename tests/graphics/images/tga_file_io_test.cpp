@@ -6,9 +6,9 @@
 
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/image_filter_chain.h"
+#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/tga_file_io.h"
+#include "engine/graphics/images/tga_file_io.h"
 #include "engine/platform/durable_save.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/message_box_capture.h"

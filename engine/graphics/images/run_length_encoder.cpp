@@ -10,7 +10,7 @@
 //
 // Streams are built in growable buffers and copied into blocks of their
 // exact size, so no image shape can outgrow a work buffer.
-#include "engine/graphics/run_length_encoder.h"
+#include "engine/graphics/images/run_length_encoder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,7 +20,7 @@
 #include "engine/graphics/formats/floyd_steinberg.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_rows.h"
-#include "engine/graphics/image_steps.h"
+#include "engine/graphics/images/image_steps.h"
 #include "engine/graphics/formats/palettes.h"
 
 namespace {

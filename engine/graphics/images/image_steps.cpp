@@ -1,4 +1,4 @@
-#include "engine/graphics/image_steps.h"
+#include "engine/graphics/images/image_steps.h"
 
 #include <algorithm>
 #include <memory>
