@@ -32,12 +32,12 @@
 #include "engine/core/program/profiler.h"
 #include "engine/core/settings/command_line.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/developer_message.h"
-#include "engine/graphics/engine_text_font.h"
+#include "engine/graphics/screen/developer_message.h"
+#include "engine/graphics/screen/engine_text_font.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/object/class_registry.h"
 
 namespace {

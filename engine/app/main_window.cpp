@@ -1,7 +1,7 @@
 #include "engine/app/main_window.h"
 
 #include "engine/core/program/main_window.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/window_placement.h"
 
 bool CreateMainWindow()

@@ -8,7 +8,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/main_window.h"
 #include "engine/core/program/main_window.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/video_system.h"
 #include "engine/platform/window_placement.h"
 

@@ -14,7 +14,7 @@
 #include "engine/core/program/main_window.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/program/profiler.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/single_instance.h"
 #include "engine/platform/tick_counter.h"
 #include "engine/platform/video_system.h"

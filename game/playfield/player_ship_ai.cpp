@@ -9,7 +9,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/sound/sound_manager.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/sequence_list.h"
 #include "engine/object/properties/pointer_to_be_nulled_array.h"
 #include "game/playfield/ball_ai.h"

@@ -7,7 +7,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/slide_show.h"
 #include "engine/graphics/slides/text_substitution_list.h"

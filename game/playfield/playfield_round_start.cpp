@@ -1,7 +1,7 @@
 #include "game/playfield/playfield.h"
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/on_screen_message.h"
+#include "engine/graphics/screen/on_screen_message.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/platform/file_time.h"

@@ -14,7 +14,7 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/slide_show.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"

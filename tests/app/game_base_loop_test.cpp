@@ -11,7 +11,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/tick_counter.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/fake_display_device.h"

@@ -15,7 +15,7 @@
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/images/frame_cache_files.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/sdl_input_events.h"

@@ -8,7 +8,7 @@
 #include "engine/app/main_window_proc.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/scoped_temp_folder.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/slides/slide_show.h"
 #include "game/frontend/game_controller.h"
 #include "tests/support/brick_data.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "tests/support/playfield_fixtures.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/quick_slide_shows.h"
 
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "tests/support/frame_pixels.h"
 
 namespace {

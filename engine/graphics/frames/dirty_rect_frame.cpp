@@ -5,7 +5,7 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/frames/frame_clipping.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 
 VP_IMPLEMENT_CLASS(CDirtyRectFrame, CFrame, 1.0f)
 

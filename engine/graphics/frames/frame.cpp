@@ -9,7 +9,7 @@
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/profiler.h"
-#include "engine/graphics/developer_message.h"
+#include "engine/graphics/screen/developer_message.h"
 #include "engine/graphics/frames/frame_clipping.h"
 #include "engine/graphics/formats/palette_holder.h"
 #include "engine/object/editor_hooks.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/maths/maths_helpers.h"
-#include "engine/graphics/engine_text_font.h"
+#include "engine/graphics/screen/engine_text_font.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
 

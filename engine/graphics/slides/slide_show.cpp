@@ -7,7 +7,7 @@
 #include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/slide_show_input.h"
 #include "engine/platform/tick_counter.h"

@@ -11,7 +11,7 @@
 #include "engine/graphics/frames/dirty_cell_grid.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"
 

@@ -7,7 +7,7 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/cpu_info.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/developer_message.h"
+#include "engine/graphics/screen/developer_message.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_clipping.h"
 #include "engine/graphics/formats/palette_holder.h"

@@ -8,7 +8,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/slide_show.h"
 #include "engine/graphics/slides/slide_show_input.h"

@@ -13,7 +13,7 @@
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/images/screenshot.h"
 #include "engine/platform/window_placement.h"
 #include "tests/support/fake_display_device.h"

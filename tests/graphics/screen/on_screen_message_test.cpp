@@ -6,7 +6,7 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/on_screen_message.h"
+#include "engine/graphics/screen/on_screen_message.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/font_test_folder.h"
 #include "tests/support/recording_frame.h"

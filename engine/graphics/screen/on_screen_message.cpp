@@ -1,4 +1,4 @@
-#include "engine/graphics/on_screen_message.h"
+#include "engine/graphics/screen/on_screen_message.h"
 
 #include "engine/blit/types/blit_type.h"
 #include "engine/graphics/fonts/font.h"

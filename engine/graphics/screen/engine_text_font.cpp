@@ -1,4 +1,4 @@
-#include "engine/graphics/engine_text_font.h"
+#include "engine/graphics/screen/engine_text_font.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/app/game_base.h"
-#include "engine/graphics/developer_message.h"
+#include "engine/graphics/screen/developer_message.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 
 #include <algorithm>
 #include <cstring>

@@ -10,7 +10,7 @@
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/screen_frame.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/tick_counter.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"

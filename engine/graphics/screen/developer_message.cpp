@@ -1,4 +1,4 @@
-#include "engine/graphics/developer_message.h"
+#include "engine/graphics/screen/developer_message.h"
 
 namespace {
 
