@@ -7,7 +7,7 @@
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/effect_sprite_ai.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/playfield.h"

@@ -17,7 +17,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/object_stream.h"
 #include "engine/platform/tick_counter.h"
 #include "tests/support/sequence_fixtures.h"

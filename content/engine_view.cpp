@@ -4,7 +4,7 @@
 #include "engine/graphics/fonts/font_file_list.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/background_library.h"
 #include "game/bricks/brick_style_sheet.h"

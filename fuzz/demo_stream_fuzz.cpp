@@ -21,7 +21,7 @@
 
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
 #include "fuzz/support/fuzz_input.h"

@@ -18,7 +18,7 @@
 #include "fuzz/support/fuzz_input.h"
 #include "fuzz/support/fuzz_object_text.h"
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/bricks/background_library.h"
 #include "game/bricks/brick_style_sheet.h"

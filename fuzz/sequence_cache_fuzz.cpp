@@ -12,7 +12,7 @@
 
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/object_stream.h"
 #include "fuzz/support/fuzz_input.h"
 

@@ -8,7 +8,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"

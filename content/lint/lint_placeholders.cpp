@@ -5,7 +5,7 @@
 #include "content/lint/lint_libraries.h"
 #include "content/lint/lint_report.h"
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/particle_generator.h"

@@ -4,7 +4,7 @@
 
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 
 namespace {
 // The frame a position shows: rounded half up.

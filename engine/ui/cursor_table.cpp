@@ -1,8 +1,8 @@
 #include "engine/ui/cursor_table.h"
 
 #include "engine/core/lists/resource_library_base.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/ui/toolkit_state.h"
 
 void SetCursorTableEntry(int32_t entry, const char* name, CResourceLibraryBase* library)

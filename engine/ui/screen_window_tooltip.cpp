@@ -6,7 +6,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/ui/screen_window.h"
 

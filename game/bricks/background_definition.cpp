@@ -1,6 +1,6 @@
 #include "game/bricks/background_definition.h"
 
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/properties/array_property.h"
 #include "engine/object/properties/bool_property.h"

@@ -1,7 +1,7 @@
 #include "game/bricks/ball_plug_in_starfish.h"
 
 #include "engine/core/messages/message_type.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/starfish_attach.h"
 #include "game/playfield/ball_ai.h"

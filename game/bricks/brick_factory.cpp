@@ -4,7 +4,7 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/localization/localized_string.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/object_pointer_property.h"

@@ -1,6 +1,6 @@
 #include "game/bricks/brick_first_part.h"
 
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_part.h"
 

@@ -1,7 +1,7 @@
 #include "game/bricks/brick_info.h"
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/object_array_property.h"

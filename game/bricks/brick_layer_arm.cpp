@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"

@@ -6,7 +6,7 @@
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"

@@ -1,6 +1,6 @@
 #include "game/bricks/brick_marker_look.h"
 
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/editor_hooks.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_first_part.h"

@@ -6,7 +6,7 @@
 #include "engine/core/lists/named_value_list.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/array_property.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"

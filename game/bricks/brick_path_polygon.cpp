@@ -5,7 +5,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/polygon_property.h"

@@ -1,8 +1,8 @@
 #include "game/bricks/brick_plug_in_starfish.h"
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_messages.h"

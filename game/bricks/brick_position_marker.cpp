@@ -1,7 +1,7 @@
 #include "game/bricks/brick_position_marker.h"
 
 #include "engine/core/localization/localized_string.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/brick_marker_look.h"
 

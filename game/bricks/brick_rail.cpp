@@ -7,7 +7,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"

@@ -1,7 +1,7 @@
 #include "game/bricks/brick_style_sheet.h"
 
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/class_info.h"
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"

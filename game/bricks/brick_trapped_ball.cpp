@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/localization/localized_string.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/int_property.h"
 #include "game/bricks/brick_info.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"

@@ -1,7 +1,7 @@
 #include "game/playfield/ambient_placement.h"
 
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/game_sprite.h"
 
 CPoint RandomAmbientPoint(CRandom& random)

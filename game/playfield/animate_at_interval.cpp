@@ -1,7 +1,7 @@
 #include "game/playfield/animate_at_interval.h"
 
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/point_property.h"

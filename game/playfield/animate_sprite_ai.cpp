@@ -1,7 +1,7 @@
 #include "game/playfield/animate_sprite_ai.h"
 
 #include "engine/core/maths/maths_helpers.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/sprite.h"
 
 // Made by code with its speed, never by name.

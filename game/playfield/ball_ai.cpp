@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/core/messages/message_type.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/ball_plug_in.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/named_sequence.h"

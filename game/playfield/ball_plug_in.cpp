@@ -1,8 +1,8 @@
 #include "game/playfield/ball_plug_in.h"
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBallPlugIn, CObject, 1.0f)
 

@@ -1,7 +1,7 @@
 #include "game/playfield/ball_plug_in_bomb.h"
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/brick_base.h"

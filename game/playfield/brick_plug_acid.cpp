@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/blit/types/blit_acid_dissolve.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/brick_base.h"
 #include "game/playfield/game_sprite.h"
 

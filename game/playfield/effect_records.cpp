@@ -27,7 +27,7 @@
 #include <cmath>
 
 #include "engine/app/demo_recorder.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
 #include "game/playfield/effect_records.h"

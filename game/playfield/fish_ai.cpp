@@ -1,7 +1,7 @@
 #include "game/playfield/fish_ai.h"
 
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/playfield/ambient_placement.h"

@@ -1,6 +1,6 @@
 #include "game/playfield/named_sequence.h"
 
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 
 CSequence* NamedSequenceOrFail(const char* name)
 {

@@ -1,6 +1,6 @@
 #include "game/playfield/particle_generator.h"
 
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/unit_converter.h"

@@ -10,7 +10,7 @@
 #include "engine/app/sound/sound_manager.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/pointer_to_be_nulled_array.h"
 #include "game/playfield/ball_ai.h"
 #include "game/bricks/starfish_attach.h"

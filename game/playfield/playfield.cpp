@@ -2,7 +2,7 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/input/keyboard_state.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/bricks/background_definition.h"
 #include "game/bricks/brick_base.h"

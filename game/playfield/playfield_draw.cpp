@@ -17,7 +17,7 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/editor_hooks.h"
 #include "game/bricks/background_definition.h"

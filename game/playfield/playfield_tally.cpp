@@ -1,6 +1,6 @@
 #include "game/playfield/playfield.h"
 
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/editor_hooks.h"
 #include "game/bricks/brick_optional.h"
 #include "game/playfield/ball_ai.h"

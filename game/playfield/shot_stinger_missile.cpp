@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/core/maths/maths_tables.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"

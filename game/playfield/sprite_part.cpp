@@ -5,7 +5,7 @@
 
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
 #include "game/playfield/sprite.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/blit/types/blit_type.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/platform/tick_counter.h"
 #include "game/bricks/brick_change_area.h"

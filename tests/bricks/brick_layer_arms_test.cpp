@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/brick_layer_arm.h"
 #include "game/bricks/brick_layer_arms.h"
 #include "game/bricks/brick_layer_plotter.h"

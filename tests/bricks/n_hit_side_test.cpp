@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/brick_n_hit_side.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_part.h"

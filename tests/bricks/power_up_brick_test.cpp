@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/array_property.h"
 #include "engine/platform/tick_counter.h"
 #include "game/bricks/brick_powerup.h"

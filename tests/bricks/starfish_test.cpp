@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/platform/tick_counter.h"
 #include "game/bricks/ball_plug_in_starfish.h"
 #include "game/bricks/brick_plug_in_starfish.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/brick_teleporter.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/game_sprite.h"

@@ -15,7 +15,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/libraries/general_objects.h"

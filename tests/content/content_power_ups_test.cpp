@@ -4,8 +4,8 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/playfield/accessory_gun_ball_splitter.h"
 #include "game/playfield/ball_plug_in_bomb.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/bricks/background_library.h"
 #include "game/bricks/brick_coin.h"
 #include "game/bricks/round_library.h"

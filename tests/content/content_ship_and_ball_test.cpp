@@ -4,8 +4,8 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/particle_generator.h"
 #include "tests/content/generated_content_fixture.h"
 

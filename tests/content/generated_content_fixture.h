@@ -9,7 +9,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/settings/paths.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/playfield/particle_generator.h"
 #include "tests/support/scoped_temp_folder.h"

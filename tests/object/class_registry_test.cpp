@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/lists/virtual_array.h"

@@ -9,7 +9,7 @@
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/animate_at_interval.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/ball_converter_ball.h"
 #include "game/playfield/ball_plug_in_type1.h"

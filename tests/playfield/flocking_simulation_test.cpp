@@ -8,7 +8,7 @@
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/flocking_simulation.h"
 #include "game/playfield/flocking_simulation_ai.h"
 #include "tests/support/object_forms.h"

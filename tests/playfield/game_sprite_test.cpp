@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
 #include "game/playfield/game_sprite.h"
 #include "tests/support/recording_frame.h"

@@ -9,8 +9,8 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "game/playfield/effect_records.h"
 #include "game/playfield/effect_sprite_ai.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/platform/tick_counter.h"
 #include "game/records/stats.h"
 #include "tests/support/recording_frame.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/smoke_generator.h"
 #include "game/playfield/smoke_generator_ai.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/game_sprite.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/sequence_fixtures.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_list.h"
 #include "tests/support/sprite_fixtures.h"

@@ -8,7 +8,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_sound.h"

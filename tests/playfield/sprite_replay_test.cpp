@@ -8,7 +8,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/animate_sprite_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"

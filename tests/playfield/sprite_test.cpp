@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/geometry/polygon_collision.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/animate_sprite_ai.h"
 #include "game/playfield/sprite.h"
 #include "tests/support/recording_frame.h"

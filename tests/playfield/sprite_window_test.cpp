@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/animate_sprite_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_window.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/brick_normal.h"
 #include "game/playfield/particle_generator.h"
 #include "tests/support/sequence_fixtures.h"

@@ -6,7 +6,7 @@
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_filter_chain.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/object_files.h"
 #include "engine/object/object_stream.h"
 #include "tests/support/frame_pixels.h"

@@ -1,8 +1,8 @@
 #include "tests/support/sprite_fixtures.h"
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/sprite.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/sequence_fixtures.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/ui/animation_window.h"
 #include "tests/support/recording_frame.h"
 #include "tests/support/sequence_fixtures.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/ui/cursor_table.h"
 #include "engine/ui/toolkit_state.h"

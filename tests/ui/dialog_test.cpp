@@ -6,7 +6,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/ui/button.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/dialog.h"

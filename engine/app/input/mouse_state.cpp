@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/app/input/system_pointer.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/platform/cursor.h"
 
 CMouseState::CMouseState()

@@ -2,8 +2,8 @@
 
 #include "engine/blit/routines/acid_dissolve_composite.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/images/run_length_encoder.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
 #include "engine/object/properties/bool_property.h"

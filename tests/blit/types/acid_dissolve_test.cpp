@@ -5,7 +5,7 @@
 #include "engine/blit/routines/acid_dissolve_composite.h"
 #include "engine/blit/types/blit_acid_dissolve.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frames/frame.h"

@@ -7,9 +7,9 @@
 #include "engine/core/lists/list_registry.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/frame_cache_files.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
-#include "engine/graphics/sequence_ref.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
+#include "engine/graphics/sequences/sequence_ref.h"
 #include "engine/object/object_files.h"
 #include "tests/support/sequence_data_folder.h"
 

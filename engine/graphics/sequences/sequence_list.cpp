@@ -1,7 +1,7 @@
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 
 #include "engine/core/settings/paths.h"
-#include "engine/graphics/sequence_ref.h"
+#include "engine/graphics/sequences/sequence_ref.h"
 #include "engine/object/properties/array_property.h"
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/object/properties/point_property.h"

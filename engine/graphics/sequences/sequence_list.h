@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry/point.h"
 #include "engine/graphics/images/image_filter_chain.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/libraries/resource_library.h"
 
 class CResourceRef;

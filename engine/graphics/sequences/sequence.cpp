@@ -1,4 +1,4 @@
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -28,7 +28,7 @@
 #include "engine/graphics/images/frame_image_io.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/current_file_scope.h"
 #include "engine/object/object_files.h"
 #include "engine/object/object_stream.h"

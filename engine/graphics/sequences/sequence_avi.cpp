@@ -16,7 +16,7 @@
 #include "engine/core/files/stream.h"
 #include "engine/graphics/images/bmp_writer.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 
 namespace {
 

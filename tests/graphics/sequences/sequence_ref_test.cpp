@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
-#include "engine/graphics/sequence_ref.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
+#include "engine/graphics/sequences/sequence_ref.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/sequence_fixtures.h"
 

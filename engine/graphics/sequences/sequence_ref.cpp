@@ -1,11 +1,11 @@
-#include "engine/graphics/sequence_ref.h"
+#include "engine/graphics/sequences/sequence_ref.h"
 
 #include <cmath>
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/sequence.h"
-#include "engine/graphics/sequence_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 
 CSequenceRef::CSequenceRef(VirtualArray* list, int32_t itemIndex, CSequence* sequence)
     : CResourceRef(list, itemIndex)

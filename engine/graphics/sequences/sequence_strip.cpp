@@ -9,7 +9,7 @@
 // below the tallest frame of the rows above; the frame table records each
 // frame's rectangle, so readers simply honour its Top.
 
-#include "engine/graphics/sequence_strip.h"
+#include "engine/graphics/sequences/sequence_strip.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,7 +22,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_block.h"
 #include "engine/graphics/images/image_filter_chain.h"
-#include "engine/graphics/sequence.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/current_file_scope.h"
 #include "engine/object/object_files.h"
 #include "engine/object/object_stream.h"
