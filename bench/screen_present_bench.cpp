@@ -11,8 +11,8 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/platform/sdl_display_device.h"
-#include "engine/platform/window_placement.h"
+#include "engine/platform/display/sdl_display_device.h"
+#include "engine/platform/display/window_placement.h"
 
 // What the dirty-rectangle frame saves against drawing and copying the
 // whole picture every frame, with few and with many sprites, onto a 16- and

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/program/error_report.h"
-#include "engine/platform/message_box.h"
+#include "engine/platform/display/message_box.h"
 
 class CLintReport;
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/platform/clipboard.h"
+#include "engine/platform/display/clipboard.h"
 
 void SetClipboardData(const char* format, const void* bytes, uint32_t size)
 {

@@ -2,7 +2,7 @@
 
 #include "engine/core/program/main_window.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "engine/platform/window_placement.h"
+#include "engine/platform/display/window_placement.h"
 
 bool CreateMainWindow()
 {

@@ -9,8 +9,8 @@
 #include "engine/app/main_window.h"
 #include "engine/core/program/main_window.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "engine/platform/video_system.h"
-#include "engine/platform/window_placement.h"
+#include "engine/platform/display/video_system.h"
+#include "engine/platform/display/window_placement.h"
 
 namespace {
 

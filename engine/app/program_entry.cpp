@@ -17,7 +17,7 @@
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/single_instance.h"
 #include "engine/platform/tick_counter.h"
-#include "engine/platform/video_system.h"
+#include "engine/platform/display/video_system.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/program/profiler.h"
 #include "engine/platform/system_events.h"
 #include "engine/platform/tick_counter.h"
-#include "engine/platform/video_system.h"
+#include "engine/platform/display/video_system.h"
 
 static CProfileSection s_ProcessSystemEvents("ProcessSystemEvents", 0, 5.0f);
 static bool s_Pumping = false;

@@ -12,7 +12,7 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/platform/durable_save.h"
-#include "engine/platform/message_box.h"
+#include "engine/platform/display/message_box.h"
 #include "tests/support/scoped_temp_folder.h"
 
 [[noreturn]] static void ThrowFatalReportEnd()

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/memory_display_device.h"
+#include "engine/platform/display/memory_display_device.h"
 
 // A display for tests: memory surfaces like the real one, with the modes
 // and the desktop depth a test gives, any step made to fail, surfaces that

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/message_box.h"
+#include "engine/platform/display/message_box.h"
 
 struct CapturedMessageBox
 {

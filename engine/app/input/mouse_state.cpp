@@ -5,7 +5,7 @@
 
 #include "engine/app/input/system_pointer.h"
 #include "engine/graphics/sequences/sequence.h"
-#include "engine/platform/cursor.h"
+#include "engine/platform/display/cursor.h"
 
 CMouseState::CMouseState()
     : m_pCursorSequence(nullptr)

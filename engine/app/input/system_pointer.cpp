@@ -1,7 +1,7 @@
 #include "engine/app/input/system_pointer.h"
 
 #include "engine/core/program/main_window.h"
-#include "engine/platform/cursor.h"
+#include "engine/platform/display/cursor.h"
 
 bool ShouldShowSystemArrow(bool pointerVisible, bool systemCursorWanted, bool hasCursorSequence)
 {

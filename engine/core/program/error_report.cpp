@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/program/main_window.h"
-#include "engine/platform/cursor.h"
-#include "engine/platform/message_box.h"
+#include "engine/platform/display/cursor.h"
+#include "engine/platform/display/message_box.h"
 
 static bool s_FatalExitInProgress = false;
 static FatalExitHook s_FatalExitHook = nullptr;

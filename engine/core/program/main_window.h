@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/window_handle.h"
+#include "engine/platform/display/window_handle.h"
 
 // The program's one main window; none until the runtime has created it.
 WindowHandle GetMainWindow();

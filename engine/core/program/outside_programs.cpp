@@ -4,7 +4,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/file_system.h"
-#include "engine/platform/window_events.h"
+#include "engine/platform/display/window_events.h"
 
 static bool CopyText(char* buffer, size_t size, const std::string& text)
 {

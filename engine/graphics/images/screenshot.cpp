@@ -6,7 +6,7 @@
 
 #include "engine/core/files/file.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/platform/display_device.h"
+#include "engine/platform/display/display_device.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/graphics/frames/frame_clipping.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/platform/display_device.h"
+#include "engine/platform/display/display_device.h"
 #include "engine/platform/tick_counter.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/platform/display_device.h"
+#include "engine/platform/display/display_device.h"
 
 // The display as a frame: its pixels are the back surface of the display
 // device while that is locked, and null otherwise. It sets the display mode

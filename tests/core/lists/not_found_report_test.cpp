@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/lists/virtual_array.h"
-#include "engine/platform/message_box.h"
+#include "engine/platform/display/message_box.h"
 #include "tests/support/test_name_list.h"
 
 // What the death test's child compares the report with; the child says on

@@ -15,7 +15,7 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/images/screenshot.h"
-#include "engine/platform/window_placement.h"
+#include "engine/platform/display/window_placement.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/leak_check_pause.h"

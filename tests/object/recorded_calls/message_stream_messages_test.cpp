@@ -7,7 +7,7 @@
 
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
-#include "engine/platform/message_box.h"
+#include "engine/platform/display/message_box.h"
 #include "tests/support/stream_bits.h"
 
 typedef std::vector<uint8_t> Bytes;

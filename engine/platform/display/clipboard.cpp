@@ -1,4 +1,4 @@
-#include "engine/platform/clipboard.h"
+#include "engine/platform/display/clipboard.h"
 
 #include <SDL.h>
 

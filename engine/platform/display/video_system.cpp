@@ -1,11 +1,11 @@
-#include "engine/platform/video_system.h"
+#include "engine/platform/display/video_system.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/platform/display_presence.h"
+#include "engine/platform/display/display_presence.h"
 
 static void QuitSdl()
 {

@@ -1,4 +1,4 @@
-#include "engine/platform/cursor.h"
+#include "engine/platform/display/cursor.h"
 
 #include <SDL.h>
 

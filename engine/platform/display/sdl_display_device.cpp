@@ -1,9 +1,9 @@
-#include "engine/platform/sdl_display_device.h"
+#include "engine/platform/display/sdl_display_device.h"
 
 #include <SDL.h>
 
-#include "engine/platform/display_presence.h"
-#include "engine/platform/window_placement.h"
+#include "engine/platform/display/display_presence.h"
+#include "engine/platform/display/window_placement.h"
 
 namespace {
 

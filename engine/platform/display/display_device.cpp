@@ -1,6 +1,6 @@
-#include "engine/platform/display_device.h"
+#include "engine/platform/display/display_device.h"
 
-#include "engine/platform/sdl_display_device.h"
+#include "engine/platform/display/sdl_display_device.h"
 
 static DisplayDevice* s_InstalledDevice = nullptr;
 

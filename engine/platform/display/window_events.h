@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/window_handle.h"
+#include "engine/platform/display/window_handle.h"
 
 // Queues a close request for the window, as its close box would; nothing
 // happens without a window or before events are running.

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "engine/platform/display_device.h"
-#include "engine/platform/sdl_display_device.h"
-#include "engine/platform/window_placement.h"
+#include "engine/platform/display/display_device.h"
+#include "engine/platform/display/sdl_display_device.h"
+#include "engine/platform/display/window_placement.h"
 #include "tests/support/leak_check_pause.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/platform/window_events.h"
+#include "engine/platform/display/window_events.h"
 
 #include <SDL.h>
 
-#include "engine/platform/display_presence.h"
+#include "engine/platform/display/display_presence.h"
 
 void PostWindowClose(WindowHandle window)
 {

@@ -1,4 +1,4 @@
-#include "engine/platform/window_placement.h"
+#include "engine/platform/display/window_placement.h"
 
 #include <SDL.h>
 

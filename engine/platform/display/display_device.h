@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/platform/window_handle.h"
+#include "engine/platform/display/window_handle.h"
 
 // What the screen asks of the display, one call per step of setting a mode
 // and drawing a picture: open the device, take the window, list and set

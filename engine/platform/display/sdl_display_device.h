@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/memory_display_device.h"
+#include "engine/platform/display/memory_display_device.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

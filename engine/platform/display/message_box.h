@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/window_handle.h"
+#include "engine/platform/display/window_handle.h"
 
 // Receives every message box instead of the screen; tests install one to see
 // what the player would have been shown.

@@ -1,4 +1,4 @@
-#include "engine/platform/message_box.h"
+#include "engine/platform/display/message_box.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/platform/display_presence.h"
+#include "engine/platform/display/display_presence.h"
 #include "engine/platform/text_encoding.h"
 
 static MessageBoxSink s_Sink = nullptr;

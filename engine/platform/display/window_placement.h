@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/window_handle.h"
+#include "engine/platform/display/window_handle.h"
 
 // A new window of this client size with a title (Latin-1), hidden until a
 // display mode shows it and never resizable by the player; the video system

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/window_handle.h"
+#include "engine/platform/display/window_handle.h"
 
 // The system's pointer over the game's window: the arrow, or none while the
 // game draws its own. Nothing happens before the video system is running.

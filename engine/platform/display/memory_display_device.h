@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/platform/display_device.h"
+#include "engine/platform/display/display_device.h"
 
 // A display whose surfaces are plain memory: the part of every display
 // that does not depend on what finally shows the picture.

@@ -1,4 +1,4 @@
-#include "engine/platform/memory_display_device.h"
+#include "engine/platform/display/memory_display_device.h"
 
 #include <algorithm>
 #include <cstdlib>

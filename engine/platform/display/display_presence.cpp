@@ -1,4 +1,4 @@
-#include "engine/platform/display_presence.h"
+#include "engine/platform/display/display_presence.h"
 
 #include <SDL.h>
 

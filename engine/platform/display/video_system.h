@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/window_handle.h"
+#include "engine/platform/display/window_handle.h"
 
 // Starts the video and event systems for the program's window. The shutdown
 // of both is registered with atexit first, so however the program ends the
