@@ -14,7 +14,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "engine/platform/file_system.h"
+#include "engine/platform/files/file_system.h"
 #include "fuzz/support/fuzz_input.h"
 #include "game/playfield/playfield.h"
 #include "game/records/stats.h"

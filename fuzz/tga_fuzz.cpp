@@ -12,7 +12,7 @@
 #include "engine/graphics/images/image_pixel_limit.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/images/tga_file_io.h"
-#include "engine/platform/durable_save.h"
+#include "engine/platform/files/durable_save.h"
 #include "fuzz/support/fuzz_input.h"
 
 namespace {

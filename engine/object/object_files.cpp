@@ -20,7 +20,7 @@
 #include "engine/object/object_stream.h"
 #include "engine/object/text_lines.h"
 #include "engine/object/typed_object_receiver.h"
-#include "engine/platform/durable_save.h"
+#include "engine/platform/files/durable_save.h"
 
 namespace
 {

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "engine/platform/path_resolution.h"
-#include "engine/platform/text_encoding.h"
+#include "engine/platform/files/path_resolution.h"
+#include "engine/platform/files/text_encoding.h"
 
 extern char** environ;
 

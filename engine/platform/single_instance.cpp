@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/profile_file.h"
+#include "engine/platform/files/profile_file.h"
 
 static std::string LockFilePath(const char* name)
 {

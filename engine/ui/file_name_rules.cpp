@@ -5,7 +5,7 @@
 
 #include "engine/core/files/data_files.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/platform/text_encoding.h"
+#include "engine/platform/files/text_encoding.h"
 
 namespace {
 // What Linux file systems take: bytes of one name, and of a whole path.

@@ -11,7 +11,7 @@
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
-#include "engine/platform/durable_save.h"
+#include "engine/platform/files/durable_save.h"
 #include "engine/platform/display/message_box.h"
 #include "tests/support/scoped_temp_folder.h"
 

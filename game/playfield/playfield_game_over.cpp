@@ -1,6 +1,6 @@
 #include "game/playfield/playfield.h"
 
-#include "engine/platform/file_time.h"
+#include "engine/platform/files/file_time.h"
 #include "game/playfield/playfield_hooks.h"
 #include "game/playfield/playfield_texts.h"
 #include "game/playfield/tessivue_display.h"

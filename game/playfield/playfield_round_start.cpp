@@ -4,7 +4,7 @@
 #include "engine/graphics/screen/on_screen_message.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/libraries/general_objects.h"
-#include "engine/platform/file_time.h"
+#include "engine/platform/files/file_time.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_layer.h"
 #include "game/bricks/brick_layout.h"

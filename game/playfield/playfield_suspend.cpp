@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/file_time.h"
+#include "engine/platform/files/file_time.h"
 #include "game/playfield/playfield.h"
 #include "game/records/stats.h"
 

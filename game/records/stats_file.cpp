@@ -13,7 +13,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/error_report.h"
 #include "engine/object/object_files.h"
-#include "engine/platform/file_rename.h"
+#include "engine/platform/files/file_rename.h"
 
 const char* const kStatsFileName = "Stats.dat";
 

@@ -21,7 +21,7 @@
 #include "engine/object/object_read_hook.h"
 #include "engine/object/object_stream.h"
 #include "tests/object/every_kind_object.h"
-#include "engine/platform/durable_save.h"
+#include "engine/platform/files/durable_save.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/scoped_temp_folder.h"
 

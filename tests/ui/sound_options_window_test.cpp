@@ -7,7 +7,7 @@
 #include "engine/app/sound/music_player.h"
 #include "engine/app/sound/sound_manager.h"
 #include "engine/core/settings/settings.h"
-#include "engine/platform/durable_save.h"
+#include "engine/platform/files/durable_save.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/slider.h"

@@ -10,7 +10,7 @@
 #include "engine/core/program/loading_messages.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
-#include "engine/platform/file_system.h"
+#include "engine/platform/files/file_system.h"
 
 static const uint32_t s_QvdNameSlotSize = 80;
 

@@ -13,8 +13,8 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/archives/zip_member_stream.h"
-#include "engine/platform/file_time.h"
-#include "engine/platform/text_encoding.h"
+#include "engine/platform/files/file_time.h"
+#include "engine/platform/files/text_encoding.h"
 
 static bool StartsWithNoCase(const char* text, const CString& start)
 {

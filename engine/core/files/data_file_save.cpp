@@ -8,7 +8,7 @@
 #include "engine/core/files/memory_file_name.h"
 #include "engine/core/files/open_stream.h"
 #include "engine/core/settings/paths.h"
-#include "engine/platform/durable_save.h"
+#include "engine/platform/files/durable_save.h"
 
 namespace {
 

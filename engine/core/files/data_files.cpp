@@ -7,7 +7,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/files/stream.h"
-#include "engine/platform/file_removal.h"
+#include "engine/platform/files/file_removal.h"
 
 static CProfileSection s_IsNewerSection("IsNewer");
 

@@ -6,7 +6,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/files/stream.h"
-#include "engine/platform/directory_search.h"
+#include "engine/platform/files/directory_search.h"
 
 static CProfileSection s_EnumerateSection("EnumerateFiles");
 static CProfileSection s_LooseSection("EnumerateFilesNormal");

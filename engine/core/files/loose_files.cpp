@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "engine/core/settings/paths.h"
-#include "engine/platform/directory_search.h"
-#include "engine/platform/file_system.h"
+#include "engine/platform/files/directory_search.h"
+#include "engine/platform/files/file_system.h"
 
 // Enough for every numbered file a player makes (screenshots count to 99).
 static const int32_t kUnusedNameAttempts = 10000;

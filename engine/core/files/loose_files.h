@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/strings/ref_string.h"
-#include "engine/platform/file_time.h"
+#include "engine/platform/files/file_time.h"
 
 // Tests and changes of loose files and folders; names are platform paths
 // (not joined to the data folder), any letter case, either separator.

@@ -4,7 +4,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/platform/file_system.h"
+#include "engine/platform/files/file_system.h"
 
 static CProfileSection s_FopenSection("fopen");
 

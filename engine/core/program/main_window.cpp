@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/platform/text_encoding.h"
+#include "engine/platform/files/text_encoding.h"
 
 static WindowHandle s_MainWindow = nullptr;
 static std::string s_CommandLineText;

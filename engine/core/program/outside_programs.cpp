@@ -3,7 +3,7 @@
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/platform/file_system.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/display/window_events.h"
 
 static bool CopyText(char* buffer, size_t size, const std::string& text)

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/strings/text_buffers.h"
-#include "engine/platform/profile_file.h"
+#include "engine/platform/files/profile_file.h"
 
 static const char kMarker = 1;
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/platform/text_encoding.h"
+#include "engine/platform/files/text_encoding.h"
 
 namespace {
 

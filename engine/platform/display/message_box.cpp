@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/platform/display/display_presence.h"
-#include "engine/platform/text_encoding.h"
+#include "engine/platform/files/text_encoding.h"
 
 static MessageBoxSink s_Sink = nullptr;
 

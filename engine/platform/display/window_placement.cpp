@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/text_encoding.h"
+#include "engine/platform/files/text_encoding.h"
 
 WindowHandle CreateHiddenWindow(const char* title, int32_t clientWidth, int32_t clientHeight)
 {

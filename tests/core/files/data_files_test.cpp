@@ -8,7 +8,7 @@
 #include "engine/core/files/loose_files.h"
 #include "engine/core/archives/mount_archives.h"
 #include "engine/core/files/stream.h"
-#include "engine/platform/file_time.h"
+#include "engine/platform/files/file_time.h"
 #include "tests/support/archive_test_folder.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/images/tga_file_io.h"
-#include "engine/platform/durable_save.h"
+#include "engine/platform/files/durable_save.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/scoped_fatal_throw.h"

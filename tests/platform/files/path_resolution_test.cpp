@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/platform/file_system.h"
-#include "engine/platform/path_resolution.h"
+#include "engine/platform/files/file_system.h"
+#include "engine/platform/files/path_resolution.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;

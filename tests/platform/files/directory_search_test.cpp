@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/directory_search.h"
-#include "engine/platform/file_time.h"
+#include "engine/platform/files/directory_search.h"
+#include "engine/platform/files/file_time.h"
 #include "tests/support/scoped_temp_folder.h"
 
 struct WildcardCase

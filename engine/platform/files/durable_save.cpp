@@ -1,4 +1,4 @@
-#include "engine/platform/durable_save.h"
+#include "engine/platform/files/durable_save.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,10 +6,10 @@
 
 #include <cstdio>
 
-#include "engine/platform/durable_save_internal.h"
-#include "engine/platform/path_resolution.h"
-#include "engine/platform/path_resolution_internal.h"
-#include "engine/platform/write_permission.h"
+#include "engine/platform/files/durable_save_internal.h"
+#include "engine/platform/files/path_resolution.h"
+#include "engine/platform/files/path_resolution_internal.h"
+#include "engine/platform/files/write_permission.h"
 
 static FileSyncCall s_SyncFile = &fsync;
 

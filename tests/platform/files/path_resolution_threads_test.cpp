@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/directory_search.h"
-#include "engine/platform/file_system.h"
-#include "engine/platform/path_resolution.h"
+#include "engine/platform/files/directory_search.h"
+#include "engine/platform/files/file_system.h"
+#include "engine/platform/files/path_resolution.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace

@@ -1,11 +1,11 @@
-#include "engine/platform/file_removal.h"
+#include "engine/platform/files/file_removal.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/platform/path_resolution.h"
-#include "engine/platform/path_resolution_internal.h"
-#include "engine/platform/write_permission.h"
+#include "engine/platform/files/path_resolution.h"
+#include "engine/platform/files/path_resolution_internal.h"
+#include "engine/platform/files/write_permission.h"
 
 bool DeleteSystemFile(const std::string& name)
 {

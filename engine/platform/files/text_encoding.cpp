@@ -1,4 +1,4 @@
-#include "engine/platform/text_encoding.h"
+#include "engine/platform/files/text_encoding.h"
 
 std::string Latin1ToUtf8(const std::string& latin1)
 {

@@ -1,4 +1,4 @@
-#include "engine/platform/path_resolution.h"
+#include "engine/platform/files/path_resolution.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <map>
 #include <mutex>
 
-#include "engine/platform/file_time.h"
-#include "engine/platform/folder_listing.h"
-#include "engine/platform/path_resolution_internal.h"
-#include "engine/platform/text_encoding.h"
+#include "engine/platform/files/file_time.h"
+#include "engine/platform/files/folder_listing.h"
+#include "engine/platform/files/path_resolution_internal.h"
+#include "engine/platform/files/text_encoding.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
-#include "engine/platform/file_rename.h"
+#include "engine/platform/files/file_rename.h"
 
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "engine/platform/path_resolution.h"
-#include "engine/platform/path_resolution_internal.h"
-#include "engine/platform/write_permission.h"
+#include "engine/platform/files/path_resolution.h"
+#include "engine/platform/files/path_resolution_internal.h"
+#include "engine/platform/files/write_permission.h"
 
 bool RenameSystemFile(const std::string& name, const std::string& newName)
 {

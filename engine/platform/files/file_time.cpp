@@ -1,4 +1,4 @@
-#include "engine/platform/file_time.h"
+#include "engine/platform/files/file_time.h"
 
 static const int64_t kSecondsFrom1601To1970 = 11644473600LL;
 static const int64_t kFileTimeUnitsPerSecond = 10000000;

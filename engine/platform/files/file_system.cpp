@@ -1,4 +1,4 @@
-#include "engine/platform/file_system.h"
+#include "engine/platform/files/file_system.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/platform/file_time.h"
-#include "engine/platform/path_resolution.h"
-#include "engine/platform/path_resolution_internal.h"
-#include "engine/platform/text_encoding.h"
-#include "engine/platform/write_permission.h"
+#include "engine/platform/files/file_time.h"
+#include "engine/platform/files/path_resolution.h"
+#include "engine/platform/files/path_resolution_internal.h"
+#include "engine/platform/files/text_encoding.h"
+#include "engine/platform/files/write_permission.h"
 
 std::string SystemFolderOf(const std::string& systemPath)
 {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/durable_save.h"
-#include "engine/platform/file_system.h"
+#include "engine/platform/files/durable_save.h"
+#include "engine/platform/files/file_system.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/scoped_temp_folder.h"
 

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "engine/platform/file_system.h"
-#include "engine/platform/file_time.h"
+#include "engine/platform/files/file_system.h"
+#include "engine/platform/files/file_time.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "engine/platform/profile_file.h"
+#include "engine/platform/files/profile_file.h"
 
 #include <sys/stat.h>
 
@@ -8,11 +8,11 @@
 #include <map>
 #include <vector>
 
-#include "engine/platform/durable_save_internal.h"
-#include "engine/platform/file_time.h"
-#include "engine/platform/folder_listing.h"
-#include "engine/platform/path_resolution.h"
-#include "engine/platform/path_resolution_internal.h"
+#include "engine/platform/files/durable_save_internal.h"
+#include "engine/platform/files/file_time.h"
+#include "engine/platform/files/folder_listing.h"
+#include "engine/platform/files/path_resolution.h"
+#include "engine/platform/files/path_resolution_internal.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/platform/durable_save.h"
-#include "engine/platform/file_system.h"
-#include "engine/platform/profile_file.h"
+#include "engine/platform/files/durable_save.h"
+#include "engine/platform/files/file_system.h"
+#include "engine/platform/files/profile_file.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;

@@ -1,10 +1,10 @@
-#include "engine/platform/directory_search.h"
+#include "engine/platform/files/directory_search.h"
 
 #include <sys/stat.h>
 
-#include "engine/platform/file_time.h"
-#include "engine/platform/folder_listing.h"
-#include "engine/platform/path_resolution.h"
+#include "engine/platform/files/file_time.h"
+#include "engine/platform/files/folder_listing.h"
+#include "engine/platform/files/path_resolution.h"
 
 // Both texts already folded; classic backtracking over the last "*".
 static bool MatchesFolded(const std::string& pattern, const std::string& name)
