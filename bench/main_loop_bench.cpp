@@ -5,7 +5,7 @@
 #include "engine/app/game_base.h"
 #include "engine/app/main_window_proc.h"
 #include "engine/app/program_entry.h"
-#include "engine/platform/system_events.h"
+#include "engine/platform/input/system_events.h"
 #include "engine/platform/tick_counter.h"
 
 // What one pass of the main loop costs the program beyond the system's own

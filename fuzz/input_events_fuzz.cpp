@@ -13,7 +13,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/input/apply_system_event.h"
-#include "engine/platform/system_events.h"
+#include "engine/platform/input/system_events.h"
 #include "fuzz/support/fuzz_input.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/system_events.h"
+#include "engine/platform/input/system_events.h"
 
 // The program's answer to its window's events, after the input states have
 // taken theirs: activation and minimising reach the game object (the

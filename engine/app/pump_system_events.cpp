@@ -4,7 +4,7 @@
 #include "engine/app/main_window_proc.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/program/profiler.h"
-#include "engine/platform/system_events.h"
+#include "engine/platform/input/system_events.h"
 #include "engine/platform/tick_counter.h"
 #include "engine/platform/display/video_system.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/app/input/joystick.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/platform/joystick_devices.h"
+#include "engine/platform/input/joystick_devices.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/ball_plug_in_laser.h"
 #include "game/playfield/first_behaviour.h"

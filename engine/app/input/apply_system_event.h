@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/system_events.h"
+#include "engine/platform/input/system_events.h"
 
 // Writes one keyboard or mouse event into the keyboard and mouse states: a
 // key-down types the engine key code of its virtual key (if it has one)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/localization/localized_string.h"
-#include "engine/platform/joystick_devices.h"
+#include "engine/platform/input/joystick_devices.h"
 #include "engine/platform/tick_counter.h"
 
 static CLocalizedString s_NoJoystick("NO JOYSTICK");

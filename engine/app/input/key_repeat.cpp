@@ -1,6 +1,6 @@
 #include "engine/app/input/key_repeat.h"
 
-#include "engine/platform/keyboard_settings.h"
+#include "engine/platform/input/keyboard_settings.h"
 
 float KeyRepeatDelayForSetting(int32_t setting)
 {

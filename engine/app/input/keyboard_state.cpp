@@ -4,7 +4,7 @@
 
 #include "engine/app/pump_system_events.h"
 #include "engine/core/localization/localized_string.h"
-#include "engine/platform/key_names.h"
+#include "engine/platform/input/key_names.h"
 
 static CLocalizedString s_NoKeyMapping("No Key Mapping");
 

@@ -1,7 +1,7 @@
 #include "engine/app/input/translate_virtual_key.h"
 
 #include "engine/app/input/keyboard_state.h"
-#include "engine/platform/virtual_keys.h"
+#include "engine/platform/input/virtual_keys.h"
 
 static bool IsCtrlDown()
 {

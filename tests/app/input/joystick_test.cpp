@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/app/input/joystick.h"
-#include "engine/platform/joystick_devices.h"
+#include "engine/platform/input/joystick_devices.h"
 #include "engine/platform/tick_counter.h"
 
 namespace {

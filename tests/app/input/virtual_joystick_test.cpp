@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/input/joystick.h"
-#include "engine/platform/joystick_devices.h"
+#include "engine/platform/input/joystick_devices.h"
 #include "tests/support/sdl_input_events.h"
 
 // A joystick SDL simulates, read through the system's own devices.

@@ -1,4 +1,4 @@
-#include "engine/platform/keyboard_settings.h"
+#include "engine/platform/input/keyboard_settings.h"
 
 int32_t GetKeyboardDelaySetting()
 {

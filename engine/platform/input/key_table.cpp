@@ -1,11 +1,11 @@
-#include "engine/platform/key_names.h"
-#include "engine/platform/key_table.h"
+#include "engine/platform/input/key_names.h"
+#include "engine/platform/input/key_table.h"
 
 #include <SDL.h>
 
 #include <array>
 
-#include "engine/platform/virtual_keys.h"
+#include "engine/platform/input/virtual_keys.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "engine/platform/system_events.h"
+#include "engine/platform/input/system_events.h"
 
 #include <SDL.h>
 
 #include <cmath>
 #include <deque>
 
-#include "engine/platform/key_table.h"
+#include "engine/platform/input/key_table.h"
 
 // SDL reports a press as a key event and, separately, the text it types;
 // the game wants the codes its original platform gives, where keys without

@@ -1,4 +1,4 @@
-#include "engine/platform/joystick_devices.h"
+#include "engine/platform/input/joystick_devices.h"
 
 #include <SDL.h>
 

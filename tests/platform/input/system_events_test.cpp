@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/platform/system_events.h"
+#include "engine/platform/input/system_events.h"
 #include "tests/support/sdl_input_events.h"
 
 namespace {
