@@ -6,7 +6,7 @@
 #include "engine/app/main_window_proc.h"
 #include "engine/app/program_entry.h"
 #include "engine/platform/input/system_events.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 // What one pass of the main loop costs the program beyond the system's own
 // event fetch: the pump, the fixed-step pass of an empty game (one update

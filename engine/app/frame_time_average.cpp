@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 int64_t ReadPerformanceCounter()
 {

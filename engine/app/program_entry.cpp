@@ -15,8 +15,8 @@
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/program/profiler.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "engine/platform/single_instance.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/single_instance.h"
+#include "engine/platform/system/tick_counter.h"
 #include "engine/platform/display/video_system.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/program/main_window.h"
 #include "engine/core/program/profiler.h"
 #include "engine/platform/input/system_events.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "engine/platform/display/video_system.h"
 
 static CProfileSection s_ProcessSystemEvents("ProcessSystemEvents", 0, 5.0f);

@@ -10,7 +10,7 @@
 #include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/edit_box.h"
 

@@ -15,7 +15,7 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/column_header.h"
 #include "engine/ui/list_box.h"

@@ -10,7 +10,7 @@
 #include "engine/core/lists/tree_source.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/strings/text_buffers.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/list_box.h"

@@ -11,7 +11,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/modifier_keys.h"

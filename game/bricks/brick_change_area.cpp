@@ -13,7 +13,7 @@
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/bricks/brick_editor_drawing.h"
 #include "game/bricks/brick_first_part.h"
 #include "game/bricks/brick_info.h"

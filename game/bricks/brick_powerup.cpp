@@ -6,7 +6,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/properties/bool_property.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/bricks/brick_info.h"
 #include "game/bricks/brick_type_table.h"
 #include "game/bricks/floating_brick.h"

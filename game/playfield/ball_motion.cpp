@@ -12,7 +12,7 @@
 
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/playfield/ball_ai.h"
 #include "game/bricks/brick_base.h"
 #include "game/playfield/ball_plug_in_type1.h"

@@ -4,7 +4,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/bricks/background_definition.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_layer.h"

@@ -12,7 +12,7 @@
 #include "engine/core/program/profiler.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"

@@ -9,7 +9,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/main_window_proc.h"
 #include "engine/app/pump_system_events.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "tests/support/sdl_input_events.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/bricks/brick_change_area.h"
 #include "game/bricks/brick_concussion.h"
 #include "game/bricks/brick_exploder.h"

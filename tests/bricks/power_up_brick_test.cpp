@@ -9,7 +9,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/array_property.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/bricks/brick_powerup.h"
 #include "game/bricks/floating_brick.h"
 #include "game/playfield/game_sprite.h"

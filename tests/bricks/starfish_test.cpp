@@ -6,7 +6,7 @@
 
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/bricks/ball_plug_in_starfish.h"
 #include "game/bricks/brick_plug_in_starfish.h"
 #include "game/bricks/brick_starfish_goal.h"

@@ -20,7 +20,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/bricks/background_library.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_layout.h"

@@ -16,7 +16,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/bricks/background_library.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_library.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/messages/message_type.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/ball_plug_in.h"
 #include "game/playfield/ball_plug_in_bomb.h"

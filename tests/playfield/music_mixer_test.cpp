@@ -11,7 +11,7 @@
 #include "engine/core/settings/settings.h"
 #include "engine/platform/audio/audio_device.h"
 #include "engine/platform/audio/sound_buffer.h"
-#include "engine/platform/periodic_timers.h"
+#include "engine/platform/system/periodic_timers.h"
 #include "game/playfield/music_mixer.h"
 #include "tests/support/manual_audio_output.h"
 #include "tests/support/music_test_folder.h"

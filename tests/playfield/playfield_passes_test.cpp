@@ -6,7 +6,7 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/input/mouse_state.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/playfield/animate_sprite_ai.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/player_ship_ai.h"

@@ -6,7 +6,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/records/stats.h"
 #include "tests/support/recording_frame.h"
 #include "game/playfield/game_sprite.h"

@@ -11,7 +11,7 @@
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/playfield/accessory_gun_basic_dual.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/player_ship_ai.h"

@@ -11,7 +11,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/playfield/constraint_system.h"
 #include "game/playfield/point_mass_forces.h"
 #include "game/playfield/sea_weed.h"

@@ -2,7 +2,7 @@
 
 #include "engine/app/sound/sound_manager.h"
 #include "engine/core/settings/settings.h"
-#include "engine/platform/periodic_timers.h"
+#include "engine/platform/system/periodic_timers.h"
 
 void MusicTestFolder::SetUp()
 {

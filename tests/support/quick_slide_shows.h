@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/graphics/slides/slide_show_input.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 // While it lives, slide shows run through at once and alike on every run:
 // the clock moves 10 ms at every reading, nothing is ever pressed and the

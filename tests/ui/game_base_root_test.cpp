@@ -9,7 +9,7 @@
 #include "engine/app/window_tree_hooks.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "engine/ui/screen_window.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window_toolkit.h"

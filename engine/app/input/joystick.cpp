@@ -5,7 +5,7 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/platform/input/joystick_devices.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 static CLocalizedString s_NoJoystick("NO JOYSTICK");
 static CLocalizedString s_Button("Button");

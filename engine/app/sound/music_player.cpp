@@ -12,7 +12,7 @@
 #include "engine/core/settings/settings.h"
 #include "engine/platform/audio/audio_device.h"
 #include "engine/platform/audio/sound_buffer.h"
-#include "engine/platform/periodic_timers.h"
+#include "engine/platform/system/periodic_timers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/cpu_instructions.h"
+#include "engine/platform/system/cpu_instructions.h"
 
 // What detection asks of the processor. The real source runs the
 // instructions; tests give answers of their own.

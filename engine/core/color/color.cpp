@@ -1,6 +1,6 @@
 #include "engine/core/color/color.h"
 
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 CColor::CColor()
 {

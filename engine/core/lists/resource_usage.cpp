@@ -1,6 +1,6 @@
 #include "engine/core/lists/resource_usage.h"
 
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 void CResourceUsage::Touch()
 {

@@ -1,6 +1,6 @@
 #include "engine/core/maths/random_r250.h"
 
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 static const uint32_t SECOND_TAP = 103;
 

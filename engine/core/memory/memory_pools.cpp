@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/memory/checked_allocation.h"
-#include "engine/platform/main_thread.h"
+#include "engine/platform/system/main_thread.h"
 
 // Every class gets about this much per chunk, so rarely used large classes
 // cost little.

@@ -1,6 +1,6 @@
 #include "engine/core/messages/message_bus.h"
 
-#include "engine/platform/main_thread.h"
+#include "engine/platform/system/main_thread.h"
 
 // A broadcast walks the listener array by index while listeners may come and
 // go under it. Each walk in progress (broadcasts nest when a listener sends

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/platform/process.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/process.h"
+#include "engine/platform/system/tick_counter.h"
 
 // The program's own folder with its trailing separator, its full file name,
 // and the temporary folder (with its trailing separator). False when the

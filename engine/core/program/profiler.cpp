@@ -1,8 +1,8 @@
 #include "engine/core/program/profiler.h"
 
 #include "engine/core/program/profile_section_list.h"
-#include "engine/platform/main_thread.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/main_thread.h"
+#include "engine/platform/system/tick_counter.h"
 
 std::atomic<bool> g_ProfilingEnabled = false;
 

@@ -18,7 +18,7 @@
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 namespace {
 

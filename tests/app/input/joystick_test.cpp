@@ -4,7 +4,7 @@
 
 #include "engine/app/input/joystick.h"
 #include "engine/platform/input/joystick_devices.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 namespace {
 

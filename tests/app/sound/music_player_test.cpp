@@ -9,7 +9,7 @@
 #include "engine/core/settings/settings.h"
 #include "engine/platform/audio/audio_device.h"
 #include "engine/platform/audio/sound_buffer.h"
-#include "engine/platform/periodic_timers.h"
+#include "engine/platform/system/periodic_timers.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/manual_audio_output.h"
 #include "tests/support/music_test_folder.h"

@@ -8,7 +8,7 @@
 #include "engine/app/sound/direct_sound_manager.h"
 #include "engine/app/sound/music_player.h"
 #include "engine/platform/audio/audio_device.h"
-#include "engine/platform/periodic_timers.h"
+#include "engine/platform/system/periodic_timers.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/manual_audio_output.h"
 #include "tests/support/sound_fixtures.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/program/outside_programs.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "tests/support/process_wait.h"
 #include "tests/support/scoped_temp_folder.h"
 

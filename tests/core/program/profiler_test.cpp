@@ -2,7 +2,7 @@
 
 #include "engine/core/program/profile_section_list.h"
 #include "engine/core/program/profiler.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "tests/support/test_name_list.h"
 
 // Sections live until exit, as the section list keeps their addresses.

@@ -11,7 +11,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/scoped_temp_folder.h"

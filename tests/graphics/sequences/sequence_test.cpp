@@ -14,7 +14,7 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/class_info.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "tests/support/sequence_fixtures.h"
 
 namespace {

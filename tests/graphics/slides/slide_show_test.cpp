@@ -12,7 +12,7 @@
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/slide_show.h"
 #include "engine/graphics/slides/slide_show_input.h"
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/quick_slide_shows.h"

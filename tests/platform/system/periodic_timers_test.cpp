@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/periodic_timers.h"
+#include "engine/platform/system/periodic_timers.h"
 
 namespace {
 

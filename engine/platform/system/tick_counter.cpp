@@ -1,4 +1,4 @@
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 #include <time.h>
 

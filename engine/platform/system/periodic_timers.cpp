@@ -1,4 +1,4 @@
-#include "engine/platform/periodic_timers.h"
+#include "engine/platform/system/periodic_timers.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/platform/process.h"
+#include "engine/platform/system/process.h"
 #include "tests/support/process_wait.h"
 #include "tests/support/scoped_temp_folder.h"
 

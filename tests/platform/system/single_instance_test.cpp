@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/platform/single_instance.h"
+#include "engine/platform/system/single_instance.h"
 #include "tests/support/scoped_temp_folder.h"
 
 TEST(SingleInstance, TheLockIsTakenOnceAndItsFileStays)

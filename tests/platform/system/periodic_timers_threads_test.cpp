@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/periodic_timers.h"
+#include "engine/platform/system/periodic_timers.h"
 
 namespace {
 

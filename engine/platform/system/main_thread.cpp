@@ -1,4 +1,4 @@
-#include "engine/platform/main_thread.h"
+#include "engine/platform/system/main_thread.h"
 
 #include <unistd.h>
 

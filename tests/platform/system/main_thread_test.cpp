@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "engine/platform/main_thread.h"
+#include "engine/platform/system/main_thread.h"
 
 TEST(MainThread, TheTestRunnerIsTheMainThreadAndAWorkerIsNot)
 {

@@ -1,4 +1,4 @@
-#include "engine/platform/process.h"
+#include "engine/platform/system/process.h"
 
 #include <spawn.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/cpu_instructions.h"
+#include "engine/platform/system/cpu_instructions.h"
 
 #if defined(__x86_64__)
 #include <cpuid.h>

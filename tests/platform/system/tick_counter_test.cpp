@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/platform/tick_counter.h"
+#include "engine/platform/system/tick_counter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/single_instance.h"
+#include "engine/platform/system/single_instance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
