@@ -21,10 +21,10 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/ui/deferred_destroy.h"
-#include "engine/ui/edit_box.h"
+#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/screen_window.h"
-#include "engine/ui/spin_box.h"
+#include "engine/ui/controls/spin_box.h"
 #include "engine/ui/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
 

@@ -10,10 +10,10 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/alpha_skin_data.h"
 #include "engine/ui/alpha_theme.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/skin_border.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/static_text.h"
 
 namespace {
 // Captions are laid out without wrapping, two pixels between lines.

@@ -12,7 +12,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/bevel.h"
-#include "engine/ui/edit_box.h"
+#include "engine/ui/controls/edit_box.h"
 
 namespace {
 constexpr float DISABLED_TEXT_OPACITY = 0.4f;

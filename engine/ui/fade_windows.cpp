@@ -1,4 +1,4 @@
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/static_text.h"
 
 namespace {
 // Opacity change per second; a duration of 0 or less reaches the end at the

@@ -3,14 +3,14 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/libraries/new_object_request.h"
-#include "engine/ui/button.h"
-#include "engine/ui/edit_box.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/file_name_texts.h"
 #include "engine/ui/file_name_rules.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/member_command.h"
 #include "engine/ui/message_box.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/static_text.h"
 
 namespace {
 CLocalizedString s_UnusableNameText("Can not create file.  This name can not be used.");

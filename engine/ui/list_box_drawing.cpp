@@ -17,9 +17,9 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/bevel.h"
-#include "engine/ui/column_header.h"
-#include "engine/ui/list_box.h"
-#include "engine/ui/scroll_bar.h"
+#include "engine/ui/controls/column_header.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/window_font.h"
 
 namespace {

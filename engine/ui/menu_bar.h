@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/panel.h"
+#include "engine/ui/controls/panel.h"
 
 class CJMenuItem;
 class CJPopupMenu;

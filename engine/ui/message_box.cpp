@@ -2,12 +2,12 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/composite_command.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/member_command.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/static_text.h"
 
 namespace {
 CLocalizedString s_OkCaption("OK");

@@ -3,8 +3,8 @@
 #include "engine/object/class_info.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/libraries/new_object_request.h"
-#include "engine/ui/drop_down.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/static_text.h"
 
 namespace {
 // Wide enough for any class name: the display takes the widest one.

@@ -5,7 +5,7 @@
 #include "engine/core/lists/tree_source.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/ui/drop_down.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/texture_tiling.h"
 #include "engine/ui/window_font.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/list_box.h"
+#include "engine/ui/controls/list_box.h"
 
 class CJDropDown;
 

@@ -6,7 +6,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/arrow_glyphs.h"
 #include "engine/ui/bevel.h"
-#include "engine/ui/scroll_bar.h"
+#include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/texture_tiling.h"
 
 namespace {

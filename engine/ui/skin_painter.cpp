@@ -1,6 +1,6 @@
 #include "engine/ui/skin_painter.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/dialog.h"
 
 bool CSkinPainter::HandleMessage(CMessage&)

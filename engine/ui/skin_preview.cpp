@@ -2,13 +2,13 @@
 
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
-#include "engine/ui/button.h"
-#include "engine/ui/check_box.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/check_box.h"
 #include "engine/ui/dialog.h"
-#include "engine/ui/edit_box.h"
+#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/input_capture_window.h"
 #include "engine/ui/screen_window.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/static_text.h"
 
 namespace {
 constexpr float REBUILD_INTERVAL = 0.25f;

@@ -11,7 +11,7 @@
 #include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/bevel.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/texture_tiling.h"
 #include "engine/ui/window_font.h"
 

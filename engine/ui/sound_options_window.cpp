@@ -7,10 +7,10 @@
 #include "engine/app/sound/sound_manager.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/settings/settings.h"
-#include "engine/ui/button.h"
-#include "engine/ui/check_box.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/static_text.h"
 
 namespace {
 // The texts of the sound options; some are kept for translators only.

@@ -13,7 +13,7 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/bevel.h"
-#include "engine/ui/tab_control.h"
+#include "engine/ui/controls/tab_control.h"
 
 namespace {
 constexpr float INACTIVE_TAB_OPACITY = 0.8f;

@@ -21,7 +21,7 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/frames/opacity_proxy_frame.h"
-#include "engine/ui/scroll_bar_layout.h"
+#include "engine/ui/controls/scroll_bar_layout.h"
 #include "engine/ui/skin_theme.h"
 #include "engine/ui/texture_tiling.h"
 #include "engine/ui/toolkit_state.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 
 namespace {
 // Under the previous sibling, at its left edge.

@@ -1,6 +1,6 @@
 #include "game/bricks/list_selection.h"
 
-#include "engine/ui/list_box.h"
+#include "engine/ui/controls/list_box.h"
 
 int32_t SelectedRowValue(const CJListBox& list, CNamedValueList& rows)
 {

@@ -2,13 +2,13 @@
 
 #include "engine/core/files/data_files.h"
 #include "engine/core/localization/localized_string.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/command_callback.h"
-#include "engine/ui/edit_box.h"
+#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/file_name_texts.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/message_box.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/static_text.h"
 #include "game/bricks/button_row.h"
 #include "game/bricks/round_set_user_made.h"
 

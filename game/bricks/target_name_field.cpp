@@ -6,8 +6,8 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/property.h"
-#include "engine/ui/button.h"
-#include "engine/ui/edit_box.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
 #include "game/bricks/target_name_picker.h"
 #include "game/bricks/target_names.h"
 

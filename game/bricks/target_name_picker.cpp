@@ -2,11 +2,11 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/ui/button.h"
-#include "engine/ui/edit_box.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/message_box.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/static_text.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/target_names.h"
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/core/localization/localized_string.h"
-#include "engine/ui/spin_box.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/spin_box.h"
+#include "engine/ui/controls/static_text.h"
 #include "game/bricks/brick_layout.h"
 #include "game/playfield/power_up_base.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/button.h"
-#include "engine/ui/spin_box.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/spin_box.h"
+#include "engine/ui/controls/static_text.h"
 #include "engine/ui/window_weak_pointer.h"
 #include "game/bricks/brick_layout.h"
 #include "game/playfield/power_up_base.h"

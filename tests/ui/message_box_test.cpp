@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/member_command.h"
 #include "engine/ui/message_box.h"
-#include "engine/ui/static_text.h"
+#include "engine/ui/controls/static_text.h"
 #include "tests/support/window_test_tree.h"
 
 // Message boxes: layout, buttons and keys. Every character of the harness

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/input_capture_window.h"
 #include "engine/ui/member_command.h"
