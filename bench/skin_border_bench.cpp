@@ -17,7 +17,7 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/ui/alpha_theme.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/skin_border.h"
 #include "engine/ui/skin_painter.h"
 #include "tests/support/recording_frame.h"

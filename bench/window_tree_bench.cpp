@@ -29,7 +29,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/deferred_destroy.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/menu_bar.h"
 #include "engine/ui/menu_item.h"
 #include "engine/ui/controls/static_text.h"

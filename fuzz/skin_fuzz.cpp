@@ -26,7 +26,7 @@
 #include "engine/object/text_lines.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/deferred_destroy.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/controls/panel.h"
 #include "engine/ui/skin_theme.h"
 #include "engine/ui/toolkit_state.h"

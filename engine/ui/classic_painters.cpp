@@ -8,7 +8,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/bevel.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/texture_tiling.h"
 #include "engine/ui/toolkit_state.h"
 

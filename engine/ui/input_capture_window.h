@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 
 class CFrameInterface;
 

@@ -1,7 +1,7 @@
 #include "engine/ui/skin_painter.h"
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 
 bool CSkinPainter::HandleMessage(CMessage&)
 {

@@ -4,7 +4,7 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/input_capture_window.h"
 #include "engine/ui/screen_window.h"

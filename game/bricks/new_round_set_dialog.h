@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 
 class CCommandCallback;
 class CJButton;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/lists/named_value_list.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 
 class CJButton;
 class CJHeader;

@@ -8,7 +8,7 @@
 #include "engine/ui/command_callback.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/member_command.h"
-#include "engine/ui/message_box.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "game/bricks/button_row.h"
 #include "game/bricks/list_selection.h"
 #include "game/bricks/new_round_set_dialog.h"

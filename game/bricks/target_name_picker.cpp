@@ -5,7 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/key_codes.h"
-#include "engine/ui/message_box.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/target_names.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/strings/ref_string.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/window_weak_pointer.h"
 
 class CJEditBox;

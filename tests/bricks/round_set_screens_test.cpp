@@ -15,7 +15,7 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/member_command.h"
-#include "engine/ui/message_box.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "game/bricks/new_round_set_dialog.h"
 #include "game/bricks/round_set_editor_window.h"

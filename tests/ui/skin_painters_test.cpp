@@ -12,7 +12,7 @@
 #include "engine/ui/alpha_skin_data.h"
 #include "engine/ui/alpha_theme.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/skin_border.h"
 #include "engine/ui/skin_painter.h"
 #include "engine/ui/controls/static_text.h"

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/input_capture_window.h"
 #include "engine/ui/member_command.h"
 #include "engine/ui/menu_bar.h"
 #include "engine/ui/menu_item.h"
-#include "engine/ui/message_box.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "tests/support/window_test_tree.h"
 
 // Controls that close the windows holding them while their own handlers

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/cursor_table.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 
 namespace {
 constexpr char16_t GRIP_GLYPH[] = {0x2044, 0};

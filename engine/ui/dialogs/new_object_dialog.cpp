@@ -1,4 +1,4 @@
-#include "engine/ui/new_object_dialog.h"
+#include "engine/ui/dialogs/new_object_dialog.h"
 
 #include "engine/object/class_info.h"
 #include "engine/object/class_registry.h"

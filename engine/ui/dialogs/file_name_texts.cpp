@@ -1,4 +1,4 @@
-#include "engine/ui/file_name_texts.h"
+#include "engine/ui/dialogs/file_name_texts.h"
 
 namespace {
 CLocalizedString s_ErrorTitle("Error");

@@ -1,4 +1,4 @@
-#include "engine/ui/sound_options_window.h"
+#include "engine/ui/dialogs/sound_options_window.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/member_command.h"
-#include "engine/ui/new_object_dialog.h"
+#include "engine/ui/dialogs/new_object_dialog.h"
 #include "engine/ui/skin_library.h"
 #include "engine/ui/skin_theme.h"
 #include "engine/ui/window_toolkit.h"

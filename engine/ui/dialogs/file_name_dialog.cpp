@@ -1,15 +1,15 @@
-#include "engine/ui/file_name_dialog.h"
+#include "engine/ui/dialogs/file_name_dialog.h"
 
 #include "engine/core/files/data_files.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/file_name_texts.h"
-#include "engine/ui/file_name_rules.h"
+#include "engine/ui/dialogs/file_name_texts.h"
+#include "engine/ui/dialogs/file_name_rules.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/member_command.h"
-#include "engine/ui/message_box.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
 
 namespace {

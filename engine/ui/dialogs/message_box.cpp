@@ -1,4 +1,4 @@
-#include "engine/ui/message_box.h"
+#include "engine/ui/dialogs/message_box.h"
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"

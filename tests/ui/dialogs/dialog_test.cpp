@@ -9,7 +9,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/deferred_destroy.h"
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/input_capture_window.h"
 #include "engine/ui/controls/panel.h"
 #include "engine/ui/controls/resize_control.h"

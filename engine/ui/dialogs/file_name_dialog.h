@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 
 class CFileNameRequest;
 class CJButton;

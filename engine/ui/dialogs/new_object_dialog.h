@@ -4,7 +4,7 @@
 
 #include "engine/core/lists/named_value_list.h"
 #include "engine/core/memory/dynamic_array.h"
-#include "engine/ui/file_name_dialog.h"
+#include "engine/ui/dialogs/file_name_dialog.h"
 
 class CClassInfo;
 class CJDropDown;

@@ -11,7 +11,7 @@
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/sound_options_window.h"
+#include "engine/ui/dialogs/sound_options_window.h"
 #include "engine/ui/window_weak_pointer.h"
 #include "tests/support/music_test_folder.h"
 #include "tests/support/sound_fixtures.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/member_command.h"
-#include "engine/ui/message_box.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "tests/support/window_test_tree.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs/dialog.h"
 
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/localization/localized_string.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/file_name_rules.h"
+#include "engine/ui/dialogs/file_name_rules.h"
 
 #include <cstddef>
 #include <string>
