@@ -6,10 +6,10 @@
 #include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
-#include "engine/ui/texture_tiling.h"
+#include "engine/ui/drawing/texture_tiling.h"
 #include "engine/ui/toolkit_state.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/command_callback.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/menu_bar.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/key_codes.h"
-#include "engine/ui/texture_tiling.h"
+#include "engine/ui/drawing/texture_tiling.h"
 #include "engine/ui/window_font.h"
 
 namespace {

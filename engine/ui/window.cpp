@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/screen_window.h"
 #include "engine/ui/controls/scroll_bar.h"

@@ -4,7 +4,7 @@
 
 #include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/formats/palettes.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/toolkit_state.h"
 
 // A grey ramp (entry i is grey level i) as the current palette, and the

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/window.h"
 #include "tests/support/frame_pixels.h"
 

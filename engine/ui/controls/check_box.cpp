@@ -7,7 +7,7 @@
 #include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 
 namespace {
 constexpr float DISABLED_TEXT_OPACITY = 0.4f;

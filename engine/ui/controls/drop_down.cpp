@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/lists/tree_source.h"
-#include "engine/ui/arrow_glyphs.h"
+#include "engine/ui/drawing/arrow_glyphs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/controls/list_box.h"

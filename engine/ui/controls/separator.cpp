@@ -1,4 +1,4 @@
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/controls/static_text.h"
 

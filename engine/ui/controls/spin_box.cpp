@@ -2,7 +2,7 @@
 
 #include "engine/core/strings/float_text.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/ui/arrow_glyphs.h"
+#include "engine/ui/drawing/arrow_glyphs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/command_callback.h"
 #include "engine/ui/cursor_table.h"

@@ -3,7 +3,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/cursor_table.h"
 #include "engine/ui/controls/resize_control.h"

@@ -6,7 +6,7 @@
 #include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/palettes.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/toolkit_state.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/frame_pixels.h"

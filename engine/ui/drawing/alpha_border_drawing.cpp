@@ -21,7 +21,7 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/alpha_theme.h"
 #include "engine/ui/skin_border.h"
-#include "engine/ui/texture_tiling.h"
+#include "engine/ui/drawing/texture_tiling.h"
 #include "engine/ui/window.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/ui/arrow_glyphs.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/arrow_glyphs.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/controls/scroll_bar.h"
-#include "engine/ui/texture_tiling.h"
+#include "engine/ui/drawing/texture_tiling.h"
 
 namespace {
 

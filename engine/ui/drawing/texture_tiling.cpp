@@ -1,4 +1,4 @@
-#include "engine/ui/texture_tiling.h"
+#include "engine/ui/drawing/texture_tiling.h"
 
 #include "engine/blit/types/blit_tiling.h"
 #include "engine/graphics/frames/frame_interface.h"

@@ -11,7 +11,7 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/platform/system/tick_counter.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/controls/edit_box.h"
 
 namespace {

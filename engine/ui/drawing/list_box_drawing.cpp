@@ -16,7 +16,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/platform/system/tick_counter.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/scroll_bar.h"

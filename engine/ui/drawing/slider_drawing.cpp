@@ -10,9 +10,9 @@
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/blit/types/scoped_blit_opacity.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/texture_tiling.h"
+#include "engine/ui/drawing/texture_tiling.h"
 #include "engine/ui/window_font.h"
 
 namespace {

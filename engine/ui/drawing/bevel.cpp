@@ -1,4 +1,4 @@
-#include "engine/ui/bevel.h"
+#include "engine/ui/drawing/bevel.h"
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/color_table.h"
