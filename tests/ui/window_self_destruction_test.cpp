@@ -6,8 +6,8 @@
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/input_capture_window.h"
 #include "engine/ui/member_command.h"
-#include "engine/ui/menu_bar.h"
-#include "engine/ui/menu_item.h"
+#include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/menus/menu_item.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "tests/support/window_test_tree.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/controls/list_box.h"
-#include "engine/ui/popup_list.h"
+#include "engine/ui/menus/popup_list.h"
 #include "engine/ui/window_font.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/key_codes.h"
-#include "engine/ui/popup_list.h"
+#include "engine/ui/menus/popup_list.h"
 #include "tests/support/test_name_list.h"
 #include "tests/support/window_test_tree.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/popup_list.h"
+#include "engine/ui/menus/popup_list.h"
 
 #include <algorithm>
 

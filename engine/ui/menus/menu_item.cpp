@@ -1,11 +1,11 @@
-#include "engine/ui/menu_item.h"
+#include "engine/ui/menus/menu_item.h"
 
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/drawing/bevel.h"
 #include "engine/ui/command_callback.h"
 #include "engine/ui/deferred_destroy.h"
-#include "engine/ui/menu_bar.h"
+#include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/toolkit_state.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/ui/menu_bar.h"
+#include "engine/ui/menus/menu_bar.h"
 
 #include "engine/blit/types/blit_tiling.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/drawing/bevel.h"
 #include "engine/ui/key_codes.h"
-#include "engine/ui/menu_item.h"
+#include "engine/ui/menus/menu_item.h"
 #include "engine/ui/screen_window.h"
 
 namespace {
