@@ -23,7 +23,7 @@
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/key_codes.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"

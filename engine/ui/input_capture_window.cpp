@@ -2,7 +2,7 @@
 
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/key_codes.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 
 namespace {
 constexpr int32_t PLACE_CENTRED = 6;

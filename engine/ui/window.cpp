@@ -4,7 +4,7 @@
 
 #include "engine/ui/drawing/bevel.h"
 #include "engine/ui/deferred_destroy.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/controls/scroll_bar_layout.h"
 #include "engine/ui/skin_theme.h"

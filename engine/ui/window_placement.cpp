@@ -12,7 +12,7 @@
 
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/settings/settings.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window.h"
 

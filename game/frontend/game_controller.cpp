@@ -12,7 +12,7 @@
 #include "engine/graphics/slides/slide_show.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skin_library.h"
 #include "engine/ui/toolkit_state.h"
 #include "game/bricks/brick_info.h"

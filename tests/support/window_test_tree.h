@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/window.h"
 #include "tests/support/window_paint.h"
 

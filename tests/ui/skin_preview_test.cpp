@@ -7,7 +7,7 @@
 #include "engine/ui/alpha_theme.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skin_library.h"
 #include "engine/ui/skin_preview.h"
 #include "tests/support/window_test_tree.h"

@@ -5,7 +5,7 @@
 #include "engine/app/clipboard.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/cursor_table.h"
+#include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/modifier_keys.h"
 #include "engine/ui/toolkit_state.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/controls/resize_control.h"
 
 #include "engine/graphics/fonts/font.h"
-#include "engine/ui/cursor_table.h"
+#include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/dialogs/dialog.h"
 
 namespace {

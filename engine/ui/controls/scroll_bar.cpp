@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/cursor_table.h"
+#include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/controls/scroll_bar_layout.h"
 
 namespace {

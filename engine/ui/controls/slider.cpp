@@ -4,7 +4,7 @@
 
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/ui/cursor_table.h"
+#include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/key_codes.h"
 
 namespace {

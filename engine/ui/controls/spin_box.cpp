@@ -5,7 +5,7 @@
 #include "engine/ui/drawing/arrow_glyphs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/command_callback.h"
-#include "engine/ui/cursor_table.h"
+#include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/key_codes.h"
 

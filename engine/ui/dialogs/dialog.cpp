@@ -5,9 +5,9 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/drawing/bevel.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/cursor_table.h"
+#include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/controls/resize_control.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skin_painter.h"
 #include "engine/ui/skin_theme.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/drawing/bevel.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/menus/menu_item.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 
 namespace {
 // At a point of the parent, in pixels and clamped into it.

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/libraries/resource_library.h"
-#include "engine/ui/cursor_table.h"
+#include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window.h"
 

@@ -8,7 +8,7 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 
 namespace {
 constexpr int32_t TOOLTIP_LINE_GAP = 2;

@@ -15,7 +15,7 @@
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/key_codes.h"
 #include "engine/ui/modifier_keys.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/toolkit_state.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"

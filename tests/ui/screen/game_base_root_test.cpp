@@ -10,7 +10,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/system/tick_counter.h"
-#include "engine/ui/screen_window.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window_toolkit.h"
 #include "tests/support/archive_test_folder.h"

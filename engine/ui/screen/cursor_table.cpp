@@ -1,4 +1,4 @@
-#include "engine/ui/cursor_table.h"
+#include "engine/ui/screen/cursor_table.h"
 
 #include "engine/core/lists/resource_library_base.h"
 #include "engine/graphics/sequences/sequence.h"
