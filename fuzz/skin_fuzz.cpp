@@ -28,7 +28,7 @@
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/controls/panel.h"
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
 #include "tests/support/object_forms.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/controls/scroll_bar_layout.h"
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window_font.h"
 #include "engine/ui/window_weak_pointer.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/dialogs/new_object_dialog.h"
 #include "engine/ui/screen/screen_window.h"
-#include "engine/ui/skin_library.h"
+#include "engine/ui/skins/skin_library.h"
 #include "engine/ui/toolkit_state.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/ui/screen/screen_window.h"
-#include "engine/ui/skin_library.h"
+#include "engine/ui/skins/skin_library.h"
 #include "engine/ui/toolkit_state.h"
 #include "game/bricks/brick_info.h"
 #include "game/bricks/brick_style_sheet.h"

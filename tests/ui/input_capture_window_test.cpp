@@ -7,7 +7,7 @@
 #include "engine/ui/deferred_destroy.h"
 #include "engine/ui/input_capture_window.h"
 #include "engine/ui/member_command.h"
-#include "engine/ui/skin_library.h"
+#include "engine/ui/skins/skin_library.h"
 #include "engine/ui/controls/static_text.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/frame_pixels.h"

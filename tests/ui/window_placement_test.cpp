@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/input/mouse_state.h"
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_theme.h"
 #include "tests/support/window_test_tree.h"
 
 // Placement codes, growth and row layout. The parent is 300 x 200 with a

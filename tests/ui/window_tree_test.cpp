@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/deferred_destroy.h"
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_theme.h"
 #include "tests/support/window_test_tree.h"
 
 // The child list, focus along the front children, showing, the deferred

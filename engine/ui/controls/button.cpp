@@ -6,8 +6,8 @@
 #include "engine/object/editor_hooks.h"
 #include "engine/ui/command_callback.h"
 #include "engine/ui/key_codes.h"
-#include "engine/ui/skin_painter.h"
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_painter.h"
+#include "engine/ui/skins/skin_theme.h"
 
 namespace {
 constexpr int32_t LEFT_BUTTON = 0;

@@ -1,7 +1,7 @@
 #include "engine/ui/controls/static_text.h"
 
-#include "engine/ui/skin_painter.h"
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_painter.h"
+#include "engine/ui/skins/skin_theme.h"
 
 CJStaticText::CJStaticText(CJWindow* parent, const char* text)
     : CJWindow(parent)

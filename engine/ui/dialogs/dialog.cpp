@@ -8,8 +8,8 @@
 #include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/controls/resize_control.h"
 #include "engine/ui/screen/screen_window.h"
-#include "engine/ui/skin_painter.h"
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_painter.h"
+#include "engine/ui/skins/skin_theme.h"
 
 namespace {
 CLocalizedString s_CloseText("Close");

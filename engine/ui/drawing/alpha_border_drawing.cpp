@@ -19,8 +19,8 @@
 #include "engine/core/maths/bounded_coordinate.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
-#include "engine/ui/alpha_theme.h"
-#include "engine/ui/skin_border.h"
+#include "engine/ui/skins/alpha_theme.h"
+#include "engine/ui/skins/skin_border.h"
 #include "engine/ui/drawing/texture_tiling.h"
 #include "engine/ui/window.h"
 

@@ -22,7 +22,7 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/frames/opacity_proxy_frame.h"
 #include "engine/ui/controls/scroll_bar_layout.h"
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/drawing/texture_tiling.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/libraries/resource_library.h"
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_theme.h"
 
 // The skin files under "Resources" ("JWindowSkin"): one theme object each,
 // loaded on first use. Windows and painters keep plain pointers to the

@@ -1,4 +1,4 @@
-#include "engine/ui/classic_painters.h"
+#include "engine/ui/skins/classic_painters.h"
 
 #include <optional>
 

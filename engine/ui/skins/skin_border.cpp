@@ -1,4 +1,4 @@
-#include "engine/ui/skin_border.h"
+#include "engine/ui/skins/skin_border.h"
 
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_format.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/skin_painter.h"
+#include "engine/ui/skins/skin_painter.h"
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/ui/alpha_skin_data.h"
-#include "engine/ui/alpha_theme.h"
+#include "engine/ui/skins/alpha_skin_data.h"
+#include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/screen/screen_window.h"
-#include "engine/ui/skin_library.h"
-#include "engine/ui/skin_preview.h"
+#include "engine/ui/skins/skin_library.h"
+#include "engine/ui/skins/skin_preview.h"
 #include "tests/support/window_test_tree.h"
 
 namespace {

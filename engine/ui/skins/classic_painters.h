@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/skin_painter.h"
+#include "engine/ui/skins/skin_painter.h"
 
 class CJWindowClassicTheme;
 

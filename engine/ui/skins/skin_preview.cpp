@@ -1,4 +1,4 @@
-#include "engine/ui/skin_preview.h"
+#include "engine/ui/skins/skin_preview.h"
 
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"

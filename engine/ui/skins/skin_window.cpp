@@ -1,5 +1,5 @@
 #include "engine/ui/input_capture_window.h"
-#include "engine/ui/skin_library.h"
+#include "engine/ui/skins/skin_library.h"
 
 CJSkinWindow::CJSkinWindow(int32_t skinIndex)
     : CJWindow(nullptr)

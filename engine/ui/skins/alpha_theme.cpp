@@ -1,12 +1,12 @@
-#include "engine/ui/alpha_theme.h"
+#include "engine/ui/skins/alpha_theme.h"
 
 #include <cstdint>
 
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/properties/object_pointer_property.h"
-#include "engine/ui/alpha_painters.h"
-#include "engine/ui/alpha_skin_data.h"
-#include "engine/ui/skin_border.h"
+#include "engine/ui/skins/alpha_painters.h"
+#include "engine/ui/skins/alpha_skin_data.h"
+#include "engine/ui/skins/skin_border.h"
 #include "engine/ui/window.h"
 
 VP_IMPLEMENT_CLASS(CJWindowAlphaTheme, CSkinTheme, 1.0f)

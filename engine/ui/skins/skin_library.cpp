@@ -1,6 +1,6 @@
-#include "engine/ui/skin_library.h"
+#include "engine/ui/skins/skin_library.h"
 
-#include "engine/ui/skin_preview.h"
+#include "engine/ui/skins/skin_preview.h"
 
 namespace {
 CResourceRef* MakeSkinPreview(VirtualArray* list, int32_t itemIndex)

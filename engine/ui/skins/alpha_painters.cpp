@@ -1,4 +1,4 @@
-#include "engine/ui/alpha_painters.h"
+#include "engine/ui/skins/alpha_painters.h"
 
 #include <optional>
 
@@ -8,11 +8,11 @@
 #include "engine/core/messages/message_type.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
-#include "engine/ui/alpha_skin_data.h"
-#include "engine/ui/alpha_theme.h"
+#include "engine/ui/skins/alpha_skin_data.h"
+#include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
-#include "engine/ui/skin_border.h"
+#include "engine/ui/skins/skin_border.h"
 #include "engine/ui/controls/static_text.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_theme.h"
 
-#include "engine/ui/classic_painters.h"
+#include "engine/ui/skins/classic_painters.h"
 #include "engine/ui/toolkit_state.h"
 #include "engine/ui/window.h"
 

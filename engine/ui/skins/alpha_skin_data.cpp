@@ -1,4 +1,4 @@
-#include "engine/ui/alpha_skin_data.h"
+#include "engine/ui/skins/alpha_skin_data.h"
 
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/object/properties/bool_property.h"
@@ -6,7 +6,7 @@
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/object_pointer_property.h"
-#include "engine/ui/skin_border.h"
+#include "engine/ui/skins/skin_border.h"
 #include "engine/ui/toolkit_state.h"
 
 VP_IMPLEMENT_CLASS(CAlphaSkinData, CObject, 1.0f)

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/ui/alpha_skin_data.h"
-#include "engine/ui/alpha_theme.h"
+#include "engine/ui/skins/alpha_skin_data.h"
+#include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
-#include "engine/ui/skin_border.h"
-#include "engine/ui/skin_library.h"
+#include "engine/ui/skins/skin_border.h"
+#include "engine/ui/skins/skin_library.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/toolkit_state.h"
 #include "tests/support/object_forms.h"

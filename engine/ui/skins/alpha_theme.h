@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry/rect.h"
-#include "engine/ui/skin_theme.h"
+#include "engine/ui/skins/skin_theme.h"
 
 class CAlphaSkinBorder;
 class CAlphaSkinData;
