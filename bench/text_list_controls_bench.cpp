@@ -30,7 +30,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "tests/support/sdl_input_events.h"
 #include "tests/support/test_name_list.h"
 #include "tests/support/window_test_tree.h"

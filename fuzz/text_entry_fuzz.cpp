@@ -20,12 +20,12 @@
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/controls/spin_box.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/screen/screen_window.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/app/program_entry.h"
-#include "engine/ui/window_toolkit.h"
+#include "engine/ui/tree/window_toolkit.h"
 #include "game/frontend/game_controller.h"
 
 int main(int argc, char** argv)

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/lists/named_value_list.h"
-#include "engine/ui/input_capture_window.h"
+#include "engine/ui/tree/input_capture_window.h"
 
 class CCommandCallback;
 class CJButton;

@@ -4,7 +4,7 @@
 #include "engine/object/editor_hooks.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "game/bricks/brick_base.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/strings/ref_string.h"
 #include "engine/ui/dialogs/dialog.h"
-#include "engine/ui/window_weak_pointer.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 class CJEditBox;
 class CJStaticText;

@@ -14,7 +14,7 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_library.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "game/bricks/brick_info.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/frontend/round_music_and_text_box.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 class CFrameInterface;
 class CSprite;

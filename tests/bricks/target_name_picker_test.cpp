@@ -6,9 +6,9 @@
 
 #include "engine/object/editor_hooks.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/static_text.h"
 #include "game/bricks/script_reference_to_target.h"
 #include "game/bricks/target_name_field.h"

@@ -35,7 +35,7 @@
 #include "engine/ui/skins/skin_border.h"
 #include "engine/ui/skins/skin_library.h"
 #include "engine/ui/skins/skin_preview.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/window_test_tree.h"
 #include "engine/app/sound/sound_list.h"
 #include "game/bricks/brick_style_sheet.h"

@@ -5,7 +5,7 @@
 #include "engine/graphics/formats/color_table.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/ui/drawing/bevel.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 // A grey ramp (entry i is grey level i) as the current palette, and the
 // toolkit's shades built anew from it, so 8-bit frames remap through real

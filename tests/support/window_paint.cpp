@@ -3,7 +3,7 @@
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/drawing/bevel.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 #include "tests/support/frame_pixels.h"
 
 void CWindowPaint::Paint(CJWindow& window, CFrameInterface& frame) const

@@ -17,8 +17,8 @@
 #include "engine/graphics/images/tga_file_io.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/platform/system/tick_counter.h"
-#include "engine/ui/deferred_destroy.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace {

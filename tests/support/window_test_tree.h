@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/screen/screen_window.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 #include "tests/support/window_paint.h"
 
 class CFont;

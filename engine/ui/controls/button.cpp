@@ -4,8 +4,8 @@
 #include "engine/core/messages/message_bus.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/ui/command_callback.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/command_callback.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/skins/skin_painter.h"
 #include "engine/ui/skins/skin_theme.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/controls/column_header.h"
 
 #include "engine/graphics/fonts/font.h"
-#include "engine/ui/command_callback.h"
+#include "engine/ui/tree/command_callback.h"
 
 namespace {
 constexpr int32_t DEFAULT_WIDTH = 100;

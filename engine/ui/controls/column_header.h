@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/strings/ref_string.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 class CCommandCallback;
 

@@ -5,10 +5,10 @@
 #include "engine/core/lists/tree_source.h"
 #include "engine/ui/drawing/arrow_glyphs.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/menus/popup_list.h"
-#include "engine/ui/window_font.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 constexpr int32_t LEFT_BUTTON = 0;

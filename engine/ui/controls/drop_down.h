@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 class CJButton;
 class CJListBox;

@@ -6,9 +6,9 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/screen/cursor_table.h"
-#include "engine/ui/key_codes.h"
-#include "engine/ui/modifier_keys.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/modifier_keys.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 namespace {
 constexpr int32_t LEFT_BUTTON_MASK = 1;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 // A single line of text entry: caret, selection, insert or overwrite
 // typing, the clipboard, refused characters, a numeric-only mode, a length

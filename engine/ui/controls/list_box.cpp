@@ -7,9 +7,9 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/list_filter.h"
-#include "engine/ui/member_command.h"
+#include "engine/ui/tree/member_command.h"
 #include "engine/ui/controls/scroll_bar.h"
-#include "engine/ui/window_font.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 // Lists this short open every folder when their rows are built.

@@ -6,8 +6,8 @@
 
 #include "engine/core/lists/list_flat_tree.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/ui/window.h"
-#include "engine/ui/window_weak_pointer.h"
+#include "engine/ui/tree/window.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 class CJHeader;
 class CJScrollBar;

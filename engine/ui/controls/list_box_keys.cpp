@@ -12,7 +12,7 @@
 #include "engine/core/strings/text_buffers.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/list_box.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/core/lists/tree_source.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/ui/controls/column_header.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/scroll_bar.h"
-#include "engine/ui/window_font.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 constexpr uint32_t LEFT_BUTTON_MASK = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 // A plain container: clipboard shortcuts reach only its front (focused)
 // child, and hovering its own area clears the tooltip without climbing.

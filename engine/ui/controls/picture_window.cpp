@@ -1,6 +1,6 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/ui/input_capture_window.h"
+#include "engine/ui/tree/input_capture_window.h"
 
 CJPictureWindow::CJPictureWindow(CJWindow* parent, CFrameInterface* picture, int32_t x, int32_t y)
     : CJInputCaptureWindow(parent)

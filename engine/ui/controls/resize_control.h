@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 // The grip in a dialog's lower right corner: dragging it moves the
 // dialog's right and bottom edges. It also holds the edges a drag of the

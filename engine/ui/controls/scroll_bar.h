@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 // A vertical or horizontal scroll bar: two arrows, a track and a thumb as
 // long as the visible share of the range. It can drive another window's

@@ -5,7 +5,7 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/screen/cursor_table.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 
 namespace {
 constexpr uint32_t LEFT_BUTTON_MASK = 1;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 // A horizontal slider over a count of discrete positions. The thumb is as
 // wide as a line of text is high and rounds to the nearest pixel of its

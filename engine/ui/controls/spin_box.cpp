@@ -4,10 +4,10 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/drawing/arrow_glyphs.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/command_callback.h"
+#include "engine/ui/tree/command_callback.h"
 #include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 
 namespace {
 constexpr uint32_t RIGHT_BUTTON_MASK = 2;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/graphics/fonts/font.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 class CTextPainter;
 

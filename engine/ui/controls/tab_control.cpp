@@ -2,9 +2,9 @@
 
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/key_codes.h"
-#include "engine/ui/modifier_keys.h"
-#include "engine/ui/window_font.h"
+#include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/modifier_keys.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 // Pages stand under the tab row, placed in pixels.

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/memory/dynamic_array.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 // Pages shown one at a time under a row of tabs, each tab captioned with
 // its page's text. The user switches with a click on a tab or with

@@ -7,8 +7,8 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/dialogs/file_name_texts.h"
 #include "engine/ui/dialogs/file_name_rules.h"
-#include "engine/ui/key_codes.h"
-#include "engine/ui/member_command.h"
+#include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/member_command.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
 

@@ -3,10 +3,10 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/composite_command.h"
-#include "engine/ui/deferred_destroy.h"
-#include "engine/ui/key_codes.h"
-#include "engine/ui/member_command.h"
+#include "engine/ui/tree/composite_command.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/member_command.h"
 #include "engine/ui/controls/static_text.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/input_capture_window.h"
+#include "engine/ui/tree/input_capture_window.h"
 
 class CJButton;
 class CJCheckBox;

@@ -22,7 +22,7 @@
 #include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/skins/skin_border.h"
 #include "engine/ui/drawing/texture_tiling.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 namespace {
 CRect Intersection(const CRect& a, const CRect& b)

@@ -5,8 +5,8 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/formats/palettes.h"
-#include "engine/ui/toolkit_state.h"
-#include "engine/ui/window_font.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 constexpr int32_t SHADE_LEVELS[BEVEL_SHADE_COUNT] = {40, 80, 200, 245};

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/geometry/rect.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 class CColor;
 class CFont;

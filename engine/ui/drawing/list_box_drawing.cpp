@@ -20,7 +20,7 @@
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/scroll_bar.h"
-#include "engine/ui/window_font.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 constexpr float DISABLED_TEXT_OPACITY = 0.4f;

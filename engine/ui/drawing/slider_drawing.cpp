@@ -13,7 +13,7 @@
 #include "engine/ui/drawing/bevel.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/drawing/texture_tiling.h"
-#include "engine/ui/window_font.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 constexpr float DISABLED_TEXT_OPACITY = 0.4f;

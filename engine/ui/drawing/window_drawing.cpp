@@ -24,8 +24,8 @@
 #include "engine/ui/controls/scroll_bar_layout.h"
 #include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/drawing/texture_tiling.h"
-#include "engine/ui/toolkit_state.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window.h"
 
 namespace {
 constexpr float DISABLED_TEXT_OPACITY = 0.4f;

@@ -3,7 +3,7 @@
 #include "engine/blit/types/blit_tiling.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/drawing/bevel.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/screen/screen_window.h"
 

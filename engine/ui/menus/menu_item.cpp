@@ -3,10 +3,10 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/drawing/bevel.h"
-#include "engine/ui/command_callback.h"
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/command_callback.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/menus/menu_bar.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 namespace {
 constexpr char16_t SUBMENU_ARROW[] = {0x25BA, 0};

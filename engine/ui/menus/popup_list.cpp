@@ -6,9 +6,9 @@
 #include "engine/core/lists/virtual_array.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/controls/drop_down.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/drawing/texture_tiling.h"
-#include "engine/ui/window_font.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 constexpr int32_t LEFT_BUTTON = 0;

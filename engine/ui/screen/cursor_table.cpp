@@ -3,7 +3,7 @@
 #include "engine/core/lists/resource_library_base.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 void SetCursorTableEntry(int32_t entry, const char* name, CResourceLibraryBase* library)
 {

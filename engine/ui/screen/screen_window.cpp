@@ -4,8 +4,8 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
-#include "engine/ui/deferred_destroy.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 namespace {
 CRect BoundsOf(const CFrameInterface& frame)

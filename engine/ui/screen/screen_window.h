@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 class CFrameInterface;
 class COffsetClippedProxyFrame;

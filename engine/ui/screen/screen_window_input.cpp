@@ -12,11 +12,11 @@
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/platform/system/tick_counter.h"
-#include "engine/ui/deferred_destroy.h"
-#include "engine/ui/key_codes.h"
-#include "engine/ui/modifier_keys.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/modifier_keys.h"
 #include "engine/ui/screen/screen_window.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 namespace {
 constexpr int32_t KEY_COPY = 3;

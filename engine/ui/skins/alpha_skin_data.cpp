@@ -7,7 +7,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/ui/skins/skin_border.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 VP_IMPLEMENT_CLASS(CAlphaSkinData, CObject, 1.0f)
 

@@ -7,7 +7,7 @@
 #include "engine/ui/skins/alpha_painters.h"
 #include "engine/ui/skins/alpha_skin_data.h"
 #include "engine/ui/skins/skin_border.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 VP_IMPLEMENT_CLASS(CJWindowAlphaTheme, CSkinTheme, 1.0f)
 

@@ -10,7 +10,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/drawing/texture_tiling.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 namespace {
 int32_t TextWidthOrPlaceholder(CFont* font, const CString& text)

@@ -6,7 +6,7 @@
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/input_capture_window.h"
+#include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/controls/static_text.h"
 

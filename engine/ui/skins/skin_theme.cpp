@@ -1,8 +1,8 @@
 #include "engine/ui/skins/skin_theme.h"
 
 #include "engine/ui/skins/classic_painters.h"
-#include "engine/ui/toolkit_state.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CSkinTheme, CObject, 1.0f)
 

@@ -1,4 +1,4 @@
-#include "engine/ui/input_capture_window.h"
+#include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/skins/skin_library.h"
 
 CJSkinWindow::CJSkinWindow(int32_t skinIndex)

@@ -4,8 +4,8 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
-#include "engine/ui/deferred_destroy.h"
-#include "engine/ui/member_command.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/member_command.h"
 #include "tests/support/window_test_tree.h"
 
 // Push buttons, toggles, latches, rings and check boxes driven through the

@@ -7,9 +7,9 @@
 
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/controls/drop_down.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/menus/popup_list.h"
 #include "tests/support/test_name_list.h"
 #include "tests/support/window_test_tree.h"

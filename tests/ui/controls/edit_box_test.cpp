@@ -8,7 +8,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/sdl_input_events.h"
 #include "tests/support/window_test_tree.h"

@@ -4,9 +4,9 @@
 
 #include "engine/blit/types/blit_black_bias.h"
 #include "engine/blit/types/blit_transparent_mask.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/frame_pixels.h"
 #include "engine/graphics/frames/frame.h"
 #include "tests/support/grey_palette.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/command_callback.h"
+#include "engine/ui/tree/command_callback.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/spin_box.h"
 #include "tests/support/window_test_tree.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/blit/types/blit_transparent_mask.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/tab_control.h"
 #include "tests/support/recording_frame.h"
 #include "tests/support/window_test_tree.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/deferred_destroy.h"
-#include "engine/ui/member_command.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/member_command.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "tests/support/window_test_tree.h"

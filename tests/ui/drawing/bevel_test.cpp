@@ -7,7 +7,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/ui/drawing/bevel.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/grey_palette.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/window_test_tree.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/ui/deferred_destroy.h"
-#include "engine/ui/member_command.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/member_command.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/grey_palette.h"
 #include "tests/support/window_test_tree.h"

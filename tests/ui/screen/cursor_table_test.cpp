@@ -3,8 +3,8 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/ui/screen/cursor_table.h"
-#include "engine/ui/toolkit_state.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window.h"
 
 namespace {
 const CLibraryParameters kCursors = {"Sequence", "property", false, nullptr, 0, false};

@@ -5,7 +5,7 @@
 
 #include "engine/app/input/mouse_state.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "tests/support/window_test_tree.h"
 
 namespace {

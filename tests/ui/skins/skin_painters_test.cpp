@@ -16,7 +16,7 @@
 #include "engine/ui/skins/skin_border.h"
 #include "engine/ui/skins/skin_painter.h"
 #include "engine/ui/controls/static_text.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/recording_frame.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/skins/skin_border.h"
 #include "engine/ui/skins/skin_library.h"
 #include "engine/ui/controls/static_text.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/object_forms.h"
 #include "tests/support/skin_fixtures.h"
 #include "tests/support/window_test_tree.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/command_callback.h"
+#include "engine/ui/tree/command_callback.h"
 
 CCommandCallback::~CCommandCallback() = default;
 

@@ -3,7 +3,7 @@
 #include "engine/object/class_info.h"
 #include "engine/object/class_registry.h"
 #include "engine/ui/skins/skin_theme.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/window_test_tree.h"
 
 // Which theme a window takes, what the classic theme gives it, and the

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/settings/settings.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/window_test_tree.h"
 
 // Placements stored in the editor settings file under each persisted

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/ui/deferred_destroy.h"
-#include "engine/ui/window_weak_pointer.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 #include "tests/support/window_test_tree.h"
 
 TEST(WindowWeakPointer, EveryPointerToADeletedWindowBecomesNullOnceItIsDeleted)

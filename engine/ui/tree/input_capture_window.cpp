@@ -1,7 +1,7 @@
-#include "engine/ui/input_capture_window.h"
+#include "engine/ui/tree/input_capture_window.h"
 
-#include "engine/ui/deferred_destroy.h"
-#include "engine/ui/key_codes.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/screen/screen_window.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/modifier_keys.h"
+#include "engine/ui/tree/modifier_keys.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
-#include "engine/ui/input_capture_window.h"
-#include "engine/ui/member_command.h"
+#include "engine/ui/tree/input_capture_window.h"
+#include "engine/ui/tree/member_command.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/dialogs/message_box.h"

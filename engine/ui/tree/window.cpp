@@ -1,16 +1,16 @@
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 #include <cstdio>
 
 #include "engine/ui/drawing/bevel.h"
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/controls/scroll_bar_layout.h"
 #include "engine/ui/skins/skin_theme.h"
-#include "engine/ui/toolkit_state.h"
-#include "engine/ui/window_font.h"
-#include "engine/ui/window_weak_pointer.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window_font.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 namespace {
 // Margin and spacing before the theme or the font fill them.

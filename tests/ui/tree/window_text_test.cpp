@@ -6,8 +6,8 @@
 
 #include "engine/blit/types/blit_black_bias.h"
 #include "engine/blit/types/blit_transparent_mask.h"
-#include "engine/ui/toolkit_state.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/recording_frame.h"
 #include "tests/support/window_test_tree.h"

@@ -13,8 +13,8 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/settings/settings.h"
 #include "engine/ui/screen/screen_window.h"
-#include "engine/ui/toolkit_state.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window.h"
 
 namespace {
 constexpr int32_t ROW_DEFAULT_GAP = -999;

@@ -1,4 +1,4 @@
-#include "engine/ui/composite_command.h"
+#include "engine/ui/tree/composite_command.h"
 
 CCompositeCommand::CCompositeCommand(CCommandCallback* first)
 {

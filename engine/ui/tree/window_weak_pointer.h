@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 // A pointer to a window that its holder does not own, which becomes null
 // when the window is deleted: the window keeps a list of the pointers

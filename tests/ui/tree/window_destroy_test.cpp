@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "tests/support/window_test_tree.h"
 
 // Windows destroyed by the very handlers that routing, hotkeys and updates

@@ -1,4 +1,4 @@
-#include "engine/ui/window_weak_pointer.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 void CWindowWatch::Watch(CJWindow* window)
 {

@@ -1,13 +1,13 @@
-#include "engine/ui/window_toolkit.h"
+#include "engine/ui/tree/window_toolkit.h"
 
 #include "engine/app/window_tree_hooks.h"
 #include "engine/object/libraries/new_object_request.h"
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/dialogs/new_object_dialog.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_library.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 namespace {
 constexpr int32_t PLACE_CENTRED = 6;

@@ -1,4 +1,4 @@
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/toolkit_state.h"
 
 #include "engine/core/lists/resource_library_base.h"
 #include "engine/graphics/frames/frame_interface.h"

@@ -1,6 +1,6 @@
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 namespace {
 // Menu items show the key that runs them after their text; the names are

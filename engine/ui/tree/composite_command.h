@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/memory/dynamic_array.h"
-#include "engine/ui/command_callback.h"
+#include "engine/ui/tree/command_callback.h"
 
 // Several commands run as one, first added first: a message box's button
 // runs the caller's command and then closes the box. It owns its commands

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/app/input/mouse_state.h"
-#include "engine/ui/deferred_destroy.h"
-#include "engine/ui/toolkit_state.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/window_test_tree.h"
 
 // How presses, moves, releases, the wheel, keys and hotkeys travel down a

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/skins/skin_theme.h"
 #include "tests/support/window_test_tree.h"
 

@@ -8,11 +8,11 @@
 
 #include "engine/app/input/mouse_state.h"
 #include "engine/ui/screen/cursor_table.h"
-#include "engine/ui/key_codes.h"
-#include "engine/ui/modifier_keys.h"
+#include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/modifier_keys.h"
 #include "engine/ui/screen/screen_window.h"
-#include "engine/ui/toolkit_state.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window.h"
 #include "engine/object/editor_hooks.h"
 
 namespace {

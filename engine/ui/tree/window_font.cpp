@@ -1,4 +1,4 @@
-#include "engine/ui/window_font.h"
+#include "engine/ui/tree/window_font.h"
 
 #include "engine/graphics/fonts/font.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/lists/resource_library_base.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/ui/toolkit_state.h"
-#include "engine/ui/window.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window.h"
 
 // The shared window textures are looked up when the game hands over its
 // libraries, not when the first window is built.

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/ui/command_callback.h"
+#include "engine/ui/tree/command_callback.h"
 
 // A command that calls an operation of its target, optionally guarded by
 // an enable test of the same target: a member function with none, one or

@@ -1,8 +1,8 @@
-#include "engine/ui/deferred_destroy.h"
+#include "engine/ui/tree/deferred_destroy.h"
 
 #include <vector>
 
-#include "engine/ui/window.h"
+#include "engine/ui/tree/window.h"
 
 namespace {
 int32_t s_Depth = 0;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/composite_command.h"
-#include "engine/ui/member_command.h"
+#include "engine/ui/tree/composite_command.h"
+#include "engine/ui/tree/member_command.h"
 
 namespace {
 
