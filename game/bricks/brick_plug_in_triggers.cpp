@@ -7,7 +7,7 @@
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
-#include "game/bricks/action.h"
+#include "game/bricks/actions/action.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_messages.h"
 #include "game/bricks/brick_plug_in_waits.h"

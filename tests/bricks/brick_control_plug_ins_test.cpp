@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/advance_to_next_item_in_sequence.h"
+#include "game/bricks/actions/advance_to_next_item_in_sequence.h"
 #include "game/bricks/brick_messages.h"
 #include "game/bricks/brick_normal.h"
 #include "game/bricks/brick_plug_in_change_self.h"

@@ -5,8 +5,8 @@
 #include <new>
 
 #include "engine/core/memory/memory_pools.h"
-#include "game/bricks/action_multiple_actions.h"
-#include "game/bricks/action_play_sound.h"
+#include "game/bricks/actions/action_multiple_actions.h"
+#include "game/bricks/actions/action_play_sound.h"
 #include "game/bricks/brick_movement_support.h"
 #include "game/bricks/brick_path_polygon.h"
 #include "game/bricks/brick_plug_in_blend_positions.h"

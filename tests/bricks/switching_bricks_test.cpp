@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/bricks/action_play_sound.h"
+#include "game/bricks/actions/action_play_sound.h"
 #include "game/bricks/brick_magnetic.h"
 #include "game/bricks/brick_on_off.h"
 #include "game/bricks/brick_plug_in_triggers.h"

@@ -9,7 +9,7 @@
 #include "engine/object/class_info.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/reference_visitor.h"
-#include "game/bricks/action.h"
+#include "game/bricks/actions/action.h"
 #include "game/bricks/background_library.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_layout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bricks/action.h"
+#include "game/bricks/actions/action.h"
 #include "game/bricks/script_reference_to_target.h"
 
 // Pushes on the sequences of every brick the reference names: each brick

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/action.h"
+#include "game/bricks/actions/action.h"
 
 // Plays one sound of the global sound list; the handled flag is left alone.
 class CActionPlaySound : public CAction

@@ -1,4 +1,4 @@
-#include "game/bricks/action.h"
+#include "game/bricks/actions/action.h"
 
 #include "engine/core/program/profiler.h"
 

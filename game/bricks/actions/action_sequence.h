@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/action_multiple_actions.h"
+#include "game/bricks/actions/action_multiple_actions.h"
 
 // Runs the next child each time it is executed. What happens once every
 // child has run is "When Done"'s choice; the next index is a property, so a

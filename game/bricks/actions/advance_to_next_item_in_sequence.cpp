@@ -1,4 +1,4 @@
-#include "game/bricks/advance_to_next_item_in_sequence.h"
+#include "game/bricks/actions/advance_to_next_item_in_sequence.h"
 
 #include "engine/core/messages/message_type.h"
 #include "engine/object/properties/nested_object_property.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/action.h"
+#include "game/bricks/actions/action.h"
 
 // The base of the actions that hold other actions; they own their children,
 // and an entry may be null (a level file can say so), which every container

@@ -8,9 +8,9 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/object/object_converter.h"
-#include "game/bricks/action_multiple_actions.h"
-#include "game/bricks/action_play_sound.h"
-#include "game/bricks/action_sequence.h"
+#include "game/bricks/actions/action_multiple_actions.h"
+#include "game/bricks/actions/action_play_sound.h"
+#include "game/bricks/actions/action_sequence.h"
 #include "tests/support/playfield_fixtures.h"
 
 namespace {

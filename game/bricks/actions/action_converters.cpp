@@ -8,8 +8,8 @@
 
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object_converter.h"
-#include "game/bricks/action_multiple_actions.h"
-#include "game/bricks/action_sequence.h"
+#include "game/bricks/actions/action_multiple_actions.h"
+#include "game/bricks/actions/action_sequence.h"
 
 namespace {
 

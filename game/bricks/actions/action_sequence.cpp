@@ -1,4 +1,4 @@
-#include "game/bricks/action_sequence.h"
+#include "game/bricks/actions/action_sequence.h"
 
 #include <utility>
 

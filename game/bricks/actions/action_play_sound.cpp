@@ -1,4 +1,4 @@
-#include "game/bricks/action_play_sound.h"
+#include "game/bricks/actions/action_play_sound.h"
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/object/properties/list_item_property.h"

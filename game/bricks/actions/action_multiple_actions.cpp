@@ -1,4 +1,4 @@
-#include "game/bricks/action_multiple_actions.h"
+#include "game/bricks/actions/action_multiple_actions.h"
 
 #include "engine/core/maths/random_r250.h"
 #include "engine/object/properties/array_property.h"
