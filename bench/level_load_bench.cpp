@@ -11,7 +11,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/object_files.h"
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_layout.h"
 #include "game/bricks/brick_plug_in_waits.h"

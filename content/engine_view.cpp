@@ -6,7 +6,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_library.h"
 #include "game/playfield/particle_generator.h"

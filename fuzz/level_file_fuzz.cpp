@@ -20,7 +20,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_library.h"
 #include "game/playfield/particle_generator.h"

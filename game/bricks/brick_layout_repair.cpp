@@ -10,7 +10,7 @@
 #include "game/bricks/brick_layout.h"
 
 #include "engine/object/properties/array_property.h"
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 

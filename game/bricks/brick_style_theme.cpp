@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "engine/core/strings/ref_string.h"
-#include "game/bricks/background_library.h"
-#include "game/bricks/background_theme_names.h"
+#include "game/bricks/backgrounds/background_library.h"
+#include "game/bricks/backgrounds/background_theme_names.h"
 
 namespace {
 

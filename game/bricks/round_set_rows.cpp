@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/settings/paths.h"
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_layout.h"
 #include "game/bricks/round_set.h"
 #include "game/bricks/round_set_library.h"

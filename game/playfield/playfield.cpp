@@ -4,7 +4,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
-#include "game/bricks/background_definition.h"
+#include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_layer.h"
 #include "game/bricks/brick_layout.h"

@@ -5,7 +5,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/platform/system/tick_counter.h"
-#include "game/bricks/background_definition.h"
+#include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_layer.h"
 #include "game/playfield/ball_ai.h"

@@ -7,7 +7,7 @@
 #include "content/content_tree.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_layout.h"
 #include "tests/support/playfield_fixtures.h"
 

@@ -22,7 +22,7 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/system/tick_counter.h"
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_factory.h"
 #include "game/bricks/brick_layout.h"
 #include "game/bricks/brick_style_sheet.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/graphics/sequences/sequence.h"
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_coin.h"
 #include "game/bricks/round_library.h"
 #include "game/playfield/power_up_base.h"

@@ -17,7 +17,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/platform/system/tick_counter.h"
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set_library.h"

@@ -8,7 +8,7 @@
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
-#include "game/bricks/background_definition.h"
+#include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/brick_base.h"
 #include "game/bricks/brick_layer.h"
 #include "game/bricks/brick_layout.h"

@@ -5,7 +5,7 @@
 #include "engine/core/geometry/point.h"
 #include "engine/object/object.h"
 #include "engine/object/properties/object_array_property.h"
-#include "game/bricks/background_sprite_generator.h"
+#include "game/bricks/backgrounds/background_sprite_generator.h"
 #include "game/playfield/music_mixer.h"
 
 class CBrickBase;

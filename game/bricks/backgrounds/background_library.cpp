@@ -1,4 +1,4 @@
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_library.h"
 
 CResourceLibrary<CBackgroundDefinition>& GetBackgroundLibrary()
 {

@@ -1,4 +1,4 @@
-#include "game/bricks/background_theme_names.h"
+#include "game/bricks/backgrounds/background_theme_names.h"
 
 #include <cstring>
 

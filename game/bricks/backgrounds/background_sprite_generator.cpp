@@ -1,9 +1,9 @@
-#include "game/bricks/background_sprite_generator.h"
+#include "game/bricks/backgrounds/background_sprite_generator.h"
 
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
-#include "game/bricks/background_layer_table.h"
+#include "game/bricks/backgrounds/background_layer_table.h"
 #include "game/playfield/sprite_ai_background.h"
 
 VP_IMPLEMENT_CLASS(CBackgroundSpriteGenerator, CObject, 1.0f)

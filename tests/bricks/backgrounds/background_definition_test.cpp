@@ -6,8 +6,8 @@
 
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/properties/object_array_property.h"
-#include "game/bricks/background_layer_table.h"
-#include "game/bricks/background_library.h"
+#include "game/bricks/backgrounds/background_layer_table.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_normal.h"
 #include "game/playfield/fish_ai.h"
 #include "game/playfield/sprite_ai_background.h"

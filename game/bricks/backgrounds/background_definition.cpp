@@ -1,4 +1,4 @@
-#include "game/bricks/background_definition.h"
+#include "game/bricks/backgrounds/background_definition.h"
 
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
@@ -8,8 +8,8 @@
 #include "engine/object/properties/nested_object_property.h"
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/object/properties/point_property.h"
-#include "game/bricks/background_library.h"
-#include "game/bricks/background_theme_names.h"
+#include "game/bricks/backgrounds/background_library.h"
+#include "game/bricks/backgrounds/background_theme_names.h"
 #include "game/bricks/brick_base.h"
 #include "game/playfield/sprite_ai_background.h"
 

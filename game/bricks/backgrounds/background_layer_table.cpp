@@ -1,4 +1,4 @@
-#include "game/bricks/background_layer_table.h"
+#include "game/bricks/backgrounds/background_layer_table.h"
 
 CNamedValueList& GetBackgroundLayerTable()
 {
