@@ -7,7 +7,7 @@
 #include "engine/core/maths/maths_helpers.h"
 #include "game/bricks/actions/action_multiple_actions.h"
 #include "game/bricks/actions/action_play_sound.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_movement_support.h"
 #include "game/bricks/brick_plug_in_move_between_points.h"
 #include "game/bricks/brick_plug_in_triggers.h"

@@ -9,7 +9,7 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_normal.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/game_sprite.h"

@@ -26,7 +26,7 @@
 #include "engine/object/object_files.h"
 #include "fuzz/support/fuzz_input.h"
 #include "game/bricks/actions/advance_to_next_item_in_sequence.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_path_polygon.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/first_behaviour.h"

@@ -15,7 +15,7 @@
 #include "engine/object/libraries/resource_library.h"
 #include "engine/ui/skins/skin_library.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_info.h"
+#include "game/bricks/base/brick_info.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set_library.h"

@@ -9,7 +9,7 @@
 #include "engine/object/class_info.h"
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_layout.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_library.h"

@@ -4,7 +4,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/list_item_property.h"
-#include "game/bricks/brick_info.h"
+#include "game/bricks/base/brick_info.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/playfield.h"

@@ -1,6 +1,6 @@
 #include "game/bricks/brick_counted_hits.h"
 
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/playfield/sprite_sound.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/object/reflection.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 
 // How the hard kinds take hits: the first 24 bounce the hitter with the

@@ -3,10 +3,10 @@
 #include "engine/core/color/color.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/properties/float_property.h"
-#include "game/bricks/brick_editor_drawing.h"
-#include "game/bricks/brick_info.h"
-#include "game/bricks/brick_style_sheet_as.h"
-#include "game/bricks/brick_type_table.h"
+#include "game/bricks/base/brick_editor_drawing.h"
+#include "game/bricks/base/brick_info.h"
+#include "game/bricks/base/brick_style_sheet_as.h"
+#include "game/bricks/base/brick_type_table.h"
 #include "game/playfield/sprite.h"
 
 VP_IMPLEMENT_CLASS(CBrickExploder, CBrickBasicDestructible, 0.0f)

@@ -3,7 +3,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/properties/float_property.h"
 #include "game/bricks/brick_factory.h"
-#include "game/bricks/brick_style_sheet_as.h"
+#include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite_list.h"

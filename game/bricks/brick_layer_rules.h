@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/object/properties/pointer_to_be_nulled_array.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 
 class CFrame;
 class CFrameInterface;

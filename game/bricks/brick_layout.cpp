@@ -12,7 +12,7 @@
 #include "engine/object/properties/text_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/power_up_list_property.h"
 #include "game/playfield/power_up_base.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/object/properties/array_property.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/files/crc32.h"
 #include "engine/core/files/little_endian.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/float_property.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_plug_in.h"
 #include "game/bricks/script_position.h"
 #include "game/playfield/game_sprite.h"

@@ -1,8 +1,8 @@
 #include "game/bricks/brick_nearly_indestructible.h"
 
 #include "engine/core/localization/localized_string.h"
-#include "game/bricks/brick_info.h"
-#include "game/bricks/brick_type_table.h"
+#include "game/bricks/base/brick_info.h"
+#include "game/bricks/base/brick_type_table.h"
 
 VP_IMPLEMENT_CLASS(CBrickNearlyIndestructible, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetNearlyIndestructible, CBrickStyleSheetBasicDestructible, 0.0f)

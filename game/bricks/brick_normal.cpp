@@ -1,8 +1,8 @@
 #include "game/bricks/brick_normal.h"
 
 #include "engine/core/localization/localized_string.h"
-#include "game/bricks/brick_info.h"
-#include "game/bricks/brick_type_table.h"
+#include "game/bricks/base/brick_info.h"
+#include "game/bricks/base/brick_type_table.h"
 
 VP_IMPLEMENT_CLASS(CBrickNormal, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetNormal, CBrickStyleSheetBasicDestructible, 0.0f)

@@ -9,7 +9,7 @@
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/polygon_property.h"
-#include "game/bricks/brick_marker_look.h"
+#include "game/bricks/base/brick_marker_look.h"
 #include "game/playfield/game_sprite.h"
 
 VP_IMPLEMENT_CLASS(CBrickPathPolygon, CBrickBase, 0.0f)

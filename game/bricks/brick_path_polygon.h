@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/geometry/polygon2d.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 
 class CColor;

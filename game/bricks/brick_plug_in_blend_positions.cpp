@@ -4,7 +4,7 @@
 
 #include "engine/core/maths/maths_tables.h"
 #include "engine/object/properties/bool_property.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_movement_support.h"
 #include "game/bricks/script_position.h"
 #include "game/bricks/script_position_property.h"

@@ -5,7 +5,7 @@
 #include "engine/app/game_base.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_plug_in_sequence.h"
 #include "game/bricks/brick_plug_in_simultaneous.h"
 #include "game/bricks/brick_style_sheet.h"

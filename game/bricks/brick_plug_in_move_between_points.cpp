@@ -5,7 +5,7 @@
 #include "engine/core/lists/named_value_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_movement_support.h"
 #include "game/bricks/script_position.h"
 #include "game/bricks/script_position_property.h"

@@ -7,7 +7,7 @@
 #include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/properties/float_property.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_movement_support.h"
 #include "game/bricks/script_position.h"
 #include "game/bricks/script_position_property.h"

@@ -1,7 +1,7 @@
 #include "game/bricks/brick_plug_in_self_removal.h"
 
 #include "engine/core/geometry/polygon2d.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/game_sprite.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInDestroySelf, CBrickPlugIn, 1.0f)

@@ -8,8 +8,8 @@
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/actions/action.h"
-#include "game/bricks/brick_base.h"
-#include "game/bricks/brick_messages.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/base/brick_messages.h"
 #include "game/bricks/brick_plug_in_waits.h"
 #include "game/bricks/script_timing.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/list_item_property.h"
-#include "game/bricks/brick_marker_look.h"
+#include "game/bricks/base/brick_marker_look.h"
 
 VP_IMPLEMENT_CLASS(CBrickPositionMarker, CBrickBase, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetPositionMarker, CBrickStyleSheet, 0.0f)

@@ -1,8 +1,8 @@
 #include "game/bricks/brick_shredder.h"
 
 #include "engine/core/localization/localized_string.h"
-#include "game/bricks/brick_info.h"
-#include "game/bricks/brick_type_table.h"
+#include "game/bricks/base/brick_info.h"
+#include "game/bricks/base/brick_type_table.h"
 
 VP_IMPLEMENT_CLASS(CBrickShredder, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetShredder, CBrickStyleSheetBasicDestructible, 0.0f)

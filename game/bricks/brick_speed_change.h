@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 
 // A brick balls fly through, changing their speed for a while: the speed

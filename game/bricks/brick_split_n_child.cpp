@@ -2,7 +2,7 @@
 
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/object/properties/point_property.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 
 VP_IMPLEMENT_CLASS(CBrickSplitNChild, CObject, 0.0f)
 

@@ -1,8 +1,8 @@
 #include "game/bricks/brick_style_sheet.h"
 
 #include "engine/core/program/error_report.h"
-#include "game/bricks/brick_base.h"
-#include "game/bricks/brick_preview.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/base/brick_preview.h"
 #include "game/playfield/game_sprite.h"
 
 CBrickStyleSheetLibrary::CBrickStyleSheetLibrary()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 
 // An indestructible brick that plays its switching animation when its own

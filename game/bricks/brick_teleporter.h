@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/strings/ref_string.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 
 class CGameSprite;

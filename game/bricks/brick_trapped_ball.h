@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 
 // Marks where a free ball waits in a round. When the round starts the

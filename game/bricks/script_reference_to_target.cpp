@@ -2,7 +2,7 @@
 
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/text_property.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/target_name_field.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 
 // Script timers count fixed updates whatever step the caller passes. A
 // timer of t seconds is over in the update n where t - n x the plug-in step

@@ -1,7 +1,7 @@
 #include "game/bricks/target_names.h"
 
 #include "engine/core/localization/localized_string.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/playfield.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_library.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "game/bricks/brick_info.h"
+#include "game/bricks/base/brick_info.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/frontend/round_music_and_text_box.h"
 #include "game/playfield/delayed_call_queue.h"

@@ -4,7 +4,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/loose_ball.h"

@@ -14,7 +14,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/playfield/ball_ai.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball_plug_in_type1.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/collision_contact.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/core/maths/maths_helpers.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/brick_plug_acid.h"
 #include "game/playfield/first_behaviour.h"

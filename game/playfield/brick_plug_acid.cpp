@@ -5,7 +5,7 @@
 #include "engine/blit/types/blit_acid_dissolve.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/game_sprite.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/object/editor_hooks.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/platform/files/file_time.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_layer.h"
 #include "game/bricks/brick_layout.h"
 #include "game/playfield/ball_ai.h"

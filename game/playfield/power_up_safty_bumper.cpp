@@ -1,7 +1,7 @@
 #include "game/playfield/power_up_safty_bumper.h"
 
 #include "engine/object/properties/list_item_property.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/power_up_targets.h"

@@ -9,7 +9,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/nested_object_property.h"
 #include "engine/object/properties/unit_converter.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/ambient_placement.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite.h"

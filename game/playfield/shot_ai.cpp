@@ -1,6 +1,6 @@
 #include "game/playfield/shot_ai.h"
 
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite.h"
 

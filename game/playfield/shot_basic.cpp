@@ -4,7 +4,7 @@
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/shot_brick_hit.h"
 #include "game/playfield/sprite.h"

@@ -1,7 +1,7 @@
 #include "game/playfield/shot_gun_ball_splitter.h"
 
 #include "engine/core/maths/random_r250.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/shot_basic.h"
 #include "game/playfield/sprite.h"

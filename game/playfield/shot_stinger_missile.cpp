@@ -9,7 +9,7 @@
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/pointer_to_be_nulled_array.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/collision_contact.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/particle_generator.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/bricks/actions/advance_to_next_item_in_sequence.h"
-#include "game/bricks/brick_messages.h"
+#include "game/bricks/base/brick_messages.h"
 #include "game/bricks/brick_normal.h"
 #include "game/bricks/brick_plug_in_change_self.h"
 #include "game/bricks/brick_plug_in_self_removal.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/brick_messages.h"
+#include "game/bricks/base/brick_messages.h"
 #include "game/bricks/brick_plug_in_simultaneous.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/object_forms.h"

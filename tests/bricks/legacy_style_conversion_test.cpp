@@ -9,7 +9,7 @@
 #include "engine/object/properties/object_array_property.h"
 #include "game/bricks/brick_ball_deflector.h"
 #include "game/bricks/brick_concussion.h"
-#include "game/bricks/brick_info.h"
+#include "game/bricks/base/brick_info.h"
 #include "game/bricks/brick_n_hit_side.h"
 #include "game/bricks/brick_nearly_indestructible.h"
 #include "game/bricks/brick_normal.h"
@@ -18,7 +18,7 @@
 #include "game/bricks/brick_powerup.h"
 #include "game/bricks/brick_shredder.h"
 #include "game/bricks/brick_trapped_ball.h"
-#include "game/bricks/brick_type_table.h"
+#include "game/bricks/base/brick_type_table.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/object/properties/array_property.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/brick_powerup.h"
-#include "game/bricks/floating_brick.h"
+#include "game/bricks/base/floating_brick.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/power_up_base.h"

@@ -22,7 +22,7 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_layout.h"
 #include "game/bricks/brick_starfish_goal.h"
 #include "game/bricks/brick_style_sheet.h"

@@ -11,7 +11,7 @@
 #include "engine/object/reference_visitor.h"
 #include "game/bricks/actions/action.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_layout.h"
 #include "game/bricks/brick_normal.h"
 #include "game/bricks/brick_plug_in.h"

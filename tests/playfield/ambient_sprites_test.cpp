@@ -10,7 +10,7 @@
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/animate_at_interval.h"
 #include "game/playfield/fish_ai.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_normal.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/accessory_gun_ball_splitter.h"

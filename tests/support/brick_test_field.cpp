@@ -1,7 +1,7 @@
 #include "tests/support/brick_test_field.h"
 
 #include "engine/core/messages/message_type.h"
-#include "game/bricks/brick_messages.h"
+#include "game/bricks/base/brick_messages.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite.h"

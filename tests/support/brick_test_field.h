@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/geometry/vector2d.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_basic_destructible.h"
 #include "game/bricks/brick_plug_in.h"
 #include "game/playfield/hitter_of_bricks.h"

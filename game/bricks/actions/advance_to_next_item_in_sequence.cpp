@@ -2,8 +2,8 @@
 
 #include "engine/core/messages/message_type.h"
 #include "engine/object/properties/nested_object_property.h"
-#include "game/bricks/brick_base.h"
-#include "game/bricks/brick_messages.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/base/brick_messages.h"
 #include "game/playfield/playfield.h"
 
 VP_IMPLEMENT_CLASS(CAdvanceToNextItemInSequence, CAction, 1.0f)

@@ -10,7 +10,7 @@
 #include "engine/object/properties/point_property.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/backgrounds/background_theme_names.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/sprite_ai_background.h"
 
 VP_IMPLEMENT_CLASS(CBackgroundDefinition, CObject, 1.0f)

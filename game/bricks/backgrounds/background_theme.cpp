@@ -3,7 +3,7 @@
 #include "engine/object/recorded_calls/stream_call.h"
 #include "game/bricks/backgrounds/background_layer_table.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_layout.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"

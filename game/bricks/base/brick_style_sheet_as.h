@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_style_sheet.h"
 
 // The brick's style sheet as the kind's own class; none when it is missing

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_style_references.h"
+#include "game/bricks/base/brick_style_references.h"
 
 #include "engine/object/properties/list_item_property.h"
 

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_stepped_move.h"
+#include "game/bricks/base/brick_stepped_move.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_type_table.h"
+#include "game/bricks/base/brick_type_table.h"
 
 CNamedValueList& GetBrickTypeTable()
 {

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_editor_drawing.h"
+#include "game/bricks/base/brick_editor_drawing.h"
 
 #include <cmath>
 #include <iterator>
@@ -7,7 +7,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/sprite.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_info.h"
+#include "game/bricks/base/brick_info.h"
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
@@ -6,7 +6,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/object_array_property.h"
 #include "engine/object/properties/polygon_property.h"
-#include "game/bricks/brick_type_table.h"
+#include "game/bricks/base/brick_type_table.h"
 #include "game/playfield/particle_generator.h"
 
 VP_IMPLEMENT_CLASS(CBrickInfo, CObject, 1.0f)

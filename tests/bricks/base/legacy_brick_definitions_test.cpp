@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/app/sound/sound_list.h"
-#include "game/bricks/brick_info.h"
+#include "game/bricks/base/brick_info.h"
 #include "game/bricks/brick_layout.h"
-#include "game/bricks/brick_type_table.h"
-#include "game/bricks/floating_brick.h"
+#include "game/bricks/base/brick_type_table.h"
+#include "game/bricks/base/floating_brick.h"
 #include "game/playfield/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/object_forms.h"

@@ -1,6 +1,6 @@
-#include "game/bricks/brick_polygon_adapter.h"
+#include "game/bricks/base/brick_polygon_adapter.h"
 
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/playfield/game_sprite.h"
 
 Polygon2D* CBrickPolygonAdapter::Get() const

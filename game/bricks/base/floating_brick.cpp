@@ -1,10 +1,10 @@
-#include "game/bricks/floating_brick.h"
+#include "game/bricks/base/floating_brick.h"
 
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
-#include "game/bricks/brick_info.h"
+#include "game/bricks/base/brick_info.h"
 #include "game/playfield/power_up_base.h"
 
 VP_IMPLEMENT_CLASS(CFloatingBrick, CObject, 1.0f)

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_first_part.h"
+#include "game/bricks/base/brick_first_part.h"
 
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/game_sprite.h"

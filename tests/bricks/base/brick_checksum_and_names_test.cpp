@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files/crc32.h"
-#include "game/bricks/named_object_table.h"
+#include "game/bricks/base/named_object_table.h"
 #include "game/playfield/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_preview.h"
+#include "game/bricks/base/brick_preview.h"
 
 #include "engine/graphics/frames/frame.h"
 #include "game/bricks/brick_style_sheet.h"

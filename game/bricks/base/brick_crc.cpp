@@ -1,4 +1,4 @@
-#include "game/bricks/brick_base.h"
+#include "game/bricks/base/brick_base.h"
 
 #include <bit>
 

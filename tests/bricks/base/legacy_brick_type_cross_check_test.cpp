@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/object/class_registry.h"
-#include "game/bricks/brick_info.h"
+#include "game/bricks/base/brick_info.h"
 #include "game/bricks/brick_style_sheet.h"
-#include "game/bricks/brick_type_table.h"
+#include "game/bricks/base/brick_type_table.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_messages.h"
+#include "game/bricks/base/brick_messages.h"
 
 CBrickHitByBallOrShotMessage::CBrickHitByBallOrShotMessage(CHitterOfBricks* hitter)
     : CMessage(GetClassTypeId())

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_shape_defaults.h"
+#include "game/bricks/base/brick_shape_defaults.h"
 
 #include "engine/object/class_info.h"
 #include "engine/object/properties/polygon_property.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/brick_editor_drawing.h"
+#include "game/bricks/base/brick_editor_drawing.h"
 #include "game/playfield/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/recording_frame.h"

@@ -1,4 +1,4 @@
-#include "game/bricks/named_object_table.h"
+#include "game/bricks/base/named_object_table.h"
 
 void NamedObjectTable::Add(const CString& name, CBrickBase* brick)
 {
