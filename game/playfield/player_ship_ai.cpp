@@ -13,7 +13,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/pointer_to_be_nulled_array.h"
 #include "game/playfield/ball_ai.h"
-#include "game/bricks/starfish_attach.h"
+#include "game/bricks/goals/starfish_attach.h"
 #include "game/playfield/ball_plug_in_bomb.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/named_sequence.h"

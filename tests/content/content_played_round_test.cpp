@@ -24,7 +24,7 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_layout.h"
-#include "game/bricks/brick_starfish_goal.h"
+#include "game/bricks/goals/brick_starfish_goal.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set.h"

@@ -5,7 +5,7 @@
 
 #include "engine/graphics/sequences/sequence.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_coin.h"
+#include "game/bricks/goals/brick_coin.h"
 #include "game/bricks/round_library.h"
 #include "game/playfield/power_up_base.h"
 #include "game/records/player_stats.h"

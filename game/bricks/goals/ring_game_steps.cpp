@@ -1,7 +1,7 @@
-#include "game/bricks/ring_game_steps.h"
+#include "game/bricks/goals/ring_game_steps.h"
 
 #include "engine/app/sound/sound_list.h"
-#include "game/bricks/brick_coin.h"
+#include "game/bricks/goals/brick_coin.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"
 #include "game/records/stats.h"

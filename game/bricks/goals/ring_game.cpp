@@ -20,9 +20,9 @@
 #include <climits>
 
 #include "engine/app/sound/sound_list.h"
-#include "game/bricks/brick_coin.h"
+#include "game/bricks/goals/brick_coin.h"
 #include "game/bricks/brick_layout.h"
-#include "game/bricks/ring_game_steps.h"
+#include "game/bricks/goals/ring_game_steps.h"
 #include "game/bricks/round_set_library.h"
 #include "game/playfield/delayed_call_queue.h"
 #include "game/playfield/playfield.h"

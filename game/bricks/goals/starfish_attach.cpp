@@ -1,6 +1,6 @@
-#include "game/bricks/starfish_attach.h"
+#include "game/bricks/goals/starfish_attach.h"
 
-#include "game/bricks/ball_plug_in_starfish.h"
+#include "game/bricks/goals/ball_plug_in_starfish.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/playfield.h"

@@ -1,9 +1,9 @@
-#include "game/bricks/ball_plug_in_starfish.h"
+#include "game/bricks/goals/ball_plug_in_starfish.h"
 
 #include "engine/core/messages/message_type.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/list_item_property.h"
-#include "game/bricks/starfish_attach.h"
+#include "game/bricks/goals/starfish_attach.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/sprite.h"
 

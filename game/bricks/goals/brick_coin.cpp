@@ -1,4 +1,4 @@
-#include "game/bricks/brick_coin.h"
+#include "game/bricks/goals/brick_coin.h"
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/localization/localized_string.h"

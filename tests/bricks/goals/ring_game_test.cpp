@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/brick_coin.h"
+#include "game/bricks/goals/brick_coin.h"
 #include "game/playfield/delayed_call_queue.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/print_power_up_text_ai.h"

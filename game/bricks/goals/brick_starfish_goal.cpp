@@ -1,9 +1,9 @@
-#include "game/bricks/brick_starfish_goal.h"
+#include "game/bricks/goals/brick_starfish_goal.h"
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/properties/list_item_property.h"
-#include "game/bricks/ball_plug_in_starfish.h"
+#include "game/bricks/goals/ball_plug_in_starfish.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/sprite_sound.h"
 

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in_starfish.h"
+#include "game/bricks/goals/brick_plug_in_starfish.h"
 
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
@@ -6,7 +6,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_messages.h"
-#include "game/bricks/starfish_attach.h"
+#include "game/bricks/goals/starfish_attach.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"
