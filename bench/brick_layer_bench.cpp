@@ -6,7 +6,7 @@
 
 #include "game/bricks/brick_layer_plotter.h"
 #include "game/bricks/brick_layout.h"
-#include "game/bricks/brick_normal.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/playfield.h"
 #include "tests/support/brick_data.h"
 #include "tests/support/sprite_fixtures.h"

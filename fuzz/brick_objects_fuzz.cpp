@@ -27,7 +27,7 @@
 #include "fuzz/support/fuzz_input.h"
 #include "game/bricks/actions/advance_to_next_item_in_sequence.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_path_polygon.h"
+#include "game/bricks/kinds/brick_path_polygon.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"

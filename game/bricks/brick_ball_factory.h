@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/brick_basic_destructible.h"
+#include "game/bricks/kinds/brick_basic_destructible.h"
 
 // A brick that releases a new ball from its place at each hit, a set
 // number of times, and breaks with the last. While its release sequence

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/object/properties/pointer_to_be_nulled_array.h"
-#include "game/bricks/brick_basic_destructible.h"
+#include "game/bricks/kinds/brick_basic_destructible.h"
 
 // A brick that makes bricks: each hit makes a copy of the prototype it
 // keeps and pushes it out along its style sheet's direction, at most 5

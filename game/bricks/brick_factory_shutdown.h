@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bricks/brick_basic_destructible.h"
+#include "game/bricks/kinds/brick_basic_destructible.h"
 
 // A brick whose destruction arms the countdown of every Factory and every
 // other Factory Shutdown of the round, so that they all break a moment

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bricks/brick_basic_destructible.h"
+#include "game/bricks/kinds/brick_basic_destructible.h"
 
 // A ball held in a brick: breaking the brick releases the ball into play,
 // away from the hitting ball's contact, or straight up when something else

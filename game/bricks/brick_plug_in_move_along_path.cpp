@@ -5,7 +5,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/nested_object_property.h"
 #include "game/bricks/brick_movement_support.h"
-#include "game/bricks/brick_path_polygon.h"
+#include "game/bricks/kinds/brick_path_polygon.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/brick_basic_destructible.h"
+#include "game/bricks/kinds/brick_basic_destructible.h"
 
 // A brick that drops a falling power-up capsule, once: when it breaks, or
 // 20 frames after an acid ball starts dissolving it, so the capsule falls

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/bricks/brick_ball_deflector.h"
+#include "game/bricks/kinds/brick_ball_deflector.h"
 #include "game/bricks/brick_ball_factory.h"
 #include "game/bricks/brick_floating_ball.h"
 #include "game/playfield/ball_ai.h"

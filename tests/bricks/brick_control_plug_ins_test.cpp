@@ -5,7 +5,7 @@
 
 #include "game/bricks/actions/advance_to_next_item_in_sequence.h"
 #include "game/bricks/base/brick_messages.h"
-#include "game/bricks/brick_normal.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/brick_plug_in_change_self.h"
 #include "game/bricks/brick_plug_in_self_removal.h"
 #include "game/bricks/brick_plug_in_sequence.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/brick_normal.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/game_sprite.h"
 #include "game/records/stats.h"
 #include "tests/support/brick_test_field.h"

@@ -8,7 +8,7 @@
 #include "game/bricks/actions/action_multiple_actions.h"
 #include "game/bricks/actions/action_play_sound.h"
 #include "game/bricks/brick_movement_support.h"
-#include "game/bricks/brick_path_polygon.h"
+#include "game/bricks/kinds/brick_path_polygon.h"
 #include "game/bricks/brick_plug_in_blend_positions.h"
 #include "game/bricks/brick_plug_in_move_along_path.h"
 #include "game/bricks/brick_plug_in_move_between_points.h"

@@ -8,7 +8,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_normal.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/base/brick_preview.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"

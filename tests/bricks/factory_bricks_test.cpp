@@ -5,7 +5,7 @@
 #include "engine/object/object_files.h"
 #include "game/bricks/brick_factory.h"
 #include "game/bricks/brick_factory_shutdown.h"
-#include "game/bricks/brick_normal.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"
 #include "tests/support/brick_test_field.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/bricks/brick_nudge.h"
-#include "game/bricks/brick_rail.h"
+#include "game/bricks/kinds/brick_nudge.h"
+#include "game/bricks/kinds/brick_rail.h"
 #include "game/playfield/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 

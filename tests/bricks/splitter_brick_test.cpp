@@ -7,7 +7,7 @@
 #include "engine/core/lists/resource_ref.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/class_registry.h"
-#include "game/bricks/brick_normal.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/brick_split_n.h"
 #include "game/bricks/brick_split_n_child.h"
 #include "game/playfield/game_sprite.h"

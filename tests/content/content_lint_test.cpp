@@ -19,8 +19,8 @@
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_layout.h"
-#include "game/bricks/brick_nearly_indestructible.h"
-#include "game/bricks/brick_normal.h"
+#include "game/bricks/kinds/brick_nearly_indestructible.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "tests/support/scoped_temp_folder.h"
 

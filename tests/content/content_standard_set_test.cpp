@@ -13,7 +13,7 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/brick_layout.h"
-#include "game/bricks/brick_normal.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/brick_plug_in.h"
 #include "game/bricks/brick_plug_in_change_self.h"
 #include "game/bricks/brick_powerup.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/brick_optional.h"
+#include "game/bricks/kinds/brick_optional.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/delayed_call_queue.h"
 #include "game/playfield/player_ship_ai.h"

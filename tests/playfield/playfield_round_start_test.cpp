@@ -9,7 +9,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/screen/on_screen_message.h"
-#include "game/bricks/brick_optional.h"
+#include "game/bricks/kinds/brick_optional.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set_library.h"
 #include "game/bricks/script_reference_to_target.h"

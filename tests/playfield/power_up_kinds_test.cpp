@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_normal.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/accessory_gun_ball_splitter.h"
 #include "game/playfield/ball_ai.h"

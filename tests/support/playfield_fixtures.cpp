@@ -8,7 +8,7 @@
 #include "engine/object/editor_hooks.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "game/bricks/brick_optional.h"
+#include "game/bricks/kinds/brick_optional.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set_library.h"
 #include "game/playfield/playfield_hooks.h"

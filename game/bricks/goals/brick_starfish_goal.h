@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/bricks/brick_basic_destructible.h"
-#include "game/bricks/brick_counted_hits.h"
+#include "game/bricks/kinds/brick_basic_destructible.h"
+#include "game/bricks/kinds/brick_counted_hits.h"
 
 // The goal of a starfish round: only a ball that brings a starfish breaks
 // it. Other hits bounce, the first 24 with the style sheet's sound and the

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/brick_basic_destructible.h"
+#include "game/bricks/kinds/brick_basic_destructible.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_part.h"
 #include "tests/support/brick_test_field.h"
