@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/bricks/brick_layer_plotter.h"
+#include "game/bricks/layer/brick_layer_plotter.h"
 #include "game/bricks/brick_layout.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/playfield.h"

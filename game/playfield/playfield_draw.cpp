@@ -21,7 +21,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/editor_hooks.h"
 #include "game/bricks/backgrounds/background_definition.h"
-#include "game/bricks/brick_layer.h"
+#include "game/bricks/layer/brick_layer.h"
 #include "game/bricks/brick_layout.h"
 #include "game/playfield/ball_count_down_options.h"
 #include "game/playfield/playfield.h"

@@ -6,7 +6,7 @@
 #include "engine/object/libraries/general_objects.h"
 #include "engine/platform/files/file_time.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_layer.h"
+#include "game/bricks/layer/brick_layer.h"
 #include "game/bricks/brick_layout.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/first_behaviour.h"

@@ -7,7 +7,7 @@
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_layer.h"
+#include "game/bricks/layer/brick_layer.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/player_controls.h"

@@ -10,7 +10,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_layer.h"
+#include "game/bricks/layer/brick_layer.h"
 #include "game/bricks/brick_layout.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/bricks/brick_layer_arm.h"
-#include "game/bricks/brick_layer_arms.h"
-#include "game/bricks/brick_layer_plotter.h"
+#include "game/bricks/layer/brick_layer_arm.h"
+#include "game/bricks/layer/brick_layer_arms.h"
+#include "game/bricks/layer/brick_layer_plotter.h"
 #include "tests/support/brick_layer_field.h"
 #include "tests/support/recording_frame.h"
 

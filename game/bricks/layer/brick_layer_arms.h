@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/brick_layer.h"
+#include "game/bricks/layer/brick_layer.h"
 
 class CBrickLayerArm;
 

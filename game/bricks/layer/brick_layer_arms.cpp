@@ -1,9 +1,9 @@
-#include "game/bricks/brick_layer_arms.h"
+#include "game/bricks/layer/brick_layer_arms.h"
 
 #include "engine/object/properties/array_property.h"
 #include "engine/object/properties/object_pointer_property.h"
-#include "game/bricks/brick_layer_arm.h"
-#include "game/bricks/brick_layer_rules.h"
+#include "game/bricks/layer/brick_layer_arm.h"
+#include "game/bricks/layer/brick_layer_rules.h"
 #include "game/bricks/brick_layout.h"
 #include "game/playfield/playfield.h"
 

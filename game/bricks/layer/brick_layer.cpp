@@ -1,4 +1,4 @@
-#include "game/bricks/brick_layer.h"
+#include "game/bricks/layer/brick_layer.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickLayer, CObject, 0.0f)
 

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_layer_arm.h"
+#include "game/bricks/layer/brick_layer_arm.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/geometry/vector2d.h"
-#include "game/bricks/brick_layer.h"
-#include "game/bricks/brick_layer_rules.h"
+#include "game/bricks/layer/brick_layer.h"
+#include "game/bricks/layer/brick_layer_rules.h"
 
 class CSequence;
 class CSprite;

@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry/vector2d.h"
 #include "engine/object/object.h"
-#include "game/bricks/brick_layer_rules.h"
+#include "game/bricks/layer/brick_layer_rules.h"
 
 class CBrickLayout;
 class CFrameInterface;
