@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/bricks/layer/brick_layer_plotter.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/playfield.h"
 #include "tests/support/brick_data.h"

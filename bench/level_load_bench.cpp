@@ -13,7 +13,7 @@
 #include "engine/object/object_files.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/brick_plug_in_waits.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set.h"

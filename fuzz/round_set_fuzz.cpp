@@ -13,7 +13,7 @@
 #include "engine/object/object_files.h"
 #include "fuzz/support/fuzz_input.h"
 #include "fuzz/support/fuzz_object_text.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set_library.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/settings/paths.h"
 #include "engine/object/properties/text_property.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_set_library.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CRoundSet, CObject, 1.0f)

@@ -4,7 +4,7 @@
 
 #include "engine/core/settings/paths.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_set.h"
 #include "game/bricks/round_set_library.h"
 #include "game/records/player_stats.h"

@@ -7,7 +7,7 @@
 #include "engine/object/libraries/user_round_set.h"
 #include "engine/object/properties/array_property.h"
 #include "engine/object/properties/object_pointer_property.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set_library.h"
 #include "game/records/stats.h"

@@ -7,7 +7,7 @@
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layer/brick_layer.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/base/named_object_table.h"
 #include "game/bricks/round_set_library.h"
 #include "game/bricks/round_library.h"

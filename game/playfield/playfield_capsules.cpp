@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/maths/random_r250.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/power_up_base.h"

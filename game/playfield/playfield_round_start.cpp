@@ -7,7 +7,7 @@
 #include "engine/platform/files/file_time.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layer/brick_layer.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"

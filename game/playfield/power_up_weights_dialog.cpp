@@ -5,7 +5,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/power_up_base.h"
 
 namespace {

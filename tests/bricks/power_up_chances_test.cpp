@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/object/properties/array_property.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/power_up_base.h"
 #include "game/playfield/sprite.h"
 

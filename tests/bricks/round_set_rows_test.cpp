@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_set_library.h"
 #include "game/bricks/round_set_rows.h"
 #include "game/bricks/round_set_user_made.h"

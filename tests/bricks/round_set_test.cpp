@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object/libraries/library_catalogue.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set_library.h"
 #include "game/bricks/round_set_separate_files.h"

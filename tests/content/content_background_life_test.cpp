@@ -8,7 +8,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "tests/support/playfield_fixtures.h"
 
 namespace {

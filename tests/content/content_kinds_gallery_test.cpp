@@ -24,7 +24,7 @@
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_factory.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set_library.h"

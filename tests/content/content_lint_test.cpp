@@ -18,7 +18,7 @@
 #include "engine/object/object_files.h"
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_nearly_indestructible.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/brick_style_sheet.h"

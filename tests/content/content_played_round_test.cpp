@@ -23,7 +23,7 @@
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/goals/brick_starfish_goal.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_library.h"

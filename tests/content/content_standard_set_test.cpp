@@ -12,7 +12,7 @@
 #include "game/bricks/actions/action.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/brick_plug_in.h"
 #include "game/bricks/brick_plug_in_change_self.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/maths/random_r250.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_set_library.h"
 #include "tests/support/test_round_set.h"
 #include "game/playfield/game_sprite.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/geometry/vector2d.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "tests/support/brick_test_field.h"
 
 class CBrickLayer;

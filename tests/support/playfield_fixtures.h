@@ -11,7 +11,7 @@
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layer/brick_layer.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/player_controls.h"

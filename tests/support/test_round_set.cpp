@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_set_library.h"
 
 VP_IMPLEMENT_CLASS(CTestRoundSet, CRoundSet, 0.0f)

@@ -21,7 +21,7 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "game/bricks/goals/brick_coin.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/goals/ring_game_steps.h"
 #include "game/bricks/round_set_library.h"
 #include "game/playfield/delayed_call_queue.h"

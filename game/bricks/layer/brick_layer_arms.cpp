@@ -4,7 +4,7 @@
 #include "engine/object/properties/object_pointer_property.h"
 #include "game/bricks/layer/brick_layer_arm.h"
 #include "game/bricks/layer/brick_layer_rules.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/playfield.h"
 
 VP_IMPLEMENT_CLASS(CBrickLayerArms, CBrickLayer, 1.0f)

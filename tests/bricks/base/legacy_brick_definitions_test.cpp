@@ -6,7 +6,7 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "game/bricks/base/brick_info.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "game/bricks/base/floating_brick.h"
 #include "game/playfield/game_sprite.h"

@@ -13,7 +13,7 @@
 #include "engine/graphics/images/jpeg_codec.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set_library.h"

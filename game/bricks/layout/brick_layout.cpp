@@ -1,4 +1,4 @@
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 
 #include <cstdio>
 

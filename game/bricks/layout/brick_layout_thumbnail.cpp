@@ -1,4 +1,4 @@
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 
 #include "engine/core/files/crc32.h"
 #include "engine/core/files/little_endian.h"

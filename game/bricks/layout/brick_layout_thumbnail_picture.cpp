@@ -21,7 +21,7 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/object_files.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_set_library.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"

@@ -7,7 +7,7 @@
 // the same whether it is first read behind the full-screen menu or in a
 // framed round.
 
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 
 #include "engine/object/properties/array_property.h"
 #include "game/bricks/backgrounds/background_library.h"

@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/power_up_base.h"
 
 namespace {

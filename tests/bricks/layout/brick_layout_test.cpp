@@ -7,7 +7,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_layout.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/kinds/brick_optional.h"
 #include "game/bricks/brick_plug_in_waits.h"
