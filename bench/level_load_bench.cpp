@@ -14,7 +14,7 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/brick_plug_in_waits.h"
+#include "game/bricks/plug_ins/brick_plug_in_waits.h"
 #include "game/bricks/round_library.h"
 #include "game/bricks/round_set.h"
 #include "game/bricks/round_set_library.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/bricks/brick_plug_in.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
 
 class CAcidDissolveBlitType;
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/object/class_registry.h"
-#include "game/bricks/brick_movement_support.h"
-#include "game/bricks/brick_plug_in_change_self.h"
-#include "game/bricks/brick_plug_in_move_along_path.h"
-#include "game/bricks/brick_plug_in_move_between_points.h"
-#include "game/bricks/brick_plug_in_orbit.h"
-#include "game/bricks/brick_plug_in_sequence.h"
-#include "game/bricks/brick_plug_in_triggers.h"
-#include "game/bricks/brick_plug_in_waits.h"
+#include "game/bricks/plug_ins/brick_movement_support.h"
+#include "game/bricks/plug_ins/brick_plug_in_change_self.h"
+#include "game/bricks/plug_ins/brick_plug_in_move_along_path.h"
+#include "game/bricks/plug_ins/brick_plug_in_move_between_points.h"
+#include "game/bricks/plug_ins/brick_plug_in_orbit.h"
+#include "game/bricks/plug_ins/brick_plug_in_sequence.h"
+#include "game/bricks/plug_ins/brick_plug_in_triggers.h"
+#include "game/bricks/plug_ins/brick_plug_in_waits.h"
 #include "game/bricks/script_position.h"
 #include "tests/support/object_forms.h"
 

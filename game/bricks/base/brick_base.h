@@ -5,7 +5,7 @@
 
 #include "engine/core/geometry/vector2d.h"
 #include "engine/core/strings/ref_string.h"
-#include "game/bricks/brick_plug_in_simultaneous.h"
+#include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
 #include "game/playfield/sprite_ai.h"
 
 class CBallAI;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/brick_plug_in.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
 
 // A starfish sitting on its brick, drawn over it in step with the brick's
 // own animation. When the brick is told it is being destroyed (even if it

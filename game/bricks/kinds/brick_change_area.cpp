@@ -17,7 +17,7 @@
 #include "game/bricks/base/brick_editor_drawing.h"
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_info.h"
-#include "game/bricks/brick_plug_in_change_self.h"
+#include "game/bricks/plug_ins/brick_plug_in_change_self.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "game/playfield/game_sprite.h"

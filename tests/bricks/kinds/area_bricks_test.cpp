@@ -12,7 +12,7 @@
 #include "game/bricks/kinds/brick_change_area.h"
 #include "game/bricks/kinds/brick_concussion.h"
 #include "game/bricks/kinds/brick_exploder.h"
-#include "game/bricks/brick_plug_in_change_self.h"
+#include "game/bricks/plug_ins/brick_plug_in_change_self.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "tests/support/brick_script_field.h"

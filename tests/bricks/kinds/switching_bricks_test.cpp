@@ -5,7 +5,7 @@
 #include "game/bricks/actions/action_play_sound.h"
 #include "game/bricks/kinds/brick_magnetic.h"
 #include "game/bricks/kinds/brick_on_off.h"
-#include "game/bricks/brick_plug_in_triggers.h"
+#include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 #include "game/bricks/kinds/brick_switch.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"

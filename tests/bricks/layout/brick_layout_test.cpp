@@ -10,7 +10,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/kinds/brick_optional.h"
-#include "game/bricks/brick_plug_in_waits.h"
+#include "game/bricks/plug_ins/brick_plug_in_waits.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_library.h"
 #include "game/playfield/power_up_base.h"

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in_move_between_points.h"
+#include "game/bricks/plug_ins/brick_plug_in_move_between_points.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_movement_support.h"
+#include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/script_position.h"
 #include "game/bricks/script_position_property.h"
 

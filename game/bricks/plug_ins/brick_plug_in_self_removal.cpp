@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in_self_removal.h"
+#include "game/bricks/plug_ins/brick_plug_in_self_removal.h"
 
 #include "engine/core/geometry/polygon2d.h"
 #include "game/bricks/base/brick_base.h"

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in_sequence.h"
+#include "game/bricks/plug_ins/brick_plug_in_sequence.h"
 
 #include "engine/core/lists/named_value_list.h"
 #include "engine/core/messages/message_type.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/bricks/base/brick_messages.h"
-#include "game/bricks/brick_plug_in_simultaneous.h"
+#include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/object_forms.h"
 

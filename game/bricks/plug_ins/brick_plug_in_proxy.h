@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/brick_plug_in.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
 
 // A plug-in made of plug-ins: the part the parallel container and the
 // sequence share. Messages, updates, starts, after-updates and after-draws

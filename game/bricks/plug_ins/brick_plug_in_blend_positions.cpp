@@ -1,11 +1,11 @@
-#include "game/bricks/brick_plug_in_blend_positions.h"
+#include "game/bricks/plug_ins/brick_plug_in_blend_positions.h"
 
 #include <cmath>
 
 #include "engine/core/maths/maths_tables.h"
 #include "engine/object/properties/bool_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_movement_support.h"
+#include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/script_position.h"
 #include "game/bricks/script_position_property.h"
 #include "game/playfield/sprite.h"

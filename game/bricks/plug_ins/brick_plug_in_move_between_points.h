@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/geometry/vector2d.h"
-#include "game/bricks/brick_plug_in.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
 
 class CScriptPosition;
 

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in_proxy.h"
+#include "game/bricks/plug_ins/brick_plug_in_proxy.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickPlugInProxy, CBrickPlugIn, 1.0f)
 

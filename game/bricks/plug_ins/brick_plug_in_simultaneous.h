@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/brick_plug_in_proxy.h"
+#include "game/bricks/plug_ins/brick_plug_in_proxy.h"
 
 // Plug-ins that all run at the same time, in order: every brick's script
 // ("PlugIns") is one. It owns its children, so copying a brick copies the

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickPlugIn, CObject, 1.0f)
 

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in_triggers.h"
+#include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 
 #include <cmath>
 #include <limits>
@@ -10,7 +10,7 @@
 #include "game/bricks/actions/action.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_messages.h"
-#include "game/bricks/brick_plug_in_waits.h"
+#include "game/bricks/plug_ins/brick_plug_in_waits.h"
 #include "game/bricks/script_timing.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickPlugInTriggerAction, CBrickPlugIn, 1.0f)

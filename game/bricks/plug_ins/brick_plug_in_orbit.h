@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bricks/brick_plug_in.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
 
 class CScriptPosition;
 

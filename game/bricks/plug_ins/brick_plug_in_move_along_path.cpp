@@ -1,10 +1,10 @@
-#include "game/bricks/brick_plug_in_move_along_path.h"
+#include "game/bricks/plug_ins/brick_plug_in_move_along_path.h"
 
 #include "engine/core/lists/named_value_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/nested_object_property.h"
-#include "game/bricks/brick_movement_support.h"
+#include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/kinds/brick_path_polygon.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"

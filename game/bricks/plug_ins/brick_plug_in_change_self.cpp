@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in_change_self.h"
+#include "game/bricks/plug_ins/brick_plug_in_change_self.h"
 
 #include <cmath>
 
@@ -6,8 +6,8 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_plug_in_sequence.h"
-#include "game/bricks/brick_plug_in_simultaneous.h"
+#include "game/bricks/plug_ins/brick_plug_in_sequence.h"
+#include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in_simultaneous.h"
+#include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
 
 #include <utility>
 

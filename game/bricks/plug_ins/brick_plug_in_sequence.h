@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/brick_plug_in_proxy.h"
+#include "game/bricks/plug_ins/brick_plug_in_proxy.h"
 
 // Plug-ins that run one after another: only the current step is active. A
 // step that reports done hands over to the next, which starts at once and

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_movement_support.h"
+#include "game/bricks/plug_ins/brick_movement_support.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/float_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_plug_in.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
 #include "game/bricks/script_position.h"
 #include "game/playfield/game_sprite.h"
 

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in_waits.h"
+#include "game/bricks/plug_ins/brick_plug_in_waits.h"
 
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/nested_object_property.h"

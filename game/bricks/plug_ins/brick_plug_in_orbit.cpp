@@ -1,4 +1,4 @@
-#include "game/bricks/brick_plug_in_orbit.h"
+#include "game/bricks/plug_ins/brick_plug_in_orbit.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/properties/float_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_movement_support.h"
+#include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/script_position.h"
 #include "game/bricks/script_position_property.h"
 #include "game/playfield/sprite.h"

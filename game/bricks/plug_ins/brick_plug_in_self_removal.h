@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bricks/brick_plug_in.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
 
 // Destroys its brick with the brick's destroyed behaviour (score, power-up,
 // effects). A brick that refuses is asked again every update, and its
