@@ -22,7 +22,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/brick_style_sheet.h"
-#include "game/bricks/round_library.h"
+#include "game/bricks/round_sets/round_library.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/power_up_base.h"

@@ -14,8 +14,8 @@
 #include "fuzz/support/fuzz_input.h"
 #include "fuzz/support/fuzz_object_text.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/round_library.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 
 namespace {
 

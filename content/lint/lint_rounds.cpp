@@ -12,9 +12,9 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/brick_style_sheet.h"
-#include "game/bricks/round_library.h"
-#include "game/bricks/round_set.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_library.h"
+#include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_library.h"
 
 namespace {
 

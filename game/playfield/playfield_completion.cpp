@@ -12,7 +12,7 @@
 #include "engine/graphics/slides/slide_show.h"
 #include "engine/graphics/slides/text_substitution_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/long_date.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"

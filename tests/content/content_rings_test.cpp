@@ -6,7 +6,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/goals/brick_coin.h"
-#include "game/bricks/round_library.h"
+#include "game/bricks/round_sets/round_library.h"
 #include "game/playfield/power_up_base.h"
 #include "game/records/player_stats.h"
 #include "tests/content/generated_content_fixture.h"

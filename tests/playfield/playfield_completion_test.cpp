@@ -8,7 +8,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/records/stats.h"
 #include "tests/support/test_round_set.h"
 #include "tests/support/completion_screen.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/maths/random_r250.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "tests/support/test_round_set.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/object/libraries/library_catalogue.h"
-#include "game/bricks/round_library.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/records/stats.h"
 #include "tests/support/scoped_temp_folder.h"
 

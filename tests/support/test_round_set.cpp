@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 
 VP_IMPLEMENT_CLASS(CTestRoundSet, CRoundSet, 0.0f)
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/bricks/round_set.h"
+#include "game/bricks/round_sets/round_set.h"
 
 // A round set of the tests over rounds the test keeps: it owns none.
 class CTestRoundSet : public CRoundSet

@@ -23,7 +23,7 @@
 #include "game/bricks/goals/brick_coin.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/goals/ring_game_steps.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/delayed_call_queue.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"

@@ -22,7 +22,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/object_files.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"
 #include "game/playfield/tessivue_display.h"

@@ -1,4 +1,4 @@
-#include "game/bricks/select_round_set_screen.h"
+#include "game/bricks/round_sets/select_round_set_screen.h"
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/outside_programs.h"
@@ -9,12 +9,12 @@
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/dialogs/message_box.h"
-#include "game/bricks/button_row.h"
-#include "game/bricks/list_selection.h"
-#include "game/bricks/new_round_set_dialog.h"
-#include "game/bricks/round_set_library.h"
-#include "game/bricks/round_set_rows.h"
-#include "game/bricks/round_set_texts.h"
+#include "game/bricks/round_sets/button_row.h"
+#include "game/bricks/round_sets/list_selection.h"
+#include "game/bricks/round_sets/new_round_set_dialog.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/round_sets/round_set_rows.h"
+#include "game/bricks/round_sets/round_set_texts.h"
 #include "game/records/stats.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/bricks/round_library.h"
+#include "game/bricks/round_sets/round_library.h"
 
 CResourceLibrary<CBrickLayout>& GetRoundLibrary()
 {

@@ -1,12 +1,12 @@
-#include "game/bricks/round_set_rows.h"
+#include "game/bricks/round_sets/round_set_rows.h"
 
 #include <algorithm>
 
 #include "engine/core/settings/paths.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/round_set.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 

@@ -1,10 +1,10 @@
-#include "game/bricks/round_set_separate_files.h"
+#include "game/bricks/round_sets/round_set_separate_files.h"
 
 #include <utility>
 
 #include "engine/object/properties/array_property.h"
 #include "engine/object/properties/list_item_property.h"
-#include "game/bricks/round_library.h"
+#include "game/bricks/round_sets/round_library.h"
 
 VP_IMPLEMENT_CLASS(CRoundSetSeparateFiles, CRoundSet, 1.0f)
 

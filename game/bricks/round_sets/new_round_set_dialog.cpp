@@ -1,4 +1,4 @@
-#include "game/bricks/new_round_set_dialog.h"
+#include "game/bricks/round_sets/new_round_set_dialog.h"
 
 #include "engine/core/files/data_files.h"
 #include "engine/core/localization/localized_string.h"
@@ -9,8 +9,8 @@
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
-#include "game/bricks/button_row.h"
-#include "game/bricks/round_set_user_made.h"
+#include "game/bricks/round_sets/button_row.h"
+#include "game/bricks/round_sets/round_set_user_made.h"
 
 namespace {
 CLocalizedString s_Title("New Round Set");

@@ -1,9 +1,9 @@
-#include "game/bricks/round_set.h"
+#include "game/bricks/round_sets/round_set.h"
 
 #include "engine/core/settings/paths.h"
 #include "engine/object/properties/text_property.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CRoundSet, CObject, 1.0f)
 

@@ -1,4 +1,4 @@
-#include "game/bricks/round_set_user_made.h"
+#include "game/bricks/round_sets/round_set_user_made.h"
 
 #include <utility>
 
@@ -8,8 +8,8 @@
 #include "engine/object/properties/array_property.h"
 #include "engine/object/properties/object_pointer_property.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/round_library.h"
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/records/stats.h"
 
 VP_IMPLEMENT_CLASS(CRoundSetUserMade, CRoundSet, 1.0f)

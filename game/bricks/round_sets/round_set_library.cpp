@@ -1,4 +1,4 @@
-#include "game/bricks/round_set_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
 
 #include "game/records/stats.h"
 

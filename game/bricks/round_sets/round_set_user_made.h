@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/round_set.h"
+#include "game/bricks/round_sets/round_set.h"
 
 // A set made by a player in the round-set screens: its levels live inside
 // its own file, so one file carries the whole set, and a changed round is

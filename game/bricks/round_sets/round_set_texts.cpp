@@ -1,4 +1,4 @@
-#include "game/bricks/round_set_texts.h"
+#include "game/bricks/round_sets/round_set_texts.h"
 
 #include "engine/core/localization/localized_string.h"
 

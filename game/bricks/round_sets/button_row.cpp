@@ -1,4 +1,4 @@
-#include "game/bricks/button_row.h"
+#include "game/bricks/round_sets/button_row.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/bricks/round_set.h"
+#include "game/bricks/round_sets/round_set.h"
 
 // A set whose rounds are level files of the "Rounds" library, shared with
 // every other user of that library; the set stores their library indices.

@@ -6,10 +6,10 @@
 
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/round_library.h"
-#include "game/bricks/round_set_library.h"
-#include "game/bricks/round_set_separate_files.h"
-#include "game/bricks/round_set_user_made.h"
+#include "game/bricks/round_sets/round_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/round_sets/round_set_separate_files.h"
+#include "game/bricks/round_sets/round_set_user_made.h"
 #include "game/records/stats.h"
 #include "tests/support/archive_test_folder.h"
 

@@ -1,4 +1,4 @@
-#include "game/bricks/list_selection.h"
+#include "game/bricks/round_sets/list_selection.h"
 
 #include "engine/ui/controls/list_box.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/object/libraries/resource_library.h"
-#include "game/bricks/round_set.h"
+#include "game/bricks/round_sets/round_set.h"
 
 // "Round Sets": the shipped sets and, from "./Rounds/", the players' own.
 CResourceLibrary<CRoundSet>& GetRoundSetLibrary();

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/round_set_library.h"
-#include "game/bricks/round_set_rows.h"
-#include "game/bricks/round_set_user_made.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/round_sets/round_set_rows.h"
+#include "game/bricks/round_sets/round_set_user_made.h"
 #include "game/records/stats.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/standard_round_set.h"
