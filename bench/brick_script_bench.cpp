@@ -11,7 +11,7 @@
 #include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/plug_ins/brick_plug_in_move_between_points.h"
 #include "game/bricks/plug_ins/brick_plug_in_triggers.h"
-#include "game/bricks/script_position.h"
+#include "game/bricks/scripts/script_position.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"
 

@@ -11,7 +11,7 @@
 #include "game/bricks/base/named_object_table.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/round_library.h"
-#include "game/bricks/script_reference_to_target.h"
+#include "game/bricks/scripts/script_reference_to_target.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/music_mixer.h"
 #include "game/playfield/player_ship_ai.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry/point.h"
 #include "engine/core/geometry/vector2d.h"
-#include "game/bricks/script_reference_to_target.h"
+#include "game/bricks/scripts/script_reference_to_target.h"
 #include "game/playfield/sprite_ai_background.h"
 
 class CRandom;

@@ -12,7 +12,7 @@
 #include "game/bricks/kinds/brick_optional.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
-#include "game/bricks/script_reference_to_target.h"
+#include "game/bricks/scripts/script_reference_to_target.h"
 #include "game/playfield/animate_sprite_ai.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/music_mixer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/bricks/actions/action.h"
-#include "game/bricks/script_reference_to_target.h"
+#include "game/bricks/scripts/script_reference_to_target.h"
 
 // Pushes on the sequences of every brick the reference names: each brick
 // hears "AdvanceToNextItemInSequence", and the first active sequence on it

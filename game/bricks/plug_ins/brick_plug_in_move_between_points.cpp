@@ -7,8 +7,8 @@
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_movement_support.h"
-#include "game/bricks/script_position.h"
-#include "game/bricks/script_position_property.h"
+#include "game/bricks/scripts/script_position.h"
+#include "game/bricks/scripts/script_position_property.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInMoveBetweenPoints, CBrickPlugIn, 1.0f)
 

@@ -3,8 +3,8 @@
 #include "engine/object/properties/float_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_movement_support.h"
-#include "game/bricks/script_position.h"
-#include "game/bricks/script_position_property.h"
+#include "game/bricks/scripts/script_position.h"
+#include "game/bricks/scripts/script_position_property.h"
 #include "game/playfield/sprite.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInMoveToPoint, CBrickPlugIn, 1.0f)

@@ -11,7 +11,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_messages.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
-#include "game/bricks/script_timing.h"
+#include "game/bricks/scripts/script_timing.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickPlugInTriggerAction, CBrickPlugIn, 1.0f)
 VP_IMPLEMENT_CLASS(CBrickPlugInTriggerActionWhenDestroyed, CBrickPlugInTriggerAction, 1.0f)

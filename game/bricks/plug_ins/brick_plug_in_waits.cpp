@@ -2,7 +2,7 @@
 
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/nested_object_property.h"
-#include "game/bricks/script_timing.h"
+#include "game/bricks/scripts/script_timing.h"
 #include "game/playfield/playfield.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInWaitXSeconds, CBrickPlugIn, 1.0f)

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/bricks/plug_ins/brick_plug_in.h"
-#include "game/bricks/script_reference_to_target.h"
+#include "game/bricks/scripts/script_reference_to_target.h"
 
 // Reports done once its time has passed, and in every update after.
 class CBrickPlugInWaitXSeconds : public CBrickPlugIn

@@ -13,7 +13,7 @@
 #include "game/bricks/plug_ins/brick_plug_in_sequence.h"
 #include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
-#include "game/bricks/script_position.h"
+#include "game/bricks/scripts/script_position.h"
 #include "tests/support/object_forms.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/bricks/target_name_picker.h"
+#include "game/bricks/scripts/target_name_picker.h"
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/editor_hooks.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/target_names.h"
+#include "game/bricks/scripts/target_names.h"
 
 namespace {
 CLocalizedString s_Title("Select Layer Part");

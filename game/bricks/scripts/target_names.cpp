@@ -1,4 +1,4 @@
-#include "game/bricks/target_names.h"
+#include "game/bricks/scripts/target_names.h"
 
 #include "engine/core/localization/localized_string.h"
 #include "game/bricks/base/brick_base.h"

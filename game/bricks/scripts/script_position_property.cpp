@@ -1,6 +1,6 @@
-#include "game/bricks/script_position_property.h"
+#include "game/bricks/scripts/script_position_property.h"
 
-#include "game/bricks/script_position.h"
+#include "game/bricks/scripts/script_position.h"
 
 ScriptPositionProperty::ScriptPositionProperty(const char* fullName, CObjectPointerMember member,
                                                const Vector2& relativeOffset)

@@ -1,4 +1,4 @@
-#include "game/bricks/script_position.h"
+#include "game/bricks/scripts/script_position.h"
 
 #include "engine/object/properties/nested_object_property.h"
 #include "engine/object/properties/point_property.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/geometry/vector2d.h"
 #include "engine/object/object.h"
-#include "game/bricks/script_reference_to_target.h"
+#include "game/bricks/scripts/script_reference_to_target.h"
 
 class CBrickBase;
 

@@ -16,7 +16,7 @@
 #include "game/bricks/plug_ins/brick_plug_in_sequence.h"
 #include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
-#include "game/bricks/script_position.h"
+#include "game/bricks/scripts/script_position.h"
 #include "tests/support/brick_script_field.h"
 
 // Every allocation through operator new in this program is counted while

@@ -10,9 +10,9 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/static_text.h"
-#include "game/bricks/script_reference_to_target.h"
-#include "game/bricks/target_name_field.h"
-#include "game/bricks/target_name_picker.h"
+#include "game/bricks/scripts/script_reference_to_target.h"
+#include "game/bricks/scripts/target_name_field.h"
+#include "game/bricks/scripts/target_name_picker.h"
 #include "tests/support/brick_script_field.h"
 #include "tests/support/window_test_tree.h"
 

@@ -1,9 +1,9 @@
-#include "game/bricks/script_reference_to_target.h"
+#include "game/bricks/scripts/script_reference_to_target.h"
 
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/text_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/target_name_field.h"
+#include "game/bricks/scripts/target_name_field.h"
 
 namespace {
 // A text in files; in the inspector, a field that counts and picks the

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/bricks/script_position.h"
-#include "game/bricks/script_reference_to_target.h"
+#include "game/bricks/scripts/script_position.h"
+#include "game/bricks/scripts/script_reference_to_target.h"
 #include "tests/support/brick_script_field.h"
 
 namespace {

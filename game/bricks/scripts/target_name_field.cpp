@@ -1,4 +1,4 @@
-#include "game/bricks/target_name_field.h"
+#include "game/bricks/scripts/target_name_field.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "engine/object/properties/property.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
-#include "game/bricks/target_name_picker.h"
-#include "game/bricks/target_names.h"
+#include "game/bricks/scripts/target_name_picker.h"
+#include "game/bricks/scripts/target_names.h"
 
 namespace {
 CLocalizedString s_PickCaption("Pick");
