@@ -15,9 +15,9 @@
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/kinds/brick_nudge.h"
 #include "game/bricks/kinds/brick_on_off.h"
-#include "game/bricks/brick_powerup.h"
+#include "game/bricks/spawning_kinds/brick_powerup.h"
 #include "game/bricks/kinds/brick_shredder.h"
-#include "game/bricks/brick_trapped_ball.h"
+#include "game/bricks/spawning_kinds/brick_trapped_ball.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "tests/support/brick_test_field.h"
 

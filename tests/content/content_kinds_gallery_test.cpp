@@ -23,7 +23,7 @@
 #include "engine/object/object_files.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_factory.h"
+#include "game/bricks/spawning_kinds/brick_factory.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"

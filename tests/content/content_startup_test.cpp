@@ -43,8 +43,8 @@
 #include "game/bricks/kinds/brick_magnetic.h"
 #include "game/bricks/kinds/brick_rail.h"
 #include "game/bricks/kinds/brick_speed_change.h"
-#include "game/bricks/brick_split_n.h"
-#include "game/bricks/brick_split_n_child.h"
+#include "game/bricks/spawning_kinds/brick_split_n.h"
+#include "game/bricks/spawning_kinds/brick_split_n_child.h"
 #include "game/playfield/particle_generator.h"
 #include "tests/support/scoped_temp_folder.h"
 

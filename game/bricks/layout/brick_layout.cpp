@@ -13,7 +13,7 @@
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/power_up_list_property.h"
+#include "game/bricks/spawning_kinds/power_up_list_property.h"
 #include "game/playfield/power_up_base.h"
 
 VP_IMPLEMENT_CLASS(CBrickLayout, CObject, 1.0f)

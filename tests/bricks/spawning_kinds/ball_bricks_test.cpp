@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/bricks/kinds/brick_ball_deflector.h"
-#include "game/bricks/brick_ball_factory.h"
-#include "game/bricks/brick_floating_ball.h"
+#include "game/bricks/spawning_kinds/brick_ball_factory.h"
+#include "game/bricks/spawning_kinds/brick_floating_ball.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"

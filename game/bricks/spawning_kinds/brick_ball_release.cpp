@@ -1,4 +1,4 @@
-#include "game/bricks/brick_ball_release.h"
+#include "game/bricks/spawning_kinds/brick_ball_release.h"
 
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball_ai.h"

@@ -7,8 +7,8 @@
 #include "engine/core/lists/resource_ref.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/class_registry.h"
-#include "game/bricks/brick_teleporter.h"
-#include "game/bricks/brick_trapped_ball.h"
+#include "game/bricks/spawning_kinds/brick_teleporter.h"
+#include "game/bricks/spawning_kinds/brick_trapped_ball.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/object_forms.h"
 

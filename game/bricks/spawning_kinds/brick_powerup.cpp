@@ -1,4 +1,4 @@
-#include "game/bricks/brick_powerup.h"
+#include "game/bricks/spawning_kinds/brick_powerup.h"
 
 #include "engine/core/color/color.h"
 #include "engine/core/lists/virtual_array.h"
@@ -10,7 +10,7 @@
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "game/bricks/base/floating_brick.h"
-#include "game/bricks/power_up_list_property.h"
+#include "game/bricks/spawning_kinds/power_up_list_property.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/power_up_base.h"

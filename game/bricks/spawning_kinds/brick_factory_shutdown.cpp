@@ -1,8 +1,8 @@
-#include "game/bricks/brick_factory_shutdown.h"
+#include "game/bricks/spawning_kinds/brick_factory_shutdown.h"
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/properties/float_property.h"
-#include "game/bricks/brick_factory.h"
+#include "game/bricks/spawning_kinds/brick_factory.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/playfield.h"

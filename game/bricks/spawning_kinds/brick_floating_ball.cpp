@@ -1,7 +1,7 @@
-#include "game/bricks/brick_floating_ball.h"
+#include "game/bricks/spawning_kinds/brick_floating_ball.h"
 
 #include "engine/core/localization/localized_string.h"
-#include "game/bricks/brick_ball_release.h"
+#include "game/bricks/spawning_kinds/brick_ball_release.h"
 #include "game/playfield/ball_ai.h"
 
 VP_IMPLEMENT_CLASS(CBrickFloatingBall, CBrickBasicDestructible, 0.0f)

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_split_n_child.h"
+#include "game/bricks/spawning_kinds/brick_split_n_child.h"
 
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/object/properties/point_property.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/brick_trapped_ball.h"
+#include "game/bricks/spawning_kinds/brick_trapped_ball.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"

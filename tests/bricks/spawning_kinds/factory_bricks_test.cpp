@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/object/object_files.h"
-#include "game/bricks/brick_factory.h"
-#include "game/bricks/brick_factory_shutdown.h"
+#include "game/bricks/spawning_kinds/brick_factory.h"
+#include "game/bricks/spawning_kinds/brick_factory_shutdown.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"

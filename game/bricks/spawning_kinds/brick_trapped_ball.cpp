@@ -1,4 +1,4 @@
-#include "game/bricks/brick_trapped_ball.h"
+#include "game/bricks/spawning_kinds/brick_trapped_ball.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/bricks/power_up_list_property.h"
+#include "game/bricks/spawning_kinds/power_up_list_property.h"
 
 #include "engine/object/properties/list_item_property.h"
 #include "game/playfield/power_up_base.h"

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_teleporter.h"
+#include "game/bricks/spawning_kinds/brick_teleporter.h"
 
 #include <vector>
 

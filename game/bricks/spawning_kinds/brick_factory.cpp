@@ -1,4 +1,4 @@
-#include "game/bricks/brick_factory.h"
+#include "game/bricks/spawning_kinds/brick_factory.h"
 
 #include <algorithm>
 

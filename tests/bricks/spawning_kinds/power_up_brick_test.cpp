@@ -10,7 +10,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/array_property.h"
 #include "engine/platform/system/tick_counter.h"
-#include "game/bricks/brick_powerup.h"
+#include "game/bricks/spawning_kinds/brick_powerup.h"
 #include "game/bricks/base/floating_brick.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"

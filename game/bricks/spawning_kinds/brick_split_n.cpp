@@ -1,4 +1,4 @@
-#include "game/bricks/brick_split_n.h"
+#include "game/bricks/spawning_kinds/brick_split_n.h"
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/localization/localized_string.h"
@@ -8,7 +8,7 @@
 #include "engine/object/properties/object_pointer_property.h"
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_shape_defaults.h"
-#include "game/bricks/brick_split_n_child.h"
+#include "game/bricks/spawning_kinds/brick_split_n_child.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/particle_generator.h"
