@@ -10,7 +10,7 @@
 #include "engine/core/geometry/polygon_collision.h"
 #include "engine/core/maths/random_r250.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite_list.h"

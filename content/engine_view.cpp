@@ -7,7 +7,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/power_up_base.h"

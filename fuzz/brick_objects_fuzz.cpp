@@ -28,7 +28,7 @@
 #include "game/bricks/actions/advance_to_next_item_in_sequence.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/kinds/brick_path_polygon.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"

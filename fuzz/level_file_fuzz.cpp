@@ -21,7 +21,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/playfield.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/skins/skin_library.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_info.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/particle_generator.h"

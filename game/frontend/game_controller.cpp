@@ -16,7 +16,7 @@
 #include "engine/ui/skins/skin_library.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "game/bricks/base/brick_info.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/frontend/round_music_and_text_box.h"
 #include "game/playfield/delayed_call_queue.h"
 #include "game/playfield/music_mixer.h"

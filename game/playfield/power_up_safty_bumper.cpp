@@ -2,7 +2,7 @@
 
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/power_up_targets.h"
 

@@ -21,7 +21,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_nearly_indestructible.h"
 #include "game/bricks/kinds/brick_normal.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/goals/brick_starfish_goal.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"

@@ -17,7 +17,7 @@
 #include "game/bricks/plug_ins/brick_plug_in.h"
 #include "game/bricks/plug_ins/brick_plug_in_change_self.h"
 #include "game/bricks/spawning_kinds/brick_powerup.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"

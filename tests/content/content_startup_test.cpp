@@ -38,7 +38,7 @@
 #include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/window_test_tree.h"
 #include "engine/app/sound/sound_list.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/kinds/brick_change_area.h"
 #include "game/bricks/kinds/brick_magnetic.h"
 #include "game/bricks/kinds/brick_rail.h"

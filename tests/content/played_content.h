@@ -18,7 +18,7 @@
 #include "engine/object/libraries/general_objects.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/particle_generator.h"

@@ -11,7 +11,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/animate_at_interval.h"
 #include "game/playfield/fish_ai.h"
 #include "game/playfield/game_sprite.h"

@@ -6,7 +6,7 @@
 
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/kinds/brick_normal.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/accessory_gun_ball_splitter.h"
 #include "game/playfield/ball_ai.h"
 #include "game/playfield/ball_plug_in_bomb.h"

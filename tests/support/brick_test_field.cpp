@@ -2,7 +2,7 @@
 
 #include "engine/core/messages/message_type.h"
 #include "game/bricks/base/brick_messages.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite.h"
 

@@ -12,7 +12,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layer/brick_layer.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/player_controls.h"
 #include "game/playfield/playfield.h"

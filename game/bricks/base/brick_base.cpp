@@ -6,7 +6,7 @@
 #include "engine/object/properties/point_property.h"
 #include "engine/object/properties/text_property.h"
 #include "game/bricks/base/brick_messages.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/base/named_object_table.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/hitter_of_bricks.h"

@@ -5,7 +5,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_shape_defaults.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite_part.h"

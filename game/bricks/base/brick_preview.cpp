@@ -1,7 +1,7 @@
 #include "game/bricks/base/brick_preview.h"
 
 #include "engine/graphics/frames/frame.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 
 CBrickPreview::CBrickPreview(VirtualArray* list, int32_t itemIndex)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 // The brick's style sheet as the kind's own class; none when it is missing
 // or of another class (a level may name any style).

@@ -5,7 +5,7 @@
 #include "engine/core/geometry/vector2d.h"
 #include "engine/object/properties/string_pair.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 // A ring: a pickup placed like a brick that balls fly through. The ball's
 // touch collects it, and only that: explosions, countdowns, plug-ins and

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 class CSpritePart;
 

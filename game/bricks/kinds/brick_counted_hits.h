@@ -4,7 +4,7 @@
 
 #include "engine/object/reflection.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 // How the hard kinds take hits: the first 24 bounce the hitter with the
 // style sheet's sound, the 25th destroys the brick. The count is not saved

@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry/polygon2d.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 class CColor;
 

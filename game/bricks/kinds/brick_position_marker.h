@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 // A named point for scripts: placed, named and moved like a brick, yet
 // shown only with the markers, passed by balls and bricks, never destroyed

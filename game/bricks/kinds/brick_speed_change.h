@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 // A brick balls fly through, changing their speed for a while: the speed
 // jumps to the style sheet's multiple of the ball's base speed and eases

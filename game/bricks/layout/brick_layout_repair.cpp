@@ -12,7 +12,7 @@
 #include "engine/object/properties/array_property.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 namespace {
 

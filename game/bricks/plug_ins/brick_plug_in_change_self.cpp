@@ -8,7 +8,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_plug_in_sequence.h"
 #include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"

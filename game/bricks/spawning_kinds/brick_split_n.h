@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 class CBrickSplitNChild;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/strings/ref_string.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 class CGameSprite;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 // Marks where a free ball waits in a round. When the round starts the
 // marker turns into a small loose ball leaving at its own angle (degrees,

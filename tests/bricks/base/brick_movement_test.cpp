@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 

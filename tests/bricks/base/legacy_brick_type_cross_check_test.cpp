@@ -4,7 +4,7 @@
 
 #include "engine/object/class_registry.h"
 #include "game/bricks/base/brick_info.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "tests/support/brick_test_field.h"
 

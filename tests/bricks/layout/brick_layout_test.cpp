@@ -11,7 +11,7 @@
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/kinds/brick_optional.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/playfield/power_up_base.h"
 #include "tests/support/brick_test_field.h"

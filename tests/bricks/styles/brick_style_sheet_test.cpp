@@ -10,7 +10,7 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/base/brick_preview.h"
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_part.h"
 #include "tests/support/brick_test_field.h"

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_style_theme.h"
+#include "game/bricks/styles/brick_style_theme.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 #include "engine/core/program/error_report.h"
 #include "game/bricks/base/brick_base.h"

@@ -1,4 +1,4 @@
-#include "game/bricks/brick_style_sheet.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
@@ -10,7 +10,7 @@
 #include "engine/object/properties/text_property.h"
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/base/brick_shape_defaults.h"
-#include "game/bricks/brick_style_theme.h"
+#include "game/bricks/styles/brick_style_theme.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/tutorial.h"
 
