@@ -5,7 +5,7 @@
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/point_property.h"
-#include "game/playfield/ambient_placement.h"
+#include "game/playfield/ambient/ambient_placement.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_part.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/background_simulation_ai.h"
+#include "game/playfield/ambient/background_simulation_ai.h"
 #include "game/playfield/smoke_generator_collection.h"
 
 // An ambient sprite showing smoke. Smoke costs the most of the background

@@ -9,7 +9,7 @@
 #include "game/bricks/backgrounds/background_layer_table.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/kinds/brick_normal.h"
-#include "game/playfield/fish_ai.h"
+#include "game/playfield/ambient/fish_ai.h"
 #include "game/playfield/sprite_ai_background.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/object_forms.h"

@@ -7,8 +7,8 @@
 #include "engine/object/properties/object_array_property.h"
 #include "game/bricks/backgrounds/background_layer_table.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/playfield/fish_ai.h"
-#include "game/playfield/plankton_ai.h"
+#include "game/playfield/ambient/fish_ai.h"
+#include "game/playfield/ambient/plankton_ai.h"
 #include "tests/support/playfield_fixtures.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "game/playfield/plankton_ai.h"
+#include "game/playfield/ambient/plankton_ai.h"
 
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
-#include "game/playfield/ambient_placement.h"
+#include "game/playfield/ambient/ambient_placement.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_part.h"
 

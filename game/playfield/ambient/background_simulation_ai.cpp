@@ -1,4 +1,4 @@
-#include "game/playfield/background_simulation_ai.h"
+#include "game/playfield/ambient/background_simulation_ai.h"
 
 #include "engine/core/maths/random_r250.h"
 #include "engine/object/properties/float_property.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/maths/random_r250.h"
-#include "game/playfield/constraint_system.h"
-#include "game/playfield/flocking_simulation_ai.h"
+#include "game/playfield/ambient/constraint_system.h"
+#include "game/playfield/ambient/flocking_simulation_ai.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/sea_weed_ai.h"
+#include "game/playfield/ambient/sea_weed_ai.h"
 #include "game/playfield/smoke_generator.h"
 #include "game/playfield/smoke_generator_ai.h"
 #include "tests/support/fnv1a.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/memory/dynamic_array.h"
-#include "game/playfield/point_mass.h"
+#include "game/playfield/ambient/point_mass.h"
 
 class CPointMassRule;
 

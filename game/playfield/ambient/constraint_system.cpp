@@ -1,8 +1,8 @@
-#include "game/playfield/constraint_system.h"
+#include "game/playfield/ambient/constraint_system.h"
 
 #include <algorithm>
 
-#include "game/playfield/point_mass_rule.h"
+#include "game/playfield/ambient/point_mass_rule.h"
 
 namespace {
 

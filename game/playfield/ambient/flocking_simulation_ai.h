@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/playfield/background_simulation_ai.h"
-#include "game/playfield/flocking_simulation.h"
+#include "game/playfield/ambient/background_simulation_ai.h"
+#include "game/playfield/ambient/flocking_simulation.h"
 
 // An ambient sprite showing a flock. Each copy makes its own random boids,
 // since the flock's count and velocity setters run while it is copied.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/playfield/background_simulation_ai.h"
-#include "game/playfield/sea_weed.h"
+#include "game/playfield/ambient/background_simulation_ai.h"
+#include "game/playfield/ambient/sea_weed.h"
 
 // An ambient sprite showing a seaweed; the editor's preview adds the
 // seaweed's angle guides.

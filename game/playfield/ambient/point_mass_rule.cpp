@@ -1,4 +1,4 @@
-#include "game/playfield/point_mass_rule.h"
+#include "game/playfield/ambient/point_mass_rule.h"
 
 void CPointMassRule::Draw(CFrameInterface*, const CPointMassArray&)
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/point_mass_rule.h"
+#include "game/playfield/ambient/point_mass_rule.h"
 
 // Every point moves on by its last displacement.
 class CInertiaForce : public CPointMassRule

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/point_mass_rule.h"
+#include "game/playfield/ambient/point_mass_rule.h"
 
 class CColor;
 

@@ -1,4 +1,4 @@
-#include "game/playfield/flocking_simulation.h"
+#include "game/playfield/ambient/flocking_simulation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/playfield/sea_weed.h"
+#include "game/playfield/ambient/sea_weed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +16,9 @@
 #include "engine/object/properties/point_property.h"
 #include "engine/object/properties/unit_converter.h"
 #include "engine/object/properties/unsigned_int_property.h"
-#include "game/playfield/constraint_system.h"
-#include "game/playfield/distance_constraint.h"
-#include "game/playfield/point_mass_forces.h"
+#include "game/playfield/ambient/constraint_system.h"
+#include "game/playfield/ambient/distance_constraint.h"
+#include "game/playfield/ambient/point_mass_forces.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/color/color.h"
-#include "game/playfield/constraint_system.h"
-#include "game/playfield/distance_constraint.h"
-#include "game/playfield/point_mass_forces.h"
+#include "game/playfield/ambient/constraint_system.h"
+#include "game/playfield/ambient/distance_constraint.h"
+#include "game/playfield/ambient/point_mass_forces.h"
 #include "tests/support/recording_frame.h"
 
 namespace {

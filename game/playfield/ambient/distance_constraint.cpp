@@ -1,4 +1,4 @@
-#include "game/playfield/distance_constraint.h"
+#include "game/playfield/ambient/distance_constraint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/playfield/ambient_placement.h"
+#include "game/playfield/ambient/ambient_placement.h"
 
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"

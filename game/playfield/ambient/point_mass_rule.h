@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/playfield/point_mass.h"
+#include "game/playfield/ambient/point_mass.h"
 
 class CFrameInterface;
 

@@ -1,4 +1,4 @@
-#include "game/playfield/sea_weed_ai.h"
+#include "game/playfield/ambient/sea_weed_ai.h"
 
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/nested_object_property.h"

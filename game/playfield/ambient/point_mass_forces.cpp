@@ -1,4 +1,4 @@
-#include "game/playfield/point_mass_forces.h"
+#include "game/playfield/ambient/point_mass_forces.h"
 
 void CInertiaForce::Apply(CPointMassArray& points)
 {
