@@ -6,7 +6,7 @@
 #include "bench/support/bare_sweep.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/maths/random_r250.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 #include "game/records/stats.h"

@@ -11,7 +11,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/kinds/brick_normal.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/playfield.h"

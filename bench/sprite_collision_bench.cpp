@@ -6,7 +6,7 @@
 
 #include "engine/core/geometry/polygon_collision.h"
 #include "engine/core/maths/maths_tables.h"
-#include "game/playfield/bounce_rule.h"
+#include "game/playfield/ball/bounce_rule.h"
 #include "game/playfield/collision_contact.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/geometry/polygon_collision.h"
-#include "game/playfield/bounce_rule.h"
+#include "game/playfield/ball/bounce_rule.h"
 
 // An obstacle of the bare sweeps: its polygon where it stands.
 struct SweptObstacle

@@ -5,9 +5,9 @@
 
 #include "engine/app/sound/sound.h"
 #include "engine/core/color/color.h"
-#include "game/playfield/ball_ai.h"
-#include "game/playfield/ball_plug_in.h"
-#include "game/playfield/ball_plug_in_bomb.h"
+#include "game/playfield/ball/ball_ai.h"
+#include "game/playfield/ball/ball_plug_in.h"
+#include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/player_ship_ai.h"

@@ -23,7 +23,7 @@
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/layer/brick_layer.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/playfield/ball_count_down_options.h"
+#include "game/playfield/ball/ball_count_down_options.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"
 #include "game/playfield/sprite.h"

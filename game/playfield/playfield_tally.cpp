@@ -3,7 +3,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/editor_hooks.h"
 #include "game/bricks/kinds/brick_optional.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/playfield_texts.h"

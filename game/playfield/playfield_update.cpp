@@ -8,7 +8,7 @@
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layer/brick_layer.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/player_controls.h"
 #include "game/playfield/player_ship_ai.h"

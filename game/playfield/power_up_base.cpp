@@ -9,7 +9,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/text_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
-#include "game/playfield/ball_plug_in.h"
+#include "game/playfield/ball/ball_plug_in.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"

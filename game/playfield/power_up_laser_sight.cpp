@@ -5,7 +5,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/properties/color_property.h"
 #include "engine/object/properties/float_property.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite.h"
 

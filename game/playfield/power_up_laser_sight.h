@@ -2,7 +2,7 @@
 
 #include "engine/core/color/color.h"
 #include "engine/core/geometry/vector2d.h"
-#include "game/playfield/ball_plug_in.h"
+#include "game/playfield/ball/ball_plug_in.h"
 
 // A ball plug-in that draws where the ball is going: a line from the ball
 // along its path, bouncing off the side walls, while the ball comes down

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/power_up_base.h"

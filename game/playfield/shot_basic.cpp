@@ -5,7 +5,7 @@
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/shot_brick_hit.h"
 #include "game/playfield/sprite.h"
 

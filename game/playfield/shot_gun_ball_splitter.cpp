@@ -2,7 +2,7 @@
 
 #include "engine/core/maths/random_r250.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/shot_basic.h"
 #include "game/playfield/sprite.h"
 

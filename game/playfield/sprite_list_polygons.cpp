@@ -14,7 +14,7 @@
 
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/core/program/profiler.h"
-#include "game/playfield/bounce_rule.h"
+#include "game/playfield/ball/bounce_rule.h"
 #include "game/playfield/collision_contact.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_list.h"

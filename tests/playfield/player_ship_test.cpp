@@ -4,8 +4,8 @@
 
 #include "engine/app/input/mouse_state.h"
 #include "game/playfield/accessory_gun_basic_dual.h"
-#include "game/playfield/ball_ai.h"
-#include "game/playfield/ball_plug_in_bomb.h"
+#include "game/playfield/ball/ball_ai.h"
+#include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/shot_basic.h"

@@ -13,7 +13,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/recorded_calls/message_stream.h"
-#include "game/playfield/ball_count_down_options.h"
+#include "game/playfield/ball/ball_count_down_options.h"
 #include "game/playfield/sprite.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/playfield_fixtures.h"

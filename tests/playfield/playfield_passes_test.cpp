@@ -8,7 +8,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/playfield/animate_sprite_ai.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/power_up_base.h"
 #include "game/playfield/shot_ai.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/bricks/kinds/brick_optional.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/delayed_call_queue.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/power_up_base.h"

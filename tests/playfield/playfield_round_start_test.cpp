@@ -14,7 +14,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/scripts/script_reference_to_target.h"
 #include "game/playfield/animate_sprite_ai.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/music_mixer.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/records/stats.h"

@@ -5,8 +5,8 @@
 
 #include "engine/app/sound/sound.h"
 #include "engine/app/sound/sound_list.h"
-#include "game/playfield/ball_ai.h"
-#include "game/playfield/ball_plug_in_bomb.h"
+#include "game/playfield/ball/ball_ai.h"
+#include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/player_ship_ai.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/geometry/polygon2d.h"
-#include "game/playfield/bounce_rule.h"
+#include "game/playfield/ball/bounce_rule.h"
 #include "game/playfield/collision_contact.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"

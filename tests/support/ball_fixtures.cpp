@@ -1,6 +1,6 @@
 #include "tests/support/ball_fixtures.h"
 
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/player_ship_ai.h"

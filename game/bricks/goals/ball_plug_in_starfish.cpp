@@ -4,7 +4,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/goals/starfish_attach.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/sprite.h"
 
 VP_IMPLEMENT_CLASS(CBallPlugInStarFish, CBallPlugIn, 1.0f)

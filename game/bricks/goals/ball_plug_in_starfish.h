@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/ball_plug_in.h"
+#include "game/playfield/ball/ball_plug_in.h"
 
 // A starfish riding a ball towards a Starfish Goal. It stays when the ball
 // gets other plug-ins; when the ball is lost it moves on to the nearest

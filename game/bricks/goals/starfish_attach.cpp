@@ -1,7 +1,7 @@
 #include "game/bricks/goals/starfish_attach.h"
 
 #include "game/bricks/goals/ball_plug_in_starfish.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/power_up_targets.h"

@@ -10,7 +10,7 @@
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_shape_defaults.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/playfield.h"

@@ -8,7 +8,7 @@
 #include "game/bricks/spawning_kinds/brick_ball_release.h"
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/sprite_part.h"
 #include "game/playfield/sprite_sound.h"
 

@@ -1,7 +1,7 @@
 #include "game/bricks/spawning_kinds/brick_ball_release.h"
 
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "game/bricks/spawning_kinds/brick_ball_release.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 
 VP_IMPLEMENT_CLASS(CBrickFloatingBall, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetFloatingBall, CBrickStyleSheetBasicDestructible, 0.0f)

@@ -12,7 +12,7 @@
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/loose_ball.h"
+#include "game/playfield/ball/loose_ball.h"
 
 VP_IMPLEMENT_CLASS(CBrickTrappedBall, CBrickBase, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetTrappedBall, CBrickStyleSheet, 0.0f)

@@ -11,7 +11,7 @@
 #include "game/bricks/goals/brick_plug_in_starfish.h"
 #include "game/bricks/goals/brick_starfish_goal.h"
 #include "game/bricks/goals/starfish_attach.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/sprite_part.h"

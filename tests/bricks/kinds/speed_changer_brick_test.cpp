@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "game/bricks/kinds/brick_speed_change.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/particle_generator.h"
 #include "game/playfield/sprite_list.h"

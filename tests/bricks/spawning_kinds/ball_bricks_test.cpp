@@ -3,7 +3,7 @@
 #include "game/bricks/kinds/brick_ball_deflector.h"
 #include "game/bricks/spawning_kinds/brick_ball_factory.h"
 #include "game/bricks/spawning_kinds/brick_floating_ball.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"

@@ -5,7 +5,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/spawning_kinds/brick_teleporter.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"
 #include "game/playfield/sprite_part.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/bricks/spawning_kinds/brick_trapped_ball.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/sprite_list.h"

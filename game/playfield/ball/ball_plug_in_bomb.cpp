@@ -1,11 +1,11 @@
-#include "game/playfield/ball_plug_in_bomb.h"
+#include "game/playfield/ball/ball_plug_in_bomb.h"
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_sound.h"

@@ -1,11 +1,11 @@
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 
 #include <cmath>
 
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/core/messages/message_type.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/ball_plug_in.h"
+#include "game/playfield/ball/ball_plug_in.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/named_sequence.h"
 #include "game/playfield/particle_generator.h"

@@ -1,4 +1,4 @@
-#include "game/playfield/ball_plug_in_laser.h"
+#include "game/playfield/ball/ball_plug_in_laser.h"
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/maths/maths_tables.h"
@@ -6,7 +6,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/rotate_vector.h"
 #include "game/playfield/shot_ball_laser.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/ball_plug_in_type1.h"
+#include "game/playfield/ball/ball_plug_in_type1.h"
 
 // A ball that fires laser shots on its own while it moves, at random moments
 // (on average one shot per "Average Shot Delay") into a cone off its

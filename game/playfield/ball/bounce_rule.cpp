@@ -1,4 +1,4 @@
-#include "game/playfield/bounce_rule.h"
+#include "game/playfield/ball/bounce_rule.h"
 
 void BounceOffNormal(Vector2& v, const Vector2& n, float bounceFactor, float minimumBounceSpeed, float friction,
                      float stopSpeed)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/ball_plug_in.h"
+#include "game/playfield/ball/ball_plug_in.h"
 
 // A ball that explodes when the player fires. It starts armed; after it
 // went off, only the ship's charge or a further bomb plug-in arms it again.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/ball_plug_in.h"
+#include "game/playfield/ball/ball_plug_in.h"
 
 // Every brick the ball destroys releases a small loose ball falling toward
 // the ship, which turns it into a ball in play when it gets there.

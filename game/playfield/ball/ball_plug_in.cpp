@@ -1,4 +1,4 @@
-#include "game/playfield/ball_plug_in.h"
+#include "game/playfield/ball/ball_plug_in.h"
 
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"

@@ -5,9 +5,9 @@
 
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/ball_ai.h"
-#include "game/playfield/ball_converter_ball.h"
-#include "game/playfield/ball_plug_in_type1.h"
+#include "game/playfield/ball/ball_ai.h"
+#include "game/playfield/ball/ball_converter_ball.h"
+#include "game/playfield/ball/ball_plug_in_type1.h"
 #include "game/playfield/collision_contact.h"
 #include "game/playfield/game_sprite.h"
 #include "game/records/stats.h"

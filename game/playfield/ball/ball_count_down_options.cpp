@@ -1,4 +1,4 @@
-#include "game/playfield/ball_count_down_options.h"
+#include "game/playfield/ball/ball_count_down_options.h"
 
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/core/maths/random_r250.h"
-#include "game/playfield/ball_ai.h"
-#include "game/playfield/ball_plug_in_type1.h"
+#include "game/playfield/ball/ball_ai.h"
+#include "game/playfield/ball/ball_plug_in_type1.h"
 #include "game/playfield/game_sprite.h"
 #include "game/records/stats.h"
 #include "tests/support/ball_fixtures.h"

@@ -1,6 +1,6 @@
-#include "game/playfield/loose_ball.h"
+#include "game/playfield/ball/loose_ball.h"
 
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite_list.h"

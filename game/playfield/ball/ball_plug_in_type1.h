@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/ball_plug_in.h"
+#include "game/playfield/ball/ball_plug_in.h"
 
 // The look-and-trail plug-ins: each decides the ball's image, draws an
 // overlay and leaves a trail. A ball carries at most one of them: a new one

@@ -1,13 +1,13 @@
-#include "game/playfield/ball_converter_ball.h"
+#include "game/playfield/ball/ball_converter_ball.h"
 
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/loose_ball.h"
+#include "game/playfield/ball/loose_ball.h"
 #include "game/playfield/rotate_vector.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/playfield/ball_plug_in_type1.h"
+#include "game/playfield/ball/ball_plug_in_type1.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/core/maths/maths_helpers.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/ball_ai.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/brick_plug_acid.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/sprite_sound.h"
