@@ -13,7 +13,7 @@
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite.h"
 #include "tests/support/ball_fixtures.h"

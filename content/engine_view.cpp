@@ -9,7 +9,7 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/power_up_base.h"
 
 void PrepareEngineForPhase(EContentPhase phase)

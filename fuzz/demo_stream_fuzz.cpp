@@ -26,7 +26,7 @@
 #include "engine/object/recorded_calls/stream_call.h"
 #include "fuzz/support/fuzz_input.h"
 #include "engine/app/demo_recorder.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite.h"
 #include "tests/object/properties/composite_kinds_object.h"

@@ -20,8 +20,8 @@
 #include "game/frontend/round_music_and_text_box.h"
 #include "game/playfield/delayed_call_queue.h"
 #include "game/playfield/music_mixer.h"
-#include "game/playfield/particle_generator.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/particle_generator.h"
+#include "game/playfield/effects/tessivue_display.h"
 
 void CGameController::Create()
 {

@@ -4,7 +4,7 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "game/frontend/tessivue_layout.h"
 #include "game/playfield/music_mixer.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 
 void RequestMenuMusic()
 {

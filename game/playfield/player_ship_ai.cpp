@@ -17,7 +17,7 @@
 #include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/named_sequence.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/player_controls.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/power_up_bomb_ball.h"

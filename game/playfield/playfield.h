@@ -5,7 +5,7 @@
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/geometry/rect.h"
 #include "engine/core/strings/ref_string.h"
-#include "game/playfield/particle_burst.h"
+#include "game/playfield/effects/particle_burst.h"
 #include "game/playfield/sprite_list.h"
 
 class CBackgroundDefinition;

@@ -11,8 +11,8 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/effect_sprite_ai.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/effect_sprite_ai.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_sound.h"
 

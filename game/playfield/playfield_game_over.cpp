@@ -3,7 +3,7 @@
 #include "engine/platform/files/file_time.h"
 #include "game/playfield/playfield_hooks.h"
 #include "game/playfield/playfield_texts.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "game/records/stats.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/playfield_hooks.h"
 #include "game/playfield/playfield_texts.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "game/records/stats.h"
 
 namespace {

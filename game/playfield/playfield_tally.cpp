@@ -9,7 +9,7 @@
 #include "game/playfield/playfield_texts.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_sound.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 
 namespace {
 

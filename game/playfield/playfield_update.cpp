@@ -17,7 +17,7 @@
 #include "game/playfield/power_up_base.h"
 #include "game/playfield/shot_ai.h"
 #include "game/playfield/sprite.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "game/records/stats.h"
 
 namespace {

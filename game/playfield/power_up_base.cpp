@@ -16,7 +16,7 @@
 #include "game/playfield/print_power_up_text_ai.h"
 #include "game/playfield/sprite_part.h"
 #include "game/playfield/sprite_sound.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/tutorial.h"
 
 VP_IMPLEMENT_CLASS(CPowerUpBase, CSpriteAI, 0.0f)

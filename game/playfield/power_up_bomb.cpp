@@ -8,12 +8,12 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/text_property.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/particle_burst.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_burst.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/power_up_targets.h"
 #include "game/playfield/sprite_sound.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 
 VP_IMPLEMENT_CLASS(CPowerUpBomb, CPowerUpBase, 0.0f)
 

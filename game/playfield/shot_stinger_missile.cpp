@@ -12,7 +12,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/collision_contact.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/rotate_vector.h"
 #include "game/playfield/sprite.h"

@@ -30,7 +30,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite_part.h"
 #include "game/records/stats.h"

@@ -29,7 +29,7 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite.h"
 #include "game/records/stats.h"

@@ -6,7 +6,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "tests/content/generated_content_fixture.h"
 
 namespace {

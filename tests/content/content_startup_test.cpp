@@ -45,7 +45,7 @@
 #include "game/bricks/kinds/brick_speed_change.h"
 #include "game/bricks/spawning_kinds/brick_split_n.h"
 #include "game/bricks/spawning_kinds/brick_split_n_child.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;

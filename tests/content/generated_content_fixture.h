@@ -11,7 +11,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "tests/support/scoped_temp_folder.h"
 
 // The generated content in a temporary folder, with the lists that balls,

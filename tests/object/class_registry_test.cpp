@@ -19,7 +19,7 @@
 #include "engine/object/reference_visitor.h"
 #include "engine/object/properties/string_property.h"
 #include "tests/support/archive_test_folder.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "tests/support/brick_data.h"
 
 namespace

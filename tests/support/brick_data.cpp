@@ -10,7 +10,7 @@
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "tests/support/sound_fixtures.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/kinds/brick_normal.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "tests/support/sequence_fixtures.h"
 #include "tests/support/sound_fixtures.h"
 

@@ -16,7 +16,7 @@
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/player_controls.h"
 #include "game/playfield/playfield.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/manual_audio_output.h"

@@ -7,7 +7,7 @@
 #include "engine/object/properties/object_array_property.h"
 #include "engine/object/properties/polygon_property.h"
 #include "game/bricks/base/brick_type_table.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 
 VP_IMPLEMENT_CLASS(CBrickInfo, CObject, 1.0f)
 

@@ -5,7 +5,7 @@
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/object/object.h"
-#include "game/playfield/particle_burst.h"
+#include "game/playfield/effects/particle_burst.h"
 
 // An old brick definition, from before style sheets: the kind of brick
 // (a row of the brick type table), its looks, sounds, score and break

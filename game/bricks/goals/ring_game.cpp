@@ -28,7 +28,7 @@
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"
 #include "game/playfield/print_power_up_text_ai.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "game/records/stats.h"
 
 namespace {

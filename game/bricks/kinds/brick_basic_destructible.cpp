@@ -6,7 +6,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_info.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite_sound.h"
 

@@ -21,7 +21,7 @@
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite_part.h"
 

@@ -25,7 +25,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/bricks/spawning_kinds/brick_split_n_child.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite_list.h"
 #include "game/playfield/sprite_part.h"

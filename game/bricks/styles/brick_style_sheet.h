@@ -6,7 +6,7 @@
 #include "engine/object/libraries/resource_library.h"
 #include "engine/object/object.h"
 #include "engine/object/properties/string_pair.h"
-#include "game/playfield/particle_burst.h"
+#include "game/playfield/effects/particle_burst.h"
 
 class CBrickInfo;
 class CClassInfo;

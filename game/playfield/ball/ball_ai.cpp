@@ -8,7 +8,7 @@
 #include "game/playfield/ball/ball_plug_in.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/named_sequence.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/sprite_sound.h"
 

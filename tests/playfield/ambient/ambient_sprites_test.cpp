@@ -17,7 +17,7 @@
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/ambient/plankton_ai.h"
 #include "game/playfield/playfield.h"
-#include "game/playfield/random_debris_ai.h"
+#include "game/playfield/effects/random_debris_ai.h"
 #include "tests/support/object_forms.h"
 #include "tests/support/polygon_shapes.h"
 #include "tests/support/sprite_fixtures.h"

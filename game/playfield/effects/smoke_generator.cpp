@@ -1,4 +1,4 @@
-#include "game/playfield/smoke_generator.h"
+#include "game/playfield/effects/smoke_generator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/playfield/smoke_generator_ai.h"
+#include "game/playfield/effects/smoke_generator_ai.h"
 
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/nested_object_property.h"

@@ -1,4 +1,4 @@
-#include "game/playfield/effect_sprite_ai.h"
+#include "game/playfield/effects/effect_sprite_ai.h"
 
 // Made by the spawners with their speed, never by name.
 VP_IMPLEMENT_ABSTRACT_CLASS(CEffectSpriteAI, CAnimateSpriteAI, 1.0f)

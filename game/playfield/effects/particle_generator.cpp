@@ -1,11 +1,11 @@
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/unit_converter.h"
 #include "engine/object/properties/unsigned_int_property.h"
-#include "game/playfield/particle_burst.h"
+#include "game/playfield/effects/particle_burst.h"
 
 VP_IMPLEMENT_CLASS(CParticleType, CObject, 1.0f)
 VP_IMPLEMENT_CLASS(CParticleGeneratorInfo, CObject, 1.0f)

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/playfield/ambient/background_simulation_ai.h"
-#include "game/playfield/smoke_generator_collection.h"
+#include "game/playfield/effects/smoke_generator_collection.h"
 
 // An ambient sprite showing smoke. Smoke costs the most of the background
 // life, so at most four of these take part at once in the whole program:

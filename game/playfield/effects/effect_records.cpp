@@ -30,8 +30,8 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
-#include "game/playfield/effect_records.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/effect_records.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
 
 namespace {

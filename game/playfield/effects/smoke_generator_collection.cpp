@@ -1,9 +1,9 @@
-#include "game/playfield/smoke_generator_collection.h"
+#include "game/playfield/effects/smoke_generator_collection.h"
 
 #include "engine/object/properties/array_property.h"
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/object/properties/point_property.h"
-#include "game/playfield/smoke_generator.h"
+#include "game/playfield/effects/smoke_generator.h"
 
 VP_IMPLEMENT_CLASS(CSmokeGeneratorCollection, CObject, 1.0f)
 

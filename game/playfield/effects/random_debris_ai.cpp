@@ -1,4 +1,4 @@
-#include "game/playfield/random_debris_ai.h"
+#include "game/playfield/effects/random_debris_ai.h"
 
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/core/geometry/rect.h"

@@ -1,4 +1,4 @@
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 
 #include "engine/blit/types/blit_type.h"
 #include "engine/blit/types/blit_type_registry.h"

@@ -1,4 +1,4 @@
-#include "game/playfield/particle_burst.h"
+#include "game/playfield/effects/particle_burst.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_generator.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/maths/random_r250.h"
-#include "game/playfield/particle_burst.h"
-#include "game/playfield/particle_generator.h"
+#include "game/playfield/effects/particle_burst.h"
+#include "game/playfield/effects/particle_generator.h"
 #include "tests/support/sprite_fixtures.h"
 
 namespace {

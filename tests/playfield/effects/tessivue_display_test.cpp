@@ -7,7 +7,7 @@
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
-#include "game/playfield/tessivue_display.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/recording_frame.h"
 

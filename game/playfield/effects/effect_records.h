@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/particle_burst.h"
+#include "game/playfield/effects/particle_burst.h"
 
 class CMessageStream;
 
