@@ -25,7 +25,7 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/playfield.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "game/records/stats.h"
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/sprite_fixtures.h"

@@ -20,7 +20,7 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/tutorial.h"
 
 void ArmGameLibraries()

@@ -9,7 +9,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/tutorial.h"
 
 namespace {

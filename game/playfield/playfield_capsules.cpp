@@ -8,7 +8,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/playfield_hooks.h"
 #include "game/playfield/playfield_texts.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/shot_ai.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/effects/tessivue_display.h"

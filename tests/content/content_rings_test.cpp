@@ -7,7 +7,7 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/goals/brick_coin.h"
 #include "game/bricks/round_sets/round_library.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "game/records/player_stats.h"
 #include "tests/content/generated_content_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "game/playfield/animate_sprite_ai.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/shot_ai.h"
 #include "game/records/stats.h"
 #include "tests/support/playfield_fixtures.h"

@@ -2,7 +2,7 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/print_power_up_text_ai.h"
+#include "game/playfield/power_ups/print_power_up_text_ai.h"
 
 void PowerUpTest::SetUp()
 {

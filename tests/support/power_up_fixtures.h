@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/app/sound/sound_list.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "tests/support/ball_fixtures.h"
 
 class CPlayerShipAI;

@@ -5,7 +5,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/base/brick_info.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 VP_IMPLEMENT_CLASS(CFloatingBrick, CObject, 1.0f)
 

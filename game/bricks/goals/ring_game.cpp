@@ -27,7 +27,7 @@
 #include "game/playfield/delayed_call_queue.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"
-#include "game/playfield/print_power_up_text_ai.h"
+#include "game/playfield/power_ups/print_power_up_text_ai.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/records/stats.h"
 

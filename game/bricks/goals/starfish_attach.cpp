@@ -4,7 +4,7 @@
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/playfield.h"
-#include "game/playfield/power_up_targets.h"
+#include "game/playfield/power_ups/power_up_targets.h"
 
 bool AttachStarfishToNearestBall(const Vector2& point)
 {

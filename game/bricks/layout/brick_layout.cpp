@@ -14,7 +14,7 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/spawning_kinds/power_up_list_property.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 VP_IMPLEMENT_CLASS(CBrickLayout, CObject, 1.0f)
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/bricks/layout/brick_layout.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/bricks/spawning_kinds/power_up_list_property.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 VP_IMPLEMENT_CLASS(CBrickPowerup, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetPowerup, CBrickStyleSheetBasicDestructible, 0.0f)

@@ -9,7 +9,7 @@
 #include "engine/core/maths/maths_helpers.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/brick_plug_acid.h"
+#include "game/playfield/power_ups/brick_plug_acid.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/sprite_sound.h"
 #include "game/playfield/game_sprite.h"

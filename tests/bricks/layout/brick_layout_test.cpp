@@ -13,7 +13,7 @@
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/object_forms.h"
 

@@ -14,7 +14,7 @@
 #include "game/bricks/base/floating_brick.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/sprite_list.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/object_forms.h"

@@ -4,7 +4,7 @@
 
 #include "engine/object/properties/array_property.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/sprite.h"
 
 namespace {

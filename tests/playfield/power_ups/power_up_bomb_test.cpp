@@ -10,9 +10,9 @@
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/power_up_bomb.h"
-#include "game/playfield/power_up_bomb_ball.h"
-#include "game/playfield/power_up_laser_sight.h"
+#include "game/playfield/power_ups/power_up_bomb.h"
+#include "game/playfield/power_ups/power_up_bomb_ball.h"
+#include "game/playfield/power_ups/power_up_laser_sight.h"
 #include "tests/support/power_up_fixtures.h"
 #include "tests/support/recording_frame.h"
 

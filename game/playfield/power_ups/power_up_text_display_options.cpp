@@ -1,4 +1,4 @@
-#include "game/playfield/power_up_text_display_options.h"
+#include "game/playfield/power_ups/power_up_text_display_options.h"
 
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/object/libraries/general_objects.h"

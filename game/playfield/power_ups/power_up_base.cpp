@@ -1,4 +1,4 @@
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/localization/localized_string.h"
@@ -13,7 +13,7 @@
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
 #include "game/playfield/playfield_hooks.h"
-#include "game/playfield/print_power_up_text_ai.h"
+#include "game/playfield/power_ups/print_power_up_text_ai.h"
 #include "game/playfield/sprite_part.h"
 #include "game/playfield/sprite_sound.h"
 #include "game/playfield/effects/tessivue_display.h"

@@ -1,4 +1,4 @@
-#include "game/playfield/brick_plug_acid.h"
+#include "game/playfield/power_ups/brick_plug_acid.h"
 
 #include <cmath>
 

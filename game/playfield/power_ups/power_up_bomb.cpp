@@ -1,4 +1,4 @@
-#include "game/playfield/power_up_bomb.h"
+#include "game/playfield/power_ups/power_up_bomb.h"
 
 #include "engine/app/sound/sound.h"
 #include "engine/app/sound/sound_list.h"
@@ -11,7 +11,7 @@
 #include "game/playfield/effects/particle_burst.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/power_up_targets.h"
+#include "game/playfield/power_ups/power_up_targets.h"
 #include "game/playfield/sprite_sound.h"
 #include "game/playfield/effects/tessivue_display.h"
 

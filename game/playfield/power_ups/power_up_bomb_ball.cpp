@@ -1,4 +1,4 @@
-#include "game/playfield/power_up_bomb_ball.h"
+#include "game/playfield/power_ups/power_up_bomb_ball.h"
 
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/color_property.h"
@@ -9,8 +9,8 @@
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/power_up_ball_kinds.h"
-#include "game/playfield/power_up_targets.h"
+#include "game/playfield/power_ups/power_up_ball_kinds.h"
+#include "game/playfield/power_ups/power_up_targets.h"
 
 VP_IMPLEMENT_CLASS(CPowerUpBombBall, CPowerUpBase, 0.0f)
 

@@ -1,4 +1,4 @@
-#include "game/playfield/power_up_targets.h"
+#include "game/playfield/power_ups/power_up_targets.h"
 
 #include "game/playfield/player_ship_ai.h"
 #include "game/playfield/sprite.h"

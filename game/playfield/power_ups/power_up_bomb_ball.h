@@ -4,7 +4,7 @@
 
 #include "engine/core/color/color.h"
 #include "engine/core/geometry/point.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 class CBallAI;
 class CBallPlugInBombBall;

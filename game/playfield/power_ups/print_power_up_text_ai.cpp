@@ -1,4 +1,4 @@
-#include "game/playfield/print_power_up_text_ai.h"
+#include "game/playfield/power_ups/print_power_up_text_ai.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/playfield.h"
-#include "game/playfield/power_up_text_display_options.h"
+#include "game/playfield/power_ups/power_up_text_display_options.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_list.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/object/properties/string_pair.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 class CSound;
 

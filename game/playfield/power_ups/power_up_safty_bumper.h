@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 // Raises a brick from below the field into the gap under the bricks, where
 // it guards the bottom for a while.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 class CBallPlugIn;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 class CAccessoryGunBallSplitter;
 class CShipAccessory;

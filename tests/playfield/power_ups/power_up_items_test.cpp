@@ -6,12 +6,12 @@
 #include "engine/object/class_registry.h"
 #include "game/playfield/accessory_gun_ball_splitter.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
-#include "game/playfield/power_up_ball_kinds.h"
-#include "game/playfield/power_up_bomb.h"
-#include "game/playfield/power_up_bomb_ball.h"
-#include "game/playfield/power_up_laser_sight.h"
-#include "game/playfield/power_up_safty_bumper.h"
-#include "game/playfield/power_up_ship_kinds.h"
+#include "game/playfield/power_ups/power_up_ball_kinds.h"
+#include "game/playfield/power_ups/power_up_bomb.h"
+#include "game/playfield/power_ups/power_up_bomb_ball.h"
+#include "game/playfield/power_ups/power_up_laser_sight.h"
+#include "game/playfield/power_ups/power_up_safty_bumper.h"
+#include "game/playfield/power_ups/power_up_ship_kinds.h"
 #include "tests/support/object_forms.h"
 
 namespace {

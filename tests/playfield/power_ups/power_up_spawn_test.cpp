@@ -11,7 +11,7 @@
 #include "tests/support/test_round_set.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/playfield.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/playfield/power_up_weights_dialog.h"
+#include "game/playfield/power_ups/power_up_weights_dialog.h"
 
 #include <limits>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/playfield/power_up_base.h"
+#include "game/playfield/power_ups/power_up_base.h"
 
 namespace {
 CLocalizedString s_TitleText("Power Up Weights");

@@ -1,4 +1,4 @@
-#include "game/playfield/power_up_laser_sight.h"
+#include "game/playfield/power_ups/power_up_laser_sight.h"
 
 #include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/frames/frame_clipping.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/tree/window_weak_pointer.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/playfield/power_up_base.h"
-#include "game/playfield/power_up_weights_dialog.h"
+#include "game/playfield/power_ups/power_up_base.h"
+#include "game/playfield/power_ups/power_up_weights_dialog.h"
 #include "tests/support/window_test_tree.h"
 
 // The weights window over four kinds: "!None" and "Nothing Much"
