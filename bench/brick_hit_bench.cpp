@@ -12,7 +12,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_list.h"
 #include "tests/support/brick_data.h"
 #include "tests/support/brick_test_field.h"

@@ -7,7 +7,7 @@
 #include "game/bricks/layer/brick_layer_plotter.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_normal.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "tests/support/brick_data.h"
 #include "tests/support/sprite_fixtures.h"
 

@@ -18,7 +18,7 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "tests/support/brick_data.h"
 #include "tests/support/object_forms.h"
 #include "tests/support/scoped_temp_folder.h"

@@ -10,7 +10,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/effects/effect_sprite_ai.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 #include "tests/support/sprite_fixtures.h"
 

@@ -14,7 +14,7 @@
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 #include "tests/support/ball_fixtures.h"
 #include "tests/support/brick_data.h"

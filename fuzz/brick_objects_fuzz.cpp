@@ -31,7 +31,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "tests/support/brick_data.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/manual_audio_output.h"

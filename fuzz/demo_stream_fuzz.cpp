@@ -27,7 +27,7 @@
 #include "fuzz/support/fuzz_input.h"
 #include "engine/app/demo_recorder.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 #include "tests/object/properties/composite_kinds_object.h"
 #include "tests/object/every_kind_object.h"

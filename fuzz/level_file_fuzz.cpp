@@ -24,7 +24,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/records/stats.h"
 #include "tests/support/sound_fixtures.h"

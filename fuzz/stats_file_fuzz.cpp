@@ -16,7 +16,7 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/platform/files/file_system.h"
 #include "fuzz/support/fuzz_input.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
 #include "tests/support/playfield_fixtures.h"
 #include "tests/support/sound_fixtures.h"

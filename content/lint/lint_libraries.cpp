@@ -21,7 +21,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/power_ups/power_up_base.h"
-#include "game/playfield/tutorial.h"
+#include "game/playfield/round/tutorial.h"
 
 void ArmGameLibraries()
 {

@@ -10,7 +10,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/power_ups/power_up_base.h"
-#include "game/playfield/tutorial.h"
+#include "game/playfield/round/tutorial.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/frontend/round_music_and_text_box.h"
-#include "game/playfield/delayed_call_queue.h"
-#include "game/playfield/music_mixer.h"
+#include "game/playfield/round/delayed_call_queue.h"
+#include "game/playfield/round/music_mixer.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/effects/tessivue_display.h"
 

@@ -3,7 +3,7 @@
 #include "engine/app/sound/music_player.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "game/frontend/tessivue_layout.h"
-#include "game/playfield/music_mixer.h"
+#include "game/playfield/round/music_mixer.h"
 #include "game/playfield/effects/tessivue_display.h"
 
 void RequestMenuMusic()

@@ -19,7 +19,7 @@
 #include "game/playfield/named_sequence.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/player_controls.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_bomb_ball.h"
 #include "game/playfield/ship_accessory.h"
 #include "game/playfield/sprite_sound.h"

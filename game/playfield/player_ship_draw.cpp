@@ -11,7 +11,7 @@
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_bomb_ball.h"
 #include "game/playfield/sprite_list.h"
 #include "game/playfield/sprite_part.h"

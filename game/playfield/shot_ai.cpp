@@ -1,7 +1,7 @@
 #include "game/playfield/shot_ai.h"
 
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CShotAI, CHitterOfBricks, 0.0f)

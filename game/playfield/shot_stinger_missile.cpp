@@ -13,7 +13,7 @@
 #include "game/playfield/collision_contact.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/rotate_vector.h"
 #include "game/playfield/sprite.h"
 

@@ -31,7 +31,7 @@
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_part.h"
 #include "game/records/stats.h"
 #include "tests/support/archive_test_folder.h"

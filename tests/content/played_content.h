@@ -22,7 +22,7 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
 #include "tests/support/playfield_fixtures.h"
 #include "tests/support/scoped_temp_folder.h"

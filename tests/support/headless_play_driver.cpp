@@ -6,7 +6,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "game/playfield/player_controls.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/bricks/kinds/brick_optional.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/records/stats.h"
 #include "engine/core/strings/ref_string.h"
 #include "tests/support/sound_fixtures.h"

@@ -15,7 +15,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/player_controls.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/block_glyphs.h"

@@ -4,7 +4,7 @@
 #include "engine/object/properties/nested_object_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_messages.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 VP_IMPLEMENT_CLASS(CAdvanceToNextItemInSequence, CAction, 1.0f)
 

@@ -6,7 +6,7 @@
 #include "engine/object/object.h"
 #include "engine/object/properties/object_array_property.h"
 #include "game/bricks/backgrounds/background_sprite_generator.h"
-#include "game/playfield/music_mixer.h"
+#include "game/playfield/round/music_mixer.h"
 
 class CBrickBase;
 class CFrameInterface;

@@ -6,8 +6,8 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/sprite_ai_background.h"
 
 namespace {

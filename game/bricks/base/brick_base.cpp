@@ -10,8 +10,8 @@
 #include "game/bricks/base/named_object_table.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/hitter_of_bricks.h"
-#include "game/playfield/playfield.h"
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/records/stats.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickBase, CSpriteAI, 0.0f)

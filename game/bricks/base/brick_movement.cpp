@@ -7,7 +7,7 @@
 #include "engine/core/geometry/rect.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_part.h"
 #include "game/playfield/sprite_sound.h"
-#include "game/playfield/tutorial.h"
+#include "game/playfield/round/tutorial.h"
 
 VP_IMPLEMENT_CLASS(CBrickCoin, CBrickBase, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetCoin, CBrickStyleSheet, 0.0f)

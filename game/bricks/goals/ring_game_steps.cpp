@@ -2,8 +2,8 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "game/bricks/goals/brick_coin.h"
-#include "game/playfield/playfield.h"
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/records/stats.h"
 
 CBonusCountUpStep::CBonusCountUpStep(const CBrickStyleSheetCoin& styleSheet, const Vector2& position)

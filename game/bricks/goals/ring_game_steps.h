@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry/vector2d.h"
-#include "game/playfield/delayed_call_queue.h"
+#include "game/playfield/round/delayed_call_queue.h"
 
 class CBrickStyleSheetCoin;
 

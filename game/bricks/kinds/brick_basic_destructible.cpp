@@ -7,7 +7,7 @@
 #include "game/bricks/base/brick_info.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_sound.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickStyleSheetBasicDestructible, CBrickStyleSheet, 0.0f)

@@ -22,7 +22,7 @@
 #include "game/bricks/base/brick_type_table.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_part.h"
 
 VP_IMPLEMENT_CLASS(CBrickChangeArea, CBrickBasicDestructible, 0.0f)

@@ -15,7 +15,7 @@
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "game/playfield/first_behaviour.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_list.h"
 #include "game/playfield/sprite_sound.h"
 

@@ -10,7 +10,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_list.h"
 

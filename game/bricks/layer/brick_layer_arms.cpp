@@ -5,7 +5,7 @@
 #include "game/bricks/layer/brick_layer_arm.h"
 #include "game/bricks/layer/brick_layer_rules.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 VP_IMPLEMENT_CLASS(CBrickLayerArms, CBrickLayer, 1.0f)
 

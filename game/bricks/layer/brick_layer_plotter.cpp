@@ -6,7 +6,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_list.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 void CBrickLayout::InstantiateForPlay(bool hidden)
 {

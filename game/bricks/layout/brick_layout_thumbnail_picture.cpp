@@ -23,8 +23,8 @@
 #include "engine/object/object_files.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_library.h"
-#include "game/playfield/playfield.h"
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/effects/tessivue_display.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_list.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInChangeSelfAfterDelay, CBrickPlugIn, 1.0f)

@@ -3,7 +3,7 @@
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/nested_object_property.h"
 #include "game/bricks/scripts/script_timing.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInWaitXSeconds, CBrickPlugIn, 1.0f)
 VP_IMPLEMENT_CLASS(CBrickPlugInWaitForBrickToBeDestroyed, CBrickPlugIn, 1.0f)

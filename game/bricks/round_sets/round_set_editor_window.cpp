@@ -13,7 +13,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/round_set_rows.h"
 #include "game/bricks/round_sets/round_set_texts.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 

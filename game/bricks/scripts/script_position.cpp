@@ -3,7 +3,7 @@
 #include "engine/object/properties/nested_object_property.h"
 #include "engine/object/properties/point_property.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/game_sprite.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CScriptPosition, CObject, 1.0f)

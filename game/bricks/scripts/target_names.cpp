@@ -2,7 +2,7 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 namespace {
 CLocalizedString s_QuantityFormat("(Qty %d)", "Quantity");

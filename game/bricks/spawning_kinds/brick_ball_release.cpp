@@ -4,7 +4,7 @@
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_list.h"
 
 CBallAI* GetReleaseSpeedSource(CHitterOfBricks* hitter)

@@ -14,7 +14,7 @@
 #include "game/bricks/base/brick_stepped_move.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_list.h"
 #include "game/playfield/sprite_part.h"
 #include "game/playfield/sprite_sound.h"

@@ -5,7 +5,7 @@
 #include "game/bricks/spawning_kinds/brick_factory.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/playfield/first_behaviour.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_list.h"
 
 VP_IMPLEMENT_CLASS(CBrickFactoryShutdown, CBrickBasicDestructible, 0.0f)

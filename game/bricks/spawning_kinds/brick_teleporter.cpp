@@ -17,7 +17,7 @@
 #include "game/playfield/hitter_of_bricks.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_list.h"
 #include "game/playfield/sprite_part.h"
 #include "game/playfield/sprite_sound.h"

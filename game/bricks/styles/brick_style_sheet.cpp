@@ -12,7 +12,7 @@
 #include "game/bricks/base/brick_shape_defaults.h"
 #include "game/bricks/styles/brick_style_theme.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/tutorial.h"
+#include "game/playfield/round/tutorial.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickStyleSheet, CObject, 1.0f)
 

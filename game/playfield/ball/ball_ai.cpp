@@ -9,7 +9,7 @@
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/named_sequence.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_sound.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBallAI, CHitterOfBricks, 1.0f)

@@ -6,7 +6,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_sound.h"
 

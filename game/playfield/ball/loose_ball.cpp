@@ -2,7 +2,7 @@
 
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite_list.h"
 
 CBallAI* AddLooseSmallBall(const Vector2& at, const Vector2& velocity)

@@ -32,7 +32,7 @@
 #include "engine/object/recorded_calls/stream_call.h"
 #include "game/playfield/effects/effect_records.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 namespace {
 

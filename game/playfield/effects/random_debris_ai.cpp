@@ -11,7 +11,7 @@
 #include "engine/object/properties/unit_converter.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ambient/ambient_placement.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_part.h"
 

@@ -4,7 +4,7 @@
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/playfield/ball/ball_plug_in.h"
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/power_ups/power_up_targets.h"
 #include "game/playfield/sprite_sound.h"
 

@@ -11,13 +11,13 @@
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/playfield/ball/ball_plug_in.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/power_ups/print_power_up_text_ai.h"
 #include "game/playfield/sprite_part.h"
 #include "game/playfield/sprite_sound.h"
 #include "game/playfield/effects/tessivue_display.h"
-#include "game/playfield/tutorial.h"
+#include "game/playfield/round/tutorial.h"
 
 VP_IMPLEMENT_CLASS(CPowerUpBase, CSpriteAI, 0.0f)
 

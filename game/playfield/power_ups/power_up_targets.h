@@ -2,7 +2,7 @@
 
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/sprite_list.h"
 

@@ -9,7 +9,7 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_text_display_options.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_list.h"

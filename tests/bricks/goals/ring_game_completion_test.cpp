@@ -10,7 +10,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/bricks/goals/brick_coin.h"
 #include "game/bricks/round_sets/round_set_library.h"
-#include "game/playfield/delayed_call_queue.h"
+#include "game/playfield/round/delayed_call_queue.h"
 #include "game/records/stats.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/completion_screen.h"

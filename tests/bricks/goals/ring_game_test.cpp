@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/bricks/goals/brick_coin.h"
-#include "game/playfield/delayed_call_queue.h"
+#include "game/playfield/round/delayed_call_queue.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/power_ups/print_power_up_text_ai.h"
 #include "game/playfield/sprite_list.h"

@@ -22,7 +22,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/round_set_user_made.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/archive_test_folder.h"

@@ -13,7 +13,7 @@
 #include "game/bricks/spawning_kinds/brick_powerup.h"
 #include "game/bricks/base/floating_brick.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/sprite_list.h"
 #include "tests/support/brick_test_field.h"

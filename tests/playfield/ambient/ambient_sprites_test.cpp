@@ -16,7 +16,7 @@
 #include "game/playfield/ambient/fish_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/ambient/plankton_ai.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/effects/random_debris_ai.h"
 #include "tests/support/object_forms.h"
 #include "tests/support/polygon_shapes.h"

@@ -1,4 +1,4 @@
-#include "game/playfield/playfield_texts.h"
+#include "game/playfield/round/playfield_texts.h"
 
 CLocalizedString g_TextRound("Round", "Means level or stage as in Round 5");
 CLocalizedString g_TextBegin("Begin");

@@ -9,7 +9,7 @@
 
 #include "engine/graphics/slides/text_substitution_list.h"
 #include "engine/object/properties/array_property.h"
-#include "game/playfield/long_date.h"
+#include "game/playfield/round/long_date.h"
 #include "engine/core/settings/paths.h"
 #include "game/records/stats.h"
 #include "tests/support/playfield_fixtures.h"

@@ -1,10 +1,10 @@
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/object/editor_hooks.h"
-#include "game/playfield/delayed_call_queue.h"
-#include "game/playfield/playfield_hooks.h"
-#include "game/playfield/playfield_texts.h"
+#include "game/playfield/round/delayed_call_queue.h"
+#include "game/playfield/round/playfield_hooks.h"
+#include "game/playfield/round/playfield_texts.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/records/stats.h"
 

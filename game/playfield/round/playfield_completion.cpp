@@ -13,9 +13,9 @@
 #include "engine/graphics/slides/text_substitution_list.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/bricks/round_sets/round_set_library.h"
-#include "game/playfield/long_date.h"
-#include "game/playfield/playfield.h"
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/long_date.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/records/difficulty_names.h"
 #include "game/records/stats.h"
 

@@ -1,4 +1,4 @@
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/playfield_hooks.h"
 
 namespace {
 

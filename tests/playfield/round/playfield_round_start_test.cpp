@@ -15,7 +15,7 @@
 #include "game/bricks/scripts/script_reference_to_target.h"
 #include "game/playfield/animate_sprite_ai.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/music_mixer.h"
+#include "game/playfield/round/music_mixer.h"
 #include "game/playfield/player_ship_ai.h"
 #include "game/records/stats.h"
 #include "tests/support/playfield_fixtures.h"

@@ -1,4 +1,4 @@
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/screen/on_screen_message.h"
@@ -12,8 +12,8 @@
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/playfield_hooks.h"
-#include "game/playfield/playfield_texts.h"
+#include "game/playfield/round/playfield_hooks.h"
+#include "game/playfield/round/playfield_texts.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/records/stats.h"
 

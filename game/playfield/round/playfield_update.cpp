@@ -1,4 +1,4 @@
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/input/keyboard_state.h"
@@ -12,8 +12,8 @@
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/player_controls.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/playfield_hooks.h"
-#include "game/playfield/playfield_texts.h"
+#include "game/playfield/round/playfield_hooks.h"
+#include "game/playfield/round/playfield_texts.h"
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/shot_ai.h"
 #include "game/playfield/sprite.h"

@@ -24,8 +24,8 @@
 #include "game/bricks/layer/brick_layer.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/ball/ball_count_down_options.h"
-#include "game/playfield/playfield.h"
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/sprite.h"
 
 namespace {

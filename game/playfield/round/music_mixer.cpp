@@ -1,4 +1,4 @@
-#include "game/playfield/music_mixer.h"
+#include "game/playfield/round/music_mixer.h"
 
 #include <cmath>
 

@@ -12,7 +12,7 @@
 #include "engine/platform/audio/audio_device.h"
 #include "engine/platform/audio/sound_buffer.h"
 #include "engine/platform/system/periodic_timers.h"
-#include "game/playfield/music_mixer.h"
+#include "game/playfield/round/music_mixer.h"
 #include "tests/support/manual_audio_output.h"
 #include "tests/support/music_test_folder.h"
 #include "tests/support/object_forms.h"

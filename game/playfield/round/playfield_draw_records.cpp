@@ -16,7 +16,7 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 namespace {
 

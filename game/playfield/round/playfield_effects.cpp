@@ -4,7 +4,7 @@
 // (effect_records.cpp), so that a replay makes the effects anew rather than
 // only redrawing them: a burst's particles are not recorded one by one.
 
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 #include "engine/app/demo_recorder.h"
 #include "engine/core/maths/maths_tables.h"

@@ -1,4 +1,4 @@
-#include "game/playfield/tutorial.h"
+#include "game/playfield/round/tutorial.h"
 
 VP_IMPLEMENT_CLASS(CTutorial, CObject, 1.0f)
 

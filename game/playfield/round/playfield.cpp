@@ -1,4 +1,4 @@
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/input/keyboard_state.h"
@@ -13,9 +13,9 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/scripts/script_reference_to_target.h"
 #include "game/playfield/first_behaviour.h"
-#include "game/playfield/music_mixer.h"
+#include "game/playfield/round/music_mixer.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/playfield_hooks.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/sprite.h"
 
 namespace {

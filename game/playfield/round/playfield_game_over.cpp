@@ -1,8 +1,8 @@
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 #include "engine/platform/files/file_time.h"
-#include "game/playfield/playfield_hooks.h"
-#include "game/playfield/playfield_texts.h"
+#include "game/playfield/round/playfield_hooks.h"
+#include "game/playfield/round/playfield_texts.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/records/stats.h"
 

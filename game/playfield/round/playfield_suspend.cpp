@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/platform/files/file_time.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/editor_hooks.h"
@@ -6,7 +6,7 @@
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/player_ship_ai.h"
-#include "game/playfield/playfield_texts.h"
+#include "game/playfield/round/playfield_texts.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_sound.h"
 #include "game/playfield/effects/tessivue_display.h"

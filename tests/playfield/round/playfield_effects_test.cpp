@@ -15,7 +15,7 @@
 #include "game/playfield/effects/effect_records.h"
 #include "game/playfield/effects/effect_sprite_ai.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/playfield.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/fnv1a.h"

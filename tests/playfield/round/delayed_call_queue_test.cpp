@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/playfield/delayed_call_queue.h"
+#include "game/playfield/round/delayed_call_queue.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/playfield/long_date.h"
+#include "game/playfield/round/long_date.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "game/playfield/delayed_call_queue.h"
+#include "game/playfield/round/delayed_call_queue.h"
 
 #include <cstddef>
 
