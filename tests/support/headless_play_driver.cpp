@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/app/input/mouse_state.h"
-#include "game/playfield/player_controls.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_controls.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprite.h"
 

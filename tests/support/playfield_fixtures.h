@@ -14,7 +14,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/player_controls.h"
+#include "game/playfield/ship/player_controls.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "tests/support/archive_test_folder.h"

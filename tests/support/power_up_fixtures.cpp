@@ -1,7 +1,7 @@
 #include "tests/support/power_up_fixtures.h"
 
 #include "engine/app/sound/sound_list.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/print_power_up_text_ai.h"
 
 void PowerUpTest::SetUp()

@@ -2,7 +2,7 @@
 
 #include "game/bricks/goals/ball_plug_in_starfish.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_targets.h"
 

@@ -19,7 +19,7 @@
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/collision_contact.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/rotate_vector.h"
 #include "game/playfield/sprite_sound.h"

@@ -9,7 +9,7 @@
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/rotate_vector.h"
-#include "game/playfield/shot_ball_laser.h"
+#include "game/playfield/ship/shot_ball_laser.h"
 #include "game/playfield/sprite_sound.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_burst.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_targets.h"
 #include "game/playfield/sprite_sound.h"
 #include "game/playfield/effects/tessivue_display.h"

@@ -8,7 +8,7 @@
 #include "engine/object/properties/point_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_ball_kinds.h"
 #include "game/playfield/power_ups/power_up_targets.h"
 

@@ -1,11 +1,11 @@
 #include "game/playfield/power_ups/power_up_ship_kinds.h"
 
 #include "engine/object/properties/object_pointer_property.h"
-#include "game/playfield/accessory_gun_ball_splitter.h"
+#include "game/playfield/ship/accessory_gun_ball_splitter.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_targets.h"
-#include "game/playfield/ship_accessory.h"
+#include "game/playfield/ship/ship_accessory.h"
 
 VP_IMPLEMENT_CLASS(CPowerUpExtraBall, CPowerUpBase, 0.0f)
 VP_IMPLEMENT_CLASS(CPowerUpShrinkPaddle, CPowerUpBase, 0.0f)

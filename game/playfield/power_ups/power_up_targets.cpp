@@ -1,6 +1,6 @@
 #include "game/playfield/power_ups/power_up_targets.h"
 
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/sprite.h"
 
 CPlayerShipAI* ShipBehaviourOf(const PowerUpCollectContext& context)

@@ -14,7 +14,7 @@
 #include "game/bricks/scripts/script_reference_to_target.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/round/music_mixer.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/sprite.h"
 

@@ -11,7 +11,7 @@
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/round/playfield_texts.h"
 #include "game/playfield/effects/tessivue_display.h"

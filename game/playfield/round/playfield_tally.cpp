@@ -5,7 +5,7 @@
 #include "game/bricks/kinds/brick_optional.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/first_behaviour.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield_texts.h"
 #include "game/playfield/sprite.h"
 #include "game/playfield/sprite_sound.h"

@@ -13,7 +13,7 @@
 #include "game/bricks/goals/starfish_attach.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/sprite_part.h"
 #include "tests/support/ball_fixtures.h"
 #include "tests/support/brick_test_field.h"

@@ -9,7 +9,7 @@
 #include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_bomb.h"
 #include "game/playfield/power_ups/power_up_bomb_ball.h"
 #include "game/playfield/power_ups/power_up_laser_sight.h"

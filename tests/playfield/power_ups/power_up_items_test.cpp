@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/object/class_registry.h"
-#include "game/playfield/accessory_gun_ball_splitter.h"
+#include "game/playfield/ship/accessory_gun_ball_splitter.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/power_ups/power_up_ball_kinds.h"
 #include "game/playfield/power_ups/power_up_bomb.h"

@@ -9,9 +9,9 @@
 #include "engine/platform/system/tick_counter.h"
 #include "game/playfield/animate_sprite_ai.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_base.h"
-#include "game/playfield/shot_ai.h"
+#include "game/playfield/ship/shot_ai.h"
 #include "game/records/stats.h"
 #include "tests/support/playfield_fixtures.h"
 

@@ -16,7 +16,7 @@
 #include "game/playfield/animate_sprite_ai.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/round/music_mixer.h"
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/records/stats.h"
 #include "tests/support/playfield_fixtures.h"
 #include "tests/support/scoped_temp_folder.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/shot_ai.h"
+#include "game/playfield/ship/shot_ai.h"
 
 // A shot that flies straight up at its speed and dies above the field.
 class CShotBasic : public CShotAI

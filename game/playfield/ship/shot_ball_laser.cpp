@@ -1,8 +1,8 @@
-#include "game/playfield/shot_ball_laser.h"
+#include "game/playfield/ship/shot_ball_laser.h"
 
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/rotate_vector.h"
-#include "game/playfield/shot_brick_hit.h"
+#include "game/playfield/ship/shot_brick_hit.h"
 #include "game/playfield/sprite.h"
 
 namespace {

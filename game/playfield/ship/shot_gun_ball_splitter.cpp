@@ -1,9 +1,9 @@
-#include "game/playfield/shot_gun_ball_splitter.h"
+#include "game/playfield/ship/shot_gun_ball_splitter.h"
 
 #include "engine/core/maths/random_r250.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/shot_basic.h"
+#include "game/playfield/ship/shot_basic.h"
 #include "game/playfield/sprite.h"
 
 VP_IMPLEMENT_CLASS(CShotGunBallSplitter, CShotAI, 0.0f)

@@ -6,7 +6,7 @@
 // The jumps draw from the cosmetic generator: an arc never changes how a
 // round plays, and a replay may draw its bolts differently.
 
-#include "game/playfield/ship_lightning.h"
+#include "game/playfield/ship/ship_lightning.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/shot_ai.h"
+#include "game/playfield/ship/shot_ai.h"
 
 // The splitter gun's extra shot: it splits the balls it meets (a normal
 // ball may first become small) and shoves the bricks it meets without

@@ -1,4 +1,4 @@
-#include "game/playfield/accessory_gun_basic_dual.h"
+#include "game/playfield/ship/accessory_gun_basic_dual.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/object_pointer_property.h"
 #include "game/playfield/game_sprite.h"
-#include "game/playfield/shot_ai.h"
+#include "game/playfield/ship/shot_ai.h"
 #include "game/playfield/sprite_sound.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/shot_basic.h"
+#include "game/playfield/ship/shot_basic.h"
 
 class Polygon2D;
 

@@ -1,7 +1,7 @@
-#include "game/playfield/shot_brick_hit.h"
+#include "game/playfield/ship/shot_brick_hit.h"
 
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/shot_ai.h"
+#include "game/playfield/ship/shot_ai.h"
 #include "game/playfield/sprite.h"
 
 bool HitBrickAndDie(CShotAI* shot, CBrickBase* brick, const Vector2& normal)

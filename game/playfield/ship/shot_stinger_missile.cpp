@@ -1,4 +1,4 @@
-#include "game/playfield/shot_stinger_missile.h"
+#include "game/playfield/ship/shot_stinger_missile.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/playfield/shot_ai.h"
+#include "game/playfield/ship/shot_ai.h"
 
 // The shot a laser ball fires: it flies in any direction, dies at the
 // field's edges and hits bricks only.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/accessory_gun_basic_dual.h"
+#include "game/playfield/ship/accessory_gun_basic_dual.h"
 
 // A dual gun that also fires, with each gun's shots, one splitter shot
 // carrying these settings.

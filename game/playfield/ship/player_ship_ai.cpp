@@ -1,4 +1,4 @@
-#include "game/playfield/player_ship_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +18,10 @@
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/named_sequence.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/player_controls.h"
+#include "game/playfield/ship/player_controls.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_bomb_ball.h"
-#include "game/playfield/ship_accessory.h"
+#include "game/playfield/ship/ship_accessory.h"
 #include "game/playfield/sprite_sound.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/playfield/accessory_gun_ball_splitter.h"
+#include "game/playfield/ship/accessory_gun_ball_splitter.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/playfield/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/shot_gun_ball_splitter.h"
+#include "game/playfield/ship/shot_gun_ball_splitter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/playfield/shot_basic.h"
+#include "game/playfield/ship/shot_basic.h"
 
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/bool_property.h"
@@ -6,7 +6,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/shot_brick_hit.h"
+#include "game/playfield/ship/shot_brick_hit.h"
 #include "game/playfield/sprite.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/geometry/vector2d.h"
-#include "game/playfield/ship_accessory.h"
+#include "game/playfield/ship/ship_accessory.h"
 
 class CShotAI;
 

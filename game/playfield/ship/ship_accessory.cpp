@@ -1,4 +1,4 @@
-#include "game/playfield/ship_accessory.h"
+#include "game/playfield/ship/ship_accessory.h"
 
 #include "game/playfield/game_sprite.h"
 

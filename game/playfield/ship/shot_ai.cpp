@@ -1,4 +1,4 @@
-#include "game/playfield/shot_ai.h"
+#include "game/playfield/ship/shot_ai.h"
 
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/round/playfield.h"
