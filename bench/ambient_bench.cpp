@@ -11,9 +11,9 @@
 #include "game/playfield/ambient/constraint_system.h"
 #include "game/playfield/ambient/distance_constraint.h"
 #include "game/playfield/ambient/flocking_simulation.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ambient/point_mass_forces.h"
-#include "game/playfield/sprite_ai.h"
+#include "game/playfield/sprites/sprite_ai.h"
 #include "tests/support/object_forms.h"
 #include "tests/support/sprite_fixtures.h"
 

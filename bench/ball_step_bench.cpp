@@ -7,7 +7,7 @@
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/maths/random_r250.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
 #include "tests/support/ball_fixtures.h"

@@ -12,8 +12,8 @@
 #include "game/bricks/plug_ins/brick_plug_in_move_between_points.h"
 #include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 #include "game/bricks/scripts/script_position.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 // A round's scripts in one frame: 400 bricks each moving back and forth
 // between two points while an every-second trigger fires two sound

@@ -11,7 +11,7 @@
 #include "game/playfield/effects/effect_sprite_ai.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 #include "tests/support/sprite_fixtures.h"
 
 // A particle burst as the playfield runs it: one burst of n particles, then

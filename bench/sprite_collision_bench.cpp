@@ -7,9 +7,9 @@
 #include "engine/core/geometry/polygon_collision.h"
 #include "engine/core/maths/maths_tables.h"
 #include "game/playfield/ball/bounce_rule.h"
-#include "game/playfield/collision_contact.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/collision_contact.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 #include "bench/support/bare_sweep.h"
 #include "tests/support/sprite_fixtures.h"
 

@@ -7,8 +7,8 @@
 #include "engine/app/demo_recorder.h"
 #include "engine/core/maths/random_r250.h"
 #include "game/bricks/kinds/brick_nearly_indestructible.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

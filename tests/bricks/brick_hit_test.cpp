@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/bricks/kinds/brick_normal.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/records/stats.h"
 #include "tests/support/brick_test_field.h"
 

@@ -31,7 +31,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 #include "game/records/stats.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/ball_fixtures.h"

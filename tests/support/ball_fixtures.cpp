@@ -1,7 +1,7 @@
 #include "tests/support/ball_fixtures.h"
 
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/ship/player_ship_ai.h"
 

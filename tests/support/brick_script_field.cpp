@@ -1,6 +1,6 @@
 #include "tests/support/brick_script_field.h"
 
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 void BrickScriptFieldTest::SetUp()
 {

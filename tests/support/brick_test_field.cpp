@@ -3,8 +3,8 @@
 #include "engine/core/messages/message_type.h"
 #include "game/bricks/base/brick_messages.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 VP_IMPLEMENT_CLASS(CTestHitter, CHitterOfBricks, 0.0f)
 VP_IMPLEMENT_CLASS(CRecordingPlugIn, CBrickPlugIn, 1.0f)

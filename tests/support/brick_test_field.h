@@ -9,7 +9,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/kinds/brick_basic_destructible.h"
 #include "game/bricks/plug_ins/brick_plug_in.h"
-#include "game/playfield/hitter_of_bricks.h"
+#include "game/playfield/sprites/hitter_of_bricks.h"
 #include "tests/support/brick_data.h"
 #include "tests/support/playfield_fixtures.h"
 #include "tests/support/sprite_fixtures.h"

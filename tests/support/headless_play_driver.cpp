@@ -7,7 +7,7 @@
 #include "game/playfield/ship/player_controls.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 namespace {
 

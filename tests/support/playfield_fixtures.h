@@ -13,7 +13,7 @@
 #include "game/bricks/layer/brick_layer.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_controls.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/effects/tessivue_display.h"

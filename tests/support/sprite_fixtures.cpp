@@ -3,7 +3,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/sequence_fixtures.h"
 

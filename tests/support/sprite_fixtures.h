@@ -6,7 +6,7 @@
 
 #include "engine/core/geometry/polygon2d.h"
 #include "tests/support/polygon_shapes.h"
-#include "game/playfield/sprite_ai.h"
+#include "game/playfield/sprites/sprite_ai.h"
 
 class CFrame;
 class CSequence;

@@ -11,7 +11,7 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/backgrounds/background_theme_names.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/sprite_ai_background.h"
+#include "game/playfield/sprites/sprite_ai_background.h"
 
 VP_IMPLEMENT_CLASS(CBackgroundDefinition, CObject, 1.0f)
 

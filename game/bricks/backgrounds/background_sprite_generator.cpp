@@ -4,7 +4,7 @@
 #include "engine/object/properties/object_pointer_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/backgrounds/background_layer_table.h"
-#include "game/playfield/sprite_ai_background.h"
+#include "game/playfield/sprites/sprite_ai_background.h"
 
 VP_IMPLEMENT_CLASS(CBackgroundSpriteGenerator, CObject, 1.0f)
 

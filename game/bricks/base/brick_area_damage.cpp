@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/geometry/vector2d.h"
 #include "engine/core/strings/ref_string.h"
 #include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
-#include "game/playfield/sprite_ai.h"
+#include "game/playfield/sprites/sprite_ai.h"
 
 class CBallAI;
 class CBrickStyleSheet;

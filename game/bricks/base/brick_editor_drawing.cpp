@@ -8,7 +8,7 @@
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/bricks/base/brick_first_part.h"
 
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 
 CSpritePart* GetFirstPart(const CBrickBase& brick)
 {

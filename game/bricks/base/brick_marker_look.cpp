@@ -6,9 +6,9 @@
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_shape_defaults.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/sprite_part.h"
 
 void ShowMarkerLook(CBrickBase& brick, int32_t primarySequence)
 {

@@ -5,8 +5,8 @@
 
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/core/geometry/rect.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
 
 namespace {

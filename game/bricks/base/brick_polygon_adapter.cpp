@@ -1,7 +1,7 @@
 #include "game/bricks/base/brick_polygon_adapter.h"
 
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 Polygon2D* CBrickPolygonAdapter::Get() const
 {

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/frames/frame.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 CBrickPreview::CBrickPreview(VirtualArray* list, int32_t itemIndex)
     : CResourceRef(list, itemIndex)

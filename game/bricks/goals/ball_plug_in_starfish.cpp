@@ -5,7 +5,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/goals/starfish_attach.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 VP_IMPLEMENT_CLASS(CBallPlugInStarFish, CBallPlugIn, 1.0f)
 

@@ -11,11 +11,11 @@
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_shape_defaults.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_part.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_part.h"
+#include "game/playfield/sprites/sprite_sound.h"
 #include "game/playfield/round/tutorial.h"
 
 VP_IMPLEMENT_CLASS(CBrickCoin, CBrickBase, 0.0f)

@@ -7,10 +7,10 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_messages.h"
 #include "game/bricks/goals/starfish_attach.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/sprite_part.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInStarFish, CBrickPlugIn, 1.0f)
 

@@ -5,7 +5,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/goals/ball_plug_in_starfish.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickStarfishGoal, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetStarfishGoal, CBrickStyleSheetBasicDestructible, 0.0f)

@@ -8,9 +8,9 @@
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_part.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickBallDeflector, CBrickBase, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetBallDeflector, CBrickStyleSheet, 0.0f)

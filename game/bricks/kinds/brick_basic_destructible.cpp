@@ -5,10 +5,10 @@
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_info.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickStyleSheetBasicDestructible, CBrickStyleSheet, 0.0f)
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickBasicDestructible, CBrickBase, 0.0f)

@@ -20,10 +20,10 @@
 #include "game/bricks/plug_ins/brick_plug_in_change_self.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/sprite_part.h"
 
 VP_IMPLEMENT_CLASS(CBrickChangeArea, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetChangeArea, CBrickStyleSheetBasicDestructible, 0.0f)

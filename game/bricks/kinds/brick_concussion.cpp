@@ -9,7 +9,7 @@
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 VP_IMPLEMENT_CLASS(CBrickConcussion, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetConcussion, CBrickStyleSheetBasicDestructible, 0.0f)

@@ -7,7 +7,7 @@
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 VP_IMPLEMENT_CLASS(CBrickExploder, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetExploder, CBrickStyleSheetBasicDestructible, 0.0f)

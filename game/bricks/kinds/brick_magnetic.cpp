@@ -10,12 +10,12 @@
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_style_references.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_list.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickMagnetic, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetMagnetic, CBrickStyleSheetBasicDestructible, 0.0f)

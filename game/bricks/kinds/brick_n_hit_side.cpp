@@ -16,9 +16,9 @@
 #include "game/bricks/base/brick_style_references.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/hitter_of_bricks.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/hitter_of_bricks.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickNHitSide, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetNHitSide, CBrickStyleSheetBasicDestructible, 0.0f)

@@ -8,8 +8,8 @@
 #include "game/bricks/base/brick_stepped_move.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickNudge, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetNudge, CBrickStyleSheetBasicDestructible, 0.0f)

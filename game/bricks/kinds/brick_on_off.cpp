@@ -14,10 +14,10 @@
 #include "game/bricks/base/brick_style_references.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
-#include "game/playfield/first_behaviour.h"
+#include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_list.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickOnOff, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetOnOff, CBrickStyleSheetBasicDestructible, 0.0f)

@@ -10,7 +10,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/polygon_property.h"
 #include "game/bricks/base/brick_marker_look.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 VP_IMPLEMENT_CLASS(CBrickPathPolygon, CBrickBase, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetPathPolygon, CBrickStyleSheet, 0.0f)

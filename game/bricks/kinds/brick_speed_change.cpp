@@ -11,11 +11,11 @@
 #include "game/bricks/base/brick_shape_defaults.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_part.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_part.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickSpeedChange, CBrickBase, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetSpeedChange, CBrickStyleSheet, 0.0f)

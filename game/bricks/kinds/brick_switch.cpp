@@ -9,9 +9,9 @@
 #include "game/bricks/base/brick_messages.h"
 #include "game/bricks/base/brick_style_references.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_part.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickSwitch, CBrickBase, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetSwitch, CBrickStyleSheet, 0.0f)

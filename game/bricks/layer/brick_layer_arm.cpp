@@ -11,8 +11,8 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 VP_IMPLEMENT_CLASS(CBrickLayerArm, CObject, 1.0f)
 

@@ -7,8 +7,8 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 VP_IMPLEMENT_CLASS(CBrickLayerVorpanPloter, CBrickLayer, 1.0f)
 

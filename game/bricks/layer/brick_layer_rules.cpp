@@ -7,9 +7,9 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/sequences/sequence.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 float RampedLayingSpeed(float speed, uint32_t placed, uint32_t firstRampFrom, float firstRampStep)
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
 
 void CBrickLayout::InstantiateForPlay(bool hidden)

@@ -11,7 +11,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_plug_in.h"
 #include "game/bricks/scripts/script_position.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 float ProjectOntoSegment(const Vector2& p1, const Vector2& p2, const Vector2& s, float* outAngle)
 {

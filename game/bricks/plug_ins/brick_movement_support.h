@@ -2,7 +2,7 @@
 
 #include "engine/core/color/color.h"
 #include "engine/core/geometry/vector2d.h"
-#include "game/playfield/rotate_vector.h"
+#include "game/playfield/sprites/rotate_vector.h"
 
 class CFrameInterface;
 class CScriptPosition;

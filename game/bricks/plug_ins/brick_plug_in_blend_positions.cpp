@@ -8,7 +8,7 @@
 #include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/scripts/script_position.h"
 #include "game/bricks/scripts/script_position_property.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInBlendPositions, CBrickPlugIn, 1.0f)
 

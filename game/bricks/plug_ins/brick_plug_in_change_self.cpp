@@ -9,10 +9,10 @@
 #include "game/bricks/plug_ins/brick_plug_in_sequence.h"
 #include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInChangeSelfAfterDelay, CBrickPlugIn, 1.0f)
 

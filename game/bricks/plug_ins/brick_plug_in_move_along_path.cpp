@@ -6,7 +6,7 @@
 #include "engine/object/properties/nested_object_property.h"
 #include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/kinds/brick_path_polygon.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInMoveAlongPath, CBrickPlugIn, 1.0f)

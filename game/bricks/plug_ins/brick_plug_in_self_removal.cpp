@@ -2,7 +2,7 @@
 
 #include "engine/core/geometry/polygon2d.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInDestroySelf, CBrickPlugIn, 1.0f)
 VP_IMPLEMENT_CLASS(CBrickPlugInDestroySelfIfOffScreen, CBrickPlugIn, 1.0f)

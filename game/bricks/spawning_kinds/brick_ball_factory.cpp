@@ -9,8 +9,8 @@
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/sprite_part.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_part.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickBallFactory, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetBallFactory, CBrickStyleSheetBasicDestructible, 0.0f)

@@ -2,10 +2,10 @@
 
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 CBallAI* GetReleaseSpeedSource(CHitterOfBricks* hitter)
 {

@@ -4,9 +4,9 @@
 #include "engine/object/properties/float_property.h"
 #include "game/bricks/spawning_kinds/brick_factory.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
-#include "game/playfield/first_behaviour.h"
+#include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 VP_IMPLEMENT_CLASS(CBrickFactoryShutdown, CBrickBasicDestructible, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetFactoryShutdown, CBrickStyleSheetBasicDestructible, 0.0f)

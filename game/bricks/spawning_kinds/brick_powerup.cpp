@@ -11,7 +11,7 @@
 #include "game/bricks/base/brick_type_table.h"
 #include "game/bricks/base/floating_brick.h"
 #include "game/bricks/spawning_kinds/power_up_list_property.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_base.h"
 

@@ -10,12 +10,12 @@
 #include "game/bricks/base/brick_shape_defaults.h"
 #include "game/bricks/spawning_kinds/brick_split_n_child.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_list.h"
-#include "game/playfield/sprite_part.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "game/playfield/sprites/sprite_part.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickSplitN, CBrickBase, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetSplitN, CBrickStyleSheet, 0.0f)

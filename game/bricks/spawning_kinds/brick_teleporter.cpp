@@ -13,14 +13,14 @@
 #include "game/bricks/base/brick_shape_defaults.h"
 #include "game/bricks/base/brick_style_references.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/hitter_of_bricks.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/hitter_of_bricks.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_list.h"
-#include "game/playfield/sprite_part.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "game/playfield/sprites/sprite_part.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBrickTeleporter, CBrickBase, 0.0f)
 VP_IMPLEMENT_CLASS(CBrickStyleSheetTeleporter, CBrickStyleSheet, 0.0f)

@@ -11,7 +11,7 @@
 #include "game/bricks/base/brick_style_references.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ball/loose_ball.h"
 
 VP_IMPLEMENT_CLASS(CBrickTrappedBall, CBrickBase, 0.0f)

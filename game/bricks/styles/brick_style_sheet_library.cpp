@@ -3,7 +3,7 @@
 #include "engine/core/program/error_report.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_preview.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 CBrickStyleSheetLibrary::CBrickStyleSheetLibrary()
     : CResourceLibrary<CBrickStyleSheet>(LIBRARY_BRICK_STYLE_SHEET)

@@ -2,7 +2,7 @@
 
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 CPoint RandomAmbientPoint(CRandom& random)
 {

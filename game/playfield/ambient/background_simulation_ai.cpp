@@ -2,7 +2,7 @@
 
 #include "engine/core/maths/random_r250.h"
 #include "engine/object/properties/float_property.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 CBackgroundSimulationAI::CBackgroundSimulationAI()
     : m_IsActiveProbability(1.0f)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/playfield/sprite_ai_background.h"
+#include "game/playfield/sprites/sprite_ai_background.h"
 
 class FloatProperty;
 

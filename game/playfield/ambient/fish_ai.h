@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/sprite_ai_background.h"
+#include "game/playfield/sprites/sprite_ai_background.h"
 
 class CSequence;
 class CSpritePart;

@@ -5,8 +5,8 @@
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/playfield/ambient/ambient_placement.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 
 VP_IMPLEMENT_CLASS(CPlanktonAI, CSpriteAIBackground, 1.0f)
 

@@ -6,11 +6,11 @@
 #include "engine/core/messages/message_type.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/ball/ball_plug_in.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/named_sequence.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/named_sequence.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBallAI, CHitterOfBricks, 1.0f)
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry/vector2d.h"
 #include "engine/core/memory/dynamic_array.h"
-#include "game/playfield/hitter_of_bricks.h"
+#include "game/playfield/sprites/hitter_of_bricks.h"
 
 class CBallPlugIn;
 class CClassInfo;

@@ -6,9 +6,9 @@
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ball/loose_ball.h"
-#include "game/playfield/rotate_vector.h"
+#include "game/playfield/sprites/rotate_vector.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "game/playfield/ball/ball_ai.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_plug_in_type1.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/collision_contact.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/collision_contact.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/rotate_vector.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/rotate_vector.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CBallPlugInBombBall, CBallPlugIn, 0.0f)
 

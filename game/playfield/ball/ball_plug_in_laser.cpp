@@ -7,10 +7,10 @@
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/rotate_vector.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/rotate_vector.h"
 #include "game/playfield/ship/shot_ball_laser.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/power_ups/brick_plug_acid.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/sprite_sound.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/sprite_sound.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/rotate_vector.h"
+#include "game/playfield/sprites/rotate_vector.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/playfield/ball/loose_ball.h"
 
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 CBallAI* AddLooseSmallBall(const Vector2& at, const Vector2& velocity)
 {

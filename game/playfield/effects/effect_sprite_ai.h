@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/animate_sprite_ai.h"
+#include "game/playfield/sprites/animate_sprite_ai.h"
 
 // The animation of a short-lived effect (an animated effect sprite or one
 // particle of a burst). Every one alive counts towards the live effect

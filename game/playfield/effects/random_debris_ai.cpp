@@ -12,8 +12,8 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ambient/ambient_placement.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/geometry/point.h"
 #include "engine/core/geometry/vector2d.h"
 #include "game/bricks/scripts/script_reference_to_target.h"
-#include "game/playfield/sprite_ai_background.h"
+#include "game/playfield/sprites/sprite_ai_background.h"
 
 class CRandom;
 class CSpritePart;

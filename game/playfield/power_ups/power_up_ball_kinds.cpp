@@ -6,7 +6,7 @@
 #include "game/playfield/ball/ball_plug_in.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/power_ups/power_up_targets.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 VP_IMPLEMENT_CLASS(CPowerUpSlow, CPowerUpBase, 0.0f)
 VP_IMPLEMENT_CLASS(CPowerUpFast, CPowerUpBase, 0.0f)

@@ -7,12 +7,12 @@
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/text_property.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_burst.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_targets.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_sound.h"
 #include "game/playfield/effects/tessivue_display.h"
 
 VP_IMPLEMENT_CLASS(CPowerUpBomb, CPowerUpBase, 0.0f)

@@ -7,7 +7,7 @@
 #include "engine/object/properties/float_property.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 VP_IMPLEMENT_CLASS(CPowerUpLaserSight, CBallPlugIn, 0.0f)
 

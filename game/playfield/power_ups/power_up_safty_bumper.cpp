@@ -3,7 +3,7 @@
 #include "engine/object/properties/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/power_ups/power_up_targets.h"
 
 VP_IMPLEMENT_CLASS(CPowerUpSaftyBumper, CPowerUpBase, 0.0f)

@@ -2,7 +2,7 @@
 
 #include "engine/object/properties/object_pointer_property.h"
 #include "game/playfield/ship/accessory_gun_ball_splitter.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_targets.h"
 #include "game/playfield/ship/ship_accessory.h"

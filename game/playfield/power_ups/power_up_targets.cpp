@@ -1,7 +1,7 @@
 #include "game/playfield/power_ups/power_up_targets.h"
 
 #include "game/playfield/ship/player_ship_ai.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 CPlayerShipAI* ShipBehaviourOf(const PowerUpCollectContext& context)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/first_behaviour.h"
+#include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_base.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 class CPlayerShipAI;
 

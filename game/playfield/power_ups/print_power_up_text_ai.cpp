@@ -11,8 +11,8 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_text_display_options.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 VP_IMPLEMENT_CLASS(CPrintPowerUpTextAI, CSpriteAIBackground, 1.0f)
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry/vector2d.h"
 #include "engine/core/strings/ref_string.h"
-#include "game/playfield/sprite_ai_background.h"
+#include "game/playfield/sprites/sprite_ai_background.h"
 
 class CSprite;
 

@@ -12,11 +12,11 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/scripts/script_reference_to_target.h"
-#include "game/playfield/first_behaviour.h"
+#include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/round/music_mixer.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield_hooks.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 namespace {
 

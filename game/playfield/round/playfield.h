@@ -6,7 +6,7 @@
 #include "engine/core/geometry/rect.h"
 #include "engine/core/strings/ref_string.h"
 #include "game/playfield/effects/particle_burst.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 class CBackgroundDefinition;
 class CDirtyRectFrame;

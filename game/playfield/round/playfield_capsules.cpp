@@ -6,7 +6,7 @@
 
 #include "engine/core/maths/random_r250.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_base.h"
 

@@ -13,8 +13,8 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/effects/effect_sprite_ai.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 namespace {
 

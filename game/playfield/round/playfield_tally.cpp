@@ -4,11 +4,11 @@
 #include "engine/object/editor_hooks.h"
 #include "game/bricks/kinds/brick_optional.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/first_behaviour.h"
+#include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield_texts.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_sound.h"
 #include "game/playfield/effects/tessivue_display.h"
 
 namespace {

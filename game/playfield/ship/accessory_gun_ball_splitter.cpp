@@ -7,7 +7,7 @@
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/ship/shot_gun_ball_splitter.h"
 

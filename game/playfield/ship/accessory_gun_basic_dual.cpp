@@ -8,9 +8,9 @@
 #include "engine/object/properties/int_property.h"
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/object_pointer_property.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/shot_ai.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include "game/playfield/ball/ball_ai.h"
 #include "game/bricks/goals/starfish_attach.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/named_sequence.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/named_sequence.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/ship/player_controls.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_bomb_ball.h"
 #include "game/playfield/ship/ship_accessory.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 namespace {
 

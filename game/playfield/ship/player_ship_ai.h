@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/sprite_ai.h"
+#include "game/playfield/sprites/sprite_ai.h"
 
 class CGameSprite;
 class CPlayerControls;

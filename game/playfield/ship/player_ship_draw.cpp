@@ -8,13 +8,13 @@
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ball/ball_plug_in.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_bomb_ball.h"
-#include "game/playfield/sprite_list.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "game/playfield/sprites/sprite_part.h"
 #include "game/playfield/ship/ship_lightning.h"
 
 namespace {

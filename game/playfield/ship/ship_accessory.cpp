@@ -1,6 +1,6 @@
 #include "game/playfield/ship/ship_accessory.h"
 
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CShipAccessory, CObject, 1.0f)
 

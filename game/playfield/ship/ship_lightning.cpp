@@ -18,7 +18,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
-#include "game/playfield/rotate_vector.h"
+#include "game/playfield/sprites/rotate_vector.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CShotAI, CHitterOfBricks, 0.0f)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/playfield/hitter_of_bricks.h"
+#include "game/playfield/sprites/hitter_of_bricks.h"
 
 class CBallAI;
 class CBrickBase;

@@ -1,9 +1,9 @@
 #include "game/playfield/ship/shot_ball_laser.h"
 
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/rotate_vector.h"
+#include "game/playfield/sprites/rotate_vector.h"
 #include "game/playfield/ship/shot_brick_hit.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 namespace {
 

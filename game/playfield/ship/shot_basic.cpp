@@ -7,7 +7,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ship/shot_brick_hit.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ship/shot_ai.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 bool HitBrickAndDie(CShotAI* shot, CBrickBase* brick, const Vector2& normal)
 {

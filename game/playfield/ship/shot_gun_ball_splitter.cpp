@@ -4,7 +4,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ship/shot_basic.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 VP_IMPLEMENT_CLASS(CShotGunBallSplitter, CShotAI, 0.0f)
 

@@ -10,12 +10,12 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/pointer_to_be_nulled_array.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/playfield/collision_contact.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/collision_contact.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/rotate_vector.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/rotate_vector.h"
+#include "game/playfield/sprites/sprite.h"
 
 namespace {
 

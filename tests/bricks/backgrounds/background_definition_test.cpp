@@ -10,7 +10,7 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/ambient/fish_ai.h"
-#include "game/playfield/sprite_ai_background.h"
+#include "game/playfield/sprites/sprite_ai_background.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/object_forms.h"
 

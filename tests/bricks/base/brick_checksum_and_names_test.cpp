@@ -2,7 +2,7 @@
 
 #include "engine/core/files/crc32.h"
 #include "game/bricks/base/named_object_table.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

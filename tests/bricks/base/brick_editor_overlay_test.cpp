@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/bricks/base/brick_editor_drawing.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/recording_frame.h"
 

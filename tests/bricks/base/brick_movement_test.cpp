@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/bricks/kinds/brick_basic_destructible.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

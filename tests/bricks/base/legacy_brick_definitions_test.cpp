@@ -9,7 +9,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "game/bricks/base/floating_brick.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/object_forms.h"
 

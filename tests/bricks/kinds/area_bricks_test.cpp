@@ -14,7 +14,7 @@
 #include "game/bricks/kinds/brick_exploder.h"
 #include "game/bricks/plug_ins/brick_plug_in_change_self.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/brick_script_field.h"
 #include "tests/support/recording_frame.h"
 

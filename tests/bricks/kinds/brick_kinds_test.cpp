@@ -8,8 +8,8 @@
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/kinds/brick_optional.h"
 #include "game/bricks/kinds/brick_shredder.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

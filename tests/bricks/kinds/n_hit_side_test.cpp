@@ -3,8 +3,8 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/kinds/brick_n_hit_side.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

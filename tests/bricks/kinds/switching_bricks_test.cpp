@@ -7,8 +7,8 @@
 #include "game/bricks/kinds/brick_on_off.h"
 #include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 #include "game/bricks/kinds/brick_switch.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

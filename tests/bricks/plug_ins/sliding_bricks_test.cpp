@@ -4,7 +4,7 @@
 
 #include "game/bricks/kinds/brick_nudge.h"
 #include "game/bricks/kinds/brick_rail.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/object/editor_hooks.h"
 #include "game/bricks/kinds/brick_path_polygon.h"
 #include "game/bricks/kinds/brick_position_marker.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/object_forms.h"
 

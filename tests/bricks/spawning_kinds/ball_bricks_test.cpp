@@ -4,9 +4,9 @@
 #include "game/bricks/spawning_kinds/brick_ball_factory.h"
 #include "game/bricks/spawning_kinds/brick_floating_ball.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/ball_fixtures.h"
 #include "tests/support/brick_test_field.h"
 

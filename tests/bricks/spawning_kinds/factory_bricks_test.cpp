@@ -6,8 +6,8 @@
 #include "game/bricks/spawning_kinds/brick_factory.h"
 #include "game/bricks/spawning_kinds/brick_factory_shutdown.h"
 #include "game/bricks/kinds/brick_normal.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/object_forms.h"
 

@@ -5,7 +5,7 @@
 #include "engine/object/properties/array_property.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/power_ups/power_up_base.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/spawning_kinds/brick_split_n.h"
 #include "game/bricks/spawning_kinds/brick_split_n_child.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/brick_test_field.h"
 #include "tests/support/object_forms.h"
 

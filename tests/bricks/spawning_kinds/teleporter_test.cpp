@@ -6,9 +6,9 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/spawning_kinds/brick_teleporter.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "game/playfield/sprites/sprite_part.h"
 #include "tests/support/ball_fixtures.h"
 #include "tests/support/brick_test_field.h"
 

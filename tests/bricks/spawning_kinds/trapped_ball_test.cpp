@@ -5,9 +5,9 @@
 
 #include "game/bricks/spawning_kinds/brick_trapped_ball.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/first_behaviour.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/base/brick_preview.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 #include "tests/support/brick_test_field.h"
 
 namespace {

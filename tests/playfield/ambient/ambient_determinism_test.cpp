@@ -8,7 +8,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "game/playfield/ambient/constraint_system.h"
 #include "game/playfield/ambient/flocking_simulation_ai.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ambient/sea_weed_ai.h"
 #include "game/playfield/effects/smoke_generator.h"
 #include "game/playfield/effects/smoke_generator_ai.h"

@@ -11,7 +11,7 @@
 #include "game/playfield/ball/ball_plug_in.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/ball/ball_plug_in_type1.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/records/stats.h"
 #include "tests/support/ball_fixtures.h"

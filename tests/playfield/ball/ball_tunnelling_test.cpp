@@ -7,7 +7,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ball/ball_plug_in_type1.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/records/stats.h"
 #include "tests/support/ball_fixtures.h"
 #include "tests/support/brick_test_field.h"

@@ -8,7 +8,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/smoke_generator.h"
 #include "game/playfield/effects/smoke_generator_ai.h"
 #include "game/playfield/effects/smoke_generator_collection.h"

@@ -7,7 +7,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_bomb.h"

@@ -9,7 +9,7 @@
 #include "engine/platform/system/tick_counter.h"
 #include "game/records/stats.h"
 #include "tests/support/recording_frame.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/print_power_up_text_ai.h"
 #include "tests/support/power_up_fixtures.h"

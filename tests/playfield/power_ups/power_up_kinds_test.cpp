@@ -17,7 +17,7 @@
 #include "game/playfield/power_ups/power_up_laser_sight.h"
 #include "game/playfield/power_ups/power_up_safty_bumper.h"
 #include "game/playfield/power_ups/power_up_ship_kinds.h"
-#include "game/playfield/first_behaviour.h"
+#include "game/playfield/sprites/first_behaviour.h"
 #include "tests/support/brick_data.h"
 #include "tests/support/power_up_fixtures.h"
 

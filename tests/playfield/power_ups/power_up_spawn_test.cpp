@@ -9,7 +9,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "tests/support/test_round_set.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_base.h"
 

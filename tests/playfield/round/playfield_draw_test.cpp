@@ -14,7 +14,7 @@
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "game/playfield/ball/ball_count_down_options.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/playfield_fixtures.h"
 #include "tests/support/sprite_fixtures.h"

@@ -16,7 +16,7 @@
 #include "game/playfield/effects/effect_sprite_ai.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/fnv1a.h"
 #include "tests/support/scoped_fatal_throw.h"

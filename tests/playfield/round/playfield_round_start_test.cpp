@@ -13,7 +13,7 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/scripts/script_reference_to_target.h"
-#include "game/playfield/animate_sprite_ai.h"
+#include "game/playfield/sprites/animate_sprite_ai.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/round/music_mixer.h"
 #include "game/playfield/ship/player_ship_ai.h"

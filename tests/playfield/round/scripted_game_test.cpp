@@ -13,7 +13,7 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/playfield/ship/accessory_gun_basic_dual.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/ship/shot_stinger_missile.h"
 #include "game/records/stats.h"

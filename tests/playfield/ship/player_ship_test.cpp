@@ -6,7 +6,7 @@
 #include "game/playfield/ship/accessory_gun_basic_dual.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/ship/shot_basic.h"
 #include "game/records/stats.h"

@@ -6,9 +6,9 @@
 
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
-#include "game/playfield/animate_sprite_ai.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_window.h"
+#include "game/playfield/sprites/animate_sprite_ai.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_window.h"
 #include "tests/support/recording_frame.h"
 #include "tests/support/sprite_fixtures.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 
 // The sprite of every game object that shows several images or needs to
 // know where it was a step ago: balls, the ship, bricks, capsules, shots.

@@ -1,4 +1,4 @@
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/sprite_sound.h"
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/sound/sound_list.h"

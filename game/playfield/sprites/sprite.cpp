@@ -1,4 +1,4 @@
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 #include "engine/app/demo_recorder.h"
 #include "engine/blit/types/blit_shadow.h"
@@ -9,9 +9,9 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/collision_contact.h"
-#include "game/playfield/sprite_ai.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/collision_contact.h"
+#include "game/playfield/sprites/sprite_ai.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/graphics/sequences/sequence.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/sprite_fixtures.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "game/playfield/animate_sprite_ai.h"
+#include "game/playfield/sprites/animate_sprite_ai.h"
 
 #include "engine/core/maths/maths_helpers.h"
 #include "engine/graphics/sequences/sequence.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 // Made by code with its speed, never by name.
 VP_IMPLEMENT_ABSTRACT_CLASS(CAnimateSpriteAI, CSpriteAI, 1.0f)

@@ -1,4 +1,4 @@
-#include "game/playfield/sprite_ai_background.h"
+#include "game/playfield/sprites/sprite_ai_background.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CSpriteAIBackground, CSpriteAI, 1.0f)
 

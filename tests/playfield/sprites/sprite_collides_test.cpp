@@ -4,7 +4,7 @@
 
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/sequence_fixtures.h"
 #include "tests/support/sprite_fixtures.h"

@@ -4,9 +4,9 @@
 
 #include "engine/core/geometry/polygon2d.h"
 #include "game/playfield/ball/bounce_rule.h"
-#include "game/playfield/collision_contact.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/collision_contact.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/sprite_fixtures.h"
 
 namespace {

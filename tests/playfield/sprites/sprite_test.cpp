@@ -6,8 +6,8 @@
 
 #include "engine/core/geometry/polygon_collision.h"
 #include "engine/graphics/sequences/sequence.h"
-#include "game/playfield/animate_sprite_ai.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/animate_sprite_ai.h"
+#include "game/playfield/sprites/sprite.h"
 #include "tests/support/recording_frame.h"
 #include "tests/support/sprite_fixtures.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/geometry/point.h"
-#include "game/playfield/sprite_ai_background.h"
+#include "game/playfield/sprites/sprite_ai_background.h"
 
 class CSpritePart;
 

@@ -1,6 +1,6 @@
-#include "game/playfield/sprite_window.h"
+#include "game/playfield/sprites/sprite_window.h"
 
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 SpriteWindow::SpriteWindow(CJWindow* parent, CSprite* sprite)
     : CJWindow(parent, "~SpriteWindow")

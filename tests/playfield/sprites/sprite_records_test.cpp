@@ -10,8 +10,8 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/recorded_calls/message_stream.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_sound.h"
 #include "tests/support/stream_bits.h"
 #include "tests/support/sprite_recording_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/playfield/hitter_of_bricks.h"
+#include "game/playfield/sprites/hitter_of_bricks.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CHitterOfBricks, CSpriteAI, 0.0f)
 

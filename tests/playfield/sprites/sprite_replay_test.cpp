@@ -9,10 +9,10 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence.h"
-#include "game/playfield/animate_sprite_ai.h"
-#include "game/playfield/game_sprite.h"
-#include "game/playfield/sprite_list.h"
-#include "game/playfield/sprite_sound.h"
+#include "game/playfield/sprites/animate_sprite_ai.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "game/playfield/sprites/sprite_sound.h"
 #include "tests/support/sprite_recording_fixture.h"
 
 namespace {

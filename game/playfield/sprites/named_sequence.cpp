@@ -1,4 +1,4 @@
-#include "game/playfield/named_sequence.h"
+#include "game/playfield/sprites/named_sequence.h"
 
 #include "engine/graphics/sequences/sequence_list.h"
 

@@ -15,9 +15,9 @@
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/core/program/profiler.h"
 #include "game/playfield/ball/bounce_rule.h"
-#include "game/playfield/collision_contact.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/collision_contact.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 
 namespace {
 

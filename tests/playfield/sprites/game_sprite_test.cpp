@@ -7,7 +7,7 @@
 
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/recording_frame.h"
 #include "tests/support/sprite_fixtures.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/playfield/sprite_ai.h"
+#include "game/playfield/sprites/sprite_ai.h"
 
 class CSprite;
 

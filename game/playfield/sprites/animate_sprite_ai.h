@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/playfield/sprite_ai.h"
+#include "game/playfield/sprites/sprite_ai.h"
 
 // Plays the sprite's sequence once, forwards or backwards (a negative
 // speed), and kills the sprite when the animation runs off either end. A

@@ -1,4 +1,4 @@
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/sprite_part.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 namespace {
 

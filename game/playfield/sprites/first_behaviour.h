@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_ai.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_ai.h"
 
 // The sprite's first behaviour when it is of the class (or derived from
 // it), else none: the playfield's passes and walks answer only the kind

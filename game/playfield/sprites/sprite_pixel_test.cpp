@@ -11,7 +11,7 @@
 
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/frames/frame.h"
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/playfield/animate_at_interval.h"
+#include "game/playfield/sprites/animate_at_interval.h"
 
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
@@ -6,8 +6,8 @@
 #include "engine/object/properties/list_item_property.h"
 #include "engine/object/properties/point_property.h"
 #include "game/playfield/ambient/ambient_placement.h"
-#include "game/playfield/sprite.h"
-#include "game/playfield/sprite_part.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 
 VP_IMPLEMENT_CLASS(CAnimateAtInterval, CSpriteAIBackground, 1.0f)
 

@@ -1,4 +1,4 @@
-#include "game/playfield/rotate_vector.h"
+#include "game/playfield/sprites/rotate_vector.h"
 
 #include <cmath>
 

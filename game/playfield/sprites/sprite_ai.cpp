@@ -1,4 +1,4 @@
-#include "game/playfield/sprite_ai.h"
+#include "game/playfield/sprites/sprite_ai.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CSpriteAI, CObject, 1.0f)
 

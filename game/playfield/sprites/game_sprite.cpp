@@ -1,9 +1,9 @@
-#include "game/playfield/game_sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 
 #include "engine/blit/types/blit_shadow.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/editor_hooks.h"
-#include "game/playfield/sprite_ai.h"
+#include "game/playfield/sprites/sprite_ai.h"
 
 CGameSprite::CGameSprite()
     : m_PreviousPosition{UNSET_POSITION, UNSET_POSITION}

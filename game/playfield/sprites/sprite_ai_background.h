@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/playfield/sprite_ai.h"
+#include "game/playfield/sprites/sprite_ai.h"
 
 // The base of every behaviour that brings a background to life (fish,
 // plankton, debris, flocks, seaweed, smoke, pictures that animate now and

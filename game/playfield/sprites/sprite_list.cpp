@@ -1,6 +1,6 @@
-#include "game/playfield/sprite_list.h"
+#include "game/playfield/sprites/sprite_list.h"
 
-#include "game/playfield/sprite.h"
+#include "game/playfield/sprites/sprite.h"
 
 CSpriteList::CSpriteList()
     : m_pHead(nullptr)
