@@ -5,7 +5,7 @@
 #include "engine/core/memory/checked_allocation.h"
 #include "engine/core/memory/memory_pools.h"
 #include "engine/object/class_info.h"
-#include "engine/object/properties/dynamic_properties_property.h"
+#include "engine/object/properties/compound/dynamic_properties_property.h"
 #include "engine/object/dynamic_value_set.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/reference_visitor.h"

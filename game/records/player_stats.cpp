@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/object/properties/array_property.h"
-#include "engine/object/properties/nested_object_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/nested_object_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/text_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/settings/paths.h"
-#include "engine/object/properties/array_property.h"
-#include "engine/object/properties/nested_object_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/nested_object_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 
 VP_IMPLEMENT_CLASS(CStats, CObject, 1.0f)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/object/properties/array_property.h"
+#include "engine/object/properties/compound/array_property.h"
 #include "game/records/difficulty_names.h"
 #include "game/records/stats.h"
 

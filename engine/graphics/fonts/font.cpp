@@ -11,7 +11,7 @@
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/color_property.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/graphics/fonts/font_file_list.h"
 #include "engine/graphics/fonts/glyph_preparation.h"
 #include "engine/graphics/fonts/truetype_face.h"

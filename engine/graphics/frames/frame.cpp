@@ -13,7 +13,7 @@
 #include "engine/graphics/frames/frame_clipping.h"
 #include "engine/graphics/formats/palette_holder.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
 #include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/int_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "engine/platform/system/tick_counter.h"
 

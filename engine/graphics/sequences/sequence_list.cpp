@@ -2,8 +2,8 @@
 
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/sequences/sequence_ref.h"
-#include "engine/object/properties/array_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/point_property.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/object/properties/array_property.h"
+#include "engine/object/properties/compound/array_property.h"
 #include "engine/object/recorded_calls/message_stream.h"
 
 // Against the reference's elements: a bit for an unchanged count (else the

@@ -1,5 +1,5 @@
 #include "engine/core/lists/virtual_array.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/recorded_calls/message_stream.h"
 
 // The item travels as a symbol of its list, so the reader gets its own index

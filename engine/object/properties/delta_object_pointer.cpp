@@ -1,7 +1,7 @@
 #include "engine/object/class_info.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/recorded_calls/message_stream.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 
 // A bit for "an object is held"; a bit for "the reference holds one of the
 // same class", and then the object's delta against it; otherwise a bit for

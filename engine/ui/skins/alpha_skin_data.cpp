@@ -4,8 +4,8 @@
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/color_property.h"
 #include "engine/object/properties/int_property.h"
-#include "engine/object/properties/list_item_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/ui/skins/skin_border.h"
 #include "engine/ui/tree/toolkit_state.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/ui/skins/alpha_painters.h"
 #include "engine/ui/skins/alpha_skin_data.h"
 #include "engine/ui/skins/skin_border.h"

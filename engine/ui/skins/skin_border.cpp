@@ -6,7 +6,7 @@
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/color_property.h"
 #include "engine/object/properties/int_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CSkinBorder, CObject, 1.0f)
 VP_IMPLEMENT_CLASS(CClassicSkinBorder, CSkinBorder, 1.0f)

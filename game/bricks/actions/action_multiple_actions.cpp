@@ -1,8 +1,8 @@
 #include "game/bricks/actions/action_multiple_actions.h"
 
 #include "engine/core/maths/random_r250.h"
-#include "engine/object/properties/array_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CActionMultipleActions, CAction, 1.0f)
 VP_IMPLEMENT_CLASS(CActionSimultaneousActions, CActionMultipleActions, 1.0f)

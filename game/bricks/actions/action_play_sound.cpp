@@ -1,7 +1,7 @@
 #include "game/bricks/actions/action_play_sound.h"
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 
 VP_IMPLEMENT_CLASS(CActionPlaySound, CAction, 1.0f)
 

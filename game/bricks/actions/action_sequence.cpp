@@ -4,7 +4,7 @@
 
 #include "engine/core/lists/named_value_list.h"
 #include "engine/core/maths/random_r250.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/unit_converter.h"
 #include "engine/object/properties/unsigned_int_property.h"
 

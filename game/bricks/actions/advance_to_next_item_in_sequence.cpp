@@ -1,7 +1,7 @@
 #include "game/bricks/actions/advance_to_next_item_in_sequence.h"
 
 #include "engine/core/messages/message_type.h"
-#include "engine/object/properties/nested_object_property.h"
+#include "engine/object/properties/compound/nested_object_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_messages.h"
 #include "game/playfield/round/playfield.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry/point.h"
 #include "engine/object/object.h"
-#include "engine/object/properties/object_array_property.h"
+#include "engine/object/properties/compound/object_array_property.h"
 #include "game/bricks/backgrounds/background_sprite_generator.h"
 #include "game/playfield/round/music_mixer.h"
 

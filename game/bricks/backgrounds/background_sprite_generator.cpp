@@ -1,7 +1,7 @@
 #include "game/bricks/backgrounds/background_sprite_generator.h"
 
-#include "engine/object/properties/list_item_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/backgrounds/background_layer_table.h"
 #include "game/playfield/sprites/sprite_ai_background.h"

@@ -1,8 +1,8 @@
 #include "game/bricks/base/brick_base.h"
 
 #include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/list_item_property.h"
-#include "engine/object/properties/nested_object_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
+#include "engine/object/properties/compound/nested_object_property.h"
 #include "engine/object/properties/point_property.h"
 #include "engine/object/properties/text_property.h"
 #include "game/bricks/base/brick_messages.h"

@@ -1,6 +1,6 @@
 #include "game/bricks/base/brick_style_references.h"
 
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 
 void AddListReference(CClassInfo* classInfo, const char* name, CPropertyMember<int32_t> member, VirtualArray* list,
                       const char* help)

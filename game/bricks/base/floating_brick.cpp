@@ -2,7 +2,7 @@
 
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/base/brick_info.h"
 #include "game/playfield/power_ups/power_up_base.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/messages/message_type.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/goals/starfish_attach.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/sprites/sprite.h"

@@ -2,7 +2,7 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/localization/localized_string.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/goals/ball_plug_in_starfish.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/sprites/sprite_sound.h"

@@ -12,7 +12,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/base/brick_editor_drawing.h"
 #include "game/bricks/base/brick_first_part.h"

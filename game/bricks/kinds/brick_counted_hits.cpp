@@ -2,7 +2,7 @@
 
 #include "game/bricks/base/brick_base.h"
 #include "engine/app/sound/sound_list.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/playfield/sprites/sprite_sound.h"
 
 int32_t CBrickCountedHits::Take(const CBrickBase& brick, int32_t soundIndex)

@@ -5,7 +5,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/text_property.h"
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_style_references.h"

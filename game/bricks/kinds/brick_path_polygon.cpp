@@ -7,7 +7,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/polygon_property.h"
 #include "game/bricks/base/brick_marker_look.h"
 #include "game/playfield/sprites/game_sprite.h"

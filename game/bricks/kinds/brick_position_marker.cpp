@@ -2,7 +2,7 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/base/brick_marker_look.h"
 
 VP_IMPLEMENT_CLASS(CBrickPositionMarker, CBrickBase, 0.0f)

@@ -4,7 +4,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/message_type.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_messages.h"
 #include "game/bricks/base/brick_style_references.h"

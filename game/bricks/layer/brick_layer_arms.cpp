@@ -1,7 +1,7 @@
 #include "game/bricks/layer/brick_layer_arms.h"
 
-#include "engine/object/properties/array_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "game/bricks/layer/brick_layer_arm.h"
 #include "game/bricks/layer/brick_layer_rules.h"
 #include "game/bricks/layout/brick_layout.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/object/properties/array_property.h"
+#include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/binary_blob_property.h"
 #include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/list_item_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/point_property.h"
 #include "engine/object/properties/text_property.h"
 #include "engine/object/properties/unsigned_int_property.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/app/game_base.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_plug_in_sequence.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/lists/named_value_list.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/list_item_property.h"
-#include "engine/object/properties/nested_object_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
+#include "engine/object/properties/compound/nested_object_property.h"
 #include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/kinds/brick_path_polygon.h"
 #include "game/playfield/sprites/game_sprite.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/lists/named_value_list.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/scripts/script_position.h"

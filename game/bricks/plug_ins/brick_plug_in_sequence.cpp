@@ -2,9 +2,9 @@
 
 #include "engine/core/lists/named_value_list.h"
 #include "engine/core/messages/message_type.h"
-#include "engine/object/properties/array_property.h"
-#include "engine/object/properties/list_item_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/base/brick_messages.h"
 #include "game/bricks/base/brick_base.h"

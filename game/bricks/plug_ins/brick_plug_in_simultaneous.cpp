@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/object/properties/array_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 
 VP_IMPLEMENT_CLASS(CBrickPlugInSimultaneous, CBrickPlugInProxy, 1.0f)
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/messages/message_type.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/bricks/actions/action.h"
 #include "game/bricks/base/brick_base.h"

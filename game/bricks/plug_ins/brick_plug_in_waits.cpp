@@ -1,7 +1,7 @@
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
 
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/nested_object_property.h"
+#include "engine/object/properties/compound/nested_object_property.h"
 #include "game/bricks/scripts/script_timing.h"
 #include "game/playfield/round/playfield.h"
 

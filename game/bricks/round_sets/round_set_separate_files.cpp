@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/object/properties/array_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/round_sets/round_library.h"
 
 VP_IMPLEMENT_CLASS(CRoundSetSeparateFiles, CRoundSet, 1.0f)

@@ -1,6 +1,6 @@
 #include "game/bricks/scripts/script_position.h"
 
-#include "engine/object/properties/nested_object_property.h"
+#include "engine/object/properties/compound/nested_object_property.h"
 #include "engine/object/properties/point_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/round/playfield.h"

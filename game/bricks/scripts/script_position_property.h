@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry/vector2d.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 
 // An owned script position of any kind whose default is a position of its
 // own: a point relative to the brick's start at a given offset, or a named

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/object/properties/pointer_to_be_nulled_array.h"
+#include "engine/object/properties/compound/pointer_to_be_nulled_array.h"
 #include "game/bricks/kinds/brick_basic_destructible.h"
 
 // A brick that makes bricks: each hit makes a copy of the prototype it

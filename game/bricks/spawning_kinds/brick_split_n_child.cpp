@@ -1,6 +1,6 @@
 #include "game/bricks/spawning_kinds/brick_split_n_child.h"
 
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/point_property.h"
 #include "game/bricks/base/brick_base.h"
 

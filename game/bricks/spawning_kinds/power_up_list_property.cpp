@@ -1,6 +1,6 @@
 #include "game/bricks/spawning_kinds/power_up_list_property.h"
 
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/playfield/power_ups/power_up_base.h"
 
 ArrayProperty* PowerUpListProperty(const char* name, CPropertyMember<uint32_t> count,

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/object/properties/array_property.h"
+#include "engine/object/properties/compound/array_property.h"
 
 // A list of "PowerUp" kinds kept as library indices in a pooled array: the
 // round's automatic and disallowed kinds, a power-up brick's forced and

@@ -5,7 +5,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/rotate_vector.h"

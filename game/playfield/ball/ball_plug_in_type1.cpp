@@ -5,7 +5,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/core/maths/maths_helpers.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/geometry/vector2d.h"
-#include "engine/object/properties/object_array_property.h"
+#include "engine/object/properties/compound/object_array_property.h"
 
 class CParticleGeneratorInfo;
 class CParticleType;

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/unit_converter.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/playfield/effects/particle_burst.h"

@@ -4,7 +4,7 @@
 
 #include "engine/object/libraries/resource_library.h"
 #include "engine/object/object.h"
-#include "engine/object/properties/object_array_property.h"
+#include "engine/object/properties/compound/object_array_property.h"
 
 // One weighted picture of a particle generator: the "Sequences" entry its
 // particles play (0 for none) and its share of a burst.

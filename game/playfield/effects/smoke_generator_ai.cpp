@@ -1,7 +1,7 @@
 #include "game/playfield/effects/smoke_generator_ai.h"
 
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/nested_object_property.h"
+#include "engine/object/properties/compound/nested_object_property.h"
 
 namespace {
 

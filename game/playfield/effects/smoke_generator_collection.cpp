@@ -1,7 +1,7 @@
 #include "game/playfield/effects/smoke_generator_collection.h"
 
-#include "engine/object/properties/array_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/point_property.h"
 #include "game/playfield/effects/smoke_generator.h"
 

@@ -1,7 +1,7 @@
 #include "game/playfield/power_ups/power_up_ball_kinds.h"
 
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/playfield/ball/ball_plug_in.h"
 #include "game/playfield/round/playfield_hooks.h"

@@ -6,7 +6,7 @@
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/float_property.h"
 #include "engine/object/properties/int_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/text_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/playfield/ball/ball_plug_in.h"

@@ -5,7 +5,7 @@
 #include "engine/app/sound/sound_manager.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/int_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/text_property.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_burst.h"

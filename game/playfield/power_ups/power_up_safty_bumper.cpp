@@ -1,6 +1,6 @@
 #include "game/playfield/power_ups/power_up_safty_bumper.h"
 
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/sprites/game_sprite.h"

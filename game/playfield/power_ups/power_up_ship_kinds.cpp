@@ -1,6 +1,6 @@
 #include "game/playfield/power_ups/power_up_ship_kinds.h"
 
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "game/playfield/ship/accessory_gun_ball_splitter.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"

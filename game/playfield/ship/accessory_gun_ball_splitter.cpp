@@ -5,7 +5,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/unsigned_int_property.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"

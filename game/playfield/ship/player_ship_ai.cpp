@@ -11,7 +11,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/pointer_to_be_nulled_array.h"
+#include "engine/object/properties/compound/pointer_to_be_nulled_array.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/bricks/goals/starfish_attach.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"

@@ -3,7 +3,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/bool_property.h"
 #include "engine/object/properties/float_property.h"
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ship/shot_brick_hit.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object/libraries/library_catalogue.h"
-#include "engine/object/properties/object_array_property.h"
+#include "engine/object/properties/compound/object_array_property.h"
 #include "game/bricks/backgrounds/background_layer_table.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/kinds/brick_normal.h"

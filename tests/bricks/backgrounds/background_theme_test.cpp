@@ -4,7 +4,7 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "engine/object/properties/object_array_property.h"
+#include "engine/object/properties/compound/object_array_property.h"
 #include "game/bricks/backgrounds/background_layer_table.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/playfield/ambient/fish_ai.h"

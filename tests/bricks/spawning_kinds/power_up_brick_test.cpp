@@ -8,7 +8,7 @@
 
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/array_property.h"
+#include "engine/object/properties/compound/array_property.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/spawning_kinds/brick_powerup.h"
 #include "game/bricks/base/floating_brick.h"

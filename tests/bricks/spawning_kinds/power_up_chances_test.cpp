@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/object/properties/array_property.h"
+#include "engine/object/properties/compound/array_property.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/sprites/sprite.h"

@@ -6,7 +6,7 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/object/class_registry.h"
-#include "engine/object/properties/object_array_property.h"
+#include "engine/object/properties/compound/object_array_property.h"
 #include "game/bricks/kinds/brick_ball_deflector.h"
 #include "game/bricks/kinds/brick_concussion.h"
 #include "game/bricks/base/brick_info.h"

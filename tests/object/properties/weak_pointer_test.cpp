@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/object/properties/pointer_to_be_nulled_array.h"
+#include "engine/object/properties/compound/pointer_to_be_nulled_array.h"
 #include "tests/object/properties/composite_kinds_object.h"
 #include "tests/support/object_forms.h"
 

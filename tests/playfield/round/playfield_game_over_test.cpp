@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/graphics/slides/text_substitution_list.h"
-#include "engine/object/properties/array_property.h"
+#include "engine/object/properties/compound/array_property.h"
 #include "game/playfield/round/long_date.h"
 #include "engine/core/settings/paths.h"
 #include "game/records/stats.h"

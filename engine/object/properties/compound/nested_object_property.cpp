@@ -1,4 +1,4 @@
-#include "engine/object/properties/nested_object_property.h"
+#include "engine/object/properties/compound/nested_object_property.h"
 
 #include "engine/object/class_info.h"
 #include "engine/object/object_files.h"

@@ -1,8 +1,8 @@
-#include "engine/object/properties/pointer_to_be_nulled_array.h"
+#include "engine/object/properties/compound/pointer_to_be_nulled_array.h"
 
 #include <cstring>
 
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "engine/object/properties/object_pointer_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 
 #include <cstring>
 

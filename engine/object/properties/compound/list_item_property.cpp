@@ -1,4 +1,4 @@
-#include "engine/object/properties/list_item_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 
 #include "engine/core/lists/virtual_array.h"
 #include "engine/object/current_file_scope.h"

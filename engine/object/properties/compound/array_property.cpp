@@ -1,4 +1,4 @@
-#include "engine/object/properties/array_property.h"
+#include "engine/object/properties/compound/array_property.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/object/properties/object_array_property.h"
+#include "engine/object/properties/compound/object_array_property.h"
 
 #include <memory>
 

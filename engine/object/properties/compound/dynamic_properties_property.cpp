@@ -1,4 +1,4 @@
-#include "engine/object/properties/dynamic_properties_property.h"
+#include "engine/object/properties/compound/dynamic_properties_property.h"
 
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/block_entries.h"
