@@ -1,7 +1,7 @@
 #include "engine/object/properties/int_property.h"
 
 #include "engine/core/strings/decimal_number.h"
-#include "engine/object/properties/integer_delta.h"
+#include "engine/object/properties/deltas/integer_delta.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/object.h"
 #include "engine/object/properties/optional_range.h"

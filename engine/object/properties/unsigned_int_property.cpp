@@ -2,7 +2,7 @@
 
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/properties/decimal_int64.h"
-#include "engine/object/properties/integer_delta.h"
+#include "engine/object/properties/deltas/integer_delta.h"
 #include "engine/object/recorded_calls/message_stream.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "engine/object/properties/integer_delta.h"
+#include "engine/object/properties/deltas/integer_delta.h"
 
 #include "engine/core/maths/clamp_int.h"
 #include "engine/object/recorded_calls/message_stream.h"
