@@ -16,7 +16,7 @@
 #include "engine/object/object.h"
 #include "engine/object/object_files.h"
 #include "engine/object/libraries/resource_library.h"
-#include "engine/object/properties/text_property.h"
+#include "engine/object/properties/scalars/text_property.h"
 
 namespace fs = std::filesystem;
 

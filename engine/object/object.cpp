@@ -9,7 +9,7 @@
 #include "engine/object/dynamic_value_set.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/reference_visitor.h"
-#include "engine/object/properties/text_property.h"
+#include "engine/object/properties/scalars/text_property.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "game/frontend/tessivue_layout.h"
 
-#include "engine/object/properties/point_property.h"
+#include "engine/object/properties/scalars/point_property.h"
 
 VP_IMPLEMENT_CLASS(CTessivueLayout, CObject, 1.0f)
 

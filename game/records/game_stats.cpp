@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/float_property.h"
-#include "engine/object/properties/int64_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int64_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 VP_IMPLEMENT_CLASS(CGameStats, CObject, 1.0f)
 VP_IMPLEMENT_CLASS(CSuspendedGameStats, CGameStats, 1.0f)

@@ -5,8 +5,8 @@
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/text_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/text_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 VP_IMPLEMENT_CLASS(CPlayerStatsForRoundSet, CObject, 1.0f)
 VP_IMPLEMENT_CLASS(CPlayerStats, CObject, 1.0f)

@@ -5,7 +5,7 @@
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 VP_IMPLEMENT_CLASS(CStats, CObject, 1.0f)
 

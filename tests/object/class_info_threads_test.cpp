@@ -5,7 +5,7 @@
 
 #include "engine/object/class_info.h"
 #include "engine/object/object.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 
 class CHintTestRecord : public CObject
 {

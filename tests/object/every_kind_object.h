@@ -8,15 +8,15 @@
 #include <cstdlib>
 
 #include "engine/core/strings/ref_string.h"
-#include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/float_property.h"
-#include "engine/object/properties/int64_property.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int64_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/object.h"
-#include "engine/object/properties/string_property.h"
-#include "engine/object/properties/text_property.h"
-#include "engine/object/properties/unit_converter.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/string_property.h"
+#include "engine/object/properties/scalars/text_property.h"
+#include "engine/object/properties/scalars/unit_converter.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 class CTestEveryKind : public CObject
 {

@@ -8,8 +8,8 @@
 #include "engine/graphics/fonts/glyph_preparation.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
-#include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 VP_IMPLEMENT_CLASS(CFontBitmap, CFont, 3.0f)
 

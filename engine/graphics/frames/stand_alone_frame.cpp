@@ -12,9 +12,9 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
-#include "engine/object/properties/bool_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/images/image_steps.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/float_property.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "engine/platform/system/tick_counter.h"
 
 namespace {

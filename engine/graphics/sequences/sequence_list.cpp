@@ -4,7 +4,7 @@
 #include "engine/graphics/sequences/sequence_ref.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/point_property.h"
+#include "engine/object/properties/scalars/point_property.h"
 
 namespace {
 

@@ -27,11 +27,11 @@
 #include "engine/object/object_files.h"
 #include "engine/object/object_stream.h"
 #include "engine/object/properties/compound/array_property.h"
-#include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/float_property.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 VP_IMPLEMENT_CLASS(CFrameInfo, CObject, 3.0f)
 

@@ -16,9 +16,9 @@
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/point_property.h"
-#include "engine/object/properties/text_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/point_property.h"
+#include "engine/object/properties/scalars/text_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 VP_IMPLEMENT_CLASS(CFrameOverlayTextOverlay, CObject, 1.0f)
 VP_IMPLEMENT_CLASS(CFrameOverlayOptions, CObject, 1.0f)

@@ -1,9 +1,9 @@
 #include "engine/ui/skins/alpha_skin_data.h"
 
 #include "engine/graphics/fonts/font_library.h"
-#include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/color_property.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/color_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/ui/skins/skin_border.h"

@@ -3,9 +3,9 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
-#include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/color_property.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/color_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CSkinBorder, CObject, 1.0f)

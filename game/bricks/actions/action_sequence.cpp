@@ -5,8 +5,8 @@
 #include "engine/core/lists/named_value_list.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/unit_converter.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unit_converter.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 VP_IMPLEMENT_CLASS(CActionSequence, CActionMultipleActions, 2.0f)
 VP_IMPLEMENT_CLASS(CActionShuffledSequence, CActionSequence, 2.0f)

@@ -2,7 +2,7 @@
 
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/bricks/backgrounds/background_layer_table.h"
 #include "game/playfield/sprites/sprite_ai_background.h"
 

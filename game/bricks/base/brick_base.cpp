@@ -1,10 +1,10 @@
 #include "game/bricks/base/brick_base.h"
 
-#include "engine/object/properties/bool_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
-#include "engine/object/properties/point_property.h"
-#include "engine/object/properties/text_property.h"
+#include "engine/object/properties/scalars/point_property.h"
+#include "engine/object/properties/scalars/text_property.h"
 #include "game/bricks/base/brick_messages.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/base/named_object_table.h"

@@ -2,10 +2,10 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/object_array_property.h"
-#include "engine/object/properties/polygon_property.h"
+#include "engine/object/properties/scalars/polygon_property.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "game/playfield/effects/particle_generator.h"
 

@@ -1,7 +1,7 @@
 #include "game/bricks/base/brick_shape_defaults.h"
 
 #include "engine/object/class_info.h"
-#include "engine/object/properties/polygon_property.h"
+#include "engine/object/properties/scalars/polygon_property.h"
 
 Polygon2D ClosedRectangle(float halfWidth, float halfHeight)
 {

@@ -1,9 +1,9 @@
 #include "game/bricks/base/floating_brick.h"
 
-#include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/bricks/base/brick_info.h"
 #include "game/playfield/power_ups/power_up_base.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/geometry/vector2d.h"
-#include "engine/object/properties/string_pair.h"
+#include "engine/object/properties/scalars/string_pair.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 

@@ -11,7 +11,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/base/brick_editor_drawing.h"

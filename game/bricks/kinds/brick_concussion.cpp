@@ -4,7 +4,7 @@
 
 #include "engine/core/color/color.h"
 #include "engine/core/localization/localized_string.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "game/bricks/base/brick_editor_drawing.h"
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/base/brick_style_sheet_as.h"

@@ -3,7 +3,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/point_property.h"
+#include "engine/object/properties/scalars/point_property.h"
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/base/brick_stepped_move.h"
 #include "game/bricks/base/brick_style_sheet_as.h"

@@ -6,9 +6,9 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/bool_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/polygon_property.h"
+#include "engine/object/properties/scalars/polygon_property.h"
 #include "game/bricks/base/brick_marker_look.h"
 #include "game/playfield/sprites/game_sprite.h"
 

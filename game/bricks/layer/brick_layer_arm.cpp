@@ -5,8 +5,8 @@
 
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/float_property.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/effects/particle_generator.h"

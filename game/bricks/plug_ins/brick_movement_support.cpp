@@ -7,7 +7,7 @@
 #include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_plug_in.h"
 #include "game/bricks/scripts/script_position.h"

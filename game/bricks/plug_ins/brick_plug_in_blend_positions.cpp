@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/maths/maths_tables.h"
-#include "engine/object/properties/bool_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/scripts/script_position.h"

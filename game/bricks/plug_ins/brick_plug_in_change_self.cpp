@@ -4,7 +4,7 @@
 
 #include "engine/app/game_base.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_plug_in_sequence.h"
 #include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"

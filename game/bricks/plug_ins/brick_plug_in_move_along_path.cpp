@@ -1,7 +1,7 @@
 #include "game/bricks/plug_ins/brick_plug_in_move_along_path.h"
 
 #include "engine/core/lists/named_value_list.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 #include "game/bricks/plug_ins/brick_movement_support.h"

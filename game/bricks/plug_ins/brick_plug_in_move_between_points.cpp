@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/lists/named_value_list.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_movement_support.h"

@@ -1,6 +1,6 @@
 #include "game/bricks/plug_ins/brick_plug_in_move_to_point.h"
 
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/scripts/script_position.h"

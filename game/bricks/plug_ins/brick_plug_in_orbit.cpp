@@ -6,7 +6,7 @@
 #include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/scripts/script_position.h"

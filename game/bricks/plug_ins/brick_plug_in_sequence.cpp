@@ -5,7 +5,7 @@
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/bricks/base/brick_messages.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/sprites/game_sprite.h"

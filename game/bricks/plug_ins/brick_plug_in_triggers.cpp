@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "engine/core/messages/message_type.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/bricks/actions/action.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_messages.h"

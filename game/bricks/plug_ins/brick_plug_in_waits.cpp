@@ -1,6 +1,6 @@
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
 
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 #include "game/bricks/scripts/script_timing.h"
 #include "game/playfield/round/playfield.h"

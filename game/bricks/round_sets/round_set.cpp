@@ -1,7 +1,7 @@
 #include "game/bricks/round_sets/round_set.h"
 
 #include "engine/core/settings/paths.h"
-#include "engine/object/properties/text_property.h"
+#include "engine/object/properties/scalars/text_property.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_library.h"
 

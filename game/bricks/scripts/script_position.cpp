@@ -1,7 +1,7 @@
 #include "game/bricks/scripts/script_position.h"
 
 #include "engine/object/properties/compound/nested_object_property.h"
-#include "engine/object/properties/point_property.h"
+#include "engine/object/properties/scalars/point_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"

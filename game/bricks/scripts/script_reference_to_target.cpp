@@ -1,7 +1,7 @@
 #include "game/bricks/scripts/script_reference_to_target.h"
 
 #include "engine/object/editor_hooks.h"
-#include "engine/object/properties/text_property.h"
+#include "engine/object/properties/scalars/text_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/scripts/target_name_field.h"
 

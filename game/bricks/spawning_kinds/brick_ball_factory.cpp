@@ -4,7 +4,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/bricks/spawning_kinds/brick_ball_release.h"
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_style_sheet_as.h"

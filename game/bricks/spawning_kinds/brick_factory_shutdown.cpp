@@ -1,7 +1,7 @@
 #include "game/bricks/spawning_kinds/brick_factory_shutdown.h"
 
 #include "engine/core/localization/localized_string.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "game/bricks/spawning_kinds/brick_factory.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/playfield/sprites/first_behaviour.h"

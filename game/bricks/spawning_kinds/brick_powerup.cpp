@@ -5,7 +5,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/object/properties/bool_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/base/brick_type_table.h"

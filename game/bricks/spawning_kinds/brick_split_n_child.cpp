@@ -1,7 +1,7 @@
 #include "game/bricks/spawning_kinds/brick_split_n_child.h"
 
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/point_property.h"
+#include "engine/object/properties/scalars/point_property.h"
 #include "game/bricks/base/brick_base.h"
 
 VP_IMPLEMENT_CLASS(CBrickSplitNChild, CObject, 0.0f)

@@ -8,7 +8,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/text_property.h"
+#include "engine/object/properties/scalars/text_property.h"
 #include "game/bricks/base/brick_first_part.h"
 #include "game/bricks/base/brick_shape_defaults.h"
 #include "game/bricks/base/brick_style_references.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/float_property.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/base/brick_shape_defaults.h"
 #include "game/bricks/base/brick_style_references.h"

@@ -5,7 +5,7 @@
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/object/object.h"
-#include "engine/object/properties/string_pair.h"
+#include "engine/object/properties/scalars/string_pair.h"
 #include "game/playfield/effects/particle_burst.h"
 
 class CBrickInfo;

@@ -1,7 +1,7 @@
 #include "game/playfield/ambient/background_simulation_ai.h"
 
 #include "engine/core/maths/random_r250.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "game/playfield/sprites/sprite.h"
 
 CBackgroundSimulationAI::CBackgroundSimulationAI()

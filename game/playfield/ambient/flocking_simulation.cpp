@@ -11,11 +11,11 @@
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/point_property.h"
-#include "engine/object/properties/unit_converter.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/point_property.h"
+#include "engine/object/properties/scalars/unit_converter.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 namespace {
 

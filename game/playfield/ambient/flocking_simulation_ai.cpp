@@ -1,6 +1,6 @@
 #include "game/playfield/ambient/flocking_simulation_ai.h"
 
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 
 VP_IMPLEMENT_CLASS(CFlockingSimulationAI, CSpriteAIBackground, 1.0f)

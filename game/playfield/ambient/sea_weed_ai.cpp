@@ -1,6 +1,6 @@
 #include "game/playfield/ambient/sea_weed_ai.h"
 
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 
 VP_IMPLEMENT_CLASS(CSeaWeedAI, CSpriteAIBackground, 1.0f)

@@ -3,7 +3,7 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 
 VP_IMPLEMENT_CLASS(CBallCountDownDisplayOptions, CObject, 0.0f)

@@ -2,7 +2,7 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"

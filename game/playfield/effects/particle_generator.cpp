@@ -1,10 +1,10 @@
 #include "game/playfield/effects/particle_generator.h"
 
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/unit_converter.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unit_converter.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/playfield/effects/particle_burst.h"
 
 VP_IMPLEMENT_CLASS(CParticleType, CObject, 1.0f)

@@ -8,9 +8,9 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/point_property.h"
+#include "engine/object/properties/scalars/point_property.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/playfield/effects/smoke_generator_ai.h"
 
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 
 namespace {

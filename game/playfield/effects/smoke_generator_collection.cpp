@@ -2,7 +2,7 @@
 
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/point_property.h"
+#include "engine/object/properties/scalars/point_property.h"
 #include "game/playfield/effects/smoke_generator.h"
 
 VP_IMPLEMENT_CLASS(CSmokeGeneratorCollection, CObject, 1.0f)

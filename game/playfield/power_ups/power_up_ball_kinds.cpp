@@ -1,8 +1,8 @@
 #include "game/playfield/power_ups/power_up_ball_kinds.h"
 
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/playfield/ball/ball_plug_in.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/power_ups/power_up_targets.h"

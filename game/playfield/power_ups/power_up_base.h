@@ -4,7 +4,7 @@
 
 #include "engine/core/lists/named_value_list.h"
 #include "engine/object/libraries/resource_library.h"
-#include "engine/object/properties/string_pair.h"
+#include "engine/object/properties/scalars/string_pair.h"
 #include "game/playfield/sprites/sprite_ai.h"
 
 class CBallAI;

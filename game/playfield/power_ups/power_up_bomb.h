@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/object/properties/string_pair.h"
+#include "engine/object/properties/scalars/string_pair.h"
 #include "game/playfield/power_ups/power_up_base.h"
 
 class CSound;

@@ -2,8 +2,8 @@
 
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/object/libraries/general_objects.h"
-#include "engine/object/properties/float_property.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 
 VP_IMPLEMENT_CLASS(CPowerUpTextDisplayOptions, CObject, 0.0f)

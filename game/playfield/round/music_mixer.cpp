@@ -4,10 +4,10 @@
 
 #include "engine/app/sound/music_player.h"
 #include "engine/app/sound/sound_manager.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 VP_IMPLEMENT_CLASS(CMusicMixerData, CObject, 1.0f)
 // Made by GetMusicMixer only: making one opens music streams.

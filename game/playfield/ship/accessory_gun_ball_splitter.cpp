@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/bool_property.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/ship/shot_gun_ball_splitter.h"

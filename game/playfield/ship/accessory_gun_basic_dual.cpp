@@ -4,8 +4,8 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/float_property.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
 #include "game/playfield/sprites/game_sprite.h"

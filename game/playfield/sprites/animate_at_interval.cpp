@@ -2,9 +2,9 @@
 
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/point_property.h"
+#include "engine/object/properties/scalars/point_property.h"
 #include "game/playfield/ambient/ambient_placement.h"
 #include "game/playfield/sprites/sprite.h"
 #include "game/playfield/sprites/sprite_part.h"

@@ -11,7 +11,7 @@
 #include "engine/core/files/stream.h"
 #include "engine/object/object.h"
 #include "engine/object/libraries/resource_library.h"
-#include "engine/object/properties/text_property.h"
+#include "engine/object/properties/scalars/text_property.h"
 
 // An item with a display name and, for the tests of loops, the name of an
 // item of the same library that it asks for once it has been read.

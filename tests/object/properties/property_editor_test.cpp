@@ -4,7 +4,7 @@
 
 #include "engine/core/strings/ref_string.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/property_editor.h"
 
 namespace

@@ -7,16 +7,16 @@
 
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/files/stream.h"
-#include "engine/object/properties/bool_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/class_info.h"
-#include "engine/object/properties/float_property.h"
-#include "engine/object/properties/int64_property.h"
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int64_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/object.h"
 #include "engine/object/object_stream.h"
-#include "engine/object/properties/string_property.h"
-#include "engine/object/properties/unit_converter.h"
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/string_property.h"
+#include "engine/object/properties/scalars/unit_converter.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 class CTestScalars : public CObject
 {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/object/libraries/library_catalogue.h"
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/object_forms.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/object/properties/scalar_property.h"
+#include "engine/object/properties/scalars/scalar_property.h"
 
 // A signed 64-bit member (file times in the player records). Text is read
 // digit by digit into 64 bits, never through a double.

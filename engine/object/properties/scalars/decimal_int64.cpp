@@ -1,4 +1,4 @@
-#include "engine/object/properties/decimal_int64.h"
+#include "engine/object/properties/scalars/decimal_int64.h"
 
 #include <cstdint>
 

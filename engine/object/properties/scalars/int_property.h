@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/object/properties/scalar_property.h"
+#include "engine/object/properties/scalars/scalar_property.h"
 
 class CObject;
 

@@ -1,4 +1,4 @@
-#include "engine/object/properties/text_property.h"
+#include "engine/object/properties/scalars/text_property.h"
 
 #include <cstdlib>
 #include <new>

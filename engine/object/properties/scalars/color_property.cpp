@@ -1,4 +1,4 @@
-#include "engine/object/properties/color_property.h"
+#include "engine/object/properties/scalars/color_property.h"
 
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/object_stream.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/properties/property.h"
-#include "engine/object/properties/scalar_property.h"
+#include "engine/object/properties/scalars/scalar_property.h"
 #include "engine/object/reflection.h"
 
 // A one-byte boolean. Any non-zero number in the text is true; words are

@@ -1,4 +1,4 @@
-#include "engine/object/properties/float_property.h"
+#include "engine/object/properties/scalars/float_property.h"
 
 #include <cstring>
 

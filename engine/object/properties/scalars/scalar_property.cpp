@@ -1,4 +1,4 @@
-#include "engine/object/properties/scalar_property.h"
+#include "engine/object/properties/scalars/scalar_property.h"
 
 #include "engine/object/object_stream.h"
 

@@ -1,4 +1,4 @@
-#include "engine/object/properties/string_property.h"
+#include "engine/object/properties/scalars/string_property.h"
 
 #include <cstdlib>
 #include <cstring>

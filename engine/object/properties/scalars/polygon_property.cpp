@@ -1,4 +1,4 @@
-#include "engine/object/properties/polygon_property.h"
+#include "engine/object/properties/scalars/polygon_property.h"
 
 #include <new>
 

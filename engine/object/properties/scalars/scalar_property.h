@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/object/properties/property.h"
-#include "engine/object/properties/unit_converter.h"
+#include "engine/object/properties/scalars/unit_converter.h"
 #include "engine/object/reflection.h"
 
 class CObjectStream;

@@ -1,4 +1,4 @@
-#include "engine/object/properties/point_property.h"
+#include "engine/object/properties/scalars/point_property.h"
 
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/object_stream.h"

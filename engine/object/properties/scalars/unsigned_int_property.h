@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/object/properties/named_number_property.h"
+#include "engine/object/properties/scalars/named_number_property.h"
 
 // An unsigned 32-bit member with optional named special values ("Unlimited"
 // for 0). A named value is written as its name and survives reading as its

@@ -1,4 +1,4 @@
-#include "engine/object/properties/bool_property.h"
+#include "engine/object/properties/scalars/bool_property.h"
 
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/recorded_calls/message_stream.h"

@@ -1,10 +1,10 @@
-#include "engine/object/properties/int_property.h"
+#include "engine/object/properties/scalars/int_property.h"
 
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/properties/deltas/integer_delta.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/object.h"
-#include "engine/object/properties/optional_range.h"
+#include "engine/object/properties/scalars/optional_range.h"
 
 IntProperty::IntProperty(const char* fullName, CPropertyMember<int32_t> member, int32_t editorMode,
                          int32_t defaultValue, Setter setter, int32_t minimum, int32_t maximum)

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "engine/core/lists/named_value_list.h"
-#include "engine/object/properties/named_value_lookup.h"
-#include "engine/object/properties/optional_range.h"
-#include "engine/object/properties/scalar_property.h"
+#include "engine/object/properties/scalars/named_value_lookup.h"
+#include "engine/object/properties/scalars/optional_range.h"
+#include "engine/object/properties/scalars/scalar_property.h"
 
 // A number with named special values ("Never" for -2, "Unlimited" for 0). A
 // value that has a name is written as its name; a text reads as a name or a

@@ -1,4 +1,4 @@
-#include "engine/object/properties/string_pair.h"
+#include "engine/object/properties/scalars/string_pair.h"
 
 #include "engine/core/localization/localization_table.h"
 

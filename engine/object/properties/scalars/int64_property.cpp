@@ -1,10 +1,10 @@
-#include "engine/object/properties/int64_property.h"
+#include "engine/object/properties/scalars/int64_property.h"
 
 #include <cinttypes>
 
-#include "engine/object/properties/decimal_int64.h"
+#include "engine/object/properties/scalars/decimal_int64.h"
 #include "engine/object/recorded_calls/message_stream.h"
-#include "engine/object/properties/optional_range.h"
+#include "engine/object/properties/scalars/optional_range.h"
 
 Int64Property::Int64Property(const char* fullName, CPropertyMember<int64_t> member, int32_t editorMode,
                              int64_t defaultValue, Setter setter, int64_t minimum, int64_t maximum, int64_t step)

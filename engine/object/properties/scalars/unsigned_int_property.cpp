@@ -1,7 +1,7 @@
-#include "engine/object/properties/unsigned_int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 
 #include "engine/core/strings/decimal_number.h"
-#include "engine/object/properties/decimal_int64.h"
+#include "engine/object/properties/scalars/decimal_int64.h"
 #include "engine/object/properties/deltas/integer_delta.h"
 #include "engine/object/recorded_calls/message_stream.h"
 

@@ -1,4 +1,4 @@
-#include "engine/object/properties/binary_blob_property.h"
+#include "engine/object/properties/scalars/binary_blob_property.h"
 
 #include <cstdlib>
 #include <cstring>

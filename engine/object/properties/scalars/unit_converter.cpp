@@ -1,4 +1,4 @@
-#include "engine/object/properties/unit_converter.h"
+#include "engine/object/properties/scalars/unit_converter.h"
 
 constinit const CIdentityFloatConverter g_IdentityFloatConverter;
 constinit const CIdentityIntConverter g_IdentityIntConverter;

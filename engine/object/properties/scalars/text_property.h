@@ -3,7 +3,7 @@
 #include "engine/core/strings/ref_string.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/reflection.h"
-#include "engine/object/properties/string_pair.h"
+#include "engine/object/properties/scalars/string_pair.h"
 
 // Arrays of texts move their elements byte-wise.
 static_assert(sizeof(CString) == sizeof(void*), "a CString is one pointer to its shared representation");

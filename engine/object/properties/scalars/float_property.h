@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/properties/named_number_property.h"
+#include "engine/object/properties/scalars/named_number_property.h"
 
 // A 32-bit float member with range, editor step, unit converter and named
 // special values ("Never" for -2). Files hold the stored value as "%g"
