@@ -7,21 +7,27 @@ set(VP_SUBSYSTEM_LIBRARIES "")
 # links in the build tree, since every include names its path from the
 # source root ("engine/core/...").
 #
-#   vp_add_subsystem(<library> <folder> [SEES <folder>...] [USES <external>...])
+#   vp_add_subsystem(<library> <folder> [ALSO <folder>...] [SEES <folder>...]
+#                    [USES <external>...])
 #
-# SEES lists the folders besides its own that the subsystem may include;
-# USES the outside libraries its sources call. Folders without sources yet
+# ALSO lists further folders whose sources belong to the same library (one
+# level that lives in several folders); SEES the folders besides its own that
+# the subsystem may include; USES the outside libraries its sources call. Folders without sources yet
 # get no library, so the tree can grow one subsystem at a time.
 function(vp_add_subsystem name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SEES;USES")
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ALSO;SEES;USES")
+  set(sources "")
+  foreach(own ${folder} ${arg_ALSO})
+    file(GLOB_RECURSE own_sources CONFIGURE_DEPENDS
+      ${PROJECT_SOURCE_DIR}/${own}/*.cpp ${PROJECT_SOURCE_DIR}/${own}/*.c)
+    list(APPEND sources ${own_sources})
+  endforeach()
   if(NOT sources)
     return()
   endif()
   set(root ${CMAKE_BINARY_DIR}/layer_includes/${name})
   file(REMOVE_RECURSE ${root})
-  set(seen_folders ${folder} ${arg_SEES})
+  set(seen_folders ${folder} ${arg_ALSO} ${arg_SEES})
   foreach(seen ${seen_folders})
     # A folder inside another seen folder comes with it.
     set(covered FALSE)
