@@ -13,6 +13,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/recorded_calls/message_stream.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/playfield/ball/ball_count_down_options.h"
 #include "game/playfield/sprites/sprite.h"
 #include "tests/support/block_glyphs.h"
@@ -125,6 +126,10 @@ const int32_t kDrawnListOrder[] = {0, 1, 7, 5, 8, 6, 3, 4, 2};
 
 TEST_F(PlayfieldDrawTest, RecordedFrameReplaysEveryListInOrderInsideTheClip)
 {
+    // The midground sequence shows the frame of the moment: the clock
+    // stands still so the draw and the expectation read the same one, also
+    // on a loaded machine.
+    StartFakeClock();
     PutASpriteInEveryList();
     m_pPlayfield->m_pMidgroundSequence = m_pTwoFrames;
     m_pPlayfield->m_GameOver = true;
