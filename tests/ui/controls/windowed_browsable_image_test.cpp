@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/resource_ref.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/controls/windowed_browsable_image.h"
@@ -53,6 +54,35 @@ private:
     CRect m_Bounds;
     CColor m_Colour;
 };
+
+// One list item whose thumbnails are markers; the record is the test's.
+class OneItemLibrary : public CResourceLibraryBase
+{
+public:
+    const char* GetName(uint32_t) override { return "Blue"; }
+    CString GetNameString(uint32_t) override { return CString("Blue"); }
+    uint32_t GetCount() override { return 1; }
+    bool IsItemLoaded(uint32_t) override { return false; }
+    CResourceUsage& GetUsage(uint32_t) override { return m_Usage; }
+    CObject* GetItemEnsured(uint32_t) override { return nullptr; }
+    void UnloadItem(uint32_t) override {}
+
+    static RefRecord* s_pRecord;
+    static VirtualArray* s_pMadeFor;
+    static int32_t s_MadeForIndex;
+    static CResourceRef* MakeThumbnail(VirtualArray* list, int32_t itemIndex)
+    {
+        s_pMadeFor = list;
+        s_MadeForIndex = itemIndex;
+        return new MarkerRef(*s_pRecord, CRect{-4, -6, 16, 4});
+    }
+
+private:
+    CResourceUsage m_Usage;
+};
+RefRecord* OneItemLibrary::s_pRecord = nullptr;
+VirtualArray* OneItemLibrary::s_pMadeFor = nullptr;
+int32_t OneItemLibrary::s_MadeForIndex = -1;
 
 const CRect NO_PICTURE{0, 0, -9999, -9999};
 const CRect PICTURE{-10, -5, 30, 15};
@@ -109,6 +139,25 @@ TEST_F(BrowsableImages, TheViewTakesThePicturesSizeOrThreeHundredSquareWithoutOn
     EXPECT_EQ(record.destroyed, 2);
     EXPECT_EQ(m_pView->GetWidth(), 40);
     EXPECT_EQ(m_pView->GetHeight(), 20);
+}
+
+TEST_F(BrowsableImages, MadeForAListItemItShowsWhatTheListsThumbnailMakerMakes)
+{
+    OneItemLibrary library;
+    OneItemLibrary unregistered;
+    OneItemLibrary::s_pRecord = &m_Record;
+    GetListRegistry().Register("Markers", nullptr, &library, &OneItemLibrary::MakeThumbnail);
+    auto* view = new CWindowedBrowsableImage(m_pPanel, &library, 0);
+    m_pPanel->AddChild(view);
+    auto* none = new CWindowedBrowsableImage(m_pPanel, &unregistered, 0);
+    m_pPanel->AddChild(none);
+    GetListRegistry().Unregister(&library);
+    EXPECT_EQ(OneItemLibrary::s_pMadeFor, &library);
+    EXPECT_EQ(OneItemLibrary::s_MadeForIndex, 0);
+    ASSERT_NE(view->GetImage(), nullptr);
+    EXPECT_EQ(view->GetWidth(), 20);
+    EXPECT_EQ(view->GetHeight(), 10);
+    EXPECT_EQ(none->GetImage(), nullptr);
 }
 
 TEST_F(BrowsableImages, ASlideAtSpeedTwoEndsAtTheThirtiethSixtiethAndFreesTheOutgoingPicture)
