@@ -40,8 +40,8 @@ TEST_F(ColumnHeaderScreenshot, FourColumnsOverAListLookAsBefore)
     header->SetColumnResizable(3, false);
     header->SetRectXYWH(8, 6, 240, header->GetHeight());
 
-    CTestNameList names({"Brick\tBlue\tStyle\tCommon Blue", "Round\tFirst\tSheet\tRound 01",
-                         "Sound\tBounce\tHit\tBounce.wav"});
+    CTestNameList names(
+        {"Brick\tBlue\tStyle\tCommon Blue", "Round\tFirst\tSheet\tRound 01", "Sound\tBounce\tHit\tBounce.wav"});
     CListFolderTree folders(&names);
     CJListBox* list = new CJListBox(holder, &folders, nullptr, 60, true);
     holder->AddChild(list);

@@ -130,7 +130,7 @@ TEST_F(ColumnHeaders, ResizeShapeNearResizableBordersAndTheMovingShapeWhileDragg
         int32_t entry;
     };
     // Within 3 pixels of 79 and 199; "Path" (border 399) may not be resized.
-    const Case cases[] = {{76, 7}, {79, 7}, {82, 7}, {75, 0},  {83, 0},  {40, 0},
+    const Case cases[] = {{76, 7},  {79, 7},  {82, 7},  {75, 0},  {83, 0}, {40, 0},
                           {196, 7}, {202, 7}, {299, 7}, {399, 0}, {396, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(m_pHeader->GetCursor(CPoint{c.x, 5}), Cursor(c.entry)) << c.x;
@@ -256,8 +256,8 @@ TEST_F(ColumnHeaders, HandEditedWidthsOutsideTheRangeOrNotNumbersKeepTheCurrentW
         const char* stored;
         int32_t expected;
     };
-    const Case cases[] = {{"-50", 120}, {"0", 120},    {"3", 120},     {"10001", 120},
-                          {"abc", 120}, {"4", 4},      {"10000", 10000}, {"75", 75}};
+    const Case cases[] = {{"-50", 120}, {"0", 120}, {"3", 120},       {"10001", 120},
+                          {"abc", 120}, {"4", 4},   {"10000", 10000}, {"75", 75}};
     for (const Case& c : cases)
     {
         m_pHeader->SetColumnWidth(1, 120, false);
