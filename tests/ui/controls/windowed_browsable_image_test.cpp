@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/resource_ref.h"
 #include "engine/graphics/frames/frame_interface.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
+#include "engine/graphics/sequences/sequence_ref.h"
 #include "engine/ui/controls/windowed_browsable_image.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "tests/support/recording_frame.h"
+#include "tests/support/sequence_fixtures.h"
 #include "tests/support/window_test_tree.h"
 
 // The one-picture view through the harness, with a reference that marks
@@ -277,6 +282,29 @@ TEST_F(BrowsableImages, PressesReachThePictureAtItsHotSpotElseLeftPressesTellThe
     m_Tree.Press(0, 310, 310);
     m_Tree.Release(0, 310, 310);
     EXPECT_EQ(Count("panel.OnCommand(?,0)"), 2);
+}
+
+TEST_F(BrowsableImages, APausedSequenceShowingCoordinatesTakesThePressAtItsHotSpot)
+{
+    std::unique_ptr<CSequence> sequence(ReadTestSequence(
+        {"Frames Per Second=10", "Blit Type=Normal", "Sequence of Coordinates=CSequenceOfCoordinates", "{", "}"}));
+    // 20 x 10 with the hot spot 6 in from the left and 4 down.
+    sequence->AddFrame(MakeTestFrame(20, 10, -6, -4), false, false);
+    auto* reference = new CSequenceRef(sequence.get());
+    reference->Stop();
+    reference->SetShowCoordinates(true);
+    m_pView->SetImage(reference);
+    ASSERT_EQ(m_pView->GetWidth(), 20);
+    // The view at (100, 50): the hot spot is at (106, 54).
+    m_Tree.Press(0, 115, 52);
+    m_Tree.Release(0, 115, 52);
+    const CSequenceOfCoordinates* coordinates = GetSequenceCoordinates(sequence.get());
+    ASSERT_EQ(coordinates->GetCount(), 1u);
+    EXPECT_EQ(coordinates->GetCoordinate(0).x, 9);
+    EXPECT_EQ(coordinates->GetCoordinate(0).y, -2);
+    EXPECT_EQ(Count("panel.OnCommand(?,0)"), 0);
+    // The view goes before the sequence its reference plays.
+    m_pView->Destroy();
 }
 
 TEST_F(BrowsableImages, ItsOwnTooltipShowsOnHoverElseTheParentIsAsked)
