@@ -1,7 +1,9 @@
 // The editor settings file is edited by hand. Whatever it holds, a tree of
 // persisted windows loads its placements, is laid out and saves them again
 // without a crash, a hang or an overflow; every size is the one the window
-// had or a stored one in 1..32767, and the flags go back as 0 or 1.
+// had or a stored one in 1..32767, and the flags go back as 0 or 1. Two
+// column headers of one dialog load their widths from it: every column
+// keeps its width or takes a stored one in 4..10,000.
 
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/ui/controls/column_header.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
@@ -47,6 +50,34 @@ bool IsOwnOrStored(const char* file, const char* section, const char* key, int32
     return value == own || (value == stored && stored >= 1 && stored <= 32767);
 }
 
+const char* const kColumnTitles[] = {"Type", "Name", "Property", "Path"};
+constexpr int32_t kOwnColumnWidth = 90;
+
+// Both headers of a browser share its section, as the upper and lower lists
+// of the dependency browser do.
+void LoadTwoHeaders(CJWindow* parent)
+{
+    CJWindow* browser = new CJWindow(parent, "Asset Dependency Browser");
+    browser->SetRect({0, 0, 400, 300});
+    parent->AddChild(browser, 0, nullptr, CJWindow::DEFAULT_GAP, CJWindow::DEFAULT_GAP, CJWindow::PLACE_NO_GROWTH);
+    browser->LoadPlacement(nullptr, true);
+    for (int header = 0; header < 2; ++header)
+    {
+        CJHeader* columns = new CJHeader(browser);
+        browser->AddChild(columns);
+        for (const char* title : kColumnTitles)
+            columns->AddColumn(title, kOwnColumnWidth, nullptr, 0, true, false);
+        columns->LoadColumnWidths();
+        for (uint32_t column = 0; column < columns->GetColumnCount(); ++column)
+        {
+            int32_t width = columns->GetColumnWidth(column);
+            FuzzCheck(width == kOwnColumnWidth || (width >= 4 && width <= 10000),
+                      "a column took a stored width outside 4..10,000");
+        }
+        columns->SaveColumnWidths();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -77,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FuzzCheck(sized || (width == ownWidth && height == ownHeight),
                       "a window took a size that is neither its own nor a valid stored one");
         }
+        LoadTwoHeaders(parent);
         // Laid out again: the parent centred on the screen, then grown.
         parent->Place(6, nullptr, CJWindow::DEFAULT_GAP, CJWindow::DEFAULT_GAP, 0);
         root->Destroy();

@@ -5,7 +5,7 @@
 #include "engine/core/geometry/point.h"
 #include "engine/core/geometry/rect.h"
 
-class CFrame;
+class CFrameInterface;
 class VirtualArray;
 
 // A drawable reference to one item of a named list, by list and index,
@@ -22,7 +22,7 @@ public:
     virtual ~CResourceRef();
 
     // Draws the item with its hot spot at the point.
-    virtual void Draw(CFrame* target, CPoint point) = 0;
+    virtual void Draw(CFrameInterface* target, CPoint point) = 0;
     // Advances an animated item by the step in seconds.
     virtual void Update(float seconds) = 0;
     // A press of the button at a point relative to the hot spot; true when

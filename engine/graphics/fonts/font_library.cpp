@@ -20,7 +20,7 @@ public:
             m_pFont = static_cast<CFontLibrary*>(list)->GetFont(itemIndex);
     }
 
-    void Draw(CFrame* target, CPoint point) override
+    void Draw(CFrameInterface* target, CPoint point) override
     {
         if (CFrame* glyph = Glyph())
             target->BlitAt(glyph, point.x, point.y, m_pFont->GetBlitType());

@@ -10,7 +10,7 @@ CStandAloneFrameRef::CStandAloneFrameRef(VirtualArray* list, int32_t itemIndex, 
 {
 }
 
-void CStandAloneFrameRef::Draw(CFrame* target, CPoint point)
+void CStandAloneFrameRef::Draw(CFrameInterface* target, CPoint point)
 {
     if (m_pFrame == nullptr)
         return;

@@ -4,6 +4,8 @@
 
 #include "engine/core/lists/resource_ref.h"
 
+class CFrame;
+
 // Draws one frame of a frame list with its own blit type ("Transparent
 // Mask" for a frame that is not a stand-alone frame). Without a frame (an
 // empty list) it draws nothing and its bounds are empty.
@@ -12,7 +14,7 @@ class CStandAloneFrameRef : public CResourceRef
 public:
     CStandAloneFrameRef(VirtualArray* list, int32_t itemIndex, CFrame* frame);
 
-    void Draw(CFrame* target, CPoint point) override;
+    void Draw(CFrameInterface* target, CPoint point) override;
     void Update(float seconds) override;
     void GetBounds(CRect& bounds) override;
 

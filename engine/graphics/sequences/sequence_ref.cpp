@@ -27,7 +27,7 @@ uint32_t CSequenceRef::GetShownFrame() const
     return m_Position > 0.0f ? static_cast<uint32_t>(m_Position) : 0;
 }
 
-void CSequenceRef::Draw(CFrame* target, CPoint point)
+void CSequenceRef::Draw(CFrameInterface* target, CPoint point)
 {
     if (m_pSequence == nullptr)
         return;
@@ -110,7 +110,7 @@ bool CSequenceRef::SetCoordinate(int32_t button, CPoint point)
     return true;
 }
 
-void DrawPointMarker(CFrame* target, int32_t x, int32_t y)
+void DrawPointMarker(CFrameInterface* target, int32_t x, int32_t y)
 {
     const CColor white(255, 255, 255, 255);
     const CColor black(0, 0, 0, 255);

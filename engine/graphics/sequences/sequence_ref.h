@@ -18,7 +18,7 @@ public:
     // Made straight from a sequence: no list, index 0.
     explicit CSequenceRef(CSequence* sequence);
 
-    void Draw(CFrame* target, CPoint point) override;
+    void Draw(CFrameInterface* target, CPoint point) override;
     void Update(float seconds) override;
     // A click sets the coordinate of the shown frame (SetCoordinate).
     bool HandlePress(int32_t button, CPoint point) override;
@@ -50,4 +50,4 @@ private:
 };
 
 // The white point with a black ring that marks a hot spot or a coordinate.
-void DrawPointMarker(CFrame* target, int32_t x, int32_t y);
+void DrawPointMarker(CFrameInterface* target, int32_t x, int32_t y);

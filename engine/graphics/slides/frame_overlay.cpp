@@ -153,7 +153,7 @@ public:
     }
     ~CFrameOverlayRef() override { delete m_pRendered; }
 
-    void Draw(CFrame* target, CPoint point) override
+    void Draw(CFrameInterface* target, CPoint point) override
     {
         if (m_pRendered != nullptr)
             target->BlitAt(m_pRendered, point.x, point.y, &GetBlitNormal());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/color/color.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/ui/tree/window.h"
 
@@ -12,6 +13,12 @@ class CCommandCallback;
 // model: widths and left edges, which column it sorts by and how, how each
 // column's cells are justified. Rows split their text at tabs, one field per
 // column.
+//
+// The user drags a column's right border to resize it and clicks a title to
+// sort by that column; a second click on the sorting column flips its
+// direction. A press counts as a click only when it is released over the
+// title it started on. The owner saves and loads the widths; the header
+// never does so by itself.
 class CJHeader : public CJWindow
 {
 public:
@@ -30,6 +37,17 @@ public:
     bool IsColumnDescending(uint32_t column) const;
     bool HasFixedDigits(uint32_t column) const;
     void SetFixedDigits(uint32_t column, bool fixedDigits);
+    void SetColumnResizable(uint32_t column, bool resizable);
+    // With clamp the column stays at least 4 wide and, under a total width,
+    // leaves 4 pixels for the last column; a column too wide for that keeps
+    // 4 anyway and passes the total. The parent hears code 1 twice: once
+    // through SendCommand and once directly.
+    void SetColumnWidth(uint32_t column, int32_t width, bool clamp);
+    // "<title> Column Width" for every column in the editor settings file,
+    // in the section of the parent's placement; nothing without one. A
+    // stored width outside 4..10,000 (or not a number) keeps the current.
+    void SaveColumnWidths() const;
+    void LoadColumnWidths();
     // The column whose left edge is at or left of x and whose right end is
     // beyond it; the last column for x past the end.
     uint32_t ColumnAt(int32_t x) const;
@@ -43,6 +61,16 @@ public:
     void SetTotalWidth(int32_t width) { m_TotalWidth = width; }
     // Owned; replaces (and deletes) the one before.
     void SetChangeCallback(CCommandCallback* callback);
+    const CColor& GetLineColor() const { return m_LineColor; }
+
+    // Titles clipped to their columns, a line at each resizable column's
+    // right border and one along the bottom.
+    void Draw(CFrameInterface& frame) override;
+    // The resize shape near a resizable border.
+    const CSequence* GetCursor(CPoint localPoint) override;
+    bool TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor) override;
+    bool MouseUp(int32_t button, CPoint point) override;
+    void CancelCapture(uint32_t buttons) override;
 
 private:
     struct CColumn
@@ -59,10 +87,26 @@ private:
     };
 
     const CColumn* Column(uint32_t column) const;
+    // The first resizable column whose right border is within 3 pixels of
+    // x, or -1.
+    int32_t ResizableBorderAt(int32_t x) const;
+    // The first column whose right end is at or beyond x (x not left of the
+    // header), or -1.
+    int32_t TitleAt(int32_t x) const;
+    // x in column coordinates: scrolled with the header's content.
+    int32_t ColumnX(int32_t localX) const;
+    void EndPress();
 
     std::vector<CColumn> m_Columns;
+    CColor m_LineColor;
     int32_t m_TotalWidth;
     int32_t m_TextInset;
     int32_t m_SortColumn;
+    // The column whose border is being dragged, or -1.
+    int32_t m_ResizeColumn;
+    // The pointer is over the pressed title.
+    bool m_StillInside;
+    bool m_ClickPending;
+    int32_t m_PressedColumn;
     CCommandCallback* m_pChangeCallback;
 };

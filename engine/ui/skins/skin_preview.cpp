@@ -64,7 +64,7 @@ void CSkinPreview::Update(float seconds)
     m_pSample->Update(seconds);
 }
 
-void CSkinPreview::Draw(CFrame* target, CPoint point)
+void CSkinPreview::Draw(CFrameInterface* target, CPoint point)
 {
     CScreenWindow* root = GetScreenWindow();
     if (root == nullptr || target == nullptr)

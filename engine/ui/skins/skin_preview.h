@@ -19,7 +19,7 @@ public:
     void Rebuild();
     void Update(float seconds) override;
     // The sample with its top-left corner at the point.
-    void Draw(CFrame* target, CPoint point) override;
+    void Draw(CFrameInterface* target, CPoint point) override;
     // The sample with 50 pixels around it.
     void GetBounds(CRect& bounds) override;
 

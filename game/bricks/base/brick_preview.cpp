@@ -17,7 +17,7 @@ CResourceRef* CBrickPreview::Create(VirtualArray* list, int32_t itemIndex)
     return new CBrickPreview(list, itemIndex);
 }
 
-void CBrickPreview::Draw(CFrame* target, CPoint point)
+void CBrickPreview::Draw(CFrameInterface* target, CPoint point)
 {
     if (!m_pSprite)
         return;

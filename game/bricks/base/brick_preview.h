@@ -18,7 +18,7 @@ public:
     // The library's reference factory.
     static CResourceRef* Create(VirtualArray* list, int32_t itemIndex);
 
-    void Draw(CFrame* target, CPoint point) override;
+    void Draw(CFrameInterface* target, CPoint point) override;
     // One sprite step, which animates the brick.
     void Update(float seconds) override;
     void GetBounds(CRect& bounds) override;

@@ -17,7 +17,7 @@ public:
 
     ~CProbeRef() override { ++m_Destroyed; }
 
-    void Draw(CFrame*, CPoint point) override { drawnAt = point; }
+    void Draw(CFrameInterface*, CPoint point) override { drawnAt = point; }
     void Update(float seconds) override { elapsed += seconds; }
     void GetBounds(CRect& bounds) override { bounds = {-2, -3, 4, 5}; }
 
