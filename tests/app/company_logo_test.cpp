@@ -143,5 +143,5 @@ TEST_F(CompanyLogoTest, OverlayReferenceWithoutPicturesDrawsNothing)
     CFrame target;
     target.Create(40, 30, 16);
     reference->Draw(&target, CPoint{0, 0});
-    EXPECT_FALSE(target.HasNonZeroPixels());
+    EXPECT_TRUE(EveryPixelIs(target, 0));
 }

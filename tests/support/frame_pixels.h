@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <gtest/gtest.h>
+
 #include "engine/graphics/frames/frame.h"
 
 // Reading and writing pixels of plain frames by pixel coordinates, so tests
@@ -50,12 +52,19 @@ struct CountingFrame : CFrame
     }
 };
 
-// Some pixel of a plain frame is not zero, at any depth.
-inline bool AnyPixelSet(const CFrame& frame)
+// Every pixel word of a plain frame equals the background word, at any
+// depth and in every bit (frame queries such as HasNonZeroPixels look at
+// the alpha of 32-bit pixels only and answer false for 16-bit frames, so
+// they cannot show a 16-bit frame is blank). A failure names the first
+// pixel that differs.
+inline testing::AssertionResult EveryPixelIs(const CFrame& frame, uint32_t background)
 {
+    if (frame.GetPixels() == nullptr || IsRunLengthFormat(frame.GetFormat()))
+        return testing::AssertionFailure() << "not a plain frame with pixels";
     for (int32_t y = 0; y < frame.GetHeight(); y++)
         for (int32_t x = 0; x < frame.GetWidth(); x++)
-            if (ReadPixel(frame, x, y) != 0)
-                return true;
-    return false;
+            if (const uint32_t word = ReadPixel(frame, x, y); word != background)
+                return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is 0x" << std::hex << word
+                                                   << ", not 0x" << background;
+    return testing::AssertionSuccess();
 }

@@ -32,7 +32,6 @@ public:
     // rectangles come back clipped, in pixel coordinates. False when
     // nothing was drawn.
     virtual bool Blit(CFrameInterface* source, CRect& sourceRect, CRect& destinationRect, CBlitType* blitType) = 0;
-    virtual int32_t ReservedA(int32_t) { return 0; }
     virtual void ClearRect(const CRect& rect) = 0;
     virtual void Clear() = 0;
     virtual void Fill(const CColor& colour) = 0;
@@ -82,8 +81,6 @@ public:
     virtual void RemapRect(const CRect& rect, const uint8_t* map) = 0;
     virtual CColorTable* GetPalette() const { return nullptr; }
     virtual bool HasOwnPalette() const { return false; }
-    virtual int32_t ReservedB() { return 0; }
-    virtual int32_t ReservedC() { return 0; }
 
     // Draws the whole source with its hot spot at (x, y).
     bool BlitAt(CFrameInterface* source, int32_t x, int32_t y, CBlitType* blitType);

@@ -22,7 +22,6 @@ public:
     ~CFrameImageIO() override;
 
     virtual bool Write(CFrame& frame, const char* path, uint32_t flags);
-    virtual bool ReservedQuery() { return false; }
     virtual const char* GetExtension() const;
     // Whether the file should be replaced by the form this handler writes.
     virtual bool NeedsRewrite(const char* path, uint32_t flags);

@@ -133,7 +133,7 @@ TEST_F(FilteredScale, ThumbnailsOfTheScreenAreFilteredAndTheTapsReused)
     CRect from{0, 0, 630, 480};
     CRect into{0, 0, 105, 80};
     ASSERT_TRUE(thumbnail.Blit(&screen, from, into, &GetBlitFilteredScale()));
-    EXPECT_TRUE(AnyPixelSet(thumbnail));
+    EXPECT_FALSE(EveryPixelIs(thumbnail, 0));
     const CScaleResampler::TapList* first = &GetScaleResampler().GetHorizontalTaps()[10];
     EXPECT_EQ(first->size(), 25u);
     from = CRect{0, 0, 630, 480};

@@ -132,6 +132,6 @@ TEST_F(Tiling, SourcesWithoutPixelsOrSizeDrawNothingHoweverReached)
         source.SetSize(c.width, c.height);
         for (CBlitType* type : {static_cast<CBlitType*>(&GetBlitTile()), static_cast<CBlitType*>(&GetBlitRepeat())})
             destination.BlitClipped(&source, CRect{0, 0, 8, 8}, CRect{0, 0, 8, 8}, type);
-        EXPECT_FALSE(AnyPixelSet(destination)) << c.width << " x " << c.height;
+        EXPECT_TRUE(EveryPixelIs(destination, 0)) << c.width << " x " << c.height;
     }
 }

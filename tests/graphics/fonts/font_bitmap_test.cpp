@@ -8,6 +8,7 @@
 #include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/font_test_folder.h"
+#include "tests/support/frame_pixels.h"
 #include "tests/support/object_forms.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(FontBitmap, CodesPastTheStripsEndAreBlankCells)
         const CFrame* blank = font.GetGlyph(code);
         EXPECT_EQ(blank->GetWidth(), 31 / 4) << code;
         EXPECT_EQ(blank->GetHeight(), 9) << code;
-        EXPECT_FALSE(blank->HasNonZeroPixels()) << code;
+        EXPECT_TRUE(EveryPixelIs(*blank, 0)) << code;
     }
 }
 

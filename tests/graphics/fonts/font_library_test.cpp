@@ -7,6 +7,7 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/frame.h"
 #include "tests/support/font_test_folder.h"
+#include "tests/support/frame_pixels.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(FontLibraryTest, ReferenceDrawsTheLetterAUnlessItIsTheNoneEntry)
     target.Create(64, 64, 32);
     std::unique_ptr<CResourceRef> none = MakeRef(0);
     none->Draw(&target, CPoint{10, 10});
-    EXPECT_FALSE(target.HasNonZeroPixels());
+    EXPECT_TRUE(EveryPixelIs(target, 0));
     CRect bounds;
     none->GetBounds(bounds);
     EXPECT_LT(bounds.right, CResourceRef::kNoPictureEdge);

@@ -9,6 +9,7 @@
 #include "engine/graphics/fonts/truetype_face.h"
 #include "engine/graphics/frames/frame.h"
 #include "tests/support/font_test_folder.h"
+#include "tests/support/frame_pixels.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(TrueTypeFaceTest, BlankIsAsWideAsItsAdvanceAndLineHighWithNothingDrawn)
     EXPECT_EQ(blank.GetWidth(), std::max(measured.advance, 1));
     EXPECT_EQ(blank.GetHeight(), ascender + descender);
     EXPECT_EQ(blank.GetBitsPerPixel(), 32);
-    EXPECT_FALSE(blank.HasNonZeroPixels());
+    EXPECT_TRUE(EveryPixelIs(blank, 0));
     EXPECT_EQ(face->GetAscender(), ascender);
     face->Close();
 }

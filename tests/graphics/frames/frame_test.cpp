@@ -320,7 +320,7 @@ TEST_F(Frames, FillsAndClearsAtEveryDepth)
         frame.FillBytes(0xAB);
         EXPECT_EQ(ReadPixel(frame, 4, 3) & 0xFF, 0xABu);
         frame.Clear();
-        EXPECT_FALSE(frame.HasNonZeroPixels());
+        EXPECT_TRUE(EveryPixelIs(frame, 0));
     }
 }
 

@@ -51,7 +51,6 @@ TEST_F(RunLengthQueries, AlphaFramesReadColourAndAlphaInPlace)
     CColor outside;
     EXPECT_FALSE(f.frame.GetPixel(7, 0, outside));
     EXPECT_FALSE(f.frame.HitTestPixel(7, 0));
-    EXPECT_FALSE(f.frame.HasNonZeroPixels());
 }
 
 TEST_F(RunLengthQueries, FillRunsCoverTheirLengthAndNoFurther)

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
@@ -34,6 +37,41 @@ Bytes operator+(Bytes a, const Bytes& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// The rows of a written file as a picture viewer shows them, top first:
+// a colour map is skipped, packets are expanded, and the descriptor's bit
+// 5 says whether the file holds the top row first or the bottom row.
+std::vector<Bytes> ViewedRows(const std::string& file)
+{
+    const auto byte = [&](size_t at) { return static_cast<uint8_t>(file.at(at)); };
+    const auto word = [&](size_t at) { return static_cast<size_t>(byte(at) | byte(at + 1) << 8); };
+    const size_t width = word(12), height = word(14), pixelBytes = byte(16) / 8u;
+    const bool runLength = (byte(2) & 8) != 0;
+    const bool topFirst = (byte(17) & 0x20) != 0;
+    size_t at = TGA_HEADER_BYTES + byte(0) + (byte(1) ? word(5) * ((byte(7) + 7u) / 8u) : 0u);
+    Bytes pixels;
+    while (pixels.size() < width * height * pixelBytes)
+    {
+        const uint8_t header = runLength ? byte(at++) : 0;
+        const size_t count = runLength ? (header & 0x7Fu) + 1u : 1u;
+        for (size_t i = 0; i < count; i++)
+        {
+            const size_t from = (runLength && (header & 0x80)) ? at : at + i * pixelBytes;
+            for (size_t b = 0; b < pixelBytes; b++)
+                pixels.push_back(byte(from + b));
+        }
+        at += (runLength && (header & 0x80)) ? pixelBytes : count * pixelBytes;
+    }
+    std::vector<Bytes> rows;
+    for (size_t stored = 0; stored < height; stored++)
+    {
+        const auto begin = pixels.begin() + static_cast<std::ptrdiff_t>(stored * width * pixelBytes);
+        rows.emplace_back(begin, begin + static_cast<std::ptrdiff_t>(width * pixelBytes));
+    }
+    if (!topFirst)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
 }
 
 class TgaFileTest : public testing::Test
@@ -235,6 +273,34 @@ TEST_F(TgaFileTest, WrittenFramesReadBackAndRunLengthFramesStartAtTheirCorner)
                           static_cast<uint32_t>(mapped.size()), "i", 8),
               0);
     EXPECT_EQ(refused.GetPixels(), nullptr);
+}
+
+TEST_F(TgaFileTest, AWrittenPictureOpensWithItsTopRowOnTop)
+{
+    // A frame with only its top row set opens in a viewer with that row on
+    // top, at every depth the writer takes; the dirty-rectangle frame is the
+    // kind the game draws its screen into.
+    CFrame plain16, plain24, plain32, plain8;
+    plain16.Create(4, 3, 16);
+    plain24.Create(4, 3, 24);
+    plain32.Create(4, 3, 32);
+    plain8.Create(4, 3, 8);
+    CDirtyRectFrame screen;
+    screen.Create(4, 3, 16);
+    CFrame* const frames[] = {&plain16, &plain24, &plain32, &plain8, &screen};
+    for (CFrame* frame : frames)
+    {
+        SCOPED_TRACE(frame->GetBitsPerPixel());
+        for (int32_t x = 0; x < 4; x++)
+            WritePixel(*frame, x, 0, 0xFFFFFFFF);
+        CTGAFileIO writer;
+        ASSERT_TRUE(writer.Write(*frame, "top.TGA", 0));
+        const std::vector<Bytes> rows = ViewedRows(m_Folder.ReadFile("top.TGA"));
+        ASSERT_EQ(rows.size(), 3u);
+        for (size_t y = 0; y < rows.size(); y++)
+            for (uint8_t value : rows[y])
+                EXPECT_EQ(value != 0, y == 0) << "row " << y;
+    }
 }
 
 TEST_F(TgaFileTest, AnImageTrimmedToNothingFailsToLoad)
