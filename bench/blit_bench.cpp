@@ -5,7 +5,8 @@
 // form is checked to give their bytes), and the 16-bit blend at opacity 0.5
 // (against SDL's alpha modulation and pixman's OVER through a half mask,
 // printing how far their rounding lies from ours). Pixels are seeded, so
-// every run blends the same picture.
+// every run blends the same picture. Opaque fills of squares from 4 pixels
+// to the whole screen stand beside pixman's solid fill.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include <random>
 
 #include "engine/blit/types/blit_normal.h"
+#include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
 
@@ -152,6 +154,51 @@ void Copy16_SdlBlitSurface(benchmark::State& state)
     Count(state);
 }
 BENCHMARK(Copy16_SdlBlitSurface);
+
+// ---- opaque 16-bit fills of squares (the last is the whole screen),
+// against pixman's solid fill of the same pixels
+
+CRect FillArea(int64_t side)
+{
+    const int32_t width = static_cast<int32_t>(std::min<int64_t>(side, WIDTH));
+    const int32_t height = static_cast<int32_t>(std::min<int64_t>(side, HEIGHT));
+    // An odd start, so the rows begin off any wide alignment.
+    return CRect{3, 1, 3 + width - (width == WIDTH ? 3 : 0), 1 + height - (height == HEIGHT ? 1 : 0)};
+}
+
+void CountFilled(benchmark::State& state, const CRect& area)
+{
+    state.SetItemsProcessed(state.iterations() * (area.right - area.left) * (area.bottom - area.top));
+}
+
+void Fill16_FillRect(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    const CRect area = FillArea(state.range(0));
+    const CColor colour(200, 120, 40, 255);
+    for (auto _ : state)
+    {
+        scene.destination16.FillRect(area, colour);
+        benchmark::ClobberMemory();
+    }
+    CountFilled(state, area);
+}
+BENCHMARK(Fill16_FillRect)->Arg(4)->Arg(16)->Arg(64)->Arg(256)->Arg(800);
+
+void Fill16_Pixman(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    const CRect area = FillArea(state.range(0));
+    const uint32_t colour = CColor(200, 120, 40, 255).m_Rgb565;
+    for (auto _ : state)
+    {
+        pixman_fill(reinterpret_cast<uint32_t*>(scene.destination16.GetPixels()), WIDTH * 2 / 4, 16, area.left,
+                    area.top, area.right - area.left, area.bottom - area.top, colour);
+        benchmark::ClobberMemory();
+    }
+    CountFilled(state, area);
+}
+BENCHMARK(Fill16_Pixman)->Arg(4)->Arg(16)->Arg(64)->Arg(256)->Arg(800);
 
 // ---- 32 to 16 bits
 

@@ -107,6 +107,8 @@ BENCHMARK(BM_WholePicture)->ArgsProduct({{0, 10, 50, 200}, {16, 32}})->Unit(benc
 
 // ---- presenting through the video system (headless driver)
 
+// Full screen on the headless desktop (1024 x 768) the renderer also
+// scales the picture; a window of the screen's size shows it as it is.
 void BM_Present(benchmark::State& state)
 {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -119,21 +121,26 @@ void BM_Present(benchmark::State& state)
     {
         SdlDisplayDevice display;
         const uint32_t bits = static_cast<uint32_t>(state.range(0));
-        if (!display.Create() || !display.SetCooperativeLevel(window, true) ||
-            !display.SetDisplayMode({WIDTH, HEIGHT, bits}) || !display.CreateFlipChain(2, true))
+        const bool fullScreen = state.range(1) != 0;
+        const bool made = fullScreen ? display.Create() && display.SetCooperativeLevel(window, true) &&
+                                           display.SetDisplayMode({WIDTH, HEIGHT, bits}) &&
+                                           display.CreateFlipChain(2, true)
+                                     : display.Create() && display.SetCooperativeLevel(window, false) &&
+                                           display.CreateWindowedSurfaces(WIDTH, HEIGHT);
+        if (!made)
         {
             state.SkipWithError("no mode");
         }
         else
         {
             for (auto _ : state)
-                benchmark::DoNotOptimize(display.Flip());
+                benchmark::DoNotOptimize(fullScreen ? display.Flip() : display.PresentWindowed());
         }
         display.Release();
     }
     SDL_Quit();
 }
-BENCHMARK(BM_Present)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Present)->Args({16, 1})->Args({32, 1})->Args({16, 0})->Unit(benchmark::kMicrosecond);
 
 void BM_ConvertPixels(benchmark::State& state)
 {

@@ -104,18 +104,39 @@ inline uint8_t Blend24(uint8_t destination, uint8_t source, int32_t weight)
     return static_cast<uint8_t>(destination + (source - destination) * weight / 256);
 }
 
+// Sixteen bytes moved as one piece.
+struct RunBlock
+{
+    uint8_t bytes[16];
+};
+
+// Loads every block before storing any, so the stores never wait on a
+// load behind them: blocks from the start and blocks ending at the end.
+template <size_t HEAD, size_t TAIL>
+inline void CopyRunBlocks(uint8_t* to, const uint8_t* from, size_t bytes)
+{
+    RunBlock head[HEAD];
+    RunBlock tail[TAIL];
+    std::memcpy(head, from, sizeof(head));
+    std::memcpy(tail, from + bytes - sizeof(tail), sizeof(tail));
+    std::memcpy(to, head, sizeof(head));
+    std::memcpy(to + bytes - sizeof(tail), tail, sizeof(tail));
+}
+
 // Copies the bytes of one run (at most 189) between buffers that do
 // not overlap. A variable-length memcpy would become a string move whose
 // start-up costs more than a short run; overlapping fixed-size moves, the
-// last one ending at the run's end, cost a few instructions at any length.
+// last ones ending at the run's end, cost a few instructions at any length.
 inline void CopyRun(uint8_t* to, const uint8_t* from, size_t bytes)
 {
-    if (bytes >= 16)
-    {
-        for (size_t i = 0; i + 16 < bytes; i += 16)
-            std::memcpy(to + i, from + i, 16);
-        std::memcpy(to + bytes - 16, from + bytes - 16, 16);
-    }
+    if (bytes > 128)
+        CopyRunBlocks<8, 4>(to, from, bytes);
+    else if (bytes > 64)
+        CopyRunBlocks<4, 4>(to, from, bytes);
+    else if (bytes > 32)
+        CopyRunBlocks<2, 2>(to, from, bytes);
+    else if (bytes >= 16)
+        CopyRunBlocks<1, 1>(to, from, bytes);
     else if (bytes >= 8)
     {
         std::memcpy(to, from, 8);

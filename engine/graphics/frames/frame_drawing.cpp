@@ -9,6 +9,7 @@
 #include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_clipping.h"
+#include "engine/graphics/frames/span_fill.h"
 
 namespace {
 
@@ -72,9 +73,7 @@ void FillSpan(uint8_t* at, int32_t count, const PixelForm& form)
     {
         uint16_t word;
         std::memcpy(&word, form.bytes, 2);
-        uint16_t* pixels = reinterpret_cast<uint16_t*>(at);
-        for (int32_t i = 0; i < count; i++)
-            pixels[i] = word;
+        FillSpan16(at, word, count);
         break;
     }
     case 3:
@@ -85,9 +84,7 @@ void FillSpan(uint8_t* at, int32_t count, const PixelForm& form)
     {
         uint32_t value;
         std::memcpy(&value, form.bytes, 4);
-        uint32_t* pixels = reinterpret_cast<uint32_t*>(at);
-        for (int32_t i = 0; i < count; i++)
-            pixels[i] = value;
+        FillSpan32(at, value, count);
         break;
     }
     default:

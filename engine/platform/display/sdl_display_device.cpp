@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 #include "engine/platform/display/display_presence.h"
+#include "engine/platform/display/picture_widening.h"
 #include "engine/platform/display/window_placement.h"
 
 namespace {
@@ -11,19 +14,45 @@ const char* const BINDING_KEY = "vp.display";
 
 uintptr_t s_NextBinding = 1;
 
+// Sixteen-bit pictures are widened on the way into the texture: the
+// renderer's own conversion of them costs several times the whole rest of
+// a present.
 uint32_t TextureFormatOf(const DisplayPicture& picture)
 {
     switch (picture.bitsPerPixel)
     {
     case 16:
-        return picture.fiveFiveFive ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+        return SDL_PIXELFORMAT_XRGB8888;
     case 24:
         return SDL_PIXELFORMAT_BGR24;
     case 32:
-        return SDL_PIXELFORMAT_RGB888;
+        return SDL_PIXELFORMAT_XRGB8888;
     default:
         return SDL_PIXELFORMAT_UNKNOWN;
     }
+}
+
+bool WidenIntoTexture(SDL_Texture* texture, const DisplayPicture& picture)
+{
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    for (int32_t y = 0; y < picture.height; y++)
+    {
+        WidenSixteenBitRow(reinterpret_cast<const uint16_t*>(picture.pixels + static_cast<ptrdiff_t>(y) * picture.pitch),
+                           reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch),
+                           picture.width, picture.fiveFiveFive);
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool FillTexture(SDL_Texture* texture, const DisplayPicture& picture)
+{
+    if (picture.bitsPerPixel == 16)
+        return WidenIntoTexture(texture, picture);
+    return SDL_UpdateTexture(texture, nullptr, picture.pixels, picture.pitch) == 0;
 }
 
 } // namespace
@@ -155,7 +184,7 @@ bool SdlDisplayDevice::ShowPicture(const DisplayPicture& picture)
         m_TextureWidth = picture.width;
         m_TextureHeight = picture.height;
     }
-    if (SDL_UpdateTexture(m_Texture, nullptr, picture.pixels, picture.pitch) != 0)
+    if (!FillTexture(m_Texture, picture))
         return false;
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);

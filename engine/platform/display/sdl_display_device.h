@@ -8,11 +8,11 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 // The display of the program: memory surfaces shown in the main window
-// through one renderer and one streaming texture in the surface's format.
-// Each present uploads the whole surface and draws it scaled to the
-// window, letterboxed and with the nearest pixel, at the screen's size as
-// the renderer's logical size, so mouse positions arrive in screen
-// coordinates whatever the window's size. Full screen covers the desktop
+// through one renderer and one streaming texture, 32 bits a pixel for
+// 16-bit surfaces (widened on the way in). Each present uploads the whole
+// surface and draws it scaled to the window, letterboxed and with the
+// nearest pixel, at the screen's size as the renderer's logical size, so
+// mouse positions arrive in screen coordinates whatever the window's size. Full screen covers the desktop
 // at its own resolution instead of changing it.
 //
 // Presents wait for the display's refresh on a real display; the headless

@@ -494,4 +494,26 @@ TEST(FourLaneFastForm, GivesTheReferenceBits)
     EXPECT_EQ(reference, 9646299878043789692u);
 }
 
+// Every run length a row can copy (up to 63 pixels of 3 bytes), from and
+// to every start within a block, over seeded bytes: exactly the run's bytes
+// change, to the source's.
+TEST(RunCopy, EveryLengthAtEveryStartCopiesExactlyTheRun)
+{
+    std::mt19937 random(11);
+    std::vector<uint8_t> source(208), before(208);
+    for (uint8_t& byte : source)
+        byte = static_cast<uint8_t>(random());
+    for (uint8_t& byte : before)
+        byte = static_cast<uint8_t>(random());
+    for (size_t bytes = 0; bytes <= 189; bytes++)
+        for (size_t start = 0; start < 16; start++)
+        {
+            std::vector<uint8_t> copied = before;
+            std::vector<uint8_t> expected = before;
+            CopyRun(copied.data() + start, source.data() + 15 - start, bytes);
+            std::memcpy(expected.data() + start, source.data() + 15 - start, bytes);
+            ASSERT_EQ(copied, expected) << bytes << " " << start;
+        }
+}
+
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/platform/display/display_device.h"
 #include "engine/platform/display/sdl_display_device.h"
 #include "engine/platform/display/window_placement.h"
@@ -76,6 +79,45 @@ TEST_F(SdlDisplay, PresentsEveryDepthAndBothSixteenBitPackings)
             EXPECT_EQ(picture.bitsPerPixel, static_cast<int32_t>(bits));
             EXPECT_EQ(picture.pixels[0], 0xFF);
         }
+        m_Display.Release();
+    }
+}
+
+// The window shows the 16-bit picture in the colours the video system's
+// own conversion gives it, pixel for pixel.
+TEST_F(SdlDisplay, AWindowedSixteenBitPictureReachesTheWindowInItsOwnColours)
+{
+    for (bool fiveFiveFive : {false, true})
+    {
+        ASSERT_TRUE(m_Display.Create());
+        ASSERT_TRUE(m_Display.SetCooperativeLevel(m_Window, false));
+        ASSERT_TRUE(m_Display.CreateWindowedSurfaces(800, 600));
+        m_Display.SetFiveFiveFive(fiveFiveFive);
+        DisplayLock lock;
+        ASSERT_TRUE(m_Display.LockBackSurface(lock));
+        uint32_t seed = 7;
+        for (int32_t y = 0; y < 600; y++)
+            for (int32_t x = 0; x < 800; x++)
+            {
+                seed = seed * 1664525u + 1013904223u;
+                reinterpret_cast<uint16_t*>(lock.pixels + y * lock.pitch)[x] = static_cast<uint16_t>(seed >> 16);
+            }
+        const std::vector<uint8_t> drawn(lock.pixels, lock.pixels + 600 * lock.pitch);
+        const int32_t pitch = lock.pitch;
+        m_Display.UnlockBackSurface();
+        ASSERT_TRUE(m_Display.PresentWindowed());
+
+        std::vector<uint32_t> expected(800 * 600);
+        ASSERT_EQ(SDL_ConvertPixels(800, 600, fiveFiveFive ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565,
+                                    drawn.data(), pitch, SDL_PIXELFORMAT_XRGB8888, expected.data(), 800 * 4),
+                  0);
+        SDL_Renderer* renderer = SDL_GetRenderer(m_Window);
+        ASSERT_NE(renderer, nullptr);
+        std::vector<uint32_t> shown(800 * 600);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, shown.data(), 800 * 4), 0)
+            << SDL_GetError();
+        for (size_t i = 0; i < shown.size(); i++)
+            ASSERT_EQ(shown[i] & 0xFFFFFF, expected[i] & 0xFFFFFF) << fiveFiveFive << " " << i;
         m_Display.Release();
     }
 }
