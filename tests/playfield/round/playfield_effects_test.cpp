@@ -367,7 +367,7 @@ protected:
     void Replay(const std::string& path, const std::function<void(int32_t)>& afterFrame = nullptr)
     {
         CDemoRecorder& recorder = CDemoRecorder::Get();
-        recorder.PlayFile(path.c_str(), 0);
+        recorder.PlayFile(recorder.GetTargetFrame(), path.c_str(), 0);
         for (int32_t frame = 0; recorder.IsPlaying(); frame++)
         {
             recorder.PlayFrame();
