@@ -251,7 +251,9 @@ bool CAutopilot::Run(const AutopilotCommand& command)
     {
         if (Evaluate(w))
             return true;
-        const int32_t limit = w.size() > (w[0] == "no-window" ? 1u : w[0] == "score" ? 3u : 2u)
+        const int32_t limit = w.size() > (w[0] == "no-window" ? 1u
+                                          : w[0] == "score"   ? 3u
+                                                              : 2u)
                                   ? Number(w.back())
                                   : DEFAULT_WAIT_LIMIT;
         if (m_Waited++ >= limit)

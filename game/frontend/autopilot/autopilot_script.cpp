@@ -127,16 +127,16 @@ bool CheckCommand(const AutopilotCommand& command, std::string& error)
     }
     else if (name == "key")
         fits = (n == 1 || (n == 2 && AreNumbers(w, 1, 2)));
-    else if (name == "hold" || name == "release" || name == "type" || name == "click-window" ||
-             name == "screenshot" || name == "crc-log")
+    else if (name == "hold" || name == "release" || name == "type" || name == "click-window" || name == "screenshot" ||
+             name == "crc-log")
         fits = n == 1;
     else if (name == "move" || name == "double-click")
         fits = n == 2 && AreNumbers(w, 0, 2);
     else if (name == "click")
         fits = (n == 2 || (n == 3 && IsButtonName(w[2]))) && AreNumbers(w, 0, 2);
     else if (name == "drag")
-        fits = n >= 4 && n <= 6 && AreNumbers(w, 0, 4) &&
-               (n < 5 || w[4] == "left" || w[4] == "right") && (n < 6 || AreNumbers(w, 5, 6));
+        fits = n >= 4 && n <= 6 && AreNumbers(w, 0, 4) && (n < 5 || w[4] == "left" || w[4] == "right") &&
+               (n < 6 || AreNumbers(w, 5, 6));
     else if (name == "quit")
         fits = n == 0;
     else
