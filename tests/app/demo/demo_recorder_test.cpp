@@ -261,7 +261,7 @@ TEST_F(DemoRecorder, DamagedDemosEndPlaybackQuietly)
         {"no bytes at all", Bytes{}},
         {"random bytes", noise},
     };
-    const CRect playfieldClip(11, 10, 626, 600);
+    const CRect playfieldClip{11, 10, 626, 600};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
