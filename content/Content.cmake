@@ -47,6 +47,12 @@ if(VP_BUILD_TESTS)
   endforeach()
 endif()
 
+# The in-process game sessions of the tests start from generated data.
+if(TARGET vp_test_support)
+  target_compile_definitions(vp_test_support PRIVATE VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>")
+  add_dependencies(vp_test_support vp_content)
+endif()
+
 # The linter's tests run it on generated folders and broken copies, and
 # its reading of the item table on rows of each form.
 if(TARGET content_content_lint_fixed_names_test)

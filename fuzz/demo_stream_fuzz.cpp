@@ -11,9 +11,12 @@
 // by the length the file gives. The playfield's own records draw its lists,
 // each holding a sprite, and its two-frame mid-ground: every input plays
 // once into the plain frame and once more into a dirty-rectangle frame, the
-// only kind the clip and the mid-ground replay into. A file no reader can make sense of ends in the stream's fatal
-// report, never in a read outside the buffer or the symbol maps, nor in a
-// frame that never ends.
+// only kind the clip and the mid-ground replay into. A file no reader can
+// make sense of ends its playback quietly: never in a fatal report, a
+// read outside the buffer or the symbol maps, nor in a frame that never
+// ends. Every frame reads at least one byte, so playback is over within
+// the stream's length plus one frames, and its end leaves the target
+// unclipped.
 
 #include <cstdint>
 #include <memory>
@@ -120,10 +123,11 @@ CDemoRecorder& Recorder()
     return CDemoRecorder::Get();
 }
 
-void PlayUntilIdle(CDemoRecorder& recorder)
+void PlayUntilIdle(CDemoRecorder& recorder, size_t size)
 {
-    while (recorder.IsPlaying())
+    for (size_t frames = 0; recorder.IsPlaying(); frames++)
     {
+        FuzzCheck(frames <= size + 1, "a demo played longer than its bytes allow");
         recorder.PlayFrame();
         StandIns().replayed.clear();
         // Replayed effects animate as in a playback.
@@ -131,28 +135,28 @@ void PlayUntilIdle(CDemoRecorder& recorder)
     }
 }
 
-// Plays the file into the target with fresh delta objects.
-void PlayInto(CDemoRecorder& recorder, CFrameInterface* target, const std::string& path)
+// Plays the file into the target with fresh delta objects: once alone,
+// once more followed by itself as a second clip.
+void PlayInto(CDemoRecorder& recorder, CDirtyRectFrame* dirtyTarget, CFrameInterface* target, const std::string& path,
+              size_t size)
 {
-    recorder.SetTargetFrame(target);
     s_pComposite.reset(new CTestComposite);
     s_pComposite->SetDefaults();
     s_pEveryKind.reset(new CTestEveryKind);
     s_pEveryKind->SetDefaults();
-    RunReader(
-        [&]
-        {
-            // A second clip queued while the first plays joins the running
-            // symbol maps; one queued afterwards starts afresh.
-            recorder.PlayFile(path.c_str(), 0);
-            recorder.PlayFrame();
-            recorder.AppendFile(path.c_str(), 0);
-            PlayUntilIdle(recorder);
-        });
-    recorder.StopPlaying();
+    const bool ended = RunReader([&] {
+        FuzzCheck(recorder.PlayFile(target, path.c_str(), 0), "a readable demo did not start");
+        PlayUntilIdle(recorder, size);
+        FuzzCheck(recorder.PlayFile(target, path.c_str(), 0), "a readable demo did not start again");
+        recorder.PlayFrame();
+        recorder.AppendFile(path.c_str(), 0);
+        PlayUntilIdle(recorder, 2 * size);
+    });
+    FuzzCheck(ended, "a demo raised a fatal report");
+    FuzzCheck(dirtyTarget == nullptr || dirtyTarget->GetBoundsOverride() == nullptr,
+              "a finished demo left the screen clipped");
     StandIns().replayed.clear();
     ReplayedSprites().ResetLists();
-    ReplayedSprites().screen.SetBoundsOverride(nullptr);
 }
 
 } // namespace
@@ -161,8 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string path = WriteFuzzFile("Input.dem", data, size);
     CDemoRecorder& recorder = Recorder();
-    PlayInto(recorder, &ReplayedSprites().target, path);
-    PlayInto(recorder, &ReplayedSprites().screen, path);
+    PlayInto(recorder, nullptr, &ReplayedSprites().target, path, size);
+    PlayInto(recorder, &ReplayedSprites().screen, &ReplayedSprites().screen, path, size);
     s_pComposite.reset();
     s_pEveryKind.reset();
     return 0;

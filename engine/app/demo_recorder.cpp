@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"
+#include "engine/core/program/error_report.h"
+#include "engine/core/program/executable_command.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/recorded_calls/stream_call.h"
 
 static const int32_t RECORDER_CALL_FLAGS = 3;
@@ -34,8 +38,14 @@ CDemoRecorder& CDemoRecorder::Get()
 CDemoRecorder::CDemoRecorder()
     : m_State(STATE_IDLE)
     , m_pTargetFrame(nullptr)
+    , m_pFinishCallback(nullptr)
 {
     m_Stream.SelectCalls(0);
+}
+
+CDemoRecorder::~CDemoRecorder()
+{
+    delete m_pFinishCallback;
 }
 
 // The maps are reset once more after the opening message, so the writer
@@ -58,54 +68,66 @@ void CDemoRecorder::StopRecording()
         m_State = STATE_IDLE;
 }
 
-void CDemoRecorder::Save(const char* fileName, uint32_t extraFlags)
+bool CDemoRecorder::Save(const char* fileName, uint32_t extraFlags)
 {
     if (m_State != STATE_IDLE || fileName == nullptr || fileName[0] == 0)
-        return;
-    CFile file;
-    if (!file.Open(fileName, extraFlags | OPEN_WRITE | OPEN_CREATE))
-        return;
-    file.Write(m_Stream.GetBuffer(), m_Stream.GetLength());
-    file.Close();
+        return false;
+    return StoreDataFile(fileName, extraFlags, m_Stream.GetBuffer(), m_Stream.GetLength());
 }
 
-static bool ReadWholeFile(const char* fileName, uint32_t extraFlags, std::vector<uint8_t>& bytes)
+// Refuses a file that the stream's 32-bit length could not hold beside
+// what it holds already (a larger file reports the largest size).
+static bool ReadWholeFile(const char* fileName, uint32_t extraFlags, uint32_t heldBytes, std::vector<uint8_t>& bytes)
 {
     CFile file;
     if (!file.Open(fileName, extraFlags | OPEN_READ))
         return false;
-    bytes.resize(file.GetSize());
-    return file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) == bytes.size();
+    const uint32_t size = file.GetSize();
+    if (size >= UINT32_MAX - heldBytes)
+        return false;
+    bytes.resize(size);
+    return file.Read(bytes.data(), size) == size;
 }
 
-void CDemoRecorder::PlayFile(const char* fileName, uint32_t extraFlags)
+bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(fileName, extraFlags, bytes))
-        return;
-    m_Stream.ResetSymbolMaps();
+    if (m_State != STATE_IDLE || !ReadWholeFile(fileName, extraFlags, 0, bytes))
+        return false;
     m_State = STATE_PLAYING;
     m_Stream.Rewind();
-    m_Stream.AppendBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    m_ClipStarts.clear();
+    m_pTargetFrame = target;
+    AppendFile(bytes);
+    return true;
 }
 
-// Every clip opens with the call list's count. A reader that has read all
-// before starts afresh and reads it; one still inside the previous clip
-// keeps its call map, so the count must not reach it.
 void CDemoRecorder::AppendFile(const char* fileName, uint32_t extraFlags)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(fileName, extraFlags, bytes))
-        return;
-    if (!m_Stream.HasBytes(1))
+    if (ReadWholeFile(fileName, extraFlags, m_Stream.GetLength(), bytes))
+        AppendFile(bytes);
+}
+
+void CDemoRecorder::AppendFile(const std::vector<uint8_t>& bytes)
+{
+    m_ClipStarts.push_back(m_Stream.GetLength());
+    m_Stream.AppendBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+bool CDemoRecorder::ReplayRecord()
+{
+    const uint32_t position = m_Stream.GetReadPosition();
+    while (!m_ClipStarts.empty() && m_ClipStarts.front() <= position)
     {
-        m_Stream.ResetSymbolMaps();
-        m_Stream.AppendBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        if (m_ClipStarts.front() == position)
+            m_Stream.ResetSymbolMaps();
+        m_ClipStarts.erase(m_ClipStarts.begin());
     }
-    else if (bytes.size() > 4)
-    {
-        m_Stream.AppendBytes(bytes.data() + 4, static_cast<uint32_t>(bytes.size()) - 4);
-    }
+    return RunRefusingReports([this] {
+        m_Stream.DispatchMessage();
+        return true;
+    });
 }
 
 void CDemoRecorder::PlayFrame()
@@ -114,9 +136,12 @@ void CDemoRecorder::PlayFrame()
         return;
     s_FrameEnded = false;
     while (m_Stream.HasBytes(1) && !s_FrameEnded)
-        m_Stream.DispatchMessage();
-    if (!m_Stream.HasBytes(1))
-        m_State = STATE_IDLE;
+    {
+        if (!ReplayRecord())
+            break;
+    }
+    if (!s_FrameEnded || !m_Stream.HasBytes(1))
+        FinishPlaying();
 }
 
 void CDemoRecorder::EndFrame()
@@ -127,5 +152,25 @@ void CDemoRecorder::EndFrame()
 
 void CDemoRecorder::StopPlaying()
 {
+    if (m_State == STATE_PLAYING)
+        FinishPlaying();
+}
+
+// A demo may end between a clip-on record and its clip-off: the target
+// must not go on clipping every later screen to the playfield.
+void CDemoRecorder::FinishPlaying()
+{
     m_State = STATE_IDLE;
+    m_ClipStarts.clear();
+    if (CDirtyRectFrame* target = dynamic_cast<CDirtyRectFrame*>(m_pTargetFrame))
+        target->SetBoundsOverride(nullptr);
+    if (m_pFinishCallback != nullptr)
+        m_pFinishCallback->Execute();
+}
+
+void CDemoRecorder::SetFinishCallback(CExecutableCommand* callback)
+{
+    if (callback != m_pFinishCallback)
+        delete m_pFinishCallback;
+    m_pFinishCallback = callback;
 }

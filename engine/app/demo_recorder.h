@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/object/recorded_calls/message_stream.h"
 
+class CExecutableCommand;
 class CFrameInterface;
 
 // Records play as the stream of drawing and sound calls each frame makes and
@@ -30,18 +32,23 @@ public:
     // Only from idle.
     void StartRecording();
     void StopRecording();
-    // Only while idle.
-    void Save(const char* fileName, uint32_t extraFlags);
-    // A file that does not open leaves the recorder as it was.
-    void PlayFile(const char* fileName, uint32_t extraFlags);
-    // Queues a further clip behind the one playing.
+    // Only while idle; stored durably, so a failed save keeps the previous
+    // file. True when the file was stored.
+    bool Save(const char* fileName, uint32_t extraFlags);
+    // Only from idle: a recording in progress is never thrown away. False,
+    // and nothing changes, when the file does not open or is too large.
+    bool PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags);
+    // Queues a further clip, whole, behind the ones queued.
     void AppendFile(const char* fileName, uint32_t extraFlags);
     // Before a frame is drawn: replays one recorded frame; the demo ends
-    // when the data does.
+    // when the data does, or at data no writer produced.
     void PlayFrame();
     // After a frame is drawn: closes the frame in the recording.
     void EndFrame();
+    // Only while playing.
     void StopPlaying();
+    // Run once each time playback ends. Owned; a replaced one is deleted.
+    void SetFinishCallback(CExecutableCommand* callback);
 
     State GetState() const { return m_State; }
     bool IsRecording() const { return m_State == STATE_RECORDING; }
@@ -57,10 +64,20 @@ public:
 
 private:
     CDemoRecorder();
+    ~CDemoRecorder();
+
+    // False when the record's data would have raised a fatal report.
+    bool ReplayRecord();
+    void AppendFile(const std::vector<uint8_t>& bytes);
+    void FinishPlaying();
 
     State m_State;
     CMessageStream m_Stream;
     CFrameInterface* m_pTargetFrame;
+    CExecutableCommand* m_pFinishCallback;
+    // Where each queued clip begins: there the reader forgets what it
+    // learnt, as the clip's writer did when it began.
+    std::vector<uint32_t> m_ClipStarts;
 };
 
 // Replay of the message that closes every recorded frame: ends the frame's

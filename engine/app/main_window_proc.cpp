@@ -7,6 +7,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/main_window.h"
+#include "engine/app/program_entry.h"
 #include "engine/core/program/main_window.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/display/video_system.h"
@@ -27,13 +28,17 @@ bool IsRunning()
     return s_Active && !s_Minimised;
 }
 
-[[noreturn]] void Close()
+// Once the game runs, the loop ends after this pass and shuts it down;
+// during its set-up the process ends at once, leaving the half-built game
+// object alone.
+void Close()
 {
-    GetGameServices().StopAllSounds();
-    SetShuttingDown();
-    CGameBase* game = GetGameObject();
-    if (game && s_GameCreated)
-        delete game;
+    if (s_GameCreated)
+    {
+        RequestProgramEnd(0);
+        return;
+    }
+    ShutDownGame();
     std::exit(0);
 }
 
@@ -88,6 +93,7 @@ void MainWindowProc(const SystemEvent& event)
     {
     case SystemEventKind::WindowClose:
         Close();
+        break;
     case SystemEventKind::WindowActivated:
         Activate(event);
         break;
@@ -132,4 +138,14 @@ void SetApplicationMinimised(bool minimised)
 void SetGameCreated()
 {
     s_GameCreated = true;
+}
+
+void ShutDownGame()
+{
+    GetGameServices().StopAllSounds();
+    SetShuttingDown();
+    CGameBase* game = GetGameObject();
+    if (game && s_GameCreated)
+        delete game;
+    s_GameCreated = false;
 }

@@ -5,7 +5,7 @@
 // The program's answer to its window's events, after the input states have
 // taken theirs: activation and minimising reach the game object (the
 // keyboard starts clean and the frame-rate meters restart), a close ends
-// the process with code 0, an exposed windowed screen is shown again, a
+// the main loop (code 0) once the game runs, an exposed windowed screen is shown again, a
 // full-screen window moved away goes back to the display's corner, Alt with
 // Enter switches between full screen and a window.
 void MainWindowProc(const SystemEvent& event);

@@ -21,6 +21,9 @@
 
 namespace {
 
+bool s_EndRequested = false;
+int s_RequestedExitCode = 0;
+
 const char kProbeFile[] = "TestDestinationReadibility.txt";
 
 [[noreturn]] void FailStart(const char* text)
@@ -41,6 +44,24 @@ bool IsProgramFolderWritable()
 
 } // namespace
 
+void RequestProgramEnd(int exitCode)
+{
+    if (s_EndRequested)
+        return;
+    s_EndRequested = true;
+    s_RequestedExitCode = exitCode;
+}
+
+bool IsProgramEndRequested()
+{
+    return s_EndRequested;
+}
+
+int GetRequestedExitCode()
+{
+    return s_RequestedExitCode;
+}
+
 void RunMainLoopPass()
 {
     ProfilerBeginFrame();
@@ -55,14 +76,17 @@ void RunMainLoopPass()
     ProfilerEndFrame();
 }
 
-int WinMain(int argc, const char* const* argv)
+bool StartProgram(int argc, const char* const* argv, int& exitCode)
 {
     if (!AcquireSingleInstanceLock("QorCurrentlyRunningMutex.lock"))
     {
         ShowSystemMessageBox("Program Already Running", "This program is already running.  Click on the button on "
                                                         "the Windows task bar to activate it.");
-        return -1;
+        exitCode = -1;
+        return false;
     }
+    s_EndRequested = false;
+    s_RequestedExitCode = 0;
     SetCommandLineArguments(argc, argv);
     if (!StartVideoSystem())
         FailStart("Can't register my game class");
@@ -73,13 +97,24 @@ int WinMain(int argc, const char* const* argv)
     {
         ShowSystemMessageBox("Error", "Executable path is not writable.  If you launched the application directly "
                                       "from the CD, please run the installer to install the application.");
-        return 0;
+        exitCode = 0;
+        return false;
     }
     GetGameServices().CreateGame();
     SetGameCreated();
     const CScreenFrame* screen = GetScreenFrame();
     if (screen->IsModeSet() && !screen->IsFullScreen())
         EnterWindowedStyle();
-    for (;;)
+    return true;
+}
+
+int WinMain(int argc, const char* const* argv)
+{
+    int exitCode = 0;
+    if (!StartProgram(argc, argv, exitCode))
+        return exitCode;
+    while (!IsProgramEndRequested())
         RunMainLoopPass();
+    ShutDownGame();
+    return GetRequestedExitCode();
 }

@@ -3,9 +3,26 @@
 // The program: refuses a second copy (-1, after saying so), makes the main
 // window, proves the program folder writable (0, after saying so, when it
 // is not), has the installed game services build the game, then runs the
-// main loop for good. The process ends from inside: a close exits with 0,
-// a fatal report with -1.
+// main loop until a close is asked for, then shuts the game down and
+// answers the code asked for; a fatal report ends the process with -1.
 int WinMain(int argc, const char* const* argv);
+
+// What WinMain does before its loop. Answers true when the game was built
+// and the loop may run; otherwise false with the code the process ends
+// with.
+bool StartProgram(int argc, const char* const* argv, int& exitCode);
+
+// The close box's steps without the process's end: the sounds stop, the
+// shutdown flag goes up and the game object goes. A test that started the
+// program in-process closes it so.
+void ShutDownGame();
+
+// A close asked for once the game runs (the close box, a quit request, a
+// scripted run's end): the loop of WinMain ends after its pass, shuts the
+// game down and answers the code.
+void RequestProgramEnd(int exitCode);
+bool IsProgramEndRequested();
+int GetRequestedExitCode();
 
 // One pass of the main loop: the events, then, while the application is
 // active and not minimised, the game's fixed-step pass. On the fake clock

@@ -17,6 +17,7 @@
 #include "engine/ui/tree/toolkit_state.h"
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/styles/brick_style_sheet.h"
+#include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/round_music_and_text_box.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "game/playfield/round/music_mixer.h"
@@ -86,6 +87,8 @@ void CGameController::UseGameSkin()
 void CGameController::Update(float step)
 {
     MarkUpdateStart();
+    if (CAutopilot* autopilot = CAutopilot::Get())
+        autopilot->Step();
     GetDelayedCallQueue().Update(step);
     if (m_pTextBox)
         m_pTextBox->Update(step);
@@ -102,6 +105,8 @@ bool CGameController::Draw()
     if (m_pLogo)
         screen->BlitAt(m_pLogo.get(), (screen->GetWidth() - m_pLogo->GetWidth()) / 2,
                        (screen->GetHeight() - m_pLogo->GetHeight()) / 2, &GetBlitNormal());
+    if (CAutopilot* autopilot = CAutopilot::Get())
+        autopilot->AfterDraw(*screen);
     if (m_pTextBox)
         m_pTextBox->Draw(*screen);
     DrawWindows();

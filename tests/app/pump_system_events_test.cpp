@@ -8,6 +8,7 @@
 #include "engine/app/game_services.h"
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/main_window_proc.h"
+#include "engine/app/program_entry.h"
 #include "engine/app/pump_system_events.h"
 #include "engine/platform/system/tick_counter.h"
 #include "tests/support/sdl_input_events.h"
@@ -133,6 +134,8 @@ public:
     ~CLoudGame() override { std::fputs("[game destroyed]", stderr); }
 };
 
+// Once the game runs a quit ends the main loop after its pass; the close
+// box's steps then run as the loop ends.
 TEST(CloseDeathTest, QuitStopsTheSoundsBeforeTheGameGoesAndExitsWithZero)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -147,7 +150,10 @@ TEST(CloseDeathTest, QuitStopsTheSoundsBeforeTheGameGoesAndExitsWithZero)
             quit.type = SDL_QUIT;
             PushSdlEvent(quit);
             PumpSystemEvents();
-            std::abort(); // the pump never returns from a quit
+            if (!IsProgramEndRequested())
+                std::abort();
+            ShutDownGame();
+            std::exit(GetRequestedExitCode());
         },
         ::testing::ExitedWithCode(0), "\\[stop all sounds\\]\\[game destroyed\\]");
 }

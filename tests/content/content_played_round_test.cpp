@@ -440,8 +440,7 @@ TEST_F(PlayedRoundTest, ARecordedRoundReplaysTheSameDrawsAndSounds)
 
     m_pPlayfield = std::make_unique<CPlayfield>();
     CLoggingScreen target;
-    recorder.SetTargetFrame(&target);
-    recorder.PlayFile(path.c_str(), 0);
+    recorder.PlayFile(&target, path.c_str(), 0);
     TakeSounds();
     std::vector<RunFrame> replayed;
     while (recorder.IsPlaying())

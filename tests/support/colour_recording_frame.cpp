@@ -8,7 +8,7 @@ std::vector<CColourRecordingFrame> SaveAndReplayRecording(const std::string& pat
     recorder.StopRecording();
     recorder.Save(path.c_str(), 0);
     std::vector<CColourRecordingFrame> replayed(count);
-    recorder.PlayFile(path.c_str(), 0);
+    recorder.PlayFile(recorder.GetTargetFrame(), path.c_str(), 0);
     for (size_t frame = 0; recorder.IsPlaying() && frame < replayed.size(); frame++)
     {
         recorder.SetTargetFrame(&replayed[frame]);

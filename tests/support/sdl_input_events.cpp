@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/platform/input/input_injection.h"
+
 SDL_Event SdlKeyEvent(bool down, SDL_Scancode scancode, SDL_Keycode sym)
 {
     SDL_Event event = {};
@@ -76,4 +78,10 @@ CScopedSdlEvents::~CScopedSdlEvents()
 {
     if (m_Running)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void PushKeyPress(int32_t scanCode)
+{
+    InjectKey(scanCode, true);
+    InjectKey(scanCode, false);
 }

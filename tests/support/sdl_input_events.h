@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <SDL.h>
 
 // Builders of the SDL events that the keyboard, the text input and the mouse
@@ -27,3 +29,7 @@ public:
 private:
     bool m_Running;
 };
+
+// A key pressed and released by its set-1 scan code, as the keyboard sends
+// it (through the program's injected input).
+void PushKeyPress(int32_t scanCode);

@@ -49,8 +49,7 @@ std::vector<std::vector<CRecordingFrame::Call>> SpriteRecordingTest::Replay(cons
 {
     CDemoRecorder& recorder = CDemoRecorder::Get();
     CRecordingFrame target;
-    recorder.SetTargetFrame(&target);
-    recorder.PlayFile(path.c_str(), 0);
+    recorder.PlayFile(&target, path.c_str(), 0);
     std::vector<std::vector<CRecordingFrame::Call>> frames;
     while (recorder.IsPlaying())
     {

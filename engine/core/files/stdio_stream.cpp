@@ -1,5 +1,7 @@
 #include "engine/core/files/stdio_stream.h"
 
+#include <cstdint>
+
 #include "engine/core/files/loose_files.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/profiler.h"
@@ -106,7 +108,11 @@ uint32_t CStdioStream::GetSize()
     std::fseek(m_pFile, 0, SEEK_END);
     long size = std::ftell(m_pFile);
     std::fseek(m_pFile, position, SEEK_SET);
-    return size < 0 ? 0 : static_cast<uint32_t>(size);
+    // A file beyond the 32-bit range answers the largest size rather than
+    // its size cut short, so readers refuse it instead of misreading it.
+    if (size < 0)
+        return 0;
+    return static_cast<unsigned long>(size) > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(size);
 }
 
 void CStdioStream::SetSize(uint32_t n)

@@ -71,6 +71,7 @@ public:
     void SetColor(int32_t red, int32_t green, int32_t blue, int32_t alpha);
     // Not owned; null clears it.
     void SetBoundsOverride(const CRect* bounds) { m_pBoundsOverride = bounds; }
+    const CRect* GetBoundsOverride() const { return m_pBoundsOverride; }
     void SetMarkMode(int32_t mode) { m_MarkMode = mode; }
     int32_t GetMarkMode() const { return m_MarkMode; }
     void InvalidateAll();

@@ -53,6 +53,8 @@ public:
 
     const uint8_t* GetBuffer() const { return m_pBuffer; }
     uint32_t GetLength() const { return m_Length; }
+    // Where the next message begins, between messages.
+    uint32_t GetReadPosition() const { return m_ReadPosition; }
     VirtualArray& GetCallTable() { return m_CallTable; }
     // Set by messages of kinds 0, 1 and 4, cleared by Rewind.
     bool HasChanged() const { return m_Changed; }

@@ -57,7 +57,8 @@ bool QueryFileStatus(const std::string& name, FileStatus* status)
     status->lastAccessTime = UnixTimeToFileTime(info.st_atim);
     status->lastWriteTime = UnixTimeToFileTime(info.st_mtim);
     timespec created;
-    status->creationTime = QueryCreationTime(systemPath, &created) ? UnixTimeToFileTime(created) : status->lastWriteTime;
+    status->creationTime =
+        QueryCreationTime(systemPath, &created) ? UnixTimeToFileTime(created) : status->lastWriteTime;
     return true;
 }
 
@@ -133,8 +134,8 @@ size_t ReadOpenFileAt(FILE* file, uint64_t position, void* bytes, size_t n)
     size_t done = 0;
     while (done < n)
     {
-        ssize_t count = pread(descriptor, static_cast<char*>(bytes) + done, n - done,
-                              static_cast<off_t>(position + done));
+        ssize_t count =
+            pread(descriptor, static_cast<char*>(bytes) + done, n - done, static_cast<off_t>(position + done));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -166,8 +167,17 @@ bool SetCurrentFolder(const std::string& name)
     return true;
 }
 
+static std::string s_ProgramFilePath;
+
+void SetProgramFilePath(const std::string& path)
+{
+    s_ProgramFilePath = path;
+}
+
 std::string GetProgramFilePath()
 {
+    if (!s_ProgramFilePath.empty())
+        return s_ProgramFilePath;
     char path[PATH_MAX];
     ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
     if (length <= 0)

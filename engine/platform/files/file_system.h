@@ -55,6 +55,10 @@ bool SetCurrentFolder(const std::string& name);
 
 // The running program's full path, Latin-1; empty when it cannot be had.
 std::string GetProgramFilePath();
+// A program started in-process by a test lives in the test's program
+// folder, not beside the test's own file: the path answered from now on
+// (empty: the running file's again).
+void SetProgramFilePath(const std::string& path);
 
 // TMPDIR, else "/tmp/", always ending in "/".
 std::string GetTempFolderPath();

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/object/recorded_calls/message_stream.h"
+#include "tests/support/demo_stream_bytes.h"
 #include "tests/support/stand_in_calls.h"
 
 // Damaged demo streams, each replayed in a child of its own: the stream is
@@ -14,42 +14,11 @@
 // code -1. The wide search over random damage is the demo stream fuzz
 // target's; these are the shapes of damage worth keeping by name.
 
-typedef std::vector<uint8_t> Bytes;
-
 namespace {
 
-Bytes operator+(Bytes first, const Bytes& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
-// The 32-bit count that opens a list's first symbol.
-Bytes Count(uint32_t count)
-{
-    return {static_cast<uint8_t>(count), static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count >> 16),
-            static_cast<uint8_t>(count >> 24)};
-}
-
-// A name as a symbol sends it the first time: its bytes and a zero.
-Bytes Name(const char* name)
-{
-    return Bytes(name, name + std::strlen(name) + 1);
-}
-
-Bytes Cut(Bytes bytes, size_t keep)
-{
-    bytes.resize(keep);
-    return bytes;
-}
-
-// Seven calls are recorded here (the recorder's two and five stand-ins) and
-// seven stand-in sounds, so a symbol index takes three bits.
-const Bytes kOpening = Count(7) + Bytes{0x00} + Name("!CDemoRecorder::ReInitFromStream");
-// "Brick Break.wav" (index 1), the byte 206 and the bit 1.
-const Bytes kPlaySound = Count(7) + Bytes{0x04} + Name("!StandIn::PlaySoundFromStream") + Count(7) + Bytes{0x01} +
-                         Name("Brick Break.wav") + Bytes{0xCE, 0x01};
-const Bytes kEndOfFrame = Bytes{0x01} + Name("!EndOfFrameBlockReader");
+const Bytes kOpening = OpeningRecord();
+const Bytes kPlaySound = PlaySoundRecord();
+const Bytes kEndOfFrame = EndOfFrameRecord();
 const Bytes kOneFrame = kOpening + kPlaySound + kEndOfFrame;
 
 const char* const kUsedUp = nullptr;

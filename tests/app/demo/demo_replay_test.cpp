@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -86,38 +87,52 @@ TEST(DemoReplay, ReplaysEveryFrameWithTheRecordedCallsAndArguments)
     const FrameLog recorded = RecordDemo(demo, 11, 60);
 
     CDemoRecorder& recorder = Recorder();
-    recorder.PlayFile(demo.c_str(), 0);
+    ASSERT_TRUE(recorder.PlayFile(nullptr, demo.c_str(), 0));
     EXPECT_EQ(PlayUntilIdle(recorder), recorded);
     EXPECT_EQ(recorder.GetState(), CDemoRecorder::STATE_IDLE);
 }
 
-TEST(DemoReplay, AClipAppendedWhileOneIsPlayingDropsItsCallCount)
+static uint32_t FileSize(const std::string& path)
+{
+    return static_cast<uint32_t>(std::filesystem::file_size(path));
+}
+
+// Each clip opens with its own call count and names; the reader forgets its
+// maps where a clip begins, so a clip queued before the first frame plays
+// whole and in order.
+TEST(DemoReplay, AClipAppendedWhileOneIsPlayingKeepsEveryByteAndPlaysNext)
 {
     const TwoClips clips(21, 8);
 
     CDemoRecorder& recorder = Recorder();
-    recorder.PlayFile(clips.first.c_str(), 0);
+    ASSERT_TRUE(recorder.PlayFile(nullptr, clips.first.c_str(), 0));
     recorder.AppendFile(clips.second.c_str(), 0);
+    EXPECT_EQ(recorder.GetStream().GetLength(), FileSize(clips.first) + FileSize(clips.second));
     EXPECT_EQ(PlayUntilIdle(recorder), Concatenate(clips.firstFrames, clips.secondFrames));
 }
 
-TEST(DemoReplay, AClipAppendedToAStreamReadToItsEndIsReadFromAFreshStart)
+// The first clip is read to its last byte (the second is still queued)
+// before the third arrives: it too is kept whole and read afresh.
+TEST(DemoReplay, AClipAppendedAfterAFullyReadOneKeepsEveryByte)
 {
     const TwoClips clips(31, 5);
 
     CDemoRecorder& recorder = Recorder();
-    recorder.PlayFile(clips.first.c_str(), 0);
-    EXPECT_EQ(PlayUntilIdle(recorder), clips.firstFrames);
-
+    ASSERT_TRUE(recorder.PlayFile(nullptr, clips.first.c_str(), 0));
     recorder.AppendFile(clips.second.c_str(), 0);
-    CMessageStream& stream = recorder.GetStream();
-    StandIns().replayed.clear();
-    while (stream.HasBytes(1))
-        stream.DispatchMessage();
-    std::vector<std::string> expected;
-    for (const std::vector<std::string>& frame : clips.secondFrames)
-        expected.insert(expected.end(), frame.begin(), frame.end());
-    EXPECT_EQ(StandIns().replayed, expected);
+    FrameLog played;
+    for (size_t frame = 0; frame < clips.firstFrames.size(); frame++)
+    {
+        StandIns().replayed.clear();
+        recorder.PlayFrame();
+        played.push_back(StandIns().replayed);
+    }
+    ASSERT_EQ(recorder.GetStream().GetReadPosition(), FileSize(clips.first));
+
+    recorder.AppendFile(clips.first.c_str(), 0);
+    EXPECT_EQ(recorder.GetStream().GetLength(), 2 * FileSize(clips.first) + FileSize(clips.second));
+    played = Concatenate(played, PlayUntilIdle(recorder));
+    EXPECT_EQ(played, Concatenate(Concatenate(clips.firstFrames, clips.secondFrames), clips.firstFrames));
 }
 
 // FNV-1a over every replayed line, each frame closed by a blank line.
@@ -146,7 +161,7 @@ TEST(DemoReplay, AFixedRecordingMakesTheSameCalls)
     folder.CopyFixture("demo/stand_in_calls.dem");
 
     CDemoRecorder& recorder = Recorder();
-    recorder.PlayFile((folder.Path() + "demo/stand_in_calls.dem").c_str(), 0);
+    ASSERT_TRUE(recorder.PlayFile(nullptr, (folder.Path() + "demo/stand_in_calls.dem").c_str(), 0));
     const FrameLog replayed = PlayUntilIdle(recorder);
 
     ASSERT_EQ(replayed.size(), 12u);

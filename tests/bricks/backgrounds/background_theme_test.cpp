@@ -132,7 +132,7 @@ TEST_F(BackgroundTheme, ARecordedThemeReplaysByNameIntoEmptiedLists)
     m_pPlayfield->SetBackground(m_pDefinition);
     for (int32_t code = 0; code < 9; code++)
         m_pPlayfield->GetListByCode(code)->Append(new CSprite);
-    recorder.PlayFile(path.c_str(), 0);
+    recorder.PlayFile(recorder.GetTargetFrame(), path.c_str(), 0);
     while (recorder.IsPlaying())
         recorder.PlayFrame();
     EXPECT_EQ(m_pPlayfield->m_pBackgroundDefinition, beta);

@@ -161,8 +161,7 @@ TEST_F(PlayfieldDrawTest, RecordedFrameReplaysEveryListInOrderInsideTheClip)
     // sprite, then the sprite's own record draws it again; the "Game Over"
     // picture is not in the recording.
     CLoggingDirtyFrame replayed;
-    recorder.SetTargetFrame(&replayed);
-    recorder.PlayFile(path.c_str(), 0);
+    recorder.PlayFile(&replayed, path.c_str(), 0);
     recorder.PlayFrame();
     std::vector<const CFrameInterface*> replayExpected;
     for (int32_t code : kDrawnListOrder)

@@ -84,8 +84,8 @@ protected:
 
     CSprite* SpawnLong(CSpriteList* list = nullptr)
     {
-        return m_pPlayfield->SpawnAnimatedEffectSprite(false, m_pLong, Vector2{100.0f, 100.0f}, list, nullptr,
-                                                       nullptr, 1.0f);
+        return m_pPlayfield->SpawnAnimatedEffectSprite(false, m_pLong, Vector2{100.0f, 100.0f}, list, nullptr, nullptr,
+                                                       1.0f);
     }
 
     ListedSequences m_Sequences;
@@ -99,8 +99,8 @@ TEST_F(PlayfieldEffects, AnEffectPlaysItsSequenceWhereItIsPut)
 {
     const Vector2 velocity{1.5f, -2.0f};
     const Vector2 acceleration{0.0f, 0.25f};
-    CSprite* effect = m_pPlayfield->SpawnAnimatedEffectSprite(false, m_pSpark, Vector2{2.5f, 3.5f}, nullptr,
-                                                              &velocity, &acceleration, 0.5f);
+    CSprite* effect = m_pPlayfield->SpawnAnimatedEffectSprite(false, m_pSpark, Vector2{2.5f, 3.5f}, nullptr, &velocity,
+                                                              &acceleration, 0.5f);
     ASSERT_EQ(Sprites(m_pPlayfield->m_pFrontEffects), std::vector<CSprite*>{effect});
     EXPECT_EQ(effect->m_DrawnPosition.x, 2);
     EXPECT_EQ(effect->m_DrawnPosition.y, 4);
@@ -125,8 +125,8 @@ TEST_F(PlayfieldEffects, TheLiveCountFollowsTheEffectBehavioursAndFactorZeroStay
     for (int i = 0; i < 3; i++)
         m_pPlayfield->SpawnAnimatedEffectSprite(false, m_pSpark, Vector2{10.0f, 10.0f}, nullptr, nullptr, nullptr,
                                                 1.0f);
-    CSprite* still = m_pPlayfield->SpawnAnimatedEffectSprite(false, m_pSpark, Vector2{10.0f, 10.0f}, nullptr,
-                                                             nullptr, nullptr, 0.0f);
+    CSprite* still = m_pPlayfield->SpawnAnimatedEffectSprite(false, m_pSpark, Vector2{10.0f, 10.0f}, nullptr, nullptr,
+                                                             nullptr, 0.0f);
     EXPECT_EQ(GetLiveEffectCount(), 3u);
     for (int update = 1; update <= 4; update++)
     {
@@ -299,8 +299,8 @@ TEST_F(EffectRecordBits, SmallSparksSendARadiusUpToThirtyOrElseTheAngleByte)
         float angle;
         uint32_t sentRadius;
         uint8_t sentAngle;
-    } cases[] = {{50.0f, 1.0f, 30, 0}, {8.7f, 1.0f, 8, 0}, {0.0f, 0.0f, 0, 127}, {0.0f, -7.0f, 0, 0},
-                 {0.0f, 7.0f, 0, 255}, {0.0f, std::nanf(""), 0, 0}};
+    } cases[] = {{50.0f, 1.0f, 30, 0}, {8.7f, 1.0f, 8, 0},   {0.0f, 0.0f, 0, 127},
+                 {0.0f, -7.0f, 0, 0},  {0.0f, 7.0f, 0, 255}, {0.0f, std::nanf(""), 0, 0}};
     for (const auto& c : cases)
     {
         const CBurstPlace place{{200.0f, 300.0f}, BURST_DISC, c.radius, 0.0f, c.angle};
@@ -367,7 +367,7 @@ protected:
     void Replay(const std::string& path, const std::function<void(int32_t)>& afterFrame = nullptr)
     {
         CDemoRecorder& recorder = CDemoRecorder::Get();
-        recorder.PlayFile(path.c_str(), 0);
+        recorder.PlayFile(recorder.GetTargetFrame(), path.c_str(), 0);
         for (int32_t frame = 0; recorder.IsPlaying(); frame++)
         {
             recorder.PlayFrame();
@@ -391,8 +391,9 @@ protected:
         {
             for (const CSprite* sprite : Sprites(m_pPlayfield->GetListByCode(code)))
             {
-                const float values[] = {static_cast<float>(code), sprite->m_Position.x,     sprite->m_Position.y,
-                                        sprite->m_Velocity.x,     sprite->m_Velocity.y,     sprite->m_Acceleration.y,
+                const float values[] = {static_cast<float>(code), sprite->m_Position.x,
+                                        sprite->m_Position.y,     sprite->m_Velocity.x,
+                                        sprite->m_Velocity.y,     sprite->m_Acceleration.y,
                                         sprite->m_FramePosition,  static_cast<float>(Index(sprite->m_pSequence))};
                 hash = Fnv1a(hash, reinterpret_cast<const uint8_t*>(values), sizeof values);
             }
@@ -432,8 +433,8 @@ TEST_F(EffectReplay, ASeededReplayCarriesTheRecordedArgumentsAndRepeatsItsSprite
         m_pPlayfield->SpawnAnimatedEffectSprite(false, m_pLong, Vector2{100.0f + frame, 200.0f},
                                                 m_pPlayfield->m_pBackEffects, &velocity,
                                                 frame % 2 == 0 ? &rise : nullptr, 1.5f);
-        m_pPlayfield->SpawnSparks(Vector2{300.0f, 100.0f + frame}, frame % 3 == 0 ? BURST_BOX : BURST_DISC,
-                                  6.0f, frame % 2 == 0 ? 0.0f : 3.0f, 0.1f * frame, m_Sparks, nullptr, nullptr);
+        m_pPlayfield->SpawnSparks(Vector2{300.0f, 100.0f + frame}, frame % 3 == 0 ? BURST_BOX : BURST_DISC, 6.0f,
+                                  frame % 2 == 0 ? 0.0f : 3.0f, 0.1f * frame, m_Sparks, nullptr, nullptr);
         StepEffects();
     });
     m_pPlayfield->ClearAllLists();
@@ -469,12 +470,12 @@ TEST_F(EffectReplay, AnEffectOfAnUnlistedSequenceWritesNoRecord)
     recorder.StopRecording();
 }
 
+// Damaged data ends the playback quietly; nothing of it is spawned.
 TEST_F(EffectReplay, ANonFiniteVelocityIsDamagedData)
 {
     const std::string path = Record(1, [&](int32_t) {
         const Vector2 velocity{1.0f, 1.0f};
-        m_pPlayfield->SpawnAnimatedEffectSprite(false, m_pLong, Vector2{1.0f, 1.0f}, nullptr, &velocity, nullptr,
-                                                1.0f);
+        m_pPlayfield->SpawnAnimatedEffectSprite(false, m_pLong, Vector2{1.0f, 1.0f}, nullptr, &velocity, nullptr, 1.0f);
     });
     // The velocity's x is the first raw float after the position.
     std::string bytes = FileBytes(path.substr(m_Folder.Path().size()));
@@ -486,7 +487,8 @@ TEST_F(EffectReplay, ANonFiniteVelocityIsDamagedData)
     m_Folder.WriteFile("Damaged.Demo", bytes);
     m_pPlayfield->ClearAllLists();
     ScopedFatalThrow fatal;
-    EXPECT_THROW(Replay(m_Folder.Path() + "Damaged.Demo"), FatalReportThrown);
+    EXPECT_NO_THROW(Replay(m_Folder.Path() + "Damaged.Demo"));
+    EXPECT_FALSE(CDemoRecorder::Get().IsPlaying());
     EXPECT_EQ(m_pPlayfield->m_pFrontEffects->Count(), 0);
 }
 

@@ -388,7 +388,7 @@ TEST_F(PlayfieldTest, BackgroundHandsItsMusicTracksToTheMixerUnlessADemoPlays)
     recorder.EndFrame();
     recorder.StopRecording();
     recorder.Save(demo.c_str(), 0);
-    recorder.PlayFile(demo.c_str(), 0);
+    recorder.PlayFile(recorder.GetTargetFrame(), demo.c_str(), 0);
     ASSERT_TRUE(recorder.IsPlaying());
     theme.m_MusicTracks.m_NumSecondsToSwitch = 2.0f;
     m_pPlayfield->SetBackground(&theme);

@@ -9,6 +9,7 @@
 #include "engine/app/window_tree_hooks.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/screen/screen_frame.h"
+#include "engine/platform/input/input_injection.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
@@ -133,6 +134,49 @@ TEST_F(GameBaseRootTest, AClickAndAKeyPushedAsSystemEventsReachTheTreeThroughThe
     AdvanceFakeClock(FAKE_CLOCK_STEP_NANOSECONDS);
     game.RunFrame();
     EXPECT_EQ(Count("menu.MouseDown(0)"), 1u);
+    EXPECT_EQ(Count("menu.KeyDown(122)"), 1u);
+    EXPECT_EQ(game.typed, (std::vector<int32_t>{'z'}));
+}
+
+// Injected input takes the device's way: the SDL queue, the translation,
+// the pump, the input states and the root's routing to the window under
+// the pointer or in focus.
+TEST_F(GameBaseRootTest, InjectedInputReachesTheTreeAsADevicesWould)
+{
+    CScopedSdlEvents events;
+    ASSERT_TRUE(events.IsRunning());
+    StartFakeClock();
+    CRootGame game;
+    SetUpScreen(game);
+    AddCentred(game, "menu", 200, 100);
+    auto pass = [&game] {
+        PumpSystemEvents();
+        AdvanceFakeClock(FAKE_CLOCK_STEP_NANOSECONDS);
+        game.RunFrame();
+    };
+    // Whatever an earlier test left pressed is let go first.
+    InjectButton(1, false, 1);
+    pass();
+    m_Log.clear();
+    InjectPointerMove(410, 320);
+    pass();
+    InjectButton(1, true, 1);
+    InjectButton(1, false, 1);
+    pass();
+    InjectButton(1, true, 2);
+    InjectButton(1, false, 2);
+    pass();
+    InjectWheel(1.0f);
+    pass();
+    ASSERT_TRUE(InjectKey(44, true));
+    InjectText("z");
+    ASSERT_TRUE(InjectKey(44, false));
+    pass();
+    EXPECT_FALSE(InjectKey(0x1FF, true));
+    EXPECT_GE(Count("menu.MouseMove(410,320)"), 1u);
+    EXPECT_EQ(Count("menu.MouseDown(0)"), 1u);
+    EXPECT_EQ(Count("menu.DoubleClick(0)"), 1u);
+    EXPECT_EQ(Count("menu.MouseWheel(1)"), 1u);
     EXPECT_EQ(Count("menu.KeyDown(122)"), 1u);
     EXPECT_EQ(game.typed, (std::vector<int32_t>{'z'}));
 }

@@ -1,0 +1,116 @@
+#include "engine/platform/input/input_injection.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <SDL.h>
+
+#include "engine/platform/input/key_table.h"
+
+namespace {
+
+int32_t s_PointerX = 0;
+int32_t s_PointerY = 0;
+
+// The window that a device's events name: the one the program shows.
+Uint32 MainWindowId()
+{
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    if (window == nullptr)
+        window = SDL_GetMouseFocus();
+    return window != nullptr ? SDL_GetWindowID(window) : 1;
+}
+
+Uint8 SdlButton(uint32_t button)
+{
+    switch (button)
+    {
+    case 1:
+        return SDL_BUTTON_LEFT;
+    case 2:
+        return SDL_BUTTON_RIGHT;
+    case 4:
+        return SDL_BUTTON_MIDDLE;
+    case 8:
+        return SDL_BUTTON_X1;
+    case 16:
+        return SDL_BUTTON_X2;
+    default:
+        return 0;
+    }
+}
+
+void Push(SDL_Event& event)
+{
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+bool InjectKey(int32_t scanCode, bool down)
+{
+    for (int sdlScancode = 1; sdlScancode < SDL_NUM_SCANCODES; sdlScancode++)
+    {
+        if (IdentifyKey(sdlScancode, true).scanCode != scanCode)
+            continue;
+        SDL_Event event = {};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.windowID = MainWindowId();
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = static_cast<SDL_Scancode>(sdlScancode);
+        event.key.keysym.sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sdlScancode));
+        event.key.keysym.mod = static_cast<Uint16>(SDL_GetModState() | KMOD_NUM);
+        Push(event);
+        return true;
+    }
+    return false;
+}
+
+void InjectText(const char* utf8)
+{
+    SDL_Event event = {};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = MainWindowId();
+    std::strncpy(event.text.text, utf8, sizeof(event.text.text) - 1);
+    Push(event);
+}
+
+void InjectPointerMove(int32_t x, int32_t y)
+{
+    SDL_Event event = {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = MainWindowId();
+    event.motion.xrel = x - s_PointerX;
+    event.motion.yrel = y - s_PointerY;
+    event.motion.x = x;
+    event.motion.y = y;
+    s_PointerX = x;
+    s_PointerY = y;
+    Push(event);
+}
+
+void InjectButton(uint32_t button, bool down, uint8_t clickCount)
+{
+    SDL_Event event = {};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = MainWindowId();
+    event.button.button = SdlButton(button);
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = clickCount;
+    event.button.x = s_PointerX;
+    event.button.y = s_PointerY;
+    Push(event);
+}
+
+void InjectWheel(float steps)
+{
+    SDL_Event event = {};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = MainWindowId();
+    event.wheel.preciseY = steps;
+    event.wheel.y = static_cast<Sint32>(std::trunc(steps));
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.mouseX = s_PointerX;
+    event.wheel.mouseY = s_PointerY;
+    Push(event);
+}

@@ -1,0 +1,364 @@
+#include "game/frontend/autopilot/autopilot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/demo_recorder.h"
+#include "engine/app/game_base.h"
+#include "engine/app/program_entry.h"
+#include "engine/core/files/crc32.h"
+#include "engine/core/program/main_window.h"
+#include "engine/graphics/images/screenshot.h"
+#include "engine/graphics/screen/screen_frame.h"
+#include "engine/platform/display/window_events.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/platform/input/key_names.h"
+#include "engine/platform/system/tick_counter.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/frontend/autopilot/game_state_query.h"
+
+namespace {
+
+const int32_t DEFAULT_WAIT_LIMIT = 3600;
+const int32_t LEFT_BUTTON = 1;
+const int32_t RIGHT_BUTTON = 2;
+const int32_t MIDDLE_BUTTON = 4;
+// The playfield's part of the screen, whose picture a CRC log follows.
+const int32_t CLIP_LEFT = 11;
+const int32_t CLIP_TOP = 10;
+const int32_t CLIP_RIGHT = 626;
+const int32_t CLIP_BOTTOM = 600;
+
+int32_t Number(const std::string& word)
+{
+    int32_t value = 0;
+    ParseScriptNumber(word, value);
+    return value;
+}
+
+uint32_t ButtonOf(const std::string& word)
+{
+    if (word == "right")
+        return RIGHT_BUTTON;
+    if (word == "middle")
+        return MIDDLE_BUTTON;
+    return LEFT_BUTTON;
+}
+
+bool SameLetters(const std::string& a, const char* b)
+{
+    size_t i = 0;
+    for (; i < a.size() && b[i] != 0; i++)
+    {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return i == a.size() && b[i] == 0;
+}
+
+// The scan code of a key by the name bindings show; 0 for none.
+int32_t ScanCodeOfName(const std::string& name)
+{
+    for (int32_t code = 1; code < 512; code++)
+    {
+        const char* keyName = GetKeyNameForScanCode(code);
+        if (keyName != nullptr && SameLetters(name, keyName))
+            return code;
+    }
+    return 0;
+}
+
+// The visible, enabled windows of the tree, front to back.
+template <typename Visit>
+bool AnyWindow(CJWindow* parent, const Visit& visit)
+{
+    for (CJWindow* child = parent != nullptr ? parent->GetFrontChild() : nullptr; child != nullptr;
+         child = child->GetNextSibling())
+    {
+        if (!child->IsVisible())
+            continue;
+        if (visit(child) || AnyWindow(child, visit))
+            return true;
+    }
+    return false;
+}
+
+CScreenWindow* Root()
+{
+    CGameBase* game = GetGameObject();
+    return game != nullptr ? game->GetScreenWindow() : nullptr;
+}
+
+bool HasTopLevelWindow()
+{
+    CScreenWindow* root = Root();
+    for (CJWindow* child = root != nullptr ? root->GetFrontChild() : nullptr; child != nullptr;
+         child = child->GetNextSibling())
+    {
+        if (child->IsVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CAutopilot* CAutopilot::Get()
+{
+    static std::unique_ptr<CAutopilot> s_Autopilot;
+    static bool s_Asked = false;
+    if (!s_Asked)
+    {
+        s_Asked = true;
+        if (const char* script = std::getenv("VP_AUTOPILOT"))
+            s_Autopilot = std::make_unique<CAutopilot>(script);
+    }
+    return s_Autopilot.get();
+}
+
+CAutopilot::CAutopilot(const char* scriptPath)
+{
+    std::ifstream in(scriptPath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    int32_t line = 0;
+    std::string error;
+    if (!in.is_open())
+        Finish(EXIT_BAD_SCRIPT, 0, std::string("cannot read the script \"") + scriptPath + "\"");
+    else if (!ParseAutopilotScript(text.str(), m_Commands, line, error))
+        Finish(EXIT_BAD_SCRIPT, line, error);
+    else if (!IsFakeClockRunning())
+        Finish(EXIT_BAD_SCRIPT, 0, "a scripted run needs VP_FAKE_CLOCK=1");
+}
+
+CAutopilot::~CAutopilot()
+{
+    if (m_pCrcLog != nullptr)
+        std::fclose(m_pCrcLog);
+}
+
+void CAutopilot::Finish(int exitCode, int32_t line, const std::string& reason)
+{
+    if (m_Finished)
+        return;
+    m_Finished = true;
+    m_ExitCode = exitCode;
+    if (exitCode != EXIT_DONE)
+        std::fprintf(stderr, "autopilot: line %d: %s\n", line, reason.c_str());
+    RequestProgramEnd(exitCode);
+}
+
+void CAutopilot::Step()
+{
+    if (m_Finished)
+        return;
+    // The pass that asked for it has drawn and presented its picture.
+    if (!m_PendingScreenshot.empty() && m_Drawn)
+    {
+        if (!SaveScreenshot(m_PendingScreenshot.c_str()))
+            std::fprintf(stderr, "autopilot: the screenshot \"%s\" was not written\n", m_PendingScreenshot.c_str());
+        m_PendingScreenshot.clear();
+    }
+    m_Pass++;
+    while (m_Next < m_Commands.size() && !m_Finished)
+    {
+        if (!Run(m_Commands[m_Next]))
+            return;
+        m_Next++;
+        m_Waited = 0;
+    }
+    Finish(EXIT_DONE, 0, std::string());
+}
+
+bool CAutopilot::Evaluate(const std::vector<std::string>& words) const
+{
+    const std::string& kind = words[0];
+    const GameStateAnswers answers = QueryGameState();
+    if (kind == "state")
+        return answers.state == Number(words[1]);
+    if (kind == "round")
+        return answers.round == Number(words[1]);
+    if (kind == "round-name")
+        return answers.roundName == words[1];
+    if (kind == "score")
+        return answers.score > Number(words[2]);
+    if (kind == "no-window")
+        return !HasTopLevelWindow();
+    if (kind == "window")
+        return AnyWindow(Root(), [&](CJWindow* window) { return words[1] == window->GetText().GetText(); });
+    if (kind == "text")
+        return AnyWindow(Root(), [&](CJWindow* window) {
+            return std::string(window->GetText().GetText()).find(words[1]) != std::string::npos;
+        });
+    if (kind == "recorder")
+    {
+        const CDemoRecorder::State state = CDemoRecorder::Get().GetState();
+        return (words[1] == "idle" && state == CDemoRecorder::STATE_IDLE) ||
+               (words[1] == "recording" && state == CDemoRecorder::STATE_RECORDING) ||
+               (words[1] == "playing" && state == CDemoRecorder::STATE_PLAYING);
+    }
+    if (kind == "file")
+        return std::ifstream(words[1]).is_open();
+    return false;
+}
+
+// "Alt+A": the modifiers go down first and up last.
+bool CAutopilot::PressNamedKey(const std::string& name, bool down, bool up)
+{
+    std::vector<int32_t> codes;
+    size_t at = 0;
+    while (true)
+    {
+        const size_t plus = name.find('+', at + 1);
+        const std::string part = name.substr(at, plus == std::string::npos ? std::string::npos : plus - at);
+        int32_t code = ScanCodeOfName(part);
+        if (code == 0 && SameLetters(part, "Ctrl"))
+            code = 29;
+        if (code == 0 && SameLetters(part, "Shift"))
+            code = 42;
+        if (code == 0 && SameLetters(part, "Alt"))
+            code = 56;
+        if (code == 0)
+            return false;
+        codes.push_back(code);
+        if (plus == std::string::npos)
+            break;
+        at = plus + 1;
+    }
+    if (down)
+    {
+        for (int32_t code : codes)
+            InjectKey(code, true);
+    }
+    if (up)
+    {
+        for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+            InjectKey(*code, false);
+    }
+    return true;
+}
+
+bool CAutopilot::Run(const AutopilotCommand& command)
+{
+    const std::vector<std::string>& w = command.words;
+    const std::string& name = command.name;
+    if (name == "wait")
+        return m_Waited++ >= Number(w[0]);
+    if (name == "wait-until")
+    {
+        if (Evaluate(w))
+            return true;
+        const int32_t limit = w.size() > (w[0] == "no-window" ? 1u
+                                          : w[0] == "score"   ? 3u
+                                                              : 2u)
+                                  ? Number(w.back())
+                                  : DEFAULT_WAIT_LIMIT;
+        if (m_Waited++ >= limit)
+            Finish(EXIT_CHECK_FAILED, command.line, "the wait ran out");
+        return false;
+    }
+    if (name == "expect")
+    {
+        if (!Evaluate(w))
+            Finish(EXIT_CHECK_FAILED, command.line, "the expectation does not hold");
+        return true;
+    }
+    // Input commands act once, then give the pump a pass to deliver it.
+    if (m_Waited++ > 0)
+        return true;
+    if (name == "key" || name == "hold" || name == "release")
+    {
+        const int32_t times = name == "key" && w.size() > 1 ? Number(w[1]) : 1;
+        for (int32_t i = 0; i < times; i++)
+        {
+            if (!PressNamedKey(w[0], name != "release", name != "hold"))
+            {
+                Finish(EXIT_BAD_SCRIPT, command.line, "no key is named \"" + w[0] + "\"");
+                return true;
+            }
+        }
+    }
+    else if (name == "type")
+        InjectText(w[0].c_str());
+    else if (name == "move")
+        InjectPointerMove(Number(w[0]), Number(w[1]));
+    else if (name == "click" || name == "double-click")
+    {
+        const uint32_t button = name == "click" && w.size() > 2 ? ButtonOf(w[2]) : LEFT_BUTTON;
+        InjectPointerMove(Number(w[0]), Number(w[1]));
+        InjectButton(button, true, 1);
+        InjectButton(button, false, 1);
+        if (name == "double-click")
+        {
+            InjectButton(button, true, 2);
+            InjectButton(button, false, 2);
+        }
+    }
+    else if (name == "drag")
+    {
+        const uint32_t button = w.size() > 4 ? ButtonOf(w[4]) : LEFT_BUTTON;
+        const int32_t steps = w.size() > 5 ? std::max(1, Number(w[5])) : 10;
+        const int32_t x1 = Number(w[0]), y1 = Number(w[1]), x2 = Number(w[2]), y2 = Number(w[3]);
+        InjectPointerMove(x1, y1);
+        InjectButton(button, true, 1);
+        for (int32_t step = 1; step <= steps; step++)
+            InjectPointerMove(x1 + (x2 - x1) * step / steps, y1 + (y2 - y1) * step / steps);
+        InjectButton(button, false, 1);
+    }
+    else if (name == "wheel")
+        InjectWheel(static_cast<float>(Number(w[0])));
+    else if (name == "click-window")
+    {
+        CJWindow* found = nullptr;
+        AnyWindow(Root(), [&](CJWindow* window) {
+            if (window->IsEnabledInTree() && w[0] == window->GetText().GetText())
+                found = window;
+            return found != nullptr;
+        });
+        if (found == nullptr)
+        {
+            Finish(EXIT_CHECK_FAILED, command.line, "no visible, enabled window \"" + w[0] + "\"");
+            return true;
+        }
+        const CRect& rect = found->GetScreenRect();
+        InjectPointerMove((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        InjectButton(LEFT_BUTTON, true, 1);
+        InjectButton(LEFT_BUTTON, false, 1);
+    }
+    else if (name == "screenshot")
+    {
+        m_PendingScreenshot = w[0];
+        m_Drawn = false;
+    }
+    else if (name == "crc-log")
+    {
+        if (m_pCrcLog != nullptr)
+            std::fclose(m_pCrcLog);
+        m_pCrcLog = w[0] == "off" ? nullptr : std::fopen(w[0].c_str(), "wb");
+    }
+    else if (name == "quit")
+        PostWindowClose(GetMainWindow());
+    return false;
+}
+
+void CAutopilot::AfterDraw(CScreenFrame& screen)
+{
+    if (m_pCrcLog != nullptr)
+    {
+        uint32_t crc = Crc32Init();
+        for (int32_t y = CLIP_TOP; y < CLIP_BOTTOM && y < screen.GetHeight(); y++)
+        {
+            for (int32_t x = CLIP_LEFT; x < CLIP_RIGHT && x < screen.GetWidth(); x++)
+            {
+                const uint32_t value = screen.GetPixelValue(x, y);
+                crc = Crc32Update(crc, &value, sizeof(value));
+            }
+        }
+        std::fprintf(m_pCrcLog, "%d %d %08x\n", m_Pass, static_cast<int>(CDemoRecorder::Get().GetState()),
+                     Crc32Final(crc));
+    }
+    m_Drawn = true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/frontend/autopilot/autopilot_script.h"
+
+class CScreenFrame;
+
+// The program driving itself from a script ("VP_AUTOPILOT=<file>", on the
+// fake clock): what it does reaches the game only as injected device input;
+// it reads the game only to wait and to check. The controller steps it
+// first in each update and hands it the picture after drawing.
+//
+// Ends: 0 after "quit" or the script's last line, 3 for a failed wait or
+// expectation, 4 for an unreadable script or no fake clock; the reason goes
+// to stderr with the script's line.
+class CAutopilot
+{
+public:
+    enum
+    {
+        EXIT_DONE = 0,
+        EXIT_CHECK_FAILED = 3,
+        EXIT_BAD_SCRIPT = 4
+    };
+
+    // The running autopilot: made on the first call when the environment
+    // names a script; none otherwise.
+    static CAutopilot* Get();
+
+    // Loads a script file; a failure ends the run at the first step.
+    explicit CAutopilot(const char* scriptPath);
+    ~CAutopilot();
+
+    // Runs the commands due in this pass.
+    void Step();
+    // After the picture of the pass is drawn (the screen's CRC log); a
+    // screenshot asked for is taken of it once it was presented.
+    void AfterDraw(CScreenFrame& screen);
+
+    bool IsFinished() const { return m_Finished; }
+    int GetExitCode() const { return m_ExitCode; }
+    int32_t GetPass() const { return m_Pass; }
+
+private:
+    // False while the command waits for a later pass.
+    bool Run(const AutopilotCommand& command);
+    bool Evaluate(const std::vector<std::string>& words) const;
+    void Finish(int exitCode, int32_t line, const std::string& reason);
+    bool PressNamedKey(const std::string& name, bool down, bool up);
+
+    std::vector<AutopilotCommand> m_Commands;
+    size_t m_Next = 0;
+    int32_t m_Pass = 0;
+    // Passes the current wait has lasted.
+    int32_t m_Waited = 0;
+    bool m_Finished = false;
+    int m_ExitCode = EXIT_DONE;
+    std::string m_PendingScreenshot;
+    bool m_Drawn = false;
+    FILE* m_pCrcLog = nullptr;
+};

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# autopilot.sh SCRIPT [--headless]: runs the program driven by the script
+# (on the fake clock) in a temporary copy of the release program folder
+# (build/release/game, or build/$VP_BUILD/game), on screen unless headless.
+# The files the script's "screenshot" and "crc-log" commands name are copied
+# back into the current folder. Exits with the program's code: 0 done, 3 a
+# failed wait or expectation, 4 an unreadable script.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if (($# < 1)); then
+  echo "usage: autopilot.sh SCRIPT [--headless]" >&2
+  exit 2
+fi
+script="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+headless=0
+if [[ "${2:-}" == "--headless" ]]; then headless=1; fi
+
+build_dir="$root/build/${VP_BUILD:-release}"
+if [[ ! -x "$build_dir/game/vantrell" || ! -x "$build_dir/vp_content" ]]; then
+  echo "autopilot.sh: build the program and the content generator in $build_dir first" >&2
+  exit 2
+fi
+"$build_dir/vp_content" "$build_dir/game" >/dev/null
+
+run_folder="$(mktemp -d)"
+trap 'rm -rf "$run_folder"' EXIT
+cp -a "$build_dir/game/." "$run_folder/"
+mkdir -p "$run_folder/.runtime" "$run_folder/.config"
+if ((headless)); then
+  export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
+fi
+status=0
+(cd "$run_folder" && XDG_RUNTIME_DIR="$run_folder/.runtime" XDG_CONFIG_HOME="$run_folder/.config" \
+  VP_FAKE_CLOCK=1 VP_AUTOPILOT="$script" ./vantrell) || status=$?
+# The files the script wrote, by the names it gave them.
+sed -n 's/^[[:space:]]*\(screenshot\|crc-log\)[[:space:]]*"\([^"]*\)".*/\2/p' "$script" | while read -r name; do
+  if [[ -f "$run_folder/$name" ]]; then cp "$run_folder/$name" .; fi
+done
+exit "$status"

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/system/tick_counter.h"
+#include "game/frontend/autopilot/autopilot.h"
+#include "game/frontend/autopilot/autopilot_script.h"
+#include "tests/support/scoped_temp_folder.h"
+
+TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
+{
+    const std::string good = "# comment\n"
+                             "wait 60\n"
+                             "wait-until state 3 100\n"
+                             "wait-until no-window\n"
+                             "expect score > 10\n"
+                             "expect recorder playing\n"
+                             "expect window \"Main Menu\"\n"
+                             "expect text \"Menu\"   # trailing comment\n"
+                             "expect round 0\n"
+                             "expect round-name \"First Light\"\n"
+                             "expect file \"Demo.Demo\"\n"
+                             "key Space 3\n"
+                             "key Alt+A\n"
+                             "hold Left\n"
+                             "release Left\n"
+                             "type \"Hello you\"\n"
+                             "move 10 20\n"
+                             "click 10 20 right\n"
+                             "double-click 30 40\n"
+                             "drag 1 2 3 4 right 8\n"
+                             "wheel -2\n"
+                             "click-window \" OK \"\n"
+                             "crc-log \"crc.txt\"\n"
+                             "crc-log off\n"
+                             "screenshot \"Shot.tga\"\n"
+                             "quit\n";
+    std::vector<AutopilotCommand> commands;
+    int32_t line = 0;
+    std::string error;
+    ASSERT_TRUE(ParseAutopilotScript(good, commands, line, error)) << line << ": " << error;
+    ASSERT_EQ(commands.size(), 25u);
+    EXPECT_EQ(commands[5].words, (std::vector<std::string>{"window", "Main Menu"}));
+    EXPECT_EQ(commands[14].words, (std::vector<std::string>{"Hello you"}));
+    EXPECT_EQ(commands.back().line, 26);
+
+    const struct
+    {
+        const char* script;
+        int32_t line;
+    } bad[] = {
+        {"wait 1\nfly 3\n", 2},          {"wait x\n", 1},         {"expect state\n", 1},
+        {"expect colour 3\n", 1},        {"type \"open\n", 1},    {"click 1 2 sideways\n", 1},
+        {"wait-until state 2 3 4\n", 1}, {"expect score 3\n", 1}, {"wait 99999999999\n", 1},
+    };
+    for (const auto& c : bad)
+    {
+        SCOPED_TRACE(c.script);
+        commands.clear();
+        EXPECT_FALSE(ParseAutopilotScript(c.script, commands, line, error));
+        EXPECT_EQ(line, c.line);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// The exit codes of a run, each with the line named on stderr: the least
+// controller is in state 2, so "expect state 1" fails.
+TEST(AutopilotScript, EndsWithTheCodeOfWhatWentWrong)
+{
+    StartFakeClock();
+    ScopedTempFolder folder;
+    const struct
+    {
+        const char* script;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"wait 1\nexpect state 2\n", CAutopilot::EXIT_DONE, ""},
+        {"wait 1\nexpect state 1\n", CAutopilot::EXIT_CHECK_FAILED, "autopilot: line 2: "},
+        {"wait-until state 1 5\n", CAutopilot::EXIT_CHECK_FAILED, "autopilot: line 1: "},
+        {"wait 1\nunknown 3\n", CAutopilot::EXIT_BAD_SCRIPT, "autopilot: line 2: unknown command"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        folder.WriteFile("script.txt", c.script);
+        testing::internal::CaptureStderr();
+        CAutopilot autopilot((folder.Path() + "script.txt").c_str());
+        for (int32_t pass = 0; pass < 20 && !autopilot.IsFinished(); pass++)
+            autopilot.Step();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(autopilot.IsFinished());
+        EXPECT_EQ(autopilot.GetExitCode(), c.exitCode);
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    }
+    testing::internal::CaptureStderr();
+    CAutopilot missing((folder.Path() + "none.txt").c_str());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(missing.GetExitCode(), CAutopilot::EXIT_BAD_SCRIPT);
+}
