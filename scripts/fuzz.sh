@@ -37,7 +37,7 @@ else
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON >/dev/null
 fi
-cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]}"
+cmake --build "$build_dir" --parallel "${VP_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
 mkdir -p "$build_dir/fuzz-logs" "$build_dir/fuzz-artifacts"
