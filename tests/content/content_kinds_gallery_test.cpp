@@ -69,8 +69,9 @@ protected:
         ArchiveTestFolder::SetUp();
         ASSERT_TRUE(GetSoundManager().Init());
         GetSoundManager().SetSoundLimit(16);
+        const std::string& generated = GeneratedContentOnce().Path();
         SetDataFolder("Data");
-        std::filesystem::copy(GeneratedContentFolder() + "Data", m_Folder.Path() + "Data", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(generated + "Data", m_Folder.Path() + "Data", std::filesystem::copy_options::recursive);
         WriteShipSoundsTheContentLacks(m_Folder);
         m_Folder.WriteFile("Data/Resources/Brick Layer.Object.txt", "CTestBrickLayer\r\n{\r\n}\r\n");
         m_Folder.WriteFile(std::string("Data/Resources/") + kGallerySet + ".VantrellZK",

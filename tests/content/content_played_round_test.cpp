@@ -179,8 +179,9 @@ protected:
         ArchiveTestFolder::SetUp();
         ASSERT_TRUE(GetSoundManager().Init());
         GetSoundManager().SetSoundLimit(16);
+        ScopedTempFolder& generated = GeneratedContentOnce();
         SetDataFolder("Data");
-        std::filesystem::copy(GeneratedContentFolder() + "Data", m_Folder.Path() + "Data",
+        std::filesystem::copy(generated.Path() + "Data", m_Folder.Path() + "Data",
                               std::filesystem::copy_options::recursive);
         WriteShipSoundsTheContentLacks(m_Folder);
 

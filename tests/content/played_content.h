@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "content/content_items.h"
+#include "content/content_tree.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/sound/sound_manager.h"
@@ -22,7 +24,6 @@
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
-#include "tests/content/generated_content_folder.h"
 #include "tests/support/playfield_fixtures.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/sound_fixtures.h"
@@ -30,6 +31,21 @@
 // What the content tests that play a game share: the generated content,
 // the files a game needs that the content does not make yet, a seeded
 // game and the libraries' clean-up.
+
+// The generated starter content, made once for the whole program; each
+// test plays in a copy of it.
+inline ScopedTempFolder& GeneratedContentOnce()
+{
+    static ScopedTempFolder* s_pFolder = nullptr;
+    if (s_pFolder == nullptr)
+    {
+        s_pFolder = new ScopedTempFolder;
+        CContentTree tree;
+        uint32_t changed = 0;
+        EXPECT_TRUE(GenerateContent(s_pFolder->Path(), tree, changed));
+    }
+    return *s_pFolder;
+}
 
 // The ship's sounds the content does not make yet, into the folder's
 // "Data/Sounds".
