@@ -39,6 +39,11 @@ endif()
 # puts it into its folder's second program, <folder>_threads_tests, whose
 # tests get the CTest label "threads"; a ThreadSanitizer build (VP_TSAN)
 # builds only those programs and runs them with "ctest -L threads".
+#
+# The test files of the object model's folders each register the same test
+# classes from a shared header (or a class of the same name), which two files
+# of one program would register twice: they stay one program per file.
+set(VP_TEST_FOLDERS_OF_SINGLE_FILES object object/properties object/libraries)
 set(VP_TEST_PROGRAMS "")
 file(GLOB_RECURSE VP_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*_test.cpp)
 foreach(source ${VP_TEST_SOURCES})
@@ -52,7 +57,10 @@ foreach(source ${VP_TEST_SOURCES})
   else()
     set(kind plain)
   endif()
-  if(kind STREQUAL "threads")
+  if(folder IN_LIST VP_TEST_FOLDERS_OF_SINGLE_FILES)
+    get_filename_component(name ${source} NAME_WE)
+    set(program ${program}_${name})
+  elseif(kind STREQUAL "threads")
     set(program ${program}_threads_tests)
   else()
     set(program ${program}_tests)
