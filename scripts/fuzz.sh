@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # fuzz.sh [-b BUILD] [-j JOBS] [SECONDS] [TARGET...]: builds the libFuzzer
 # targets of fuzz/ in build/BUILD (default asan, the ASan + UBSan build of
-# scripts/test.sh) and runs each for SECONDS (default 60), JOBS at a time
+# scripts/test.sh) with VP_JOBS compilers at once (default one per core)
+# and runs each for SECONDS (default 60), JOBS at a time
 # (default 1). Every target starts from its seeds in fuzz/corpus/TARGET and
 # grows its own corpus in build/BUILD/fuzz-corpus/TARGET; a crash, leak,
 # sanitizer report or input slower than 10 s is written to
