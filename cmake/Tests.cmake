@@ -11,46 +11,111 @@ if(VP_TEST_SUPPORT_SOURCES)
   target_compile_definitions(vp_test_support PRIVATE VP_TEST_OUT_DIR="${PROJECT_SOURCE_DIR}/build/test-out")
 endif()
 
-# One executable per test file: a test file that does not compile yet stops
-# only itself, and each can be built and run on its own.
+# Test programs alone skip the flush of saves to the disk (benchmarks and
+# fuzz targets, which share tests/support, keep their own choice).
+add_library(vp_unflushed_saves OBJECT ${PROJECT_SOURCE_DIR}/tests/unflushed_saves.cpp)
+target_link_libraries(vp_unflushed_saves PRIVATE vp_options)
+target_include_directories(vp_unflushed_saves PRIVATE ${PROJECT_SOURCE_DIR})
+
+# Under clang, GoogleTest's header is parsed once, by an otherwise empty
+# object library, and every test program reuses it: parsing it is most of
+# what a short test file costs clang at -O0 (2.2 s of 2.2 s, 0.6 s with the
+# header). gcc at -O2 spends its time generating code instead (2.7 s, 2.4 s
+# with the header) and, given the header, warns inside the standard library.
+set(VP_TEST_HEADER_SHARED FALSE)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(VP_TEST_HEADER_SHARED TRUE)
+  add_library(vp_test_header OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_header.cpp)
+  target_link_libraries(vp_test_header PRIVATE vp_options GTest::gtest)
+  target_precompile_headers(vp_test_header PRIVATE <gtest/gtest.h>)
+endif()
+
+# One program per test folder: linking and discovering 300-odd programs
+# cost more than compiling their tests. A test is still found and run by
+# its own name ("ctest -R Suite.Name").
 #
 # A test that runs shared state from several threads at once is named
 # <source>_threads_test.cpp, next to the source's other tests: its name alone
-# gives it the CTest label "threads", and a ThreadSanitizer build (VP_TSAN)
-# builds only such tests and runs them with "ctest -L threads".
+# puts it into its folder's second program, <folder>_threads_tests, whose
+# tests get the CTest label "threads"; a ThreadSanitizer build (VP_TSAN)
+# builds only those programs and runs them with "ctest -L threads".
+#
+# The test files of the object model's folders each register the same test
+# classes from a shared header (or a class of the same name), which two files
+# of one program would register twice: they stay one program per file.
+set(VP_TEST_FOLDERS_OF_SINGLE_FILES object object/properties object/libraries)
+set(VP_TEST_PROGRAMS "")
 file(GLOB_RECURSE VP_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*_test.cpp)
 foreach(source ${VP_TEST_SOURCES})
-  # The label goes first: the discovery flattens the environment's list
-  # into separate words, so whatever follows it would be misread.
-  set(test_labels "")
+  get_filename_component(folder ${source} DIRECTORY)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${folder})
+  string(REPLACE "/" "_" program "${folder}")
   if(source MATCHES "_threads_test\\.cpp$")
-    set(test_labels LABELS threads)
+    set(kind threads)
   elseif(VP_TSAN)
     continue()
   elseif(source MATCHES "_e2e_test\\.cpp$")
     # A whole program run, scripted: label "e2e", a long timeout.
-    set(test_labels LABELS e2e TIMEOUT 900)
+    set(kind e2e)
+  else()
+    set(kind plain)
   endif()
-  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/tests ${source})
-  string(REGEX REPLACE "\\.cpp$" "" target ${relative})
-  string(REPLACE "/" "_" target ${target})
-  add_executable(${target} ${source})
-  vp_link_everything(${target})
-  if(TARGET vp_test_support)
-    target_link_libraries(${target} PRIVATE vp_test_support)
+  if(folder IN_LIST VP_TEST_FOLDERS_OF_SINGLE_FILES)
+    get_filename_component(name ${source} NAME_WE)
+    set(program ${program}_${name})
+  elseif(kind STREQUAL "threads")
+    set(program ${program}_threads_tests)
+  elseif(kind STREQUAL "e2e")
+    set(program ${program}_e2e_tests)
+  else()
+    set(program ${program}_tests)
   endif()
-  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE VP_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ${test_labels} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VP_NO_MESSAGE_BOXES=1")
+  if(NOT program IN_LIST VP_TEST_PROGRAMS)
+    list(APPEND VP_TEST_PROGRAMS ${program})
+    set(VP_TEST_KIND_${program} ${kind})
+  endif()
+  list(APPEND VP_TEST_SOURCES_${program} ${source})
 endforeach()
 
-# The program's own start-up is tested on a copy of the built program.
-if(TARGET app_program_test AND TARGET vantrell)
-  add_dependencies(app_program_test vantrell)
-  target_compile_definitions(app_program_test PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
-endif()
+# The content tests copy one generated program folder, made once per run by
+# the test content.generate (beside the generator, content/Content.cmake)
+# and named to them by VP_GENERATED_CONTENT.
+set(VP_GENERATED_CONTENT_FOLDER ${CMAKE_BINARY_DIR}/test-content)
+set(VP_TEST_PROPERTIES_content_tests FIXTURES_REQUIRED generated_content
+  ENVIRONMENT_MODIFICATION VP_GENERATED_CONTENT=set:${VP_GENERATED_CONTENT_FOLDER})
 
+foreach(program ${VP_TEST_PROGRAMS})
+  # The labels and properties go first: the discovery flattens the
+  # environment's list into separate words, so whatever follows it would be
+  # misread.
+  set(test_properties ${VP_TEST_PROPERTIES_${program}})
+  if(VP_TEST_KIND_${program} STREQUAL "threads")
+    list(APPEND test_properties LABELS threads)
+  elseif(VP_TEST_KIND_${program} STREQUAL "e2e")
+    list(APPEND test_properties LABELS e2e TIMEOUT 900)
+  endif()
+  add_executable(${program} ${VP_TEST_SOURCES_${program}})
+  vp_link_everything(${program})
+  if(TARGET vp_test_support)
+    target_link_libraries(${program} PRIVATE vp_test_support)
+  endif()
+  target_link_libraries(${program} PRIVATE vp_unflushed_saves GTest::gtest GTest::gmock GTest::gtest_main)
+  if(VP_TEST_HEADER_SHARED)
+    target_precompile_headers(${program} REUSE_FROM vp_test_header)
+  endif()
+  target_compile_definitions(${program} PRIVATE VP_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    PROPERTIES ${test_properties} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VP_NO_MESSAGE_BOXES=1")
+endforeach()
+
+# Every test program, for a build that needs the tests only.
+add_custom_target(vp_tests DEPENDS ${VP_TEST_PROGRAMS})
+
+# The program's own start-up is tested on a copy of the built program.
+if(TARGET app_tests AND TARGET vantrell)
+  add_dependencies(app_tests vantrell)
+  target_compile_definitions(app_tests PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+endif()
 # Layering: a probe that includes a higher layer's header must not compile
 # with a lower library's include root; the control probe must.
 function(vp_add_layering_probe probe library expect_failure)

@@ -31,43 +31,26 @@ vp_link_everything(vp_content_lint)
 add_executable(content_lint content/lint/main.cpp $<TARGET_OBJECTS:vp_content_lint>)
 vp_link_everything(content_lint)
 
-# Tests under tests/content/ see the items and run the generator itself.
-if(VP_BUILD_TESTS)
-  file(GLOB VP_CONTENT_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/content/*_test.cpp)
-  foreach(source ${VP_CONTENT_TESTS})
-    get_filename_component(name ${source} NAME_WE)
-    set(target content_${name})
-    # The ThreadSanitizer build makes only the tests labelled threads.
-    if(NOT TARGET ${target})
-      continue()
-    endif()
-    target_link_libraries(${target} PRIVATE vp_content_items)
-    target_compile_definitions(${target} PRIVATE VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>")
-    add_dependencies(${target} vp_content)
-  endforeach()
+# The tests under tests/content/ see the items and run the generator, the
+# linter (on generated folders and broken copies, and its reading of the
+# item table on rows of each form) and the built game from a generated folder.
+if(TARGET content_tests)
+  target_link_libraries(content_tests PRIVATE vp_content_items vp_content_lint)
+  add_dependencies(content_tests vp_content content_lint)
+  target_compile_definitions(content_tests PRIVATE VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>"
+    VP_CONTENT_LINT_PROGRAM="$<TARGET_FILE:content_lint>" VP_CONTENT_ITEM_TABLE="${PROJECT_SOURCE_DIR}/content/README.md")
+  add_test(NAME content.generate COMMAND vp_content ${VP_GENERATED_CONTENT_FOLDER})
+  set_tests_properties(content.generate PROPERTIES FIXTURES_SETUP generated_content)
+  if(TARGET vantrell)
+    add_dependencies(content_tests vantrell)
+    target_compile_definitions(content_tests PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+  endif()
 endif()
 
 # The in-process game sessions of the tests start from generated data.
 if(TARGET vp_test_support)
   target_compile_definitions(vp_test_support PRIVATE VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>")
   add_dependencies(vp_test_support vp_content)
-endif()
-
-# The linter's tests run it on generated folders and broken copies, and
-# its reading of the item table on rows of each form.
-if(TARGET content_content_lint_fixed_names_test)
-  target_link_libraries(content_content_lint_fixed_names_test PRIVATE vp_content_lint)
-endif()
-if(TARGET content_content_lint_test)
-  add_dependencies(content_content_lint_test content_lint)
-  target_compile_definitions(content_content_lint_test PRIVATE VP_CONTENT_LINT_PROGRAM="$<TARGET_FILE:content_lint>"
-    VP_CONTENT_ITEM_TABLE="${PROJECT_SOURCE_DIR}/content/README.md")
-endif()
-
-# The start-up tests run the built game from a generated folder.
-if(VP_BUILD_TESTS AND TARGET vantrell AND TARGET content_content_startup_test)
-  add_dependencies(content_content_startup_test vantrell)
-  target_compile_definitions(content_content_startup_test PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
 endif()
 
 # The start-up benchmark runs the generator and the game.

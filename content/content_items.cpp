@@ -6,6 +6,7 @@
 #include "content/content_tree.h"
 #include "content/engine_view.h"
 #include "engine/core/settings/paths.h"
+#include "engine/platform/files/durable_save.h"
 
 static std::vector<CContentItem>& Registered()
 {
@@ -26,7 +27,15 @@ std::vector<CContentItem> GetContentItems()
     return items;
 }
 
-bool GenerateContent(const std::filesystem::path& programFolder, CContentTree& tree, uint32_t& changed)
+// The generator's output is made again whenever it is missing, so a power
+// cut cannot lose anything it writes: the engine's saves it calls skip the
+// flush to the disk while it runs, which would cost most of its time.
+static int SkipFileSync(int)
+{
+    return 0;
+}
+
+static bool GenerateContentUnflushed(const std::filesystem::path& programFolder, CContentTree& tree, uint32_t& changed)
 {
     SetDataFolder((programFolder / "Data").string().c_str());
     changed = 0;
@@ -45,4 +54,12 @@ bool GenerateContent(const std::filesystem::path& programFolder, CContentTree& t
         changed += changedNow;
     }
     return true;
+}
+
+bool GenerateContent(const std::filesystem::path& programFolder, CContentTree& tree, uint32_t& changed)
+{
+    const FileSyncCall previous = SetFileSyncCall(&SkipFileSync);
+    const bool generated = GenerateContentUnflushed(programFolder, tree, changed);
+    SetFileSyncCall(previous);
+    return generated;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# build.sh NAME [cmake options...]: configures and builds build/NAME.
+# build.sh NAME [cmake options...]: configures and builds build/NAME with
+# VP_JOBS compilers at once (default: one per core); VP_BUILD_TARGET names
+# the one target to build instead of all.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 name="$1"; shift
 build_dir="$root/build/$name"
 cmake -S "$root" -B "$build_dir" -G Ninja "$@" >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "${VP_JOBS:-$(nproc)}" ${VP_BUILD_TARGET:+--target "$VP_BUILD_TARGET"}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # fuzz.sh [-b BUILD] [-j JOBS] [SECONDS] [TARGET...]: builds the libFuzzer
 # targets of fuzz/ in build/BUILD (default asan, the ASan + UBSan build of
-# scripts/test.sh) and runs each for SECONDS (default 60), JOBS at a time
+# scripts/test.sh) with VP_JOBS compilers at once (default one per core)
+# and runs each for SECONDS (default 60), JOBS at a time
 # (default 1). Every target starts from its seeds in fuzz/corpus/TARGET and
 # grows its own corpus in build/BUILD/fuzz-corpus/TARGET; a crash, leak,
 # sanitizer report or input slower than 10 s is written to
@@ -37,7 +38,7 @@ else
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON >/dev/null
 fi
-cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]}"
+cmake --build "$build_dir" --parallel "${VP_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
 mkdir -p "$build_dir/fuzz-logs" "$build_dir/fuzz-artifacts"

@@ -3,18 +3,34 @@
 # with warnings as errors and once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; builds and runs the tests labelled "threads"
 # under ThreadSanitizer; then runs each fuzz target of the sanitizer build
-# briefly. Exits non-zero on any failure.
+# briefly. Exits non-zero on any failure. Prints each stage's time and the
+# total. VP_JOBS sets how many compilers and tests run at once (default: one
+# per core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-jobs="$(nproc)"
+export VP_JOBS="${VP_JOBS:-$(nproc)}"
+jobs="$VP_JOBS"
+# Paths below the clone are hashed relative to it, so that a clone in
+# another folder finds the objects a former one left in the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 
+started_all=$SECONDS
+timings=()
 stage() {
   local title="$1"; shift
   local started=$SECONDS
   echo "=== $title"
   "$@"
-  echo "=== $title took $((SECONDS - started)) s"
+  local took=$((SECONDS - started))
+  echo "=== $title took $took s"
+  timings+=("$(printf '%6d s  %s' "$took" "$title")")
 }
+summary() {
+  echo "=== stage times ($jobs jobs)"
+  printf '%s\n' "${timings[@]}"
+  echo "=== total $((SECONDS - started_all)) s"
+}
+trap summary EXIT
 
 # run_suite BUILD [ctest options...]
 run_suite() {
@@ -42,8 +58,8 @@ stage "build (ASan + UBSan, with the fuzz targets)" "$root/scripts/build.sh" asa
 stage "tests (ASan + UBSan build)" run_suite asan
 # ThreadSanitizer slows a program down several times over, so its build
 # holds only the tests that run shared state from several threads.
-stage "build (ThreadSanitizer, tests labelled threads)" "$root/scripts/build.sh" tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVP_TSAN=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF
+stage "build (ThreadSanitizer, tests labelled threads)" env VP_BUILD_TARGET=vp_tests "$root/scripts/build.sh" tsan \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_TSAN=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF
 stage "tests (ThreadSanitizer build)" run_suite tsan -L threads
 # A short run keeps every fuzz target building and replays its seeds and
 # grown corpus; longer searches are scripts/fuzz.sh's.

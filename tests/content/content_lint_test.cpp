@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "content/content_items.h"
-#include "content/content_tree.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/libraries/library_catalogue.h"
@@ -22,6 +20,7 @@
 #include "game/bricks/kinds/brick_nearly_indestructible.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/styles/brick_style_sheet.h"
+#include "tests/content/generated_content_folder.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace {
@@ -30,19 +29,6 @@ constexpr const char* kFixtureRound = "Lint Fixture Round";
 constexpr const char* kFixtureRoundFile = "Resources/Lint Fixture Round.Vantrell";
 constexpr const char* kFixtureSet = "Lint Fixture Set";
 constexpr const char* kFixtureSetFile = "Resources/Lint Fixture Set.VantrellZK";
-
-// The generated content, made once for every case.
-const ScopedTempFolder& GeneratedContent()
-{
-    static ScopedTempFolder* s_pFolder = [] {
-        auto* folder = new ScopedTempFolder;
-        CContentTree tree;
-        uint32_t changed = 0;
-        EXPECT_TRUE(GenerateContent(folder->Path(), tree, changed));
-        return folder;
-    }();
-    return *s_pFolder;
-}
 
 struct LintRun
 {
@@ -117,7 +103,7 @@ protected:
     void SetUp() override
     {
         m_PreviousDataFolder = GetDataFolder();
-        std::filesystem::copy(GeneratedContent().Path() + "Data", Data(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(GeneratedContentFolder() + "Data", Data(), std::filesystem::copy_options::recursive);
         SetDataFolder(Data().c_str());
     }
 
