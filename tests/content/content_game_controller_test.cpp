@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "content/content_items.h"
 #include "content/content_tree.h"
@@ -15,9 +16,16 @@
 #include "engine/graphics/screen/screen_frame.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/controller/typed_words.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/records/game_stats.h"
+#include "game/records/stats.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
+#include "engine/app/input/mouse_state.h"
+#include "engine/graphics/frames/frame.h"
 #include "tests/support/fake_display_device.h"
+#include "tests/support/frame_pixels.h"
 #include "tests/support/quick_slide_shows.h"
 #include "tests/support/scoped_temp_folder.h"
 
@@ -168,4 +176,107 @@ TEST_F(GameControllerContentTest, DrawsPaintThePendingRectangleOnce)
         controller.Draw();
     }
     EXPECT_TRUE(controller.IsInMainMenuState());
+}
+
+namespace {
+
+struct BallMotion
+{
+    Vector2 position;
+    Vector2 velocity;
+};
+
+BallMotion ReadFirstBall(CPlayfield& playfield)
+{
+    CSprite* ball = playfield.m_pBallsInPlay->GetHead();
+    return ball != nullptr ? BallMotion{ball->m_Position, ball->m_Velocity} : BallMotion{{-1, -1}, {-1, -1}};
+}
+
+} // namespace
+
+// Behind the menu no word may touch the attract round's balls, ship or
+// round set, nor mark the game as cheated.
+TEST_F(GameControllerContentTest, WordsTouchingPlayChangeNothingInTheMenu)
+{
+    CGameController& controller = Start();
+    CPlayfield& playfield = *controller.GetPlayfield();
+    for (int32_t step = 0; step < 120; step++)
+        controller.Update(1.0f / 60.0f);
+    const BallMotion before = ReadFirstBall(playfield);
+    const int32_t round = playfield.m_StandAloneRound;
+    for (void (*word)() : {OnTypedWordLoseBall, OnTypedWordBallRight, OnTypedWordBallLeft, OnTypedWordReverseControls,
+                           OnTypedWordSkipRound})
+        word();
+    const BallMotion after = ReadFirstBall(playfield);
+    EXPECT_EQ(after.position.x, before.position.x);
+    EXPECT_EQ(after.position.y, before.position.y);
+    EXPECT_EQ(after.velocity.x, before.velocity.x);
+    EXPECT_EQ(after.velocity.y, before.velocity.y);
+    EXPECT_EQ(playfield.m_StandAloneRound, round);
+    EXPECT_FALSE(GetStats().GetCurrentGame().m_UsedCheat);
+}
+
+TEST_F(GameControllerContentTest, PointsFactorWordSwitchesBetweenOneAndFiftySeven)
+{
+    Start();
+    EXPECT_EQ(GetPlayfieldHooks().GetPointsDisplayFactor(), 1);
+    OnTypedWordTogglePointsFactor();
+    EXPECT_EQ(GetPlayfieldHooks().GetPointsDisplayFactor(), 57);
+    OnTypedWordTogglePointsFactor();
+    EXPECT_EQ(GetPlayfieldHooks().GetPointsDisplayFactor(), 1);
+}
+
+TEST_F(GameControllerContentTest, SkipRoundWordMovesOnInARoundSetGameOnlyBeforeItsLastRound)
+{
+    CGameController& controller = Start();
+    CPlayfield& playfield = *controller.GetPlayfield();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    ASSERT_EQ(playfield.GetRoundCount(), 12u);
+    OnTypedWordSkipRound();
+    EXPECT_EQ(playfield.m_RoundIndex, 1);
+    EXPECT_TRUE(GetStats().GetCurrentGame().m_UsedCheat);
+    EXPECT_EQ(GetStats().GetCurrentGame().m_PointsScored, 0u);
+
+    ASSERT_TRUE(controller.StartNewGame(1, 11));
+    OnTypedWordSkipRound();
+    EXPECT_EQ(playfield.m_RoundIndex, 11);
+}
+
+namespace {
+
+// The bottom-right corner of the background frame, where the version
+// text stands in the menu.
+std::vector<uint32_t> ReadVersionCorner(const CFrame& background)
+{
+    std::vector<uint32_t> pixels;
+    for (int32_t y = 570; y < 600; y++)
+    {
+        for (int32_t x = 640; x < 800; x++)
+            pixels.push_back(ReadPixel(background, x, y));
+    }
+    return pixels;
+}
+
+} // namespace
+
+// The version text is inked into the background in the menu only, and
+// with no window open the software pointer stays hidden.
+TEST_F(GameControllerContentTest, VersionTextStandsAtTheBottomRightInTheMenuOnly)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    controller.InvalidateScreen();
+    controller.Draw();
+    const std::vector<uint32_t> inMenu = ReadVersionCorner(*controller.GetBackgroundFrame());
+    EXPECT_FALSE(GetMouseState().IsPointerVisible());
+
+    controller.SetStateOther();
+    controller.InvalidateScreen();
+    controller.Draw();
+    const std::vector<uint32_t> outside = ReadVersionCorner(*controller.GetBackgroundFrame());
+    EXPECT_NE(inMenu, outside);
+
+    controller.GoToMainMenu();
+    controller.Draw();
+    EXPECT_EQ(ReadVersionCorner(*controller.GetBackgroundFrame()), inMenu);
 }
