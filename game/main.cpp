@@ -1,6 +1,6 @@
 #include "engine/app/program_entry.h"
 #include "engine/ui/tree/window_toolkit.h"
-#include "game/frontend/game_controller.h"
+#include "game/frontend/controller/game_controller.h"
 
 int main(int argc, char** argv)
 {

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpixman-1-dev  # the blit benchmark's comparison, nothing else
   zip
+  xvfb x11-apps  # the X test: its own server without a window manager, xwd of the root
 )
 
 missing=()

@@ -36,6 +36,7 @@ constinit CEditorHooks s_EditorHooks = {
     [](CObject*) {},
     []() {},
     [](int32_t) {},
+    []() {},
     false,
 };
 }

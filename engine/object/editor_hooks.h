@@ -89,6 +89,8 @@ struct CEditorHooks
     void (*CloseOpenPropertyWindow)();
     // Switches the level editor to the current set's round of the index.
     void (*EditRoundIndex)(int32_t round);
+    // The level editor's tool windows close before the game goes.
+    void (*CloseLevelEditorTools)();
 
     // Raised by the level editor's commands while they build or rebuild the
     // round's bricks, and restored afterwards: edited bricks then show their

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/content_items.h"
+#include "content/content_tree.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -11,7 +14,6 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/brick_data.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -26,13 +28,11 @@ class ProgramTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        fs::create_directories(m_Temp.Path() + "program/Data");
-        // Start-up needs one font object in the data folder, or stops with
-        // "no font in Fonts"; nothing here draws text, so it is never read.
-        m_Temp.WriteFile("program/Data/Resources/Fonts/Plain.FONT.TXT", "CFont\r\n{\r\n}\r\n");
-        // And the game's skin by name; a classic one needs nothing else.
-        m_Temp.WriteFile("program/Data/Resources/Vantrell.JWindowSkin", "CJWindowClassicTheme\r\n{\r\n}\r\n");
-        WriteStartUpBrickStyles(m_Temp.Path() + "program/Data");
+        // The game loads all of its libraries and opens its menu over the
+        // attract round: the program folder holds the generated content.
+        CContentTree tree;
+        uint32_t changed = 0;
+        ASSERT_TRUE(GenerateContent(m_Temp.Path() + "program", tree, changed));
         fs::create_directories(m_Temp.Path() + "runtime");
         fs::copy_file(VP_PROGRAM_PATH, Program());
     }

@@ -11,7 +11,7 @@
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/tree/window_toolkit.h"
-#include "game/frontend/game_controller.h"
+#include "game/frontend/controller/game_controller.h"
 
 CGameSessionDriver::CGameSessionDriver()
     : m_PreviousFolder(std::filesystem::current_path().string())

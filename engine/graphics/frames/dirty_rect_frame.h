@@ -68,6 +68,7 @@ public:
     void SetBufferCount(uint32_t count);
     // Not owned; null restores with the fill colour.
     void SetBackgroundFrame(CFrame* background);
+    CFrame* GetBackgroundFrame() const { return m_pBackground; }
     void SetColor(int32_t red, int32_t green, int32_t blue, int32_t alpha);
     // Not owned; null clears it.
     void SetBoundsOverride(const CRect* bounds) { m_pBoundsOverride = bounds; }

@@ -12,7 +12,7 @@
 #include "engine/core/files/crc32.h"
 #include "engine/core/program/main_window.h"
 #include "engine/graphics/images/screenshot.h"
-#include "engine/graphics/screen/screen_frame.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/platform/display/window_events.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/platform/input/key_names.h"
@@ -344,16 +344,16 @@ bool CAutopilot::Run(const AutopilotCommand& command)
     return false;
 }
 
-void CAutopilot::AfterDraw(CScreenFrame& screen)
+void CAutopilot::AfterDraw(const CFrameInterface& frame)
 {
     if (m_pCrcLog != nullptr)
     {
         uint32_t crc = Crc32Init();
-        for (int32_t y = CLIP_TOP; y < CLIP_BOTTOM && y < screen.GetHeight(); y++)
+        for (int32_t y = CLIP_TOP; y < CLIP_BOTTOM && y < frame.GetHeight(); y++)
         {
-            for (int32_t x = CLIP_LEFT; x < CLIP_RIGHT && x < screen.GetWidth(); x++)
+            for (int32_t x = CLIP_LEFT; x < CLIP_RIGHT && x < frame.GetWidth(); x++)
             {
-                const uint32_t value = screen.GetPixelValue(x, y);
+                const uint32_t value = frame.GetPixelValue(x, y);
                 crc = Crc32Update(crc, &value, sizeof(value));
             }
         }

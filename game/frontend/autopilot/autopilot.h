@@ -8,7 +8,7 @@
 
 #include "game/frontend/autopilot/autopilot_script.h"
 
-class CScreenFrame;
+class CFrameInterface;
 
 // The program driving itself from a script ("VP_AUTOPILOT=<file>", on the
 // fake clock): what it does reaches the game only as injected device input;
@@ -38,9 +38,10 @@ public:
 
     // Runs the commands due in this pass.
     void Step();
-    // After the picture of the pass is drawn (the screen's CRC log); a
-    // screenshot asked for is taken of it once it was presented.
-    void AfterDraw(CScreenFrame& screen);
+    // After the playfield's part of the pass's picture is drawn into the
+    // game's frame (the CRC log); a screenshot asked for is taken of the
+    // picture once it was presented.
+    void AfterDraw(const CFrameInterface& frame);
 
     bool IsFinished() const { return m_Finished; }
     int GetExitCode() const { return m_ExitCode; }

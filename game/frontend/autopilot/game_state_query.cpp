@@ -1,10 +1,28 @@
 #include "game/frontend/autopilot/game_state_query.h"
 
-// The controller as it stands shows its logo in the state it is built in
-// and runs no round.
-static const int32_t CONTROLLER_START_STATE = 2;
+#include "game/bricks/round_sets/round_library.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/playfield/round/playfield.h"
 
 GameStateAnswers QueryGameState()
 {
-    return GameStateAnswers{CONTROLLER_START_STATE, -1, std::string(), 0};
+    GameStateAnswers answers{CGameController::STATE_OTHER, -1, std::string(), 0};
+    CGameController* controller = GetGameController();
+    if (controller == nullptr)
+        return answers;
+    answers.state = controller->GetState();
+    CPlayfield* playfield = controller->GetPlayfield();
+    if (playfield == nullptr)
+        return answers;
+    // A round behind the menus is named by its "Rounds" entry; a set's
+    // rounds by their place in the set, the name being the set's file's.
+    if (playfield->m_StandAloneRound != -1)
+    {
+        if (const char* name = GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)))
+            answers.roundName = name;
+    }
+    else if (playfield->GetCurrentRound() != nullptr)
+        answers.round = playfield->m_RoundIndex;
+    answers.score = playfield->GetScore();
+    return answers;
 }

@@ -17,6 +17,7 @@ class CBrickBase;
 class CBrickLayer;
 class CBrickLayout;
 class CFrame;
+class CFrameInterface;
 class CGameSprite;
 class CPlayerShipAI;
 class CScriptReferenceToTarget;
@@ -144,7 +145,7 @@ public:
     // playfield, the static layers of a repaint, and the overlays above the
     // score board.
     void Draw(CDirtyRectFrame* frame);
-    void DrawBackground(CDirtyRectFrame* frame);
+    void DrawBackground(CFrameInterface* frame);
     void DrawOverlays(CDirtyRectFrame* frame);
     // The mid-ground sequence's current frame, at the full detail level.
     void DrawMidLayer(CDirtyRectFrame* frame);

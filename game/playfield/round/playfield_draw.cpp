@@ -121,7 +121,7 @@ void CPlayfield::DrawGameOverPicture(CDirtyRectFrame* frame)
                   CentredIn(frame->GetHeight(), picture->GetHeight()), &GetBlitTransparentMask());
 }
 
-void CPlayfield::DrawBackground(CDirtyRectFrame* frame)
+void CPlayfield::DrawBackground(CFrameInterface* frame)
 {
     if (GetPlayfieldHooks().GetBackgroundDetailLevel() >= 1)
     {

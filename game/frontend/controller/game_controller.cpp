@@ -1,0 +1,110 @@
+#include "game/frontend/controller/game_controller.h"
+
+#include <cstdlib>
+
+#include "engine/blit/routines/cpu_info.h"
+#include "engine/core/settings/command_line.h"
+#include "engine/core/settings/settings.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/slides/slide_show.h"
+#include "engine/object/editor_hooks.h"
+#include "engine/app/sound/music_player.h"
+#include "engine/app/sound/sound_list.h"
+#include "game/frontend/controller/controller_hooks.h"
+#include "game/frontend/controller/controller_rules.h"
+#include "game/playfield/effects/tessivue_display.h"
+#include "game/playfield/round/music_mixer.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/ship/player_controls.h"
+
+namespace {
+
+CGameController* g_pGameController = nullptr;
+CSlideShow* g_pLoadingSlideShow = nullptr;
+
+} // namespace
+
+CGameController* GetGameController()
+{
+    return g_pGameController;
+}
+
+void CGameController::Create()
+{
+    g_pLoadingSlideShow = new CSlideShow;
+    CGameController* controller = new CGameController(g_pLoadingSlideShow);
+    controller->LoadResources(g_pLoadingSlideShow);
+    g_pLoadingSlideShow = nullptr;
+    if (HasCommandLineSwitch("/exit"))
+    {
+        // Shut down as a closed window does: the music streams and their
+        // refill timer must be gone before the process's own statics are.
+        delete controller;
+        std::exit(0);
+    }
+    if (controller->m_State != STATE_MAIN_MENU)
+        controller->EnterMainMenu();
+}
+
+CGameController::CGameController(CSlideShow* slideShow)
+    : CGameBase(1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 12.0f, slideShow, "Intro.wav"),
+      m_pAdvertisementRotator(nullptr),
+      m_pDirtyRectFrame(nullptr),
+      m_BackgroundDetailLevel(0),
+      m_pBackgroundFrame(nullptr),
+      m_PendingRedraw{0, 0, 0, 0},
+      m_pPlayfield(nullptr),
+      m_pTessivue(nullptr),
+      m_pPlayerControls{nullptr, nullptr, nullptr},
+      m_State(STATE_OTHER),
+      m_pRunningCommercial(nullptr),
+      m_RoundBannerWidth(0),
+      m_RoundBannerScroll(0),
+      m_BrickPatternCursor(0),
+      m_LoadingComplete(false)
+{
+    g_pGameController = this;
+    const int32_t defaultLevel = GetDefaultBackgroundDetailLevel(GetCpuInfo().GetSpeedClass());
+    m_BackgroundDetailLevel = ClampBackgroundDetailLevel(
+        ReadSettingInt(GetGeneralSettings().GetFileName(), "Options", "Background Detail Level", defaultLevel));
+    m_pBackgroundFrame = new CFrame;
+    m_pDirtyRectFrame = new CDirtyRectFrame;
+    m_pDirtyRectFrame->SetBackgroundFrame(m_pBackgroundFrame);
+    m_pPlayfield = new CPlayfield;
+    InstallControllerHooks();
+
+    GetMusicPlayer();
+    CMusicMixer& mixer = GetMusicMixer();
+    mixer.SetSong(CMusicMixer::kAmbient, GetMusicList().Find("Theme.ogg", -1));
+    mixer.RequestLevel(CMusicMixer::kAmbient);
+    mixer.Update(0.0f);
+}
+
+CGameController::~CGameController()
+{
+    m_pAdvertisementRotator = nullptr;
+    GetEditorHooks().CloseLevelEditorTools();
+    SetHudDisplay(nullptr);
+    delete m_pTessivue;
+    delete m_pDirtyRectFrame;
+    delete m_pBackgroundFrame;
+    delete m_pPlayfield;
+    for (CPlayerControls*& controls : m_pPlayerControls)
+    {
+        delete controls;
+        controls = nullptr;
+    }
+    RemoveControllerHooks();
+    g_pGameController = nullptr;
+}
+
+CPlayerControls* CGameController::GetPlayerControls(int32_t player) const
+{
+    return player >= 0 && player < 3 ? m_pPlayerControls[player] : nullptr;
+}
+
+void CGameControllerServices::CreateGame()
+{
+    CGameController::Create();
+}

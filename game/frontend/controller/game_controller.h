@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/app/game_base.h"
+#include "engine/app/game_services.h"
+#include "engine/core/geometry/rect.h"
+#include "engine/core/memory/dynamic_array.h"
+#include "engine/core/strings/ref_string.h"
+
+class CAdvertisementRotator;
+class CCommercial;
+class CDirtyRectFrame;
+class CFrame;
+class CPlayerControls;
+class CPlayfield;
+class CSlideShow;
+class CTessivueDisplay;
+
+// The game's one top-level object: it loads every library of the game, runs
+// the main menu over an attract round, hands each step to the playfield and
+// draws the whole picture into a dirty-rectangle frame that copies only the
+// changed cells to the screen.
+//
+// States: 0 playing (a game, a commercial or a demo), 1 main menu, 2 other
+// (start-up and the screens that cover the menu).
+class CGameController : public CGameBase
+{
+public:
+    enum EState
+    {
+        STATE_PLAYING = 0,
+        STATE_MAIN_MENU = 1,
+        STATE_OTHER = 2
+    };
+
+    // Builds the one controller over a loading slide show, loads the game
+    // and opens the main menu over the attract round. With "/exit" on the
+    // command line the process ends with code 0 after the loading instead.
+    static void Create();
+
+    explicit CGameController(CSlideShow* slideShow);
+    ~CGameController() override;
+
+    void LoadResources(CSlideShow* slideShow) override;
+    void Update(float step) override;
+    bool Draw() override;
+    void OnScreenBuffersChanged() override;
+    bool SetAppActive(bool active) override;
+
+    CPlayerControls* GetPlayerControls(int32_t player) const;
+    bool IsPlaying() const { return m_State == STATE_PLAYING; }
+    bool IsInMainMenuState() const { return m_State == STATE_MAIN_MENU; }
+    int32_t GetState() const { return m_State; }
+
+    // The pending redraw rectangle: what the next draw rebuilds from the
+    // background.
+    void InvalidateScreen();
+    void InvalidateScreenB(int32_t ignored);
+    void AddRedrawRect(const CRect& rect);
+    void ExtendRedrawArea();
+    const CRect& GetPendingRedrawRect() const { return m_PendingRedraw; }
+
+    CDirtyRectFrame* GetDirtyRectFrame() const { return m_pDirtyRectFrame; }
+    CFrame* GetBackgroundFrame() const { return m_pBackgroundFrame; }
+    CPlayfield* GetPlayfield() const { return m_pPlayfield; }
+    CTessivueDisplay* GetTessivueDisplay() const { return m_pTessivue; }
+
+    int32_t GetBackgroundDetailLevel() const { return m_BackgroundDetailLevel; }
+    // Stores the level (clamped to 0..2) in the settings and rebuilds the
+    // current round's background at it.
+    void SetBackgroundDetailLevel(int32_t level);
+
+    // The music mixer's level for this playing step.
+    void ChooseMusicLevel();
+
+    void GoToMainMenu();
+    void ShowMainMenu();
+    // Both answer whether the playfield started the round; on false the
+    // state, the screen and the background stay as they were.
+    bool StartNewGame(uint32_t difficulty, int32_t startingRound);
+    bool ResumeGame();
+    void ShowAttractRound(int32_t round);
+    void SetStateOther() { m_State = STATE_OTHER; }
+
+    // The main menu's window opens over the attract round (centred).
+    void CreateMainMenu();
+
+    // What the score board multiplies shown point amounts by: 1 or 57.
+    static int32_t GetPointsDisplayFactor();
+    static void SetPointsDisplayFactor(int32_t factor);
+
+private:
+    // Leaves the state for the main menu and starts the attract round.
+    void EnterMainMenu();
+    void PaintDirtyArea();
+    void DrawVersionText(CFrameInterface& frame);
+    void UpdatePlayState(float step, bool windowOpen);
+    void DrawPlayfieldPart();
+    void LoadLibraries(CSlideShow* slideShow);
+    void ShowChannelAndSplash(CSlideShow* slideShow);
+    void PreloadEverythingFromArchives();
+    void SetUpCursors();
+    void SetUpScreenFrames();
+
+    CAdvertisementRotator* m_pAdvertisementRotator;
+    CDirtyRectFrame* m_pDirtyRectFrame;
+    int32_t m_BackgroundDetailLevel;
+    CFrame* m_pBackgroundFrame;
+    CRect m_PendingRedraw;
+    CPlayfield* m_pPlayfield;
+    CTessivueDisplay* m_pTessivue;
+    CPlayerControls* m_pPlayerControls[3];
+    int32_t m_State;
+    CCommercial* m_pRunningCommercial;
+    CString m_RoundBanner;
+    int32_t m_RoundBannerWidth;
+    int32_t m_RoundBannerScroll;
+    CDynamicArray<int32_t> m_BrickPatterns;
+    int32_t m_BrickPatternCursor;
+    bool m_LoadingComplete;
+};
+
+// The one controller; none before it is built and after it is gone.
+CGameController* GetGameController();
+
+// The game's services: the game set-up is the controller's.
+class CGameControllerServices : public CGameServices
+{
+public:
+    void CreateGame() override;
+};

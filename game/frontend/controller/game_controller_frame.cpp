@@ -1,0 +1,242 @@
+#include "game/frontend/controller/game_controller.h"
+
+#include "engine/app/demo_recorder.h"
+#include "engine/app/input/mouse_state.h"
+#include "engine/app/sound/music_player.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/core/localization/version_text.h"
+#include "engine/core/messages/engine_messages.h"
+#include "engine/core/settings/settings.h"
+#include "engine/graphics/fonts/font.h"
+#include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
+#include "engine/graphics/screen/on_screen_message.h"
+#include "engine/graphics/screen/screen_frame.h"
+#include "game/frontend/autopilot/autopilot.h"
+#include "game/frontend/controller/controller_rules.h"
+#include "game/frontend/menus/main_menu.h"
+#include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/score_board/score_board.h"
+#include "game/frontend/stand_ins/prerequisite_stand_ins.h"
+#include "game/playfield/effects/tessivue_display.h"
+#include "game/playfield/round/delayed_call_queue.h"
+#include "game/playfield/round/music_mixer.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/ship/player_controls.h"
+#include "game/playfield/ship/player_ship_ai.h"
+
+namespace {
+
+constexpr int32_t kTimeoutAction = 1;
+constexpr int32_t kShootAction = 0;
+
+// Compared each draw with the screen's back-buffer count plus one.
+uint32_t s_CachedBufferCount = 1;
+// The first frame at full brightness was drawn; never cleared again.
+bool s_FullBrightnessDrawn = false;
+
+} // namespace
+
+void CGameController::Update(float step)
+{
+    MarkUpdateStart();
+    if (CAutopilot* autopilot = CAutopilot::Get())
+        autopilot->Step();
+    GetDelayedCallQueue().Update(step);
+    if (m_pRunningCommercial != nullptr)
+        UpdateCommercialText(*m_pRunningCommercial, step);
+    const bool windowOpen = QueryScreenWindow(0);
+    for (CPlayerControls* controls : m_pPlayerControls)
+    {
+        if (controls != nullptr)
+            PollPlayerControls(*controls, windowOpen);
+    }
+    if (COnScreenMessage* message = GetOnScreenMessage())
+        message->Update(step);
+    if (m_pTessivue != nullptr)
+        m_pTessivue->Update(step);
+    if (m_State == STATE_PLAYING)
+        UpdatePlayState(step, windowOpen);
+    else if (m_State == STATE_MAIN_MENU)
+    {
+        GetMusicPlayer();
+        CMusicMixer& mixer = GetMusicMixer();
+        mixer.SetSong(CMusicMixer::kAmbient, GetMusicList().Find("Theme.ogg", -1));
+        mixer.RequestLevel(CMusicMixer::kAmbient);
+        m_pPlayfield->Update(step);
+    }
+    GetMusicMixer().Update(step);
+    CGameBase::Update(step);
+}
+
+void CGameController::UpdatePlayState(float step, bool windowOpen)
+{
+    CDemoRecorder& recorder = CDemoRecorder::Get();
+    if (!recorder.IsPlaying())
+        ChooseMusicLevel();
+    m_RoundBannerScroll++;
+    if (m_RoundBannerScroll > m_RoundBannerWidth)
+    {
+        m_RoundBannerScroll -= m_RoundBannerWidth;
+        if (m_RoundBannerScroll > m_RoundBannerWidth)
+            m_RoundBannerScroll = 0;
+    }
+    if (windowOpen)
+        m_pPlayfield->SlowBallsAfterPause();
+    else
+        m_pPlayfield->Update(step);
+    CPlayerControls* player = m_pPlayerControls[0];
+    if (player == nullptr)
+        return;
+    if (recorder.IsPlaying() && (player->IsActionDown(kTimeoutAction) || player->IsActionDown(kShootAction)))
+        recorder.StopPlaying();
+    // Stopping a demo may have returned to the main menu.
+    if (player->IsActionDown(kTimeoutAction) && m_State != STATE_MAIN_MENU && OpenPauseMenu())
+    {
+        CPlaySoundMessage sound("Timeout.wav");
+        BroadcastMessage(sound);
+    }
+}
+
+void CGameController::ChooseMusicLevel()
+{
+    const int32_t shown = GetShownBallSpeed(m_pPlayfield->m_LastSpeed);
+    CPlayerShipAI* ship = m_pPlayfield->GetShipAI();
+    const bool accessory = ship != nullptr && ship->GetAccessory() != nullptr;
+    const uint32_t balls = static_cast<uint32_t>(m_pPlayfield->m_pBallsInPlay->Count());
+    GetMusicMixer().RequestLevel(ChooseMusicLevelFor(shown, accessory, balls, QueryScreenWindow(0)));
+}
+
+bool CGameController::Draw()
+{
+    CScreenFrame* screen = GetScreenFrame();
+    const float fade = screen->GetFadeFactor();
+    if (fade != 1.0f || !s_FullBrightnessDrawn)
+    {
+        if (fade == 1.0f)
+            s_FullBrightnessDrawn = true;
+        m_pDirtyRectFrame->InvalidateAll();
+    }
+    const uint32_t buffers = screen->GetBackBufferCount() + 1;
+    if (buffers != s_CachedBufferCount)
+    {
+        s_CachedBufferCount = buffers;
+        m_pDirtyRectFrame->SetBufferCount(buffers);
+        m_pDirtyRectFrame->InvalidateAll();
+    }
+    PaintDirtyArea();
+    m_pDirtyRectFrame->RestoreDirtyCells();
+    GetMouseState().SetPointerVisible(QueryScreenWindow(0));
+    MarkDrawStart();
+    DrawPlayfieldPart();
+    DrawWindows();
+    screen->LockBackBuffer();
+    m_pDirtyRectFrame->PresentDirty(screen, &GetBlitNormal());
+    screen->UnlockBackBuffer();
+    const bool presented = CGameBase::Draw();
+    if (presented)
+        m_pDirtyRectFrame->NextBuffer();
+    return presented;
+}
+
+void CGameController::DrawPlayfieldPart()
+{
+    CDemoRecorder& recorder = CDemoRecorder::Get();
+    recorder.PlayFrame();
+    COnScreenMessage* message = GetOnScreenMessage();
+    if (recorder.IsPlaying())
+    {
+        if (m_pTessivue != nullptr)
+            m_pTessivue->Draw(*m_pDirtyRectFrame);
+    }
+    else
+    {
+        m_pPlayfield->Draw(m_pDirtyRectFrame);
+        if (m_pPlayfield->m_ScoreBoardShown)
+            DrawScoreBoardValues(*m_pDirtyRectFrame, m_pTessivue);
+        m_pPlayfield->DrawOverlays(m_pDirtyRectFrame);
+    }
+    if (message != nullptr)
+        message->Draw(*m_pDirtyRectFrame);
+    if (CAutopilot* autopilot = CAutopilot::Get())
+        autopilot->AfterDraw(*m_pDirtyRectFrame);
+    recorder.EndFrame();
+}
+
+void CGameController::PaintDirtyArea()
+{
+    if (m_PendingRedraw.left == m_PendingRedraw.right)
+        return;
+    if (m_pDirtyRectFrame->GetBackgroundFrame() == nullptr)
+        m_pDirtyRectFrame->SetBackgroundFrame(m_pBackgroundFrame);
+    CClippedProxyFrame clipped(m_pBackgroundFrame);
+    clipped.SetClipRect(m_PendingRedraw);
+    clipped.FillRect(m_PendingRedraw, CColor(0, 0, 0, 255));
+    m_pPlayfield->DrawBackground(&clipped);
+    if (m_pPlayfield->m_ScoreBoardShown)
+        DrawScoreBoardFrame(clipped);
+    if (m_State == STATE_MAIN_MENU)
+        DrawVersionText(clipped);
+    m_pDirtyRectFrame->AddDirtyRect(m_PendingRedraw);
+    m_PendingRedraw = CRect{0, 0, 0, 0};
+}
+
+void CGameController::DrawVersionText(CFrameInterface& frame)
+{
+    CFont* font = GetFontLibrary().FindFont("Small Blue");
+    if (font == nullptr)
+        return;
+    CString version;
+    GetVersionText(version);
+    CString suffix;
+    GetChannelSettings().ReadString("Version Number Suffix", suffix);
+    CString text("Version ");
+    text.Append(version);
+    text.Append(suffix);
+    font->DrawText(frame, m_pBackgroundFrame->GetWidth() - 6,
+                   m_pBackgroundFrame->GetHeight() - font->GetPointSize() + 2, text, JUSTIFY_RIGHT);
+}
+
+void CGameController::AddRedrawRect(const CRect& rect)
+{
+    UnionRect(m_PendingRedraw, rect);
+}
+
+void CGameController::InvalidateScreen()
+{
+    CRect bounds;
+    m_pBackgroundFrame->GetBounds(bounds);
+    AddRedrawRect(bounds);
+}
+
+void CGameController::InvalidateScreenB(int32_t)
+{
+    InvalidateScreen();
+}
+
+void CGameController::ExtendRedrawArea()
+{
+    InvalidateScreen();
+    RequestMainMenuRebuild();
+}
+
+void CGameController::OnScreenBuffersChanged()
+{
+    CScreenFrame* screen = GetScreenFrame();
+    m_pDirtyRectFrame->Create(screen->GetWidth(), screen->GetHeight(), screen->GetBitsPerPixel());
+    m_pDirtyRectFrame->SetBufferCount(screen->GetBackBufferCount() + 1);
+    m_pDirtyRectFrame->InvalidateAll();
+}
+
+bool CGameController::SetAppActive(bool active)
+{
+    if (active)
+        m_pPlayfield->SlowBallsAfterPause();
+    if (!CGameBase::SetAppActive(active))
+        return false;
+    if (m_LoadingComplete)
+        m_pDirtyRectFrame->InvalidateAll();
+    return true;
+}

@@ -1,0 +1,179 @@
+#include "game/frontend/controller/game_controller.h"
+
+#include <cstring>
+
+#include "engine/app/demo_recorder.h"
+#include "engine/app/input/keyboard_state.h"
+#include "engine/app/input/mouse_state.h"
+#include "engine/app/sound/sound_list.h"
+#include "engine/core/files/data_files.h"
+#include "engine/core/program/outside_programs.h"
+#include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/screen/on_screen_message.h"
+#include "engine/graphics/screen/screen_frame.h"
+#include "engine/graphics/sequences/sequence_list.h"
+#include "engine/graphics/slides/frame_overlay.h"
+#include "engine/graphics/slides/slide_show.h"
+#include "engine/object/libraries/general_objects.h"
+#include "engine/object/libraries/library_catalogue.h"
+#include "engine/object/object_read_hook.h"
+#include "engine/ui/screen/cursor_table.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/skins/skin_library.h"
+#include "engine/ui/skins/skin_theme.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "game/bricks/backgrounds/background_library.h"
+#include "game/bricks/base/brick_info.h"
+#include "game/bricks/round_sets/round_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/frontend/controller/typed_words.h"
+#include "game/frontend/loading/loading_feedback.h"
+#include "game/frontend/score_board/score_board.h"
+#include "game/frontend/stand_ins/prerequisite_stand_ins.h"
+#include "game/frontend/tessivue_layout.h"
+#include "game/playfield/effects/particle_generator.h"
+#include "game/playfield/effects/tessivue_display.h"
+#include "game/playfield/power_ups/power_up_base.h"
+#include "game/playfield/round/playfield.h"
+#include "game/records/stats.h"
+
+void CGameController::LoadResources(CSlideShow* slideShow)
+{
+    LoadLibraries(slideShow);
+    if (DataFileExistsIn("Credits.txt", 0))
+        PreloadEverythingFromArchives();
+    SetUpCursors();
+    RegisterTypedWords();
+
+    // The records name rounds, sets and ship art: they are read after
+    // every library they name.
+    CStats& stats = GetStats();
+    if (stats.m_ProgramLaunchesSinceVersionCheck != 0)
+        stats.m_ProgramLaunchesSinceVersionCheck--;
+
+    SetObjectLoadingCallback(nullptr);
+    ResetLoadingFeedback();
+    delete slideShow;
+
+    const CTessivueLayout& layout = GetTessivueLayout();
+    CFontLibrary& fonts = GetFontLibrary();
+    m_pTessivue = new CTessivueDisplay(fonts.FindFont("Small Blue"), fonts.FindFont("Tessivue"),
+                                       fonts.FindFont("OCR Monospaced Numbers"), layout.m_Position.x,
+                                       layout.m_Position.y, layout.m_Size.x, layout.m_Size.y);
+    SetHudDisplay(m_pTessivue);
+    SetUpScreenFrames();
+    SetupScreen(*m_pDirtyRectFrame, &GetFrameList(), &GetInterfaceTextureList(), fonts.FindFont("OCR Monospaced Numbers"),
+                fonts.FindFont("Small Blue"));
+    SetEditorSettingsFileName(".\\Vantrell Editor.ini");
+    for (int32_t player = 0; player < 3; player++)
+        m_pPlayerControls[player] = CreatePlayerControls(player);
+
+    char folder[1024] = {};
+    if (GetProgramFolder(folder, sizeof(folder)))
+    {
+        const size_t length = std::strlen(folder);
+        if (length > 0 && (folder[length - 1] == '\\' || folder[length - 1] == '/'))
+            folder[length - 1] = '\0';
+        WriteRegistryString("SOFTWARE\\Molvarant Entertainment\\Vantrell Pellucine", "InstallPath", folder);
+    }
+    // The advertisement rotator arrives with the score board's panels.
+    if (COnScreenMessage* message = GetOnScreenMessage())
+        message->SetClipRect(m_pPlayfield->m_ClipRect);
+
+    CSkinLibrary& skins = GetSkinLibrary();
+    CSkinTheme* skin = skins.GetItemObject(static_cast<uint32_t>(skins.FindOrFail("Vantrell", -1)));
+    CSkinTheme::SetDefaultTheme(skin);
+    if (CScreenWindow* root = GetScreenWindow())
+        root->SetTheme(skin);
+
+    CScreenFrame* screen = GetScreenFrame();
+    screen->ClearAllBuffers();
+    screen->FadeIn(0.5f, 1);
+    GetKeyboardState().ClearAll(false);
+}
+
+void CGameController::LoadLibraries(CSlideShow* slideShow)
+{
+    CGameBase::LoadResources(slideShow);
+    InitCatalogueLibrary(GetGeneralObjectList(), LIBRARY_GENERAL_OBJECTS);
+    InitInterfaceTextureList();
+    LoadCommercials();
+    InitModuleInfo();
+    GetSoundList().LoadAll();
+    ShowChannelAndSplash(slideShow);
+    InitCatalogueLibrary(GetPowerUpLibrary(), LIBRARY_POWER_UP);
+    InitBrickStyleSheetLibrary();
+    InitCatalogueLibrary(GetSequenceList(), LIBRARY_SEQUENCES);
+    for (int32_t call = 0; call < 3; call++)
+        ShowLoadingFeedback();
+    SetObjectLoadingCallback(ShowLoadingFeedback);
+    InitCatalogueLibrary(GetBrickInfoLibrary(), LIBRARY_BRICK_INFO);
+    InitCatalogueLibrary(GetBackgroundLibrary(), LIBRARY_BACKGROUND_DEFINITION);
+    InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
+    InitCatalogueLibrary(GetSkinLibrary(), LIBRARY_SKIN_THEMES);
+    InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
+    InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
+}
+
+void CGameController::ShowChannelAndSplash(CSlideShow* slideShow)
+{
+    if (slideShow == nullptr)
+        return;
+    CFrame* splash = nullptr;
+    CFrameOverlayOptions* overlays = nullptr;
+    if (FindPictureWithOverlays("Splash", splash, overlays))
+        slideShow->ShowFrame(splash, overlays);
+}
+
+void CGameController::PreloadEverythingFromArchives()
+{
+    GetFontLibrary().LoadAll();
+    GetSoundList().LoadAll();
+    GetSoundList().LoadAll();
+    GetParticleGeneratorList().LoadAll();
+    GetBrickInfoLibrary().LoadAll();
+    GetFrameOverlayLibrary().LoadAll();
+    GetFrameList().LoadAll();
+    GetSequenceList().LoadAll();
+}
+
+void CGameController::SetUpCursors()
+{
+    CSequenceList& sequences = GetSequenceList();
+    const int32_t cursor = sequences.Find("MouseCursor", -1);
+    if (cursor >= 0)
+        GetMouseState().SetCursorAnimation(sequences.GetItemObject(static_cast<uint32_t>(cursor)), true, false);
+    static const struct
+    {
+        int32_t entry;
+        const char* name;
+    } kCursorTable[] = {
+        {0, "MouseCursor"},         {1, "Text Cursor"},          {6, "Moving Cursor"},
+        {5, "Can Move Cursor"},     {8, "Moving X Cursor"},      {7, "Can Move X Cursor"},
+        {10, "Moving Y Cursor"},    {9, "Can Move Y Cursor"},    {2, "Set X Cursor"},
+        {3, "Set Y Cursor"},        {4, "Set XY Cursor"},        {11, "Can Resize Cursor"},
+        {13, "Can Resize Other Cursor"}, {12, "Resizing Cursor"}, {14, "Resizing Other Cursor"},
+        {16, "Page Up Cursor"},     {18, "Page Down Cursor"},    {20, "Page Left Cursor"},
+        {22, "Page Right Cursor"},
+    };
+    for (const auto& row : kCursorTable)
+        SetCursorTableEntry(row.entry, row.name);
+}
+
+void CGameController::SetUpScreenFrames()
+{
+    CScreenFrame* screen = GetScreenFrame();
+    const int32_t width = screen->GetWidth();
+    const int32_t height = screen->GetHeight();
+    const int32_t depth = screen->GetBitsPerPixel();
+    m_pDirtyRectFrame->Create(width, height, depth);
+    m_pDirtyRectFrame->SetBufferCount(screen->GetBackBufferCount() + 1);
+    m_pDirtyRectFrame->InvalidateAll();
+    m_pBackgroundFrame->Create(static_cast<uint32_t>(width), static_cast<uint32_t>(height), depth);
+    CDemoRecorder::Get().SetTargetFrame(m_pDirtyRectFrame);
+    m_LoadingComplete = true;
+}

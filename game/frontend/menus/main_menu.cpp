@@ -1,0 +1,10 @@
+#include "game/frontend/menus/main_menu.h"
+
+CJWindow* CreateMainMenuWindow()
+{
+    return nullptr;
+}
+
+void RequestMainMenuRebuild()
+{
+}

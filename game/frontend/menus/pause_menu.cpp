@@ -1,0 +1,6 @@
+#include "game/frontend/menus/pause_menu.h"
+
+bool OpenPauseMenu()
+{
+    return false;
+}

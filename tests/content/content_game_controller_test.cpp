@@ -1,0 +1,282 @@
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/content_items.h"
+#include "content/content_tree.h"
+#include "engine/app/game_services.h"
+#include "engine/core/lists/list_registry.h"
+#include "engine/core/settings/paths.h"
+#include "engine/core/settings/settings.h"
+#include "engine/graphics/screen/screen_frame.h"
+#include "game/bricks/round_sets/round_library.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/controller/typed_words.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/records/game_stats.h"
+#include "game/records/stats.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
+#include "engine/app/input/mouse_state.h"
+#include "engine/graphics/frames/frame.h"
+#include "tests/support/fake_display_device.h"
+#include "tests/support/frame_pixels.h"
+#include "tests/support/quick_slide_shows.h"
+#include "tests/support/scoped_temp_folder.h"
+
+namespace {
+
+// The engine as it stands, without a sound device.
+class CSilentServices : public CGameServices
+{
+public:
+    bool StartSound(const char*) override { return false; }
+    void StopSoundCallbacks() override {}
+    void ShutDownSound() override {}
+};
+
+// The controller started as the program starts it, over the generated
+// program folder, on a fake 800 x 600 16-bit screen.
+class GameControllerContentTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pFolder = new ScopedTempFolder;
+        CContentTree tree;
+        uint32_t changed = 0;
+        ASSERT_TRUE(GenerateContent(s_pFolder->Path(), tree, changed));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_pFolder;
+        s_pFolder = nullptr;
+    }
+
+    void SetUp() override
+    {
+        m_PreviousFolder = getcwd(nullptr, 0);
+        ASSERT_EQ(chdir(s_pFolder->Path().c_str()), 0);
+        std::remove("Vantrell Pellucine.CFG");
+        SetDataFolder(".");
+        setenv("XDG_CONFIG_HOME", (s_pFolder->Path() + "config").c_str(), 1);
+        m_PreviousServices = SetGameServices(&m_Services);
+        m_Display.SetModes({{800, 600, 16}});
+    }
+
+    void TearDown() override
+    {
+        delete GetGameController();
+        GetListRegistry().DisposeAll();
+        GetScreenFrame()->ReleaseDirectDraw();
+        SetGameServices(m_PreviousServices);
+        EXPECT_EQ(chdir(m_PreviousFolder), 0);
+        std::free(m_PreviousFolder);
+    }
+
+    static CGameController& Start()
+    {
+        CGameController::Create();
+        return *GetGameController();
+    }
+
+    static int32_t FindRound(const char* name) { return GetRoundLibrary().Find(name, -1); }
+
+    static ScopedTempFolder* s_pFolder;
+    char* m_PreviousFolder = nullptr;
+    CSilentServices m_Services;
+    CGameServices* m_PreviousServices = nullptr;
+    FakeDisplayDevice m_Display;
+    ScopedQuickSlideShows m_QuickSlideShows;
+};
+
+ScopedTempFolder* GameControllerContentTest::s_pFolder = nullptr;
+
+} // namespace
+
+TEST_F(GameControllerContentTest, CreateOpensTheMainMenuOverTheAttractRound)
+{
+    CGameController& controller = Start();
+    EXPECT_EQ(controller.GetState(), CGameController::STATE_MAIN_MENU);
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    CPlayfield& playfield = *controller.GetPlayfield();
+    ASSERT_GE(FindRound("Main Menu Start"), 0);
+    EXPECT_EQ(playfield.m_StandAloneRound, FindRound("Main Menu Start"));
+    EXPECT_TRUE(playfield.IsNonGameRound());
+    EXPECT_EQ(GetPlayfieldHooks().GetDrawFrame(), controller.GetDirtyRectFrame());
+    EXPECT_FALSE(GetPlayfieldHooks().IsInPlayState());
+}
+
+TEST_F(GameControllerContentTest, StatesMoveBetweenPlayMenuAndOther)
+{
+    CGameController& controller = Start();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    EXPECT_TRUE(controller.IsPlaying());
+    EXPECT_TRUE(GetPlayfieldHooks().IsInPlayState());
+    EXPECT_EQ(controller.GetPlayfield()->m_RoundIndex, 0);
+    EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, -1);
+
+    controller.GoToMainMenu();
+    EXPECT_EQ(controller.GetState(), CGameController::STATE_MAIN_MENU);
+    EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, FindRound("Main Menu Start"));
+
+    GetPlayfieldHooks().LeavePlay();
+    EXPECT_EQ(controller.GetState(), CGameController::STATE_OTHER);
+    const int32_t attract = controller.GetPlayfield()->m_StandAloneRound;
+    controller.ShowAttractRound(0);
+    EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, attract) << "only the menu shows attract rounds";
+}
+
+// A round that does not start must leave the menu standing: no dead play
+// state behind a closed menu.
+TEST_F(GameControllerContentTest, AGameWhoseRoundDoesNotStartLeavesTheMenuAsItWas)
+{
+    CGameController& controller = Start();
+    const int32_t attract = controller.GetPlayfield()->m_StandAloneRound;
+    EXPECT_FALSE(controller.StartNewGame(1, 5000));
+    EXPECT_EQ(controller.GetState(), CGameController::STATE_MAIN_MENU);
+    EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, attract);
+}
+
+TEST_F(GameControllerContentTest, DetailLevelIsStoredClampedAndRebuildsTheBackground)
+{
+    CGameController& controller = Start();
+    controller.SetBackgroundDetailLevel(7);
+    EXPECT_EQ(controller.GetBackgroundDetailLevel(), 2);
+    controller.SetBackgroundDetailLevel(0);
+    EXPECT_EQ(controller.GetBackgroundDetailLevel(), 0);
+    EXPECT_EQ(ReadSettingInt(GetGeneralSettings().GetFileName(), "Options", "Background Detail Level", -5), 0);
+    EXPECT_EQ(controller.GetPlayfield()->m_pBackgroundSprites->GetHead(), nullptr);
+    const CRect& pending = controller.GetPendingRedrawRect();
+    EXPECT_EQ(pending.right - pending.left, 800);
+    EXPECT_EQ(pending.bottom - pending.top, 600);
+}
+
+// The first frames (the fade in, then the first at full brightness) redraw
+// everything; later frames present only what changed, and a draw empties
+// the pending rectangle.
+TEST_F(GameControllerContentTest, DrawsPaintThePendingRectangleOnce)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    controller.InvalidateScreen();
+    controller.Draw();
+    const CRect& pending = controller.GetPendingRedrawRect();
+    EXPECT_EQ(pending.left, 0);
+    EXPECT_EQ(pending.right, 0);
+    for (int32_t frame = 0; frame < 5; frame++)
+    {
+        controller.Update(1.0f / 60.0f);
+        controller.Draw();
+    }
+    EXPECT_TRUE(controller.IsInMainMenuState());
+}
+
+namespace {
+
+struct BallMotion
+{
+    Vector2 position;
+    Vector2 velocity;
+};
+
+BallMotion ReadFirstBall(CPlayfield& playfield)
+{
+    CSprite* ball = playfield.m_pBallsInPlay->GetHead();
+    return ball != nullptr ? BallMotion{ball->m_Position, ball->m_Velocity} : BallMotion{{-1, -1}, {-1, -1}};
+}
+
+} // namespace
+
+// Behind the menu no word may touch the attract round's balls, ship or
+// round set, nor mark the game as cheated.
+TEST_F(GameControllerContentTest, WordsTouchingPlayChangeNothingInTheMenu)
+{
+    CGameController& controller = Start();
+    CPlayfield& playfield = *controller.GetPlayfield();
+    for (int32_t step = 0; step < 120; step++)
+        controller.Update(1.0f / 60.0f);
+    const BallMotion before = ReadFirstBall(playfield);
+    const int32_t round = playfield.m_StandAloneRound;
+    for (void (*word)() : {OnTypedWordLoseBall, OnTypedWordBallRight, OnTypedWordBallLeft, OnTypedWordReverseControls,
+                           OnTypedWordSkipRound})
+        word();
+    const BallMotion after = ReadFirstBall(playfield);
+    EXPECT_EQ(after.position.x, before.position.x);
+    EXPECT_EQ(after.position.y, before.position.y);
+    EXPECT_EQ(after.velocity.x, before.velocity.x);
+    EXPECT_EQ(after.velocity.y, before.velocity.y);
+    EXPECT_EQ(playfield.m_StandAloneRound, round);
+    EXPECT_FALSE(GetStats().GetCurrentGame().m_UsedCheat);
+}
+
+TEST_F(GameControllerContentTest, PointsFactorWordSwitchesBetweenOneAndFiftySeven)
+{
+    Start();
+    EXPECT_EQ(GetPlayfieldHooks().GetPointsDisplayFactor(), 1);
+    OnTypedWordTogglePointsFactor();
+    EXPECT_EQ(GetPlayfieldHooks().GetPointsDisplayFactor(), 57);
+    OnTypedWordTogglePointsFactor();
+    EXPECT_EQ(GetPlayfieldHooks().GetPointsDisplayFactor(), 1);
+}
+
+TEST_F(GameControllerContentTest, SkipRoundWordMovesOnInARoundSetGameOnlyBeforeItsLastRound)
+{
+    CGameController& controller = Start();
+    CPlayfield& playfield = *controller.GetPlayfield();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    ASSERT_EQ(playfield.GetRoundCount(), 12u);
+    OnTypedWordSkipRound();
+    EXPECT_EQ(playfield.m_RoundIndex, 1);
+    EXPECT_TRUE(GetStats().GetCurrentGame().m_UsedCheat);
+    EXPECT_EQ(GetStats().GetCurrentGame().m_PointsScored, 0u);
+
+    ASSERT_TRUE(controller.StartNewGame(1, 11));
+    OnTypedWordSkipRound();
+    EXPECT_EQ(playfield.m_RoundIndex, 11);
+}
+
+namespace {
+
+// The bottom-right corner of the background frame, where the version
+// text stands in the menu.
+std::vector<uint32_t> ReadVersionCorner(const CFrame& background)
+{
+    std::vector<uint32_t> pixels;
+    for (int32_t y = 570; y < 600; y++)
+    {
+        for (int32_t x = 640; x < 800; x++)
+            pixels.push_back(ReadPixel(background, x, y));
+    }
+    return pixels;
+}
+
+} // namespace
+
+// The version text is inked into the background in the menu only, and
+// with no window open the software pointer stays hidden.
+TEST_F(GameControllerContentTest, VersionTextStandsAtTheBottomRightInTheMenuOnly)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    controller.InvalidateScreen();
+    controller.Draw();
+    const std::vector<uint32_t> inMenu = ReadVersionCorner(*controller.GetBackgroundFrame());
+    EXPECT_FALSE(GetMouseState().IsPointerVisible());
+
+    controller.SetStateOther();
+    controller.InvalidateScreen();
+    controller.Draw();
+    const std::vector<uint32_t> outside = ReadVersionCorner(*controller.GetBackgroundFrame());
+    EXPECT_NE(inMenu, outside);
+
+    controller.GoToMainMenu();
+    controller.Draw();
+    EXPECT_EQ(ReadVersionCorner(*controller.GetBackgroundFrame()), inMenu);
+}
