@@ -18,8 +18,7 @@
 // Shoot and Timeout) straight from SDL's keyboard array. The allocations
 // counter shows that a poll allocates nothing.
 
-namespace
-{
+namespace {
 
 std::atomic<int64_t> s_Allocations{0};
 
@@ -47,8 +46,7 @@ void operator delete(void* block, std::size_t) noexcept
     std::free(block);
 }
 
-namespace
-{
+namespace {
 
 void ThreePlayerPolls(benchmark::State& state)
 {

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int32_t action = 0; action < 2; action++)
         {
             const ActionBinding& binding = player->GetBinding(action);
-            FuzzCheck(binding.m_Key >= 0 && binding.m_Key < CKeyboardState::KEY_COUNT &&
-                          binding.m_Modifier >= 0 && binding.m_Modifier < CKeyboardState::KEY_COUNT,
+            FuzzCheck(binding.m_Key >= 0 && binding.m_Key < CKeyboardState::KEY_COUNT && binding.m_Modifier >= 0 &&
+                          binding.m_Modifier < CKeyboardState::KEY_COUNT,
                       "a loaded binding holds a key no poll can look up");
             CString text;
             player->DescribeBinding(action, text);

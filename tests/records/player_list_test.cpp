@@ -6,8 +6,7 @@
 #include "game/records/difficulty_names.h"
 #include "game/records/stats.h"
 
-namespace
-{
+namespace {
 
 CPlayerStats* Named(const char* name)
 {
@@ -52,12 +51,9 @@ TEST(PlayerListTest, DeletingKeepsTheCurrentProfileAndRefusesTheGuestOrBeyond)
         std::vector<std::string> names;
         uint32_t currentAfter;
     } cases[] = {
-        {2, 2, true, {"A", "B", "Guest"}, 0},
-        {2, 0, true, {"B", "C", "Guest"}, 1},
-        {0, 1, true, {"A", "C", "Guest"}, 0},
-        {1, 3, false, {"A", "B", "C", "Guest"}, 1},
-        {1, 4, false, {"A", "B", "C", "Guest"}, 1},
-        {1, 99, false, {"A", "B", "C", "Guest"}, 1},
+        {2, 2, true, {"A", "B", "Guest"}, 0},       {2, 0, true, {"B", "C", "Guest"}, 1},
+        {0, 1, true, {"A", "C", "Guest"}, 0},       {1, 3, false, {"A", "B", "C", "Guest"}, 1},
+        {1, 4, false, {"A", "B", "C", "Guest"}, 1}, {1, 99, false, {"A", "B", "C", "Guest"}, 1},
     };
     for (const Case& c : cases)
     {
@@ -101,8 +97,8 @@ TEST(PlayerListTest, RoundsShowFromOne)
 
 TEST(PlayerListTest, DifficultyNamesParseExactly)
 {
-    const std::pair<const char*, uint32_t> cases[] = {
-        {"Easy", 0}, {"Normal", 1}, {"Hard", 2}, {"Insane", 3}, {"insane", 1}, {"", 1}, {"Hard ", 1}};
+    const std::pair<const char*, uint32_t> cases[] = {{"Easy", 0},   {"Normal", 1}, {"Hard", 2}, {"Insane", 3},
+                                                      {"insane", 1}, {"", 1},       {"Hard ", 1}};
     for (const auto& [text, difficulty] : cases)
         EXPECT_EQ(ParseDifficulty(CString(text)), difficulty) << text;
 }

@@ -8,8 +8,7 @@
 #include "game/playfield/ship/player_controls.h"
 #include "tests/support/scoped_temp_folder.h"
 
-namespace
-{
+namespace {
 
 constexpr int32_t kSpaceKey = 57;
 

@@ -3,8 +3,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "game/playfield/ship/player_controls.h"
 
-namespace
-{
+namespace {
 
 CLocalizedString s_General("General", "Group of the game's control bindings; caption of the controls tab");
 CLocalizedString s_Shoot("Shoot", "Control action: fire, or launch a held ball");

@@ -6,8 +6,7 @@
 #include "engine/core/settings/settings.h"
 #include "engine/platform/system/tick_counter.h"
 
-namespace
-{
+namespace {
 
 // Escape, F1 and F10 stay the game's own keys.
 constexpr int32_t kReservedKeys[] = {1, 59, 68};

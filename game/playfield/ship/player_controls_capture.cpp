@@ -7,8 +7,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "game/playfield/ship/player_controls.h"
 
-namespace
-{
+namespace {
 
 CLocalizedString s_MouseButton("Mouse Button", "A mouse button in a control binding, followed by its number");
 CLocalizedString s_WheelDown("Wheel Down", "A mouse wheel step toward the player in a control binding");

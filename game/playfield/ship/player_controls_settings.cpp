@@ -8,8 +8,7 @@
 #include "engine/core/settings/settings.h"
 #include "game/playfield/ship/player_controls.h"
 
-namespace
-{
+namespace {
 
 CLocalizedString s_NoJoystick("NO JOYSTICK", "Device name of the keyboard-and-mouse control bindings");
 

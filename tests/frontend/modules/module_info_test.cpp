@@ -8,8 +8,7 @@
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/object_forms.h"
 
-namespace
-{
+namespace {
 
 class ModuleInfoTest : public ArchiveTestFolder
 {

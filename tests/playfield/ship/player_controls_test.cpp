@@ -13,8 +13,7 @@
 #include "game/playfield/ship/player_controls.h"
 #include "tests/support/scoped_temp_folder.h"
 
-namespace
-{
+namespace {
 
 constexpr int32_t kSpace = 57;
 constexpr int32_t kShift = 42;
