@@ -22,6 +22,13 @@ TEST_F(ModuleInfoTest, ANewEntryHoldsTheDefaults)
     EXPECT_STREQ(info.m_DisplayVersionNumber.GetText(), "1.0");
 }
 
+// Nothing reads the library but the stamp: without the entry start-up
+// goes on.
+TEST_F(ModuleInfoTest, WithoutTheGameEntryNothingIsStampedAndStartUpGoesOn)
+{
+    EXPECT_FALSE(InitModuleInfo());
+}
+
 // The stamp changes the loaded entry only: the file keeps its bytes and
 // its modification time.
 TEST_F(ModuleInfoTest, TheGameEntryCarriesThisBuildAfterTheStampAndItsFileIsUntouched)
