@@ -48,6 +48,20 @@ CGameStats::~CGameStats()
     DestroyProperties(SGetClassInfo());
 }
 
+CString CGameStats::FormatStartingRound() const
+{
+    CString text;
+    text.Format("%d", static_cast<int32_t>(m_StartingRoundNumber) + 1);
+    return text;
+}
+
+CString CGameStats::FormatEndingRound() const
+{
+    CString text;
+    text.Format("%d", static_cast<int32_t>(m_EndingRoundNumber) + 1);
+    return text;
+}
+
 void CGameStats::MergeSum(const CGameStats& game)
 {
     m_StartingRoundNumber = 0;

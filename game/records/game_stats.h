@@ -14,6 +14,10 @@ public:
     CGameStats();
     ~CGameStats() override;
 
+    // The rounds as players count them, from 1.
+    CString FormatStartingRound() const;
+    CString FormatEndingRound() const;
+
     uint32_t m_StartingRoundNumber;
     uint32_t m_EndingRoundNumber;
     uint32_t m_BricksDestroyed;

@@ -61,6 +61,14 @@ void CPlayerStatsForRoundSet::RaiseHighestRound(uint32_t round)
     m_HighestRoundCompleted = std::max(m_HighestRoundCompleted, round);
 }
 
+void CPlayerStatsForRoundSet::SetLastCheckPoint(uint32_t checkPoint)
+{
+    if (checkPoint == m_LastSelectedCheckPoint)
+        return;
+    m_LastSelectedCheckPoint = checkPoint;
+    m_ConsecutiveGameOversOnSameCheckPoint = 0;
+}
+
 uint32_t CPlayerStatsForRoundSet::TotalRingsFound() const
 {
     uint32_t total = 0;

@@ -20,6 +20,8 @@ public:
     // Round 0 counts as completed from the start, so its checkpoint is open.
     bool HasCompletedRound(uint32_t round) const { return m_HighestRoundCompleted >= round; }
     void RaiseHighestRound(uint32_t round);
+    // A different checkpoint starts the game-over streak afresh.
+    void SetLastCheckPoint(uint32_t checkPoint);
     // Rings found over the set: each round counts at most the five it
     // holds.
     uint32_t TotalRingsFound() const;

@@ -22,6 +22,15 @@ public:
     // The index is not checked: callers pass one below the count.
     CPlayerStats* GetPlayer(uint32_t index) { return m_Players[index]; }
     CPlayerStats* GetCurrentPlayer() { return m_Players[m_CurrentPlayer]; }
+    // Unchecked like GetPlayer.
+    void SetCurrentPlayer(uint32_t index) { m_CurrentPlayer = index; }
+    // A new profile (owned from now on) goes before the guest and becomes
+    // current; into an empty list it is the only one.
+    void AddPlayer(CPlayerStats* player);
+    // Deletes a profile before the guest and keeps the same one current
+    // (the first when the current one goes); false, and nothing deleted,
+    // for the guest or an index beyond it.
+    bool DeletePlayer(uint32_t index);
     CPlayerStatsForRoundSet* GetCurrentRoundSetStats();
 
     CGameStats& GetCurrentGame() { return m_CurrentGame; }

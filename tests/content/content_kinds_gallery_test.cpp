@@ -118,7 +118,7 @@ protected:
         m_pPlayfield->DrawBackground(&background);
         CDemoRecorder& recorder = CDemoRecorder::Get();
         recorder.StartRecording();
-        CHeadlessPlayDriver driver(*m_pPlayfield, ScopedPlayfieldHooks::s_Controls);
+        CHeadlessPlayDriver driver(*m_pPlayfield, *ScopedPlayfieldHooks::s_pControls);
         const uint32_t destroyedBefore = GetStats().GetCurrentGame().m_BricksDestroyed;
         while (driver.GetSteps() < kPlayedSteps)
         {

@@ -301,7 +301,7 @@ protected:
         m_Static.Create(800, 600, 16);
         m_Screen.SetBackgroundFrame(&m_Static);
         TakeSounds();
-        CHeadlessPlayDriver driver(*m_pPlayfield, ScopedPlayfieldHooks::s_Controls);
+        CHeadlessPlayDriver driver(*m_pPlayfield, *ScopedPlayfieldHooks::s_pControls);
         CDemoRecorder& recorder = CDemoRecorder::Get();
         while (driver.GetSteps() < kMostSteps && !(m_pPlayfield->m_RoundIndex == 1 && HasBegunPlay()))
         {
@@ -486,7 +486,7 @@ TEST_F(PlayedRoundTest, EveryStandardRoundIsPlayedAndBrokenWithoutAFaultOrAChang
         ASSERT_NO_THROW(ASSERT_TRUE(m_pPlayfield->StartRound(static_cast<int32_t>(round), false)));
         EXPECT_TRUE(m_pPlayfield->HandleKey(kEnterKey));
         EXPECT_FALSE(m_pPlayfield->IsLayingBricks());
-        CHeadlessPlayDriver driver(*m_pPlayfield, ScopedPlayfieldHooks::s_Controls);
+        CHeadlessPlayDriver driver(*m_pPlayfield, *ScopedPlayfieldHooks::s_pControls);
         ASSERT_NO_THROW({
             while (driver.GetSteps() < kDrivenSteps)
                 driver.Step();

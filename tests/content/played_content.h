@@ -76,7 +76,7 @@ inline void StartSeededGame(std::unique_ptr<CPlayfield>& playfield, uint32_t rou
     GameRandom().SeedFromTick(seed);
     CosmeticRandom().SeedFromTick(seed + 1);
     GetSharedRandom().SeedFromTick(seed + 2);
-    ScopedPlayfieldHooks::s_Controls = CPlayerControls();
+    ScopedPlayfieldHooks::s_pControls = MakeShootKeyControls();
     ScopedPlayfieldHooks::s_DetailLevel = detailLevel;
     GetMouseState().SetPositionFromSystem(400, 300);
     playfield = std::make_unique<CPlayfield>();

@@ -28,7 +28,7 @@ CPlayerShipAI* AddTestShip(CPlayfield& playfield, const Vector2& at)
 {
     CGameSprite* sprite = new CGameSprite;
     sprite->SetPosition(at);
-    CPlayerShipAI* ship = new CPlayerShipAI(sprite, &ScopedPlayfieldHooks::s_Controls, kShipArt);
+    CPlayerShipAI* ship = new CPlayerShipAI(sprite, ScopedPlayfieldHooks::s_pControls.get(), kShipArt);
     sprite->AddAI(ship);
     playfield.m_pShip->Append(sprite);
     return ship;

@@ -5,6 +5,7 @@
 
 #include "engine/app/input/mouse_state.h"
 #include "game/playfield/ship/player_controls.h"
+#include "tests/support/shoot_key.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
@@ -34,7 +35,6 @@ CHeadlessPlayDriver::CHeadlessPlayDriver(CPlayfield& playfield, CPlayerControls&
 
 void CHeadlessPlayDriver::Step()
 {
-    m_Controls.BeginStep();
     FollowLowestBall();
     ShootHeldBall();
     m_Playfield.Update(CPlayfield::kStepSeconds);
@@ -64,6 +64,6 @@ void CHeadlessPlayDriver::ShootHeldBall()
 {
     const CPlayerShipAI* ship = m_Playfield.GetShipAI();
     const bool holding = ship != nullptr && ship->GetHeldBall() != nullptr;
-    const bool wasDown = m_Controls.WasActionDown(CPlayerControls::ACTION_SHOOT);
-    m_Controls.SetActionDown(CPlayerControls::ACTION_SHOOT, holding && !wasDown);
+    const bool wasDown = m_Controls.IsActionHeld(CPlayerControls::ACTION_SHOOT);
+    PollShootKey(m_Controls, holding && !wasDown);
 }

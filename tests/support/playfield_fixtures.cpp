@@ -120,7 +120,7 @@ Polygon2D TestSquare(float half)
 std::vector<std::string> ScopedPlayfieldHooks::s_Calls;
 int32_t ScopedPlayfieldHooks::s_PointsFactor = 1;
 bool ScopedPlayfieldHooks::s_EditorOpen = false;
-CPlayerControls ScopedPlayfieldHooks::s_Controls;
+std::unique_ptr<CPlayerControls> ScopedPlayfieldHooks::s_pControls;
 int32_t ScopedPlayfieldHooks::s_DetailLevel = 2;
 bool ScopedPlayfieldHooks::s_InPlay = true;
 CDirtyRectFrame* ScopedPlayfieldHooks::s_pDrawFrame = nullptr;
@@ -140,7 +140,7 @@ ScopedPlayfieldHooks::ScopedPlayfieldHooks()
     s_Calls.clear();
     s_PointsFactor = 1;
     s_EditorOpen = false;
-    s_Controls = CPlayerControls();
+    s_pControls = MakeShootKeyControls();
     s_DetailLevel = 2;
     s_InPlay = true;
     s_pDrawFrame = nullptr;
@@ -158,7 +158,7 @@ ScopedPlayfieldHooks::ScopedPlayfieldHooks()
     hooks.ShowTutorial = [](int32_t page, bool forced) {
         s_Calls.push_back("ShowTutorial " + std::to_string(page) + (forced ? " forced" : ""));
     };
-    hooks.GetPlayerControls = [](int32_t player) -> CPlayerControls* { return player == 0 ? &s_Controls : nullptr; };
+    hooks.GetPlayerControls = [](int32_t player) -> CPlayerControls* { return player == 0 ? s_pControls.get() : nullptr; };
     hooks.GetBackgroundDetailLevel = [] { return s_DetailLevel; };
     hooks.GetDrawFrame = [] { return s_pDrawFrame; };
     hooks.IsInPlayState = [] { return s_InPlay; };

@@ -20,6 +20,7 @@
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/manual_audio_output.h"
+#include "tests/support/shoot_key.h"
 #include "tests/support/sprite_fixtures.h"
 #include "tests/support/test_round_set.h"
 
@@ -134,8 +135,8 @@ public:
     static std::vector<std::string> s_Calls;
     static int32_t s_PointsFactor;
     static bool s_EditorOpen;
-    // Player 0's controls, whose "Shoot" the test holds.
-    static CPlayerControls s_Controls;
+    // Player 0's controls, whose "Shoot" the test presses (shoot_key.h).
+    static std::unique_ptr<CPlayerControls> s_pControls;
     static int32_t s_DetailLevel;
     static bool s_InPlay;
     static CDirtyRectFrame* s_pDrawFrame;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/platform/files/durable_save_internal.h"
@@ -20,10 +21,18 @@ FileSyncCall SetFileSyncCall(FileSyncCall call)
     return previous;
 }
 
-static std::string GetSaveTemporaryPath(const std::string& systemPath)
+// The temporary lies in the target's folder (so the rename is atomic) under
+// a short name made from the target's: it fits wherever the target's name
+// fits, and the next save of the same target finds what a killed one left.
+std::string GetSaveTemporaryPath(const std::string& systemPath)
 {
     const std::string folder = SystemFolderOf(systemPath);
-    return folder + "." + systemPath.substr(folder.size()) + ".saving";
+    uint64_t hash = 14695981039346656037ull;
+    for (size_t i = folder.size(); i < systemPath.size(); i++)
+        hash = (hash ^ static_cast<unsigned char>(systemPath[i])) * 1099511628211ull;
+    char name[32];
+    std::snprintf(name, sizeof(name), ".%016llx.saving", static_cast<unsigned long long>(hash));
+    return folder + name;
 }
 
 static bool WriteAll(int descriptor, const void* bytes, size_t size)

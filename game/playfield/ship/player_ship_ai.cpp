@@ -163,7 +163,7 @@ void CPlayerShipAI::Update(CSprite* sprite, int32_t argument)
 void CPlayerShipAI::FollowControls(CSprite* sprite)
 {
     float share = 0.0f;
-    if (CJoystick* joystick = m_pControls->m_pJoystick)
+    if (CJoystick* joystick = m_pControls->GetJoystick())
     {
         joystick->SetAxisDeadZones(0.0f, 0.0f);
         share = (joystick->GetX() + 1.0f) / 2.0f;
@@ -356,8 +356,8 @@ bool CPlayerShipAI::TryCatch(CSprite* shipSprite, CSprite* ballSprite)
     CBallAI* ball = dynamic_cast<CBallAI*>(ballSprite->GetAI());
     if (m_BombCharge != -1 && ball != nullptr)
         CPowerUpBombBall::ArmBall(ball);
-    const bool shootHeld = m_pControls != nullptr && (m_pControls->IsActionDown(CPlayerControls::ACTION_SHOOT) ||
-                                                      m_pControls->WasActionDown(CPlayerControls::ACTION_SHOOT));
+    const bool shootHeld = m_pControls != nullptr && (m_pControls->IsActionHeld(CPlayerControls::ACTION_SHOOT) ||
+                                                      m_pControls->WasActionHeld(CPlayerControls::ACTION_SHOOT));
     if (!m_Catching || m_pHeldBall != nullptr || shootHeld || ball == nullptr || !ball->HasBounced() ||
         ball->IsLoose())
         return false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/files/durable_save.h"
+#include "engine/platform/files/durable_save_internal.h"
 #include "engine/platform/files/file_system.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/scoped_temp_folder.h"
@@ -109,11 +110,26 @@ TEST(DurableSave, AKilledSaveLeavesOldOrNewBytesNeverATornFile)
         const std::string held = temp.ReadFile("Player.dat");
         EXPECT_TRUE(held == contents[0] || held == contents[1]) << "kill " << kill << ": " << held.size() << " bytes";
         std::set<std::string> entries = EntriesOf(temp.Path());
-        entries.erase(".Player.dat.saving");
+        entries.erase(fs::path(GetSaveTemporaryPath(target)).filename().string());
         EXPECT_EQ(entries, std::set<std::string>{"Player.dat"}) << "kill " << kill;
     }
     ASSERT_TRUE(Save(target, "after"));
     EXPECT_EQ(EntriesOf(temp.Path()), std::set<std::string>{"Player.dat"});
+}
+
+// The longest name a folder takes saves like any other: the temporary's
+// name is short whatever the target's.
+TEST(DurableSave, ATargetOfTheLongestNameSavesAndLeavesNothingElse)
+{
+    ScopedTempFolder temp;
+    const std::string name = std::string(251, 'n') + ".dat";
+    ASSERT_EQ(name.size(), 255u);
+    for (const char* bytes : {"first", "second"})
+    {
+        ASSERT_TRUE(Save(temp.Path() + name, bytes));
+        EXPECT_EQ(temp.ReadFile(name), bytes);
+        EXPECT_EQ(EntriesOf(temp.Path()), std::set<std::string>{name});
+    }
 }
 
 struct ReadOnlyCase

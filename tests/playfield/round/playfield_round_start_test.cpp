@@ -70,7 +70,7 @@ TEST_F(PlayfieldTest, TheShipStandsAtItsStartAndLastsFromRoundToRound)
     EXPECT_EQ(ship->m_Position.y, 560.0f);
     EXPECT_EQ(ship->m_DrawnPosition.x, 320);
     EXPECT_EQ(ship->m_DrawnPosition.y, 560);
-    EXPECT_EQ(shipAI->GetControls(), &ScopedPlayfieldHooks::s_Controls);
+    EXPECT_EQ(shipAI->GetControls(), ScopedPlayfieldHooks::s_pControls.get());
     shipAI->AddPendingStarfish();
     ASSERT_TRUE(m_pPlayfield->NextRound());
     EXPECT_EQ(m_pPlayfield->GetShipSprite(), ship);
@@ -323,11 +323,11 @@ TEST_F(PlayfieldTest, SteppedLayingFinishesEarlyWhenShootIsHeld)
     Step();
     EXPECT_TRUE(m_pPlayfield->IsLayingBricks());
     EXPECT_EQ(m_pPlayfield->m_RoundTime, 0.0f);
-    ScopedPlayfieldHooks::s_Controls.SetActionDown(CPlayerControls::ACTION_SHOOT, true);
+    PollShootKey(*ScopedPlayfieldHooks::s_pControls, true);
     Step();
     EXPECT_FALSE(m_pPlayfield->IsLayingBricks());
     EXPECT_EQ(Layer()->m_FinishedNow, 1);
-    ScopedPlayfieldHooks::s_Controls.SetActionDown(CPlayerControls::ACTION_SHOOT, false);
+    PollShootKey(*ScopedPlayfieldHooks::s_pControls, false);
 
     // Without shoot it lays one brick per step.
     ASSERT_TRUE(m_pPlayfield->NextRound());

@@ -125,9 +125,8 @@ protected:
         m_pPlayfield = std::make_unique<CPlayfield>();
         // Lost balls are served again from the reserve: the game never ends.
         m_pPlayfield->m_BallsInReserve = 50;
-        CPlayerControls& controls = ScopedPlayfieldHooks::s_Controls;
-        controls.SetActionDown(CPlayerControls::ACTION_SHOOT, false);
-        controls.BeginStep();
+        // The controls count press times on this test's clock.
+        ScopedPlayfieldHooks::s_pControls = MakeShootKeyControls();
         for (int32_t i = 0; i < 30; i++)
         {
             auto* brick = static_cast<CScriptedBrick*>(
@@ -148,14 +147,13 @@ protected:
     }
 
     // The player's hands at the step: the mouse sweeps the screen in 320
-    // steps, Shoot is held 40 steps out of every 120.
+    // steps, Shoot is tapped every other step for 40 steps out of every
+    // 120 (each tap a new press, which is what fires).
     static void ScriptControls(int32_t step)
     {
         const int32_t sweep = (step * 5) % 1600;
         GetMouseState().SetPosition(sweep < 800 ? sweep : 1599 - sweep, 300);
-        CPlayerControls& controls = ScopedPlayfieldHooks::s_Controls;
-        controls.BeginStep();
-        controls.SetActionDown(CPlayerControls::ACTION_SHOOT, step % 120 < 40);
+        PollShootKey(*ScopedPlayfieldHooks::s_pControls, step % 120 < 40 && step % 2 == 0);
     }
 
     // Plays the game, drawing the ship's lightning into one frame a step.
@@ -198,7 +196,7 @@ TEST_F(ScriptedGameTest, TwoRunsLogTheSameStepsAndTheLogKeepsItsHash)
     EXPECT_TRUE(first == second);
     EXPECT_TRUE(m_HeldABall);
     EXPECT_GE(m_MostShots, 4);
-    EXPECT_EQ(first.Hash(), 0x394E874555C4055Du);
+    EXPECT_EQ(first.Hash(), 0xF453345D8635B404u);
 }
 
 TEST_F(ScriptedGameTest, ReplayDrawsTheSameLightningFrameByFrame)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/app/input/mouse_state.h"
+#include "engine/platform/system/tick_counter.h"
 #include "game/playfield/ship/accessory_gun_basic_dual.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
@@ -19,6 +20,10 @@ class ShipTest : public PlayfieldTest
 protected:
     void SetUp() override
     {
+        // Each new press must come at a later tick than the one before:
+        // the controls count time on the fake clock from their start.
+        StartFakeClock();
+        ScopedPlayfieldHooks::s_pControls = MakeShootKeyControls();
         PlayfieldTest::SetUp();
         GetStats().GetCurrentGame().m_LevelOfDifficulty = 1;
         m_pShip = AddTestShip(*m_pPlayfield, {320.0f, 560.0f});
@@ -27,7 +32,16 @@ protected:
 
     void ShipStep()
     {
-        ScopedPlayfieldHooks::s_Controls.BeginStep();
+        ShipStep(false);
+    }
+
+    // A step with Shoot pressed anew (let go and pressed again) or up.
+    void ShipStep(bool shoot)
+    {
+        CPlayerControls& controls = *ScopedPlayfieldHooks::s_pControls;
+        if (shoot)
+            PollShootKey(controls, false);
+        PollShootKey(controls, shoot);
         m_pSprite->Update();
     }
 
@@ -89,7 +103,7 @@ TEST_F(ShipTest, ShieldLagsBehindAMoveAndDipsUnderBallsUpToTen)
 
 TEST_F(ShipTest, CatchesOnlyBouncedBallsWhileShootIsUpNowAndTheStepBefore)
 {
-    CPlayerControls& controls = ScopedPlayfieldHooks::s_Controls;
+    CPlayerControls& controls = *ScopedPlayfieldHooks::s_pControls;
     struct Case
     {
         const char* name;
@@ -116,9 +130,8 @@ TEST_F(ShipTest, CatchesOnlyBouncedBallsWhileShootIsUpNowAndTheStepBefore)
         CBallAI* ball = AddTestBall(*m_pPlayfield, {330.0f, 556.0f}, {0.0f, 3.0f});
         ball->SetHasBounced(c.bounced);
         ball->SetLoose(c.loose);
-        controls.SetActionDown(CPlayerControls::ACTION_SHOOT, c.shootBefore);
-        controls.BeginStep();
-        controls.SetActionDown(CPlayerControls::ACTION_SHOOT, c.shootNow);
+        PollShootKey(controls, c.shootBefore);
+        PollShootKey(controls, c.shootNow);
         EXPECT_EQ(m_pShip->TryCatch(m_pSprite, ball->GetSprite()), c.caught);
         EXPECT_EQ(m_pShip->GetHeldBall() == ball->GetSprite(), c.caught);
         if (c.caught)
@@ -133,7 +146,6 @@ TEST_F(ShipTest, CatchesOnlyBouncedBallsWhileShootIsUpNowAndTheStepBefore)
 
 TEST_F(ShipTest, FireLaunchesAHeldBallOnlyAndTheGunFiresOnlyWhenNoBombWentOff)
 {
-    CPlayerControls& controls = ScopedPlayfieldHooks::s_Controls;
     auto* gun = Configured<CAccessoryGunLaser>();
     gun->m_pShotType = Configured<CShotGunLaser>();
     m_pShip->SetAccessory(gun);
@@ -142,16 +154,15 @@ TEST_F(ShipTest, FireLaunchesAHeldBallOnlyAndTheGunFiresOnlyWhenNoBombWentOff)
 
     CBallAI* ball = AddTestBall(*m_pPlayfield, {330.0f, 540.0f}, {0.0f, 0.0f});
     m_pShip->HoldBall(m_pSprite, ball->GetSprite(), true);
-    controls.SetActionDown(CPlayerControls::ACTION_SHOOT, true);
-    ShipStep();
+    ShipStep(true);
     EXPECT_EQ(m_pShip->GetHeldBall(), nullptr);
     EXPECT_LT(ball->GetSprite()->m_Velocity.y, 0.0f);
     EXPECT_EQ(m_pPlayfield->m_pShots->Count(), 0);
 
     ball->AddPlugIn(Configured<CBallPlugInBombBall>());
-    ShipStep();
+    ShipStep(true);
     EXPECT_EQ(m_pPlayfield->m_pShots->Count(), 0);
-    ShipStep();
+    ShipStep(true);
     EXPECT_EQ(m_pPlayfield->m_pShots->Count(), 1);
 }
 
@@ -167,24 +178,22 @@ TEST_F(ShipTest, ShieldSizeStaysWithinItsFiveImages)
 
 TEST_F(ShipTest, BasicGunFiresRightLeftRightEveryNineStepsAndBothAfterAnUpgrade)
 {
-    CPlayerControls& controls = ScopedPlayfieldHooks::s_Controls;
     auto* gun = Configured<CAccessoryGunLaser>();
     gun->m_pShotType = Configured<CShotGunLaser>();
     m_pShip->SetAccessory(gun);
     gun->AttachToShip(m_pSprite);
-    controls.SetActionDown(CPlayerControls::ACTION_SHOOT, true);
     std::vector<std::pair<int32_t, float>> shots;
     for (int32_t step = 1; step <= 19; step++)
     {
         const int32_t before = m_pPlayfield->m_pShots->Count();
-        ShipStep();
+        ShipStep(true);
         if (m_pPlayfield->m_pShots->Count() != before)
             shots.emplace_back(step, m_pPlayfield->m_pShots->GetTail()->m_Position.x - m_pSprite->m_Position.x);
     }
     EXPECT_EQ(shots, (std::vector<std::pair<int32_t, float>>{{2, 33.0f}, {11, -33.0f}}));
     gun->Upgrade();
     for (int32_t step = 0; step < 9; step++)
-        ShipStep();
+        ShipStep(true);
     EXPECT_EQ(m_pPlayfield->m_pShots->Count(), 4);
 }
 
@@ -214,9 +223,8 @@ TEST_F(ShipTest, GunWithoutShotTypeStillRecoilsAndCoolsDown)
     auto* gun = Configured<CAccessoryGunLaser>();
     m_pShip->SetAccessory(gun);
     gun->AttachToShip(m_pSprite);
-    ScopedPlayfieldHooks::s_Controls.SetActionDown(CPlayerControls::ACTION_SHOOT, true);
-    ShipStep();
-    ShipStep();
+    ShipStep(true);
+    ShipStep(true);
     EXPECT_EQ(m_pPlayfield->m_pShots->Count(), 0);
     EXPECT_FLOAT_EQ(m_pSprite->GetPart(5)->GetOffset().y, 3.5f - 10.0f / 60.0f);
     EXPECT_EQ(gun->GetCooldown(), 8);

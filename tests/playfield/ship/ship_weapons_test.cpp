@@ -207,9 +207,9 @@ TEST_F(ShipWeaponsTest, JoystickStickSteersTheShipAcrossTheTrack)
 {
     CFakeJoystickDevices devices;
     CJoystickDevices* previous = SetJoystickDevices(&devices);
-    CJoystick joystick(0);
-    ASSERT_TRUE(joystick.Open(0));
-    ScopedPlayfieldHooks::s_Controls.m_pJoystick = &joystick;
+    CPlayerControls& controls = *ScopedPlayfieldHooks::s_pControls;
+    controls.SelectJoystick(0);
+    ASSERT_TRUE(controls.GetJoystick()->IsPresent());
     AddTestShip(*m_pPlayfield, {320.0f, 560.0f});
     CSprite* ship = m_pPlayfield->GetShipSprite();
 
@@ -223,12 +223,11 @@ TEST_F(ShipWeaponsTest, JoystickStickSteersTheShipAcrossTheTrack)
     {
         FirstBehaviourAs<CPlayerShipAI>(ship)->m_Reversed = c.reversed;
         devices.reading.x = c.x;
-        joystick.Poll();
-        ScopedPlayfieldHooks::s_Controls.BeginStep();
+        controls.GetJoystick()->Poll();
         ship->Update();
         EXPECT_EQ(ship->m_Position.x, c.expected) << c.x << (c.reversed ? " reversed" : "");
     }
-    ScopedPlayfieldHooks::s_Controls.m_pJoystick = nullptr;
+    controls.SelectJoystick(-1);
     SetJoystickDevices(previous);
 }
 

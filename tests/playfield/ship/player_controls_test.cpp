@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/input/joystick.h"
+#include "engine/app/input/keyboard_state.h"
+#include "engine/app/input/mouse_state.h"
+#include "engine/core/settings/settings.h"
+#include "engine/platform/input/joystick_devices.h"
+#include "engine/platform/system/tick_counter.h"
+#include "game/frontend/controls/player_controls_defaults.h"
+#include "game/playfield/ship/player_controls.h"
+#include "tests/support/scoped_temp_folder.h"
+
+namespace {
+
+constexpr int32_t kSpace = 57;
+constexpr int32_t kShift = 42;
+constexpr int32_t kEscape = 1;
+constexpr int32_t kDelete = 339;
+constexpr int32_t kF1 = 59;
+constexpr int32_t kShoot = CPlayerControls::ACTION_SHOOT;
+constexpr int32_t kTimeout = CPlayerControls::ACTION_TIMEOUT;
+
+// One pad whose buttons the test presses.
+class CFakePad : public CJoystickDevices
+{
+public:
+    JoystickReading reading = {32768, 32768, 0, JOYSTICK_HAT_CENTRED};
+    const char* name = "Test Pad";
+
+    uint32_t GetCount() override { return 1; }
+    bool GetRanges(uint32_t device, JoystickRanges& out) override
+    {
+        out = {0, 65535, 0, 65535};
+        return device == 0;
+    }
+    bool Read(uint32_t device, JoystickReading& out) override
+    {
+        out = reading;
+        return device == 0;
+    }
+    bool GetName(uint32_t device, std::string& out) override
+    {
+        out = name;
+        return device == 0;
+    }
+};
+
+int64_t g_Nanoseconds = 0;
+int64_t ManualClock()
+{
+    return g_Nanoseconds;
+}
+
+// Each test has its own settings file, keys all up and a clock it moves.
+class PlayerControlsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_PreviousFile = GetGeneralSettings().GetFileName();
+        GetGeneralSettings().SetFileName(SettingsPath().c_str());
+        m_PreviousClock = SetNanosecondClock(ManualClock);
+        g_Nanoseconds = 5000000000;
+        GetKeyboardState().ClearAll(true);
+        m_PreviousDevices = SetJoystickDevices(&m_Pad);
+        m_Pad.reading.buttons = 0;
+    }
+
+    void TearDown() override
+    {
+        GetKeyboardState().ClearAll(true);
+        SetJoystickDevices(m_PreviousDevices);
+        SetNanosecondClock(m_PreviousClock);
+        GetGeneralSettings().SetFileName(m_PreviousFile.c_str());
+    }
+
+    std::string SettingsPath() const { return m_Folder.Path() + "Game.CFG"; }
+    std::string SettingsText() const { return m_Folder.ReadFile("Game.CFG"); }
+
+    // One update step: the clock moves a frame, then the set is polled.
+    static void Step(CPlayerControls& controls)
+    {
+        g_Nanoseconds += FAKE_CLOCK_STEP_NANOSECONDS;
+        controls.Poll(false);
+    }
+
+    static std::string Describe(const CPlayerControls& controls, int32_t action)
+    {
+        CString text;
+        controls.DescribeBinding(action, text);
+        return text.GetText();
+    }
+
+    static std::vector<int64_t> Values(const CPlayerControls& controls, int32_t action)
+    {
+        const ActionBinding& b = controls.GetBinding(action);
+        return {b.m_Key, b.m_Modifier, b.m_JoystickMask, b.m_MouseMask};
+    }
+
+    ScopedTempFolder m_Folder;
+    std::string m_PreviousFile;
+    NanosecondClock m_PreviousClock = nullptr;
+    CJoystickDevices* m_PreviousDevices = nullptr;
+    CFakePad m_Pad;
+};
+
+TEST_F(PlayerControlsTest, DefaultsPerPlayerAndOnlyTheControllerNumbersAreWritten)
+{
+    std::unique_ptr<CPlayerControls> players[3] = {CreatePlayerControls(0), CreatePlayerControls(1),
+                                                   CreatePlayerControls(2)};
+    EXPECT_EQ(Values(*players[0], kShoot), (std::vector<int64_t>{57, 0, 1, 1}));
+    EXPECT_EQ(Values(*players[0], kTimeout), (std::vector<int64_t>{69, 0, 256, 2}));
+    EXPECT_EQ(Values(*players[1], kShoot), (std::vector<int64_t>{76, 0, 1, 0}));
+    EXPECT_EQ(Values(*players[2], kShoot), (std::vector<int64_t>{29, 0, 1, 0}));
+    for (int32_t player = 1; player < 3; player++)
+        EXPECT_EQ(Values(*players[player], kTimeout), (std::vector<int64_t>{0, 0, 0, 0}));
+    const std::string text = SettingsText();
+    EXPECT_NE(text.find("Controler ID Number=0"), std::string::npos);
+    EXPECT_NE(text.find("Player 2 Controler ID Number=0"), std::string::npos);
+    EXPECT_NE(text.find("Player 3 Controler ID Number=0"), std::string::npos);
+    EXPECT_EQ(text.find("Configuration"), std::string::npos);
+    EXPECT_EQ(text.find("Shoot"), std::string::npos);
+    EXPECT_EQ(players[0]->GetJoystickNumber(), -1);
+}
+
+TEST_F(PlayerControlsTest, AHeldKeyShootsOnceAndAFreshPressShootsAgain)
+{
+    auto controls = CreatePlayerControls(0);
+    GetKeyboardState().SetKeyDown(kSpace);
+    for (int32_t step = 0; step < 10; step++)
+    {
+        Step(*controls);
+        EXPECT_EQ(controls->IsActionDown(kShoot), step == 0) << step;
+        EXPECT_TRUE(controls->IsActionHeld(kShoot)) << step;
+        EXPECT_EQ(controls->WasActionHeld(kShoot), step > 0) << step;
+    }
+    GetKeyboardState().SetKeyUp(kSpace);
+    Step(*controls);
+    EXPECT_FALSE(controls->IsActionHeld(kShoot));
+    GetKeyboardState().SetKeyDown(kSpace);
+    Step(*controls);
+    EXPECT_TRUE(controls->IsActionDown(kShoot));
+}
+
+// The tick counter wraps after 49.7 days: presses on both sides of the
+// wrap are accepted.
+TEST_F(PlayerControlsTest, PressesAreAcceptedAcrossTheTickCounterWrap)
+{
+    g_Nanoseconds = int64_t{0xFFFFFF00} * 1000000;
+    auto controls = CreatePlayerControls(0);
+    int32_t shots = 0;
+    for (int32_t press = 0; press < 40; press++)
+    {
+        GetKeyboardState().SetKeyDown(kSpace);
+        Step(*controls);
+        shots += controls->IsActionDown(kShoot) ? 1 : 0;
+        GetKeyboardState().SetKeyUp(kSpace);
+        Step(*controls);
+    }
+    EXPECT_LT(GetTickCount(), 0x1000u);
+    EXPECT_EQ(shots, 40);
+}
+
+TEST_F(PlayerControlsTest, ATapBetweenPollsReachesOnlyTheFirstPlayer)
+{
+    auto first = CreatePlayerControls(0);
+    auto second = CreatePlayerControls(1);
+    second->SetBinding(kShoot, kSpace, 0, 0, 0);
+    GetKeyboardState().SetKeyDown(kSpace);
+    GetKeyboardState().SetKeyUp(kSpace);
+    Step(*first);
+    Step(*second);
+    EXPECT_TRUE(first->IsActionDown(kShoot));
+    EXPECT_FALSE(second->IsActionDown(kShoot));
+}
+
+TEST_F(PlayerControlsTest, LaterPlayersNeitherReportNorDescribeTheMouse)
+{
+    auto second = CreatePlayerControls(1);
+    second->SetBinding(kTimeout, 0, 0, 0, CMouseState::LEFT_BUTTON);
+    GetMouseState().SetButtonsDown(CMouseState::LEFT_BUTTON);
+    Step(*second);
+    GetMouseState().SetButtonsDown(0);
+    EXPECT_FALSE(second->IsActionHeld(kTimeout));
+    EXPECT_EQ(Describe(*second, kTimeout), "");
+}
+
+TEST_F(PlayerControlsTest, BindingTakesExactlyEqualInputsFromTheOtherAction)
+{
+    auto controls = CreatePlayerControls(0);
+    controls->SetBinding(kTimeout, kSpace, 0, 0, 0);
+    EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{0, 0, 1, 1}));
+
+    // Shift+Space elsewhere: Space alone no longer shoots while Shift is held.
+    controls->SetBinding(kShoot, kSpace, 0, 1, 1);
+    controls->SetBinding(kTimeout, kSpace, kShift, 0, 0);
+    GetKeyboardState().SetKeyDown(kShift);
+    GetKeyboardState().SetKeyDown(kSpace);
+    Step(*controls);
+    EXPECT_FALSE(controls->IsActionHeld(kShoot));
+    EXPECT_TRUE(controls->IsActionDown(kTimeout));
+}
+
+TEST_F(PlayerControlsTest, AJoystickChordSuppressesItsPartOnTheOtherAction)
+{
+    auto controls = CreatePlayerControls(0);
+    controls->SelectJoystick(0);
+    controls->SetBinding(kTimeout, 0, 0, 3, 0);
+    EXPECT_EQ(controls->GetBinding(kShoot).m_JoystickMask, 1u);
+    Step(*controls); // every button seen released once
+    m_Pad.reading.buttons = 1;
+    Step(*controls);
+    EXPECT_TRUE(controls->IsActionDown(kShoot));
+    m_Pad.reading.buttons = 3;
+    Step(*controls);
+    EXPECT_FALSE(controls->IsActionHeld(kShoot));
+    EXPECT_TRUE(controls->IsActionHeld(kTimeout));
+}
+
+TEST_F(PlayerControlsTest, CaptureRestoresClearsChordsAndKeepsOtherDevices)
+{
+    auto controls = CreatePlayerControls(0);
+    controls->SelectJoystick(0);
+    bool restored = false;
+    CKeyboardState& keyboard = GetKeyboardState();
+
+    EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+    keyboard.SetKeyDown(kEscape);
+    keyboard.SetKeyUp(kEscape);
+    EXPECT_TRUE(controls->CaptureBinding(kShoot, restored));
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{57, 0, 1, 1}));
+
+    // Shift, then Space: Space with Shift; a reserved key in between is
+    // refused and the capture goes on.
+    EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+    keyboard.SetKeyDown(kShift);
+    EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+    keyboard.SetKeyDown(kF1);
+    keyboard.SetKeyUp(kF1);
+    EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+    keyboard.SetKeyDown(kSpace);
+    EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+    keyboard.SetKeyUp(kSpace);
+    keyboard.SetKeyUp(kShift);
+    EXPECT_TRUE(controls->CaptureBinding(kShoot, restored));
+    EXPECT_FALSE(restored);
+    EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{57, 42, 1, 1}));
+
+    // A pad button pressed and let go binds it; the key stays.
+    Step(*controls);
+    EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+    m_Pad.reading.buttons = 4;
+    EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+    m_Pad.reading.buttons = 0;
+    EXPECT_TRUE(controls->CaptureBinding(kShoot, restored));
+    EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{57, 42, 4, 1}));
+
+    EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+    keyboard.SetKeyDown(kDelete);
+    keyboard.SetKeyUp(kDelete);
+    EXPECT_TRUE(controls->CaptureBinding(kShoot, restored));
+    EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{0, 0, 0, 0}));
+}
+
+TEST_F(PlayerControlsTest, DescriptionListsKeyJoystickAndMouseOnlyWithAJoystick)
+{
+    auto controls = CreatePlayerControls(0);
+    const std::string space = GetKeyboardState().GetKeyName(kSpace).GetText();
+    EXPECT_EQ(Describe(*controls, kShoot), space + ", Mouse Button 1");
+    controls->SelectJoystick(0);
+    CString button;
+    controls->GetJoystick()->DescribeInput(0, button);
+    EXPECT_EQ(Describe(*controls, kShoot), space + ", Joy " + button.GetText() + ", Mouse Button 1");
+    controls->SetBinding(kTimeout, 0, 0, 0, CPlayerControls::MOUSE_WHEEL_DOWN | CPlayerControls::MOUSE_WHEEL_UP);
+    EXPECT_EQ(Describe(*controls, kTimeout), "Wheel Down+Wheel Up");
+}
+
+TEST_F(PlayerControlsTest, SaveWritesEachPlayersSectionAndLoadReadsItBack)
+{
+    auto first = CreatePlayerControls(0);
+    auto second = CreatePlayerControls(1);
+    first->Save(nullptr);
+    second->Save(nullptr);
+    const std::string text = SettingsText();
+    EXPECT_NE(text.find("[NO JOYSTICK Control Configuration]"), std::string::npos);
+    EXPECT_NE(text.find("General Shoot=57,0,1,1"), std::string::npos);
+    EXPECT_NE(text.find("[Player 2NO JOYSTICK Control Configuration]"), std::string::npos);
+    EXPECT_NE(text.find("General Shoot=76,0,1,0"), std::string::npos);
+
+    first->SetBinding(kShoot, 30, 0, 0x80000000u, 0);
+    first->Save(nullptr);
+    auto reloaded = CreatePlayerControls(0);
+    EXPECT_EQ(Values(*reloaded, kShoot), (std::vector<int64_t>{30, 0, 0x80000000u, 0}));
+    EXPECT_FALSE(reloaded->HasChanges());
+}
+
+// A damaged value leaves the whole binding as it was, never half of it.
+TEST_F(PlayerControlsTest, AMalformedStoredBindingKeepsTheCurrentOne)
+{
+    for (const char* value : {"57,x", "1,2,3", "99999,0,0,0", "", "5,6,7,8,9", "5,-1,0,0", "5,0,0,0x", "5,,0,0"})
+    {
+        SCOPED_TRACE(value);
+        WriteSettingString(SettingsPath().c_str(), "NO JOYSTICK Control Configuration", "General Timeout", value);
+        auto controls = CreatePlayerControls(0);
+        EXPECT_EQ(Values(*controls, kTimeout), (std::vector<int64_t>{69, 0, 256, 2}));
+    }
+}
+
+TEST_F(PlayerControlsTest, AnotherPadOnTheSameNumberSavesTheOldSectionAndLoadsItsOwn)
+{
+    auto controls = CreatePlayerControls(0);
+    controls->SelectJoystick(0);
+    controls->SetBinding(kShoot, 30, 0, 2, 0);
+    WriteSettingString(SettingsPath().c_str(), "Other Pad Control Configuration", "General Shoot", "31,0,8,0");
+    m_Pad.name = "Other Pad";
+    EXPECT_TRUE(controls->CheckJoystickChange());
+    EXPECT_STREQ(controls->GetDeviceName().GetText(), "Other Pad");
+    EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{31, 0, 8, 0}));
+    EXPECT_NE(SettingsText().find("[Test Pad Control Configuration]\r\nGeneral Shoot=30,0,2,0"), std::string::npos);
+    EXPECT_FALSE(controls->CheckJoystickChange());
+}
+
+// Sets of different sizes polled in turn each use arrays of their own.
+TEST_F(PlayerControlsTest, SetsOfDifferentActionCountsPollInTurn)
+{
+    CPlayerControls small(0, -1, 2);
+    CPlayerControls large(1, -1, 5);
+    for (int32_t action = 0; action < 5; action++)
+        large.SetBinding(action, 16 + action, 0, 0, 0);
+    GetKeyboardState().SetKeyDown(20);
+    for (int32_t step = 0; step < 3; step++)
+    {
+        Step(small);
+        Step(large);
+    }
+    EXPECT_TRUE(large.IsActionHeld(4));
+    EXPECT_FALSE(large.IsActionHeld(3));
+    EXPECT_FALSE(small.IsActionHeld(1));
+}
+
+} // namespace
