@@ -51,7 +51,7 @@ void CGameController::Update(float step)
     for (CPlayerControls* controls : m_pPlayerControls)
     {
         if (controls != nullptr)
-            PollPlayerControls(*controls, windowOpen);
+            controls->Poll(windowOpen);
     }
     if (COnScreenMessage* message = GetOnScreenMessage())
         message->Update(step);

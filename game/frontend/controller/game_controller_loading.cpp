@@ -33,6 +33,9 @@
 #include "game/frontend/controller/typed_words.h"
 #include "game/frontend/loading/loading_feedback.h"
 #include "game/frontend/score_board/score_board.h"
+#include "game/frontend/controls/player_controls_defaults.h"
+#include "game/frontend/modules/module_info.h"
+#include "game/playfield/ship/player_controls.h"
 #include "game/frontend/stand_ins/prerequisite_stand_ins.h"
 #include "game/frontend/tessivue_layout.h"
 #include "game/playfield/effects/particle_generator.h"
@@ -70,7 +73,7 @@ void CGameController::LoadResources(CSlideShow* slideShow)
                 fonts.FindFont("Small Blue"));
     SetEditorSettingsFileName(".\\Vantrell Editor.ini");
     for (int32_t player = 0; player < 3; player++)
-        m_pPlayerControls[player] = CreatePlayerControls(player);
+        m_pPlayerControls[player] = CreatePlayerControls(player).release();
 
     char folder[1024] = {};
     if (GetProgramFolder(folder, sizeof(folder)))

@@ -24,36 +24,41 @@ uint32_t Word(const std::string& bytes, size_t at)
 } // namespace
 
 // The shipped program started in-process from generated data, driven by the
-// script to its end: the logo is on the screen, alone, and its picture is
-// saved; the close shuts the game down without a report.
-TEST(LogoShotSession, TheScriptedRunSavesTheLogoAndEndsCleanly)
+// script to its end: the main menu stands over its attract round, its
+// picture is saved; the close shuts the game down without a report.
+TEST(MenuShotSession, TheScriptedRunSavesTheMenuAndEndsCleanly)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("logo_shot.txt", ReadFixture("autopilot/logo_shot.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "logo_shot.txt"));
+    session.AddFile("menu_shot.txt", ReadFixture("autopilot/menu_shot.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "menu_shot.txt"));
     EXPECT_NE(session.GetController(), nullptr);
     EXPECT_EQ(session.RunToEnd(600), 0);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 
-    const std::string picture = session.ReadFile("Logo.tga");
+    const std::string picture = session.ReadFile("Menu Shot.tga");
     ASSERT_EQ(picture.size(), 18u + 800u * 600u * 3u);
     EXPECT_EQ(Word(picture, 12), 800u);
     EXPECT_EQ(Word(picture, 14), 600u);
     EXPECT_EQ(static_cast<uint8_t>(picture[16]), 24u);
-    // Something is drawn at the centre of the screen, nothing in its corner.
     auto pixel = [&picture](uint32_t x, uint32_t y) {
-        const size_t at = 18 + (y * 800 + x) * 3;
+        // Rows are stored bottom first.
+        const size_t at = 18 + ((599 - y) * 800 + x) * 3;
         return static_cast<uint8_t>(picture[at]) | static_cast<uint8_t>(picture[at + 1]) |
                static_cast<uint8_t>(picture[at + 2]);
     };
-    uint32_t lit = 0;
-    for (uint32_t y = 250; y < 350; y++)
-    {
-        for (uint32_t x = 350; x < 450; x++)
-            lit += pixel(x, y) != 0;
-    }
-    EXPECT_GT(lit, 0u);
-    EXPECT_EQ(pixel(0, 0), 0);
+    auto litIn = [&pixel](uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) {
+        uint32_t lit = 0;
+        for (uint32_t y = top; y < bottom; y++)
+        {
+            for (uint32_t x = left; x < right; x++)
+                lit += pixel(x, y) != 0;
+        }
+        return lit;
+    };
+    // The attract round fills the playfield; the version text is inked at
+    // the bottom right, right-aligned at x 794.
+    EXPECT_GT(litIn(11, 10, 626, 450), 10000u);
+    EXPECT_GT(litIn(700, 570, 795, 600), 0u);
 }
