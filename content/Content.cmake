@@ -59,10 +59,12 @@ if(TARGET content_content_lint_test)
 endif()
 
 # The start-up tests run the built game from a generated folder.
-if(VP_BUILD_TESTS AND TARGET vantrell AND TARGET content_content_startup_test)
-  add_dependencies(content_content_startup_test vantrell)
-  target_compile_definitions(content_content_startup_test PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
-endif()
+foreach(test content_content_startup_test content_content_damaged_data_test)
+  if(VP_BUILD_TESTS AND TARGET vantrell AND TARGET ${test})
+    add_dependencies(${test} vantrell)
+    target_compile_definitions(${test} PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+  endif()
+endforeach()
 
 # The start-up benchmark runs the generator and the game.
 if(TARGET content_startup_bench AND TARGET vantrell)
