@@ -83,6 +83,22 @@ TEST_F(ContentDamagedData, OnlyTheExactUninstallWordEndsTheProgramAndItRunsNothi
     EXPECT_FALSE(fs::exists(marker));
 }
 
+// A library item a person edited by hand, with a value the program cannot
+// read, a key it does not know and a note: loading it never loses those
+// bytes, which stay in a copy beside the file.
+TEST_F(ContentDamagedData, LoadingAnEditedItemKeepsWhatThePersonWrote)
+{
+    const std::string item = "Data/Resources/Fonts/Big White.FONT.TXT";
+    std::string edited = ReadProgramFile(item);
+    const size_t size = edited.find("\tPoint Size=22\r\n");
+    ASSERT_NE(size, std::string::npos) << edited;
+    edited.replace(size, 15, "\tPoint Size=twenty-two\r\n\tDesigner Note=bolder next time\r\n");
+    WriteProgramFile(item, edited);
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_TRUE(ReadProgramFile(item) == edited || ReadProgramFile(item + ".before-update") == edited)
+        << ReadProgramFile(item);
+}
+
 // A garbled translation file is one report listing every bad line, not a
 // box for each; the start ends there, its music stopped first.
 TEST_F(ContentDamagedData, AGarbledTranslationFileIsOneReportListingEveryBadLine)
