@@ -38,6 +38,7 @@
 #include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen/screen_frame.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/object/class_registry.h"
 
 namespace {
@@ -112,35 +113,28 @@ bool OnPlaySound(void*, CMessage& message)
     return true;
 }
 
-// The uninstaller lives in the data; it runs from the temporary folder so
-// that it can delete the program folder, and the process ends either way.
-[[noreturn]] void RunUninstallHook()
+void StopSoundBeforeFatalExit()
 {
-    MountArchives("Data");
-    char temp[4096];
-    if (GetTempFolder(temp, sizeof temp))
-    {
-        const std::string remover = std::string(temp) + "RemoveSw.exe";
-        if (CopyDataFile("RemoveSw.exe", 0, remover.c_str(), OPEN_NAME_UNCHANGED, nullptr))
-        {
-            const std::string deleter = std::string(temp) + "DeleteMe.exe";
-            CopyDataFile("Remove.txt", 0, "Remove.txt", OPEN_NAME_UNCHANGED, nullptr);
-            CopyDataFile("DeleteMe.exe", 0, deleter.c_str(), OPEN_NAME_UNCHANGED, nullptr);
-            RunProgram(deleter.c_str(), ("\"" + remover + "\"").c_str(), true, nullptr, nullptr, false);
-        }
-    }
-    std::exit(0);
+    GetGameServices().StopSoundCallbacks();
 }
 
-bool IsProgramFolderWritable()
+// A 24-bit request the display refuses is tried once more at 32 bits;
+// the depth answers the one that was set.
+bool SetScreenModeOrDeeper(int32_t width, int32_t height, int32_t& depth)
 {
-    std::FILE* probe = std::fopen("TestSave.dat", "wb");
-    if (!probe)
+    CScreenFrame* screen = GetScreenFrame();
+    uint32_t modeWidth = static_cast<uint32_t>(width);
+    uint32_t modeHeight = static_cast<uint32_t>(height);
+    if (screen->SetScreenMode(modeWidth, modeHeight, depth, depth))
+        return true;
+    if (depth != 24)
         return false;
-    std::fclose(probe);
-    std::remove("TestSave.dat");
-    return true;
+    depth = 32;
+    modeWidth = static_cast<uint32_t>(width);
+    modeHeight = static_cast<uint32_t>(height);
+    return screen->SetScreenMode(modeWidth, modeHeight, depth, depth);
 }
+
 
 } // namespace
 
@@ -189,13 +183,16 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
         new CMemberCallbackListener(this, OnCharacterTypedMessage, CCharacterTypedMessage::GetClassTypeId());
     m_pPlaySoundListener = new CMemberCallbackListener(this, OnPlaySound, CPlaySoundMessage::GetClassTypeId());
     GetClassRegistry().Sort();
-    // Searched in the raw line, letter case kept, wherever it stands.
-    if (std::strstr(GetCommandLineText(), "REMOVE"))
-        RunUninstallHook();
+    SetFatalExitCleanup(StopSoundBeforeFatalExit);
+    // The uninstaller's call: the package manager removes the files, so
+    // nothing is started, least of all a program out of the data. Only the
+    // word itself asks for it; a name or path that contains it does not.
+    if (HasCommandLineArgument("REMOVE"))
+        std::exit(0);
     RegisterAsGameObject();
     GetMouseState().HidePointer();
 
-    const bool writable = IsProgramFolderWritable();
+    const bool writable = CanCreateFilesIn(".");
     CString product;
     GetProductName(product);
     GetGeneralSettings().SetFileName(GetSettingsFilePath(product.GetText(), writable).GetText());
@@ -294,15 +291,17 @@ void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t hei
         depth = forcedDepth;
 
     CScreenFrame* screen = GetScreenFrame();
-    uint32_t modeWidth = static_cast<uint32_t>(settingWidth);
-    uint32_t modeHeight = static_cast<uint32_t>(settingHeight);
-    bool set = screen->SetScreenMode(modeWidth, modeHeight, depth, depth);
-    if (!set && depth == 24)
+    bool set = SetScreenModeOrDeeper(settingWidth, settingHeight, depth);
+    // A size the display cannot show (an edited file, a monitor since
+    // replaced) must not stop every start: the default size is tried once
+    // and the file is left as the player wrote it.
+    if (!set && (settingWidth != DEFAULT_SCREEN_WIDTH || settingHeight != DEFAULT_SCREEN_HEIGHT))
     {
-        depth = 32;
-        modeWidth = static_cast<uint32_t>(settingWidth);
-        modeHeight = static_cast<uint32_t>(settingHeight);
-        set = screen->SetScreenMode(modeWidth, modeHeight, depth, depth);
+        CString notice;
+        notice.Format("%s: \"Screen Width\"=%d and \"Screen Height\"=%d cannot be shown; starting at %d x %d.",
+                      SettingsFile(), settingWidth, settingHeight, DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT);
+        ShowDataNotice(notice.GetText());
+        set = SetScreenModeOrDeeper(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT, depth);
     }
     if (!set)
     {

@@ -24,22 +24,10 @@ namespace {
 bool s_EndRequested = false;
 int s_RequestedExitCode = 0;
 
-const char kProbeFile[] = "TestDestinationReadibility.txt";
-
 [[noreturn]] void FailStart(const char* text)
 {
     ShowErrorReport("FATAL ERROR", text);
     std::exit(-1);
-}
-
-bool IsProgramFolderWritable()
-{
-    CFile probe;
-    if (!probe.Open(kProbeFile, OPEN_CREATE | OPEN_WRITE | OPEN_NAME_UNCHANGED))
-        return false;
-    probe.Close();
-    DeleteDataFile(kProbeFile, OPEN_NAME_UNCHANGED);
-    return true;
 }
 
 } // namespace
@@ -93,13 +81,8 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
     if (!CreateMainWindow())
         FailStart("Can't allocate my window");
     SetCurrentFolderToProgram();
-    if (!IsProgramFolderWritable())
-    {
-        ShowSystemMessageBox("Error", "Executable path is not writable.  If you launched the application directly "
-                                      "from the CD, please run the installer to install the application.");
-        exitCode = 0;
-        return false;
-    }
+    // A program folder no one may write (an install for every user) runs
+    // all the same: the game keeps its settings in the per-user folder.
     GetGameServices().CreateGame();
     SetGameCreated();
     const CScreenFrame* screen = GetScreenFrame();

@@ -76,6 +76,27 @@ bool StoreObjectText(const char* fileName, uint32_t flags, CObjectStream& text)
 }
 }
 
+// Bringing a file up to date drops what the program does not keep (keys it
+// does not know, notes, values it could not read): the bytes a person wrote
+// are kept first, beside the file, as "<file>.before-update".
+static void KeepBytesBeforeUpdate(CObject* object, const char* fileName)
+{
+    if ((object->GetSaveFlags() & OPEN_COMPRESSED) != 0)
+        return;
+    CObjectStream text;
+    text.OpenOnMemory(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
+    WriteObjectText(object, text);
+    CObjectStream original;
+    if (!original.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE) || text.SameContents(original))
+        return;
+    uint32_t size = original.GetSize();
+    original.Seek(0);
+    const uint8_t* bytes = original.Map(size);
+    CString copy;
+    copy.Format("%s.before-update", fileName);
+    StoreDataFile(copy.GetText(), 0, bytes, size);
+}
+
 CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, CObject** out)
 {
     CObjectStream stream;
@@ -99,8 +120,11 @@ CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, C
             *out = nullptr;
         return nullptr;
     }
-    if (resave)
+    if (resave && CanWriteDataFile(fileName, object->GetSaveFlags()))
+    {
+        KeepBytesBeforeUpdate(object, fileName);
         SaveObjectToFile(object, fileName, 0);
+    }
     return object;
 }
 

@@ -102,16 +102,17 @@ TEST_F(ProgramTest, ASecondCopyIsRefused)
     EXPECT_TRUE(fs::exists(LockFile()));
 }
 
-TEST_F(ProgramTest, AnUnwritableProgramFolderStopsBeforeTheGame)
+TEST_F(ProgramTest, AnUnwritableProgramFolderStartsWithItsSettingsInTheUserFolder)
 {
-    // A folder in the probe file's place: no one, root included, can make it.
+    // A folder in the old probe file's place leaves no trace on the probe.
     fs::create_directories(ProgramFile("TestDestinationReadibility.txt"));
-    EXPECT_EQ(Run("\"$P\""), 0);
-    EXPECT_NE(m_Stderr.find("Executable path is not writable.  If you launched the application directly from the CD, "
-                            "please run the installer to install the application."),
-              std::string::npos)
-        << m_Stderr;
+    fs::permissions(m_Temp.Path() + "program", fs::perms::owner_write | fs::perms::group_write |
+                                                   fs::perms::others_write, fs::perm_options::remove);
+    EXPECT_EQ(Run("\"$P\" /exit"), 0) << m_Stderr;
+    fs::permissions(m_Temp.Path() + "program", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(m_Stderr.find("Executable path is not writable"), std::string::npos) << m_Stderr;
     EXPECT_FALSE(fs::exists(ProgramFile("Vantrell Pellucine.CFG")));
+    EXPECT_TRUE(fs::exists(m_Temp.Path() + "config/Vantrell Pellucine/Vantrell PellucineCD.INI"));
 }
 
 TEST_F(ProgramTest, TheUninstallWordEndsTheProgramBeforeTheGame)

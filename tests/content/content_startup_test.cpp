@@ -210,12 +210,10 @@ TEST_F(ContentStartup, AMissingItemIsAFatalReportNamingItOrNoneAtAll)
         fs::copy(ProgramFolder(), copy, fs::copy_options::recursive);
         fs::remove_all(copy + c.deleted);
         const bool required = *c.named != 0;
-        // A fatal report ends the process where it stands, without the
-        // orderly shutdown: what the running game held (the menu music's
-        // decoder, once the style sheets load after it starts) is left to
-        // the system, which the leak checker would count as a fault.
-        const std::string leakCheck = required ? "ASAN_OPTIONS=detect_leaks=0 " : "";
-        const std::string command = "cd '" + copy + "' && " + leakCheck +
+        // A report after the menu music started (the style sheets load
+        // after it) stops the music's decoder first, so the leak checker of
+        // the sanitizer build finds nothing and the exit code stands.
+        const std::string command = "cd '" + copy + "' && "
                                     "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 "
                                     "XDG_RUNTIME_DIR='" +
                                     m_Temp.Path() + "runtime' XDG_CONFIG_HOME='" + m_Temp.Path() +

@@ -74,6 +74,26 @@ void CLocalizationTable::ReportError(const char* message, int32_t line, const CS
         report += english;
         report += "\"";
     }
+    // A damaged file has its faults on many lines: while it is read they
+    // are gathered into the one report its end shows.
+    if (m_Loading)
+    {
+        m_Reports.push_back(report.GetText());
+        return;
+    }
+    ShowErrorReport("Error in localization text", report.GetText());
+}
+
+void CLocalizationTable::ShowGatheredReports()
+{
+    CString report;
+    report.Format("\"%s\" holds %u faults:", m_FileName.GetText(), static_cast<uint32_t>(m_Reports.size()));
+    for (const std::string& line : m_Reports)
+    {
+        report += "\n";
+        report += line.c_str();
+    }
+    m_Reports.clear();
     ShowErrorReport("Error in localization text", report.GetText());
 }
 
@@ -283,6 +303,7 @@ bool CLocalizationTable::Load(const char* fileName, int32_t)
 
     CString line;
     int32_t lineNumber = 0;
+    m_Loading = true;
     while (file.ReadLine(line))
     {
         lineNumber++;
@@ -295,8 +316,12 @@ bool CLocalizationTable::Load(const char* fileName, int32_t)
         }
         ReadEntry(file, line, lineNumber);
     }
+    m_Loading = false;
     if (m_Error)
+    {
+        ShowGatheredReports();
         ExitAfterFatalError();
+    }
 
     SortPairs();
     file.Close();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/strings/ref_string.h"
@@ -19,8 +21,8 @@ public:
     CLocalizationTable& operator=(const CLocalizationTable&) = delete;
 
     // Reads the file, then translates every registered text. Any error in
-    // the file ends the program after the whole file has been read, so the
-    // translator sees every problem at once. The flag is accepted for
+    // the file ends the program after the whole file has been read, with
+    // one report listing every problem, so the translator sees them at once. The flag is accepted for
     // callers that pass one and means nothing here.
     bool Load(const char* fileName, int32_t flag = 0);
 
@@ -43,6 +45,7 @@ public:
     static bool SetTokenCheckEnabled(bool enabled);
 
 private:
+    void ShowGatheredReports();
     struct Pair
     {
         CString key;
@@ -59,6 +62,9 @@ private:
     bool m_FromArchives = false;
     bool m_HasPairs = false;
     bool m_Error = false;
+    // Set while the file is read; its reports wait in m_Reports.
+    bool m_Loading = false;
+    std::vector<std::string> m_Reports;
     CDynamicArray<Pair> m_Pairs;
 };
 

@@ -10,6 +10,7 @@
 
 static bool s_FatalExitInProgress = false;
 static FatalExitHook s_FatalExitHook = nullptr;
+static void (*s_FatalExitCleanup)() = nullptr;
 static int s_RefusingDepth = 0;
 
 void ShowErrorReport(const char* title, const char* text)
@@ -27,6 +28,12 @@ void ShowErrorReport(const char* title, const char* text)
     ShowArrowCursor();
     ShowPlatformMessageBox(GetMainWindow(), caption.c_str(), text);
     HideSystemCursor();
+}
+
+void ShowDataNotice(const char* text)
+{
+    std::fprintf(stderr, "%s\n", text);
+    std::fflush(stderr);
 }
 
 void ShowSystemMessageBox(const char* caption, const char* text)
@@ -49,7 +56,14 @@ void ExitAfterFatalError(int exitCode)
     if (s_FatalExitHook)
         s_FatalExitHook();
     s_FatalExitInProgress = true;
+    if (s_FatalExitCleanup)
+        s_FatalExitCleanup();
     std::exit(exitCode);
+}
+
+void SetFatalExitCleanup(void (*cleanup)())
+{
+    s_FatalExitCleanup = cleanup;
 }
 
 bool IsFatalExitInProgress()

@@ -13,6 +13,11 @@
 // reports with SetMessageBoxSink (engine/platform/display/message_box.h).
 void ShowErrorReport(const char* title, const char* text);
 
+// Damaged data the program works around (a setting it cannot use, an
+// archive it skips): one line on stderr naming the file, and the program
+// goes on. A player is not stopped by a box for what the program mends.
+void ShowDataNotice(const char* text);
+
 // A plain message box with an OK button on the main window.
 void ShowSystemMessageBox(const char* caption, const char* text);
 
@@ -22,6 +27,12 @@ void ShowSystemMessageBox(const char* caption, const char* text);
 [[noreturn]] void ExitAfterFatalError(int exitCode = -1);
 
 bool IsFatalExitInProgress();
+
+// What must stop before the process ends even after a fatal report: the
+// engine's start-up installs stopping the music, whose decoder lives in
+// blocks the exit would otherwise free under it. Runs just before the exit,
+// after the exit hook below (which does not return).
+void SetFatalExitCleanup(void (*cleanup)());
 
 // Replaces the exit of ExitAfterFatalError while installed (none restores
 // it). The fuzz targets feed one broken input after another to the readers,

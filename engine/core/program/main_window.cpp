@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/platform/files/text_encoding.h"
 
 static WindowHandle s_MainWindow = nullptr;
 static std::string s_CommandLineText;
+static std::vector<std::string> s_CommandLineArguments;
 
 WindowHandle GetMainWindow()
 {
@@ -30,14 +32,26 @@ static bool NeedsQuotes(const char* argument)
 
 // The program path is left out: Linux paths hold "/", and "/opt/x/exit"
 // would otherwise answer the switch "/exit".
+bool HasCommandLineArgument(const char* word)
+{
+    for (const std::string& argument : s_CommandLineArguments)
+    {
+        if (argument == word)
+            return true;
+    }
+    return false;
+}
+
 void SetCommandLineArguments(int argc, const char* const* argv)
 {
     s_CommandLineText.clear();
+    s_CommandLineArguments.clear();
     for (int i = 1; i < argc; ++i)
     {
         if (i > 1)
             s_CommandLineText += ' ';
         std::string argument = Utf8ToLatin1(argv[i]);
+        s_CommandLineArguments.push_back(argument);
         if (NeedsQuotes(argv[i]))
             s_CommandLineText += '"' + argument + '"';
         else

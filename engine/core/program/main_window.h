@@ -10,5 +10,8 @@ void SetMainWindow(WindowHandle window);
 // blanks; an argument holding a blank is quoted. Empty until recorded.
 const char* GetCommandLineText();
 
+// Whether one argument is exactly the word (letter case kept).
+bool HasCommandLineArgument(const char* word);
+
 // Called once at entry with main's arguments.
 void SetCommandLineArguments(int argc, const char* const* argv);

@@ -1,5 +1,7 @@
 #include "engine/graphics/frames/stand_alone_frame.h"
 
+#include <memory>
+
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/lists/object_file_name_hooks.h"
@@ -140,19 +142,25 @@ CImageFilterChain* CStandAloneFrame::MakeLoadSteps(const CImageFilterChain* chai
 bool CStandAloneFrame::ApplyLoadOptions(const char* folder, const char* name, CImageFilterChain* chain,
                                         bool underCache, uint32_t flags)
 {
-    CImageFilterChain* steps = MakeLoadSteps(chain);
+    // A report the picture raises may be refused and read on past (a
+    // player's file): the steps and the loader's settings go back either way.
+    const std::unique_ptr<CImageFilterChain> steps(MakeLoadSteps(chain));
+    struct CLoaderSettingsScope
+    {
+        const int32_t fillThreshold = GetRleFillThreshold();
+        ~CLoaderSettingsScope()
+        {
+            SetRleFillThreshold(fillThreshold);
+            SetForceLosslessFrameImages(false);
+            SetFrameJpegQuality(65);
+        }
+    } settings;
     SetForceLosslessFrameImages((m_Options & LOSSLESS) != 0);
     SetFrameJpegQuality(m_JpegQuality);
-    const int32_t fillThreshold = GetRleFillThreshold();
     // A threshold no run reaches leaves no fill runs.
     if ((m_Options & RUN_LENGTH_ENCODE) != 0 && (m_Options & RLE_ALL_COPY) != 0)
         SetRleFillThreshold(64);
-    const bool result = CFrame::RebuildFromSource(folder, name, steps, underCache, flags);
-    SetRleFillThreshold(fillThreshold);
-    SetForceLosslessFrameImages(false);
-    SetFrameJpegQuality(65);
-    delete steps;
-    return result;
+    return CFrame::RebuildFromSource(folder, name, steps.get(), underCache, flags);
 }
 
 CBlitType* CStandAloneFrame::GetBlitType() const

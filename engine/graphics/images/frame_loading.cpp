@@ -224,7 +224,21 @@ CFrame* LoadFrameObject(const char* folder, const char* name, CImageFilterChain*
                         uint32_t flags, const CClassInfo* classInfo)
 {
     const CString objectFile = ObjectFilePath(folder, name);
-    std::unique_ptr<CObject> object(LoadObjectFromFile(objectFile.GetText(), flags, true, nullptr));
+    // A report the options raise may be refused and read on past: the
+    // object it leaves half read goes with it.
+    CObject* reading = nullptr;
+    struct CHalfReadObject
+    {
+        CObject*& object;
+        bool handedOut = false;
+        ~CHalfReadObject()
+        {
+            if (!handedOut)
+                delete object;
+        }
+    } halfRead{reading};
+    std::unique_ptr<CObject> object(LoadObjectFromFile(objectFile.GetText(), flags, true, &reading));
+    halfRead.handedOut = true;
     const bool created = object == nullptr;
     if (created)
     {

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
@@ -309,11 +312,25 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CImageFilt
     SortNoCase(files);
 
     const uint32_t sourceCount = files.GetCount();
-    uint32_t* selection = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * (sourceCount + 1)));
-    const uint32_t kept = SelectEveryNth(sourceCount, m_UseEvery, m_AlwaysIncludeLastFrame, selection);
+    std::vector<uint32_t> selection(sourceCount + 1);
+    const uint32_t kept = SelectEveryNth(sourceCount, m_UseEvery, m_AlwaysIncludeLastFrame, selection.data());
 
     ClearFrames();
-    CFrame** frames = static_cast<CFrame**>(std::calloc(kept, sizeof(CFrame*)));
+    // Until the sequence adopts them, the frames are this loader's: a report
+    // a picture raises may be refused and read on past.
+    struct CLoadingFrames
+    {
+        CFrame** frames;
+        uint32_t count;
+        ~CLoadingFrames()
+        {
+            if (frames == nullptr)
+                return;
+            for (uint32_t i = 0; i < count; i++)
+                delete frames[i];
+            std::free(frames);
+        }
+    } loading{static_cast<CFrame**>(std::calloc(kept, sizeof(CFrame*))), kept};
     ShowLoadingMessage(GetLoadingMessageWriter(), " : Seq Frm(?]: ", false, 0);
 
     const bool wasRunLength = chain->HasStep(IMAGE_STEP_RUN_LENGTH);
@@ -339,17 +356,13 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CImageFilt
     {
         message.Format("%04u", k + 1);
         ShowLoadingMessage(GetLoadingMessageWriter(), message.GetText(), false, 0);
-        CFrame* frame = new CFrame;
-        CFrameImageIO* handler =
-            CFrameImageIO::CheckDuplicateNames(sourceFolder.GetText(), files[selection[k]].GetText(), 0);
+        auto frame = std::make_unique<CFrame>();
+        const std::unique_ptr<CFrameImageIO> handler(
+            CFrameImageIO::CheckDuplicateNames(sourceFolder.GetText(), files[selection[k]].GetText(), 0));
         if (handler != nullptr && handler->LoadFrame(*frame, chain, 0))
-            frames[k] = frame;
-        else
-            delete frame;
-        delete handler;
+            loading.frames[k] = frame.release();
     }
-    std::free(selection);
-    AdoptFrames(frames, kept);
+    AdoptFrames(std::exchange(loading.frames, nullptr), kept);
     ApplyOffsets();
 
     if (m_FrameCount > 0 && allowCache)

@@ -193,3 +193,19 @@ std::string GetTempFolderPath()
         folder += '/';
     return folder;
 }
+
+bool CanCreateFilesIn(const std::string& folder)
+{
+    std::string probe = ResolveSystemPath(folder);
+    if (!probe.empty() && probe.back() != '/')
+        probe += '/';
+    probe += ".vantrell-probe-XXXXXX";
+    if (IsWriteDenied(probe))
+        return false;
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    unlink(probe.c_str());
+    return true;
+}

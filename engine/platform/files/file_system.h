@@ -53,6 +53,12 @@ bool CreateSingleFolder(const std::string& name);
 
 bool SetCurrentFolder(const std::string& name);
 
+// Whether new files can be made in the folder: a probe under a name of the
+// program's own ("./.vantrell-probe-XXXXXX", made only where no entry of
+// that name is) is created and removed again, so a file of the player's
+// is never opened, cut short or deleted by asking.
+bool CanCreateFilesIn(const std::string& folder);
+
 // The running program's full path, Latin-1; empty when it cannot be had.
 std::string GetProgramFilePath();
 // A program started in-process by a test lives in the test's program

@@ -1,0 +1,117 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/content/damaged_program_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ContentDamagedData = DamagedProgramFolder;
+
+// A screen size the display cannot show, written by hand or left by a
+// monitor since replaced, starts at the default size with one notice
+// naming the file and the keys; the file keeps what the player wrote.
+TEST_F(ContentDamagedData, AnUnshowableScreenSizeStartsAtTheDefaultSize)
+{
+    const struct
+    {
+        const char* width;
+        const char* height;
+    } cases[] = {{"4000", "3000"}, {"99999", "600"}, {"-5", "-5"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+        const std::string settings =
+            std::string("[Options]\r\nScreen Width=") + c.width + "\r\nScreen Height=" + c.height + "\r\n";
+        WriteProgramFile("Vantrell Pellucine.CFG", settings);
+        ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+        EXPECT_EQ(CountInStderr("Couldn't set resolution"), 0u) << m_Stderr;
+        EXPECT_EQ(CountInStderr("Vantrell Pellucine.CFG: \"Screen Width\"=" + std::string(c.width) +
+                                " and \"Screen Height\"=" + c.height + " cannot be shown; starting at 800 x 600."),
+                  1u)
+            << m_Stderr;
+        // Other settings may be added; the player's lines stay.
+        EXPECT_EQ(ReadProgramFile("Vantrell Pellucine.CFG").rfind(settings, 0), 0u);
+    }
+}
+
+// An install for every user: the program folder is read-only, and the game
+// still starts, keeping its settings in the per-user folder.
+TEST_F(ContentDamagedData, AReadOnlyProgramFolderRunsWithSettingsInTheUserFolder)
+{
+    fs::permissions(ProgramFolder(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_FALSE(fs::exists(ProgramFile("Vantrell Pellucine.CFG")));
+    std::ifstream settings(ConfigFile("Vantrell PellucineCD.INI"), std::ios::binary);
+    std::stringstream text;
+    text << settings.rdbuf();
+    EXPECT_NE(text.str().find("Screen Width=800"), std::string::npos) << text.str();
+}
+
+// Files of the player's that share a name with what start-up once probed
+// with stay as they were, bytes and all.
+TEST_F(ContentDamagedData, StartUpLeavesFilesNamedLikeItsProbesAlone)
+{
+    for (const char* name : {"TestSave.dat", "TestDestinationReadibility.txt"})
+        WriteProgramFile(name, std::string("a player's own ") + name);
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    for (const char* name : {"TestSave.dat", "TestDestinationReadibility.txt"})
+        EXPECT_EQ(ReadProgramFile(name), std::string("a player's own ") + name);
+    for (const auto& entry : fs::directory_iterator(ProgramFolder()))
+        EXPECT_EQ(entry.path().filename().string().find(".vantrell-probe"), std::string::npos) << entry.path();
+}
+
+// Only the uninstaller's exact word ends the program before the game, and
+// then nothing is started, least of all a program out of the data.
+TEST_F(ContentDamagedData, OnlyTheExactUninstallWordEndsTheProgramAndItRunsNothing)
+{
+    const std::string marker = m_Temp.Path() + "ran";
+    for (const char* name : {"RemoveSw.exe", "DeleteMe.exe"})
+    {
+        WriteProgramFile(std::string("Data/") + name, "#!/bin/sh\ntouch '" + marker + "'\n");
+        fs::permissions(ProgramFile(std::string("Data/") + name), fs::perms::owner_exec, fs::perm_options::add);
+    }
+    EXPECT_EQ(Run("REMOVE"), 0) << m_Stderr;
+    EXPECT_FALSE(fs::exists(ProgramFile("Vantrell Pellucine.CFG")));
+    // A word that merely holds it starts the game like any other.
+    EXPECT_EQ(Run("/exit REMOVED-SAVES"), 0) << m_Stderr;
+    EXPECT_TRUE(fs::exists(ProgramFile("Vantrell Pellucine.CFG")));
+    EXPECT_FALSE(fs::exists(marker));
+}
+
+// A library item a person edited by hand, with a value the program cannot
+// read, a key it does not know and a note: loading it never loses those
+// bytes, which stay in a copy beside the file.
+TEST_F(ContentDamagedData, LoadingAnEditedItemKeepsWhatThePersonWrote)
+{
+    const std::string item = "Data/Resources/Fonts/Big White.FONT.TXT";
+    std::string edited = ReadProgramFile(item);
+    const size_t size = edited.find("\tPoint Size=22\r\n");
+    ASSERT_NE(size, std::string::npos) << edited;
+    edited.replace(size, 15, "\tPoint Size=twenty-two\r\n\tDesigner Note=bolder next time\r\n");
+    WriteProgramFile(item, edited);
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_TRUE(ReadProgramFile(item) == edited || ReadProgramFile(item + ".before-update") == edited)
+        << ReadProgramFile(item);
+}
+
+// A garbled translation file is one report listing every bad line, not a
+// box for each; the start ends there, its music stopped first.
+TEST_F(ContentDamagedData, AGarbledTranslationFileIsOneReportListingEveryBadLine)
+{
+    std::string garbled;
+    for (int i = 0; i < 27; i++)
+        garbled += "garbled line " + std::to_string(i) + " of a damaged translation file\r\n";
+    WriteProgramFile("Data/Local.txt", garbled);
+    EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
+    EXPECT_EQ(CountInStderr("Error in localization text\n"), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("\"Local.txt\" holds 27 faults:"), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("Error in localization text at line "), 27u) << m_Stderr;
+    EXPECT_NE(m_Stderr.find("at line 27."), std::string::npos) << m_Stderr;
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/content_items.h"
+#include "content/content_tree.h"
+#include "engine/core/settings/paths.h"
+#include "tests/support/scoped_temp_folder.h"
+
+// The generated program folder with a copy of the built program in it,
+// made once per suite; each test damages a fresh copy of it and starts the
+// real program there, headless, with its runtime and config folders in the
+// temporary folder too.
+class DamagedProgramFolder : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_Generated = std::make_unique<ScopedTempFolder>();
+        const std::string previous = GetDataFolder();
+        CContentTree tree;
+        uint32_t changed = 0;
+        ASSERT_TRUE(GenerateContent(s_Generated->Path() + "program/", tree, changed));
+        SetDataFolder(previous.c_str());
+        std::filesystem::copy_file(VP_PROGRAM_PATH, s_Generated->Path() + "program/vantrell");
+    }
+
+    static void TearDownTestSuite() { s_Generated.reset(); }
+
+    void SetUp() override
+    {
+        std::filesystem::copy(s_Generated->Path() + "program", ProgramFolder(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(m_Temp.Path() + "runtime");
+    }
+
+    void TearDown() override
+    {
+        // A folder a test made read-only is removed with the rest.
+        std::filesystem::permissions(ProgramFolder(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+    }
+
+    std::string ProgramFolder() const { return m_Temp.Path() + "program/"; }
+    std::string ProgramFile(const std::string& name) const { return ProgramFolder() + name; }
+    std::string ConfigFile(const std::string& name) const
+    {
+        return m_Temp.Path() + "config/Vantrell Pellucine/" + name;
+    }
+
+    void WriteProgramFile(const std::string& name, const std::string& bytes) const
+    {
+        m_Temp.WriteFile("program/" + name, bytes);
+    }
+    std::string ReadProgramFile(const std::string& name) const { return m_Temp.ReadFile("program/" + name); }
+
+    // Runs the program with the arguments and extra environment; answers the
+    // exit code (-1 for a crash) and keeps stderr.
+    int Run(const std::string& arguments, const std::string& environment = "")
+    {
+        const std::string command = "cd '" + ProgramFolder() + "' && " + environment +
+                                    " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 "
+                                    "XDG_RUNTIME_DIR='" + m_Temp.Path() + "runtime' XDG_CONFIG_HOME='" +
+                                    m_Temp.Path() + "config' ./vantrell " + arguments + " 2>'" + m_Temp.Path() +
+                                    "stderr'";
+        const int status = std::system(command.c_str());
+        std::ifstream in(m_Temp.Path() + "stderr");
+        std::stringstream text;
+        text << in.rdbuf();
+        m_Stderr = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // How often the text stands in what the last run wrote to stderr.
+    size_t CountInStderr(const std::string& text) const
+    {
+        size_t count = 0;
+        for (size_t at = m_Stderr.find(text); at != std::string::npos; at = m_Stderr.find(text, at + 1))
+            count++;
+        return count;
+    }
+
+    static inline std::unique_ptr<ScopedTempFolder> s_Generated;
+    ScopedTempFolder m_Temp;
+    std::string m_Stderr;
+};
