@@ -1,6 +1,10 @@
 #include "engine/object/object_files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "engine/core/files/compressed_block.h"
 #include "engine/core/files/data_file_save.h"
@@ -76,9 +80,35 @@ bool StoreObjectText(const char* fileName, uint32_t flags, CObjectStream& text)
 }
 }
 
-// Bringing a file up to date drops what the program does not keep (keys it
-// does not know, notes, values it could not read): the bytes a person wrote
-// are kept first, beside the file, as "<file>.before-update".
+// The text's lines, each without its surrounding blanks and line end;
+// blank lines left out.
+static std::set<std::string> TrimmedLines(const uint8_t* bytes, uint32_t size)
+{
+    std::set<std::string> lines;
+    uint32_t start = 0;
+    while (start < size)
+    {
+        uint32_t end = start;
+        while (end < size && bytes[end] != '\n')
+            end++;
+        uint32_t first = start;
+        uint32_t last = end;
+        while (first < last && std::isspace(bytes[first]))
+            first++;
+        while (last > first && std::isspace(bytes[last - 1]))
+            last--;
+        if (last > first)
+            lines.emplace(reinterpret_cast<const char*>(bytes + first), last - first);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Bringing a file up to date may drop what the program does not keep (keys
+// it does not know, notes, values it could not read). When a line the file
+// holds would not be written again, the bytes a person wrote are kept first,
+// beside the file, as "<file>.before-update"; a file that only gains keys
+// loses nothing and gets no copy.
 static void KeepBytesBeforeUpdate(CObject* object, const char* fileName)
 {
     if ((object->GetSaveFlags() & OPEN_COMPRESSED) != 0)
@@ -89,9 +119,15 @@ static void KeepBytesBeforeUpdate(CObject* object, const char* fileName)
     CObjectStream original;
     if (!original.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE) || text.SameContents(original))
         return;
-    uint32_t size = original.GetSize();
+    const uint32_t size = original.GetSize();
     original.Seek(0);
     const uint8_t* bytes = original.Map(size);
+    const uint32_t updatedSize = text.GetSize();
+    text.Seek(0);
+    const std::set<std::string> kept = TrimmedLines(text.Map(updatedSize), updatedSize);
+    const std::set<std::string> written = TrimmedLines(bytes, size);
+    if (std::includes(kept.begin(), kept.end(), written.begin(), written.end()))
+        return;
     CString copy;
     copy.Format("%s.before-update", fileName);
     StoreDataFile(copy.GetText(), 0, bytes, size);

@@ -89,6 +89,8 @@ protected:
 
     void TearDown() override
     {
+        if (m_MadeUnwritable)
+            fs::permissions(Absolute("."), fs::perms::owner_write, fs::perm_options::add);
         SetGameServices(m_PreviousServices);
         SetCommandLineArguments(0, nullptr);
         ArchiveTestFolder::TearDown();
@@ -100,13 +102,21 @@ protected:
         SetCommandLineArguments(static_cast<int>(arguments.size()), arguments.data());
     }
 
-    // A folder where "TestSave.dat" cannot be made, even for root.
-    void MakeProgramFolderUnwritable() { fs::create_directories(Absolute("TestSave.dat")); }
+    // A program folder without write permission (the start-up honours the
+    // bits even for root); the per-user folder beside it is made first.
+    void MakeProgramFolderUnwritable()
+    {
+        fs::create_directories(Absolute("config"));
+        fs::permissions(Absolute("."), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        m_MadeUnwritable = true;
+    }
 
     ScopedTestPalette m_Palette;
     CRecordingServices m_Services;
     CGameServices* m_PreviousServices = nullptr;
     FakeDisplayDevice m_Display;
+    bool m_MadeUnwritable = false;
 };
 
 TEST_F(GameStartupTest, WritableFolderKeepsTheSettingsBesideTheProgramAndStartsTheIntroWhileLoading)
