@@ -5,6 +5,13 @@
 // Milliseconds since an arbitrary start; wraps after about 49 days.
 uint32_t GetTickCount();
 
+// True when the tick count now has passed the time: a signed difference,
+// so the answer stays right when the 32-bit count wraps.
+inline bool IsTickAfter(uint32_t now, uint32_t time)
+{
+    return static_cast<int32_t>(now - time) > 0;
+}
+
 // The tick count for a loop that waits on it, redrawing or polling: when it
 // still reads the loop's last reading, the loop sleeps a display frame's
 // time first. The fake clock stands still unless moved, so such a loop

@@ -24,11 +24,6 @@ constexpr int32_t KEY_COPY_ALTERNATE = 4;
 constexpr int32_t KEY_PASTE = 22;
 constexpr int32_t KEY_CUT = 24;
 
-bool TickPassed(uint32_t now, uint32_t tick)
-{
-    return static_cast<int32_t>(now - tick) > 0;
-}
-
 uint32_t Milliseconds(float seconds)
 {
     return static_cast<uint32_t>(seconds * 1000.0f);
@@ -82,7 +77,7 @@ void CScreenWindow::PollMouseButtons(CPoint point)
         else if ((down & bit) != 0)
         {
             uint32_t now = GetTickCount();
-            if (record.window == nullptr || !TickPassed(now, record.nextTick))
+            if (record.window == nullptr || !IsTickAfter(now, record.nextTick))
                 continue;
             // A window off the pointer waits; its timer runs on.
             if (RectContains(record.window->GetVisibleRect(), point))

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/strings/ref_string.h"
+#include "engine/platform/system/tick_counter.h"
 
 class CJoystick;
 
@@ -145,9 +146,3 @@ private:
     int32_t m_PlayerIndex;
 };
 
-// True when the tick count now has passed the time: a signed difference,
-// so the answer stays right when the 32-bit count wraps.
-inline bool IsTickAfter(uint32_t now, uint32_t time)
-{
-    return static_cast<int32_t>(now - time) > 0;
-}
