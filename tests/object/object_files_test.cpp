@@ -244,8 +244,12 @@ TEST_F(ObjectFiles, AKilledSaveLeavesOneWholeStateOfTheObject)
             delay(random)));
         const std::string held = m_Folder.ReadFile("thing.txt");
         EXPECT_TRUE(held == texts[0] || held == texts[1]) << "kill " << kill << ": " << held.size() << " bytes";
+        // The save killed mid-way may leave its one temporary; the next save
+        // of the same file removes it, so they never pile up.
         std::vector<std::string> files = FilesIn("");
-        std::erase(files, ".thing.txt.saving");
+        const size_t temporaries =
+            std::erase_if(files, [](const std::string& name) { return name.ends_with(".saving"); });
+        EXPECT_LE(temporaries, 1u) << "kill " << kill;
         EXPECT_EQ(std::vector<std::string>{"thing.txt"}, files) << "kill " << kill;
     }
 }

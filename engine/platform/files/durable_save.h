@@ -13,7 +13,8 @@
 //   3. it is renamed over the target, which readers see in one step;
 //   4. the folder is flushed, so that the rename itself survives a power cut.
 //
-// A target has one temporary name, ".<name>.saving", and a save first removes
+// A target has one temporary name, "." + a hash of its name + ".saving" (so it
+// fits wherever the target's name fits), and a save first removes
 // what a save killed half-way left under it: leftovers never pile up.
 //
 // The rule for read-only entries is the layer's own: a read-only folder is
