@@ -79,9 +79,11 @@ endforeach()
 
 # The content tests copy one generated program folder, made once per run by
 # the test content.generate (beside the generator, content/Content.cmake)
-# and named to them by VP_GENERATED_CONTENT.
+# and named to them by VP_GENERATED_CONTENT. Several play whole rounds of the
+# real data, which under the sanitizers on a busy two-core machine takes
+# minutes: they get the whole-program runs' timeout.
 set(VP_GENERATED_CONTENT_FOLDER ${CMAKE_BINARY_DIR}/test-content)
-set(VP_TEST_PROPERTIES_content_tests FIXTURES_REQUIRED generated_content
+set(VP_TEST_PROPERTIES_content_tests FIXTURES_REQUIRED generated_content TIMEOUT 900
   ENVIRONMENT_MODIFICATION VP_GENERATED_CONTENT=set:${VP_GENERATED_CONTENT_FOLDER})
 
 foreach(program ${VP_TEST_PROGRAMS})
