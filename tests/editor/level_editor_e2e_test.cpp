@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "editor/window/level_editor_window.h"
+#include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/object/object_files.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/message_box_capture.h"
+
+namespace {
+
+constexpr uint32_t kLeft = 1;
+constexpr int32_t kCtrl = 29;
+constexpr int32_t kShift = 42;
+constexpr int32_t kKeyC = 46;
+constexpr int32_t kKeyV = 47;
+constexpr int32_t kEscape = 1;
+
+std::string ReadFixture(const std::string& name)
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture(name);
+    return folder.ReadFile(name);
+}
+
+void Passes(CGameSessionDriver& session, int32_t count)
+{
+    for (int32_t i = 0; i < count; i++)
+        ASSERT_TRUE(session.Pass());
+}
+
+void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
+{
+    if (modifier != 0)
+        InjectKey(modifier, true);
+    InjectKey(key, true);
+    InjectKey(key, false);
+    if (modifier != 0)
+        InjectKey(modifier, false);
+    Passes(session, 2);
+}
+
+// A point over the brick that picking finds there, as near its sprite's
+// position as can be.
+bool PointOver(const CBrickBase& brick, CPoint& point)
+{
+    const CSprite* sprite = brick.GetSprite();
+    const int32_t x = static_cast<int32_t>(sprite->m_Position.x);
+    const int32_t y = static_cast<int32_t>(sprite->m_Position.y);
+    for (int32_t ring = 0; ring <= 20; ring++)
+    {
+        for (int32_t dy = -ring; dy <= ring; dy++)
+        {
+            for (int32_t dx = -ring; dx <= ring; dx++)
+            {
+                if (std::abs(dx) != ring && std::abs(dy) != ring)
+                    continue;
+                point = CPoint{x + dx, y + dy};
+                if (GetLevelEditor()->BrickAtPoint(point) == &brick)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A point further than the distance from every brick's sprite.
+CPoint PointAwayFromBricks(float distance)
+{
+    for (int32_t y = 60; y < 440; y += 10)
+    {
+        for (int32_t x = 60; x < 580; x += 10)
+        {
+            bool free = true;
+            for (CSprite* s = GetPlayfield()->m_pBricks->GetHead(); s != nullptr && free; s = s->GetNext())
+                free = std::hypot(s->m_Position.x - static_cast<float>(x), s->m_Position.y - static_cast<float>(y)) >
+                       distance + 40.0f;
+            if (free)
+                return CPoint{x, y};
+        }
+    }
+    return CPoint{-1, -1};
+}
+
+void CloseMenus()
+{
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (child->IsInputCaptureWindow())
+            child->Close();
+    }
+}
+
+} // namespace
+
+// The editor opened over round 1 of the standard set, edited through the
+// real input path: a brick clicked and dragged (4 pixels move nothing, 25
+// with Shift move it unsnapped), copied and pasted at a free point, a band
+// over both, then Escape to the main menu, which saves the round once.
+TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    Passes(session, 10);
+
+    CloseMenus();
+    EditRoundIndex(0);
+    OpenLevelEditor();
+    Passes(session, 2);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    ASSERT_NE(editor, nullptr);
+    const CRect rect = editor->GetRect();
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.right, 9999);
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_NE(round, nullptr);
+    const uint32_t bricksBefore = round->GetBrickCount();
+    ASSERT_GT(bricksBefore, 0u);
+    CBrickBase* a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    ASSERT_NE(a, nullptr);
+    uint32_t indexOfA = 0;
+    while (indexOfA < bricksBefore && round->GetBrick(indexOfA) != a)
+        indexOfA++;
+    ASSERT_LT(indexOfA, bricksBefore);
+    const float ax = a->m_StartPosition.x;
+    const float ay = a->m_StartPosition.y;
+    CPoint p{};
+    ASSERT_TRUE(PointOver(*a, p));
+
+    InjectPointerMove(p.x, p.y);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 1u);
+    EXPECT_EQ(editor->GetFirstSelected(), a);
+    EXPECT_EQ(editor->GetCurrentObject(), a);
+
+    InjectKey(kShift, true);
+    InjectPointerMove(p.x + 4, p.y);
+    Passes(session, 1);
+    EXPECT_EQ(a->m_StartPosition.x, ax) << "4 pixels are below the drag threshold";
+    InjectPointerMove(p.x + 25, p.y);
+    Passes(session, 1);
+    InjectButton(kLeft, false, 1);
+    InjectKey(kShift, false);
+    Passes(session, 1);
+    EXPECT_EQ(a->m_StartPosition.x, ax + 25.0f);
+    EXPECT_EQ(a->m_StartPosition.y, ay);
+
+    Tap(session, kCtrl, kKeyC);
+    const CPoint paste = PointAwayFromBricks(20.0f);
+    ASSERT_NE(paste.x, -1);
+    InjectPointerMove(paste.x, paste.y);
+    Passes(session, 1);
+    Tap(session, kCtrl, kKeyV);
+    ASSERT_EQ(round->GetBrickCount(), bricksBefore + 1);
+    CBrickBase* copy = round->GetBrick(bricksBefore);
+    EXPECT_EQ(copy->m_StartPosition.x, static_cast<float>(paste.x - 34));
+    EXPECT_EQ(copy->m_StartPosition.y, static_cast<float>(paste.y - 23));
+    EXPECT_STREQ(copy->GetName().GetText(), a->GetName().GetText());
+    EXPECT_EQ(editor->GetSelection().GetCount(), 1u);
+    EXPECT_EQ(editor->GetCurrentObject(), copy);
+
+    // A band begun with Ctrl on A, Ctrl let go before the release: the
+    // band's bricks become the selection.
+    CPoint overCopy{};
+    ASSERT_TRUE(PointOver(*copy, overCopy));
+    CPoint overA{};
+    ASSERT_TRUE(PointOver(*a, overA));
+    InjectPointerMove(overA.x, overA.y);
+    InjectKey(kCtrl, true);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    EXPECT_TRUE(editor->IsRubberBandActive());
+    InjectKey(kCtrl, false);
+    InjectPointerMove(overCopy.x, overCopy.y);
+    Passes(session, 1);
+    InjectButton(kLeft, false, 1);
+    Passes(session, 1);
+    EXPECT_FALSE(editor->IsRubberBandActive());
+    EXPECT_TRUE(editor->GetSelection().Contains(a));
+    EXPECT_TRUE(editor->GetSelection().Contains(copy));
+
+    CObject* saveObject = GetCurrentRoundSet()->GetSaveObject(0);
+    CString path;
+    ASSERT_TRUE(GetObjectFileName(saveObject, path));
+
+    Tap(session, 0, kEscape);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    Passes(session, 2);
+
+    // Read back, the round has the copy and A where it was dragged to.
+    CObject* reread = saveObject->CreateSameClass();
+    ASSERT_TRUE(ReadObjectFromFile(reread, path.GetText(), 0));
+    CBrickLayout* saved = reread->IsKindOf(CBrickLayout::SGetClassInfo()) ? static_cast<CBrickLayout*>(reread)
+                                                                           : nullptr;
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->GetBrickCount(), bricksBefore + 1);
+    EXPECT_EQ(saved->GetBrick(indexOfA)->m_StartPosition.x, ax + 25.0f);
+    EXPECT_EQ(saved->GetBrick(bricksBefore)->m_StartPosition.x, static_cast<float>(paste.x - 34));
+    delete reread;
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
