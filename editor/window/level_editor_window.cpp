@@ -19,6 +19,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
+#include "game/playfield/round/tutorial.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 
@@ -192,7 +193,9 @@ void CLevelEditorWindow::Update(float step)
     if (m_RefusedEdit && GetMouseState().GetButtonsDown() == 0)
     {
         m_RefusedEdit = false;
-        GetPlayfieldHooks().ShowTutorialPage("Editor Cannot Modify");
+        // Forced: the page comes with every refusal, not once per player.
+        CResourceLibrary<CTutorial>& pages = GetTutorialLibrary();
+        GetPlayfieldHooks().ShowTutorial(pages.IndexOfObject(pages.GetByName("Editor Cannot Modify")), true);
     }
 }
 

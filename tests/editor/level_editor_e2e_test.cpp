@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/object/object_files.h"
@@ -18,6 +20,8 @@
 #include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
+#include "game/records/game_stats.h"
+#include "game/records/stats.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 
@@ -28,7 +32,12 @@ constexpr int32_t kCtrl = 29;
 constexpr int32_t kShift = 42;
 constexpr int32_t kKeyC = 46;
 constexpr int32_t kKeyV = 47;
+constexpr uint32_t kRight = 2;
 constexpr int32_t kEscape = 1;
+constexpr int32_t kEnterScan = 28;
+constexpr int32_t kDeleteScan = 0x153;
+constexpr int32_t kF6Scan = 64;
+constexpr int32_t kF7Scan = 65;
 
 std::string ReadFixture(const std::string& name)
 {
@@ -105,6 +114,26 @@ void CloseMenus()
     }
 }
 
+// As the menu's "Level Editor" does: the menu goes, a game starts on the
+// set's first round and the editor opens over it.
+void OpenEditorFromMenu(CGameSessionDriver& session)
+{
+    CloseMenus();
+    ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
+    OpenLevelEditor();
+    Passes(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+}
+
+void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
+{
+    InjectPointerMove(point.x, point.y);
+    InjectButton(button, true, 1);
+    Passes(session, 1);
+    InjectButton(button, false, 1);
+    Passes(session, 1);
+}
+
 } // namespace
 
 // The editor opened over round 1 of the standard set, edited through the
@@ -122,10 +151,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     Passes(session, 10);
 
-    CloseMenus();
-    EditRoundIndex(0);
-    OpenLevelEditor();
-    Passes(session, 2);
+    OpenEditorFromMenu(session);
     CLevelEditorWindow* editor = GetLevelEditor();
     ASSERT_NE(editor, nullptr);
     const CRect rect = editor->GetRect();
@@ -218,6 +244,69 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     EXPECT_EQ(saved->GetBrick(indexOfA)->m_StartPosition.x, ax + 25.0f);
     EXPECT_EQ(saved->GetBrick(bricksBefore)->m_StartPosition.x, static_cast<float>(paste.x - 34));
     delete reread;
+
+    // Reopened, the sprites stand where the bricks were saved.
+    OpenEditorFromMenu(session);
+    editor = GetLevelEditor();
+    round = GetPlayfield()->GetCurrentRound();
+    ASSERT_EQ(round->GetBrickCount(), bricksBefore + 1);
+    copy = round->GetBrick(bricksBefore);
+    ASSERT_NE(copy->GetSprite(), nullptr);
+    EXPECT_EQ(copy->GetSprite()->m_Position.x, static_cast<float>(paste.x));
+    EXPECT_EQ(copy->GetSprite()->m_Position.y, static_cast<float>(paste.y));
+
+    // Delete with an inspector open on the brick: the inspector goes with it.
+    ASSERT_TRUE(PointOver(*copy, overCopy));
+    ClickAt(session, overCopy, kLeft);
+    ASSERT_EQ(editor->GetCurrentObject(), copy);
+    Tap(session, 0, kEnterScan);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), copy);
+    Tap(session, 0, kDeleteScan);
+    EXPECT_EQ(round->GetBrickCount(), bricksBefore);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    EXPECT_EQ(editor->GetSelection().GetCount(), 0u);
+    EXPECT_EQ(editor->GetCurrentObject(), nullptr);
+
+    // Restyle with an inspector open on the brick: the inspector ends on the
+    // brick that took its place.
+    a = round->GetBrick(indexOfA);
+    ASSERT_TRUE(PointOver(*a, overA));
+    ClickAt(session, overA, kLeft);
+    Tap(session, 0, kEnterScan);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    const int32_t paletteStyle = editor->GetToolPalette()->GetSelectedStyleIndex();
+    const CString nameOfA = a->GetName();
+    ClickAt(session, overA, kRight);
+    EXPECT_EQ(round->GetBrickCount(), bricksBefore);
+    CBrickBase* restyled = editor->GetFirstSelected();
+    ASSERT_NE(restyled, nullptr);
+    ASSERT_NE(paletteStyle, -1);
+    ASSERT_NE(restyled, a) << "the palette's first style is not A's";
+    EXPECT_EQ(restyled->m_StyleSheet, paletteStyle);
+    EXPECT_STREQ(restyled->GetName().GetText(), nameOfA.GetText());
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), restyled);
+
+    // F7: a test game with markers, scored 0 and marked as cheated.
+    Tap(session, 0, kF7Scan);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_TRUE(GetPlayfield()->m_EditorTestPlay);
+    EXPECT_TRUE(GetPlayfield()->m_ShowMarkers);
+    EXPECT_TRUE(GetStats().GetCurrentGame().m_UsedCheat);
+    EXPECT_EQ(GetStats().GetCurrentGame().m_PointsScored, 0u);
+    // The test game's end opens the editor again; F6 plays without markers.
+    OpenLevelEditor();
+    Passes(session, 2);
+    Tap(session, 0, kF6Scan);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_TRUE(GetPlayfield()->m_EditorTestPlay);
+    EXPECT_FALSE(GetPlayfield()->m_ShowMarkers);
+    OpenLevelEditor();
+    Passes(session, 2);
+    Tap(session, 0, kEscape);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
