@@ -9,7 +9,10 @@
 #include "editor/window/level_editor_window.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/object/object_files.h"
+#include "engine/app/input/typed_word_triggers.h"
+#include "engine/graphics/fonts/font_library.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
@@ -22,6 +25,8 @@
 #include "game/playfield/sprites/sprite_list.h"
 #include "game/records/game_stats.h"
 #include "game/records/stats.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
+#include "tests/support/frame_pixels.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 
@@ -33,6 +38,10 @@ constexpr int32_t kShift = 42;
 constexpr int32_t kKeyC = 46;
 constexpr int32_t kKeyV = 47;
 constexpr uint32_t kRight = 2;
+constexpr uint32_t kMiddle = 4;
+constexpr int32_t kRightArrowScan = 0x14D;
+constexpr int32_t kDownArrowScan = 0x150;
+constexpr int32_t kInsertScan = 0x152;
 constexpr int32_t kEscape = 1;
 constexpr int32_t kEnterScan = 28;
 constexpr int32_t kDeleteScan = 0x153;
@@ -225,6 +234,48 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     EXPECT_TRUE(editor->GetSelection().Contains(a));
     EXPECT_TRUE(editor->GetSelection().Contains(copy));
 
+    // On the draw frame a selected brick's grid is outlined in bright green,
+    // an unselected one's in dark green (pure greens, as the frame's colour
+    // settings leave them).
+    Passes(session, 1);
+    const CFrame& frame = *session.GetController()->GetDirtyRectFrame();
+    ASSERT_EQ(frame.GetBytesPerPixel(), 2);
+    auto greensAround = [&frame](const CBrickBase& brick, int32_t lowest, int32_t highest) {
+        const CSprite* sprite = brick.GetSprite();
+        uint32_t count = 0;
+        for (int32_t y = static_cast<int32_t>(sprite->m_Position.y) - 30; y < sprite->m_Position.y + 30; y++)
+        {
+            for (int32_t x = static_cast<int32_t>(sprite->m_Position.x) - 45; x < sprite->m_Position.x + 45; x++)
+            {
+                if (x < 0 || y < 0 || x >= frame.GetWidth() || y >= frame.GetHeight())
+                    continue;
+                const uint32_t word = ReadPixel(frame, x, y);
+                const int32_t green = static_cast<int32_t>((word >> 5) & 0x3F);
+                count += (word & 0xF81F) == 0 && green >= lowest && green <= highest ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    auto bright = [&](const CBrickBase& brick) { return greensAround(brick, 48, 63); };
+    auto dark = [&](const CBrickBase& brick) { return greensAround(brick, 24, 40); };
+    EXPECT_GT(bright(*a), 0u);
+    EXPECT_GT(bright(*copy), 0u);
+    // An unselected brick well away from both.
+    CBrickBase* unselected = nullptr;
+    for (uint32_t i = 0; i < round->GetBrickCount() && unselected == nullptr; i++)
+    {
+        CBrickBase* brick = round->GetBrick(i);
+        auto far = [brick](const CBrickBase* other) {
+            return std::hypot(brick->m_StartPosition.x - other->m_StartPosition.x,
+                              brick->m_StartPosition.y - other->m_StartPosition.y) > 120.0f;
+        };
+        if (far(a) && far(copy))
+            unselected = brick;
+    }
+    ASSERT_NE(unselected, nullptr);
+    EXPECT_GT(dark(*unselected), 0u);
+    EXPECT_EQ(bright(*unselected), 0u);
+
     CObject* saveObject = GetCurrentRoundSet()->GetSaveObject(0);
     CString path;
     ASSERT_TRUE(GetObjectFileName(saveObject, path));
@@ -307,6 +358,113 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     Tap(session, 0, kEscape);
     EXPECT_FALSE(IsLevelEditorOpen());
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The window's life and the gestures beside the clipboard, each through
+// the real input path on round 1 of the standard set.
+TEST(LevelEditorSession, WindowLifeMouseAndKeys)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    EXPECT_TRUE(GetTypedWordTriggers().IsEnabled());
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    OpenLevelEditor();
+    EXPECT_EQ(GetLevelEditor(), editor) << "a second opening makes no second window";
+    int32_t editors = 0;
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        editors += child == editor ? 1 : 0;
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(editor->GetTheme(), CJWindowClassicTheme::GetDefault());
+    EXPECT_EQ(editor->GetFont(), GetFontLibrary().FindFont("Med Gold"));
+    EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette()));
+    EXPECT_FALSE(GetTypedWordTriggers().IsEnabled());
+    const uint32_t frames = GetEditorFrameCounter();
+    Passes(session, 3);
+    EXPECT_EQ(GetEditorFrameCounter() - frames, 3u);
+    EditRoundIndex(static_cast<int32_t>(GetPlayfield()->GetRoundCount()));
+    EXPECT_EQ(GetLevelEditor(), editor) << "a round beyond the set is ignored";
+
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CBrickBase* a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    ASSERT_NE(a, nullptr);
+    CPoint overA{};
+    ASSERT_TRUE(PointOver(*a, overA));
+    ClickAt(session, overA, kLeft);
+
+    // Arrows move one pixel, never snapped.
+    const Vector2 start = a->m_StartPosition;
+    Tap(session, 0, kRightArrowScan);
+    Tap(session, 0, kDownArrowScan);
+    EXPECT_EQ(a->m_StartPosition.x, start.x + 1.0f);
+    EXPECT_EQ(a->m_StartPosition.y, start.y + 1.0f);
+
+    // The middle button picks the style of the brick under the pointer.
+    ClickAt(session, overA, kMiddle);
+    EXPECT_EQ(editor->GetToolPalette()->GetSelectedStyleIndex(), a->m_StyleSheet);
+
+    // The wheel steps the selection's style; back again the other way.
+    const int32_t style = a->m_StyleSheet;
+    const int32_t next = editor->NextAllowedStyle(*a, 1);
+    InjectPointerMove(overA.x, overA.y);
+    InjectWheel(1.0f);
+    Passes(session, 2);
+    EXPECT_EQ(a->m_StyleSheet, next);
+    EXPECT_NE(next, 0);
+    InjectWheel(-1.0f);
+    Passes(session, 2);
+    EXPECT_EQ(a->m_StyleSheet, style);
+
+    // Right-dragging over empty space lays a row; no two bricks stand within
+    // 5 pixels of each other.
+    editor->GetToolPalette()->SetSnap(true);
+    const uint32_t before = round->GetBrickCount();
+    const CPoint from = PointAwayFromBricks(60.0f);
+    ASSERT_NE(from.x, -1);
+    InjectPointerMove(from.x, from.y);
+    InjectButton(kRight, true, 1);
+    Passes(session, 1);
+    for (int32_t step = 1; step <= 6; step++)
+    {
+        InjectPointerMove(from.x + step, from.y);
+        Passes(session, 1);
+    }
+    InjectButton(kRight, false, 1);
+    Passes(session, 1);
+    EXPECT_GE(round->GetBrickCount(), before + 1);
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+    {
+        for (uint32_t j = i + 1; j < round->GetBrickCount(); j++)
+        {
+            const Vector2 p = round->GetBrick(i)->m_StartPosition;
+            const Vector2 q = round->GetBrick(j)->m_StartPosition;
+            EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 5.0f) << i << " " << j;
+        }
+    }
+    // Insert places one more under the pointer, unsnapped.
+    const uint32_t placed = round->GetBrickCount();
+    const CPoint insertAt = PointAwayFromBricks(60.0f);
+    InjectPointerMove(insertAt.x, insertAt.y);
+    Passes(session, 1);
+    Tap(session, 0, kInsertScan);
+    ASSERT_EQ(round->GetBrickCount(), placed + 1);
+    EXPECT_EQ(round->GetBrick(placed)->m_StartPosition.x, static_cast<float>(insertAt.x - 34));
+
+    // Closed, no sprite of the playfield carries one of the round's bricks.
+    Tap(session, 0, kEscape);
+    ASSERT_FALSE(IsLevelEditorOpen());
+    EXPECT_TRUE(GetTypedWordTriggers().IsEnabled());
+    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
+    {
+        for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+            EXPECT_NE(sprite->GetAI(), static_cast<CSpriteAI*>(round->GetBrick(i)));
+    }
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
