@@ -2,11 +2,17 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/property_window.h"
+#include "editor/tools/level_editor_tool.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/files/data_files.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/object/object_files.h"
 #include "engine/app/input/typed_word_triggers.h"
@@ -20,6 +26,9 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
+#include "game/playfield/round/tutorial.h"
+#include "engine/object/editor_hooks.h"
 #include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
@@ -467,4 +476,185 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     }
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+namespace {
+
+// A window the test makes the editor's active tool: it keeps the codes of
+// the selection notices.
+class CRecordingActiveTool : public CJWindow
+{
+public:
+    explicit CRecordingActiveTool(CJWindow* parent)
+        : CJWindow(parent)
+    {
+    }
+    void OnCommand(CJWindow* source, int32_t code) override
+    {
+        if (source == GetLevelEditor())
+            m_Codes.push_back(code);
+    }
+    std::vector<int32_t> m_Codes;
+};
+
+// A tool attached to the editor that keeps the names of the calls it gets.
+class CRecordingEditorTool : public CLevelEditorTool
+{
+public:
+    explicit CRecordingEditorTool(CLevelEditorWindow* editor)
+        : CLevelEditorTool(editor)
+    {
+    }
+    bool TrackMouse(CPoint, CPoint, uint32_t, const CSequence*&) override { return Note("TrackMouse", false); }
+    bool MouseDown(int32_t, CPoint) override { return Note("MouseDown", false); }
+    bool MouseUp(int32_t, CPoint) override { return Note("MouseUp", false); }
+    bool KeyDown(int32_t) override { return Note("KeyDown", false); }
+    void Draw(CFrameInterface&) override { Note("Draw", false); }
+    void SetFocused(bool focused) override { Note(focused ? "Focused" : "LostFocus", false); }
+    void OnSelectionChanged() override { Note("OnSelectionChanged", false); }
+    bool Heard(const std::string& call) const { return m_Calls.count(call) != 0; }
+
+private:
+    bool Note(const std::string& call, bool answer)
+    {
+        m_Calls.insert(call);
+        return answer;
+    }
+    std::set<std::string> m_Calls;
+};
+
+std::vector<std::pair<int32_t, bool>> s_TutorialCalls;
+std::vector<std::string> s_TutorialPages;
+
+} // namespace
+
+// The entry points other parts use, an active tool and an attached tool,
+// and the refusals on a round whose file cannot be written.
+TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    const CPlayfieldHooks savedHooks = GetPlayfieldHooks();
+    GetPlayfieldHooks().ShowTutorial = [](int32_t page, bool forced) { s_TutorialCalls.emplace_back(page, forced); };
+    GetPlayfieldHooks().ShowTutorialPage = [](const char* page) { s_TutorialPages.emplace_back(page); };
+    OpenEditorFromMenu(session);
+    EXPECT_EQ(s_TutorialPages, std::vector<std::string>{"Editor"});
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorHooks& hooks = GetEditorHooks();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_GE(round->GetBrickCount(), 3u);
+    CBrickBase* a = round->GetBrick(0);
+    CBrickBase* b = round->GetBrick(1);
+    CBrickBase* c = round->GetBrick(2);
+
+    // Select with add on a selected brick changes only the current object.
+    hooks.SetSelection(CDynamicArray<CObject*>());
+    editor->Select(a, false);
+    editor->Select(b, true);
+    editor->Select(a, true);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 2u);
+    EXPECT_EQ(editor->GetCurrentObject(), a);
+
+    // An active tool hears of every change and hides the palette; clicks
+    // open no inspector; a double-click on the current brick confirms.
+    CRecordingActiveTool* tool = new CRecordingActiveTool(editor);
+    editor->AddChild(tool, 0);
+    hooks.SetActiveTool(tool);
+    EXPECT_FALSE(editor->GetToolPalette()->IsVisible());
+    hooks.SetSelection(CDynamicArray<CObject*>());
+    EXPECT_EQ(editor->GetSelection().GetCount(), 0u);
+    EXPECT_EQ(editor->GetCurrentObject(), nullptr);
+    ASSERT_EQ(tool->m_Codes, std::vector<int32_t>{1});
+    CPoint overA{};
+    ASSERT_TRUE(PointOver(*a, overA));
+    ClickAt(session, overA, kLeft);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    EXPECT_EQ(editor->GetFirstSelected(), a);
+    InjectPointerMove(overA.x, overA.y);
+    InjectButton(kLeft, true, 1);
+    InjectButton(kLeft, false, 1);
+    InjectButton(kLeft, true, 2);
+    InjectButton(kLeft, false, 2);
+    Passes(session, 2);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    ASSERT_FALSE(tool->m_Codes.empty());
+    EXPECT_EQ(tool->m_Codes.back(), 0);
+    Passes(session, 2);
+    EXPECT_FALSE(editor->GetToolPalette()->IsVisible()) << "hidden until the tool is cleared";
+    hooks.ClearActiveTool();
+    EXPECT_TRUE(editor->GetToolPalette()->IsVisible());
+    tool->Close();
+
+    // A unique name skips the names the round's bricks bear.
+    const CString prefix(c->GetDefaultNamePrefix());
+    b->m_Name = prefix;
+    b->m_Name.Append("#");
+    b->m_Name.Append(std::to_string(round->m_LastBrickIdAssigned + 1).c_str());
+    hooks.AssignUniqueName(c);
+    EXPECT_NE(c->GetName().CompareNoCase(b->GetName()), 0);
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+    {
+        if (round->GetBrick(i) != c)
+        {
+            EXPECT_NE(round->GetBrick(i)->GetName().CompareNoCase(c->GetName()), 0);
+        }
+    }
+
+    // An attached tool gets the editor's input, drawing and selection news.
+    CRecordingEditorTool* attached = new CRecordingEditorTool(editor);
+    editor->AttachTool(attached);
+    ClickAt(session, overA, kLeft);
+    Tap(session, 0, kRightArrowScan);
+    hooks.SetSelection(CDynamicArray<CObject*>());
+    Passes(session, 1);
+    for (const char* call : {"MouseDown", "TrackMouse", "MouseUp", "KeyDown", "Draw", "OnSelectionChanged"})
+        EXPECT_TRUE(attached->Heard(call)) << call;
+    editor->CloseAttachedTool();
+    EXPECT_TRUE(attached->Heard("LostFocus"));
+    EXPECT_EQ(editor->GetAttachedTool(), nullptr);
+    attached->Destroy();
+
+    // A round whose file cannot be written: drags and the right button
+    // change nothing, and the refusal page comes once the buttons are up.
+    Tap(session, 0, kEscape);
+    ASSERT_FALSE(IsLevelEditorOpen());
+    CString path;
+    ASSERT_TRUE(GetObjectFileName(GetCurrentRoundSet()->GetSaveObject(0), path));
+    std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    OpenEditorFromMenu(session);
+    editor = GetLevelEditor();
+    EXPECT_FALSE(editor->IsRoundEditable());
+    round = GetPlayfield()->GetCurrentRound();
+    a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    ASSERT_TRUE(PointOver(*a, overA));
+    const Vector2 start = a->m_StartPosition;
+    const uint32_t count = round->GetBrickCount();
+    s_TutorialCalls.clear();
+    InjectPointerMove(overA.x, overA.y);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    InjectPointerMove(overA.x + 20, overA.y);
+    Passes(session, 2);
+    EXPECT_TRUE(editor->IsEditRefused());
+    EXPECT_TRUE(s_TutorialCalls.empty()) << "not while a button is down";
+    InjectButton(kLeft, false, 1);
+    Passes(session, 2);
+    EXPECT_EQ(a->m_StartPosition.x, start.x);
+    ASSERT_EQ(s_TutorialCalls.size(), 1u);
+    EXPECT_TRUE(s_TutorialCalls[0].second);
+    EXPECT_EQ(s_TutorialCalls[0].first,
+              GetTutorialLibrary().IndexOfObject(GetTutorialLibrary().GetByName("Editor Cannot Modify")));
+    ClickAt(session, PointAwayFromBricks(60.0f), kRight);
+    Passes(session, 1);
+    EXPECT_EQ(round->GetBrickCount(), count);
+    EXPECT_EQ(s_TutorialCalls.size(), 2u);
+    Tap(session, 0, kEscape);
+    GetPlayfieldHooks() = savedHooks;
+    session.ShutDown();
 }
