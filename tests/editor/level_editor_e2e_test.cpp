@@ -24,6 +24,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
@@ -656,5 +657,167 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     EXPECT_EQ(s_TutorialCalls.size(), 2u);
     Tap(session, 0, kEscape);
     GetPlayfieldHooks() = savedHooks;
+    session.ShutDown();
+}
+
+namespace {
+
+// A copy of the brick, appended to the round at the position.
+CBrickBase* AddCopyAt(CBrickLayout& round, const CBrickBase& brick, const Vector2& at)
+{
+    CBrickBase* copy = static_cast<CBrickBase*>(brick.CreateSameClass());
+    copy->m_StartPosition = at;
+    round.AppendBrick(copy);
+    GetLevelEditor()->RelayRound(true);
+    return copy;
+}
+
+void Drag(CGameSessionDriver& session, CPoint from, const std::vector<CPoint>& steps, bool ctrl)
+{
+    InjectPointerMove(from.x, from.y);
+    if (ctrl)
+        InjectKey(kCtrl, true);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    for (const CPoint& step : steps)
+    {
+        InjectPointerMove(step.x, step.y);
+        Passes(session, 1);
+    }
+    InjectButton(kLeft, false, 1);
+    Passes(session, 1);
+    if (ctrl)
+        InjectKey(kCtrl, false);
+    Passes(session, 1);
+}
+
+} // namespace
+
+// The left button's picking, threshold, group drag and bands, the vertex
+// snap, and the style steps of the wheel.
+TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_GE(round->GetBrickCount(), 3u);
+
+    // Of two overlapping bricks the one standing nearer the point is picked;
+    // empty space picks none.
+    const CPoint space = PointAwayFromBricks(80.0f);
+    ASSERT_NE(space.x, -1);
+    const Vector2 q{static_cast<float>(space.x - 34), static_cast<float>(space.y - 23)};
+    CBrickBase* lower = AddCopyAt(*round, *round->GetBrick(0), q);
+    CBrickBase* upper = AddCopyAt(*round, *lower, Vector2{q.x + 6.0f, q.y});
+    EXPECT_EQ(editor->BrickAtPoint(CPoint{space.x + 6, space.y}), upper);
+    EXPECT_EQ(editor->BrickAtPoint(CPoint{space.x, space.y}), lower);
+    EXPECT_EQ(editor->BrickAtPoint(PointAwayFromBricks(60.0f)), nullptr);
+
+    // Four pixels move nothing; the fifth moves by the whole five.
+    CPoint overUpper{};
+    ASSERT_TRUE(PointOver(*upper, overUpper));
+    const Vector2 before = upper->m_StartPosition;
+    InjectPointerMove(overUpper.x, overUpper.y);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    InjectPointerMove(overUpper.x + 4, overUpper.y);
+    Passes(session, 1);
+    EXPECT_EQ(upper->m_StartPosition.x, before.x);
+    InjectPointerMove(overUpper.x + 5, overUpper.y);
+    Passes(session, 1);
+    EXPECT_EQ(upper->m_StartPosition.x, before.x + 5.0f);
+    EXPECT_EQ(upper->m_StartPosition.y, before.y);
+    InjectButton(kLeft, false, 1);
+    Passes(session, 1);
+
+    // A press on a selected brick of three keeps all three; the drag moves
+    // them all.
+    CBrickBase* three[] = {round->GetBrick(0), round->GetBrick(1), round->GetBrick(2)};
+    CDynamicArray<CObject*> objects;
+    for (CBrickBase* brick : three)
+        objects.Add(brick);
+    editor->SetSelection(objects);
+    Vector2 starts[3];
+    for (int32_t i = 0; i < 3; i++)
+        starts[i] = three[i]->m_StartPosition;
+    CPoint overSecond{};
+    ASSERT_TRUE(PointOver(*three[1], overSecond));
+    Drag(session, overSecond, {{overSecond.x + 6, overSecond.y}, {overSecond.x + 10, overSecond.y}}, false);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 3u);
+    for (int32_t i = 0; i < 3; i++)
+        EXPECT_EQ(three[i]->m_StartPosition.x, starts[i].x + 10.0f) << i;
+
+    // A band of no size with Ctrl toggles the brick under it: out, then in.
+    CPoint overFirst{};
+    ASSERT_TRUE(PointOver(*three[0], overFirst));
+    Drag(session, overFirst, {}, true);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 2u);
+    EXPECT_FALSE(editor->GetSelection().Contains(three[0]));
+    Drag(session, overFirst, {}, true);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 3u);
+    EXPECT_TRUE(editor->GetSelection().Contains(three[0]));
+    EXPECT_EQ(editor->GetCurrentObject(), three[0]);
+    // A press on an unselected brick makes it the whole selection.
+    Drag(session, space, {{space.x + 1, space.y}}, false);
+    EXPECT_FALSE(editor->GetSelection().Contains(three[0]));
+    EXPECT_TRUE(editor->GetSelection().Contains(lower));
+
+    // The snap: a corner 4 pixels from a neighbour's jumps onto it and stays
+    // while the carried pull is 6 or less; the next step lets go with all of
+    // it.
+    upper->m_StartPosition = Vector2{q.x + 4.0f, q.y};
+    lower->m_StartPosition = q;
+    editor->RelayRound(true);
+    objects.RemoveAll();
+    objects.Add(upper);
+    editor->SetSelection(objects);
+    const float expected[] = {q.x, q.x, q.x, q.x + 8.0f};
+    for (float x : expected)
+    {
+        editor->SnapSelection(1, 0, 6);
+        editor->RelayRound(true);
+        EXPECT_EQ(upper->m_StartPosition.x, x);
+    }
+
+    // The wheel steps through the styles the round offers, never to entry
+    // 0, and comes round to the start; over two classes it does nothing.
+    const int32_t start = upper->m_StyleSheet;
+    int32_t style = start;
+    for (uint32_t i = 0; i < GetBrickStyleSheetLibrary().GetCount(); i++)
+    {
+        upper->m_StyleSheet = style;
+        style = editor->NextAllowedStyle(*upper, 1);
+        EXPECT_NE(style, 0);
+        if (style == start)
+            break;
+    }
+    EXPECT_EQ(style, start);
+    upper->m_StyleSheet = start;
+    CBrickBase* other = nullptr;
+    for (uint32_t i = 0; i < round->GetBrickCount() && other == nullptr; i++)
+    {
+        if (round->GetBrick(i)->GetClassInfo() != upper->GetClassInfo())
+            other = round->GetBrick(i);
+    }
+    if (other != nullptr)
+    {
+        objects.RemoveAll();
+        objects.Add(upper);
+        objects.Add(other);
+        editor->SetSelection(objects);
+        const int32_t otherStyle = other->m_StyleSheet;
+        InjectWheel(1.0f);
+        Passes(session, 2);
+        EXPECT_EQ(upper->m_StyleSheet, start);
+        EXPECT_EQ(other->m_StyleSheet, otherStyle);
+    }
+    Tap(session, 0, kEscape);
     session.ShutDown();
 }
