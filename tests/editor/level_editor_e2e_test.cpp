@@ -133,6 +133,17 @@ void CloseMenus()
     }
 }
 
+// The program started with a script that only keeps it running, passed on
+// to its main menu.
+void StartAtMainMenu(CGameSessionDriver& session)
+{
+    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+}
+
 // As the menu's "Level Editor" does: the menu goes, a game starts on the
 // set's first round and the editor opens over it.
 void OpenEditorFromMenu(CGameSessionDriver& session)
@@ -163,11 +174,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
-    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
-        ASSERT_TRUE(session.Pass());
-    ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    StartAtMainMenu(session);
     Passes(session, 10);
 
     OpenEditorFromMenu(session);
@@ -378,10 +385,7 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
-    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
-        ASSERT_TRUE(session.Pass());
+    StartAtMainMenu(session);
     EXPECT_TRUE(GetTypedWordTriggers().IsEnabled());
     OpenEditorFromMenu(session);
     CLevelEditorWindow* editor = GetLevelEditor();
@@ -535,10 +539,7 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
-    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
-        ASSERT_TRUE(session.Pass());
+    StartAtMainMenu(session);
     const CPlayfieldHooks savedHooks = GetPlayfieldHooks();
     GetPlayfieldHooks().ShowTutorial = [](int32_t page, bool forced) { s_TutorialCalls.emplace_back(page, forced); };
     GetPlayfieldHooks().ShowTutorialPage = [](const char* page) { s_TutorialPages.emplace_back(page); };
@@ -699,10 +700,7 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
-    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
-        ASSERT_TRUE(session.Pass());
+    StartAtMainMenu(session);
     OpenEditorFromMenu(session);
     CLevelEditorWindow* editor = GetLevelEditor();
     editor->GetToolPalette()->SetSnap(false);
