@@ -18,12 +18,15 @@
 #include "engine/app/input/typed_word_triggers.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/scripts/target_name_picker.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
@@ -816,6 +819,70 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
         EXPECT_EQ(upper->m_StyleSheet, start);
         EXPECT_EQ(other->m_StyleSheet, otherStyle);
     }
+    Tap(session, 0, kEscape);
+    session.ShutDown();
+}
+
+// The script target picker over the real editor: a click on "A" and a Ctrl
+// click on an unnamed brick name both, the unnamed one newly named; OK
+// writes the names into the field. A double-click picks the clicked brick.
+TEST(LevelEditorSession, TargetNamePickerPicksBricksInTheEditor)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_GE(round->GetBrickCount(), 2u);
+    CBrickBase* named = round->GetBrick(0);
+    CBrickBase* unnamed = round->GetBrick(1);
+    named->m_Name = "A";
+    unnamed->m_Name = "";
+    CPoint overNamed{};
+    CPoint overUnnamed{};
+    ASSERT_TRUE(PointOver(*named, overNamed));
+    ASSERT_TRUE(PointOver(*unnamed, overUnnamed));
+
+    CJWindow* inspector = new CJWindow(editor);
+    editor->AddChild(inspector, 0);
+    inspector->SetRect(CRect{0, 560, 200, 600});
+    CJEditBox* field = new CJEditBox(inspector, "");
+    inspector->AddChild(field, 0);
+    auto openPicker = [&]() {
+        TargetNamePicker* picker = new TargetNamePicker(editor, inspector, field);
+        editor->AddChildFront(picker);
+        const CRect rect = picker->GetRect();
+        picker->SetRect(CRect{780 - (rect.right - rect.left), 580 - (rect.bottom - rect.top), 780, 580});
+        Passes(session, 1);
+        return picker;
+    };
+
+    TargetNamePicker* picker = openPicker();
+    EXPECT_EQ(editor->GetActiveTool(), picker);
+    ClickAt(session, overNamed, kLeft);
+    EXPECT_STREQ(picker->GetEditBox()->GetText().GetText(), "A");
+    Drag(session, overUnnamed, {}, true);
+    ASSERT_TRUE(unnamed->GetName().HasText());
+    const std::string both = std::string("A, ") + unnamed->GetName().GetText();
+    EXPECT_EQ(std::string(picker->GetEditBox()->GetText().GetText()), both);
+    const CRect ok = picker->GetOkButton()->GetScreenRect();
+    ClickAt(session, CPoint{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2}, kLeft);
+    Passes(session, 1);
+    EXPECT_EQ(std::string(field->GetText().GetText()), both);
+    EXPECT_EQ(editor->GetActiveTool(), nullptr);
+
+    field->SetText(CString(""));
+    openPicker();
+    ClickAt(session, overUnnamed, kLeft);
+    InjectPointerMove(overUnnamed.x, overUnnamed.y);
+    InjectButton(kLeft, true, 1);
+    InjectButton(kLeft, false, 1);
+    InjectButton(kLeft, true, 2);
+    InjectButton(kLeft, false, 2);
+    Passes(session, 3);
+    EXPECT_STREQ(field->GetText().GetText(), unnamed->GetName().GetText());
+    EXPECT_EQ(editor->GetActiveTool(), nullptr);
     Tap(session, 0, kEscape);
     session.ShutDown();
 }
