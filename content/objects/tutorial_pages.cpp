@@ -16,3 +16,10 @@ static CContentItemRegistration s_SuggestHarder("Resources/Suggest Harder Settin
                                                 CONTENT_OBJECTS);
 static CContentItemRegistration s_SuggestEasier("Resources/Suggest Easier Setting.Tutorial.txt", MakeTutorialPage,
                                                 CONTENT_OBJECTS);
+// The level editor shows the first when it opens (once per player) and the
+// second each time an edit of a round that cannot be saved is refused; their
+// text (what the buttons, the wheel and the keys do; why the round is locked
+// and how to edit a copy) comes with the tutorial window.
+static CContentItemRegistration s_Editor("Resources/Editor.Tutorial.txt", MakeTutorialPage, CONTENT_OBJECTS);
+static CContentItemRegistration s_EditorCannotModify("Resources/Editor Cannot Modify.Tutorial.txt", MakeTutorialPage,
+                                                     CONTENT_OBJECTS);

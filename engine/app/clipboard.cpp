@@ -16,7 +16,9 @@ uint8_t* GetClipboardData(const char* format, uint32_t* size)
     if (!GetClipboardBlock(format, block))
         return nullptr;
     uint8_t* copy = new uint8_t[block.size() + 1];
-    std::memcpy(copy, block.data(), block.size());
+    // An empty block has no storage to copy from.
+    if (!block.empty())
+        std::memcpy(copy, block.data(), block.size());
     if (size)
         *size = static_cast<uint32_t>(block.size());
     return copy;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -264,6 +265,23 @@ const CClassInfo* GetClassOfText(const uint8_t* bytes, uint32_t size)
     CObjectStream stream;
     OpenOnBytes(stream, bytes, size);
     return FindCreatableClass(stream);
+}
+
+CObject* CreateObjectFromTextRefusing(const uint8_t* bytes, uint32_t size)
+{
+    std::unique_ptr<CObject> object;
+    const bool read = RunRefusingReports(
+        [&]
+        {
+            CObjectStream stream;
+            OpenOnBytes(stream, bytes, size);
+            const CClassInfo* classInfo = FindCreatableClass(stream);
+            if (classInfo == nullptr)
+                return false;
+            object.reset(classInfo->CreateObject());
+            return LoadObjectText(object.get(), stream);
+        });
+    return read ? object.release() : nullptr;
 }
 
 bool SaveObject(CObject* object)

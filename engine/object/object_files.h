@@ -42,6 +42,10 @@ uint8_t* WriteObjectToMemory(CObject* object, uint32_t& size);
 // an unknown or abstract class: both answer null then.
 CObject* CreateObjectFromText(const uint8_t* bytes, uint32_t size);
 const CClassInfo* GetClassOfText(const uint8_t* bytes, uint32_t size);
+// The same for text that may be malformed anywhere: what the reader would
+// report answers null instead (see RunRefusingReports), and the object
+// begun is freed.
+CObject* CreateObjectFromTextRefusing(const uint8_t* bytes, uint32_t size);
 
 // Through the file-name hooks: false (SaveObject) or true (CanSaveObject)
 // when no hook knows the object.

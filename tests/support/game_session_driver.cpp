@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/install/level_editor_install.h"
 #include "engine/app/game_base.h"
 #include "engine/app/game_services.h"
 #include "engine/app/program_entry.h"
@@ -46,6 +47,7 @@ bool CGameSessionDriver::Start(const std::string& scriptPath)
     StartFakeClock();
     SetGameServices(&s_Services);
     InstallWindowToolkit();
+    InstallLevelEditor();
     SetProgramFilePath(Folder() + "vantrell");
     static const char* const arguments[] = {"vantrell"};
     int exitCode = 0;

@@ -25,6 +25,7 @@ public:
     // at and each word keeps how far it was typed.
     void Enable() { m_Enabled = true; }
     void Disable() { m_Enabled = false; }
+    bool IsEnabled() const { return m_Enabled; }
 
     // The keyboard's character listener; always answers false.
     static bool Match(void* context, int32_t keyCode);

@@ -24,6 +24,8 @@ struct PrivateStore
     std::string systemTextThen;
 };
 
+uint32_t s_ChangeCount = 0;
+
 PrivateStore& GetPrivateStore()
 {
     static PrivateStore* s_Store = new PrivateStore; // lives past static destructors
@@ -159,6 +161,7 @@ std::vector<uint8_t> Utf16BlockFromUtf8(const std::string& utf8)
 
 bool SetClipboardBlock(const char* format, const uint8_t* bytes, size_t size)
 {
+    NoteClipboardChanged();
     PrivateStore& store = GetPrivateStore();
     store.blocks.clear();
     const std::string name = Lower(format);
@@ -207,4 +210,14 @@ bool GetClipboardBlock(const char* format, std::vector<uint8_t>& bytes)
     bytes.assign(latin1.begin(), latin1.end());
     bytes.push_back(0);
     return true;
+}
+
+uint32_t GetClipboardChangeCount()
+{
+    return s_ChangeCount;
+}
+
+void NoteClipboardChanged()
+{
+    s_ChangeCount++;
 }

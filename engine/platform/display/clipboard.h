@@ -22,3 +22,9 @@
 bool SetClipboardBlock(const char* format, const uint8_t* bytes, size_t size);
 // False when the clipboard holds nothing under that name.
 bool GetClipboardBlock(const char* format, std::vector<uint8_t>& bytes);
+
+// Counts the changes of the clipboard: each set here, and each change
+// another program makes (NoteClipboardChanged from the event pump). What is
+// worked out from the clipboard's contents may be kept until it moves.
+uint32_t GetClipboardChangeCount();
+void NoteClipboardChanged();

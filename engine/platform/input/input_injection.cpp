@@ -21,6 +21,35 @@ Uint32 MainWindowId()
     return window != nullptr ? SDL_GetWindowID(window) : 1;
 }
 
+// The window point whose pixel the renderer shows at the screen point: the
+// renderer scales every mouse event from the window to its logical screen
+// as it is pushed, injected ones too. The pixel's centre is mapped, so the
+// scaling back lands on the same screen pixel.
+SDL_Point WindowPointOf(Uint32 windowId, int32_t x, int32_t y)
+{
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    if (renderer != nullptr)
+        SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+    if (logicalWidth == 0)
+        return SDL_Point{x, y};
+    SDL_Point at{0, 0};
+    SDL_RenderLogicalToWindow(renderer, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, &at.x, &at.y);
+    // The way back truncates: step to the window pixel that lands on the
+    // screen pixel when a neighbour does.
+    for (int step = 0; step < 3; step++)
+    {
+        float backX = 0.0f;
+        float backY = 0.0f;
+        SDL_RenderWindowToLogical(renderer, at.x, at.y, &backX, &backY);
+        at.x += static_cast<int>(backX) < x ? 1 : (static_cast<int>(backX) > x ? -1 : 0);
+        at.y += static_cast<int>(backY) < y ? 1 : (static_cast<int>(backY) > y ? -1 : 0);
+    }
+    return at;
+}
+
 Uint8 SdlButton(uint32_t button)
 {
     switch (button)
@@ -80,10 +109,12 @@ void InjectPointerMove(int32_t x, int32_t y)
     SDL_Event event = {};
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = MainWindowId();
-    event.motion.xrel = x - s_PointerX;
-    event.motion.yrel = y - s_PointerY;
-    event.motion.x = x;
-    event.motion.y = y;
+    const SDL_Point at = WindowPointOf(event.motion.windowID, x, y);
+    const SDL_Point was = WindowPointOf(event.motion.windowID, s_PointerX, s_PointerY);
+    event.motion.xrel = at.x - was.x;
+    event.motion.yrel = at.y - was.y;
+    event.motion.x = at.x;
+    event.motion.y = at.y;
     s_PointerX = x;
     s_PointerY = y;
     Push(event);
@@ -97,8 +128,9 @@ void InjectButton(uint32_t button, bool down, uint8_t clickCount)
     event.button.button = SdlButton(button);
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = clickCount;
-    event.button.x = s_PointerX;
-    event.button.y = s_PointerY;
+    const SDL_Point at = WindowPointOf(event.button.windowID, s_PointerX, s_PointerY);
+    event.button.x = at.x;
+    event.button.y = at.y;
     Push(event);
 }
 

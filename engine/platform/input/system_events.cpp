@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/platform/display/clipboard.h"
 #include "engine/platform/input/key_table.h"
 
 // SDL reports a press as a key event and, separately, the text it types;
@@ -337,6 +338,9 @@ void QueueEvent(const SDL_Event& event)
         break;
     case SDL_WINDOWEVENT:
         QueueWindowEvent(event.window);
+        break;
+    case SDL_CLIPBOARDUPDATE:
+        NoteClipboardChanged();
         break;
     case SDL_QUIT: // also SIGINT and SIGTERM, which SDL turns into a quit
         s_Pending.push_back(MakeEvent(SystemEventKind::WindowClose));

@@ -113,6 +113,18 @@ void CBrickLayout::AppendBrick(CBrickBase* brick)
     *static_cast<CBrickBase**>(BrickListProperty().AppendElement(this)) = brick;
 }
 
+void CBrickLayout::RemoveBrick(CBrickBase* brick)
+{
+    for (uint32_t i = 0; i < m_BrickCount; i++)
+    {
+        if (m_pBricks[i] == brick)
+        {
+            BrickListProperty().SetCount(this, m_BrickCount - 1, static_cast<int32_t>(i));
+            return;
+        }
+    }
+}
+
 CString CBrickLayout::MakeUniqueBrickName(const CString& base)
 {
     CString prefix = base.HasText() ? base : CString("Brick");

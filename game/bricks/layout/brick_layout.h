@@ -122,6 +122,9 @@ public:
     CBrickBase* GetBrick(uint32_t index) const { return m_pBricks[index]; }
     // The level owns the brick from now on.
     void AppendBrick(CBrickBase* brick);
+    // Takes the brick out of the level and deletes it; nothing for a brick
+    // the level does not hold. Its sprite's behaviour must be detached first.
+    void RemoveBrick(CBrickBase* brick);
 
     // Stored as written; shown in the player's language.
     CStringPair m_DisplayName;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// Which brick styles the editor offers over a background. A style sheet
+// belongs to the background its folder names; those in the folder "Common"
+// (case ignored) are offered over every background, since no background
+// bears that name. Entry 0 of the library stands for no style and is never
+// offered.
+bool IsCommonStyleSheet(int32_t styleIndex);
+bool IsStyleOfferedFor(int32_t styleIndex, int32_t background);

@@ -1,0 +1,6 @@
+#include "editor/tools/editor_polygon_tool.h"
+
+CEditorPolygonTool::CEditorPolygonTool(CLevelEditorWindow* editor)
+    : CLevelEditorTool(editor)
+{
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/tree/window.h"
+
+class CLevelEditorWindow;
+
+// The base of the editor's tools. An attached tool gets the editor's mouse,
+// keys and drawing after the editor's children, and its clipboard calls
+// when it wants them; it hears of every change of the selection.
+class CLevelEditorTool : public CJWindow
+{
+public:
+    explicit CLevelEditorTool(CLevelEditorWindow* editor);
+
+    virtual void OnSelectionChanged();
+    // True while the clipboard operations act on the tool's own items.
+    virtual bool WantsClipboard() const;
+
+protected:
+    CLevelEditorWindow* GetEditor() const { return m_pEditor; }
+
+private:
+    CLevelEditorWindow* m_pEditor;
+};

@@ -1,0 +1,39 @@
+#include "editor/window/editor_marks.h"
+
+#include "editor/window/level_editor_window.h"
+#include "engine/core/color/color.h"
+#include "engine/core/geometry/polygon2d.h"
+#include "game/bricks/backgrounds/background_definition.h"
+#include "game/bricks/backgrounds/background_library.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/sprite.h"
+
+void DrawEditorMarks(CFrameInterface* frame, CSprite* sprite)
+{
+    static const CColor s_DarkGreen(0, 128, 0, 255);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    if (CSpriteAI* behaviour = sprite->FindAI(CBrickBase::SGetClassInfo()))
+    {
+        CBrickBase* brick = static_cast<CBrickBase*>(behaviour);
+        const bool selected = editor != nullptr && editor->GetSelection().Contains(brick);
+        EditorDrawContext context{frame, sprite, static_cast<int32_t>(GetEditorFrameCounter()), selected, 1,
+                                  selected ? 255 : 0};
+        brick->DrawEditorOverlay(context);
+        return;
+    }
+    if (Polygon2D* polygon = sprite->GetCollisionPolygon())
+        polygon->Draw(*frame, sprite->m_Position.x, sprite->m_Position.y, s_DarkGreen);
+}
+
+void DrawBackgroundEditorMarks(CFrameInterface* frame, int32_t layerKey)
+{
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    if (round == nullptr)
+        return;
+    CBackgroundDefinition* background = GetBackgroundLibrary().GetItemObject(static_cast<uint32_t>(round->m_Background));
+    if (background != nullptr)
+        background->DrawGeneratorsOfLayer(frame, layerKey);
+}

@@ -1,0 +1,421 @@
+// The editor's mouse, wheel, keys and clipboard: what each gesture does to
+// the round, with the attached tool offered the input first.
+
+#include <cmath>
+
+#include "editor/clipboard/object_clipboard.h"
+#include "editor/commands/editor_commands.h"
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
+#include "editor/tools/level_editor_tool.h"
+#include "editor/window/editor_layout_scope.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/app/input/mouse_state.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/modifier_keys.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/sprite_list.h"
+
+namespace {
+
+constexpr uint32_t kLeftButton = 1;
+constexpr uint32_t kRightButton = 2;
+constexpr uint32_t kMiddleButton = 4;
+constexpr int32_t kKeyF7 = 21;
+constexpr int32_t kKeyF6 = 28;
+constexpr float kStackedBrickDistance = 5.0f;
+
+CBrickLayout* CurrentRound()
+{
+    return GetPlayfield()->GetCurrentRound();
+}
+
+// The distance from the brick's position to the nearest other brick's of
+// the round; far away when there is none.
+float DistanceToNearestOtherBrick(const CBrickBase& brick)
+{
+    CBrickLayout* round = CurrentRound();
+    float best = 9999999.0f * 9999999.0f;
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+    {
+        const CBrickBase* other = round->GetBrick(i);
+        if (other == nullptr || other == &brick)
+            continue;
+        const float dx = other->m_StartPosition.x - brick.m_StartPosition.x;
+        const float dy = other->m_StartPosition.y - brick.m_StartPosition.y;
+        best = std::fmin(best, dx * dx + dy * dy);
+    }
+    return std::sqrt(best);
+}
+
+} // namespace
+
+bool CLevelEditorWindow::DoubleClick(int32_t button, CPoint point, bool& continueAsPress)
+{
+    if (CJWindow::DoubleClick(button, point, continueAsPress))
+        return true;
+    if (m_pAttachedTool != nullptr && m_pAttachedTool->DoubleClick(button, point, continueAsPress))
+        return true;
+    CBrickBase* first = m_Selection.GetFirst();
+    m_Selection.Empty();
+    if (first != nullptr)
+        m_Selection.Append(first);
+    m_pCurrentObject = first;
+    RefreshSelection();
+    if (button != 0 || m_pCurrentObject == nullptr)
+        return false;
+    if (m_pActiveTool != nullptr)
+        m_pActiveTool->OnCommand(this, 0);
+    else
+        OpenCurrentObjectProperties();
+    return true;
+}
+
+bool CLevelEditorWindow::MouseDown(int32_t button, CPoint point)
+{
+    if (CJWindow::MouseDown(button, point))
+        return true;
+    return m_pAttachedTool != nullptr && m_pAttachedTool->MouseDown(button, point);
+}
+
+bool CLevelEditorWindow::MouseUp(int32_t button, CPoint point)
+{
+    if (CJWindow::MouseUp(button, point))
+        return true;
+    return m_pAttachedTool != nullptr && m_pAttachedTool->MouseUp(button, point);
+}
+
+bool CLevelEditorWindow::MouseMove(CPoint point, CPoint movement, const CSequence*& cursor)
+{
+    if (CJWindow::MouseMove(point, movement, cursor))
+        return true;
+    return m_pAttachedTool != nullptr && m_pAttachedTool->MouseMove(point, movement, cursor);
+}
+
+bool CLevelEditorWindow::TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor)
+{
+    if (m_pAttachedTool != nullptr)
+        return m_pAttachedTool->TrackMouse(point, movement, buttons, cursor);
+    if ((buttons & kLeftButton) != 0)
+    {
+        if (!m_LeftCaptured)
+        {
+            m_LeftCaptured = true;
+            PressLeft(point);
+        }
+        else if (IsRubberBandActive())
+            m_BandEnd = point;
+        else
+            DragSelection(point);
+        return true;
+    }
+    if ((buttons & kRightButton) != 0)
+    {
+        PressRight(point);
+        return true;
+    }
+    if (buttons == kMiddleButton)
+    {
+        CBrickBase* brick = BrickAtPoint(point);
+        if (brick == nullptr)
+            return false;
+        if (m_pToolPalette != nullptr)
+            m_pToolPalette->SelectStyleOf(*brick);
+        return true;
+    }
+    return false;
+}
+
+void CLevelEditorWindow::PressLeft(CPoint point)
+{
+    m_SnapRemainder = CPoint{0, 0};
+    m_PressPoint = point;
+    m_LastDragPoint = point;
+    m_DragStarted = false;
+    CBrickBase* brick = BrickAtPoint(point);
+    const bool ctrl = IsCtrlHeld();
+    if (brick != nullptr)
+    {
+        if (ctrl)
+        {
+            CloseOpenPropertyWindow();
+            m_BandStart = point;
+            m_BandEnd = point;
+            return;
+        }
+        if (!m_Selection.Contains(brick))
+        {
+            m_Selection.Empty();
+            m_Selection.Append(brick);
+        }
+    }
+    else
+    {
+        m_BandStart = point;
+        m_BandEnd = point;
+        if (ctrl)
+            return;
+        m_Selection.Empty();
+    }
+    m_pCurrentObject = brick;
+    RefreshSelection();
+}
+
+void CLevelEditorWindow::DragSelection(CPoint point)
+{
+    int32_t dx = 0;
+    int32_t dy = 0;
+    if (!m_DragStarted)
+    {
+        dx = point.x - m_PressPoint.x;
+        dy = point.y - m_PressPoint.y;
+        if (dx * dx + dy * dy < kDragThresholdSquared)
+            return;
+        m_DragStarted = true;
+    }
+    else
+    {
+        dx = point.x - m_LastDragPoint.x;
+        dy = point.y - m_LastDragPoint.y;
+    }
+    m_LastDragPoint = point;
+    if (dx == 0 && dy == 0)
+        return;
+    if (SnapWanted())
+        SnapSelection(dx, dy, m_pToolPalette->GetSnapRadius());
+    else
+        MoveSelection(dx, dy);
+    RelayRound(true);
+}
+
+void CLevelEditorWindow::OnMouseUp(CPoint point, uint32_t buttons)
+{
+    CJWindow::OnMouseUp(point, buttons);
+    if ((buttons & kLeftButton) != 0)
+        m_LeftCaptured = false;
+    if (IsRubberBandActive())
+        EndRubberBand();
+}
+
+void CLevelEditorWindow::EndRubberBand()
+{
+    if (!IsCtrlHeld())
+        ClearSelectionAndCurrent();
+    auto clamp = [](int32_t value) { return value < -9999 ? -9999 : (value > 9999 ? 9999 : value); };
+    const int32_t x0 = clamp(m_BandStart.x);
+    const int32_t x1 = clamp(m_BandEnd.x);
+    const int32_t y0 = clamp(m_BandStart.y);
+    const int32_t y1 = clamp(m_BandEnd.y);
+    CRect band{x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1, x0 < x1 ? x1 : x0, y0 < y1 ? y1 : y0};
+    if (band.right - band.left < 2)
+        band.right++;
+    if (band.bottom - band.top < 2)
+        band.bottom++;
+    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
+    {
+        CBrickBase* brick = FirstBehaviourAs<CBrickBase>(sprite);
+        if (brick == nullptr || !sprite->OverlapsRect(band))
+            continue;
+        if (m_Selection.Contains(brick))
+        {
+            m_Selection.Remove(brick);
+            m_pCurrentObject = m_Selection.GetFirst();
+        }
+        else
+        {
+            m_Selection.Append(brick);
+            m_pCurrentObject = brick;
+        }
+        RefreshSelection();
+    }
+    m_BandStart = CPoint{-1, -1};
+    m_BandEnd = CPoint{-1, -1};
+}
+
+void CLevelEditorWindow::PressRight(CPoint point)
+{
+    if (!m_RoundEditable)
+    {
+        RefuseEdit();
+        return;
+    }
+    CBrickBase* hit = BrickAtPoint(point);
+    if (hit == nullptr)
+    {
+        PlaceBrick();
+        return;
+    }
+    const int32_t style = m_pToolPalette != nullptr ? m_pToolPalette->GetSelectedStyleIndex() : -1;
+    if (hit->m_StyleSheet != style)
+        RestyleBrick(hit);
+}
+
+void CLevelEditorWindow::RestyleBrick(CBrickBase* hit)
+{
+    // The window would otherwise go on editing the brick deleted below.
+    const bool windowWasOpen = IsPropertyWindowOpen();
+    CBrickBase* replacement = CreateBrickOfPaletteStyle();
+    if (replacement == nullptr)
+        return;
+    const int32_t style = replacement->m_StyleSheet;
+    replacement->CopyFrom(*hit);
+    replacement->SetStyleSheetIfCompatible(style);
+    CloseOpenPropertyWindow();
+    CurrentRound()->DetachBrickAIs();
+    RemoveBrickFromRound(hit);
+    RelayRound(false);
+    Select(replacement, false);
+    if (windowWasOpen && !IsPropertyWindowOpen())
+        OpenPropertyWindow(this, replacement, CurrentRound(), false, false);
+}
+
+void CLevelEditorWindow::PlaceBrick()
+{
+    CBrickBase* brick = CreateBrickOfPaletteStyle();
+    if (brick == nullptr)
+        return;
+    Select(brick, false);
+    if (!SnapWanted())
+        return;
+    m_SnapRemainder = CPoint{0, 0};
+    SnapSelection(0, 0, kPlaceSnapRadius);
+    m_SnapRemainder = CPoint{0, 0};
+    if (DistanceToNearestOtherBrick(*brick) >= kStackedBrickDistance)
+    {
+        RelayRound(true);
+        return;
+    }
+    CurrentRound()->DetachBrickAIs();
+    RemoveBrickFromRound(brick);
+    RelayRound(false);
+}
+
+bool CLevelEditorWindow::MouseWheel(int32_t steps, CPoint point)
+{
+    if (CJWindow::MouseWheel(steps, point))
+        return true;
+    if (m_pActiveTool != nullptr || !m_RoundEditable || m_Selection.GetCount() == 0)
+        return false;
+    CBrickBase* first = m_Selection.GetFirst();
+    if (first == nullptr)
+        return false;
+    for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
+    {
+        if (m_Selection.Get(i) == nullptr || m_Selection.Get(i)->GetClassInfo() != first->GetClassInfo())
+            return false;
+    }
+    const int32_t style = NextAllowedStyle(*first, steps < 1 ? -1 : 1);
+    for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
+        m_Selection.Get(i)->SetStyleSheetIfCompatible(style);
+    RelayRound(true);
+    return true;
+}
+
+bool CLevelEditorWindow::KeyDown(int32_t key)
+{
+    if (m_pAttachedTool != nullptr && m_pAttachedTool->KeyDown(key))
+        return true;
+    if (CJWindow::KeyDown(key))
+        return true;
+    if (m_Selection.GetFirst() != nullptr)
+    {
+        const CPoint arrows[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+        const int32_t arrowKeys[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT};
+        for (int32_t i = 0; i < 4; i++)
+        {
+            if (key == arrowKeys[i])
+            {
+                MoveSelection(arrows[i].x, arrows[i].y);
+                RelayRound(true);
+                return true;
+            }
+        }
+        if (key == KEY_ENTER)
+        {
+            OpenCurrentObjectProperties();
+            return true;
+        }
+    }
+    switch (key)
+    {
+    case KEY_INSERT:
+        CreateBrickOfPaletteStyle();
+        return false;
+    case KEY_DELETE:
+        Delete(true);
+        return false;
+    case kKeyF7:
+        EditorCommandTestPlay(*this, true);
+        return true;
+    case kKeyF6:
+        EditorCommandTestPlay(*this, false);
+        return true;
+    case KEY_ESCAPE:
+        EditorCommandExit(*this);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CLevelEditorWindow::Copy(bool doIt)
+{
+    if (m_pAttachedTool != nullptr && m_pAttachedTool->WantsClipboard())
+        return m_pAttachedTool->Copy(doIt);
+    if (CJWindow::Copy(doIt))
+        return true;
+    if (m_Selection.GetFirst() == nullptr)
+        return false;
+    if (doIt)
+        CObjectClipboard::Get().Copy(&m_Selection);
+    return true;
+}
+
+bool CLevelEditorWindow::Cut(bool doIt)
+{
+    if (m_pAttachedTool != nullptr && m_pAttachedTool->WantsClipboard())
+        return m_pAttachedTool->Cut(doIt);
+    if (CJWindow::Cut(doIt))
+        return true;
+    const bool possible = Copy(doIt);
+    if (possible && doIt)
+        Delete(true);
+    return possible;
+}
+
+bool CLevelEditorWindow::Paste(bool doIt)
+{
+    if (m_pAttachedTool != nullptr && m_pAttachedTool->WantsClipboard())
+        return m_pAttachedTool->Paste(doIt);
+    if (CJWindow::Paste(doIt))
+        return true;
+    if (!CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()))
+    {
+        if (doIt)
+            PlayToolkitSound("Player Error.wav");
+        return false;
+    }
+    if (doIt)
+        PasteBricks();
+    return true;
+}
+
+bool CLevelEditorWindow::Delete(bool doIt)
+{
+    if (m_pAttachedTool != nullptr && m_pAttachedTool->WantsClipboard())
+        return m_pAttachedTool->Delete(doIt);
+    if (CJWindow::Delete(doIt))
+        return true;
+    if (!doIt)
+        return false;
+    CloseOpenPropertyWindow();
+    DeleteSelectedBricks();
+    CEditorLayoutScope layout;
+    ClearSelectionAndCurrent();
+    RelayRound(true);
+    return false;
+}

@@ -1,0 +1,387 @@
+// The editor's selection, its displays and the edits made on it.
+
+#include <cmath>
+
+#include "editor/clipboard/object_clipboard.h"
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/palette/style_offer.h"
+#include "editor/properties/property_window.h"
+#include "editor/tools/level_editor_tool.h"
+#include "editor/window/editor_layout_scope.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/app/input/mouse_state.h"
+#include "engine/core/geometry/polygon2d.h"
+#include "engine/object/editor_hooks.h"
+#include "engine/object/reference_visitor.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/tree/modifier_keys.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/scripts/script_position.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
+
+namespace {
+
+CBrickLayout* CurrentRound()
+{
+    return GetPlayfield()->GetCurrentRound();
+}
+
+// Offsets the script points met under a brick that hang on where it was
+// placed.
+class CScriptPositionOffsetter : public CReferenceVisitor
+{
+public:
+    explicit CScriptPositionOffsetter(const Vector2& delta)
+        : m_Delta(delta)
+    {
+    }
+    void VisitObject(CObject* object) override
+    {
+        if (object != nullptr && object->IsKindOf(CScriptPosition::SGetClassInfo()))
+            static_cast<CScriptPosition*>(object)->Offset(m_Delta);
+    }
+    void VisitListReference(int32_t, const Property*, void*) override {}
+
+private:
+    Vector2 m_Delta;
+};
+
+int32_t RoundToInt(float value)
+{
+    return static_cast<int32_t>(std::lround(value));
+}
+
+} // namespace
+
+void CLevelEditorWindow::ClearSelectionAndCurrent()
+{
+    m_Selection.Empty();
+    m_pCurrentObject = nullptr;
+    RefreshSelection();
+}
+
+void CLevelEditorWindow::RefreshSelection()
+{
+    if (m_pToolPalette != nullptr)
+        m_pToolPalette->SetQuantityText(m_Selection.GetCount());
+    if (m_pActiveTool != nullptr)
+    {
+        m_pActiveTool->OnCommand(this, 1);
+        return;
+    }
+    if (IsPropertyWindowOpen())
+    {
+        CloseOpenPropertyWindow();
+        if (CBrickBase* single = GetSingleSelected())
+            OpenPropertyWindow(this, single, CurrentRound(), false, false);
+    }
+    if (m_pAttachedTool != nullptr)
+        m_pAttachedTool->OnSelectionChanged();
+}
+
+CBrickBase* CLevelEditorWindow::GetFirstSelected() const
+{
+    return m_Selection.GetFirst();
+}
+
+CBrickBase* CLevelEditorWindow::GetSingleSelected() const
+{
+    return m_Selection.GetCount() == 1 ? m_Selection.GetFirst() : nullptr;
+}
+
+void CLevelEditorWindow::SetSelection(const CDynamicArray<CObject*>& objects)
+{
+    m_Selection.Empty();
+    for (uint32_t i = 0; i < objects.GetCount(); i++)
+    {
+        CObject* object = objects[i];
+        if (object != nullptr && object->IsKindOf(CBrickBase::SGetClassInfo()))
+            m_Selection.Append(static_cast<CBrickBase*>(object));
+    }
+    m_pCurrentObject = m_Selection.GetFirst();
+    RefreshSelection();
+}
+
+void CLevelEditorWindow::Select(CObject* object, bool add)
+{
+    if (object == nullptr || !add)
+        m_Selection.Empty();
+    if (object != nullptr && object->IsKindOf(CBrickBase::SGetClassInfo()))
+        m_Selection.Append(static_cast<CBrickBase*>(object));
+    m_pCurrentObject = object;
+    RefreshSelection();
+}
+
+CBrickBase* CLevelEditorWindow::BrickAtPoint(CPoint point) const
+{
+    CSprite* nearest = nullptr;
+    float best = 9999999.0f;
+    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
+    {
+        if (!sprite->HitTestPoint(point.x, point.y))
+            continue;
+        const float dx = sprite->m_Position.x - static_cast<float>(point.x);
+        const float dy = sprite->m_Position.y - static_cast<float>(point.y);
+        const float distance = dx * dx + dy * dy;
+        if (distance < best)
+        {
+            best = distance;
+            nearest = sprite;
+        }
+    }
+    return nearest != nullptr ? FirstBehaviourAs<CBrickBase>(nearest) : nullptr;
+}
+
+void CLevelEditorWindow::RefuseEdit()
+{
+    m_RefusedEdit = true;
+}
+
+void CLevelEditorWindow::MoveSelection(int32_t dx, int32_t dy)
+{
+    if (!m_RoundEditable)
+    {
+        RefuseEdit();
+        return;
+    }
+    const bool alt = IsAltHeld();
+    for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
+    {
+        CBrickBase* brick = m_Selection.Get(i);
+        if (brick == nullptr)
+            continue;
+        brick->m_StartPosition.x += static_cast<float>(dx);
+        brick->m_StartPosition.y += static_cast<float>(dy);
+        if (alt)
+        {
+            CScriptPositionOffsetter offsetter(Vector2{static_cast<float>(-dx), static_cast<float>(-dy)});
+            brick->VisitReferences(offsetter);
+        }
+    }
+}
+
+void CLevelEditorWindow::SnapSelection(int32_t dx, int32_t dy, int32_t radius)
+{
+    const int32_t r2 = radius * radius;
+    for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
+    {
+        CBrickBase* moving = m_Selection.Get(i);
+        CSprite* movingSprite = moving != nullptr ? static_cast<CSprite*>(moving->GetSprite()) : nullptr;
+        Polygon2D* movingGrid = movingSprite != nullptr ? moving->GetGridPolygon() : nullptr;
+        if (movingGrid == nullptr)
+            continue;
+        for (CSprite* other = GetPlayfield()->m_pBricks->GetHead(); other != nullptr; other = other->GetNext())
+        {
+            CBrickBase* otherBrick = FirstBehaviourAs<CBrickBase>(other);
+            if (otherBrick == nullptr || m_Selection.Contains(otherBrick))
+                continue;
+            Polygon2D* otherGrid = otherBrick->GetGridPolygon();
+            if (otherGrid == nullptr)
+                continue;
+            for (uint32_t v = 0; v < movingGrid->GetCount(); v++)
+            {
+                const int32_t c = RoundToInt(movingGrid->GetPoint(v).x + movingSprite->m_Position.x);
+                const int32_t g = RoundToInt(movingGrid->GetPoint(v).y + movingSprite->m_Position.y);
+                for (uint32_t w = 0; w < otherGrid->GetCount(); w++)
+                {
+                    const int32_t f = RoundToInt(otherGrid->GetPoint(w).x + other->m_Position.x);
+                    const int32_t j = RoundToInt(otherGrid->GetPoint(w).y + other->m_Position.y);
+                    const int32_t ex = c + m_SnapRemainder.x - f;
+                    const int32_t ey = g + m_SnapRemainder.y - j;
+                    if (ex * ex + ey * ey <= r2)
+                    {
+                        MoveSelection(f - c, j - g);
+                        m_SnapRemainder.x += dx + c - f;
+                        m_SnapRemainder.y += dy + g - j;
+                        return;
+                    }
+                }
+            }
+        }
+    }
+    MoveSelection(dx + m_SnapRemainder.x, dy + m_SnapRemainder.y);
+    m_SnapRemainder = CPoint{0, 0};
+}
+
+CBrickBase* CLevelEditorWindow::CreateBrickOfPaletteStyle()
+{
+    const int32_t style = m_pToolPalette != nullptr ? m_pToolPalette->GetSelectedStyleIndex() : -1;
+    CBrickStyleSheet* sheet = style > 0 ? GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(style))
+                                        : nullptr;
+    CBrickLayout* round = CurrentRound();
+    if (sheet == nullptr || round == nullptr)
+    {
+        PlayToolkitSound("Player Error.wav");
+        return nullptr;
+    }
+    CBrickBase* brick = static_cast<CBrickBase*>(sheet->GetBrickClass()->CreateObject());
+    brick->SetDefaults();
+    brick->SetStyleSheetIfCompatible(style);
+    const CPoint pointer = GetMouseState().GetPosition();
+    brick->m_StartPosition = Vector2{static_cast<float>(pointer.x - kSpriteOffsetX),
+                                     static_cast<float>(pointer.y - kSpriteOffsetY)};
+    round->AppendBrick(brick);
+    CEditorLayoutScope layout;
+    RelayRound(false);
+    return brick;
+}
+
+void CLevelEditorWindow::RemoveBrickFromRound(CBrickBase* brick)
+{
+    GetEditorHooks().ForgetObjectInPropertyHistory(brick);
+    if (m_pCurrentObject == brick)
+        m_pCurrentObject = nullptr;
+    m_Selection.Remove(brick);
+    CurrentRound()->RemoveBrick(brick);
+}
+
+void CLevelEditorWindow::DeleteSelectedBricks()
+{
+    CBrickLayout* round = CurrentRound();
+    if (!m_RoundEditable || round == nullptr)
+        return;
+    round->DetachBrickAIs();
+    // The selection keeps its entries (callers empty it); only the round's
+    // bricks go, and everything that still points at them forgets them.
+    for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
+    {
+        CBrickBase* brick = m_Selection.Get(i);
+        if (brick == nullptr)
+            continue;
+        GetEditorHooks().ForgetObjectInPropertyHistory(brick);
+        if (m_pCurrentObject == brick)
+            m_pCurrentObject = nullptr;
+        round->RemoveBrick(brick);
+    }
+}
+
+void CLevelEditorWindow::PasteBricks()
+{
+    CBrickLayout* round = CurrentRound();
+    if (!m_RoundEditable || round == nullptr)
+        return;
+    CObject* pasted = CObjectClipboard::Get().Paste(false);
+    if (pasted == nullptr)
+    {
+        PlayToolkitSound("Player Error.wav");
+        return;
+    }
+    CSelectedBricks* bricks = pasted->IsKindOf(CSelectedBricks::SGetClassInfo()) ? static_cast<CSelectedBricks*>(pasted)
+                                                                                 : nullptr;
+    CDynamicArray<CBrickBase*> copies;
+    if (bricks != nullptr && bricks->GetCount() > 0)
+    {
+        ClearSelectionAndCurrent();
+        const CPoint pointer = GetMouseState().GetPosition();
+        Vector2 offset{0.0f, 0.0f};
+        for (uint32_t i = 0; i < bricks->GetCount(); i++)
+        {
+            CBrickBase* source = bricks->Get(i);
+            if (source == nullptr)
+                continue;
+            CBrickBase* copy = static_cast<CBrickBase*>(source->CreateSameClass());
+            if (copies.GetCount() == 0)
+                offset = Vector2{static_cast<float>(pointer.x - kSpriteOffsetX) - copy->m_StartPosition.x,
+                                 static_cast<float>(pointer.y - kSpriteOffsetY) - copy->m_StartPosition.y};
+            copy->m_StartPosition.x += offset.x;
+            copy->m_StartPosition.y += offset.y;
+            round->AppendBrick(copy);
+            copies.Add(copy);
+        }
+    }
+    delete pasted;
+    if (copies.GetCount() == 0)
+        return;
+    {
+        CEditorLayoutScope layout;
+        RelayRound(false);
+    }
+    for (uint32_t i = 0; i < copies.GetCount(); i++)
+    {
+        m_Selection.Append(copies[i]);
+        m_pCurrentObject = copies[i];
+        RefreshSelection();
+    }
+    if (SnapWanted())
+    {
+        m_SnapRemainder = CPoint{0, 0};
+        SnapSelection(0, 0, kPlaceSnapRadius);
+        m_SnapRemainder = CPoint{0, 0};
+        RelayRound(true);
+    }
+}
+
+int32_t CLevelEditorWindow::NextAllowedStyle(const CBrickBase& brick, int32_t step) const
+{
+    const int32_t start = brick.m_StyleSheet;
+    const int32_t count = static_cast<int32_t>(GetBrickStyleSheetLibrary().GetCount());
+    CBrickLayout* round = CurrentRound();
+    if (count < 2 || round == nullptr)
+        return start;
+    int32_t n = start;
+    for (;;)
+    {
+        n += step;
+        if (n <= 0)
+            n = count - 1;
+        if (n > count - 1)
+            n = 1;
+        if (n == start)
+            return start;
+        if (IsStyleOfferedFor(n, round->m_Background) &&
+            brick.IsStyleSheetCompatible(GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(n))))
+            return n;
+    }
+}
+
+bool CLevelEditorWindow::SnapWanted() const
+{
+    return m_pToolPalette != nullptr && m_pToolPalette->IsSnapOn() && !IsShiftHeld();
+}
+
+void CLevelEditorWindow::SetActiveTool(CJWindow* tool)
+{
+    if (m_pToolPalette != nullptr)
+        m_pToolPalette->Show(false, true);
+    CloseAttachedTool();
+    m_pActiveTool = tool;
+}
+
+void CLevelEditorWindow::ClearActiveTool()
+{
+    if (m_pToolPalette != nullptr)
+        m_pToolPalette->Show(true, true);
+    m_pActiveTool = nullptr;
+}
+
+void CLevelEditorWindow::AttachTool(CLevelEditorTool* tool)
+{
+    CloseAttachedTool();
+    m_pAttachedTool = tool;
+}
+
+void CLevelEditorWindow::CloseAttachedTool()
+{
+    CLevelEditorTool* tool = m_pAttachedTool;
+    m_pAttachedTool = nullptr;
+    if (tool != nullptr)
+        tool->SetFocused(false);
+}
+
+void CLevelEditorWindow::AssignUniqueName(CBrickBase* brick)
+{
+    if (CBrickLayout* round = CurrentRound())
+        brick->m_Name = round->MakeUniqueBrickName(CString(brick->GetDefaultNamePrefix()));
+}
+
+void CLevelEditorWindow::OpenCurrentObjectProperties()
+{
+    CloseOpenPropertyWindow();
+    if (m_pCurrentObject != nullptr)
+        OpenPropertyWindow(this, m_pCurrentObject, GetEditedRoundSaveObject(), false, false);
+}

@@ -1,0 +1,230 @@
+#include "editor/window/level_editor_window.h"
+
+#include <algorithm>
+
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
+#include "editor/tools/editor_polygon_tool.h"
+#include "editor/window/editor_layout_scope.h"
+#include "engine/app/input/mouse_state.h"
+#include "engine/app/input/typed_word_triggers.h"
+#include "engine/core/color/color.h"
+#include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/frames/frame_interface.h"
+#include "engine/object/object_files.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/skins/skin_theme.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
+#include "game/playfield/round/tutorial.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
+
+namespace {
+
+CLevelEditorWindow* s_pLevelEditor = nullptr;
+uint32_t s_EditorFrameCounter = 0;
+
+constexpr int32_t kEditorSize = 9999;
+
+int32_t CurrentPlayerDifficulty()
+{
+    CPlayerStats* player = GetStats().GetCurrentPlayer();
+    return player != nullptr ? static_cast<int32_t>(player->m_LastSelectedDifficulty) : 1;
+}
+
+// The playfield's round when the set has it, else the set's first.
+int32_t RoundToEdit()
+{
+    CPlayfield* playfield = GetPlayfield();
+    CRoundSet* set = GetCurrentRoundSet();
+    const bool inSet = set != nullptr && playfield->m_RoundIndex >= 0 &&
+                       static_cast<uint32_t>(playfield->m_RoundIndex) < set->GetRoundCount();
+    return inSet ? playfield->m_RoundIndex : 0;
+}
+
+void AddNewEditorToRoot()
+{
+    CLevelEditorWindow* editor = new CLevelEditorWindow();
+    GetScreenWindow()->AddChild(editor, 0);
+}
+
+} // namespace
+
+CLevelEditorWindow* GetLevelEditor()
+{
+    return s_pLevelEditor;
+}
+
+bool IsLevelEditorOpen()
+{
+    return s_pLevelEditor != nullptr;
+}
+
+uint32_t GetEditorFrameCounter()
+{
+    return s_EditorFrameCounter;
+}
+
+void OpenLevelEditor()
+{
+    if (s_pLevelEditor == nullptr)
+        AddNewEditorToRoot();
+}
+
+void CloseLevelEditorTools()
+{
+    if (s_pLevelEditor == nullptr)
+        return;
+    CLevelEditorWindow* editor = s_pLevelEditor;
+    editor->SetSelection(CDynamicArray<CObject*>());
+    editor->Close();
+}
+
+void EditRoundIndex(int32_t round)
+{
+    CPlayfield* playfield = GetPlayfield();
+    if (round < 0 || static_cast<uint32_t>(round) >= playfield->GetRoundCount())
+        return;
+    CloseLevelEditorTools();
+    playfield->SetRoundRef(round, false);
+    OpenLevelEditor();
+}
+
+CObject* GetEditedRoundSaveObject()
+{
+    CPlayfield* playfield = GetPlayfield();
+    CRoundSet* set = GetCurrentRoundSet();
+    if (set == nullptr || playfield->m_RoundIndex < 0 ||
+        static_cast<uint32_t>(playfield->m_RoundIndex) >= set->GetRoundCount())
+        return nullptr;
+    return set->GetSaveObject(static_cast<uint32_t>(playfield->m_RoundIndex));
+}
+
+void SaveEditedRound()
+{
+    if (CObject* saveObject = GetEditedRoundSaveObject())
+        SaveObject(saveObject);
+}
+
+CLevelEditorWindow::CLevelEditorWindow()
+    : CJWindow(GetScreenWindow(), "Editor")
+    , m_pToolPalette(nullptr)
+    , m_pCurrentObject(nullptr)
+    , m_BandStart{-1, -1}
+    , m_BandEnd{-1, -1}
+    , m_SnapRemainder{0, 0}
+    , m_PressPoint{0, 0}
+    , m_pActiveTool(nullptr)
+    , m_pAttachedTool(nullptr)
+    , m_pPolygonTool(nullptr)
+    , m_RoundEditable(false)
+    , m_RefusedEdit(false)
+    , m_LeftCaptured(false)
+    , m_DragStarted(false)
+    , m_LastDragPoint{0, 0}
+    , m_Closed(false)
+{
+    s_pLevelEditor = this;
+    GetTypedWordTriggers().Disable();
+    m_pPolygonTool = new CEditorPolygonTool(this);
+    SetTheme(CJWindowClassicTheme::GetDefault());
+    if (CFont* font = GetFontLibrary().FindFont("Med Gold"))
+        SetFont(font);
+    SetRect(CRect{0, 0, kEditorSize, kEditorSize});
+    ClearSelectionAndCurrent();
+
+    CPlayfield* playfield = GetPlayfield();
+    playfield->NewGame(RoundToEdit(), CurrentPlayerDifficulty(), false, false, false, false);
+
+    m_pToolPalette = new CEditorToolPalette(this);
+    AddChild(m_pToolPalette, 0);
+    BringToFront(m_pToolPalette);
+
+    CBrickLayout* round = playfield->GetCurrentRound();
+    m_RoundEditable = round != nullptr && round->IsCurrentRoundSavable();
+    GetPlayfieldHooks().ShowTutorialPage("Editor");
+    // The new game's sprites carry copies of the bricks, which go with them.
+    playfield->m_pBricks->DeleteAll();
+    RelayRound(false);
+}
+
+CLevelEditorWindow::~CLevelEditorWindow()
+{
+    CloseWithSave();
+}
+
+void CLevelEditorWindow::Destroy()
+{
+    // The property window saves what it edits as it goes.
+    CloseOpenPropertyWindow();
+    CloseWithSave();
+    CJWindow::Destroy();
+}
+
+void CLevelEditorWindow::CloseWithSave()
+{
+    if (m_Closed)
+        return;
+    m_Closed = true;
+    GetTypedWordTriggers().Enable();
+    CloseAttachedTool();
+    if (m_pPolygonTool != nullptr)
+    {
+        m_pPolygonTool->Destroy();
+        m_pPolygonTool = nullptr;
+    }
+    SaveEditedRound();
+    if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
+        round->DetachBrickAIs();
+    m_Selection.Empty();
+    m_pCurrentObject = nullptr;
+    if (s_pLevelEditor == this)
+        s_pLevelEditor = nullptr;
+}
+
+void CLevelEditorWindow::Update(float step)
+{
+    s_EditorFrameCounter += static_cast<uint32_t>(std::clamp(static_cast<int32_t>(step * 60.0f + 0.5f), 1, 5));
+    CJWindow::Update(step);
+    if (m_RefusedEdit && GetMouseState().GetButtonsDown() == 0)
+    {
+        m_RefusedEdit = false;
+        // Forced: the page comes with every refusal, not once per player.
+        CResourceLibrary<CTutorial>& pages = GetTutorialLibrary();
+        GetPlayfieldHooks().ShowTutorial(pages.IndexOfObject(pages.GetByName("Editor Cannot Modify")), true);
+    }
+}
+
+void CLevelEditorWindow::Draw(CFrameInterface& frame)
+{
+    CJWindow::Draw(frame);
+    if (m_pAttachedTool != nullptr)
+        m_pAttachedTool->Draw(frame);
+    if (IsRubberBandActive())
+    {
+        const CColor white(255, 255, 255, 255);
+        frame.DrawLine(m_BandStart.x, m_BandStart.y, m_BandStart.x, m_BandEnd.y - 1, white);
+        frame.DrawLine(m_BandEnd.x - 1, m_BandStart.y, m_BandEnd.x - 1, m_BandEnd.y - 1, white);
+        frame.DrawLine(m_BandStart.x, m_BandStart.y, m_BandEnd.x - 1, m_BandStart.y, white);
+        frame.DrawLine(m_BandStart.x, m_BandEnd.y - 1, m_BandEnd.x - 1, m_BandEnd.y - 1, white);
+    }
+    if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
+        round->DrawCaptureRect(frame);
+}
+
+void CLevelEditorWindow::RelayRound(bool keepSelection)
+{
+    if (!keepSelection)
+        ClearSelectionAndCurrent();
+    CEditorLayoutScope layout;
+    if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
+        round->InstantiateForEditing(false);
+}
+
+void CLevelEditorWindow::OnCommand(CJWindow*, int32_t)
+{
+}

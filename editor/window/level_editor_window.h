@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstdint>
+
+#include "editor/selection/selected_bricks.h"
+#include "engine/core/geometry/point.h"
+#include "engine/core/memory/dynamic_array.h"
+#include "engine/ui/tree/window.h"
+
+class CBrickBase;
+class CBrickLayout;
+class CEditorPolygonTool;
+class CEditorToolPalette;
+class CLevelEditorTool;
+class CObject;
+class CSprite;
+
+// The level editor: one full-screen window at the back of the root, over
+// the round the playfield shows. While it is open the round's own bricks are
+// laid out as sprites; the editor picks, moves, places, restyles and deletes
+// them, and lays the round out again after every change. Its palette,
+// property window and tools are its children.
+//
+// Closing it (Destroy) does the whole close at once: typed words back on,
+// the attached tool told, the round saved, the bricks' behaviours taken off
+// the sprites, and the editor no longer open, so that whatever closed it may
+// open a new one in the same pass; the window's memory goes when the
+// toolkit's deferred deletion frees it.
+class CLevelEditorWindow : public CJWindow
+{
+public:
+    static constexpr int32_t kDragThresholdSquared = 25;
+    static constexpr int32_t kPlaceSnapRadius = 20;
+    // A brick's sprite stands this far from its "Debug/Brick Position".
+    static constexpr int32_t kSpriteOffsetX = 34;
+    static constexpr int32_t kSpriteOffsetY = 23;
+
+    CLevelEditorWindow();
+    ~CLevelEditorWindow() override;
+
+    void Destroy() override;
+    void Update(float step) override;
+    void Draw(CFrameInterface& frame) override;
+    bool DoubleClick(int32_t button, CPoint point, bool& continueAsPress) override;
+    bool MouseDown(int32_t button, CPoint point) override;
+    bool MouseUp(int32_t button, CPoint point) override;
+    bool MouseMove(CPoint point, CPoint movement, const CSequence*& cursor) override;
+    bool TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor) override;
+    void OnMouseUp(CPoint point, uint32_t buttons) override;
+    bool MouseWheel(int32_t steps, CPoint point) override;
+    bool KeyDown(int32_t key) override;
+    void OnCommand(CJWindow* source, int32_t code) override;
+    bool Cut(bool doIt) override;
+    bool Copy(bool doIt) override;
+    bool Paste(bool doIt) override;
+    bool Delete(bool doIt) override;
+
+    // Lays the round out again; without keepSelection the selection is
+    // emptied first.
+    void RelayRound(bool keepSelection);
+
+    // The selection.
+    void RefreshSelection();
+    CBrickBase* GetFirstSelected() const;
+    CBrickBase* GetSingleSelected() const;
+    const CSelectedBricks& GetSelection() const { return m_Selection; }
+    CObject* GetCurrentObject() const { return m_pCurrentObject; }
+    void SetSelection(const CDynamicArray<CObject*>& objects);
+    void Select(CObject* object, bool add);
+    // The brick under a window point: of the sprites with an opaque pixel
+    // there, the one standing nearest.
+    CBrickBase* BrickAtPoint(CPoint point) const;
+    void MoveSelection(int32_t dx, int32_t dy);
+    void SnapSelection(int32_t dx, int32_t dy, int32_t radius);
+    // Null, with the refusal sound, when the palette offers no style.
+    CBrickBase* CreateBrickOfPaletteStyle();
+    void DeleteSelectedBricks();
+    void PasteBricks();
+    // The next style of the library the brick can take and the round's
+    // background (or the common styles) offers, stepping by step and never
+    // to entry 0; the brick's own when none does.
+    int32_t NextAllowedStyle(const CBrickBase& brick, int32_t step) const;
+
+    // The window that takes the selection notices instead of the inspectors.
+    void SetActiveTool(CJWindow* tool);
+    void ClearActiveTool();
+    CJWindow* GetActiveTool() const { return m_pActiveTool; }
+    // The tool that gets the editor's input and drawing; null when none.
+    void AttachTool(CLevelEditorTool* tool);
+    void CloseAttachedTool();
+    CLevelEditorTool* GetAttachedTool() const { return m_pAttachedTool; }
+    CEditorPolygonTool* GetPolygonTool() const { return m_pPolygonTool; }
+    void AssignUniqueName(CBrickBase* brick);
+
+    // Closes the property window and opens one on the current object with
+    // the round's save object as file context (double-click, Enter).
+    void OpenCurrentObjectProperties();
+
+    CEditorToolPalette* GetToolPalette() const { return m_pToolPalette; }
+    bool IsRoundEditable() const { return m_RoundEditable; }
+    bool IsEditRefused() const { return m_RefusedEdit; }
+    bool IsRubberBandActive() const { return m_BandStart.x != -1 || m_BandStart.y != -1; }
+
+private:
+    void ClearSelectionAndCurrent();
+    void RefuseEdit();
+    void CloseWithSave();
+    void PressLeft(CPoint point);
+    void DragSelection(CPoint point);
+    void EndRubberBand();
+    void PressRight(CPoint point);
+    void RestyleBrick(CBrickBase* hit);
+    void PlaceBrick();
+    bool SnapWanted() const;
+    void RemoveBrickFromRound(CBrickBase* brick);
+
+    CEditorToolPalette* m_pToolPalette;
+    CObject* m_pCurrentObject;
+    CSelectedBricks m_Selection;
+    CPoint m_BandStart;
+    CPoint m_BandEnd;
+    CPoint m_SnapRemainder;
+    CPoint m_PressPoint;
+    CJWindow* m_pActiveTool;
+    CLevelEditorTool* m_pAttachedTool;
+    CEditorPolygonTool* m_pPolygonTool;
+    bool m_RoundEditable;
+    bool m_RefusedEdit;
+    // Whether a drag passed the threshold, and where it was last.
+    bool m_LeftCaptured;
+    bool m_DragStarted;
+    CPoint m_LastDragPoint;
+    bool m_Closed;
+};
+
+// The one editor window; null while the editor is closed.
+CLevelEditorWindow* GetLevelEditor();
+bool IsLevelEditorOpen();
+// Counts the editor's updates (one per fixed step).
+uint32_t GetEditorFrameCounter();
+
+void OpenLevelEditor();
+// Empties the selection and closes the editor, which saves the round.
+void CloseLevelEditorTools();
+// Switches the editor to the set's round n; ignored beyond the set.
+void EditRoundIndex(int32_t round);
+// The round's save object is written (only when its text changed) when the
+// playfield's round is one of the current set's.
+void SaveEditedRound();
+// The object saved for the playfield's round of the current set (the level,
+// or the set holding it); null beyond the set.
+CObject* GetEditedRoundSaveObject();

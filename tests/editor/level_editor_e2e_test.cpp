@@ -1,0 +1,888 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
+#include "editor/tools/level_editor_tool.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/core/files/data_files.h"
+#include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/object/object_files.h"
+#include "engine/app/input/typed_word_triggers.h"
+#include "engine/graphics/fonts/font_library.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/skins/skin_theme.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/scripts/target_name_picker.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
+#include "game/playfield/round/tutorial.h"
+#include "engine/object/editor_hooks.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "game/records/game_stats.h"
+#include "game/records/stats.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
+#include "tests/support/frame_pixels.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/message_box_capture.h"
+
+namespace {
+
+constexpr uint32_t kLeft = 1;
+constexpr int32_t kCtrl = 29;
+constexpr int32_t kShift = 42;
+constexpr int32_t kKeyC = 46;
+constexpr int32_t kKeyV = 47;
+constexpr uint32_t kRight = 2;
+constexpr uint32_t kMiddle = 4;
+constexpr int32_t kRightArrowScan = 0x14D;
+constexpr int32_t kDownArrowScan = 0x150;
+constexpr int32_t kInsertScan = 0x152;
+constexpr int32_t kEscape = 1;
+constexpr int32_t kEnterScan = 28;
+constexpr int32_t kDeleteScan = 0x153;
+constexpr int32_t kF6Scan = 64;
+constexpr int32_t kF7Scan = 65;
+
+std::string ReadFixture(const std::string& name)
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture(name);
+    return folder.ReadFile(name);
+}
+
+void Passes(CGameSessionDriver& session, int32_t count)
+{
+    for (int32_t i = 0; i < count; i++)
+        ASSERT_TRUE(session.Pass());
+}
+
+void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
+{
+    if (modifier != 0)
+        InjectKey(modifier, true);
+    InjectKey(key, true);
+    InjectKey(key, false);
+    if (modifier != 0)
+        InjectKey(modifier, false);
+    Passes(session, 2);
+}
+
+// A point over the brick that picking finds there, as near its sprite's
+// position as can be.
+bool PointOver(const CBrickBase& brick, CPoint& point)
+{
+    const CSprite* sprite = brick.GetSprite();
+    const int32_t x = static_cast<int32_t>(sprite->m_Position.x);
+    const int32_t y = static_cast<int32_t>(sprite->m_Position.y);
+    for (int32_t ring = 0; ring <= 20; ring++)
+    {
+        for (int32_t dy = -ring; dy <= ring; dy++)
+        {
+            for (int32_t dx = -ring; dx <= ring; dx++)
+            {
+                if (std::abs(dx) != ring && std::abs(dy) != ring)
+                    continue;
+                point = CPoint{x + dx, y + dy};
+                if (GetLevelEditor()->BrickAtPoint(point) == &brick)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A point further than the distance from every brick's sprite.
+CPoint PointAwayFromBricks(float distance)
+{
+    for (int32_t y = 60; y < 440; y += 10)
+    {
+        for (int32_t x = 60; x < 580; x += 10)
+        {
+            bool free = true;
+            for (CSprite* s = GetPlayfield()->m_pBricks->GetHead(); s != nullptr && free; s = s->GetNext())
+                free = std::hypot(s->m_Position.x - static_cast<float>(x), s->m_Position.y - static_cast<float>(y)) >
+                       distance + 40.0f;
+            if (free)
+                return CPoint{x, y};
+        }
+    }
+    return CPoint{-1, -1};
+}
+
+void CloseMenus()
+{
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (child->IsInputCaptureWindow())
+            child->Close();
+    }
+}
+
+// The program started with a script that only keeps it running, passed on
+// to its main menu.
+void StartAtMainMenu(CGameSessionDriver& session)
+{
+    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+}
+
+// As the menu's "Level Editor" does: the menu goes, a game starts on the
+// set's first round and the editor opens over it.
+void OpenEditorFromMenu(CGameSessionDriver& session)
+{
+    CloseMenus();
+    ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
+    OpenLevelEditor();
+    Passes(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+}
+
+void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
+{
+    InjectPointerMove(point.x, point.y);
+    InjectButton(button, true, 1);
+    Passes(session, 1);
+    InjectButton(button, false, 1);
+    Passes(session, 1);
+}
+
+} // namespace
+
+// The editor opened over round 1 of the standard set, edited through the
+// real input path: a brick clicked and dragged (4 pixels move nothing, 25
+// with Shift move it unsnapped), copied and pasted at a free point, a band
+// over both, then Escape to the main menu, which saves the round once.
+TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    Passes(session, 10);
+
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    ASSERT_NE(editor, nullptr);
+    const CRect rect = editor->GetRect();
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.right, 9999);
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_NE(round, nullptr);
+    const uint32_t bricksBefore = round->GetBrickCount();
+    ASSERT_GT(bricksBefore, 0u);
+    CBrickBase* a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    ASSERT_NE(a, nullptr);
+    uint32_t indexOfA = 0;
+    while (indexOfA < bricksBefore && round->GetBrick(indexOfA) != a)
+        indexOfA++;
+    ASSERT_LT(indexOfA, bricksBefore);
+    const float ax = a->m_StartPosition.x;
+    const float ay = a->m_StartPosition.y;
+    CPoint p{};
+    ASSERT_TRUE(PointOver(*a, p));
+
+    InjectPointerMove(p.x, p.y);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 1u);
+    EXPECT_EQ(editor->GetFirstSelected(), a);
+    EXPECT_EQ(editor->GetCurrentObject(), a);
+
+    InjectKey(kShift, true);
+    InjectPointerMove(p.x + 4, p.y);
+    Passes(session, 1);
+    EXPECT_EQ(a->m_StartPosition.x, ax) << "4 pixels are below the drag threshold";
+    InjectPointerMove(p.x + 25, p.y);
+    Passes(session, 1);
+    InjectButton(kLeft, false, 1);
+    InjectKey(kShift, false);
+    Passes(session, 1);
+    EXPECT_EQ(a->m_StartPosition.x, ax + 25.0f);
+    EXPECT_EQ(a->m_StartPosition.y, ay);
+
+    Tap(session, kCtrl, kKeyC);
+    const CPoint paste = PointAwayFromBricks(20.0f);
+    ASSERT_NE(paste.x, -1);
+    InjectPointerMove(paste.x, paste.y);
+    Passes(session, 1);
+    Tap(session, kCtrl, kKeyV);
+    ASSERT_EQ(round->GetBrickCount(), bricksBefore + 1);
+    CBrickBase* copy = round->GetBrick(bricksBefore);
+    EXPECT_EQ(copy->m_StartPosition.x, static_cast<float>(paste.x - 34));
+    EXPECT_EQ(copy->m_StartPosition.y, static_cast<float>(paste.y - 23));
+    EXPECT_STREQ(copy->GetName().GetText(), a->GetName().GetText());
+    EXPECT_EQ(editor->GetSelection().GetCount(), 1u);
+    EXPECT_EQ(editor->GetCurrentObject(), copy);
+
+    // A band begun with Ctrl on A, Ctrl let go before the release: the
+    // band's bricks become the selection.
+    CPoint overCopy{};
+    ASSERT_TRUE(PointOver(*copy, overCopy));
+    CPoint overA{};
+    ASSERT_TRUE(PointOver(*a, overA));
+    InjectPointerMove(overA.x, overA.y);
+    InjectKey(kCtrl, true);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    EXPECT_TRUE(editor->IsRubberBandActive());
+    InjectKey(kCtrl, false);
+    InjectPointerMove(overCopy.x, overCopy.y);
+    Passes(session, 1);
+    InjectButton(kLeft, false, 1);
+    Passes(session, 1);
+    EXPECT_FALSE(editor->IsRubberBandActive());
+    EXPECT_TRUE(editor->GetSelection().Contains(a));
+    EXPECT_TRUE(editor->GetSelection().Contains(copy));
+
+    // On the draw frame a selected brick's grid is outlined in bright green,
+    // an unselected one's in dark green (pure greens, as the frame's colour
+    // settings leave them).
+    Passes(session, 1);
+    const CFrame& frame = *session.GetController()->GetDirtyRectFrame();
+    ASSERT_EQ(frame.GetBytesPerPixel(), 2);
+    auto greensAround = [&frame](const CBrickBase& brick, int32_t lowest, int32_t highest) {
+        const CSprite* sprite = brick.GetSprite();
+        uint32_t count = 0;
+        for (int32_t y = static_cast<int32_t>(sprite->m_Position.y) - 30; y < sprite->m_Position.y + 30; y++)
+        {
+            for (int32_t x = static_cast<int32_t>(sprite->m_Position.x) - 45; x < sprite->m_Position.x + 45; x++)
+            {
+                if (x < 0 || y < 0 || x >= frame.GetWidth() || y >= frame.GetHeight())
+                    continue;
+                const uint32_t word = ReadPixel(frame, x, y);
+                const int32_t green = static_cast<int32_t>((word >> 5) & 0x3F);
+                count += (word & 0xF81F) == 0 && green >= lowest && green <= highest ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    auto bright = [&](const CBrickBase& brick) { return greensAround(brick, 48, 63); };
+    auto dark = [&](const CBrickBase& brick) { return greensAround(brick, 24, 40); };
+    EXPECT_GT(bright(*a), 0u);
+    EXPECT_GT(bright(*copy), 0u);
+    // An unselected brick well away from both.
+    CBrickBase* unselected = nullptr;
+    for (uint32_t i = 0; i < round->GetBrickCount() && unselected == nullptr; i++)
+    {
+        CBrickBase* brick = round->GetBrick(i);
+        auto far = [brick](const CBrickBase* other) {
+            return std::hypot(brick->m_StartPosition.x - other->m_StartPosition.x,
+                              brick->m_StartPosition.y - other->m_StartPosition.y) > 120.0f;
+        };
+        if (far(a) && far(copy))
+            unselected = brick;
+    }
+    ASSERT_NE(unselected, nullptr);
+    EXPECT_GT(dark(*unselected), 0u);
+    EXPECT_EQ(bright(*unselected), 0u);
+
+    CObject* saveObject = GetCurrentRoundSet()->GetSaveObject(0);
+    CString path;
+    ASSERT_TRUE(GetObjectFileName(saveObject, path));
+
+    Tap(session, 0, kEscape);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    Passes(session, 2);
+
+    // Read back, the round has the copy and A where it was dragged to.
+    CObject* reread = saveObject->CreateSameClass();
+    ASSERT_TRUE(ReadObjectFromFile(reread, path.GetText(), 0));
+    CBrickLayout* saved = reread->IsKindOf(CBrickLayout::SGetClassInfo()) ? static_cast<CBrickLayout*>(reread)
+                                                                           : nullptr;
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->GetBrickCount(), bricksBefore + 1);
+    EXPECT_EQ(saved->GetBrick(indexOfA)->m_StartPosition.x, ax + 25.0f);
+    EXPECT_EQ(saved->GetBrick(bricksBefore)->m_StartPosition.x, static_cast<float>(paste.x - 34));
+    delete reread;
+
+    // Reopened, the sprites stand where the bricks were saved.
+    OpenEditorFromMenu(session);
+    editor = GetLevelEditor();
+    round = GetPlayfield()->GetCurrentRound();
+    ASSERT_EQ(round->GetBrickCount(), bricksBefore + 1);
+    copy = round->GetBrick(bricksBefore);
+    ASSERT_NE(copy->GetSprite(), nullptr);
+    EXPECT_EQ(copy->GetSprite()->m_Position.x, static_cast<float>(paste.x));
+    EXPECT_EQ(copy->GetSprite()->m_Position.y, static_cast<float>(paste.y));
+
+    // Delete with an inspector open on the brick: the inspector goes with it.
+    ASSERT_TRUE(PointOver(*copy, overCopy));
+    ClickAt(session, overCopy, kLeft);
+    ASSERT_EQ(editor->GetCurrentObject(), copy);
+    Tap(session, 0, kEnterScan);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), copy);
+    Tap(session, 0, kDeleteScan);
+    EXPECT_EQ(round->GetBrickCount(), bricksBefore);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    EXPECT_EQ(editor->GetSelection().GetCount(), 0u);
+    EXPECT_EQ(editor->GetCurrentObject(), nullptr);
+
+    // Restyle with an inspector open on the brick: the inspector ends on the
+    // brick that took its place.
+    a = round->GetBrick(indexOfA);
+    ASSERT_TRUE(PointOver(*a, overA));
+    ClickAt(session, overA, kLeft);
+    Tap(session, 0, kEnterScan);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    const int32_t paletteStyle = editor->GetToolPalette()->GetSelectedStyleIndex();
+    const CString nameOfA = a->GetName();
+    ClickAt(session, overA, kRight);
+    EXPECT_EQ(round->GetBrickCount(), bricksBefore);
+    CBrickBase* restyled = editor->GetFirstSelected();
+    ASSERT_NE(restyled, nullptr);
+    ASSERT_NE(paletteStyle, -1);
+    ASSERT_NE(restyled, a) << "the palette's first style is not A's";
+    EXPECT_EQ(restyled->m_StyleSheet, paletteStyle);
+    EXPECT_STREQ(restyled->GetName().GetText(), nameOfA.GetText());
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), restyled);
+
+    // F7: a test game with markers, scored 0 and marked as cheated.
+    Tap(session, 0, kF7Scan);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_TRUE(GetPlayfield()->m_EditorTestPlay);
+    EXPECT_TRUE(GetPlayfield()->m_ShowMarkers);
+    EXPECT_TRUE(GetStats().GetCurrentGame().m_UsedCheat);
+    EXPECT_EQ(GetStats().GetCurrentGame().m_PointsScored, 0u);
+    // The test game's end opens the editor again; F6 plays without markers.
+    OpenLevelEditor();
+    Passes(session, 2);
+    Tap(session, 0, kF6Scan);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_TRUE(GetPlayfield()->m_EditorTestPlay);
+    EXPECT_FALSE(GetPlayfield()->m_ShowMarkers);
+    OpenLevelEditor();
+    Passes(session, 2);
+    Tap(session, 0, kEscape);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The window's life and the gestures beside the clipboard, each through
+// the real input path on round 1 of the standard set.
+TEST(LevelEditorSession, WindowLifeMouseAndKeys)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    EXPECT_TRUE(GetTypedWordTriggers().IsEnabled());
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    OpenLevelEditor();
+    EXPECT_EQ(GetLevelEditor(), editor) << "a second opening makes no second window";
+    int32_t editors = 0;
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        editors += child == editor ? 1 : 0;
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(editor->GetTheme(), CJWindowClassicTheme::GetDefault());
+    EXPECT_EQ(editor->GetFont(), GetFontLibrary().FindFont("Med Gold"));
+    EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette()));
+    EXPECT_FALSE(GetTypedWordTriggers().IsEnabled());
+    const uint32_t frames = GetEditorFrameCounter();
+    Passes(session, 3);
+    EXPECT_EQ(GetEditorFrameCounter() - frames, 3u);
+    EditRoundIndex(static_cast<int32_t>(GetPlayfield()->GetRoundCount()));
+    EXPECT_EQ(GetLevelEditor(), editor) << "a round beyond the set is ignored";
+
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CBrickBase* a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    ASSERT_NE(a, nullptr);
+    CPoint overA{};
+    ASSERT_TRUE(PointOver(*a, overA));
+    ClickAt(session, overA, kLeft);
+
+    // Arrows move one pixel, never snapped.
+    const Vector2 start = a->m_StartPosition;
+    Tap(session, 0, kRightArrowScan);
+    Tap(session, 0, kDownArrowScan);
+    EXPECT_EQ(a->m_StartPosition.x, start.x + 1.0f);
+    EXPECT_EQ(a->m_StartPosition.y, start.y + 1.0f);
+
+    // The middle button picks the style of the brick under the pointer.
+    ClickAt(session, overA, kMiddle);
+    EXPECT_EQ(editor->GetToolPalette()->GetSelectedStyleIndex(), a->m_StyleSheet);
+
+    // The wheel steps the selection's style; back again the other way.
+    const int32_t style = a->m_StyleSheet;
+    const int32_t next = editor->NextAllowedStyle(*a, 1);
+    InjectPointerMove(overA.x, overA.y);
+    InjectWheel(1.0f);
+    Passes(session, 2);
+    EXPECT_EQ(a->m_StyleSheet, next);
+    EXPECT_NE(next, 0);
+    InjectWheel(-1.0f);
+    Passes(session, 2);
+    EXPECT_EQ(a->m_StyleSheet, style);
+
+    // Right-dragging over empty space lays a row; no two bricks stand within
+    // 5 pixels of each other.
+    editor->GetToolPalette()->SetSnap(true);
+    const uint32_t before = round->GetBrickCount();
+    const CPoint from = PointAwayFromBricks(60.0f);
+    ASSERT_NE(from.x, -1);
+    InjectPointerMove(from.x, from.y);
+    InjectButton(kRight, true, 1);
+    Passes(session, 1);
+    for (int32_t step = 1; step <= 6; step++)
+    {
+        InjectPointerMove(from.x + step, from.y);
+        Passes(session, 1);
+    }
+    InjectButton(kRight, false, 1);
+    Passes(session, 1);
+    EXPECT_GE(round->GetBrickCount(), before + 1);
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+    {
+        for (uint32_t j = i + 1; j < round->GetBrickCount(); j++)
+        {
+            const Vector2 p = round->GetBrick(i)->m_StartPosition;
+            const Vector2 q = round->GetBrick(j)->m_StartPosition;
+            EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 5.0f) << i << " " << j;
+        }
+    }
+    // Insert places one more under the pointer, unsnapped.
+    const uint32_t placed = round->GetBrickCount();
+    const CPoint insertAt = PointAwayFromBricks(60.0f);
+    InjectPointerMove(insertAt.x, insertAt.y);
+    Passes(session, 1);
+    Tap(session, 0, kInsertScan);
+    ASSERT_EQ(round->GetBrickCount(), placed + 1);
+    EXPECT_EQ(round->GetBrick(placed)->m_StartPosition.x, static_cast<float>(insertAt.x - 34));
+
+    // Closed, no sprite of the playfield carries one of the round's bricks.
+    Tap(session, 0, kEscape);
+    ASSERT_FALSE(IsLevelEditorOpen());
+    EXPECT_TRUE(GetTypedWordTriggers().IsEnabled());
+    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
+    {
+        for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+            EXPECT_NE(sprite->GetAI(), static_cast<CSpriteAI*>(round->GetBrick(i)));
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+namespace {
+
+// A window the test makes the editor's active tool: it keeps the codes of
+// the selection notices.
+class CRecordingActiveTool : public CJWindow
+{
+public:
+    explicit CRecordingActiveTool(CJWindow* parent)
+        : CJWindow(parent)
+    {
+    }
+    void OnCommand(CJWindow* source, int32_t code) override
+    {
+        if (source == GetLevelEditor())
+            m_Codes.push_back(code);
+    }
+    std::vector<int32_t> m_Codes;
+};
+
+// A tool attached to the editor that keeps the names of the calls it gets.
+class CRecordingEditorTool : public CLevelEditorTool
+{
+public:
+    explicit CRecordingEditorTool(CLevelEditorWindow* editor)
+        : CLevelEditorTool(editor)
+    {
+    }
+    bool TrackMouse(CPoint, CPoint, uint32_t, const CSequence*&) override { return Note("TrackMouse", false); }
+    bool MouseDown(int32_t, CPoint) override { return Note("MouseDown", false); }
+    bool MouseUp(int32_t, CPoint) override { return Note("MouseUp", false); }
+    bool KeyDown(int32_t) override { return Note("KeyDown", false); }
+    void Draw(CFrameInterface&) override { Note("Draw", false); }
+    void SetFocused(bool focused) override { Note(focused ? "Focused" : "LostFocus", false); }
+    void OnSelectionChanged() override { Note("OnSelectionChanged", false); }
+    bool Heard(const std::string& call) const { return m_Calls.count(call) != 0; }
+
+private:
+    bool Note(const std::string& call, bool answer)
+    {
+        m_Calls.insert(call);
+        return answer;
+    }
+    std::set<std::string> m_Calls;
+};
+
+std::vector<std::pair<int32_t, bool>> s_TutorialCalls;
+std::vector<std::string> s_TutorialPages;
+
+} // namespace
+
+// The entry points other parts use, an active tool and an attached tool,
+// and the refusals on a round whose file cannot be written.
+TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    const CPlayfieldHooks savedHooks = GetPlayfieldHooks();
+    GetPlayfieldHooks().ShowTutorial = [](int32_t page, bool forced) { s_TutorialCalls.emplace_back(page, forced); };
+    GetPlayfieldHooks().ShowTutorialPage = [](const char* page) { s_TutorialPages.emplace_back(page); };
+    OpenEditorFromMenu(session);
+    EXPECT_EQ(s_TutorialPages, std::vector<std::string>{"Editor"});
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorHooks& hooks = GetEditorHooks();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_GE(round->GetBrickCount(), 3u);
+    CBrickBase* a = round->GetBrick(0);
+    CBrickBase* b = round->GetBrick(1);
+    CBrickBase* c = round->GetBrick(2);
+
+    // Select with add on a selected brick changes only the current object.
+    hooks.SetSelection(CDynamicArray<CObject*>());
+    editor->Select(a, false);
+    editor->Select(b, true);
+    editor->Select(a, true);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 2u);
+    EXPECT_EQ(editor->GetCurrentObject(), a);
+
+    // An active tool hears of every change and hides the palette; clicks
+    // open no inspector; a double-click on the current brick confirms.
+    CRecordingActiveTool* tool = new CRecordingActiveTool(editor);
+    editor->AddChild(tool, 0);
+    hooks.SetActiveTool(tool);
+    EXPECT_FALSE(editor->GetToolPalette()->IsVisible());
+    hooks.SetSelection(CDynamicArray<CObject*>());
+    EXPECT_EQ(editor->GetSelection().GetCount(), 0u);
+    EXPECT_EQ(editor->GetCurrentObject(), nullptr);
+    ASSERT_EQ(tool->m_Codes, std::vector<int32_t>{1});
+    CPoint overA{};
+    ASSERT_TRUE(PointOver(*a, overA));
+    ClickAt(session, overA, kLeft);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    EXPECT_EQ(editor->GetFirstSelected(), a);
+    InjectPointerMove(overA.x, overA.y);
+    InjectButton(kLeft, true, 1);
+    InjectButton(kLeft, false, 1);
+    InjectButton(kLeft, true, 2);
+    InjectButton(kLeft, false, 2);
+    Passes(session, 2);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    ASSERT_FALSE(tool->m_Codes.empty());
+    EXPECT_EQ(tool->m_Codes.back(), 0);
+    Passes(session, 2);
+    EXPECT_FALSE(editor->GetToolPalette()->IsVisible()) << "hidden until the tool is cleared";
+    hooks.ClearActiveTool();
+    EXPECT_TRUE(editor->GetToolPalette()->IsVisible());
+    tool->Close();
+
+    // A unique name skips the names the round's bricks bear.
+    const CString prefix(c->GetDefaultNamePrefix());
+    b->m_Name = prefix;
+    b->m_Name.Append("#");
+    b->m_Name.Append(std::to_string(round->m_LastBrickIdAssigned + 1).c_str());
+    hooks.AssignUniqueName(c);
+    EXPECT_NE(c->GetName().CompareNoCase(b->GetName()), 0);
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+    {
+        if (round->GetBrick(i) != c)
+        {
+            EXPECT_NE(round->GetBrick(i)->GetName().CompareNoCase(c->GetName()), 0);
+        }
+    }
+
+    // An attached tool gets the editor's input, drawing and selection news.
+    CRecordingEditorTool* attached = new CRecordingEditorTool(editor);
+    editor->AttachTool(attached);
+    ClickAt(session, overA, kLeft);
+    Tap(session, 0, kRightArrowScan);
+    hooks.SetSelection(CDynamicArray<CObject*>());
+    Passes(session, 1);
+    for (const char* call : {"MouseDown", "TrackMouse", "MouseUp", "KeyDown", "Draw", "OnSelectionChanged"})
+        EXPECT_TRUE(attached->Heard(call)) << call;
+    editor->CloseAttachedTool();
+    EXPECT_TRUE(attached->Heard("LostFocus"));
+    EXPECT_EQ(editor->GetAttachedTool(), nullptr);
+    attached->Destroy();
+
+    // A round whose file cannot be written: drags and the right button
+    // change nothing, and the refusal page comes once the buttons are up.
+    Tap(session, 0, kEscape);
+    ASSERT_FALSE(IsLevelEditorOpen());
+    CString path;
+    ASSERT_TRUE(GetObjectFileName(GetCurrentRoundSet()->GetSaveObject(0), path));
+    std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    OpenEditorFromMenu(session);
+    editor = GetLevelEditor();
+    EXPECT_FALSE(editor->IsRoundEditable());
+    round = GetPlayfield()->GetCurrentRound();
+    a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    ASSERT_TRUE(PointOver(*a, overA));
+    const Vector2 start = a->m_StartPosition;
+    const uint32_t count = round->GetBrickCount();
+    s_TutorialCalls.clear();
+    InjectPointerMove(overA.x, overA.y);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    InjectPointerMove(overA.x + 20, overA.y);
+    Passes(session, 2);
+    EXPECT_TRUE(editor->IsEditRefused());
+    EXPECT_TRUE(s_TutorialCalls.empty()) << "not while a button is down";
+    InjectButton(kLeft, false, 1);
+    Passes(session, 2);
+    EXPECT_EQ(a->m_StartPosition.x, start.x);
+    ASSERT_EQ(s_TutorialCalls.size(), 1u);
+    EXPECT_TRUE(s_TutorialCalls[0].second);
+    EXPECT_EQ(s_TutorialCalls[0].first,
+              GetTutorialLibrary().IndexOfObject(GetTutorialLibrary().GetByName("Editor Cannot Modify")));
+    ClickAt(session, PointAwayFromBricks(60.0f), kRight);
+    Passes(session, 1);
+    EXPECT_EQ(round->GetBrickCount(), count);
+    EXPECT_EQ(s_TutorialCalls.size(), 2u);
+    Tap(session, 0, kEscape);
+    GetPlayfieldHooks() = savedHooks;
+    session.ShutDown();
+}
+
+namespace {
+
+// A copy of the brick, appended to the round at the position.
+CBrickBase* AddCopyAt(CBrickLayout& round, const CBrickBase& brick, const Vector2& at)
+{
+    CBrickBase* copy = static_cast<CBrickBase*>(brick.CreateSameClass());
+    copy->m_StartPosition = at;
+    round.AppendBrick(copy);
+    GetLevelEditor()->RelayRound(true);
+    return copy;
+}
+
+void Drag(CGameSessionDriver& session, CPoint from, const std::vector<CPoint>& steps, bool ctrl)
+{
+    InjectPointerMove(from.x, from.y);
+    if (ctrl)
+        InjectKey(kCtrl, true);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    for (const CPoint& step : steps)
+    {
+        InjectPointerMove(step.x, step.y);
+        Passes(session, 1);
+    }
+    InjectButton(kLeft, false, 1);
+    Passes(session, 1);
+    if (ctrl)
+        InjectKey(kCtrl, false);
+    Passes(session, 1);
+}
+
+} // namespace
+
+// The left button's picking, threshold, group drag and bands, the vertex
+// snap, and the style steps of the wheel.
+TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_GE(round->GetBrickCount(), 3u);
+
+    // Of two overlapping bricks the one standing nearer the point is picked;
+    // empty space picks none.
+    const CPoint space = PointAwayFromBricks(80.0f);
+    ASSERT_NE(space.x, -1);
+    const Vector2 q{static_cast<float>(space.x - 34), static_cast<float>(space.y - 23)};
+    CBrickBase* lower = AddCopyAt(*round, *round->GetBrick(0), q);
+    CBrickBase* upper = AddCopyAt(*round, *lower, Vector2{q.x + 6.0f, q.y});
+    EXPECT_EQ(editor->BrickAtPoint(CPoint{space.x + 6, space.y}), upper);
+    EXPECT_EQ(editor->BrickAtPoint(CPoint{space.x, space.y}), lower);
+    EXPECT_EQ(editor->BrickAtPoint(PointAwayFromBricks(60.0f)), nullptr);
+
+    // Four pixels move nothing; the fifth moves by the whole five.
+    CPoint overUpper{};
+    ASSERT_TRUE(PointOver(*upper, overUpper));
+    const Vector2 before = upper->m_StartPosition;
+    InjectPointerMove(overUpper.x, overUpper.y);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    InjectPointerMove(overUpper.x + 4, overUpper.y);
+    Passes(session, 1);
+    EXPECT_EQ(upper->m_StartPosition.x, before.x);
+    InjectPointerMove(overUpper.x + 5, overUpper.y);
+    Passes(session, 1);
+    EXPECT_EQ(upper->m_StartPosition.x, before.x + 5.0f);
+    EXPECT_EQ(upper->m_StartPosition.y, before.y);
+    InjectButton(kLeft, false, 1);
+    Passes(session, 1);
+
+    // A press on a selected brick of three keeps all three; the drag moves
+    // them all.
+    CBrickBase* three[] = {round->GetBrick(0), round->GetBrick(1), round->GetBrick(2)};
+    CDynamicArray<CObject*> objects;
+    for (CBrickBase* brick : three)
+        objects.Add(brick);
+    editor->SetSelection(objects);
+    Vector2 starts[3];
+    for (int32_t i = 0; i < 3; i++)
+        starts[i] = three[i]->m_StartPosition;
+    CPoint overSecond{};
+    ASSERT_TRUE(PointOver(*three[1], overSecond));
+    Drag(session, overSecond, {{overSecond.x + 6, overSecond.y}, {overSecond.x + 10, overSecond.y}}, false);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 3u);
+    for (int32_t i = 0; i < 3; i++)
+        EXPECT_EQ(three[i]->m_StartPosition.x, starts[i].x + 10.0f) << i;
+
+    // A band of no size with Ctrl toggles the brick under it: out, then in.
+    CPoint overFirst{};
+    ASSERT_TRUE(PointOver(*three[0], overFirst));
+    Drag(session, overFirst, {}, true);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 2u);
+    EXPECT_FALSE(editor->GetSelection().Contains(three[0]));
+    Drag(session, overFirst, {}, true);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 3u);
+    EXPECT_TRUE(editor->GetSelection().Contains(three[0]));
+    EXPECT_EQ(editor->GetCurrentObject(), three[0]);
+    // A press on an unselected brick makes it the whole selection.
+    Drag(session, space, {{space.x + 1, space.y}}, false);
+    EXPECT_FALSE(editor->GetSelection().Contains(three[0]));
+    EXPECT_TRUE(editor->GetSelection().Contains(lower));
+
+    // The snap: a corner 4 pixels from a neighbour's jumps onto it and stays
+    // while the carried pull is 6 or less; the next step lets go with all of
+    // it.
+    upper->m_StartPosition = Vector2{q.x + 4.0f, q.y};
+    lower->m_StartPosition = q;
+    editor->RelayRound(true);
+    objects.RemoveAll();
+    objects.Add(upper);
+    editor->SetSelection(objects);
+    const float expected[] = {q.x, q.x, q.x, q.x + 8.0f};
+    for (float x : expected)
+    {
+        editor->SnapSelection(1, 0, 6);
+        editor->RelayRound(true);
+        EXPECT_EQ(upper->m_StartPosition.x, x);
+    }
+
+    // The wheel steps through the styles the round offers, never to entry
+    // 0, and comes round to the start; over two classes it does nothing.
+    const int32_t start = upper->m_StyleSheet;
+    int32_t style = start;
+    for (uint32_t i = 0; i < GetBrickStyleSheetLibrary().GetCount(); i++)
+    {
+        upper->m_StyleSheet = style;
+        style = editor->NextAllowedStyle(*upper, 1);
+        EXPECT_NE(style, 0);
+        if (style == start)
+            break;
+    }
+    EXPECT_EQ(style, start);
+    upper->m_StyleSheet = start;
+    CBrickBase* other = nullptr;
+    for (uint32_t i = 0; i < round->GetBrickCount() && other == nullptr; i++)
+    {
+        if (round->GetBrick(i)->GetClassInfo() != upper->GetClassInfo())
+            other = round->GetBrick(i);
+    }
+    if (other != nullptr)
+    {
+        objects.RemoveAll();
+        objects.Add(upper);
+        objects.Add(other);
+        editor->SetSelection(objects);
+        const int32_t otherStyle = other->m_StyleSheet;
+        InjectWheel(1.0f);
+        Passes(session, 2);
+        EXPECT_EQ(upper->m_StyleSheet, start);
+        EXPECT_EQ(other->m_StyleSheet, otherStyle);
+    }
+    Tap(session, 0, kEscape);
+    session.ShutDown();
+}
+
+// The script target picker over the real editor: a click on "A" and a Ctrl
+// click on an unnamed brick name both, the unnamed one newly named; OK
+// writes the names into the field. A double-click picks the clicked brick.
+TEST(LevelEditorSession, TargetNamePickerPicksBricksInTheEditor)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_GE(round->GetBrickCount(), 2u);
+    CBrickBase* named = round->GetBrick(0);
+    CBrickBase* unnamed = round->GetBrick(1);
+    named->m_Name = "A";
+    unnamed->m_Name = "";
+    CPoint overNamed{};
+    CPoint overUnnamed{};
+    ASSERT_TRUE(PointOver(*named, overNamed));
+    ASSERT_TRUE(PointOver(*unnamed, overUnnamed));
+
+    CJWindow* inspector = new CJWindow(editor);
+    editor->AddChild(inspector, 0);
+    inspector->SetRect(CRect{0, 560, 200, 600});
+    CJEditBox* field = new CJEditBox(inspector, "");
+    inspector->AddChild(field, 0);
+    auto openPicker = [&]() {
+        TargetNamePicker* picker = new TargetNamePicker(editor, inspector, field);
+        editor->AddChildFront(picker);
+        const CRect rect = picker->GetRect();
+        picker->SetRect(CRect{780 - (rect.right - rect.left), 580 - (rect.bottom - rect.top), 780, 580});
+        Passes(session, 1);
+        return picker;
+    };
+
+    TargetNamePicker* picker = openPicker();
+    EXPECT_EQ(editor->GetActiveTool(), picker);
+    ClickAt(session, overNamed, kLeft);
+    EXPECT_STREQ(picker->GetEditBox()->GetText().GetText(), "A");
+    Drag(session, overUnnamed, {}, true);
+    ASSERT_TRUE(unnamed->GetName().HasText());
+    const std::string both = std::string("A, ") + unnamed->GetName().GetText();
+    EXPECT_EQ(std::string(picker->GetEditBox()->GetText().GetText()), both);
+    const CRect ok = picker->GetOkButton()->GetScreenRect();
+    ClickAt(session, CPoint{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2}, kLeft);
+    Passes(session, 1);
+    EXPECT_EQ(std::string(field->GetText().GetText()), both);
+    EXPECT_EQ(editor->GetActiveTool(), nullptr);
+
+    field->SetText(CString(""));
+    openPicker();
+    ClickAt(session, overUnnamed, kLeft);
+    InjectPointerMove(overUnnamed.x, overUnnamed.y);
+    InjectButton(kLeft, true, 1);
+    InjectButton(kLeft, false, 1);
+    InjectButton(kLeft, true, 2);
+    InjectButton(kLeft, false, 2);
+    Passes(session, 3);
+    EXPECT_STREQ(field->GetText().GetText(), unnamed->GetName().GetText());
+    EXPECT_EQ(editor->GetActiveTool(), nullptr);
+    Tap(session, 0, kEscape);
+    session.ShutDown();
+}
