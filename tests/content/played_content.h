@@ -30,11 +30,9 @@
 #include "tests/support/ball_fixtures.h"
 #include "tests/support/playfield_fixtures.h"
 #include "tests/support/scoped_temp_folder.h"
-#include "tests/support/sound_fixtures.h"
 
 // What the content tests that play a game share: the generated content,
-// the files a game needs that the content does not make yet, a seeded
-// game and the libraries' clean-up.
+// a seeded game and the libraries' clean-up.
 
 // The generated starter content, made once for the whole program; each
 // test plays in a copy of it.
@@ -51,29 +49,14 @@ inline ScopedTempFolder& GeneratedContentOnce()
     return *s_pFolder;
 }
 
-// The ship's sounds the content does not make yet, into the folder's
-// "Data/Sounds".
-inline void WriteShipSoundsTheContentLacks(ScopedTempFolder& folder)
-{
-    const std::string wave = PcmWave(1, 22050, 16, Samples16(std::vector<int16_t>(50, 500)));
-    for (const char* name : {"Thrust.wav", "Electric/Can Catch.wav", "Electric/Hold.wav", "Electric/Catch.wav"})
-    {
-        const std::string path = std::string("Data/Sounds/") + name;
-        if (!std::filesystem::exists(folder.Path() + path))
-            folder.WriteFile(path, wave);
-    }
-}
-
 // The generated data copied into the current folder (the folder's path),
-// less the named particle generators, with the ship's sounds it lacks, and
-// every library a played round reads armed over it ("Data").
+// less the named particle generators, and every library a played round reads armed over it ("Data").
 inline void MountPlayedContent(ScopedTempFolder& folder, ListedSequences& sequences,
                                const std::vector<const char*>& removedGenerators)
 {
     ScopedTempFolder& generated = GeneratedContentOnce();
     SetDataFolder("Data");
     std::filesystem::copy(generated.Path() + "Data", folder.Path() + "Data", std::filesystem::copy_options::recursive);
-    WriteShipSoundsTheContentLacks(folder);
     InitCatalogueLibrary(GetFrameList(), LIBRARY_FRAMES);
     InitCatalogueLibrary(GetSequenceList(), LIBRARY_SEQUENCES);
     AddPlayfieldSequences(sequences);
