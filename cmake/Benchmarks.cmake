@@ -24,3 +24,6 @@ target_link_libraries(skin_border_bench PRIVATE PkgConfig::PIXMAN)
 # presented frame.
 add_library(first_present_probe SHARED ${PROJECT_SOURCE_DIR}/bench/support/first_present_probe.cpp)
 target_link_libraries(first_present_probe PRIVATE ${CMAKE_DL_LIBS})
+
+# The demo benchmark plays the generated content, made in its process.
+target_link_libraries(demo_bench PRIVATE vp_content_items)

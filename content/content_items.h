@@ -25,6 +25,10 @@ enum EContentPhase
     CONTENT_ROUNDS,
     // Round sets, which name their rounds.
     CONTENT_ROUND_SETS,
+    // Demo clips, recorded while a round set of the phase before plays.
+    CONTENT_RECORDINGS,
+    // Commercials, which name the clips.
+    CONTENT_SHOWS,
     CONTENT_PHASE_COUNT
 };
 

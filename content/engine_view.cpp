@@ -5,10 +5,13 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
+#include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/frontend/commercials/commercial.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/power_ups/power_up_base.h"
 
@@ -44,6 +47,18 @@ void PrepareEngineForPhase(EContentPhase phase)
         break;
     case CONTENT_ROUND_SETS:
         InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
+        break;
+    case CONTENT_RECORDINGS:
+        // A played round reads the general objects (the brick layer) and
+        // its set. Reading a theme draws from the random generators: every
+        // theme is read before the recording seeds them.
+        InitCatalogueLibrary(GetGeneralObjectList(), LIBRARY_GENERAL_OBJECTS);
+        InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
+        for (uint32_t i = 0; i < GetBackgroundLibrary().GetCount(); i++)
+            GetBackgroundLibrary().GetItemObject(i);
+        break;
+    case CONTENT_SHOWS:
+        LoadCommercials();
         break;
     case CONTENT_FILES:
         // A run starts without style sheets, as a fresh process does: the

@@ -1,5 +1,6 @@
 #include "content/lint/content_lint.h"
 
+#include "content/lint/lint_demos.h"
 #include "content/lint/lint_fatal_catcher.h"
 #include "content/lint/lint_files.h"
 #include "content/lint/lint_libraries.h"
@@ -21,4 +22,5 @@ void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& 
     LintEveryLibraryItem(catcher, report);
     LintRoundSets(catcher, report);
     LintLevels(catcher, report);
+    LintDemoClips(report);
 }

@@ -19,6 +19,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/frontend/commercials/commercial.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/round/tutorial.h"
@@ -42,6 +43,7 @@ void ArmGameLibraries()
     InitCatalogueLibrary(GetSkinLibrary(), LIBRARY_SKIN_THEMES);
     InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
     InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
+    LoadCommercials();
 }
 
 std::string GetLintItemFile(CObjectLibrary& library, uint32_t index)

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
-#include "content/content_items.h"
-#include "content/content_tree.h"
+#include "content/engine_view.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "tests/content/generated_content_folder.h"
 #include "tests/support/playfield_fixtures.h"
 
 namespace {
@@ -20,10 +21,15 @@ protected:
     void SetUp() override
     {
         PlayfieldTest::SetUp();
-        CContentTree tree;
-        uint32_t changed = 0;
-        ASSERT_TRUE(GenerateContent(m_Folder.Path(), tree, changed));
+        // Copied, not generated here: the generator plays a round of its
+        // own, which would take the place of this fixture's playfield.
+        std::filesystem::copy(GeneratedContentFolder() + "Data", m_Folder.Path() + "Data",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         SetDataFolder("Data");
+        // The lists the generator arms as it writes, armed over the copy.
+        for (int phase = CONTENT_FILES; phase <= CONTENT_ROUNDS; phase++)
+            PrepareEngineForPhase(static_cast<EContentPhase>(phase));
         InitCatalogueLibrary(GetBackgroundLibrary(), LIBRARY_BACKGROUND_DEFINITION);
     }
 

@@ -40,7 +40,6 @@
 #include "tests/support/manual_audio_output.h"
 #include "tests/support/object_forms.h"
 #include "tests/support/playfield_fixtures.h"
-#include "tests/support/sound_fixtures.h"
 #include "tests/content/played_content.h"
 
 namespace {
@@ -72,7 +71,6 @@ protected:
         const std::string& generated = GeneratedContentOnce().Path();
         SetDataFolder("Data");
         std::filesystem::copy(generated + "Data", m_Folder.Path() + "Data", std::filesystem::copy_options::recursive);
-        WriteShipSoundsTheContentLacks(m_Folder);
         m_Folder.WriteFile("Data/Resources/Brick Layer.Object.txt", "CTestBrickLayer\r\n{\r\n}\r\n");
         m_Folder.WriteFile(std::string("Data/Resources/") + kGallerySet + ".VantrellZK",
                            std::string("CRoundSetSeparateFiles\r\n{\r\n\tRound=") + kGallery + "\r\n}\r\n");

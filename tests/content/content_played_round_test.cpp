@@ -179,34 +179,13 @@ protected:
         ArchiveTestFolder::SetUp();
         ASSERT_TRUE(GetSoundManager().Init());
         GetSoundManager().SetSoundLimit(16);
-        ScopedTempFolder& generated = GeneratedContentOnce();
-        SetDataFolder("Data");
-        std::filesystem::copy(generated.Path() + "Data", m_Folder.Path() + "Data",
-                              std::filesystem::copy_options::recursive);
-        WriteShipSoundsTheContentLacks(m_Folder);
-
-        InitCatalogueLibrary(GetFrameList(), LIBRARY_FRAMES);
-        InitCatalogueLibrary(GetSequenceList(), LIBRARY_SEQUENCES);
-        AddPlayfieldSequences(m_Sequences);
-        GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
         // A replayed burst draws fresh random values, so its sparks could
         // never match the recorded run's: the bursts of the balls and the
         // thrusters, which fire every few frames, become stand-ins whose one
         // particle has no picture.
-        for (const char* burst : {"Ball Hit Wall", "Ball Hit Wall Small", "Ball Hit Ship", "Ball Hit Ship Small",
-                                  "Ball Hit Brick", "Ball Hit Brick Small", "Ship Thruster"})
-            std::filesystem::remove(m_Folder.Path() + "Data/Resources/" + burst + ".PGen");
-        InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
-        AddBallParticleGenerators();
-        InitBrickStyleSheetLibrary();
-        InitCatalogueLibrary(GetBackgroundLibrary(), LIBRARY_BACKGROUND_DEFINITION);
-        // Reading a theme draws from the random generators: every theme is
-        // read before the runs seed them, so each run starts alike.
-        for (uint32_t i = 0; i < GetBackgroundLibrary().GetCount(); i++)
-            GetBackgroundLibrary().GetItemObject(i);
-        InitCatalogueLibrary(GetGeneralObjectList(), LIBRARY_GENERAL_OBJECTS);
-        InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
-        InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
+        MountPlayedContent(m_Folder, m_Sequences,
+                           {"Ball Hit Wall", "Ball Hit Wall Small", "Ball Hit Ship", "Ball Hit Ship Small",
+                            "Ball Hit Brick", "Ball Hit Brick Small", "Ship Thruster"});
         const int32_t set = GetRoundSetLibrary().Find(kStandardSet, -1);
         ASSERT_NE(set, -1);
         m_SetIndex = static_cast<uint32_t>(set);

@@ -14,6 +14,9 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/sound/sound_manager.h"
 #include "engine/core/maths/random_r250.h"
+#include "engine/core/settings/paths.h"
+#include "engine/graphics/sequences/sequence_list.h"
+#include "engine/object/libraries/library_catalogue.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/platform/system/tick_counter.h"
@@ -24,13 +27,12 @@
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
+#include "tests/support/ball_fixtures.h"
 #include "tests/support/playfield_fixtures.h"
 #include "tests/support/scoped_temp_folder.h"
-#include "tests/support/sound_fixtures.h"
 
 // What the content tests that play a game share: the generated content,
-// the files a game needs that the content does not make yet, a seeded
-// game and the libraries' clean-up.
+// a seeded game and the libraries' clean-up.
 
 // The generated starter content, made once for the whole program; each
 // test plays in a copy of it.
@@ -47,17 +49,31 @@ inline ScopedTempFolder& GeneratedContentOnce()
     return *s_pFolder;
 }
 
-// The ship's sounds the content does not make yet, into the folder's
-// "Data/Sounds".
-inline void WriteShipSoundsTheContentLacks(ScopedTempFolder& folder)
+// The generated data copied into the current folder (the folder's path),
+// less the named particle generators, and every library a played round reads armed over it ("Data").
+inline void MountPlayedContent(ScopedTempFolder& folder, ListedSequences& sequences,
+                               const std::vector<const char*>& removedGenerators)
 {
-    const std::string wave = PcmWave(1, 22050, 16, Samples16(std::vector<int16_t>(50, 500)));
-    for (const char* name : {"Thrust.wav", "Electric/Can Catch.wav", "Electric/Hold.wav", "Electric/Catch.wav"})
-    {
-        const std::string path = std::string("Data/Sounds/") + name;
-        if (!std::filesystem::exists(folder.Path() + path))
-            folder.WriteFile(path, wave);
-    }
+    ScopedTempFolder& generated = GeneratedContentOnce();
+    SetDataFolder("Data");
+    std::filesystem::copy(generated.Path() + "Data", folder.Path() + "Data", std::filesystem::copy_options::recursive);
+    InitCatalogueLibrary(GetFrameList(), LIBRARY_FRAMES);
+    InitCatalogueLibrary(GetSequenceList(), LIBRARY_SEQUENCES);
+    AddPlayfieldSequences(sequences);
+    GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
+    for (const char* generator : removedGenerators)
+        std::filesystem::remove(folder.Path() + "Data/Resources/" + generator + ".PGen");
+    InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
+    AddBallParticleGenerators();
+    InitBrickStyleSheetLibrary();
+    InitCatalogueLibrary(GetBackgroundLibrary(), LIBRARY_BACKGROUND_DEFINITION);
+    // Reading a theme draws from the random generators: every theme is
+    // read before a run seeds them, so each run starts alike.
+    for (uint32_t i = 0; i < GetBackgroundLibrary().GetCount(); i++)
+        GetBackgroundLibrary().GetItemObject(i);
+    InitCatalogueLibrary(GetGeneralObjectList(), LIBRARY_GENERAL_OBJECTS);
+    InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
+    InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
 }
 
 // A fresh game of the guest on the round set, the three generators seeded

@@ -2,15 +2,14 @@
 
 #include <cstdint>
 
+#include "game/playfield/ball/ball_follower.h"
+
 class CPlayerControls;
 class CPlayfield;
 
-// Plays the playfield without a window, as a steady player would: each
-// step the mouse moves so that the ship stands under the lowest ball in
-// play (the one about to fall past it), reported as the event pump reports
-// the pointer, and "Shoot" goes down for one step whenever the ship holds
-// a ball, so each served ball is shot off once. The steps it drives are
-// the playfield's fixed updates.
+// Plays the playfield without a window, as the ball follower aims: the
+// pointer is reported as the event pump reports it and "Shoot" is polled
+// as its key. The steps it drives are the playfield's fixed updates.
 class CHeadlessPlayDriver
 {
 public:
@@ -22,10 +21,8 @@ public:
     int32_t GetSteps() const { return m_Steps; }
 
 private:
-    void FollowLowestBall();
-    void ShootHeldBall();
-
     CPlayfield& m_Playfield;
     CPlayerControls& m_Controls;
+    CBallFollower m_Follower;
     int32_t m_Steps = 0;
 };

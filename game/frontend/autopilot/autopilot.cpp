@@ -31,6 +31,10 @@ const int32_t CLIP_LEFT = 11;
 const int32_t CLIP_TOP = 10;
 const int32_t CLIP_RIGHT = 626;
 const int32_t CLIP_BOTTOM = 600;
+// "Shoot" as a player presses it, and the height the follower's pointer
+// keeps, inside the playfield.
+const int32_t SPACE_SCAN_CODE = 57;
+const int32_t FOLLOW_POINTER_Y = 300;
 
 int32_t Number(const std::string& word)
 {
@@ -163,6 +167,8 @@ void CAutopilot::Step()
         m_PendingScreenshot.clear();
     }
     m_Pass++;
+    if (m_FollowingBall)
+        FollowBall();
     while (m_Next < m_Commands.size() && !m_Finished)
     {
         if (!Run(m_Commands[m_Next]))
@@ -339,9 +345,39 @@ bool CAutopilot::Run(const AutopilotCommand& command)
             std::fclose(m_pCrcLog);
         m_pCrcLog = w[0] == "off" ? nullptr : std::fopen(w[0].c_str(), "wb");
     }
+    else if (name == "follow-ball")
+    {
+        m_FollowingBall = w[0] == "on";
+        if (!m_FollowingBall)
+            ReleaseShoot();
+    }
     else if (name == "quit")
         PostWindowClose(GetMainWindow());
     return false;
+}
+
+void CAutopilot::FollowBall()
+{
+    ReleaseShoot();
+    const CPlayfield* playfield = QueryPlayfield();
+    if (playfield == nullptr)
+        return;
+    const CBallFollower::Aim aim = m_Follower.Next(*playfield);
+    if (aim.follows)
+        InjectPointerMove(aim.pointerX, FOLLOW_POINTER_Y);
+    if (aim.shoot)
+    {
+        InjectKey(SPACE_SCAN_CODE, true);
+        m_ShootDown = true;
+    }
+}
+
+void CAutopilot::ReleaseShoot()
+{
+    if (!m_ShootDown)
+        return;
+    InjectKey(SPACE_SCAN_CODE, false);
+    m_ShootDown = false;
 }
 
 void CAutopilot::AfterDraw(const CFrameInterface& frame)

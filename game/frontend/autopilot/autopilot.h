@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/frontend/autopilot/autopilot_script.h"
+#include "game/playfield/ball/ball_follower.h"
 
 class CFrameInterface;
 
@@ -53,6 +54,9 @@ private:
     bool Evaluate(const std::vector<std::string>& words) const;
     void Finish(int exitCode, int32_t line, const std::string& reason);
     bool PressNamedKey(const std::string& name, bool down, bool up);
+    // While "follow-ball on": the follower's aim as a pointer move and Space.
+    void FollowBall();
+    void ReleaseShoot();
 
     std::vector<AutopilotCommand> m_Commands;
     size_t m_Next = 0;
@@ -64,4 +68,7 @@ private:
     std::string m_PendingScreenshot;
     bool m_Drawn = false;
     FILE* m_pCrcLog = nullptr;
+    bool m_FollowingBall = false;
+    CBallFollower m_Follower;
+    bool m_ShootDown = false;
 };

@@ -137,6 +137,8 @@ bool CheckCommand(const AutopilotCommand& command, std::string& error)
     else if (name == "drag")
         fits = n >= 4 && n <= 6 && AreNumbers(w, 0, 4) && (n < 5 || w[4] == "left" || w[4] == "right") &&
                (n < 6 || AreNumbers(w, 5, 6));
+    else if (name == "follow-ball")
+        fits = n == 1 && (w[0] == "on" || w[0] == "off");
     else if (name == "quit")
         fits = n == 0;
     else

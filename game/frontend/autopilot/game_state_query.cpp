@@ -26,3 +26,9 @@ GameStateAnswers QueryGameState()
     answers.score = playfield->GetScore();
     return answers;
 }
+
+const CPlayfield* QueryPlayfield()
+{
+    CGameController* controller = GetGameController();
+    return controller != nullptr ? controller->GetPlayfield() : nullptr;
+}

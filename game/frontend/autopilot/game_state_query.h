@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class CPlayfield;
+
 // What a scripted run may read of the game to wait and check: the
 // controller's state, the current round (0-based; -1 when none runs) and
 // its name, the score of the game in play. One place answers, so the
@@ -16,3 +18,7 @@ struct GameStateAnswers
 };
 
 GameStateAnswers QueryGameState();
+
+// The playfield the ball follower aims over; none before the controller
+// made it.
+const CPlayfield* QueryPlayfield();

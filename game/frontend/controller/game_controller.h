@@ -82,6 +82,10 @@ public:
     bool ResumeGame();
     void ShowAttractRound(int32_t round);
     void SetStateOther() { m_State = STATE_OTHER; }
+    // Remembers the commercial as the running one, whose lines every update
+    // step shows from now on, and starts its clips into the dirty-rectangle
+    // frame; answers what CCommercial::Play answers.
+    bool PlayCommercial(CCommercial& commercial);
 
     // The main menu's window opens over the attract round (centred).
     void CreateMainMenu();

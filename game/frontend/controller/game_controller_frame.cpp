@@ -15,11 +15,11 @@
 #include "engine/graphics/screen/on_screen_message.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "game/frontend/autopilot/autopilot.h"
+#include "game/frontend/commercials/commercial.h"
 #include "game/frontend/controller/controller_rules.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/score_board/score_board.h"
-#include "game/frontend/stand_ins/prerequisite_stand_ins.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "game/playfield/round/music_mixer.h"
@@ -46,7 +46,7 @@ void CGameController::Update(float step)
         autopilot->Step();
     GetDelayedCallQueue().Update(step);
     if (m_pRunningCommercial != nullptr)
-        UpdateCommercialText(*m_pRunningCommercial, step);
+        m_pRunningCommercial->UpdateText(step);
     const bool windowOpen = QueryScreenWindow(0);
     for (CPlayerControls* controls : m_pPlayerControls)
     {

@@ -36,7 +36,7 @@
 #include "game/frontend/controls/player_controls_defaults.h"
 #include "game/frontend/modules/module_info.h"
 #include "game/playfield/ship/player_controls.h"
-#include "game/frontend/stand_ins/prerequisite_stand_ins.h"
+#include "game/frontend/commercials/commercial.h"
 #include "game/frontend/tessivue_layout.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/effects/tessivue_display.h"

@@ -1,9 +1,0 @@
-#include "game/frontend/stand_ins/prerequisite_stand_ins.h"
-
-void LoadCommercials()
-{
-}
-
-void UpdateCommercialText(CCommercial&, float)
-{
-}
