@@ -6,9 +6,9 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
-#include "game/frontend/controller/game_controller.h"
 #include "game/frontend/player_flow/placement_codes.h"
 #include "game/frontend/player_flow/select_player_dialog.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/round/tutorial.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/sprites/game_sprite.h"
@@ -160,9 +160,9 @@ void CPlayerDetailsDialog::Save()
         m_NewPlayer = false;
     }
     stats.Save();
-    CGameController* controller = GetGameController();
+    // The ship in play takes the new look at once.
     CPlayerShipAI* ship = GetPlayerShipAI();
-    if (controller != nullptr && controller->IsPlaying() && stats.GetCurrentPlayer() == m_pPlayer && ship != nullptr)
+    if (GetPlayfieldHooks().IsInPlayState() && stats.GetCurrentPlayer() == m_pPlayer && ship != nullptr)
         ship->SetShipArt(m_ChosenShip);
     Leave();
 }
