@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "game/frontend/player_flow/player_flow_hooks.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/records/stats.h"
 #include "tests/support/sprite_fixtures.h"
 #include "tests/support/test_round_set.h"
@@ -49,6 +50,10 @@ void PlayerFlowTest::TearDown()
 
 void PlayerFlowTest::UseRoundSet(uint32_t roundCount)
 {
+    // One set of the name at a time.
+    const int32_t previous = GetRoundSetLibrary().Find("Standard", -1);
+    if (previous >= 0)
+        GetRoundSetLibrary().RemoveAt(static_cast<uint32_t>(previous));
     m_pSet = MakeCurrentTestRoundSet("Standard");
     for (uint32_t i = 0; i < roundCount; i++)
     {

@@ -78,6 +78,10 @@ CJWindow* AddButtonHolderPanel(CJWindow* dialog, CJWindow* holder, int32_t code,
     CJSeparator* panel = new CJSeparator(dialog, holder->GetWidth() + 2 * kHolderGap,
                                          holder->GetHeight() + 2 * kHolderGap);
     panel->SetMargin(kHolderGap);
+    // The focus may rest on a button inside: the panel and the holder pass
+    // it on instead of giving it to the dialog's first control.
+    panel->SetTabStop(true);
+    holder->SetTabStop(true);
     panel->AddChild(holder, player_flow_place::TOP_LEFT);
     dialog->AddChild(panel, code, anchor);
     return holder;
@@ -201,7 +205,7 @@ void CNewGameOptionsDialog::Start()
 
 void CNewGameOptionsDialog::OnCommand(CJWindow* source, int32_t code)
 {
-    if (code == 2 && source == this)
+    if (code == 2)
     {
         SetY(kFirstShownY);
         return;
