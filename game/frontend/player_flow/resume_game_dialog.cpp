@@ -28,9 +28,11 @@ CResumeGameDialog::CResumeGameDialog(CJWindow* parent)
     text->SetWrap(kTextWidth, -1);
     AddChild(text, TOP_LEFT);
     m_pCancelButton = new CJButton(this, s_Cancel.GetText());
-    AddChild(m_pCancelButton, CENTRED_BELOW);
-    m_pCancelButton->SetX(m_pCancelButton->GetRect().left - (m_pCancelButton->GetWidth() + GetSpacing()) / 2);
     m_pResumeButton = new CJButton(this, s_Resume.GetText());
+    AddChild(m_pCancelButton, CENTRED_BELOW);
+    // Moved left by half of what follows it, so the pair of unequal
+    // buttons is centred as one.
+    m_pCancelButton->SetX(m_pCancelButton->GetRect().left - (m_pResumeButton->GetWidth() + GetSpacing()) / 2);
     AddChild(m_pResumeButton, RIGHT_OF_PREVIOUS);
     BringToFront(m_pResumeButton);
     SetDefaultButton(m_pResumeButton);
