@@ -147,7 +147,6 @@ TEST_F(NewGameOptionsTest, ACompletedBlockLeadsToThePickerAndAnUnfinishedOneStar
             picker->DropReturnWindow();
             picker->DeleteNow();
         }
-        m_pMenu->DeleteNow();
         m_pMenu = new CJInputCaptureWindow(&m_pTree->Root(), "Menu");
         m_pTree->Root().AddChildFront(m_pMenu);
     }
