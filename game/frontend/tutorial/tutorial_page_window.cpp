@@ -15,6 +15,9 @@ constexpr int32_t TOP_LEFT = 1;
 constexpr int32_t BELOW_PREVIOUS = 8;
 constexpr int32_t CENTRED_BELOW = 12;
 constexpr int32_t kTextGapUnits = 10;
+// Sums of float steps miss an exact end by a rounding error: a second's
+// sixty steps of 1/60 leave a little over nothing.
+constexpr float kRoundingTolerance = 1e-4f;
 
 void HoldPointer(CPoint at)
 {
@@ -60,7 +63,7 @@ void CTutorialPageWindow::Update(float step)
     if (m_Closing)
     {
         const float opacity = GetOpacity() - FadeStep(step, m_Options.m_FadeOutTime);
-        if (opacity <= 0.0f)
+        if (opacity <= kRoundingTolerance)
             RequestClose();
         else
             SetOpacity(std::clamp(opacity, 0.0f, 1.0f));
@@ -71,7 +74,7 @@ void CTutorialPageWindow::Update(float step)
     if (m_ContinueDelay > 0.0f)
     {
         m_ContinueDelay -= step;
-        if (m_ContinueDelay <= 0.0f)
+        if (m_ContinueDelay <= kRoundingTolerance)
         {
             m_ContinueDelay = 0.0f;
             m_pContinueText->Show(true, false);
