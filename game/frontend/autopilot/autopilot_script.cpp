@@ -139,6 +139,8 @@ bool CheckCommand(const AutopilotCommand& command, std::string& error)
                (n < 6 || AreNumbers(w, 5, 6));
     else if (name == "quit")
         fits = n == 0;
+    else if (name == "tutorials")
+        fits = n == 1 && w[0] == "dismiss";
     else
     {
         error = "unknown command \"" + name + "\"";

@@ -53,3 +53,14 @@ void ShowTutorialPage(const char* pageName)
 {
     ShowTutorial(GetTutorialLibrary().FindOrFail(pageName, -1), false);
 }
+
+void DismissTutorialPages()
+{
+    CScreenWindow* root = GetScreenWindow();
+    for (CJWindow* child = root != nullptr ? root->GetFrontChild() : nullptr; child != nullptr;
+         child = child->GetNextSibling())
+    {
+        if (dynamic_cast<CTutorialPageWindow*>(child) != nullptr)
+            child->RequestClose();
+    }
+}

@@ -35,15 +35,16 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
                              "crc-log \"crc.txt\"\n"
                              "crc-log off\n"
                              "screenshot \"Shot.tga\"\n"
+                             "tutorials dismiss\n"
                              "quit\n";
     std::vector<AutopilotCommand> commands;
     int32_t line = 0;
     std::string error;
     ASSERT_TRUE(ParseAutopilotScript(good, commands, line, error)) << line << ": " << error;
-    ASSERT_EQ(commands.size(), 25u);
+    ASSERT_EQ(commands.size(), 26u);
     EXPECT_EQ(commands[5].words, (std::vector<std::string>{"window", "Main Menu"}));
     EXPECT_EQ(commands[14].words, (std::vector<std::string>{"Hello you"}));
-    EXPECT_EQ(commands.back().line, 26);
+    EXPECT_EQ(commands.back().line, 27);
 
     const struct
     {
@@ -53,6 +54,7 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
         {"wait 1\nfly 3\n", 2},          {"wait x\n", 1},         {"expect state\n", 1},
         {"expect colour 3\n", 1},        {"type \"open\n", 1},    {"click 1 2 sideways\n", 1},
         {"wait-until state 2 3 4\n", 1}, {"expect score 3\n", 1}, {"wait 99999999999\n", 1},
+        {"tutorials keep\n", 1},
     };
     for (const auto& c : bad)
     {

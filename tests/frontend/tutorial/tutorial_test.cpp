@@ -247,3 +247,16 @@ TEST_F(TutorialTest, TheScriptActionReadFromALevelShowsItsPageUnforced)
     action->Execute(handled);
     EXPECT_EQ(ScopedPlayfieldHooks::s_Calls, (std::vector<std::string>{"ShowTutorial " + std::to_string(m_Blue)}));
 }
+
+TEST_F(TutorialTest, ScriptedRunsDismissEveryPageAtOnce)
+{
+    ShowTutorial(m_Plain, false);
+    ShowTutorial(m_Blue, false);
+    ASSERT_EQ(Pages().size(), 2u);
+    DismissTutorialPages();
+    {
+        CDeferredDestroyScope scope;
+        m_pTree->UpdateTree();
+    }
+    EXPECT_TRUE(Pages().empty());
+}
