@@ -6,11 +6,13 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
+#include "engine/ui/skins/skin_library.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/power_ups/power_up_base.h"
+#include "game/playfield/round/tutorial.h"
 
 void PrepareEngineForPhase(EContentPhase phase)
 {
@@ -27,9 +29,13 @@ void PrepareEngineForPhase(EContentPhase phase)
         // Brick style sheets name sounds and particle generators.
         GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
         InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
+        // Style sheets and power-ups name tutorial pages.
+        InitCatalogueLibrary(GetTutorialLibrary(), LIBRARY_TUTORIAL);
         break;
     case CONTENT_OBJECTS_OF_STYLES:
         InitBrickStyleSheetLibrary();
+        // The tutorial's display options name a skin.
+        InitCatalogueLibrary(GetSkinLibrary(), LIBRARY_SKIN_THEMES);
         break;
     case CONTENT_ROUNDS:
         // Styles that name other styles (a splitter's children) were written

@@ -6,6 +6,7 @@
 #include "content/lint/lint_placeholders.h"
 #include "content/lint/lint_report.h"
 #include "content/lint/lint_rounds.h"
+#include "content/lint/lint_tutorials.h"
 #include "engine/core/settings/paths.h"
 
 void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& itemTable, CLintReport& report)
@@ -21,4 +22,5 @@ void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& 
     LintEveryLibraryItem(catcher, report);
     LintRoundSets(catcher, report);
     LintLevels(catcher, report);
+    LintTutorialPages(catcher, report);
 }
