@@ -189,7 +189,7 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Brick Style Sheets/Ball Accelerator.BrickStyleSheet: Ball Accelerator: ",
      "is not its placeholder \"!None\""},
     {"PlaceholderPageRemoved", {}, Removing("Resources/!None.Tutorial.txt"),
-     "Resources/Starfish.Tutorial.txt: Starfish: ", "is not its placeholder \"!None\""},
+     "Resources/Blue Destroyed.Tutorial.txt: Blue Destroyed: ", "is not its placeholder \"!None\""},
     {"SilenceRemoved", {}, Removing("Sounds/!Silence.wav"), "Sounds/Ball In Play.wav: Ball In Play.wav: ",
      "is not its placeholder \"!Silence.wav\""},
     {"RoundNamingAMissingStyle", {}, Removing("Resources/Brick Style Sheets/Common/Steel.BrickStyleSheet"),
