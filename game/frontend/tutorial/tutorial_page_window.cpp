@@ -62,11 +62,10 @@ void CTutorialPageWindow::Update(float step)
 {
     if (m_Closing)
     {
-        const float opacity = GetOpacity() - FadeStep(step, m_Options.m_FadeOutTime);
-        if (opacity <= kRoundingTolerance)
+        // Faded out by the update before: the window goes in this one.
+        if (GetOpacity() <= kRoundingTolerance)
             RequestClose();
-        else
-            SetOpacity(std::clamp(opacity, 0.0f, 1.0f));
+        SetOpacity(std::clamp(GetOpacity() - FadeStep(step, m_Options.m_FadeOutTime), 0.0f, 1.0f));
     }
     else if (GetOpacity() < 1.0f)
         SetOpacity(std::clamp(GetOpacity() + FadeStep(step, m_Options.m_FadeInTime), 0.0f, 1.0f));

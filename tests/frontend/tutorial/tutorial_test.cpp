@@ -204,13 +204,11 @@ TEST_F(TutorialTest, KeysWaitForTheDelayThenFadeThePageOutAndCloseIt)
     EXPECT_EQ(SoundPlays("Score.wav"), closeSounds + 1);
     Step(page, 17);
     EXPECT_GT(page->GetOpacity(), 0.0f);
-    EXPECT_FALSE(page->IsCloseRequested());
     Step(page, 1);
-    EXPECT_TRUE(page->IsCloseRequested());
-    {
-        CDeferredDestroyScope scope;
-        m_pTree->UpdateTree();
-    }
+    EXPECT_LE(page->GetOpacity(), 1e-4f);
+    EXPECT_FALSE(page->IsCloseRequested());
+    // The update after the fade closes it.
+    m_pTree->UpdateTree();
     EXPECT_TRUE(Pages().empty());
 }
 
@@ -228,9 +226,9 @@ TEST_F(TutorialTest, AFadeTimeThatIsNotAPositiveNumberIsInstant)
         Step(page, 60);
         page->KeyDown('A');
         Step(page, 1);
-        EXPECT_TRUE(page->IsCloseRequested());
-        EXPECT_FALSE(std::isnan(page->GetOpacity()));
-        ClosePages();
+        EXPECT_EQ(page->GetOpacity(), 0.0f);
+        m_pTree->UpdateTree();
+        EXPECT_TRUE(Pages().empty());
     }
     EXPECT_EQ(FadeStep(kStep, std::numeric_limits<float>::infinity()), 1.0f);
     EXPECT_FLOAT_EQ(FadeStep(0.1f, 0.4f), 0.25f);
@@ -254,9 +252,6 @@ TEST_F(TutorialTest, ScriptedRunsDismissEveryPageAtOnce)
     ShowTutorial(m_Blue, false);
     ASSERT_EQ(Pages().size(), 2u);
     DismissTutorialPages();
-    {
-        CDeferredDestroyScope scope;
-        m_pTree->UpdateTree();
-    }
+    m_pTree->UpdateTree();
     EXPECT_TRUE(Pages().empty());
 }
