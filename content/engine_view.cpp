@@ -7,6 +7,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
+#include "engine/ui/skins/skin_library.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
@@ -14,6 +15,7 @@
 #include "game/frontend/commercials/commercial.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/power_ups/power_up_base.h"
+#include "game/playfield/round/tutorial.h"
 
 void PrepareEngineForPhase(EContentPhase phase)
 {
@@ -30,9 +32,13 @@ void PrepareEngineForPhase(EContentPhase phase)
         // Brick style sheets name sounds and particle generators.
         GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
         InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
+        // Style sheets and power-ups name tutorial pages.
+        InitCatalogueLibrary(GetTutorialLibrary(), LIBRARY_TUTORIAL);
         break;
     case CONTENT_OBJECTS_OF_STYLES:
         InitBrickStyleSheetLibrary();
+        // The tutorial's display options name a skin.
+        InitCatalogueLibrary(GetSkinLibrary(), LIBRARY_SKIN_THEMES);
         break;
     case CONTENT_ROUNDS:
         // Styles that name other styles (a splitter's children) were written

@@ -19,13 +19,14 @@ const CStarterStyle kStyles[] = {
      "CBrickStyleSheetPositionMarker\n{\n\tPrimary Sequence=Brick Marker\n}\n"},
     {"Resources/Brick Style Sheets/Common/Blue.BrickStyleSheet",
      "CBrickStyleSheetNormal\n{\n\tDescription=One hit breaks it; the round waits for it.\n"
-     "\tEditor Button Sequence=Brick Blue\n\tScore=10\n\tPrimary Sequence=Brick Blue\n}\n"},
+     "\tEditor Button Sequence=Brick Blue\n\tScore=10\n\tDestroyed Tutorial=Blue Destroyed\n"
+     "\tPrimary Sequence=Brick Blue\n}\n"},
     {"Resources/Brick Style Sheets/Common/Green Optional.BrickStyleSheet",
      "CBrickStyleSheetOptional\n{\n\tDescription=One hit breaks it; the round does not wait for it.\n"
      "\tEditor Button Sequence=Brick Green\n\tScore=10\n\tPrimary Sequence=Brick Green\n}\n"},
     {"Resources/Brick Style Sheets/Common/Steel.BrickStyleSheet",
      "CBrickStyleSheetNearlyIndestructible\n{\n\tDescription=Bounces 24 hits and breaks at the 25th.\n"
-     "\tEditor Button Sequence=Brick Steel\n\tScore=50\n\tPrimary Sequence=Brick Steel\n"
+     "\tEditor Button Sequence=Brick Steel\n\tScore=50\n\tHit Tutorial=Steel Hit\n\tPrimary Sequence=Brick Steel\n"
      "\tIndestructible Sound=Clink.wav\n}\n"},
     {"Resources/Brick Style Sheets/Common/Shredder.BrickStyleSheet",
      "CBrickStyleSheetShredder\n{\n\tDescription=Takes hits like steel and shreds bricks driven into it.\n"
@@ -51,7 +52,8 @@ const CStarterStyle kStyles[] = {
      "\tEditor Button Sequence=Brick Factory Shutdown\n\tScore=20\n\tPrimary Sequence=Brick Factory Shutdown\n}\n"},
     {"Resources/Brick Style Sheets/Common/Three Hits.BrickStyleSheet",
      "CBrickStyleSheetNHitSide\n{\n\tDescription=Takes three hits; a small ball does half.\n"
-     "\tEditor Button Sequence=Brick N Hit\n\tScore=30\n\tPrimary Sequence=Brick N Hit\n"
+     "\tEditor Button Sequence=Brick N Hit\n\tScore=30\n\tHit Tutorial=Three Hits Hit\n"
+     "\tPrimary Sequence=Brick N Hit\n"
      "\tHit Image=Array\n\t{\n\t\tItem Count=2\n"
      "\t\tHit Image=Brick N Hit Cracked\n\t\tHit Image=Brick N Hit Broken\n\t}\n"
      "\tDamaged Sound=Clink.wav\n\tIndestructible Sound=Clink.wav\n"

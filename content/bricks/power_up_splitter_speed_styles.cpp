@@ -10,7 +10,8 @@ static void MakePowerUpStyle(CContentTree& tree, const char* item)
 {
     AddObjectFile(tree, item,
                   "CBrickStyleSheetPowerup\n{\n\tDescription=Breaking it drops a power-up.\n"
-                  "\tEditor Button Sequence=Brick Power-Up\n\tScore=20\n\tPrimary Sequence=Brick Power-Up\n}\n",
+                  "\tEditor Button Sequence=Brick Power-Up\n\tScore=20\n\tDestroyed Tutorial=Power-Up Destroyed\n"
+                  "\tPrimary Sequence=Brick Power-Up\n}\n",
                   item);
 }
 

@@ -125,7 +125,7 @@ void MakeCoinStyle(CContentTree& tree, const char* item)
     AddObjectFile(tree, item,
                   "CBrickStyleSheetCoin\n{\n\tDescription=A ring: fly the ball through it. Five in a round pay a "
                   "bonus; 25 buy a Quellorb.\n"
-                  "\tEditor Button Sequence=Coin\n\tScore=10\n\tPrimary Sequence=Coin\n"
+                  "\tEditor Button Sequence=Coin\n\tScore=10\n\tHit Tutorial=Rings\n\tPrimary Sequence=Coin\n"
                   "\tPickup Sound=Rings/Pickup.wav\n\tPickup Seq=Coin Pickup\n"
                   "\tBonus Count Up Sound=Rings/Count Up.wav\n\tGot All Coins On Level Sound=Rings/All Rings.wav\n"
                   "\tExtra Life Sound=Rings/Extra Ball.wav\n\tRedeem Coins Count Down Sound=Rings/Count Down.wav\n"

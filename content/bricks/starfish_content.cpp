@@ -97,19 +97,11 @@ void MakeGoalStyleSheet(CContentTree& tree, const char* item)
                   item);
 }
 
-// The page's picture and text come with the tutorial window; the page
-// must exist, as the game asks for it by name.
-void MakeTutorialPage(CContentTree& tree, const char* item)
-{
-    AddObjectFile(tree, item, "CTutorial\n{\n}\n", item);
-}
-
 CContentItemRegistration s_OnBrick("Resources/-Starfish1/Properties.txt", MakeStarfishOnBrick);
 CContentItemRegistration s_OnBall("Resources/-Starfish Ball Overlay/Properties.txt", MakeStarfishOnBall);
 CContentItemRegistration s_OnSmallBall("Resources/-Starfish overlay small/Properties.txt", MakeStarfishOnSmallBall);
 CContentItemRegistration s_Delivered("Sounds/Starfish Delivered.wav", MakeStarfishDelivered);
 CContentItemRegistration s_GoalStyle("Resources/Brick Style Sheets/Common/Starfish Goal.BrickStyleSheet",
                                      MakeGoalStyleSheet, CONTENT_OBJECTS_OF_OBJECTS);
-CContentItemRegistration s_Tutorial("Resources/Starfish.Tutorial.txt", MakeTutorialPage, CONTENT_OBJECTS);
 
 } // namespace

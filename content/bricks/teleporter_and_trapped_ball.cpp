@@ -131,7 +131,8 @@ void MakeStyleSheet(CContentTree& tree, const char* item)
         AddObjectFile(tree, item,
                       "CBrickStyleSheetTeleporter\n{\n\tDescription=Sends a ball to an Exit of its group.\n"
                       "\tEditor Button Sequence=Brick Teleporter Entrance\n\tType=Entrance\n"
-                      "\tTeleporter Group Name=Common\n\tPrimary Sequence=Brick Teleporter Entrance\n"
+                      "\tTeleporter Group Name=Common\n\tHit Tutorial=Teleporter Hit\n"
+                      "\tPrimary Sequence=Brick Teleporter Entrance\n"
                       "\tActivated Sequence=Brick Teleporter Activated\n\tTeleport Sound=Teleport.wav\n"
                       "\tTeleport Particle Gen=Teleport Sparks\n}\n",
                       item);

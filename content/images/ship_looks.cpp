@@ -25,26 +25,44 @@ std::string Properties(const char* framesPerSecond)
 constexpr int kHullWidth = 64;
 constexpr int kHullHeight = 20;
 
+// The selectable ships: one hull, each in colours of its own.
+struct CShipLook
+{
+    const char* name;
+    CPictureColor hull;
+    CPictureColor deck;
+    CPictureColor canopy;
+    uint32_t noiseSeed;
+};
+
+const CShipLook kShipLooks[] = {
+    {"Manta", {90, 120, 150}, {150, 190, 220}, {120, 230, 255, 230}, 0x5417u},
+    {"Heron", {150, 150, 160}, {235, 235, 240}, {255, 200, 90, 230}, 0x6a21u},
+    {"Kestrel", {150, 90, 60}, {220, 150, 100}, {140, 255, 170, 230}, 0x7c33u},
+};
+
 // The hull, leaning with the tilt: frame 0 banks hard left, the middle
 // frame is level, the last banks hard right (the ship picks its frame by
 // how it leans).
 void MakeShipArt(CContentTree& tree, const char* item)
 {
-    std::vector<CPicture> frames;
-    for (int lean = -2; lean <= 2; lean++)
+    for (const CShipLook& look : kShipLooks)
     {
-        CPicture frame(kHullWidth, kHullHeight);
-        const double left = 6.0 + lean;
-        const double right = 58.0 + lean;
-        frame.FillPolygon({2.0, 14.0, left, 6.0, right, 6.0, 62.0, 14.0, 54.0, 19.0, 10.0, 19.0},
-                          CPictureColor{90, 120, 150});
-        frame.FillPolygon({left + 4.0, 8.0, right - 4.0, 8.0, right - 8.0, 12.0, left + 8.0, 12.0},
-                          CPictureColor{150, 190, 220});
-        frame.FillEllipse(32.0 + lean, 10.0, 6.0, 3.5, CPictureColor{120, 230, 255, 230});
-        frame.AddNoise(0x5417u + static_cast<uint32_t>(lean + 2), 6);
-        frames.push_back(frame);
+        std::vector<CPicture> frames;
+        for (int lean = -2; lean <= 2; lean++)
+        {
+            CPicture frame(kHullWidth, kHullHeight);
+            const double left = 6.0 + lean;
+            const double right = 58.0 + lean;
+            frame.FillPolygon({2.0, 14.0, left, 6.0, right, 6.0, 62.0, 14.0, 54.0, 19.0, 10.0, 19.0}, look.hull);
+            frame.FillPolygon({left + 4.0, 8.0, right - 4.0, 8.0, right - 8.0, 12.0, left + 8.0, 12.0}, look.deck);
+            frame.FillEllipse(32.0 + lean, 10.0, 6.0, 3.5, look.canopy);
+            frame.AddNoise(look.noiseSeed + static_cast<uint32_t>(lean + 2), 6);
+            frames.push_back(frame);
+        }
+        AddSequence(tree, std::string("Player Ships/Selectable Player Ships/") + look.name, frames,
+                    Properties("10").c_str(), item);
     }
-    AddSequence(tree, "Player Ships/Selectable Player Ships/Manta", frames, Properties("10").c_str(), item);
 }
 
 // The shield bar of each size, by the half widths the ship bounces balls

@@ -7,6 +7,7 @@
 #include "content/lint/lint_placeholders.h"
 #include "content/lint/lint_report.h"
 #include "content/lint/lint_rounds.h"
+#include "content/lint/lint_tutorials.h"
 #include "engine/core/settings/paths.h"
 
 void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& itemTable, CLintReport& report)
@@ -23,4 +24,5 @@ void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& 
     LintRoundSets(catcher, report);
     LintLevels(catcher, report);
     LintDemoClips(report);
+    LintTutorialPages(catcher, report);
 }

@@ -153,7 +153,8 @@ void MakePowerUpItems(CContentTree& tree, const char* item)
     {
         std::string text = std::string(powerUp.className) + "\n{\n\tName=" + powerUp.name +
                            "\n\tPrimary Sequence=PowerUp " + powerUp.name +
-                           "\n\tActivation Sound=Power Up.wav\n\tKarma Type=" + powerUp.karma + "\n";
+                           "\n\tActivation Sound=Power Up.wav\n\tKarma Type=" + powerUp.karma +
+                           "\n\tTutorial=Power-Up Caught\n";
         if (powerUp.ownProperties != nullptr)
             text += powerUp.ownProperties;
         text += "}\n";

@@ -78,11 +78,13 @@ const char kClinkWhenHit[] = "Simultaneous PlugIn=CBrickPlugInTriggerActionWhenH
                              "Action=CActionPlaySound\n{\nSound=Clink.wav\n}\n"
                              "Retrigger Disallow Time=0.5\n}\n";
 
-// Two notes at once as it breaks.
+// Two notes at once as it breaks, and the page on breaking blue bricks
+// for a player who has not seen it yet.
 const char kChordWhenDestroyed[] = "Simultaneous PlugIn=CBrickPlugInTriggerActionWhenDestroyed\n{\n"
                                    "Action=CActionSimultaneousActions\n{\nAction=Array\n{\n"
                                    "Action=CActionPlaySound\n{\nSound=Brick Turned On.wav\n}\n"
                                    "Action=CActionPlaySound\n{\nSound=Score.wav\n}\n"
+                                   "Action=CActionDisplayTutialPage\n{\nTutorial=Blue Destroyed\n}\n"
                                    "}\n}\n}\n";
 
 // One of two sounds now and then.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/scalars/text_property.h"
@@ -115,6 +117,11 @@ CGameStats* CPlayerStatsForRoundSet::ArchiveGame(const CGameStats& game)
 void CPlayerStats::RegisterProperties(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, ""));
+    // A ship the pictures no longer hold falls back to the first one.
+    LibraryItemProperty* shipArt = new LibraryItemProperty("Ship Art", VP_MEMBER(m_ShipArt), &GetSequenceList(),
+                                                           EDITOR_EDITABLE, nullptr, nullptr, false);
+    shipArt->SetFallbackToDefault(true);
+    classInfo->AddProperty(shipArt);
     AddCounter(classInfo, "Last Selected Difficulty", VP_MEMBER(m_LastSelectedDifficulty), 1);
     classInfo->AddProperty(
         new ArrayProperty("Stats For Round Sets", VP_MEMBER(m_RoundSetCount), VP_MEMBER(m_RoundSetCapacity),

@@ -67,6 +67,8 @@ public:
     CPlayerStatsForRoundSet* GetRoundSetStats(const CString& roundSetName);
 
     CString m_Name;
+    // The ship the player flies: an index into "Sequences".
+    int32_t m_ShipArt;
     uint32_t m_LastSelectedDifficulty;
     uint32_t m_RoundSetCount;
     uint32_t m_RoundSetCapacity;

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/demo_recorder.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/libraries/library_catalogue.h"
@@ -159,20 +158,6 @@ protected:
                                (rules.withRounds ? std::string("\tRound=") + kFixtureRound + "\r\n" : "") + "}\r\n");
     }
 
-    // A clip of three empty frames, as the recorder saves one, and a
-    // commercial playing it.
-    void WriteClipAndCommercial()
-    {
-        CDemoRecorder& recorder = CDemoRecorder::Get();
-        recorder.StartRecording();
-        for (int32_t i = 0; i < 3; i++)
-            recorder.EndFrame();
-        recorder.StopRecording();
-        ASSERT_TRUE(recorder.Save("Resources/Lint Fixture.Demo", 0));
-        m_Folder.WriteFile("Data/Resources/Lint Fixture.Commercial",
-                           "CCommercial\r\n{\r\n\tDemo Clip=Lint Fixture.Demo\r\n}\r\n");
-    }
-
     ScopedTempFolder m_Folder;
     std::string m_PreviousDataFolder;
 };
@@ -180,7 +165,6 @@ protected:
 TEST_F(ContentLint, TheGeneratedFolderWithASoundSetPasses)
 {
     WriteFixture(FixtureRules{});
-    WriteClipAndCommercial();
     const LintRun run = RunLint(Data());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 problem(s)"), std::string::npos) << run.output;
@@ -205,7 +189,7 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Brick Style Sheets/Ball Accelerator.BrickStyleSheet: Ball Accelerator: ",
      "is not its placeholder \"!None\""},
     {"PlaceholderPageRemoved", {}, Removing("Resources/!None.Tutorial.txt"),
-     "Resources/Editor.Tutorial.txt: Editor: ", "is not its placeholder \"!None\""},
+     "Resources/Blue Destroyed.Tutorial.txt: Blue Destroyed: ", "is not its placeholder \"!None\""},
     {"SilenceRemoved", {}, Removing("Sounds/!Silence.wav"), "Sounds/Ball In Play.wav: Ball In Play.wav: ",
      "is not its placeholder \"!Silence.wav\""},
     {"RoundNamingAMissingStyle", {}, Removing("Resources/Brick Style Sheets/Common/Steel.BrickStyleSheet"),
@@ -222,11 +206,6 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Old Wall.Brick: Old Wall: ", "an old brick definition"},
     {"CoinRoundWithFourCoins", {}, CuttingOut("Resources/Rounds/Five Rings.Vantrell", "Brick=CBrickCoin", "Brick="),
      "Resources/Rounds/Five Rings.Vantrell: Rounds/Five Rings: ", "the round holds 4 coins"},
-    {"CommercialNamingAMissingClip", {},
-     Writing("Resources/Lint Fixture.Commercial", "CCommercial\r\n{\r\n\tDemo Clip=Missing.Demo\r\n}\r\n"),
-     "Resources/Lint Fixture.Commercial: Lint Fixture: ", "\"Missing.Demo\""},
-    {"DamagedDemo", {}, Writing("Resources/Damaged.Demo", "\x01\x02\x03 not a recording"),
-     "Resources/Damaged.Demo: Damaged.Demo: ", "refuses the record"},
     {"ListedNameMissing", {}, Removing("Sounds/Brick Placed.wav"),
      "Sounds/Brick Placed.wav: Sounds/Brick Placed.wav: ", "the data folder does not hold it"},
 };

@@ -63,6 +63,7 @@ public:
     void ForgetTooltipOf(const CJWindow* window);
     // A status line that shows tooltip texts in place of the box.
     void SetTooltipTarget(CJWindow* window, bool takesHoverTexts);
+    CJWindow* GetTooltipTarget() const { return m_pTooltipTarget; }
     const CString& GetTooltipText() const { return m_TooltipText; }
     const CString& GetWrappedTooltipText() const { return m_WrappedTooltip; }
     const CRect& GetTooltipBox() const { return m_TooltipBox; }

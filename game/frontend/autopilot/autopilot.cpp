@@ -19,6 +19,7 @@
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/autopilot/game_state_query.h"
+#include "game/frontend/tutorial/show_tutorial.h"
 
 namespace {
 
@@ -353,6 +354,8 @@ bool CAutopilot::Run(const AutopilotCommand& command)
     }
     else if (name == "quit")
         PostWindowClose(GetMainWindow());
+    else if (name == "tutorials")
+        DismissTutorialPages();
     return false;
 }
 

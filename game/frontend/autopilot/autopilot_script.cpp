@@ -141,6 +141,8 @@ bool CheckCommand(const AutopilotCommand& command, std::string& error)
         fits = n == 1 && (w[0] == "on" || w[0] == "off");
     else if (name == "quit")
         fits = n == 0;
+    else if (name == "tutorials")
+        fits = n == 1 && w[0] == "dismiss";
     else
     {
         error = "unknown command \"" + name + "\"";

@@ -1,6 +1,7 @@
 #include "game/frontend/controller/controller_hooks.h"
 
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield_hooks.h"
 
 namespace {
@@ -24,6 +25,8 @@ void InstallControllerHooks()
     hooks.GetDrawFrame = []() { return GetGameController()->GetDirtyRectFrame(); };
     hooks.IsInPlayState = []() { return GetGameController()->IsPlaying(); };
     hooks.LeavePlay = []() { GetGameController()->SetStateOther(); };
+    hooks.ShowTutorial = &ShowTutorial;
+    hooks.ShowTutorialPage = &ShowTutorialPage;
 }
 
 void RemoveControllerHooks()

@@ -37,15 +37,16 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
                              "screenshot \"Shot.tga\"\n"
                              "follow-ball on\n"
                              "follow-ball off\n"
+                             "tutorials dismiss\n"
                              "quit\n";
     std::vector<AutopilotCommand> commands;
     int32_t line = 0;
     std::string error;
     ASSERT_TRUE(ParseAutopilotScript(good, commands, line, error)) << line << ": " << error;
-    ASSERT_EQ(commands.size(), 27u);
+    ASSERT_EQ(commands.size(), 28u);
     EXPECT_EQ(commands[5].words, (std::vector<std::string>{"window", "Main Menu"}));
     EXPECT_EQ(commands[14].words, (std::vector<std::string>{"Hello you"}));
-    EXPECT_EQ(commands.back().line, 28);
+    EXPECT_EQ(commands.back().line, 29);
 
     const struct
     {
@@ -56,6 +57,7 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
         {"expect colour 3\n", 1},        {"type \"open\n", 1},    {"click 1 2 sideways\n", 1},
         {"wait-until state 2 3 4\n", 1}, {"expect score 3\n", 1}, {"wait 99999999999\n", 1},
         {"follow-ball maybe\n", 1},     {"follow-ball\n", 1},
+        {"tutorials keep\n", 1},
     };
     for (const auto& c : bad)
     {
