@@ -11,6 +11,7 @@
 #include "content/content_tree.h"
 #include "engine/app/game_services.h"
 #include "engine/core/lists/list_registry.h"
+#include "engine/object/libraries/resource_library.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/screen/screen_frame.h"
@@ -279,4 +280,36 @@ TEST_F(GameControllerContentTest, VersionTextStandsAtTheBottomRightInTheMenuOnly
     controller.GoToMainMenu();
     controller.Draw();
     EXPECT_EQ(ReadVersionCorner(*controller.GetBackgroundFrame()), inMenu);
+}
+
+namespace {
+
+std::vector<std::string> s_ArmedLibraries;
+
+} // namespace
+
+// Loading arms the game's libraries in its fixed order, after the engine's
+// own.
+TEST_F(GameControllerContentTest, LoadingArmsTheLibrariesInItsOrder)
+{
+    s_ArmedLibraries.clear();
+    SetLibraryInitTrace([](const char* name) { s_ArmedLibraries.push_back(name); });
+    Start();
+    SetLibraryInitTrace(nullptr);
+    const std::vector<std::string> expected = {"Frames",
+                                               "Frame Overlay Options",
+                                               "Fonts",
+                                               "General Objects",
+                                               "User Interface Textures",
+                                               "Module Info",
+                                               "PowerUp",
+                                               "BrickStyleSheet",
+                                               "Sequences",
+                                               "Brick Info",
+                                               "Background Definition",
+                                               "Rounds",
+                                               "Skin Themes",
+                                               "Round Sets",
+                                               "Particle Generators"};
+    EXPECT_EQ(s_ArmedLibraries, expected);
 }
