@@ -47,9 +47,8 @@ protected:
     {
         const std::string command = "cd '" + m_Temp.Path() + "program' && P='" + Program() +
                                     "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 "
-                                    "XDG_RUNTIME_DIR='" +
-                                    m_Temp.Path() + "runtime' XDG_CONFIG_HOME='" + m_Temp.Path() + "config' sh -c '" +
-                                    line + "' 2>'" + m_Temp.Path() + "stderr'";
+                                    "XDG_RUNTIME_DIR='" + m_Temp.Path() + "runtime' XDG_CONFIG_HOME='" +
+                                    m_Temp.Path() + "config' sh -c '" + line + "' 2>'" + m_Temp.Path() + "stderr'";
         const int status = std::system(command.c_str());
         std::ifstream in(m_Temp.Path() + "stderr");
         std::stringstream text;
@@ -118,9 +117,8 @@ TEST_F(ProgramTest, AnUnwritableProgramFolderStartsWithItsSettingsInTheUserFolde
 {
     // A folder in the old probe file's place leaves no trace on the probe.
     fs::create_directories(ProgramFile("TestDestinationReadibility.txt"));
-    fs::permissions(m_Temp.Path() + "program",
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+    fs::permissions(m_Temp.Path() + "program", fs::perms::owner_write | fs::perms::group_write |
+                                                   fs::perms::others_write, fs::perm_options::remove);
     EXPECT_EQ(Run("\"$P\" /exit"), 0) << m_Stderr;
     fs::permissions(m_Temp.Path() + "program", fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(m_Stderr.find("Executable path is not writable"), std::string::npos) << m_Stderr;
