@@ -51,6 +51,8 @@ lint_content() {
   "$root/build/$build/content_lint" "$root/build/$build/game/Data" "$root/content/README.md"
 }
 
+# The suite includes the tests labelled "x11": they start their own X
+# server, which the dependencies above installed.
 stage "tests (warnings as errors build)" run_suite werror
 stage "content lint (warnings as errors build)" lint_content werror
 stage "build (ASan + UBSan, with the fuzz targets)" "$root/scripts/build.sh" asan -DCMAKE_BUILD_TYPE=Debug \

@@ -4,7 +4,7 @@
 
 #include "content/lint/lint_fatal_catcher.h"
 #include "content/lint/lint_report.h"
-#include "engine/app/game_services.h"
+#include "engine/app/interface_libraries.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/graphics/formats/pixel_formats.h"
@@ -28,7 +28,7 @@ void ArmGameLibraries()
 {
     InitPixelFormatTables("Palettes", "GamePalette");
     GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
-    GetGameServices().InitInterfaceLibraries();
+    InitInterfaceLibraries();
     InitCatalogueLibrary(GetTutorialLibrary(), LIBRARY_TUTORIAL);
     InitCatalogueLibrary(GetGeneralObjectList(), LIBRARY_GENERAL_OBJECTS);
     InitCatalogueLibrary(GetInterfaceTextureList(), LIBRARY_USER_INTERFACE_TEXTURES);
@@ -77,8 +77,9 @@ void LintEveryLibraryItem(CLintFatalCatcher& catcher, CLintReport& report)
             const std::string item = library->GetNameString(i).GetText();
             CObject* object = nullptr;
             if (catcher.Run(report, file, item, [&] { object = library->GetItemObject(i); }) && object == nullptr)
-                report.Add(file, item, "the file does not read as an item of \"" +
-                                           std::string(library->GetListName().GetText()) + "\"");
+                report.Add(file, item,
+                           "the file does not read as an item of \"" + std::string(library->GetListName().GetText()) +
+                               "\"");
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/app/frame_time_average.h"
 #include "engine/app/game_services.h"
+#include "engine/app/interface_libraries.h"
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/main_window.h"
@@ -135,7 +136,6 @@ bool SetScreenModeOrDeeper(int32_t width, int32_t height, int32_t& depth)
     return screen->SetScreenMode(modeWidth, modeHeight, depth, depth);
 }
 
-
 } // namespace
 
 CDeferredDeletion::~CDeferredDeletion() = default;
@@ -207,13 +207,13 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
     CScreenFrame* screen = GetScreenFrame();
     GetLoadingMessageWriter().SetSize(screen->GetWidth(), screen->GetHeight());
 
-    CGameServices& services = GetGameServices();
-    services.InitInterfaceLibraries();
+    InitInterfaceLibraries();
     GetListRegistry().LoadAll();
     RequireEngineLibraries();
     if (slideShow)
-        services.ShowCompanyLogo(slideShow);
+        ShowCompanyLogo(slideShow);
 
+    CGameServices& services = GetGameServices();
     // The intro plays during loading only from an installed copy: from a
     // read-only medium its reads would slow the loading down.
     if (services.StartSound(introTrack) && writable)
@@ -611,10 +611,10 @@ float GetProcessorSpeedFactor(int32_t family, int32_t model, int32_t stepping)
         float factor;
     };
     static const Row kRows[] = {
-        {5, 2, 4, 0.37593985f},  {5, 8, 12, 1.4323308f}, {6, 3, 3, 1.0f},        {6, 3, 4, 1.0f},
-        {6, 5, 1, 1.2518797f},   {6, 5, 2, 1.5037594f},  {6, 7, 2, 1.6917293f},  {6, 7, 3, 2.0676692f},
-        {6, 8, 1, 2.8195488f},   {6, 8, 3, 2.8195488f},  {6, 8, 6, 3.0075188f},  {15, 0, 10, 6.3909774f},
-        {15, 1, 2, 6.3909774f},  {15, 2, 4, 6.766917f},  {15, 2, 7, 11.552631f}, {15, 2, 9, 11.552631f},
+        {5, 2, 4, 0.37593985f}, {5, 8, 12, 1.4323308f}, {6, 3, 3, 1.0f},        {6, 3, 4, 1.0f},
+        {6, 5, 1, 1.2518797f},  {6, 5, 2, 1.5037594f},  {6, 7, 2, 1.6917293f},  {6, 7, 3, 2.0676692f},
+        {6, 8, 1, 2.8195488f},  {6, 8, 3, 2.8195488f},  {6, 8, 6, 3.0075188f},  {15, 0, 10, 6.3909774f},
+        {15, 1, 2, 6.3909774f}, {15, 2, 4, 6.766917f},  {15, 2, 7, 11.552631f}, {15, 2, 9, 11.552631f},
     };
     for (const Row& row : kRows)
     {

@@ -4,12 +4,6 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/sound/sound_manager.h"
 #include "engine/app/sound/sound_startup.h"
-#include "engine/graphics/fonts/font_file_list.h"
-#include "engine/graphics/fonts/font_library.h"
-#include "engine/graphics/slides/frame_overlay.h"
-#include "engine/graphics/slides/slide_show.h"
-#include "engine/graphics/frames/stand_alone_frame_list.h"
-#include "engine/object/libraries/library_catalogue.h"
 
 CGameServices::~CGameServices() = default;
 
@@ -60,22 +54,6 @@ void CGameServices::StopSoundCallbacks()
 void CGameServices::ShutDownSound()
 {
     ::ShutDownSound();
-}
-
-void CGameServices::InitInterfaceLibraries()
-{
-    InitCatalogueLibrary(GetFrameList(), LIBRARY_FRAMES);
-    InitCatalogueLibrary(GetFrameOverlayLibrary(), LIBRARY_FRAME_OVERLAY_OPTIONS);
-    BuildFontFileList();
-    InitCatalogueLibrary(GetFontLibrary(), LIBRARY_FONTS);
-}
-
-void CGameServices::ShowCompanyLogo(CSlideShow* slideShow)
-{
-    CFrame* logo = nullptr;
-    CFrameOverlayOptions* overlays = nullptr;
-    if (slideShow != nullptr && FindPictureWithOverlays("CompanyLogo", logo, overlays))
-        slideShow->ShowFrame(logo, overlays);
 }
 
 static CGameServices s_BaseServices;

@@ -2,19 +2,16 @@
 
 #include <cstdint>
 
-class CSlideShow;
-
 // The calls of the program's start-up, loop and shutdown that lead out of
 // the runtime: into the game's own set-up, which lives above the engine,
-// and into parts of the engine that arrive after the runtime (the loading
-// slide show, the interface libraries). The runtime makes every such call
+// and into the sound layer. The runtime makes every such call
 // through the one installed services object, so tests replace it by one
 // that records what was asked, and a part that arrives fills its call here
 // without touching the runtime.
 //
 // The base answers as the engine stands: the sound and music calls go to
-// the sound layer, and the steps of parts not yet there do nothing. There
-// is no game: the program entry installs services that build it.
+// the sound layer. There is no game: the program entry installs services
+// that build it.
 class CGameServices
 {
 public:
@@ -43,11 +40,6 @@ public:
     // at the end the device itself.
     virtual void StopSoundCallbacks();
     virtual void ShutDownSound();
-
-    // Start-up steps of the screen's neighbours: the interface and font
-    // libraries, the company logo on the loading slide show.
-    virtual void InitInterfaceLibraries();
-    virtual void ShowCompanyLogo(CSlideShow* slideShow);
 };
 
 // The installed services; the base until something else is installed.

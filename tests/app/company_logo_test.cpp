@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/game_services.h"
+#include "engine/app/interface_libraries.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/files/stream.h"
@@ -67,11 +67,10 @@ protected:
 TEST_F(CompanyLogoTest, LogoIsShownCentredWithItsOverlayText)
 {
     WriteCompanyLogo(Absolute("Data"));
-    CGameServices services;
-    services.InitInterfaceLibraries();
+    InitInterfaceLibraries();
     EXPECT_EQ(GetFontFileList().GetCount(), 1u);
     CSlideShow show;
-    services.ShowCompanyLogo(&show);
+    ShowCompanyLogo(&show);
     ASSERT_NE(show.GetCurrentSlide(), nullptr);
     const CFrame& slide = *show.GetCurrentSlide()->frame;
     // The overlay went onto a copy of the library's picture.
@@ -98,11 +97,10 @@ TEST_F(CompanyLogoTest, LogoIsShownCentredWithItsOverlayText)
 TEST_F(CompanyLogoTest, WithoutALogoNothingIsShown)
 {
     WriteLogoFont(Absolute("Data"));
-    CGameServices services;
-    services.InitInterfaceLibraries();
+    InitInterfaceLibraries();
     CSlideShow show;
     const int flips = m_Display.flips;
-    services.ShowCompanyLogo(&show);
+    ShowCompanyLogo(&show);
     EXPECT_EQ(show.GetCurrentSlide(), nullptr);
     EXPECT_EQ(m_Display.flips, flips);
 }
@@ -110,8 +108,7 @@ TEST_F(CompanyLogoTest, WithoutALogoNothingIsShown)
 TEST_F(CompanyLogoTest, OverlayReferenceDrawsTheSetOnItsPicture)
 {
     WriteCompanyLogo(Absolute("Data"));
-    CGameServices services;
-    services.InitInterfaceLibraries();
+    InitInterfaceLibraries();
     CFrameOverlayLibrary& overlays = GetFrameOverlayLibrary();
     const int32_t index = overlays.Find("CompanyLogo", -1);
     ASSERT_GE(index, 0);
@@ -133,8 +130,7 @@ TEST_F(CompanyLogoTest, OverlayReferenceDrawsTheSetOnItsPicture)
 TEST_F(CompanyLogoTest, OverlayReferenceWithoutPicturesDrawsNothing)
 {
     WriteText("Resources/Lonely.FOO", "CFrameOverlayOptions\r\n{\r\n}\r\n");
-    CGameServices services;
-    services.InitInterfaceLibraries();
+    InitInterfaceLibraries();
     CFrameOverlayLibrary& overlays = GetFrameOverlayLibrary();
     std::unique_ptr<CResourceRef> reference(overlays.GetReferenceFactory()(&overlays, 0));
     CRect bounds;

@@ -14,7 +14,10 @@
 #include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/images/frame_cache_files.h"
+#include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/fake_display_device.h"
@@ -33,8 +36,9 @@ bool LineTablesBuilt()
     return PaletteChannelTables[0][1] == 255 && PaletteChannelTables[1][1] == 255 && PaletteChannelTables[2][1] == 255;
 }
 
-// Says what the start-up asked of the world outside the runtime, and
-// whether the line tables, built after the sound starts, already stood;
+// Says what the start-up asked of the world outside the runtime, whether
+// the line tables, built after the sound starts, already stood, and which
+// of the interface libraries were armed by then;
 // the sound is "there" and the music folder always holds the intro.
 class CRecordingServices : public CGameServices
 {
@@ -43,6 +47,8 @@ public:
     {
         log.push_back(std::string("start sound ") + (introTrack ? introTrack : "(none)") +
                       (LineTablesBuilt() ? " after the line tables" : ""));
+        armedLibraries = {GetFrameList().GetListName().GetText(), GetFrameOverlayLibrary().GetListName().GetText(),
+                          GetFontLibrary().GetListName().GetText()};
         return introTrack != nullptr;
     }
     void StartIntroTrack() override
@@ -55,11 +61,11 @@ public:
             PushSdlEvent(quit);
         }
     }
-    void InitInterfaceLibraries() override { log.push_back("interface libraries"); }
     void StopSoundCallbacks() override { log.push_back("stop sound callbacks"); }
     void ShutDownSound() override { log.push_back("shut down sound"); }
 
     std::vector<std::string> log;
+    std::vector<std::string> armedLibraries;
     bool quitWhileLoading = false;
 };
 
@@ -82,6 +88,8 @@ protected:
         SetDataFolder(".");
         setenv("XDG_CONFIG_HOME", Absolute("config").c_str(), 1);
         m_PreviousServices = SetGameServices(&m_Services);
+        // The start-up refuses a data folder without a font.
+        m_Folder.WriteFile("Data/Resources/Fonts/Plain.FONT.TXT", "");
         SetNoLossyFrameImages(false);
         m_Display.SetModes({{640, 480, 16}, {800, 600, 16}, {800, 600, 32}});
         std::memset(PaletteChannelTables, 0, sizeof PaletteChannelTables);
@@ -124,8 +132,8 @@ TEST_F(GameStartupTest, WritableFolderKeepsTheSettingsBesideTheProgramAndStartsT
     {
         CStartedGame game;
         EXPECT_EQ(GetGameObject(), &game);
-        EXPECT_EQ(m_Services.log,
-                  (std::vector<std::string>{"interface libraries", "start sound Intro.wav", "intro sounding"}));
+        EXPECT_EQ(m_Services.log, (std::vector<std::string>{"start sound Intro.wav", "intro sounding"}));
+        EXPECT_EQ(m_Services.armedLibraries, (std::vector<std::string>{"Frames", "Frame Overlay Options", "Fonts"}));
         EXPECT_TRUE(LineTablesBuilt());
         EXPECT_EQ(GetScreenFrame()->GetWidth(), 800);
         EXPECT_FALSE(fs::exists(Absolute("TestSave.dat")));

@@ -80,6 +80,17 @@ TEST_F(ProgramTest, ExitSwitchStartsEverythingAndSavesTheScreenSize)
     EXPECT_FALSE(fs::exists(ProgramFile("TestSave.dat")));
 }
 
+// Repeated starts that end after loading: every one ends cleanly and each
+// leaves player 1's controls bound to the keyboard.
+TEST_F(ProgramTest, FourExitStartsEachEndCleanlyWithTheKeyboardBound)
+{
+    for (int32_t start = 0; start < 4; start++)
+    {
+        ASSERT_EQ(Run("\"$P\" /exit"), 0) << "start " << start << ": " << m_Stderr;
+        EXPECT_NE(Settings().find("\r\nControler ID Number=0\r\n"), std::string::npos) << Settings();
+    }
+}
+
 TEST_F(ProgramTest, SizeSwitchesLeaveTheSettingsFileAsItWas)
 {
     ASSERT_EQ(Run("\"$P\" /exit"), 0) << m_Stderr;

@@ -11,6 +11,7 @@
 #include "content/content_tree.h"
 #include "engine/app/game_services.h"
 #include "engine/core/lists/list_registry.h"
+#include "engine/object/libraries/resource_library.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/screen/screen_frame.h"
@@ -23,6 +24,8 @@
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "engine/app/input/mouse_state.h"
+#include "engine/graphics/frames/dirty_cell_grid.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"
@@ -279,4 +282,89 @@ TEST_F(GameControllerContentTest, VersionTextStandsAtTheBottomRightInTheMenuOnly
     controller.GoToMainMenu();
     controller.Draw();
     EXPECT_EQ(ReadVersionCorner(*controller.GetBackgroundFrame()), inMenu);
+}
+
+namespace {
+
+std::vector<std::string> s_ArmedLibraries;
+
+} // namespace
+
+// Loading arms the game's libraries in its fixed order, after the engine's
+// own.
+TEST_F(GameControllerContentTest, LoadingArmsTheLibrariesInItsOrder)
+{
+    s_ArmedLibraries.clear();
+    SetLibraryInitTrace([](const char* name) { s_ArmedLibraries.push_back(name); });
+    Start();
+    SetLibraryInitTrace(nullptr);
+    const std::vector<std::string> expected = {"Frames",
+                                               "Frame Overlay Options",
+                                               "Fonts",
+                                               "General Objects",
+                                               "User Interface Textures",
+                                               "Module Info",
+                                               "PowerUp",
+                                               "BrickStyleSheet",
+                                               "Sequences",
+                                               "Brick Info",
+                                               "Background Definition",
+                                               "Rounds",
+                                               "Skin Themes",
+                                               "Round Sets",
+                                               "Particle Generators"};
+    EXPECT_EQ(s_ArmedLibraries, expected);
+}
+
+namespace {
+
+// The cells the last presented draw copied to the screen.
+uint32_t CellsOfLastDraw(const CDirtyRectFrame& frame)
+{
+    const uint32_t buffer = (frame.GetCurrentBuffer() + frame.GetBufferCount() - 1) % frame.GetBufferCount();
+    const CDirtyCellGrid& grid = frame.GetPreviousGrid(buffer);
+    uint32_t dirty = 0;
+    for (uint32_t row = 0; row < grid.GetRows(); row++)
+    {
+        for (uint32_t column = 0; column < grid.GetColumns(); column++)
+            dirty += grid.IsDirty(column, row);
+    }
+    return dirty;
+}
+
+} // namespace
+
+// Every frame of a fade is drawn whole; at full brightness only what
+// changed is copied, and the brightness setting forces nothing lasting.
+TEST_F(GameControllerContentTest, FadeFramesAreDrawnWholeLaterFramesOnlyWhatChanged)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    const CDirtyRectFrame& frame = *controller.GetDirtyRectFrame();
+    const CDirtyCellGrid& grid = frame.GetPreviousGrid(0);
+    auto drawFrames = [&controller, &frame](int32_t count) {
+        std::vector<uint32_t> cells;
+        for (int32_t i = 0; i < count; i++)
+        {
+            controller.Update(1.0f / 60.0f);
+            EXPECT_TRUE(controller.Draw());
+            cells.push_back(CellsOfLastDraw(frame));
+        }
+        return cells;
+    };
+    const std::vector<uint32_t> first = drawFrames(8);
+    const uint32_t all = grid.GetColumns() * grid.GetRows();
+    EXPECT_EQ(first.front(), all) << "the first frame at full brightness";
+    EXPECT_LT(first.back(), all / 2);
+
+    CScreenFrame* screen = GetScreenFrame();
+    screen->SetFadeFactor(0.5f);
+    for (uint32_t cells : drawFrames(4))
+        EXPECT_EQ(cells, all);
+
+    screen->SetFadeFactor(1.0f);
+    screen->SetBrightness(0.8f);
+    const std::vector<uint32_t> brighter = drawFrames(6);
+    screen->SetBrightness(1.0f);
+    EXPECT_LT(brighter.back(), all / 2);
 }

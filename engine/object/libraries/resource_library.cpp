@@ -326,6 +326,17 @@ bool CObjectLibrary::IsEnumerated()
     return !m_EnumerationPending;
 }
 
+namespace {
+
+LibraryInitTrace s_LibraryInitTrace = nullptr;
+
+} // namespace
+
+void SetLibraryInitTrace(LibraryInitTrace trace)
+{
+    s_LibraryInitTrace = trace;
+}
+
 void CObjectLibrary::Init(const char* displayName, const char* folder, int32_t flags)
 {
     m_EnumerationPending = true;
@@ -333,6 +344,8 @@ void CObjectLibrary::Init(const char* displayName, const char* folder, int32_t f
     m_EnumerationFlags = flags;
     if (displayName == nullptr)
         return;
+    if (s_LibraryInitTrace != nullptr)
+        s_LibraryInitTrace(displayName);
     // Registered without its folder, so the start-up arming of registered
     // folders leaves it alone.
     m_pDisplayName = displayName;

@@ -53,7 +53,7 @@ public:
 
     // Named-list operations. Those that read names, counts or objects list
     // the folder first when that is still pending.
-    const char* GetName(uint32_t index) override;  // null beyond the count
+    const char* GetName(uint32_t index) override; // null beyond the count
     CString GetNameString(uint32_t index) override;
     // The item's own "Name" where the catalogue says so (loading the item),
     // else its item name.
@@ -185,3 +185,8 @@ public:
     T* GetItemObject(uint32_t index) { return static_cast<T*>(CObjectLibrary::GetItemObject(index)); }
     T* GetByName(const char* name) { return static_cast<T*>(CObjectLibrary::GetByName(name)); }
 };
+
+// A test's look at start-up: called with each library's display name as
+// Init arms it, in that order. Null (the default) for none.
+using LibraryInitTrace = void (*)(const char* displayName);
+void SetLibraryInitTrace(LibraryInitTrace trace);

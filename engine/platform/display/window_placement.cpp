@@ -21,9 +21,45 @@ static bool IsLive(WindowHandle window)
     return window && SDL_WasInit(SDL_INIT_VIDEO);
 }
 
+// The full-screen state is a request to the window manager; where there is
+// none (a bare X server) the window would keep its size and place while the
+// renderer draws for the display's, showing the top left of a larger
+// picture. So the window also covers its display itself, without a frame:
+// then the size the renderer scales to is the window's real one, with or
+// without a manager. The size is taken at once; the place only by a shown
+// window outside the full-screen state, so a shown window leaves the state
+// for the move.
+static bool GetDisplayBoundsOf(WindowHandle window, SDL_Rect& bounds)
+{
+    const int display = SDL_GetWindowDisplayIndex(window);
+    return display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0;
+}
+
+static void CoverDisplay(WindowHandle window)
+{
+    SDL_Rect bounds;
+    if (!GetDisplayBoundsOf(window, bounds))
+        return;
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 bool PlaceWindowFullScreen(WindowHandle window)
 {
-    return IsLive(window) && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (!IsLive(window))
+        return false;
+    SDL_Rect bounds;
+    if (GetDisplayBoundsOf(window, bounds))
+    {
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+    }
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        return false;
+    if (IsWindowShown(window))
+        CoverDisplay(window);
+    return true;
 }
 
 bool PlaceWindowWindowed(WindowHandle window, int32_t clientWidth, int32_t clientHeight)
@@ -32,6 +68,7 @@ bool PlaceWindowWindowed(WindowHandle window, int32_t clientWidth, int32_t clien
         return false;
     if (SDL_SetWindowFullscreen(window, 0) != 0)
         return false;
+    SDL_SetWindowBordered(window, SDL_TRUE);
     SDL_SetWindowSize(window, clientWidth, clientHeight);
 
     SDL_Rect usable;
@@ -60,8 +97,11 @@ void MoveWindowTo(WindowHandle window, int32_t x, int32_t y)
 
 void ShowWindow(WindowHandle window)
 {
-    if (IsLive(window))
-        SDL_ShowWindow(window);
+    if (!IsLive(window))
+        return;
+    SDL_ShowWindow(window);
+    if (IsWindowFullScreen(window))
+        CoverDisplay(window);
 }
 
 bool IsWindowShown(WindowHandle window)

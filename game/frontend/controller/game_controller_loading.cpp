@@ -1,6 +1,7 @@
 #include "game/frontend/controller/game_controller.h"
 
 #include <cstring>
+#include <memory>
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/input/keyboard_state.h"
@@ -9,6 +10,8 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
@@ -31,6 +34,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/frontend/controller/typed_words.h"
+#include "game/frontend/loading/channel_picture.h"
 #include "game/frontend/loading/loading_feedback.h"
 #include "game/frontend/score_board/score_board.h"
 #include "game/frontend/controls/player_controls_defaults.h"
@@ -61,6 +65,9 @@ void CGameController::LoadResources(CSlideShow* slideShow)
     SetObjectLoadingCallback(nullptr);
     ResetLoadingFeedback();
     delete slideShow;
+    // An 8-bit picture means nothing without the palette it was drawn for.
+    if (GetDisplayBitDepth() == 8)
+        m_pDirtyRectFrame->SetPalette(GetCurrentPalette());
 
     const CTessivueLayout& layout = GetTessivueLayout();
     CFontLibrary& fonts = GetFontLibrary();
@@ -126,6 +133,8 @@ void CGameController::ShowChannelAndSplash(CSlideShow* slideShow)
 {
     if (slideShow == nullptr)
         return;
+    if (std::unique_ptr<CFrame> channel = LoadChannelPicture())
+        slideShow->Show(new CSlide{channel.release(), true}, nullptr, nullptr);
     CFrame* splash = nullptr;
     CFrameOverlayOptions* overlays = nullptr;
     if (FindPictureWithOverlays("Splash", splash, overlays))

@@ -22,11 +22,10 @@
 
 namespace {
 
-// No sound device and no libraries: the start-up needs none here.
+// No sound device: the start-up needs none here.
 class CSilentServices : public CGameServices
 {
 public:
-    void InitInterfaceLibraries() override {}
     bool StartSound(const char*) override { return false; }
     void StopSoundCallbacks() override {}
     void ShutDownSound() override {}
@@ -57,6 +56,8 @@ protected:
         SetDataFolder(".");
         setenv("XDG_CONFIG_HOME", Absolute("config").c_str(), 1);
         m_PreviousServices = SetGameServices(&m_Services);
+        // The start-up refuses a data folder without a font.
+        m_Folder.WriteFile("Data/Resources/Fonts/Plain.FONT.TXT", "");
         m_Display.SetModes({{800, 600, 16}});
         m_SavedHooks = GetWindowTreeHooks();
         ResetToolkitState();
