@@ -1,6 +1,8 @@
 #include "game/frontend/controller/controller_hooks.h"
 
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/statistics/statistics_window.h"
 #include "game/playfield/round/playfield_hooks.h"
 
 namespace {
@@ -24,6 +26,10 @@ void InstallControllerHooks()
     hooks.GetDrawFrame = []() { return GetGameController()->GetDirtyRectFrame(); };
     hooks.IsInPlayState = []() { return GetGameController()->IsPlaying(); };
     hooks.LeavePlay = []() { GetGameController()->SetStateOther(); };
+    hooks.OpenPauseMenu = []() { OpenPauseMenu(); };
+    hooks.OpenStatisticsWindow = [](uint32_t difficulty, CGameStats* game, const CString& message) {
+        OpenStatisticsWindow(static_cast<int32_t>(difficulty), game, &message);
+    };
 }
 
 void RemoveControllerHooks()

@@ -43,6 +43,7 @@ public:
     ~CGameController() override;
 
     void LoadResources(CSlideShow* slideShow) override;
+    bool OnCharacterTyped(int32_t keyCode) override;
     void Update(float step) override;
     bool Draw() override;
     void OnScreenBuffersChanged() override;
@@ -82,6 +83,10 @@ public:
     bool ResumeGame();
     void ShowAttractRound(int32_t round);
     void SetStateOther() { m_State = STATE_OTHER; }
+
+    // The pause menu opens over the screen, "Timeout.wav" sounding only
+    // when it did.
+    void PauseWithSound();
 
     // The main menu's window opens over the attract round (centred).
     void CreateMainMenu();

@@ -7,3 +7,7 @@ void LoadCommercials()
 void UpdateCommercialText(CCommercial&, float)
 {
 }
+
+void OpenEditPlayerDialog(CJWindow*, uint32_t, const CString&)
+{
+}
