@@ -119,6 +119,8 @@ void CPauseMenu::AddButtons(bool canSuspend)
     BringToFront(m_pContinue);
     SetDefaultButton(m_pContinue);
     SetCancelButton(m_pContinue);
+    // The statistics caption has no marked letter of its own.
+    AssignAutoHotkeys();
 }
 
 void CPauseMenu::OnCommand(CJWindow* source, int32_t code)
