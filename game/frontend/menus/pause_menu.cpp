@@ -204,9 +204,7 @@ bool OpenPauseMenu()
     CScreenWindow* root = GetScreenWindow();
     if (root == nullptr || CPauseMenu::GetOpenMenu() != nullptr)
         return false;
-    CGameController* controller = GetGameController();
-    if (controller == nullptr)
-        return false;
-    controller->AddTopLevelWindow(new CPauseMenu(root), false);
+    // In front, where the menu placed itself.
+    root->AddChildFront(new CPauseMenu(root));
     return true;
 }
