@@ -8,7 +8,13 @@
 #include "engine/app/game_base.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/statistics/statistics_page.h"
+#include "game/frontend/statistics/statistics_window.h"
+#include "game/records/stats.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
 #include "tests/support/fnv1a.h"
@@ -83,6 +89,8 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
 
     std::map<std::string, CRect> seen;
     bool started = false;
+    bool deletionTried = false;
+    uint32_t playersAfterDeletion = 0;
     bool pauseWasCentred = false;
     bool timeoutShown = false;
     uint32_t reserveAtPause = 0;
@@ -91,7 +99,26 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     while (session.Pass() && passes++ < 20000)
     {
         if (!started && controller->GetState() == CGameController::STATE_MAIN_MENU)
+        {
+            // Ada plays, so that her profile could be chosen for deletion.
+            CPlayerStats* ada = new CPlayerStats;
+            ada->m_Name = "Ada";
+            GetStats().AddPlayer(ada);
             started = controller->StartNewGame(1, 0);
+        }
+        if (CStatisticsWindow* window = dynamic_cast<CStatisticsWindow*>(GetScreenWindow()->GetFrontChild());
+            window != nullptr && !deletionTried)
+        {
+            // Deleting the player of the game in play is refused: the game's
+            // end would go into another profile's records.
+            CPlayersPage& page = *window->GetPlayersPage();
+            CDeferredDestroyScope scope;
+            page.GetListBox()->SelectId(static_cast<int32_t>(GetStats().m_CurrentPlayer), true);
+            page.OnCommand(page.GetDeleteButton(), 0);
+            page.DeleteSelectedPlayer();
+            deletionTried = true;
+            playersAfterDeletion = GetStats().GetPlayerCount();
+        }
         for (const char* title : {"Pause", "Statistics", "Game Suspended"})
         {
             CRect rect;
@@ -113,6 +140,8 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     EXPECT_EQ(session.RunToEnd(1), 0);
     session.ShutDown();
     EXPECT_TRUE(started);
+    EXPECT_TRUE(deletionTried);
+    EXPECT_EQ(playersAfterDeletion, 2u);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(pauseMenusAtOnce, 1);
     EXPECT_TRUE(pauseWasCentred);
