@@ -82,6 +82,9 @@ void BuildStatisticsRows(CStats& stats)
         FuzzCheck(FormatPlayerRow(player, record).GetLength() > 0, "a player's row came out empty");
         for (uint32_t n = 0; n < record.m_AllGamesPlayedCount; n++)
         {
+            // The page leaves out the empty slots a hand-edited file may hold.
+            if (record.m_AllGamesPlayed[n] == nullptr)
+                continue;
             const CString row = FormatHighScoreRow(player.m_Name, *record.m_AllGamesPlayed[n]);
             for (int32_t column = 0; column < 6; column++)
                 CompareHighScoreCells(column, row, previous);

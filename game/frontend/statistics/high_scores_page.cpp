@@ -55,6 +55,9 @@ void CHighScoresPage::FillRows()
         for (uint32_t n = 0; n < record.m_AllGamesPlayedCount; n++)
         {
             const CGameStats* game = record.m_AllGamesPlayed[n];
+            // A hand-edited records file may leave a slot of the list empty.
+            if (game == nullptr)
+                continue;
             if (m_Difficulty >= 0 && game->m_LevelOfDifficulty != static_cast<uint32_t>(m_Difficulty))
                 continue;
             const int32_t entry = m_Rows.Add(FormatHighScoreRow(player.m_Name, *game), static_cast<int32_t>(index));

@@ -315,6 +315,22 @@ TEST_F(StatisticsWindowTest, TwoDeletionsInARowDeleteTheTwoChosenPlayers)
     EXPECT_EQ(RowOf(page, "Cy"), -1);
 }
 
+// A hand-edited records file may leave a slot of the high-score list
+// empty: the page shows the games there are.
+TEST_F(StatisticsWindowTest, AnEmptySlotOfTheHighScoreListIsLeftOut)
+{
+    CGameStats* lost = Archive(0, 300, 1);
+    Archive(0, 700, 1);
+    CPlayerStatsForRoundSet& record = RecordOf(0);
+    ASSERT_EQ(record.m_AllGamesPlayed[0], lost);
+    delete lost;
+    record.m_AllGamesPlayed[0] = nullptr;
+    CStatisticsWindow* window = Open();
+    const std::vector<std::string> rows = RowTexts(*window->GetHighScoresPage(0));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].substr(0, 8), "Ada\t700\t");
+}
+
 // A damaged records file may hold any time and any score: the rows show
 // zero or the largest time, and scores past 2^31 as they are.
 TEST_F(StatisticsWindowTest, TimesNoClockShowsAndHugeScoresReadSensibly)
