@@ -134,16 +134,20 @@ void CPlayersPage::EditPlayer()
     m_Changed = true;
 }
 
-void CPlayersPage::AskDeletion()
+int32_t CPlayersPage::SelectedDeletablePlayer()
 {
     const int32_t player = SelectedEditablePlayer();
+    if (player < 0 || !IsPlayersRunningGame(static_cast<uint32_t>(player)))
+        return player;
+    PlayRefusalSound();
+    return -1;
+}
+
+void CPlayersPage::AskDeletion()
+{
+    const int32_t player = SelectedDeletablePlayer();
     if (player < 0)
         return;
-    if (IsPlayersRunningGame(static_cast<uint32_t>(player)))
-    {
-        PlayRefusalSound();
-        return;
-    }
     CString text(s_DeleteText.GetText());
     text.FillStringToken(GetStats().GetPlayer(static_cast<uint32_t>(player))->m_Name);
     CJMessageBox* box =
@@ -154,14 +158,9 @@ void CPlayersPage::AskDeletion()
 
 void CPlayersPage::DeleteSelectedPlayer()
 {
-    const int32_t player = SelectedEditablePlayer();
+    const int32_t player = SelectedDeletablePlayer();
     if (player < 0)
         return;
-    if (IsPlayersRunningGame(static_cast<uint32_t>(player)))
-    {
-        PlayRefusalSound();
-        return;
-    }
     if (GetStats().DeletePlayer(static_cast<uint32_t>(player)))
         RefillRows();
     m_Changed = true;

@@ -75,6 +75,9 @@ protected:
 private:
     // The selected profile other than the guest, or -1.
     int32_t SelectedEditablePlayer();
+    // The same, but -1 with the refusal sound for the player of the game
+    // in play.
+    int32_t SelectedDeletablePlayer();
     void EditPlayer();
     void AskDeletion();
 
