@@ -4,6 +4,8 @@
 // start afresh with the guest; one that reads leaves a valid current
 // player. Any suspended game it names is then resumed on a three-round
 // set and played 60 steps: a resume refuses what the set cannot start.
+// The statistics window's rows are made of what was read, as the window
+// shows them: any time and any score a file holds formats and compares.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/platform/files/file_system.h"
 #include "fuzz/support/fuzz_input.h"
+#include "game/frontend/statistics/statistics_rows.h"
 #include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
 #include "tests/support/playfield_fixtures.h"
@@ -69,6 +72,27 @@ CResumeSet& ResumeSet()
     return s_Set;
 }
 
+void BuildStatisticsRows(CStats& stats)
+{
+    CString previous;
+    for (uint32_t index = 0; index < stats.GetPlayerCount(); index++)
+    {
+        CPlayerStats& player = *stats.GetPlayer(index);
+        const CPlayerStatsForRoundSet& record = *GetCurrentSetRecord(player);
+        FuzzCheck(FormatPlayerRow(player, record).GetLength() > 0, "a player's row came out empty");
+        for (uint32_t n = 0; n < record.m_AllGamesPlayedCount; n++)
+        {
+            // The page leaves out the empty slots a hand-edited file may hold.
+            if (record.m_AllGamesPlayed[n] == nullptr)
+                continue;
+            const CString row = FormatHighScoreRow(player.m_Name, *record.m_AllGamesPlayed[n]);
+            for (int32_t column = 0; column < 6; column++)
+                CompareHighScoreCells(column, row, previous);
+            previous = row;
+        }
+    }
+}
+
 // Damaged inputs leave their bytes aside; the next input starts clean.
 void RemoveRecordFiles()
 {
@@ -91,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzCheck(RunReader([&] { stats.Reload(); }), "reading the records file raised a fatal report");
     FuzzCheck(stats.GetPlayerCount() > 0 && stats.m_CurrentPlayer < stats.GetPlayerCount(),
               "the records hold no valid current player");
+    BuildStatisticsRows(stats);
     const bool suspended = stats.GetCurrentRoundSetStats()->m_pSuspendedGame != nullptr;
     if (set.playfield->ResumeGame())
     {

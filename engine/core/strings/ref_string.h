@@ -215,11 +215,13 @@ public:
     // Fills "%s".
     bool FillStringToken(const CString& text);
     // Two digits at least for each part, joined by the localized separators.
+    // Negative and not-a-number times read as zero, times beyond the
+    // hour count as the largest.
     void FormatHoursMinutesSeconds(float seconds);
     // The format takes whole minutes, seconds within the minute and hundredths.
     void FormatMinutesSeconds(const char* format, float seconds);
     // Thousands separated by ",": 1234567 gives '1,234,567', -1234 '-1,234'.
-    void FormatGrouped(int32_t value);
+    void FormatGrouped(int64_t value);
 
     static CStringRep* GetEmptyRep();
 

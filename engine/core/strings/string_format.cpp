@@ -1,5 +1,7 @@
 #include "engine/core/strings/string_format.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -150,10 +152,27 @@ bool CString::FillStringToken(const CString& text)
 
 void CString::FormatHoursMinutesSeconds(float seconds)
 {
-    int32_t hours = static_cast<int32_t>(seconds * kOneOverThreeThousandSixHundred);
-    seconds -= 3600.0f * static_cast<float>(hours);
-    int32_t minutes = static_cast<int32_t>(seconds * kOneOverSixty);
-    int32_t wholeSeconds = static_cast<int32_t>(seconds - 60.0f * static_cast<float>(minutes));
+    // A time read from a damaged or hand-edited file may be anything: what
+    // no clock shows reads as zero, what no hour count holds as the most.
+    constexpr float kHoursLimit = 2147483648.0f;
+    int32_t hours = 0;
+    int32_t minutes = 0;
+    int32_t wholeSeconds = 0;
+    if (seconds * kOneOverThreeThousandSixHundred >= kHoursLimit)
+    {
+        hours = INT32_MAX;
+        minutes = 59;
+        wholeSeconds = 59;
+    }
+    else if (seconds > 0.0f)
+    {
+        hours = static_cast<int32_t>(seconds * kOneOverThreeThousandSixHundred);
+        // Large times lose their low digits in a float: the rest stays
+        // within the hour.
+        seconds = std::clamp(seconds - 3600.0f * static_cast<float>(hours), 0.0f, 3599.0f);
+        minutes = static_cast<int32_t>(seconds * kOneOverSixty);
+        wholeSeconds = std::clamp(static_cast<int32_t>(seconds - 60.0f * static_cast<float>(minutes)), 0, 59);
+    }
     Assign("%d%s%d%s%d");
     FillIntToken(hours, true, 2);
     FillStringToken(s_HoursMinutesSeparator.GetText());
@@ -171,9 +190,11 @@ void CString::FormatMinutesSeconds(const char* format, float seconds)
     Format(format, minutes, wholeSeconds, hundredths);
 }
 
-void CString::FormatGrouped(int32_t value)
+void CString::FormatGrouped(int64_t value)
 {
-    Format("%d", value);
+    char digits[24];
+    std::snprintf(digits, sizeof(digits), "%lld", static_cast<long long>(value));
+    Assign(digits);
     // The sign is no digit: -1234 reads '-1,234', never '-,234'.
     int32_t firstDigit = value < 0 ? 1 : 0;
     for (int32_t position = static_cast<int32_t>(GetLength()) - 3; position > firstDigit; position -= 3)

@@ -1,6 +1,8 @@
 #include "game/frontend/controller/controller_hooks.h"
 
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/statistics/statistics_window.h"
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield_hooks.h"
 
@@ -27,6 +29,10 @@ void InstallControllerHooks()
     hooks.LeavePlay = []() { GetGameController()->SetStateOther(); };
     hooks.ShowTutorial = &ShowTutorial;
     hooks.ShowTutorialPage = &ShowTutorialPage;
+    hooks.OpenPauseMenu = []() { OpenPauseMenu(); };
+    hooks.OpenStatisticsWindow = [](uint32_t difficulty, CGameStats* game, const CString& message) {
+        OpenStatisticsWindow(static_cast<int32_t>(difficulty), game, &message);
+    };
 }
 
 void RemoveControllerHooks()

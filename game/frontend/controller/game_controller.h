@@ -43,6 +43,7 @@ public:
     ~CGameController() override;
 
     void LoadResources(CSlideShow* slideShow) override;
+    bool OnCharacterTyped(int32_t keyCode) override;
     void Update(float step) override;
     bool Draw() override;
     void OnScreenBuffersChanged() override;
@@ -86,6 +87,10 @@ public:
     // step shows from now on, and starts its clips into the dirty-rectangle
     // frame; answers what CCommercial::Play answers.
     bool PlayCommercial(CCommercial& commercial);
+
+    // The pause menu opens over the screen, "Timeout.wav" sounding only
+    // when it did.
+    void PauseWithSound();
 
     // The main menu's window opens over the attract round (centred).
     void CreateMainMenu();

@@ -93,7 +93,13 @@ void CGameController::UpdatePlayState(float step, bool windowOpen)
     if (recorder.IsPlaying() && (player->IsActionDown(kTimeoutAction) || player->IsActionDown(kShootAction)))
         recorder.StopPlaying();
     // Stopping a demo may have returned to the main menu.
-    if (player->IsActionDown(kTimeoutAction) && m_State != STATE_MAIN_MENU && OpenPauseMenu())
+    if (player->IsActionDown(kTimeoutAction) && m_State != STATE_MAIN_MENU)
+        PauseWithSound();
+}
+
+void CGameController::PauseWithSound()
+{
+    if (OpenPauseMenu())
     {
         CPlaySoundMessage sound("Timeout.wav");
         BroadcastMessage(sound);

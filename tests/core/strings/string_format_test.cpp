@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,12 @@ TEST(StringTime, HoursMinutesSeconds)
         {59.9f, "00:00:59"},
         {0.0f, "00:00:00"},
         {360000.0f, "100:00:00"},
+        // Times no clock shows, as a damaged records file may hold them.
+        {-5.0f, "00:00:00"},
+        {std::numeric_limits<float>::quiet_NaN(), "00:00:00"},
+        {-std::numeric_limits<float>::infinity(), "00:00:00"},
+        {1e30f, "2147483647:59:59"},
+        {std::numeric_limits<float>::infinity(), "2147483647:59:59"},
     };
     for (const Case& c : cases) {
         CString text;
@@ -275,7 +282,7 @@ TEST(StringTime, MinutesSecondsAndHundredths)
 TEST(StringGrouping, ThousandsAreSeparatedByCommas)
 {
     struct Case {
-        int32_t value;
+        int64_t value;
         const char* expected;
     };
     const Case cases[] = {
@@ -287,6 +294,10 @@ TEST(StringGrouping, ThousandsAreSeparatedByCommas)
         {-123, "-123"},
         {-123456, "-123,456"},
         {INT32_MIN, "-2,147,483,648"},
+        {2147483648LL, "2,147,483,648"},
+        {4000000000LL, "4,000,000,000"},
+        {INT64_MAX, "9,223,372,036,854,775,807"},
+        {INT64_MIN, "-9,223,372,036,854,775,808"},
     };
     for (const Case& c : cases) {
         CString text;

@@ -1,0 +1,73 @@
+#include "engine/core/localization/localized_string.h"
+#include "engine/ui/controls/column_header.h"
+#include "engine/ui/controls/list_box.h"
+#include "game/frontend/statistics/statistics_page.h"
+#include "game/frontend/statistics/statistics_rows.h"
+#include "game/frontend/statistics/statistics_window.h"
+#include "game/records/stats.h"
+
+namespace {
+
+CLocalizedString s_PlayerColumn("Player");
+CLocalizedString s_ScoreColumn("Score");
+CLocalizedString s_DifficultyColumn("Difficulty");
+CLocalizedString s_TimeColumn("Time");
+CLocalizedString s_StartColumn("Start");
+CLocalizedString s_EndColumn("End");
+
+constexpr int32_t kLeft = 0;
+constexpr int32_t kCentred = 1;
+constexpr int32_t kRight = 2;
+constexpr int32_t kScoreColumn = 1;
+
+int CompareCells(int32_t column, const CString& a, const CString& b, CTreeSource*, int32_t, int32_t)
+{
+    return CompareHighScoreCells(column, a, b);
+}
+
+} // namespace
+
+CHighScoresPage::CHighScoresPage(CJWindow* parent, int32_t difficulty, const CGameStats* highlight)
+    : CStatisticsPage(parent, HighScoresCaption())
+    , m_Difficulty(difficulty)
+    , m_pHighlight(highlight)
+{
+}
+
+void CHighScoresPage::SetUpColumns()
+{
+    m_pHeader->AddColumn(s_PlayerColumn.GetText(), 199, nullptr, kLeft, true, false);
+    m_pHeader->AddColumn(s_ScoreColumn.GetText(), 112, nullptr, kRight, false, true);
+    m_pHeader->AddColumn(s_DifficultyColumn.GetText(), 103, nullptr, kCentred, true, false);
+    m_pHeader->AddColumn(s_TimeColumn.GetText(), 106, nullptr, kRight, false, true);
+    m_pHeader->AddColumn(s_StartColumn.GetText(), 62, nullptr, kRight, false, true);
+    m_pHeader->AddColumn(s_EndColumn.GetText(), 62, nullptr, kRight, false, true);
+    m_pHeader->SetSortColumn(kScoreColumn);
+}
+
+void CHighScoresPage::FillRows()
+{
+    CStats& stats = GetStats();
+    for (uint32_t index = 0; index < stats.GetPlayerCount(); index++)
+    {
+        CPlayerStats& player = *stats.GetPlayer(index);
+        const CPlayerStatsForRoundSet& record = *GetCurrentSetRecord(player);
+        for (uint32_t n = 0; n < record.m_AllGamesPlayedCount; n++)
+        {
+            const CGameStats* game = record.m_AllGamesPlayed[n];
+            // A hand-edited records file may leave a slot of the list empty.
+            if (game == nullptr)
+                continue;
+            if (m_Difficulty >= 0 && game->m_LevelOfDifficulty != static_cast<uint32_t>(m_Difficulty))
+                continue;
+            const int32_t entry = m_Rows.Add(FormatHighScoreRow(player.m_Name, *game), static_cast<int32_t>(index));
+            if (game == m_pHighlight)
+                m_HighlightedRow = entry;
+        }
+    }
+}
+
+void CHighScoresPage::PrepareListBox(CJListBox& listBox)
+{
+    listBox.SetCompareFunction(CompareCells);
+}

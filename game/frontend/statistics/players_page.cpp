@@ -1,0 +1,174 @@
+#include "engine/core/localization/localized_string.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/column_header.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/tree/member_command.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/player_flow/player_details_dialog.h"
+#include "game/frontend/statistics/statistics_page.h"
+#include "game/frontend/statistics/statistics_rows.h"
+#include "game/records/stats.h"
+
+namespace {
+
+CLocalizedString s_PlayersName("Players");
+CLocalizedString s_PlayerColumn("Player");
+CLocalizedString s_GamesColumn("Games");
+CLocalizedString s_TotalTimeColumn("Total Time");
+CLocalizedString s_RoundsColumn("Rounds");
+CLocalizedString s_RingsColumn("Rings");
+CLocalizedString s_BestScoreColumn("Best Score");
+CLocalizedString s_EditCaption("Edit Player");
+// The details dialog's title when it edits a player from this page.
+CLocalizedString s_EditTitle("Edit Player");
+CLocalizedString s_DeleteCaption("Delete Player");
+CLocalizedString s_DeleteTitle("Delete Confirmation");
+CLocalizedString s_DeleteText("Are you sure you want to permanently delete \"%s\" and all associated scores?");
+CLocalizedString s_CancelCaption("Cancel");
+
+constexpr int32_t kLeft = 0;
+constexpr int32_t kRight = 2;
+constexpr int32_t kPlaceBelowPrevious = 8;
+constexpr int32_t kPlaceRightOfPrevious = 14;
+
+// The window the page stands in, directly under the screen.
+CJWindow* TopLevelOf(CJWindow* window)
+{
+    while (window->GetParent() != nullptr && window->GetParent()->GetParent() != nullptr)
+        window = window->GetParent();
+    return window;
+}
+
+// The profile whose game is running: deleting it would merge the game's
+// end into another player's records.
+bool IsPlayersRunningGame(uint32_t player)
+{
+    const CGameController* controller = GetGameController();
+    return controller != nullptr && controller->IsPlaying() && player == GetStats().m_CurrentPlayer;
+}
+
+} // namespace
+
+CPlayersPage::CPlayersPage(CJWindow* parent)
+    : CStatisticsPage(parent, s_PlayersName.GetText())
+{
+}
+
+void CPlayersPage::SetUpColumns()
+{
+    m_pHeader->AddColumn(s_PlayerColumn.GetText(), 212, nullptr, kLeft, true, false);
+    m_pHeader->AddColumn(s_GamesColumn.GetText(), 83, nullptr, kRight, false, true);
+    m_pHeader->AddColumn(s_TotalTimeColumn.GetText(), 122, nullptr, kRight, false, true);
+    m_pHeader->AddColumn(s_RoundsColumn.GetText(), 87, nullptr, kRight, false, true);
+    m_pHeader->AddColumn(s_RingsColumn.GetText(), 77, nullptr, kRight, false, true);
+    m_pHeader->AddColumn(s_BestScoreColumn.GetText(), 138, nullptr, kRight, false, true);
+    m_pHeader->SetTotalWidth(m_pHeader->GetWidth());
+    m_pHeader->RecomputeOffsets();
+    m_pHeader->SetSortColumn(0);
+}
+
+void CPlayersPage::FillRows()
+{
+    CStats& stats = GetStats();
+    for (uint32_t index = 0; index < stats.GetPlayerCount(); index++)
+    {
+        CPlayerStats& player = *stats.GetPlayer(index);
+        m_Rows.Add(FormatPlayerRow(player, *GetCurrentSetRecord(player)), static_cast<int32_t>(index));
+    }
+}
+
+void CPlayersPage::AddButtons()
+{
+    m_pEditButton = new CJButton(this, s_EditCaption.GetText());
+    m_pListBox->SetHeight(m_pListBox->GetHeight() - m_pEditButton->GetHeight() - GetSpacing());
+    AddChild(m_pEditButton, kPlaceBelowPrevious);
+    m_pDeleteButton = new CJButton(this, s_DeleteCaption.GetText());
+    AddChild(m_pDeleteButton, kPlaceRightOfPrevious);
+}
+
+void CPlayersPage::RefillRows()
+{
+    m_Rows.RemoveAll();
+    FillRows();
+    m_pListBox->SetSourceWithOwner(&m_Rows, nullptr);
+    // The same entry now names another player: nothing stays chosen.
+    m_pListBox->Select(-1, true);
+}
+
+void CPlayersPage::SetFocused(bool focused)
+{
+    if (focused && m_Changed)
+    {
+        m_Changed = false;
+        RefillRows();
+    }
+    CStatisticsPage::SetFocused(focused);
+}
+
+void CPlayersPage::OnCommand(CJWindow* source, int32_t code)
+{
+    if (code == 0 && (source == m_pEditButton || source == m_pListBox))
+        EditPlayer();
+    else if (code == 0 && source == m_pDeleteButton)
+        AskDeletion();
+    else
+        CStatisticsPage::OnCommand(source, code);
+}
+
+int32_t CPlayersPage::SelectedEditablePlayer()
+{
+    const int32_t player = GetSelectedPlayer();
+    // The last profile is the guest's, wherever the sort shows its row.
+    if (player < 0 || static_cast<uint32_t>(player) + 1 >= GetStats().GetPlayerCount())
+        return -1;
+    return player;
+}
+
+void CPlayersPage::EditPlayer()
+{
+    const int32_t player = SelectedEditablePlayer();
+    if (player < 0)
+        return;
+    // The details open in the statistics window's place, which comes back
+    // when they close.
+    CJInputCaptureWindow* window = dynamic_cast<CJInputCaptureWindow*>(TopLevelOf(this));
+    if (window == nullptr)
+        return;
+    window->OpenOver(new CPlayerDetailsDialog(window->GetParent(), s_EditTitle.GetText(),
+                                              GetStats().GetPlayer(static_cast<uint32_t>(player))),
+                     true);
+    m_Changed = true;
+}
+
+int32_t CPlayersPage::SelectedDeletablePlayer()
+{
+    const int32_t player = SelectedEditablePlayer();
+    if (player < 0 || !IsPlayersRunningGame(static_cast<uint32_t>(player)))
+        return player;
+    PlayRefusalSound();
+    return -1;
+}
+
+void CPlayersPage::AskDeletion()
+{
+    const int32_t player = SelectedDeletablePlayer();
+    if (player < 0)
+        return;
+    CString text(s_DeleteText.GetText());
+    text.FillStringToken(GetStats().GetPlayer(static_cast<uint32_t>(player))->m_Name);
+    CJMessageBox* box =
+        new CJMessageBox(this, s_DeleteTitle.GetText(), text, TopLevelOf(this), &s_CancelCaption.GetText(), nullptr);
+    box->AddButton(s_DeleteCaption.GetText(), new CMemberCommand(this, &CPlayersPage::DeleteSelectedPlayer));
+    m_Changed = true;
+}
+
+void CPlayersPage::DeleteSelectedPlayer()
+{
+    const int32_t player = SelectedDeletablePlayer();
+    if (player < 0)
+        return;
+    if (GetStats().DeletePlayer(static_cast<uint32_t>(player)))
+        RefillRows();
+    m_Changed = true;
+}

@@ -1,0 +1,51 @@
+#include "game/frontend/statistics/statistics_page.h"
+
+#include "engine/ui/controls/column_header.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/static_text.h"
+
+namespace {
+
+constexpr int32_t kPlaceTopLeft = 1;
+constexpr int32_t kPlaceBelowAnchor = 7;
+constexpr int32_t kPlaceBelowPrevious = 8;
+
+} // namespace
+
+CStatisticsPage::CStatisticsPage(CJWindow* parent, const CString& name)
+    : CJPanel(parent, name)
+{
+}
+
+void CStatisticsPage::BuildList()
+{
+    m_pHeader = new CJHeader(this);
+    m_pHeader->SetWidth(kListWidth);
+    AddChild(m_pHeader, kPlaceTopLeft);
+    SetUpColumns();
+    FillRows();
+    m_pListBox = new CJListBox(this, &m_Rows, nullptr, 0, true);
+    PrepareListBox(*m_pListBox);
+    m_pListBox->SetHeader(m_pHeader);
+    m_pListBox->SetWidth(kListWidth);
+    m_pListBox->SetHeight(kListHeight);
+    AddChild(m_pListBox, kPlaceBelowPrevious, nullptr, 0, 1);
+    m_pListBox->SortAllRows();
+}
+
+void CStatisticsPage::AddMessageUnderList(const CString& message)
+{
+    CJStaticText* text = new CJStaticText(this, message);
+    text->SetWrap(m_pListBox->GetWidth(), -1);
+    text->SetWidth(m_pListBox->GetWidth());
+    m_pListBox->SetHeight(m_pListBox->GetHeight() - text->GetHeight() - GetSpacing());
+    AddChild(text, kPlaceBelowAnchor, m_pListBox);
+}
+
+int32_t CStatisticsPage::GetSelectedPlayer()
+{
+    const int32_t entry = m_pListBox != nullptr ? m_pListBox->GetSelectedId() : -1;
+    if (entry < 0 || static_cast<uint32_t>(entry) >= m_Rows.GetCount())
+        return -1;
+    return m_Rows.GetEntry(static_cast<uint32_t>(entry)).value;
+}

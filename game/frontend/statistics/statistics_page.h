@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/lists/named_value_list.h"
+#include "engine/ui/controls/panel.h"
+
+class CGameStats;
+class CJButton;
+class CJHeader;
+class CJListBox;
+
+// One page of the statistics window: a column header over a list whose
+// rows come from the page's own entries, one a row, the row's text with
+// its columns joined by tabs and the row's player index as the value.
+class CStatisticsPage : public CJPanel
+{
+public:
+    static constexpr int32_t kListWidth = 690;
+    static constexpr int32_t kListHeight = 360;
+
+    CStatisticsPage(CJWindow* parent, const CString& name);
+
+    // The header at the top left, its columns and the rows, then the list
+    // directly under the header.
+    void BuildList();
+    // A text under the list, as wide as it; the list gives up the room.
+    void AddMessageUnderList(const CString& message);
+
+    // The player index of the selected row, or -1 without a selection.
+    int32_t GetSelectedPlayer();
+
+    CJHeader* GetHeader() const { return m_pHeader; }
+    CJListBox* GetListBox() const { return m_pListBox; }
+    CNamedValueList& GetRows() { return m_Rows; }
+
+protected:
+    virtual void SetUpColumns() = 0;
+    virtual void FillRows() = 0;
+    // The list box sorts with it when it is not null.
+    virtual void PrepareListBox(CJListBox&) {}
+
+    CJHeader* m_pHeader = nullptr;
+    CJListBox* m_pListBox = nullptr;
+    CNamedValueList m_Rows;
+};
+
+// One row per player profile, in the records' order; a profile other than
+// the guest can be edited and deleted from here.
+class CPlayersPage : public CStatisticsPage
+{
+public:
+    explicit CPlayersPage(CJWindow* parent);
+
+    void SetFocused(bool focused) override;
+    void OnCommand(CJWindow* source, int32_t code) override;
+
+    // The edit and delete buttons below the list.
+    void AddButtons();
+    // Builds the rows again from the records: each value names the player
+    // it shows.
+    void RefillRows();
+    // "Delete Player" confirmed in the box: the player of the row selected
+    // now goes, unless it is the guest or a game is being played.
+    void DeleteSelectedPlayer();
+
+    CJButton* GetEditButton() const { return m_pEditButton; }
+    CJButton* GetDeleteButton() const { return m_pDeleteButton; }
+    bool IsChanged() const { return m_Changed; }
+
+protected:
+    void SetUpColumns() override;
+    void FillRows() override;
+
+private:
+    // The selected profile other than the guest, or -1.
+    int32_t SelectedEditablePlayer();
+    // The same, but -1 with the refusal sound for the player of the game
+    // in play.
+    int32_t SelectedDeletablePlayer();
+    void EditPlayer();
+    void AskDeletion();
+
+    CJButton* m_pEditButton = nullptr;
+    CJButton* m_pDeleteButton = nullptr;
+    bool m_Changed = false;
+};
+
+// The archived games of every player at one difficulty (-1: all), best
+// first; the game just finished is found and highlighted.
+class CHighScoresPage : public CStatisticsPage
+{
+public:
+    CHighScoresPage(CJWindow* parent, int32_t difficulty, const CGameStats* highlight);
+
+    int32_t GetDifficulty() const { return m_Difficulty; }
+    // The entry of the highlighted game, or -1.
+    int32_t GetHighlightedRow() const { return m_HighlightedRow; }
+
+protected:
+    void SetUpColumns() override;
+    void FillRows() override;
+    void PrepareListBox(CJListBox& listBox) override;
+
+private:
+    int32_t m_Difficulty;
+    const CGameStats* m_pHighlight;
+    int32_t m_HighlightedRow = -1;
+};

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
+#include "game/frontend/menus/pause_menu.h"
+#include "game/records/stats.h"
+#include "tests/support/killed_saves.h"
+#include "tests/support/playfield_fixtures.h"
+#include "tests/support/window_test_tree.h"
+
+namespace {
+
+// A game of the test set on round 1 under the toolkit's root.
+class PauseMenuTest : public PlayfieldTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayfieldTest::SetUp();
+        m_pTree = std::make_unique<CWindowTestTree>();
+        ASSERT_TRUE(m_pPlayfield->NewGame(1, 1, false, false, false, false));
+    }
+
+    void TearDown() override
+    {
+        m_pTree.reset();
+        PlayfieldTest::TearDown();
+    }
+
+    CPauseMenu* Open()
+    {
+        EXPECT_TRUE(OpenPauseMenu());
+        return CPauseMenu::GetOpenMenu();
+    }
+
+    void Click(CJButton* button)
+    {
+        CDeferredDestroyScope scope;
+        button->Click();
+    }
+
+    // The message box in front of the root with the title, or none.
+    CJMessageBox* Box(const char* title)
+    {
+        for (CJWindow* window = m_pTree->Root().GetFrontChild(); window != nullptr; window = window->GetNextSibling())
+        {
+            CJMessageBox* box = dynamic_cast<CJMessageBox*>(window);
+            if (box != nullptr && !box->IsDying() && std::string(box->GetText().GetText()) == title)
+                return box;
+        }
+        return nullptr;
+    }
+
+    static std::vector<std::string> Captions(CJWindow* window)
+    {
+        std::vector<std::string> captions;
+        for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        {
+            if (dynamic_cast<CJButton*>(child) != nullptr)
+                captions.push_back(child->GetText().GetText());
+        }
+        std::sort(captions.begin(), captions.end());
+        return captions;
+    }
+
+    // The text of the box's label, its wrapping undone.
+    static std::string BoxText(CJMessageBox* box)
+    {
+        for (CJWindow* child = box->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        {
+            if (dynamic_cast<CJButton*>(child) == nullptr)
+            {
+                std::string text = child->GetText().GetText();
+                std::replace(text.begin(), text.end(), '\n', ' ');
+                return text;
+            }
+        }
+        return "";
+    }
+
+    CJButton* ButtonOf(CJMessageBox* box, const char* caption)
+    {
+        for (CJWindow* child = box->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        {
+            if (std::string(child->GetText().GetText()) == caption)
+                return dynamic_cast<CJButton*>(child);
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<CWindowTestTree> m_pTree;
+};
+
+TEST_F(PauseMenuTest, TheMenuIsBuiltCentredWithTimeoutAndFadesIn)
+{
+    CPauseMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_STREQ(menu->GetText().GetText(), "Pause");
+    EXPECT_NE(menu->GetCloseBox(), nullptr);
+    EXPECT_EQ(BoxLines(), std::vector<std::string>{"Timeout"});
+    EXPECT_TRUE(m_pBox->IsBlinking());
+    const CRect& rect = menu->GetRect();
+    EXPECT_EQ(rect.left, (800 - (rect.right - rect.left)) / 2);
+    EXPECT_EQ(rect.top, (600 - (rect.bottom - rect.top)) / 2);
+    EXPECT_EQ(Captions(menu),
+              (std::vector<std::string>{"Abort Game", "Continue", "High Scores", "Options", "Suspend Game", "X"}));
+    // The suspend button took its own width and 20 more; the others match it.
+    CJButton plain(nullptr, "&Suspend Game");
+    for (CJButton* button :
+         {menu->GetOptionsButton(), menu->GetStatisticsButton(), menu->GetAbortButton(), menu->GetSuspendButton()})
+        EXPECT_EQ(button->GetWidth(), plain.GetWidth() + 20);
+    EXPECT_EQ(menu->GetOptionsButton()->GetRect().left, menu->GetSuspendButton()->GetRect().left);
+
+    EXPECT_EQ(menu->GetOpacity(), 0.0f);
+    for (int32_t step = 0; step < 12; step++)
+        m_pTree->UpdateTree();
+    EXPECT_EQ(menu->GetOpacity(), 1.0f);
+    // The options are not built yet: the button does nothing.
+    Click(menu->GetOptionsButton());
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu);
+    // Escape continues after the fade-out, the playfield standing still.
+    EXPECT_TRUE(m_pTree->Type(KEY_ESCAPE));
+    for (int32_t step = 0; step < 3; step++)
+        m_pTree->UpdateTree();
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu);
+    for (int32_t step = 0; step < 6; step++)
+        m_pTree->UpdateTree();
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_TRUE(BoxLines().empty());
+    EXPECT_FALSE(m_pPlayfield->m_GameOver);
+}
+
+// At most one pause menu: a second "Timeout" while one is open opens none.
+TEST_F(PauseMenuTest, ASecondPauseOpensNothing)
+{
+    CPauseMenu* menu = Open();
+    EXPECT_FALSE(OpenPauseMenu());
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu);
+}
+
+TEST_F(PauseMenuTest, TheBestRingCountOfTheRoundIsShownWhenThereIsOne)
+{
+    struct Case
+    {
+        uint32_t round;
+        uint32_t rings;
+        std::vector<std::string> lines;
+    };
+    const std::string best = "Your historic best ring count for this round is 3 rings.";
+    const Case cases[] = {
+        {1, 3, {"Timeout", "", "", "", "", best}},
+        {1, 0, {"Timeout"}},
+        {0, 3, {"Timeout"}},
+        {7, 3, {"Timeout"}},
+    };
+    for (const Case& c : cases)
+    {
+        CPlayerStatsForRoundSet& record = *GetStats().GetCurrentRoundSetStats();
+        record.m_MostRingsFoundCount = 0;
+        if (c.rings > 0)
+            record.RecordRingsFound(c.round, c.rings);
+        CPauseMenu* menu = Open();
+        EXPECT_EQ(BoxLines(), c.lines) << c.round << " " << c.rings;
+        CDeferredDestroyScope scope;
+        menu->Close();
+    }
+}
+
+TEST_F(PauseMenuTest, AbortEndsAGameWithoutPointsAtOnceAndAsksOtherwise)
+{
+    GetStats().GetCurrentGame().m_PointsScored = 0;
+    Click(Open()->GetAbortButton());
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_TRUE(m_pPlayfield->m_GameOver);
+
+    // After game over: no suspending, and abort ends at once.
+    GetStats().GetCurrentGame().m_PointsScored = 500;
+    CPauseMenu* over = Open();
+    EXPECT_EQ(over->GetSuspendButton(), nullptr);
+    Click(over->GetAbortButton());
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_EQ(Box("End Game Confirmation"), nullptr);
+
+    ASSERT_TRUE(m_pPlayfield->NewGame(1, 1, false, false, false, false));
+    GetStats().GetCurrentGame().m_PointsScored = 500;
+    CPauseMenu* menu = Open();
+    Click(menu->GetAbortButton());
+    CJMessageBox* box = Box("End Game Confirmation");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "Would you like to suspend this game so it can be continued later?");
+    EXPECT_EQ(Captions(box), (std::vector<std::string>{"End Game", "Keep Playing", "Suspend Game"}));
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu);
+    Click(ButtonOf(box, "End Game"));
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_TRUE(m_pPlayfield->m_GameOver);
+}
+
+// The editor's test play must never replace the player's suspended game.
+TEST_F(PauseMenuTest, TestPlayOffersNoSuspend)
+{
+    ASSERT_TRUE(m_pPlayfield->NewGame(1, 1, false, true, false, false));
+    EXPECT_EQ(Open()->GetSuspendButton(), nullptr);
+}
+
+TEST_F(PauseMenuTest, SuspendingStoresTheGameAndSaysWhetherTheRecordsWereSaved)
+{
+    struct Case
+    {
+        bool writable;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, "Your game has been suspended.  Use the \"Play Game\" option to resume it at any time."},
+        {false, "Your game has been suspended, but the player records could not be saved."},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all("Stats.dat");
+        if (!c.writable)
+            std::filesystem::create_directory("Stats.dat");
+        ASSERT_TRUE(m_pPlayfield->NewGame(1, 1, false, false, false, false));
+        GetStats().GetCurrentRoundSetStats();
+        Click(Open()->GetSuspendButton());
+        CJMessageBox* ask = Box("Suspend Game Confirmation");
+        ASSERT_NE(ask, nullptr);
+        EXPECT_EQ(Captions(ask), (std::vector<std::string>{"Keep Playing", "Suspend Game"}));
+        Click(ButtonOf(ask, "Suspend Game"));
+        EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+        const CSuspendedGameStats* stored = GetStats().GetCurrentRoundSetStats()->m_pSuspendedGame;
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->m_EndingRoundNumber, 1u);
+        CJMessageBox* told = Box("Game Suspended");
+        ASSERT_NE(told, nullptr) << c.writable;
+        EXPECT_EQ(BoxText(told), c.text);
+        EXPECT_EQ(std::filesystem::is_regular_file("Stats.dat"), c.writable);
+        CDeferredDestroyScope scope;
+        told->Close();
+    }
+    std::filesystem::remove_all("Stats.dat");
+}
+
+// A confirmation left behind by a menu that is gone stores nothing.
+TEST_F(PauseMenuTest, AStaleConfirmationDoesNotSuspendAgain)
+{
+    CPauseMenu* menu = Open();
+    Click(menu->GetSuspendButton());
+    CJMessageBox* ask = Box("Suspend Game Confirmation");
+    ASSERT_NE(ask, nullptr);
+    {
+        CDeferredDestroyScope scope;
+        menu->Close();
+    }
+    EXPECT_EQ(Box("Suspend Game Confirmation"), nullptr);
+    EXPECT_EQ(GetStats().GetCurrentRoundSetStats()->m_pSuspendedGame, nullptr);
+}
+
+// Killed at any moment of the suspend's save, the records file holds the
+// old bytes or the new ones, and reads whole.
+TEST_F(PauseMenuTest, AKilledSuspendLeavesARecordsFileThatReads)
+{
+    std::filesystem::remove_all("Stats.dat");
+    ASSERT_TRUE(GetStats().Save());
+    const uint32_t delays[] = {50, 400, 1500, 4000};
+    for (uint32_t delay : delays)
+    {
+        ASSERT_TRUE(KillWhileSaving([this](uint32_t) { m_pPlayfield->SuspendGame(); }, delay));
+        GetStats().Reload();
+        EXPECT_GE(GetStats().GetPlayerCount(), 1u) << delay;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            EXPECT_EQ(entry.path().filename().string().rfind("Stats.dat.bad", 0), std::string::npos) << delay;
+    }
+    std::filesystem::remove_all("Stats.dat");
+}
+
+} // namespace

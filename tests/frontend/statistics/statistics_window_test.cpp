@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/app/game_base.h"
+#include "engine/core/messages/message_type.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/column_header.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/controls/tab_control.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
+#include "game/frontend/statistics/statistics_page.h"
+#include "game/frontend/statistics/statistics_rows.h"
+#include "game/frontend/statistics/statistics_window.h"
+#include "game/records/stats.h"
+#include "tests/support/window_test_tree.h"
+
+namespace {
+
+// A game object that only notes the named messages it hears.
+class CListeningGame : public CGameBase
+{
+public:
+    bool ReceiveMessage(CMessage& message) override
+    {
+        const std::string name = GetMessageTypeTable().GetName(static_cast<uint32_t>(message.GetTypeId()));
+        // Sounds of the toolkit pass by too.
+        if (name.find("Window") != std::string::npos)
+            m_Heard.push_back(name);
+        return true;
+    }
+
+    std::vector<std::string> m_Heard;
+};
+
+// The records hold the named players and then the guest, current 0.
+void SetPlayers(const std::vector<const char*>& names)
+{
+    CStats& stats = GetStats();
+    while (stats.DeletePlayer(0))
+    {
+    }
+    for (const char* name : names)
+    {
+        CPlayerStats* player = new CPlayerStats;
+        player->m_Name = name;
+        stats.AddPlayer(player);
+    }
+    stats.SetCurrentPlayer(0);
+}
+
+CPlayerStatsForRoundSet& RecordOf(uint32_t player)
+{
+    return *GetCurrentSetRecord(*GetStats().GetPlayer(player));
+}
+
+CGameStats* Archive(uint32_t player, uint32_t points, uint32_t difficulty)
+{
+    CGameStats game;
+    game.m_PointsScored = points;
+    game.m_LevelOfDifficulty = difficulty;
+    game.m_SecondsPlayed = 3725.0f;
+    game.m_StartingRoundNumber = 0;
+    game.m_EndingRoundNumber = 2;
+    return RecordOf(player).ArchiveGame(game);
+}
+
+std::vector<std::string> RowTexts(CStatisticsPage& page)
+{
+    CJListBox& list = *page.GetListBox();
+    std::vector<std::string> rows;
+    for (int32_t row = 0; row < list.GetRowCount(); row++)
+    {
+        CString text;
+        list.GetRowText(text, row);
+        rows.push_back(text.GetText());
+    }
+    return rows;
+}
+
+// The row showing the player's name first.
+int32_t RowOf(CStatisticsPage& page, const std::string& name)
+{
+    const std::vector<std::string> rows = RowTexts(page);
+    for (size_t row = 0; row < rows.size(); row++)
+    {
+        if (rows[row].rfind(name + "\t", 0) == 0)
+            return static_cast<int32_t>(row);
+    }
+    return -1;
+}
+
+CJStaticText* MessageOf(CStatisticsPage& page)
+{
+    for (CJWindow* child = page.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (CJStaticText* text = dynamic_cast<CJStaticText*>(child))
+            return text;
+    }
+    return nullptr;
+}
+
+class StatisticsWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetPlayers({"Ada", "Bob", "Cy"}); }
+
+    CStatisticsWindow* Open(int32_t difficulty = -1, const CGameStats* game = nullptr, const CString* message = nullptr)
+    {
+        CStatisticsWindow* window = new CStatisticsWindow(&m_Tree.Root(), difficulty, game, message);
+        m_Tree.Root().AddChildFront(window, 6);
+        return window;
+    }
+
+    CWindowTestTree m_Tree;
+    CListeningGame m_Game;
+};
+
+TEST_F(StatisticsWindowTest, FromAMenuItShowsThePlayersWithoutAMessageAndClosesWithEscape)
+{
+    CStatisticsWindow* window = Open();
+    EXPECT_STREQ(window->GetText().GetText(), "Statistics");
+    ASSERT_NE(window->GetCloseBox(), nullptr);
+    CJTabControl& tabs = *window->GetTabs();
+    const char* labels[] = {"Players", "High Scores", "Easy", "Normal", "Hard", "Insane"};
+    ASSERT_EQ(tabs.GetPageCount(), 6);
+    for (int32_t page = 0; page < 6; page++)
+        EXPECT_STREQ(tabs.GetPage(page)->GetText().GetText(), labels[page]) << page;
+    EXPECT_EQ(tabs.GetCurrentPage(), 0);
+    for (int32_t page = 0; page < 5; page++)
+        EXPECT_EQ(MessageOf(*window->GetHighScoresPage(page)), nullptr);
+    EXPECT_STREQ(window->GetCloseButton()->GetText().GetText(), "Close");
+
+    m_Tree.DrawTree();
+    m_Tree.UpdateTree();
+    EXPECT_EQ(window->GetRect().top, CStatisticsWindow::kShownY);
+    EXPECT_EQ(m_Game.m_Heard, (std::vector<std::string>{"Full Screen Window Open"}));
+
+    EXPECT_TRUE(m_Tree.Type(KEY_ESCAPE));
+    m_Tree.UpdateTree();
+    EXPECT_EQ(m_Game.m_Heard, (std::vector<std::string>{"Full Screen Window Open", "Stats Window Closing",
+                                                        "Full Screen Window Not Open"}));
+    EXPECT_EQ(m_Tree.Root().GetFrontChild(), nullptr);
+}
+
+TEST_F(StatisticsWindowTest, ColumnsHaveTheirWidthsAndTheBestScoreEndsAtTheListsEdge)
+{
+    CStatisticsWindow* window = Open();
+    struct Case
+    {
+        CStatisticsPage* page;
+        std::vector<int32_t> widths;
+    };
+    const Case cases[] = {
+        {window->GetPlayersPage(), {212, 83, 122, 87, 77, 109}},
+        {window->GetHighScoresPage(0), {199, 112, 103, 106, 62, 62}},
+        {window->GetHighScoresPage(3), {199, 112, 103, 106, 62, 62}},
+    };
+    for (const Case& c : cases)
+    {
+        CJHeader& header = *c.page->GetHeader();
+        ASSERT_EQ(header.GetColumnCount(), c.widths.size());
+        for (uint32_t column = 0; column < header.GetColumnCount(); column++)
+            EXPECT_EQ(header.GetColumnWidth(column), c.widths[column]) << column;
+        EXPECT_EQ(c.page->GetListBox()->GetWidth(), CStatisticsPage::kListWidth);
+    }
+    CJHeader& players = *window->GetPlayersPage()->GetHeader();
+    EXPECT_EQ(players.GetColumnOffset(5) + players.GetColumnWidth(5), 690);
+}
+
+TEST_F(StatisticsWindowTest, RowsShowTheRecordsOfTheCurrentRoundSet)
+{
+    RecordOf(0).m_CareerBest.m_PointsScored = 5700;
+    Archive(0, 5700, 1);
+    CStatisticsWindow* window = Open();
+    const std::vector<std::string> players = RowTexts(*window->GetPlayersPage());
+    CString time;
+    time.FormatHoursMinutesSeconds(3725.0f);
+    const std::string zero = "00:00:00";
+    EXPECT_EQ(players[static_cast<size_t>(RowOf(*window->GetPlayersPage(), "Bob"))], "Bob\t0\t" + zero + "\t1\t0\t0");
+    EXPECT_EQ(players[static_cast<size_t>(RowOf(*window->GetPlayersPage(), "Ada"))].substr(0, 4), "Ada\t");
+    EXPECT_EQ(players[static_cast<size_t>(RowOf(*window->GetPlayersPage(), "Ada"))].substr(
+                  players[static_cast<size_t>(RowOf(*window->GetPlayersPage(), "Ada"))].size() - 6),
+              "\t5,700");
+    const std::string row = std::string("Ada\t5,700\tNormal\t") + time.GetText() + "\t1\t3";
+    EXPECT_EQ(RowTexts(*window->GetHighScoresPage(0)), std::vector<std::string>{row});
+    EXPECT_EQ(RowTexts(*window->GetHighScoresPage(2)), std::vector<std::string>{row});
+    EXPECT_TRUE(RowTexts(*window->GetHighScoresPage(1)).empty());
+}
+
+TEST_F(StatisticsWindowTest, ScoresSortAsNumbersDifficultiesInOrderAndNamesWithoutCase)
+{
+    Archive(0, 999, 1);
+    Archive(1, 1000, 1);
+    CStatisticsWindow* window = Open();
+    const std::vector<std::string> rows = RowTexts(*window->GetHighScoresPage(0));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].substr(0, 10), "Bob\t1,000\t");
+    EXPECT_EQ(rows[1].substr(0, 8), "Ada\t999\t");
+
+    struct Case
+    {
+        int32_t column;
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    const Case cases[] = {
+        {1, "1000", "999", 1},     {2, "Easy", "Normal", -1}, {2, "Normal", "Hard", -1},
+        {2, "Hard", "Insane", -1}, {2, "Insane", "Easy", 1},  {0, "ada", "Bob", -1},
+        {0, "BOB", "bob", 0},      {3, "10000", "9999", 1},   {5, "4000000000", "3", 1},
+    };
+    for (const Case& c : cases)
+    {
+        const int result = CompareHighScoreCells(c.column, CString(c.a), CString(c.b));
+        EXPECT_EQ((result > 0) - (result < 0), c.expected) << c.column << " " << c.a << " " << c.b;
+    }
+}
+
+TEST_F(StatisticsWindowTest, AFinishedGameOpensItsDifficultyWithItsRowAndTheMessage)
+{
+    Archive(1, 300, 2);
+    CGameStats* finished = Archive(0, 900, 2);
+    Archive(2, 100, 2);
+    const CString message("You ranked first.");
+    struct Case
+    {
+        const CGameStats* game;
+        bool selected;
+    };
+    for (const Case& c : {Case{finished, true}, Case{nullptr, false}})
+    {
+        CStatisticsWindow* window = Open(2, c.game, &message);
+        EXPECT_EQ(window->GetTabs()->GetCurrentPage(), 4);
+        CHighScoresPage& hard = *window->GetHighScoresPage(3);
+        CJStaticText* text = MessageOf(hard);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STREQ(text->GetText().GetText(), "You ranked first.");
+        EXPECT_EQ(hard.GetListBox()->GetHeight(), CStatisticsPage::kListHeight - text->GetHeight() - hard.GetSpacing());
+        EXPECT_GE(text->GetRect().top, hard.GetListBox()->GetRect().bottom);
+        EXPECT_EQ(MessageOf(*window->GetHighScoresPage(0)), nullptr);
+        if (c.selected)
+            EXPECT_EQ(hard.GetSelectedPlayer(), 0);
+        else
+            EXPECT_EQ(hard.GetListBox()->GetSelectedRow(), -1);
+        CDeferredDestroyScope scope;
+        window->Close();
+    }
+}
+
+TEST_F(StatisticsWindowTest, EditAndDeleteDoNothingWithoutASelectionOrForTheGuest)
+{
+    CStatisticsWindow* window = Open();
+    CPlayersPage& page = *window->GetPlayersPage();
+    const CString guest = GetStats().GetPlayer(3)->m_Name;
+    for (int32_t row : {-1, RowOf(page, guest.GetText())})
+    {
+        CDeferredDestroyScope scope;
+        page.GetListBox()->Select(row, true);
+        page.OnCommand(page.GetEditButton(), 0);
+        page.OnCommand(page.GetDeleteButton(), 0);
+        EXPECT_FALSE(page.IsChanged()) << row;
+        for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+            EXPECT_EQ(dynamic_cast<CJMessageBox*>(child), nullptr) << row;
+    }
+    EXPECT_EQ(GetStats().GetPlayerCount(), 4u);
+}
+
+// Each deletion refills the rows at once: a second one, with no change of
+// focus between, deletes exactly the player chosen.
+TEST_F(StatisticsWindowTest, TwoDeletionsInARowDeleteTheTwoChosenPlayers)
+{
+    CStatisticsWindow* window = Open();
+    CPlayersPage& page = *window->GetPlayersPage();
+    for (const char* name : {"Ada", "Cy"})
+    {
+        CDeferredDestroyScope scope;
+        page.GetListBox()->Select(RowOf(page, name), true);
+        page.OnCommand(page.GetDeleteButton(), 0);
+        CJMessageBox* box = nullptr;
+        for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        {
+            if (CJMessageBox* found = dynamic_cast<CJMessageBox*>(child); found != nullptr && !found->IsDying())
+                box = found;
+        }
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_STREQ(box->GetText().GetText(), "Delete Confirmation");
+        EXPECT_STREQ(box->GetOkButton()->GetText().GetText(), "Cancel");
+        std::vector<std::string> texts;
+        for (CJWindow* child = box->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        {
+            // The box wraps its text at lines.
+            std::string text = child->GetText().GetText();
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            texts.push_back(text);
+        }
+        const std::string question =
+            std::string("Are you sure you want to permanently delete \"") + name + "\" and all associated scores?";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), question), texts.end()) << name;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Delete Player"), texts.end()) << name;
+        page.DeleteSelectedPlayer();
+        box->Close();
+    }
+    CStats& stats = GetStats();
+    ASSERT_EQ(stats.GetPlayerCount(), 2u);
+    EXPECT_STREQ(stats.GetPlayer(0)->m_Name.GetText(), "Bob");
+    EXPECT_EQ(RowTexts(page).size(), 2u);
+    EXPECT_EQ(RowOf(page, "Ada"), -1);
+    EXPECT_EQ(RowOf(page, "Cy"), -1);
+}
+
+// A hand-edited records file may leave a slot of the high-score list
+// empty: the page shows the games there are.
+TEST_F(StatisticsWindowTest, AnEmptySlotOfTheHighScoreListIsLeftOut)
+{
+    CGameStats* lost = Archive(0, 300, 1);
+    Archive(0, 700, 1);
+    CPlayerStatsForRoundSet& record = RecordOf(0);
+    ASSERT_EQ(record.m_AllGamesPlayed[0], lost);
+    delete lost;
+    record.m_AllGamesPlayed[0] = nullptr;
+    CStatisticsWindow* window = Open();
+    const std::vector<std::string> rows = RowTexts(*window->GetHighScoresPage(0));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].substr(0, 8), "Ada\t700\t");
+}
+
+// A damaged records file may hold any time and any score: the rows show
+// zero or the largest time, and scores past 2^31 as they are.
+TEST_F(StatisticsWindowTest, TimesNoClockShowsAndHugeScoresReadSensibly)
+{
+    struct Case
+    {
+        float seconds;
+        const char* time;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), "00:00:00"},
+        {-5.0f, "00:00:00"},
+        {1e30f, "2147483647:59:59"},
+    };
+    for (const Case& c : cases)
+    {
+        CGameStats game;
+        game.m_SecondsPlayed = c.seconds;
+        game.m_PointsScored = 4000000000u;
+        game.m_LevelOfDifficulty = 0;
+        const std::string row = FormatHighScoreRow(CString("Ada"), game).GetText();
+        EXPECT_EQ(row, std::string("Ada\t4,000,000,000\tEasy\t") + c.time + "\t1\t1") << c.seconds;
+        RecordOf(0).m_CareerTotals.m_SecondsPlayed = c.seconds;
+        RecordOf(0).m_CareerBest.m_PointsScored = 4000000000u;
+        const std::string player = FormatPlayerRow(*GetStats().GetPlayer(0), RecordOf(0)).GetText();
+        EXPECT_EQ(player, std::string("Ada\t0\t") + c.time + "\t1\t0\t4,000,000,000") << c.seconds;
+    }
+}
+
+} // namespace
