@@ -171,9 +171,9 @@ void CString::FormatMinutesSeconds(const char* format, float seconds)
     Format(format, minutes, wholeSeconds, hundredths);
 }
 
-void CString::FormatGrouped(int32_t value)
+void CString::FormatGrouped(int64_t value)
 {
-    Format("%d", value);
+    Format("%lld", static_cast<long long>(value));
     // The sign is no digit: -1234 reads '-1,234', never '-,234'.
     int32_t firstDigit = value < 0 ? 1 : 0;
     for (int32_t position = static_cast<int32_t>(GetLength()) - 3; position > firstDigit; position -= 3)

@@ -275,7 +275,7 @@ TEST(StringTime, MinutesSecondsAndHundredths)
 TEST(StringGrouping, ThousandsAreSeparatedByCommas)
 {
     struct Case {
-        int32_t value;
+        int64_t value;
         const char* expected;
     };
     const Case cases[] = {
@@ -286,7 +286,12 @@ TEST(StringGrouping, ThousandsAreSeparatedByCommas)
         {-1234, "-1,234"},
         {-123, "-123"},
         {-123456, "-123,456"},
+        {-1500, "-1,500"},
         {INT32_MIN, "-2,147,483,648"},
+        // A shown score passes 2^31 and 2^32: the largest score times 57.
+        {2147483648LL, "2,147,483,648"},
+        {4294967295LL * 57, "244,813,135,815"},
+        {INT64_MIN, "-9,223,372,036,854,775,808"},
     };
     for (const Case& c : cases) {
         CString text;
