@@ -43,9 +43,18 @@ static void MakeOcrNumbers(CContentTree& tree, const char* item)
                   "CFont\n{\n\tPoint Size=12\n\tGenerated Color=255,224,128,255\n}\n", item);
 }
 
+// The score board's numbers while they flash: the numbers' face in white.
+static void MakeHighlightedNumbers(CContentTree& tree, const char* item)
+{
+    AddObjectFile(tree, "Resources/Fonts/Highlighted Numbers.FONT.TXT",
+                  "CFont\n{\n\tPoint Size=12\n\tGenerated Color=255,255,255,255\n}\n", item);
+}
+
 static CContentItemRegistration s_NoFont("Resources/Fonts/!None.FONT.TXT", MakeNoFont, CONTENT_OBJECTS);
 static CContentItemRegistration s_BigWhite("Resources/Fonts/Big White.FONT.TXT", MakeBigWhite, CONTENT_OBJECTS);
 static CContentItemRegistration s_SmallBlue("Resources/Fonts/Small Blue.FONT.TXT", MakeSmallBlue, CONTENT_OBJECTS);
 static CContentItemRegistration s_Tessivue("Resources/Fonts/Tessivue.FONT.TXT", MakeTessivue, CONTENT_OBJECTS);
 static CContentItemRegistration s_OcrNumbers("Resources/Fonts/OCR Monospaced Numbers.FONT.TXT", MakeOcrNumbers,
                                              CONTENT_OBJECTS);
+static CContentItemRegistration s_HighlightedNumbers("Resources/Fonts/Highlighted Numbers.FONT.TXT",
+                                                     MakeHighlightedNumbers, CONTENT_OBJECTS);

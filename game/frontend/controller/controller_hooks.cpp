@@ -1,6 +1,7 @@
 #include "game/frontend/controller/controller_hooks.h"
 
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/score_board/flashing_number.h"
 #include "game/playfield/round/playfield_hooks.h"
 
 namespace {
@@ -24,6 +25,12 @@ void InstallControllerHooks()
     hooks.GetDrawFrame = []() { return GetGameController()->GetDirtyRectFrame(); };
     hooks.IsInPlayState = []() { return GetGameController()->IsPlaying(); };
     hooks.LeavePlay = []() { GetGameController()->SetStateOther(); };
+    hooks.SetRoundBanner = []() { GetGameController()->SetRoundBanner(); };
+    hooks.RestartBallCountIndication = []() { GetFlashingNumber(EFlashingNumber::kQuellorbs).Start(); };
+    hooks.FlashReserveCounter = []() { GetFlashingNumber(EFlashingNumber::kQuellorbs).Start(); };
+    hooks.FlashRingCounter = []() { GetFlashingNumber(EFlashingNumber::kRingsOfGame).Start(); };
+    hooks.FlashRoundRingCount = []() { GetFlashingNumber(EFlashingNumber::kRingsOfRound).Start(); };
+    hooks.FlashSpeedNumber = []() { GetFlashingNumber(EFlashingNumber::kBallSpeed).Start(); };
 }
 
 void RemoveControllerHooks()

@@ -32,12 +32,13 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/frontend/controller/typed_words.h"
 #include "game/frontend/loading/loading_feedback.h"
-#include "game/frontend/score_board/score_board.h"
+#include "game/frontend/score_board/advertisement_rotator.h"
+#include "game/frontend/score_board/registry_string.h"
+#include "game/frontend/score_board/ui_layout.h"
 #include "game/frontend/controls/player_controls_defaults.h"
 #include "game/frontend/modules/module_info.h"
 #include "game/playfield/ship/player_controls.h"
 #include "game/frontend/stand_ins/prerequisite_stand_ins.h"
-#include "game/frontend/tessivue_layout.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/power_ups/power_up_base.h"
@@ -83,7 +84,9 @@ void CGameController::LoadResources(CSlideShow* slideShow)
             folder[length - 1] = '\0';
         WriteRegistryString("SOFTWARE\\Molvarant Entertainment\\Vantrell Pellucine", "InstallPath", folder);
     }
-    // The advertisement rotator arrives with the score board's panels.
+    m_pAdvertisementRotator = new CAdvertisementRotator(
+        GetAdvertisementLayout().m_Position, GetScreenFrame()->GetBitsPerPixel(),
+        [](const CRect& rect) { GetGameController()->AddRedrawRect(rect); });
     if (COnScreenMessage* message = GetOnScreenMessage())
         message->SetClipRect(m_pPlayfield->m_ClipRect);
 
