@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/files/crc32.h"
@@ -10,6 +12,24 @@
 #include "tests/support/message_box_capture.h"
 
 namespace {
+
+// Scripted runs keep their pictures' CRCs only when the fake clock runs from
+// the process's start, as scripts/autopilot.sh starts the program: a run
+// without it runs this test again in a child process that has it.
+bool FakeClockFromStart()
+{
+    const char* fake = std::getenv("VP_FAKE_CLOCK");
+    return fake != nullptr && std::string(fake) == "1";
+}
+
+int RunAgainOnTheFakeClock()
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "VP_FAKE_CLOCK=1 '" + self + "' --gtest_filter=" +
+                                testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+                                testing::UnitTest::GetInstance()->current_test_info()->name();
+    return std::system(command.c_str());
+}
 
 std::string ReadFixture(const std::string& name)
 {
@@ -75,6 +95,11 @@ private:
 // are scored the score and the scrolling banner are inked.
 TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
 {
+    if (!FakeClockFromStart())
+    {
+        EXPECT_EQ(RunAgainOnTheFakeClock(), 0);
+        return;
+    }
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     session.AddFile("score_board_shot.txt", ReadFixture("autopilot/score_board_shot.txt"));
