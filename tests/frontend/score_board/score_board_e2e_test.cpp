@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/files/crc32.h"
+#include "engine/core/settings/settings.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/score_board/advertisement_rotator.h"
 #include "tests/support/game_session_driver.h"
@@ -109,6 +110,16 @@ TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
     for (int32_t pass = 0; pass < 600 && !controller->IsInMainMenuState(); pass++)
         ASSERT_TRUE(session.Pass());
     ASSERT_TRUE(controller->IsInMainMenuState());
+    // Start-up recorded where the game lives in the settings file, as the
+    // machine's key, without a trailing "/".
+    CString installPath;
+    ReadSettingString(GetGeneralSettings().GetFileName(),
+                      "HKEY_LOCAL_MACHINE\\SOFTWARE\\Molvarant Entertainment\\Vantrell Pellucine", "InstallPath",
+                      installPath);
+    std::string folder = session.Folder();
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    EXPECT_EQ(std::string(installPath.GetText()), folder);
     ASSERT_TRUE(controller->StartNewGame(1, 0));
     // The generated data's two advertisement frames, and no channel files.
     ASSERT_NE(controller->GetAdvertisementRotator(), nullptr);
