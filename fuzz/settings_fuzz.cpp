@@ -21,6 +21,7 @@ struct SettingQuery
 const SettingQuery kQueries[] = {
     {"Options", "Screen Width"}, {"  Options", "Music Volume"}, {"options", "Title"},
     {"Options", "Mixed"},        {"Editor", "Grid"},            {"Channel", "Brightness"},
+    {"Channel", "Additional Advertisement 1"}, {"Channel", "Name Of Advertisement To Skip 3"},
 };
 
 void ReadEveryKind(const char* file, const SettingQuery& query)

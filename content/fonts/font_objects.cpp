@@ -50,6 +50,13 @@ static void MakeMedGold(CContentTree& tree, const char* item)
                   "CFont\n{\n\tPoint Size=13\n\tGenerated Color=240,200,96,255\n}\n", item);
 }
 
+// The score board's numbers while they flash: the numbers' face in white.
+static void MakeHighlightedNumbers(CContentTree& tree, const char* item)
+{
+    AddObjectFile(tree, "Resources/Fonts/Highlighted Numbers.FONT.TXT",
+                  "CFont\n{\n\tPoint Size=12\n\tGenerated Color=255,255,255,255\n}\n", item);
+}
+
 static CContentItemRegistration s_NoFont("Resources/Fonts/!None.FONT.TXT", MakeNoFont, CONTENT_OBJECTS);
 static CContentItemRegistration s_BigWhite("Resources/Fonts/Big White.FONT.TXT", MakeBigWhite, CONTENT_OBJECTS);
 static CContentItemRegistration s_SmallBlue("Resources/Fonts/Small Blue.FONT.TXT", MakeSmallBlue, CONTENT_OBJECTS);
@@ -57,3 +64,5 @@ static CContentItemRegistration s_Tessivue("Resources/Fonts/Tessivue.FONT.TXT", 
 static CContentItemRegistration s_OcrNumbers("Resources/Fonts/OCR Monospaced Numbers.FONT.TXT", MakeOcrNumbers,
                                              CONTENT_OBJECTS);
 static CContentItemRegistration s_MedGold("Resources/Fonts/Med Gold.FONT.TXT", MakeMedGold, CONTENT_OBJECTS);
+static CContentItemRegistration s_HighlightedNumbers("Resources/Fonts/Highlighted Numbers.FONT.TXT",
+                                                     MakeHighlightedNumbers, CONTENT_OBJECTS);

@@ -221,6 +221,7 @@ public:
     // The format takes whole minutes, seconds within the minute and hundredths.
     void FormatMinutesSeconds(const char* format, float seconds);
     // Thousands separated by ",": 1234567 gives '1,234,567', -1234 '-1,234'.
+    // 64 bits, as a shown score (points times the display factor) passes 2^32.
     void FormatGrouped(int64_t value);
 
     static CStringRep* GetEmptyRep();

@@ -192,9 +192,7 @@ void CString::FormatMinutesSeconds(const char* format, float seconds)
 
 void CString::FormatGrouped(int64_t value)
 {
-    char digits[24];
-    std::snprintf(digits, sizeof(digits), "%lld", static_cast<long long>(value));
-    Assign(digits);
+    Format("%lld", static_cast<long long>(value));
     // The sign is no digit: -1234 reads '-1,234', never '-,234'.
     int32_t firstDigit = value < 0 ? 1 : 0;
     for (int32_t position = static_cast<int32_t>(GetLength()) - 3; position > firstDigit; position -= 3)

@@ -5,7 +5,7 @@ void TextSubstitutionList::Add(const CString& key, const CString& value)
     m_Pairs.Add(Pair{key, value});
 }
 
-void TextSubstitutionList::Add(const CString& key, int32_t value)
+void TextSubstitutionList::Add(const CString& key, int64_t value)
 {
     CString text;
     text.FormatGrouped(value);

@@ -13,7 +13,7 @@ class TextSubstitutionList
 public:
     void Add(const CString& key, const CString& value);
     // The value written with "," between groups of three digits.
-    void Add(const CString& key, int32_t value);
+    void Add(const CString& key, int64_t value);
 
     CString Apply(const CString& text) const;
     uint32_t GetCount() const { return m_Pairs.GetCount(); }

@@ -4,6 +4,7 @@
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/statistics/statistics_window.h"
 #include "game/frontend/tutorial/show_tutorial.h"
+#include "game/frontend/score_board/flashing_number.h"
 #include "game/playfield/round/playfield_hooks.h"
 
 namespace {
@@ -33,6 +34,12 @@ void InstallControllerHooks()
     hooks.OpenStatisticsWindow = [](uint32_t difficulty, CGameStats* game, const CString& message) {
         OpenStatisticsWindow(static_cast<int32_t>(difficulty), game, &message);
     };
+    hooks.SetRoundBanner = []() { GetGameController()->SetRoundBanner(); };
+    hooks.RestartBallCountIndication = []() { GetFlashingNumber(EFlashingNumber::kQuellorbs).Start(); };
+    hooks.FlashReserveCounter = []() { GetFlashingNumber(EFlashingNumber::kQuellorbs).Start(); };
+    hooks.FlashRingCounter = []() { GetFlashingNumber(EFlashingNumber::kRingsOfGame).Start(); };
+    hooks.FlashRoundRingCount = []() { GetFlashingNumber(EFlashingNumber::kRingsOfRound).Start(); };
+    hooks.FlashSpeedNumber = []() { GetFlashingNumber(EFlashingNumber::kBallSpeed).Start(); };
 }
 
 void RemoveControllerHooks()

@@ -13,6 +13,9 @@
 #include "engine/app/sound/sound_list.h"
 #include "game/frontend/controller/controller_hooks.h"
 #include "game/frontend/controller/controller_rules.h"
+#include "game/frontend/score_board/advertisement_rotator.h"
+#include "game/frontend/score_board/flashing_number.h"
+#include "game/frontend/score_board/ui_layout.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/music_mixer.h"
 #include "game/playfield/round/playfield.h"
@@ -65,6 +68,10 @@ CGameController::CGameController(CSlideShow* slideShow)
       m_LoadingComplete(false)
 {
     g_pGameController = this;
+    // A new controller reads its data afresh: a layout of an earlier data
+    // folder and flashes of an earlier game are gone.
+    ForgetUILayout();
+    ResetFlashingNumbers();
     const int32_t defaultLevel = GetDefaultBackgroundDetailLevel(GetCpuInfo().GetSpeedClass());
     m_BackgroundDetailLevel = ClampBackgroundDetailLevel(
         ReadSettingInt(GetGeneralSettings().GetFileName(), "Options", "Background Detail Level", defaultLevel));
@@ -83,6 +90,7 @@ CGameController::CGameController(CSlideShow* slideShow)
 
 CGameController::~CGameController()
 {
+    delete m_pAdvertisementRotator;
     m_pAdvertisementRotator = nullptr;
     GetEditorHooks().CloseLevelEditorTools();
     SetHudDisplay(nullptr);

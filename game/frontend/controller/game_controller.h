@@ -95,6 +95,16 @@ public:
     // The main menu's window opens over the attract round (centred).
     void CreateMainMenu();
 
+    // The score board: its still part goes into the background, its values
+    // into the dirty-rectangle frame every draw.
+    void DrawScoreBoardFrame(CFrameInterface& target);
+    void DrawScoreBoardValues(CFrameInterface& target);
+    // The scrolling banner of the current round, from its start.
+    void SetRoundBanner();
+    const CString& GetRoundBanner() const { return m_RoundBanner; }
+    int32_t GetRoundBannerScroll() const { return m_RoundBannerScroll; }
+    CAdvertisementRotator* GetAdvertisementRotator() const { return m_pAdvertisementRotator; }
+
     // What the score board multiplies shown point amounts by: 1 or 57.
     static int32_t GetPointsDisplayFactor();
     static void SetPointsDisplayFactor(int32_t factor);

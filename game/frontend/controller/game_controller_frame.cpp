@@ -19,6 +19,7 @@
 #include "game/frontend/controller/controller_rules.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/score_board/advertisement_rotator.h"
 #include "game/frontend/score_board/score_board.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/delayed_call_queue.h"
@@ -57,6 +58,8 @@ void CGameController::Update(float step)
         message->Update(step);
     if (m_pTessivue != nullptr)
         m_pTessivue->Update(step);
+    if (m_pAdvertisementRotator != nullptr)
+        m_pAdvertisementRotator->Update(step);
     if (m_State == STATE_PLAYING)
         UpdatePlayState(step, windowOpen);
     else if (m_State == STATE_MAIN_MENU)
@@ -76,13 +79,7 @@ void CGameController::UpdatePlayState(float step, bool windowOpen)
     CDemoRecorder& recorder = CDemoRecorder::Get();
     if (!recorder.IsPlaying())
         ChooseMusicLevel();
-    m_RoundBannerScroll++;
-    if (m_RoundBannerScroll > m_RoundBannerWidth)
-    {
-        m_RoundBannerScroll -= m_RoundBannerWidth;
-        if (m_RoundBannerScroll > m_RoundBannerWidth)
-            m_RoundBannerScroll = 0;
-    }
+    m_RoundBannerScroll = AdvanceRoundBannerScroll(m_RoundBannerScroll, m_RoundBannerWidth);
     if (windowOpen)
         m_pPlayfield->SlowBallsAfterPause();
     else
@@ -161,7 +158,7 @@ void CGameController::DrawPlayfieldPart()
     {
         m_pPlayfield->Draw(m_pDirtyRectFrame);
         if (m_pPlayfield->m_ScoreBoardShown)
-            DrawScoreBoardValues(*m_pDirtyRectFrame, m_pTessivue);
+            DrawScoreBoardValues(*m_pDirtyRectFrame);
         m_pPlayfield->DrawOverlays(m_pDirtyRectFrame);
     }
     if (message != nullptr)

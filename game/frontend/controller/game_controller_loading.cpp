@@ -36,7 +36,9 @@
 #include "game/frontend/controller/typed_words.h"
 #include "game/frontend/loading/channel_picture.h"
 #include "game/frontend/loading/loading_feedback.h"
-#include "game/frontend/score_board/score_board.h"
+#include "game/frontend/score_board/advertisement_rotator.h"
+#include "game/frontend/score_board/registry_string.h"
+#include "game/frontend/score_board/ui_layout.h"
 #include "game/frontend/controls/player_controls_defaults.h"
 #include "game/frontend/modules/module_info.h"
 #include "game/playfield/ship/player_controls.h"
@@ -90,7 +92,9 @@ void CGameController::LoadResources(CSlideShow* slideShow)
             folder[length - 1] = '\0';
         WriteRegistryString("SOFTWARE\\Molvarant Entertainment\\Vantrell Pellucine", "InstallPath", folder);
     }
-    // The advertisement rotator arrives with the score board's panels.
+    m_pAdvertisementRotator = new CAdvertisementRotator(
+        GetAdvertisementLayout().m_Position, GetScreenFrame()->GetBitsPerPixel(),
+        [](const CRect& rect) { GetGameController()->AddRedrawRect(rect); });
     if (COnScreenMessage* message = GetOnScreenMessage())
         message->SetClipRect(m_pPlayfield->m_ClipRect);
 

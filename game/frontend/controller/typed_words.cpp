@@ -7,6 +7,7 @@
 #include "engine/core/messages/engine_messages.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/score_board/advertisement_rotator.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/ship/player_ship_ai.h"
@@ -144,7 +145,8 @@ void OnTypedWordReverseControls()
 
 void OnTypedWordNextAdvertisement()
 {
-    // The advertisement rotator arrives with the score board's panels.
+    if (CAdvertisementRotator* rotator = GetGameController()->GetAdvertisementRotator())
+        rotator->Next();
     PlayScoreSound();
 }
 

@@ -1,25 +1,90 @@
 #include "game/frontend/score_board/score_board.h"
 
-#include "game/frontend/tessivue_layout.h"
-#include "game/playfield/effects/tessivue_display.h"
+#include "engine/core/localization/localized_string.h"
+#include "engine/graphics/fonts/font.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
+#include "game/frontend/score_board/flashing_number.h"
+#include "game/frontend/score_board/score_board_look.h"
+#include "game/frontend/score_board/ui_layout.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_texts.h"
 
-void DrawScoreBoardFrame(CFrameInterface&)
+namespace {
+
+CLocalizedString g_TextRoundWithNoName("Round with no name");
+
+void DrawRightAligned(CFrameInterface& target, CFont* font, const CPoint& position, const CString& text)
 {
+    if (font != nullptr)
+        font->DrawText(target, position.x, position.y, text, JUSTIFY_RIGHT);
 }
 
-void DrawScoreBoardValues(CFrameInterface& frame, CTessivueDisplay* textBox)
+CString Grouped(int64_t value)
 {
-    if (textBox != nullptr)
-        textBox->Draw(frame);
+    CString text;
+    text.FormatGrouped(value);
+    return text;
 }
 
-const CTessivueLayout& GetTessivueLayout()
+} // namespace
+
+void DrawScoreBoardLabels(CFrameInterface& target, const CScoreBoardLayout& layout, const CScoreBoardLook& look)
 {
-    static const CTessivueLayout s_Layout;
-    return s_Layout;
+    DrawRightAligned(target, look.labels, layout.m_TimeLabelPosition, layout.m_TimeLabel);
+    DrawRightAligned(target, look.labels, layout.m_ScoreLabelPosition, layout.m_ScoreLabel);
+    DrawRightAligned(target, look.labels, layout.m_SpeedLabelPosition, layout.m_SpeedLabel);
+    DrawRightAligned(target, look.labels, layout.m_BallsLabelPosition, layout.m_BallsLabel);
+    DrawRightAligned(target, look.labels, layout.m_CoinsLabelPosition, layout.m_CoinsLabel);
+    DrawRightAligned(target, look.labels, layout.m_CoinsOnLevelLabelPosition, layout.m_CoinsOnLevelLabel);
 }
 
-bool WriteRegistryString(const char*, const char*, const char*)
+void DrawRoundBanner(CFrameInterface& target, const CScoreBoardLayout& layout, const CScoreBoardLook& look,
+                     const CString& banner, int32_t scroll)
 {
-    return false;
+    if (look.levelName == nullptr)
+        return;
+    const CPoint& box = layout.m_RoundNameBoxPosition;
+    CClippedProxyFrame clipped(&target);
+    clipped.SetClipRect(CRect{box.x, box.y, box.x + layout.m_RoundNameBoxSize.x, box.y + layout.m_RoundNameBoxSize.y});
+    look.levelName->DrawText(clipped, layout.m_RoundNamePrintPosition.x - scroll, layout.m_RoundNamePrintPosition.y,
+                             banner, JUSTIFY_LEFT);
+}
+
+void DrawScoreBoardNumbers(CFrameInterface& target, const CScoreBoardLayout& layout, const CScoreBoardLook& look,
+                           const CScoreBoardValues& values)
+{
+    DrawRightAligned(target, look.numbers, layout.m_ScorePosition, Grouped(values.shownScore));
+    GetFlashingNumber(EFlashingNumber::kRingsOfGame)
+        .Draw(target, layout.m_CoinsPosition, Grouped(values.ringsOfGame), look);
+    GetFlashingNumber(EFlashingNumber::kQuellorbs)
+        .DrawInt(target, layout.m_BallsPosition, static_cast<int32_t>(values.quellorbs), look);
+    CString roundRings(layout.m_CoinsOnLevelFormat);
+    roundRings.ReplaceAll("%d[PickedUpCount]", Grouped(values.ringsOfRound));
+    GetFlashingNumber(EFlashingNumber::kRingsOfRound).Draw(target, layout.m_CoinsOnLevelPosition, roundRings, look);
+    GetFlashingNumber(EFlashingNumber::kBallSpeed).DrawInt(target, layout.m_SpeedPosition, values.shownSpeed, look);
+    CString time;
+    time.FormatMinutesSeconds("%d:%02d:%02d", values.roundTime);
+    DrawRightAligned(target, look.numbers, layout.m_TimePosition, time);
+}
+
+CString MakeRoundBannerText(int32_t roundIndex, const CString& name)
+{
+    CString number;
+    FormatRoundNumber(number, roundIndex);
+    CString text;
+    text.Format("%s %s: %s   ", g_TextRound.GetText().GetText(), number.GetText(),
+                name.IsEmpty() ? g_TextRoundWithNoName.GetText().GetText() : name.GetText());
+    return text;
+}
+
+int32_t AdvanceRoundBannerScroll(int32_t scroll, int32_t width)
+{
+    scroll++;
+    if (scroll > width)
+    {
+        scroll -= width;
+        if (scroll > width)
+            scroll = 0;
+    }
+    return scroll;
 }

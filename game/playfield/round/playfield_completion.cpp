@@ -48,11 +48,12 @@ void CPlayfield::FillStatsTags(TextSubstitutionList& list) const
 
     list.Add(CString("%s[roundPack]"), roundSetName);
     list.Add(CString("%s[difficulty]"), DifficultyName(game.m_LevelOfDifficulty));
-    list.Add(CString("%s[score]"), static_cast<int32_t>(game.m_PointsScored));
+    list.Add(CString("%s[score]"), static_cast<int64_t>(game.m_PointsScored));
     list.Add(CString("%s[playerName]"), stats.GetCurrentPlayer()->m_Name);
     list.Add(CString("%s[Rings]"), static_cast<int32_t>(record->TotalRingsFound()));
     list.Add(CString("%s[TotalRings]"), static_cast<int32_t>(roundSet != nullptr ? roundSet->GetRingTotal() : 0));
-    list.Add(CString("%s[careerScore]"), static_cast<int32_t>(career.m_PointsScored + game.m_PointsScored));
+    list.Add(CString("%s[careerScore]"),
+             static_cast<int64_t>(career.m_PointsScored) + static_cast<int64_t>(game.m_PointsScored));
     list.Add(CString("%s[bricksDestroyed]"),
              static_cast<int32_t>(career.m_BricksDestroyed + game.m_BricksDestroyed));
     list.Add(CString("%s[ballsLost]"), static_cast<int32_t>(career.m_BallsLost + game.m_BallsLost));

@@ -35,7 +35,7 @@ void CPlayfield::ShowGameOverScore()
     const uint32_t ownPlace = stats.GetCurrentRoundSetStats()->CountHigherScores(points, difficulty) + 1;
 
     CString grouped;
-    grouped.FormatGrouped(static_cast<int32_t>(points));
+    grouped.FormatGrouped(points);
     CString message;
     CGameStats* archived = nullptr;
     if (game.m_UsedCheat)

@@ -32,7 +32,7 @@ void CPlayfield::AddScore(int32_t points)
     if (box == nullptr)
         return;
     CString amount;
-    amount.FormatGrouped(points * GetPlayfieldHooks().GetPointsDisplayFactor());
+    amount.FormatGrouped(static_cast<int64_t>(points) * GetPlayfieldHooks().GetPointsDisplayFactor());
     CString line;
     line.Format("%s %s", amount.GetText(), g_TextPoints.GetText().GetText());
     box->AddText(line, CTessivueDisplay::kNormalFont);

@@ -6,7 +6,9 @@ TEST(TextSubstitutionList, IntegersAreGroupedAndEveryOccurrenceReplaced)
 {
     TextSubstitutionList list;
     list.Add("%s[score]", 1234567);
+    list.Add("%s[careerScore]", int64_t{5000000000});
     EXPECT_STREQ(list.Apply("Score: %s[score] (%s[score])").GetText(), "Score: 1,234,567 (1,234,567)");
+    EXPECT_STREQ(list.Apply("%s[careerScore]").GetText(), "5,000,000,000");
     EXPECT_STREQ(list.Apply("no tokens").GetText(), "no tokens");
 }
 

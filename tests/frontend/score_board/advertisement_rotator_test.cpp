@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/blit/types/blit_normal_scale.h"
+#include "engine/graphics/frames/frame.h"
+#include "game/frontend/score_board/advertisement_rotator.h"
+#include "tests/support/recording_frame.h"
+#include "tests/support/sequence_fixtures.h"
+
+namespace {
+
+std::vector<CRect> s_Redraws;
+
+void RecordRedraw(const CRect& rect)
+{
+    s_Redraws.push_back(rect);
+}
+
+class AdvertisementRotatorTest : public testing::Test
+{
+protected:
+    void SetUp() override { s_Redraws.clear(); }
+
+    // A rotator over no data: no channel picture, keys or frames.
+    static std::unique_ptr<CAdvertisementRotator> MakeRotator(int32_t pictures)
+    {
+        auto rotator = std::make_unique<CAdvertisementRotator>(CPoint{649, 16}, 32, RecordRedraw);
+        for (int32_t i = 0; i < pictures; i++)
+        {
+            std::unique_ptr<CFrame> picture(MakeTestFrame(144, 146));
+            rotator->AddImage(*picture);
+        }
+        return rotator;
+    }
+};
+
+} // namespace
+
+TEST_F(AdvertisementRotatorTest, PicturesAreCentredOnTheBox)
+{
+    CAdvertisementRotator rotator(CPoint{649, 16}, 32, RecordRedraw);
+    const struct
+    {
+        int32_t width;
+        int32_t height;
+        int32_t x;
+        int32_t y;
+    } cases[] = {{100, 50, 22, 48}, {145, 147, 0, 0}, {144, 146, 0, 0}};
+    for (const auto& c : cases)
+    {
+        CFrame* picture = MakeTestFrame(c.width, c.height);
+        rotator.AddImage(*picture);
+        CFrame* added = rotator.GetPicture(rotator.GetPictureCount() - 1);
+        EXPECT_EQ(added->GetWidth(), 144);
+        EXPECT_EQ(added->GetHeight(), 146);
+        // The picture's first pixel lands at the centring offset.
+        CColor corner;
+        ASSERT_TRUE(picture->GetPixel(0, 0, corner));
+        CColor landed;
+        const int32_t landX = c.x == 0 && c.width > 144 ? 0 : c.x;
+        ASSERT_TRUE(added->GetPixel(landX, c.y, landed));
+        if (c.width <= 144)
+        {
+            EXPECT_EQ(landed.m_Red, corner.m_Red) << c.width;
+            EXPECT_EQ(landed.m_Green, corner.m_Green) << c.width;
+            EXPECT_EQ(landed.m_Blue, corner.m_Blue) << c.width;
+        }
+        delete picture;
+    }
+}
+
+TEST_F(AdvertisementRotatorTest, ShowsTenSecondsThenTurnsRepaintingWhenTheLookChanges)
+{
+    const auto ownedRotator = MakeRotator(2);
+    CAdvertisementRotator& rotator = *ownedRotator;
+    const float step = 1.0f / 60.0f;
+    int32_t steps = 0;
+    while (rotator.GetFade() == 0.0f && steps < 1000)
+    {
+        rotator.Update(step);
+        steps++;
+    }
+    // The countdown runs out on the 600th step (float steps, give or take one).
+    EXPECT_NEAR(steps, 600, 1);
+    EXPECT_EQ(rotator.GetCurrentIndex(), 1);
+    EXPECT_EQ(rotator.GetPreviousIndex(), 0);
+    ASSERT_FALSE(s_Redraws.empty());
+    EXPECT_EQ(s_Redraws[0].left, 649);
+    EXPECT_EQ(s_Redraws[0].top, 16);
+    EXPECT_EQ(s_Redraws[0].right, 649 + 144);
+    EXPECT_EQ(s_Redraws[0].bottom, 16 + 146);
+    const size_t atChange = s_Redraws.size();
+    int32_t turnSteps = 0;
+    while (rotator.GetFade() > 0.0f && turnSteps < 200)
+    {
+        rotator.Update(step);
+        turnSteps++;
+    }
+    // 1.5 s at 60 steps a second; the alpha changes every step, so each
+    // step repaints.
+    EXPECT_NEAR(turnSteps, 90, 1);
+    EXPECT_EQ(static_cast<int32_t>(s_Redraws.size() - atChange), turnSteps);
+    s_Redraws.clear();
+    rotator.Update(step);
+    EXPECT_TRUE(s_Redraws.empty());
+}
+
+TEST_F(AdvertisementRotatorTest, MidTurnSlatsSplitTheOldAndNewPictures)
+{
+    const auto ownedRotator = MakeRotator(2);
+    CAdvertisementRotator& rotator = *ownedRotator;
+    rotator.Next();
+    rotator.SetFade(0.7f);
+    CRecordingFrame target;
+    rotator.Draw(target);
+    struct Half
+    {
+        int32_t left;
+        int32_t right;
+        const CFrame* picture;
+        int32_t alpha;
+    };
+    std::vector<Half> halves;
+    const CFrame* lastPicture = nullptr;
+    for (const CRecordingFrame::Call& call : target.calls)
+    {
+        if (call.kind == CRecordingFrame::BLIT)
+        {
+            EXPECT_EQ(call.blitType, &GetBlitNormalScale());
+            lastPicture = static_cast<const CFrame*>(call.source);
+        }
+        else if (call.kind == CRecordingFrame::FILL)
+            halves.push_back(Half{call.rect.left - 649, call.rect.right - 649, lastPicture, call.alpha});
+    }
+    const CFrame* before = rotator.GetPicture(0);
+    const CFrame* after = rotator.GetPicture(1);
+    ASSERT_GE(halves.size(), 4u);
+    // Slat 0: the old picture squeezed into 0..10 under alpha 153, the new
+    // in 10..24 under 102.
+    EXPECT_EQ(halves[0].left, 0);
+    EXPECT_EQ(halves[0].right, 10);
+    EXPECT_EQ(halves[0].picture, before);
+    EXPECT_EQ(halves[0].alpha, 153);
+    EXPECT_EQ(halves[1].left, 10);
+    EXPECT_EQ(halves[1].right, 24);
+    EXPECT_EQ(halves[1].picture, after);
+    EXPECT_EQ(halves[1].alpha, 102);
+    // Slat 2 splits at 66; slats 4 and 5 show the old picture whole.
+    bool sawSlat2 = false;
+    for (const Half& half : halves)
+    {
+        if (half.left == 48)
+        {
+            sawSlat2 = true;
+            EXPECT_EQ(half.right, 66);
+            EXPECT_EQ(half.alpha, 68);
+        }
+        if (half.left == 66)
+        {
+            EXPECT_EQ(half.alpha, 187);
+        }
+        if (half.left >= 96)
+        {
+            EXPECT_EQ(half.picture, before);
+            EXPECT_EQ(half.right - half.left, 24);
+        }
+    }
+    EXPECT_TRUE(sawSlat2);
+}
+
+TEST_F(AdvertisementRotatorTest, OnePictureTurnsIntoItselfAndNoneDrawsNothing)
+{
+    const auto ownedOne = MakeRotator(1);
+    CAdvertisementRotator& one = *ownedOne;
+    one.Next();
+    EXPECT_EQ(one.GetCurrentIndex(), 0);
+    EXPECT_EQ(one.GetPreviousIndex(), 0);
+    EXPECT_EQ(one.GetFade(), 1.0f);
+
+    // No pictures: the countdown still runs, nothing turns to anything and
+    // nothing is drawn.
+    const auto ownedNone = MakeRotator(0);
+    CAdvertisementRotator& none = *ownedNone;
+    for (int32_t i = 0; i < 700; i++)
+        none.Update(1.0f / 60.0f);
+    EXPECT_EQ(none.GetCurrentIndex(), 0);
+    CRecordingFrame target;
+    none.Draw(target);
+    none.SetFade(0.5f);
+    none.Draw(target);
+    EXPECT_TRUE(target.calls.empty());
+}
+
+TEST_F(AdvertisementRotatorTest, NextTurnsAtOnce)
+{
+    const auto ownedRotator = MakeRotator(3);
+    CAdvertisementRotator& rotator = *ownedRotator;
+    rotator.Update(3.0f);
+    rotator.Next();
+    EXPECT_EQ(rotator.GetCurrentIndex(), 1);
+    EXPECT_EQ(rotator.GetFade(), 1.0f);
+    EXPECT_EQ(rotator.GetCountdown(), 10.0f);
+    EXPECT_EQ(s_Redraws.size(), 1u);
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/files/crc32.h"
+#include "engine/core/settings/settings.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/score_board/advertisement_rotator.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/message_box_capture.h"
+
+namespace {
+
+// Scripted runs keep their pictures' CRCs only when the fake clock runs from
+// the process's start, as scripts/autopilot.sh starts the program: a run
+// without it runs this test again in a child process that has it.
+bool FakeClockFromStart()
+{
+    const char* fake = std::getenv("VP_FAKE_CLOCK");
+    return fake != nullptr && std::string(fake) == "1";
+}
+
+int RunAgainOnTheFakeClock()
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "VP_FAKE_CLOCK=1 '" + self + "' --gtest_filter=" +
+                                testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+                                testing::UnitTest::GetInstance()->current_test_info()->name();
+    return std::system(command.c_str());
+}
+
+std::string ReadFixture(const std::string& name)
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture(name);
+    return folder.ReadFile(name);
+}
+
+uint32_t Word(const std::string& bytes, size_t at)
+{
+    return static_cast<uint8_t>(bytes[at]) | static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8;
+}
+
+// An 800 x 600 24-bit TGA shot, read pixel by pixel (rows bottom first).
+class CShot
+{
+public:
+    explicit CShot(std::string bytes)
+        : m_Bytes(std::move(bytes))
+    {
+    }
+
+    bool IsScreen() const
+    {
+        return m_Bytes.size() == 18u + 800u * 600u * 3u && Word(m_Bytes, 12) == 800u && Word(m_Bytes, 14) == 600u;
+    }
+
+    uint32_t Pixel(uint32_t x, uint32_t y) const
+    {
+        // Bit 5 of the descriptor: the first row is the top one.
+        const bool topFirst = (static_cast<uint8_t>(m_Bytes[17]) & 0x20) != 0;
+        const size_t at = 18 + ((topFirst ? y : 599 - y) * 800 + x) * 3;
+        return static_cast<uint8_t>(m_Bytes[at]) | static_cast<uint32_t>(static_cast<uint8_t>(m_Bytes[at + 1])) << 8 |
+               static_cast<uint32_t>(static_cast<uint8_t>(m_Bytes[at + 2])) << 16;
+    }
+
+    // Pixels in the rectangle brighter than the panel's dark wells.
+    uint32_t InkIn(uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) const
+    {
+        uint32_t lit = 0;
+        for (uint32_t y = top; y < bottom; y++)
+        {
+            for (uint32_t x = left; x < right; x++)
+            {
+                const uint32_t p = Pixel(x, y);
+                lit += ((p & 0xff) + ((p >> 8) & 0xff) + ((p >> 16) & 0xff)) > 300;
+            }
+        }
+        return lit;
+    }
+
+    uint32_t Crc() const { return Crc32(m_Bytes.data(), m_Bytes.size()); }
+
+private:
+    std::string m_Bytes;
+};
+
+} // namespace
+
+// The shipped program started in-process from generated data: a game
+// started from the main menu shows the score board beside the round, with
+// the first advertisement, the labels and the starting values; once points
+// are scored the score and the scrolling banner are inked.
+TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
+{
+    if (!FakeClockFromStart())
+    {
+        EXPECT_EQ(RunAgainOnTheFakeClock(), 0);
+        return;
+    }
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile("score_board_shot.txt", ReadFixture("autopilot/score_board_shot.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "score_board_shot.txt"));
+    CGameController* controller = session.GetController();
+    ASSERT_NE(controller, nullptr);
+    for (int32_t pass = 0; pass < 600 && !controller->IsInMainMenuState(); pass++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_TRUE(controller->IsInMainMenuState());
+    // Start-up recorded where the game lives in the settings file, as the
+    // machine's key, without a trailing "/".
+    CString installPath;
+    ReadSettingString(GetGeneralSettings().GetFileName(),
+                      "HKEY_LOCAL_MACHINE\\SOFTWARE\\Molvarant Entertainment\\Vantrell Pellucine", "InstallPath",
+                      installPath);
+    std::string folder = session.Folder();
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    EXPECT_EQ(std::string(installPath.GetText()), folder);
+    ASSERT_TRUE(controller->StartNewGame(1, 0));
+    // The generated data's two advertisement frames, and no channel files.
+    ASSERT_NE(controller->GetAdvertisementRotator(), nullptr);
+    EXPECT_EQ(controller->GetAdvertisementRotator()->GetPictureCount(), 2u);
+    EXPECT_EQ(session.RunToEnd(20000), 0);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    const CShot start(session.ReadFile("Score Board Start.tga"));
+    ASSERT_TRUE(start.IsScreen());
+    // The first advertisement fills its box.
+    uint32_t adPixels = 0;
+    for (uint32_t y = 16; y < 162; y++)
+    {
+        for (uint32_t x = 649; x < 793; x++)
+            adPixels += start.Pixel(x, y) != 0;
+    }
+    EXPECT_GT(adPixels, 144u * 146u * 9 / 10);
+    // The five labels, right-aligned at x 780 in the blue label font.
+    for (uint32_t labelTop : {191u, 230u, 270u, 309u, 348u})
+        EXPECT_GT(start.InkIn(700, labelTop, 781, labelTop + 10), 0u) << labelTop;
+    // "0" at the score, "2" Quellorbs, "0/5" rings of the round.
+    EXPECT_GT(start.InkIn(760, 240, 781, 254), 0u);
+    EXPECT_GT(start.InkIn(760, 319, 781, 333), 0u);
+    EXPECT_GT(start.InkIn(650, 358, 681, 372), 0u);
+    // The picture is the same on every run (fake clock, seeded play).
+    EXPECT_EQ(start.Crc(), 1743093515u);
+
+    const CShot scored(session.ReadFile("Score Board Scored.tga"));
+    ASSERT_TRUE(scored.IsScreen());
+    // More digits at the score, and the banner inked inside its box.
+    EXPECT_GT(scored.InkIn(700, 240, 781, 254), start.InkIn(700, 240, 781, 254));
+    EXPECT_GT(scored.InkIn(661, 372, 780, 420), 0u);
+}
