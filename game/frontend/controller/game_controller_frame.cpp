@@ -45,6 +45,7 @@ void CGameController::Update(float step)
     if (CAutopilot* autopilot = CAutopilot::Get())
         autopilot->Step();
     GetDelayedCallQueue().Update(step);
+    GetMouseState().AdvanceCursorAnimation(step);
     if (m_pRunningCommercial != nullptr)
         UpdateCommercialText(*m_pRunningCommercial, step);
     const bool windowOpen = QueryScreenWindow(0);
@@ -132,6 +133,7 @@ bool CGameController::Draw()
     MarkDrawStart();
     DrawPlayfieldPart();
     DrawWindows();
+    GetMouseState().DrawCursor(*m_pDirtyRectFrame);
     screen->LockBackBuffer();
     m_pDirtyRectFrame->PresentDirty(screen, &GetBlitNormal());
     screen->UnlockBackBuffer();
