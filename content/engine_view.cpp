@@ -6,6 +6,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
+#include "engine/ui/skins/skin_library.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
@@ -41,6 +42,8 @@ void PrepareEngineForPhase(EContentPhase phase)
         InitBrickStyleSheetLibrary();
         InitCatalogueLibrary(GetBackgroundLibrary(), LIBRARY_BACKGROUND_DEFINITION);
         InitCatalogueLibrary(GetPowerUpLibrary(), LIBRARY_POWER_UP);
+        // The main menu's options name a skin theme and power-ups.
+        InitCatalogueLibrary(GetSkinLibrary(), LIBRARY_SKIN_THEMES);
         break;
     case CONTENT_ROUND_SETS:
         InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);

@@ -1,6 +1,7 @@
 #include "game/frontend/controller/controller_hooks.h"
 
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/menus/main_menu_options.h"
 #include "game/playfield/round/playfield_hooks.h"
 
 namespace {
@@ -24,6 +25,11 @@ void InstallControllerHooks()
     hooks.GetDrawFrame = []() { return GetGameController()->GetDirtyRectFrame(); };
     hooks.IsInPlayState = []() { return GetGameController()->IsPlaying(); };
     hooks.LeavePlay = []() { GetGameController()->SetStateOther(); };
+    hooks.ShowNextMenuPattern = []() { GetGameController()->ShowBrickPatternFor(nullptr); };
+    hooks.SaveScreenshot = [](const char* pattern, CFrameInterface* frame) {
+        GetGameController()->TakeScreenshot(pattern, frame);
+    };
+    hooks.DrawChannelLogo = [](CFrameInterface* frame) { GetMainMenuOptions().DrawChannelLogo(*frame); };
 }
 
 void RemoveControllerHooks()

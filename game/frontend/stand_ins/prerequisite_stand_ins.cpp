@@ -7,3 +7,13 @@ void LoadCommercials()
 void UpdateCommercialText(CCommercial&, float)
 {
 }
+
+CCommercial* GetLastCommercial()
+{
+    return nullptr;
+}
+
+bool PlayCommercial(CCommercial&, CFrameInterface&)
+{
+    return false;
+}
