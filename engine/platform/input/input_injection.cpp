@@ -21,6 +21,44 @@ Uint32 MainWindowId()
     return window != nullptr ? SDL_GetWindowID(window) : 1;
 }
 
+// SDL scales every queued pointer event from the window's pixels to the
+// picture's when the window is not the picture's size, so a screen position
+// goes in as the window pixel that SDL maps back onto exactly that position.
+// SDL rounds on the way out and truncates on the way back: the first of the
+// neighbouring pixels that lands on the position is taken.
+int32_t ToWindowPixel(SDL_Renderer* renderer, int32_t position, bool vertical)
+{
+    int guess[2] = {0, 0};
+    const float logical = static_cast<float>(position);
+    SDL_RenderLogicalToWindow(renderer, logical, logical, &guess[0], &guess[1]);
+    const int around = guess[vertical ? 1 : 0];
+    for (int pixel = around - 1; pixel <= around + 1; pixel++)
+    {
+        float back[2] = {0.0f, 0.0f};
+        SDL_RenderWindowToLogical(renderer, pixel, pixel, &back[0], &back[1]);
+        if (static_cast<int32_t>(back[vertical ? 1 : 0]) == position)
+            return pixel;
+    }
+    return around;
+}
+
+void ToWindowPixels(int32_t x, int32_t y, int32_t& windowX, int32_t& windowY)
+{
+    windowX = x;
+    windowY = y;
+    SDL_Window* window = SDL_GetWindowFromID(MainWindowId());
+    SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
+    if (renderer == nullptr)
+        return;
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+    if (logicalWidth == 0 || logicalHeight == 0)
+        return;
+    windowX = ToWindowPixel(renderer, x, false);
+    windowY = ToWindowPixel(renderer, y, true);
+}
+
 Uint8 SdlButton(uint32_t button)
 {
     switch (button)
@@ -82,8 +120,7 @@ void InjectPointerMove(int32_t x, int32_t y)
     event.motion.windowID = MainWindowId();
     event.motion.xrel = x - s_PointerX;
     event.motion.yrel = y - s_PointerY;
-    event.motion.x = x;
-    event.motion.y = y;
+    ToWindowPixels(x, y, event.motion.x, event.motion.y);
     s_PointerX = x;
     s_PointerY = y;
     Push(event);
@@ -97,8 +134,7 @@ void InjectButton(uint32_t button, bool down, uint8_t clickCount)
     event.button.button = SdlButton(button);
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = clickCount;
-    event.button.x = s_PointerX;
-    event.button.y = s_PointerY;
+    ToWindowPixels(s_PointerX, s_PointerY, event.button.x, event.button.y);
     Push(event);
 }
 

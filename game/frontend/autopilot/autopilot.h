@@ -51,6 +51,8 @@ private:
     // False while the command waits for a later pass.
     bool Run(const AutopilotCommand& command);
     bool Evaluate(const std::vector<std::string>& words) const;
+    // The second half of a click, a pass after its press.
+    void ReleaseClick(const AutopilotCommand& command);
     void Finish(int exitCode, int32_t line, const std::string& reason);
     bool PressNamedKey(const std::string& name, bool down, bool up);
 
@@ -64,4 +66,6 @@ private:
     std::string m_PendingScreenshot;
     bool m_Drawn = false;
     FILE* m_pCrcLog = nullptr;
+    // The button a click pressed and releases on the next pass.
+    uint32_t m_ClickButton = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/input/keyboard_state.h"
-#include "engine/core/files/data_files.h"
+#include "engine/core/files/loose_files.h"
 #include "engine/core/files/file.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
@@ -211,8 +211,9 @@ void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame
 {
     if (frame == nullptr)
         frame = m_pDirtyRectFrame;
+    // Beside the program, where the player finds them, never in an archive.
     CString name;
-    FindUnusedDataFileName(name, pattern, 0);
+    FindUnusedFileName(name, pattern);
     const bool written = WriteScreenshotFile(name.GetText(), *frame);
     // Shown after the capture, so the message is not in the picture.
     const CLocalizedString& message = written ? s_ScreenshotSavedText : s_ScreenshotFailedText;

@@ -20,7 +20,7 @@ bool StoreJpeg(const char* name, CFrame& picture)
     CFile file;
     if (!file.Attach(bytes, OPEN_WRITE | OPEN_CREATE) || !EncodeJpegExternal(picture, file, kJpegQuality, true))
         return false;
-    return StoreDataFile(name, 0, bytes->GetData(), bytes->GetSize());
+    return StoreDataFile(name, OPEN_NAME_UNCHANGED, bytes->GetData(), bytes->GetSize());
 }
 
 } // namespace
@@ -38,5 +38,5 @@ bool WriteScreenshotFile(const char* name, CFrameInterface& frame)
     if (CString(name).FindNoCase(".JPG") >= 0)
         return StoreJpeg(name, picture);
     CTGAFileIO writer;
-    return writer.Write(picture, name, 0);
+    return writer.Write(picture, name, OPEN_NAME_UNCHANGED);
 }
