@@ -79,3 +79,6 @@ if(TARGET frontend_menus_e2e_tests AND TARGET vantrell)
   target_compile_definitions(frontend_menus_e2e_tests PRIVATE
     VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>" VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
 endif()
+if(TARGET software_cursor_bench)
+  target_link_libraries(software_cursor_bench PRIVATE vp_content_items)
+endif()
