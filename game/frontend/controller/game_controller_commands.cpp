@@ -14,6 +14,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/command_callback.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "game/frontend/controller/command_keys.h"
 #include "game/frontend/controller/screenshot_files.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/stand_ins/prerequisite_stand_ins.h"
@@ -23,18 +24,6 @@
 #include "game/records/stats.h"
 
 namespace {
-
-// Engine key codes of the command keys.
-constexpr int32_t kKeyF5 = 2;
-constexpr int32_t kKeyF7 = 21;
-constexpr int32_t kKeyF10 = 25;
-constexpr int32_t kKeyF11 = 26;
-constexpr int32_t kKeyF6 = 28;
-constexpr int32_t kKeyF9 = 29;
-constexpr int32_t kKeyExclamationMark = 33;
-constexpr int32_t kKeyNumberSign = 35;
-constexpr int32_t kKeyAtSign = 64;
-constexpr int32_t kKeyTilde = 126;
 
 constexpr int32_t kHighestDetailLevel = 2;
 constexpr float kDemoTextSeconds = 999.0f;

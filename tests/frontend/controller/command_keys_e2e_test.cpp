@@ -10,24 +10,19 @@
 #include "engine/object/editor_hooks.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/spawning_kinds/brick_teleporter.h"
+#include "game/frontend/controller/command_keys.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/menus/main_menu_actions.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/game_session_driver.h"
 
 namespace {
-
-constexpr int32_t kKeyF5 = 2;
-constexpr int32_t kKeyF6 = 28;
-constexpr int32_t kKeyF10 = 25;
-constexpr int32_t kKeyF11 = 26;
-constexpr int32_t kKeyNumberSign = 35;
-constexpr int32_t kKeyAtSign = 64;
 
 // The script only brings the program to its main menu and keeps it running
 // while the test works the controller between passes.
@@ -163,22 +158,33 @@ TEST(CommandKeysSession, TheCommandKeysAndMessagesActOnTheRunningProgram)
     EXPECT_FALSE(controller.ReceiveMessage(other));
     session.Passes(2);
 
-    // Launches from an Exit of the attract round toward the pointer.
+    // Launches from an Exit of the attract round toward the point, at the
+    // menu's ball speed. The round has two Exits: which one launches is
+    // the round's random choice.
     CPlayfield& playfield = *controller.GetPlayfield();
-    CGameSprite* exit = CBrickTeleporter::PickAnyExit();
-    ASSERT_NE(exit, nullptr);
-    const Vector2 from = exit->m_Position;
-    const CPoint below{static_cast<int32_t>(from.x), static_cast<int32_t>(from.y) + 200};
+    ASSERT_NE(CBrickTeleporter::PickAnyExit(), nullptr);
+    const CPoint target{320, 560};
     const int32_t before = playfield.m_pBallsInPlay->Count();
-    LaunchBallAtPoint(below);
+    LaunchBallAtPoint(target);
     ASSERT_EQ(playfield.m_pBallsInPlay->Count(), before + 1);
     auto* launched = static_cast<CGameSprite*>(playfield.m_pBallsInPlay->GetTail());
-    EXPECT_FLOAT_EQ(launched->m_Velocity.x, 0.0f);
-    EXPECT_FLOAT_EQ(launched->m_Velocity.y, kMainMenuBallSpeed);
-    EXPECT_EQ(launched->m_Position.x, from.x);
-    EXPECT_EQ(launched->m_Position.y, from.y);
+    const Vector2 from = launched->m_Position;
+    const float dx = static_cast<float>(target.x) - from.x;
+    const float dy = static_cast<float>(target.y) - from.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    EXPECT_FLOAT_EQ(launched->m_Velocity.x, dx / length * kMainMenuBallSpeed);
+    EXPECT_FLOAT_EQ(launched->m_Velocity.y, dy / length * kMainMenuBallSpeed);
+    bool fromAnExit = false;
+    for (CSprite* brick = playfield.m_pBricks->GetHead(); brick != nullptr; brick = brick->GetNext())
+    {
+        const auto* sprite = static_cast<CGameSprite*>(brick);
+        fromAnExit |= FirstBehaviourAs<CBrickTeleporter>(brick) != nullptr && sprite->m_Position.x == from.x &&
+                      sprite->m_Position.y == from.y;
+    }
+    EXPECT_TRUE(fromAnExit);
+    // Nine launches in all: the ninth retires the oldest ball.
     for (int32_t i = 0; i < 8; i++)
-        LaunchBallAtPoint(below);
+        LaunchBallAtPoint(target);
     int32_t alive = 0;
     for (CSprite* ball = playfield.m_pBallsInPlay->GetHead(); ball != nullptr; ball = ball->GetNext())
         alive += ball->IsDead() ? 0 : 1;
