@@ -77,3 +77,14 @@ endif()
 if(TARGET editor_bench)
   target_link_libraries(editor_bench PRIVATE vp_content_items)
 endif()
+
+# The main menu's scripted run is also run by the shipped program itself,
+# whose pictures must match the in-process run's.
+if(TARGET frontend_menus_e2e_tests AND TARGET vantrell)
+  add_dependencies(frontend_menus_e2e_tests vp_content vantrell)
+  target_compile_definitions(frontend_menus_e2e_tests PRIVATE
+    VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>" VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+endif()
+if(TARGET software_cursor_bench)
+  target_link_libraries(software_cursor_bench PRIVATE vp_content_items)
+endif()

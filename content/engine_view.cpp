@@ -50,6 +50,8 @@ void PrepareEngineForPhase(EContentPhase phase)
         InitBrickStyleSheetLibrary();
         InitCatalogueLibrary(GetBackgroundLibrary(), LIBRARY_BACKGROUND_DEFINITION);
         InitCatalogueLibrary(GetPowerUpLibrary(), LIBRARY_POWER_UP);
+        // The main menu's options name a skin theme and power-ups.
+        InitCatalogueLibrary(GetSkinLibrary(), LIBRARY_SKIN_THEMES);
         break;
     case CONTENT_ROUND_SETS:
         InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);

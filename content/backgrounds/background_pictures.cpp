@@ -78,6 +78,10 @@ void MakeMenuPicture(CContentTree& tree, const char* item)
         const double outer = 120.0 + ring * 70.0;
         picture.FillRing(400, 300, outer, outer - 3.0, {170, 120, 255, static_cast<uint8_t>(70 - ring * 10)});
     }
+    // The capsules the main menu's power-up areas lie over ("Main Menu
+    // Options"): a split ball above a fire ball.
+    picture.FillEllipse(675.0, 485.0, 34.0, 14.0, {120, 230, 120});
+    picture.FillEllipse(675.0, 525.0, 34.0, 14.0, {250, 130, 50});
     picture.AddNoise(0x3E2A5EEDu, 3);
     AddScreenPicture(tree, item, picture);
 }

@@ -12,6 +12,9 @@ void MakeMainMenuStart(CContentTree& tree, const char* item)
     CRoundPlan plan{"Main Menu Start", "Backgrounds/Menu"};
     AddBrickRow(plan, "CBrickNormal", "Common/Blue", 2, 4, 10);
     AddBrickRow(plan, "CBrickNormal", "Common/Blue", 3, 5, 9);
+    // The menu launches its balls out of these toward a click.
+    plan.bricks.push_back({"CBrickTeleporter", "Common/Teleporter Exit", 2, 7});
+    plan.bricks.push_back({"CBrickTeleporter", "Common/Teleporter Exit", 12, 7});
     AddRound(tree, item, plan);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/app/input/cursor_animation.h"
 
+#include <cmath>
+
 CCursorAnimation::CCursorAnimation()
     : m_Position(0.0f)
     , m_Loop(true)
@@ -19,7 +21,9 @@ void CCursorAnimation::Start(int32_t frameCount, bool loop, bool reverse)
 
 void CCursorAnimation::Advance(int32_t frameCount, float framesPerSecond, float seconds)
 {
-    if (frameCount <= 1)
+    // A rate that is not a positive finite number (a sequence with no rate
+    // set, or damaged data) would carry the position below zero or to NaN.
+    if (frameCount <= 1 || !std::isfinite(framesPerSecond) || framesPerSecond <= 0.0f)
         return;
     const float last = static_cast<float>(frameCount - 1);
     if (!m_Reverse)

@@ -14,7 +14,8 @@ public:
     // frame; forward it keeps its place unless that lies past its end.
     void Start(int32_t frameCount, bool loop, bool reverse);
 
-    // Moves by framesPerSecond x seconds; one frame or none never moves.
+    // Moves by framesPerSecond x seconds; one frame or none never moves, nor
+    // does a rate that is not a positive finite number.
     void Advance(int32_t frameCount, float framesPerSecond, float seconds);
 
     float GetPosition() const { return m_Position; }

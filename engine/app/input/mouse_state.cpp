@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app/input/system_pointer.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/platform/display/cursor.h"
 
@@ -95,6 +96,37 @@ void CMouseState::SetCursorAnimation(const CSequence* sequence, bool loop, bool 
     m_pCursorSequence = sequence;
     m_Animation.Start(sequence != nullptr ? static_cast<int32_t>(sequence->GetFrameCount()) : 0, loop, reverse);
     ApplySystemCursor();
+}
+
+void CMouseState::AdvanceCursorAnimation(float seconds)
+{
+    if (m_pCursorSequence != nullptr)
+        m_Animation.Advance(static_cast<int32_t>(m_pCursorSequence->GetFrameCount()),
+                            m_pCursorSequence->GetEffectiveFps(), seconds);
+}
+
+CFrame* CMouseState::GetCurrentCursorFrame() const
+{
+    if (m_pCursorSequence == nullptr || !m_PointerVisible)
+        return nullptr;
+    return m_pCursorSequence->GetFrame(static_cast<uint32_t>(m_Animation.GetFrameIndex()));
+}
+
+void CMouseState::DrawCursor(CFrameInterface& target) const
+{
+    if (CFrame* frame = GetCurrentCursorFrame())
+        target.BlitAt(frame, m_X, m_Y, m_pCursorSequence->GetBlitType());
+}
+
+bool CMouseState::GetCursorRect(CRect& rect) const
+{
+    CFrame* frame = GetCurrentCursorFrame();
+    if (frame == nullptr)
+        return false;
+    CRect bounds;
+    frame->GetBounds(bounds);
+    rect = OffsetRect(bounds, m_X, m_Y);
+    return true;
 }
 
 void CMouseState::ApplySystemCursor()

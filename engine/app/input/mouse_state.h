@@ -5,7 +5,10 @@
 #include "engine/app/input/cursor_animation.h"
 #include "engine/core/geometry/point.h"
 
+class CFrame;
+class CFrameInterface;
 class CSequence;
+struct CRect;
 
 // The mouse as the message pump leaves it and the game polls it once per
 // frame: the position in the screen's coordinates, the buttons down as bits
@@ -54,6 +57,15 @@ public:
     // its animation starting afresh.
     void SetCursorAnimation(const CSequence* sequence, bool loop, bool reverse);
     const CCursorAnimation& GetCursorAnimation() const { return m_Animation; }
+    // Moves the software cursor's animation on by the step at the
+    // sequence's effective frame rate.
+    void AdvanceCursorAnimation(float seconds);
+    // The cursor's current frame with its hot spot at the pointer, while
+    // the pointer is visible; nothing otherwise.
+    void DrawCursor(CFrameInterface& target) const;
+    // The screen area DrawCursor covers: false when the pointer is hidden,
+    // without a sequence, or without a frame at the animation's place.
+    bool GetCursorRect(CRect& rect) const;
 
     // The system pointer stands in for the software cursor (while the game
     // is not the active program); it changes at the next ApplySystemCursor.
@@ -76,6 +88,9 @@ public:
     CMouseState& operator=(const CMouseState&) = delete;
 
 private:
+    // The sequence's frame at the animation's place, null without one.
+    CFrame* GetCurrentCursorFrame() const;
+
     const CSequence* m_pCursorSequence;
     CCursorAnimation m_Animation;
     bool m_SystemCursorWanted;

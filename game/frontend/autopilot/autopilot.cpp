@@ -248,6 +248,17 @@ bool CAutopilot::PressNamedKey(const std::string& name, bool down, bool up)
     return true;
 }
 
+void CAutopilot::ReleaseClick(const AutopilotCommand& command)
+{
+    InjectButton(m_ClickButton, false, 1);
+    if (command.name == "double-click")
+    {
+        InjectButton(m_ClickButton, true, 2);
+        InjectButton(m_ClickButton, false, 2);
+    }
+    m_ClickButton = 0;
+}
+
 bool CAutopilot::Run(const AutopilotCommand& command)
 {
     const std::vector<std::string>& w = command.words;
@@ -273,7 +284,15 @@ bool CAutopilot::Run(const AutopilotCommand& command)
             Finish(EXIT_CHECK_FAILED, command.line, "the expectation does not hold");
         return true;
     }
-    // Input commands act once, then give the pump a pass to deliver it.
+    // Input commands act once, then give the pump a pass to deliver it. A
+    // click holds its button down over one pass, as a hand does: the
+    // windows read the buttons once a frame and would miss a press released
+    // within the same pump.
+    if (m_Waited == 1 && m_ClickButton != 0)
+    {
+        ReleaseClick(command);
+        return false;
+    }
     if (m_Waited++ > 0)
         return true;
     if (name == "key" || name == "hold" || name == "release")
@@ -294,15 +313,9 @@ bool CAutopilot::Run(const AutopilotCommand& command)
         InjectPointerMove(Number(w[0]), Number(w[1]));
     else if (name == "click" || name == "double-click")
     {
-        const uint32_t button = name == "click" && w.size() > 2 ? ButtonOf(w[2]) : LEFT_BUTTON;
+        m_ClickButton = name == "click" && w.size() > 2 ? ButtonOf(w[2]) : LEFT_BUTTON;
         InjectPointerMove(Number(w[0]), Number(w[1]));
-        InjectButton(button, true, 1);
-        InjectButton(button, false, 1);
-        if (name == "double-click")
-        {
-            InjectButton(button, true, 2);
-            InjectButton(button, false, 2);
-        }
+        InjectButton(m_ClickButton, true, 1);
     }
     else if (name == "drag")
     {
@@ -332,8 +345,8 @@ bool CAutopilot::Run(const AutopilotCommand& command)
         }
         const CRect& rect = found->GetScreenRect();
         InjectPointerMove((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        InjectButton(LEFT_BUTTON, true, 1);
-        InjectButton(LEFT_BUTTON, false, 1);
+        m_ClickButton = LEFT_BUTTON;
+        InjectButton(m_ClickButton, true, 1);
     }
     else if (name == "screenshot")
     {

@@ -52,6 +52,8 @@ private:
     // False while the command waits for a later pass.
     bool Run(const AutopilotCommand& command);
     bool Evaluate(const std::vector<std::string>& words) const;
+    // The second half of a click, a pass after its press.
+    void ReleaseClick(const AutopilotCommand& command);
     void Finish(int exitCode, int32_t line, const std::string& reason);
     bool PressNamedKey(const std::string& name, bool down, bool up);
     // While "follow-ball on": the follower's aim as a pointer move and Space.
@@ -71,4 +73,6 @@ private:
     bool m_FollowingBall = false;
     CBallFollower m_Follower;
     bool m_ShootDown = false;
+    // The button a click pressed and releases on the next pass.
+    uint32_t m_ClickButton = 0;
 };

@@ -5,6 +5,7 @@
 #include "game/frontend/statistics/statistics_window.h"
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/frontend/score_board/flashing_number.h"
+#include "game/frontend/menus/main_menu_options.h"
 #include "game/playfield/round/playfield_hooks.h"
 
 namespace {
@@ -40,6 +41,11 @@ void InstallControllerHooks()
     hooks.FlashRingCounter = []() { GetFlashingNumber(EFlashingNumber::kRingsOfGame).Start(); };
     hooks.FlashRoundRingCount = []() { GetFlashingNumber(EFlashingNumber::kRingsOfRound).Start(); };
     hooks.FlashSpeedNumber = []() { GetFlashingNumber(EFlashingNumber::kBallSpeed).Start(); };
+    hooks.ShowNextMenuPattern = []() { GetGameController()->ShowBrickPatternFor(nullptr); };
+    hooks.SaveScreenshot = [](const char* pattern, CFrameInterface* frame) {
+        GetGameController()->TakeScreenshot(pattern, frame);
+    };
+    hooks.DrawChannelLogo = [](CFrameInterface* frame) { GetMainMenuOptions().DrawChannelLogo(*frame); };
 }
 
 void RemoveControllerHooks()

@@ -12,6 +12,8 @@ class CAdvertisementRotator;
 class CCommercial;
 class CDirtyRectFrame;
 class CFrame;
+class CFrameInterface;
+class CMessage;
 class CPlayerControls;
 class CPlayfield;
 class CSlideShow;
@@ -43,7 +45,12 @@ public:
     ~CGameController() override;
 
     void LoadResources(CSlideShow* slideShow) override;
+    // The command keys: the playfield's keys first; any key stops a demo
+    // or commercial that plays back; then the function keys and the demo
+    // keys. True when the key was taken.
     bool OnCharacterTyped(int32_t keyCode) override;
+    // Screen changes, gamma changes and the statistics window closing.
+    bool ReceiveMessage(CMessage& message) override;
     void Update(float step) override;
     bool Draw() override;
     void OnScreenBuffersChanged() override;
@@ -94,6 +101,19 @@ public:
 
     // The main menu's window opens over the attract round (centred).
     void CreateMainMenu();
+    // The attract round becomes a main-menu brick pattern whose name holds
+    // the keyword (any pattern without one), other than the one playing;
+    // "Main Menu Start" when none fits. Only in the main menu state.
+    void ShowBrickPatternFor(const char* keyword);
+    void ShuffleBrickPatterns();
+
+    // Saves the frame (the composed screen when none) under the first free
+    // name of the pattern, as a JPEG file when the name says so, else as a
+    // 32-bit TGA file, and tells the player the name.
+    void TakeScreenshot(const char* pattern, CFrameInterface* frame);
+    // Into the level editor from play or from the menus. True when it
+    // acted during play (the editor opened or a confirmation shows).
+    bool ToggleEditMode();
 
     // The score board: its still part goes into the background, its values
     // into the dirty-rectangle frame every draw.
@@ -110,6 +130,15 @@ public:
     static void SetPointsDisplayFactor(int32_t factor);
 
 private:
+    void SwitchBackgroundDetail();
+    void SwitchDemoRecording();
+    void PlayDemoFile();
+    void PlayLastCommercial();
+    // Leaves the menus for a demo or commercial that plays back and shows
+    // the player how to leave it.
+    void EnterPlayback();
+    bool IsModalWindowOpenBesidesMainMenu() const;
+    void StartEditingFromMenus();
     // Leaves the state for the main menu and starts the attract round.
     void EnterMainMenu();
     void PaintDirtyArea();

@@ -46,6 +46,7 @@ void CGameController::Update(float step)
     if (CAutopilot* autopilot = CAutopilot::Get())
         autopilot->Step();
     GetDelayedCallQueue().Update(step);
+    GetMouseState().AdvanceCursorAnimation(step);
     if (m_pRunningCommercial != nullptr)
         m_pRunningCommercial->UpdateText(step);
     const bool windowOpen = QueryScreenWindow(0);
@@ -135,6 +136,7 @@ bool CGameController::Draw()
     MarkDrawStart();
     DrawPlayfieldPart();
     DrawWindows();
+    GetMouseState().DrawCursor(*m_pDirtyRectFrame);
     screen->LockBackBuffer();
     m_pDirtyRectFrame->PresentDirty(screen, &GetBlitNormal());
     screen->UnlockBackBuffer();

@@ -1,0 +1,294 @@
+#include "game/frontend/controller/game_controller.h"
+
+#include "engine/app/demo_recorder.h"
+#include "engine/app/input/keyboard_state.h"
+#include "engine/core/files/loose_files.h"
+#include "engine/core/files/file.h"
+#include "engine/core/localization/localized_string.h"
+#include "engine/core/messages/engine_messages.h"
+#include "engine/core/messages/message_type.h"
+#include "engine/core/program/executable_command.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/object/editor_hooks.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/command_callback.h"
+#include "engine/ui/tree/key_codes.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/frontend/commercials/commercial.h"
+#include "game/frontend/controller/command_keys.h"
+#include "game/frontend/controller/screenshot_files.h"
+#include "game/frontend/menus/main_menu.h"
+#include "game/playfield/effects/tessivue_display.h"
+#include "game/playfield/round/playfield.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
+
+namespace {
+
+constexpr int32_t kHighestDetailLevel = 2;
+constexpr float kDemoTextSeconds = 999.0f;
+constexpr float kScreenshotTextSeconds = 4.0f;
+
+const char* const kDemoFile = "Demo.Demo";
+const char* const kTgaShotPattern = "Vantrell Screen Shot %02d.TGA";
+const char* const kJpegShotPattern = "Vantrell Screen Shot %02d.jpg";
+
+CLocalizedString s_RecordingDemoText("Recording Demo");
+CLocalizedString s_DemoModeText("Demo Mode");
+CLocalizedString s_PressAnyKeyText("Press any key to exit");
+CLocalizedString s_ScreenshotSavedText("Screenshot saved");
+CLocalizedString s_ScreenshotFailedText("Screenshot failed");
+CLocalizedString s_EndGameTitle("End Game Confirmation");
+CLocalizedString s_EndGameText("Do you really want to swith to edit mode? This will end the game in progress.");
+CLocalizedString s_ContinuePlayingText("&Continue Playing");
+CLocalizedString s_EditText("&Edit");
+
+void PlaySound(const char* name)
+{
+    CPlaySoundMessage sound(name);
+    BroadcastMessage(sound);
+}
+
+// Playback that ends, or is stopped, returns to the main menu.
+class CShowMainMenuCommand : public CExecutableCommand
+{
+public:
+    void Execute() override
+    {
+        if (CGameController* controller = GetGameController())
+            controller->ShowMainMenu();
+    }
+};
+
+class COpenLevelEditorCommand : public CCommandCallback
+{
+public:
+    void Execute() override { GetEditorHooks().OpenLevelEditor(); }
+};
+
+bool DemoFileOpens()
+{
+    CFile file;
+    return file.Open(kDemoFile, OPEN_READ | OPEN_NO_REPORT);
+}
+
+} // namespace
+
+bool CGameController::OnCharacterTyped(int32_t keyCode)
+{
+    if (m_pPlayfield != nullptr && m_pPlayfield->HandleKey(keyCode))
+        return true;
+    CDemoRecorder& recorder = CDemoRecorder::Get();
+    if (recorder.IsPlaying())
+    {
+        recorder.StopPlaying();
+        GetKeyboardState().ClearAll(true);
+        return true;
+    }
+    switch (keyCode)
+    {
+    case kKeyF5:
+        SwitchBackgroundDetail();
+        PlaySound("Button Switch.wav");
+        break;
+    case kKeyF6:
+    case kKeyF7:
+        if (ToggleEditMode())
+            return true;
+        break;
+    case kKeyF10:
+        TakeScreenshot(kTgaShotPattern, nullptr);
+        PlaySound("Score.wav");
+        break;
+    case kKeyF11:
+        TakeScreenshot(kJpegShotPattern, nullptr);
+        PlaySound("Score.wav");
+        break;
+    case kKeyF9:
+        if (CBrickLayout* round = m_pPlayfield->GetCurrentRound())
+            round->CaptureThumbnail(true);
+        PlaySound("Score.wav");
+        break;
+    case kKeyExclamationMark:
+        SwitchDemoRecording();
+        break;
+    case kKeyNumberSign:
+        PlayLastCommercial();
+        break;
+    case kKeyAtSign:
+        PlayDemoFile();
+        break;
+    case kKeyTilde:
+        ResetFrameTimers();
+        break;
+    case KEY_ESCAPE:
+        // A game, a demo or a commercial pauses, never the menu itself.
+        if (m_State != STATE_MAIN_MENU)
+            PauseWithSound();
+        break;
+    default:
+        break;
+    }
+    return CGameBase::OnCharacterTyped(keyCode);
+}
+
+// 2 becomes 1, 1 becomes 0 and 0 becomes 2 again.
+void CGameController::SwitchBackgroundDetail()
+{
+    SetBackgroundDetailLevel(m_BackgroundDetailLevel == 0 ? kHighestDetailLevel : m_BackgroundDetailLevel - 1);
+}
+
+void CGameController::SwitchDemoRecording()
+{
+    CDemoRecorder& recorder = CDemoRecorder::Get();
+    if (recorder.IsRecording())
+    {
+        m_pTessivue->Clear();
+        recorder.StopRecording();
+        recorder.Save(kDemoFile, 0);
+        return;
+    }
+    m_pTessivue->ShowText(s_RecordingDemoText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, true);
+    recorder.StartRecording();
+    // The recording begins with the background, so that it plays back the
+    // same on any screen.
+    if (CBrickLayout* round = m_pPlayfield->GetCurrentRound())
+        CBrickLayout::ApplyBackgroundTheme(round->m_Background, false);
+}
+
+void CGameController::EnterPlayback()
+{
+    if (m_State == STATE_MAIN_MENU)
+        m_State = STATE_OTHER;
+    CloseMainMenu();
+    m_pTessivue->ShowText(s_DemoModeText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, true);
+    m_pTessivue->AddText(s_PressAnyKeyText.GetText(), CTessivueDisplay::kAlternateFont);
+    m_State = STATE_PLAYING;
+    m_pPlayfield->ClearAllLists();
+    CDemoRecorder::Get().SetFinishCallback(new CShowMainMenuCommand);
+}
+
+// Refused, with nothing changed, while the recorder is busy or without a
+// demo to play.
+void CGameController::PlayDemoFile()
+{
+    CDemoRecorder& recorder = CDemoRecorder::Get();
+    if (recorder.IsRecording() || recorder.IsPlaying() || !DemoFileOpens())
+    {
+        PlaySound("Player Error.wav");
+        return;
+    }
+    EnterPlayback();
+    if (!recorder.PlayFile(m_pDirtyRectFrame, kDemoFile, 0))
+        ShowMainMenu();
+}
+
+void CGameController::PlayLastCommercial()
+{
+    CDemoRecorder& recorder = CDemoRecorder::Get();
+    CResourceLibrary<CCommercial>& commercials = GetCommercialLibrary();
+    const uint32_t count = commercials.GetCount();
+    CCommercial* commercial = count > 0 ? commercials.GetItemObject(count - 1) : nullptr;
+    if (recorder.IsRecording() || recorder.IsPlaying() || commercial == nullptr)
+    {
+        PlaySound("Player Error.wav");
+        return;
+    }
+    EnterPlayback();
+    if (!PlayCommercial(*commercial))
+    {
+        m_pRunningCommercial = nullptr;
+        ShowMainMenu();
+    }
+}
+
+void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame)
+{
+    if (frame == nullptr)
+        frame = m_pDirtyRectFrame;
+    // Beside the program, where the player finds them, never in an archive.
+    CString name;
+    FindUnusedFileName(name, pattern);
+    const bool written = WriteScreenshotFile(name.GetText(), *frame);
+    // Shown after the capture, so the message is not in the picture.
+    const CLocalizedString& message = written ? s_ScreenshotSavedText : s_ScreenshotFailedText;
+    m_pTessivue->ShowText(message.GetText(), CTessivueDisplay::kAlternateFont, kScreenshotTextSeconds, false);
+    m_pTessivue->AddText(name, CTessivueDisplay::kAlternateFont);
+}
+
+bool CGameController::ReceiveMessage(CMessage& message)
+{
+    static const int32_t s_FullScreenOpen = GetMessageTypeId("Full Screen Window Open");
+    static const int32_t s_FullScreenNotOpen = GetMessageTypeId("Full Screen Window Not Open");
+    static const int32_t s_StatsClosing = GetMessageTypeId("Stats Window Closing");
+    const int32_t type = message.GetTypeId();
+    if (type == CChangedGammaMessage::GetClassTypeId() || type == s_FullScreenOpen || type == s_FullScreenNotOpen)
+    {
+        InvalidateScreen();
+        return true;
+    }
+    if (type == s_StatsClosing)
+    {
+        if (m_State == STATE_OTHER)
+            EnterMainMenu();
+        return true;
+    }
+    return CGameBase::ReceiveMessage(message);
+}
+
+bool CGameController::IsModalWindowOpenBesidesMainMenu() const
+{
+    const CScreenWindow* root = GetScreenWindow();
+    if (root == nullptr)
+        return false;
+    for (CJWindow* child = root->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (child->IsModal() && child != GetOpenMainMenu())
+            return true;
+    }
+    return false;
+}
+
+bool CGameController::ToggleEditMode()
+{
+    if (IsModalWindowOpenBesidesMainMenu())
+        return false;
+    if (m_State != STATE_PLAYING)
+    {
+        StartEditingFromMenus();
+        return false;
+    }
+    if (!m_pPlayfield->m_EditorTestPlay && m_pPlayfield->GetScore() != 0)
+    {
+        CScreenWindow* root = GetScreenWindow();
+        CJMessageBox* box = new CJMessageBox(root, s_EndGameTitle.GetText(), s_EndGameText.GetText(), root,
+                                             &s_ContinuePlayingText.GetText(), nullptr);
+        box->SetModal(true);
+        box->AddButton(s_EditText.GetText(), new COpenLevelEditorCommand);
+        return true;
+    }
+    GetEditorHooks().OpenLevelEditor();
+    return true;
+}
+
+// Round 0 of the current set starts at the player's last difficulty and
+// the editor opens over it; a round that does not start brings the menu
+// back instead.
+void CGameController::StartEditingFromMenus()
+{
+    CloseMainMenu();
+    CStats& stats = GetStats();
+    const uint32_t difficulty =
+        stats.GetPlayerCount() > 0 ? stats.GetCurrentPlayer()->m_LastSelectedDifficulty : 1;
+    if (!StartNewGame(difficulty, 0))
+    {
+        if (m_State == STATE_MAIN_MENU)
+            CreateMainMenu();
+        else
+            GoToMainMenu();
+        PlaySound("Player Error.wav");
+        return;
+    }
+    GetEditorHooks().OpenLevelEditor();
+}

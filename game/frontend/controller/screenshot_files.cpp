@@ -1,0 +1,42 @@
+#include "game/frontend/controller/screenshot_files.h"
+
+#include "engine/blit/types/blit_normal.h"
+#include "engine/core/files/data_file_save.h"
+#include "engine/core/files/file.h"
+#include "engine/core/files/memory_stream.h"
+#include "engine/core/strings/ref_string.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/images/jpeg_codec.h"
+#include "engine/graphics/images/tga_file_io.h"
+
+namespace {
+
+constexpr int32_t kJpegQuality = 90;
+constexpr int32_t kPictureBits = 32;
+
+bool StoreJpeg(const char* name, CFrame& picture)
+{
+    CMemoryStream* bytes = new CMemoryStream;
+    CFile file;
+    if (!file.Attach(bytes, OPEN_WRITE | OPEN_CREATE) || !EncodeJpegExternal(picture, file, kJpegQuality, true))
+        return false;
+    return StoreDataFile(name, OPEN_NAME_UNCHANGED, bytes->GetData(), bytes->GetSize());
+}
+
+} // namespace
+
+bool WriteScreenshotFile(const char* name, CFrameInterface& frame)
+{
+    CRect bounds;
+    frame.GetBounds(bounds);
+    CFrame picture;
+    picture.Create(static_cast<uint32_t>(bounds.right - bounds.left), static_cast<uint32_t>(bounds.bottom - bounds.top),
+                   kPictureBits);
+    if (picture.GetPixels() == nullptr)
+        return false;
+    picture.BlitAt(&frame, -bounds.left, -bounds.top, &GetBlitNormal());
+    if (CString(name).FindNoCase(".JPG") >= 0)
+        return StoreJpeg(name, picture);
+    CTGAFileIO writer;
+    return writer.Write(picture, name, OPEN_NAME_UNCHANGED);
+}

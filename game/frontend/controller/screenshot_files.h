@@ -1,0 +1,8 @@
+#pragma once
+
+class CFrameInterface;
+
+// Writes the frame's picture under the name (a path as it stands): JPEG of quality 90 when
+// the name contains ".JPG" (any case), else a 32-bit TGA. The file is
+// stored whole or not at all. False when nothing was written.
+bool WriteScreenshotFile(const char* name, CFrameInterface& frame);

@@ -1,0 +1,5 @@
+#include "game/frontend/menus/main_menu_screens.h"
+
+void OpenOptionsMenuOver(CJInputCaptureWindow&)
+{
+}
