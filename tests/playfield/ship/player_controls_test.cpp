@@ -279,10 +279,7 @@ TEST_F(PlayerControlsTest, DescriptionListsKeyJoystickAndMouseOnlyWithAJoystick)
     EXPECT_EQ(Describe(*controls, kTimeout), "Wheel Down+Wheel Up");
 }
 
-// Disabled: in the clang debug build with the sanitizers a set made right
-// after a save reads the defaults back (deterministically; any file read in
-// between hides it). Open fault, under investigation; the gcc build passes.
-TEST_F(PlayerControlsTest, DISABLED_SaveWritesEachPlayersSectionAndLoadReadsItBack)
+TEST_F(PlayerControlsTest, SaveWritesEachPlayersSectionAndLoadReadsItBack)
 {
     auto first = CreatePlayerControls(0);
     auto second = CreatePlayerControls(1);
@@ -313,10 +310,7 @@ TEST_F(PlayerControlsTest, AMalformedStoredBindingKeepsTheCurrentOne)
     }
 }
 
-// Disabled: in the clang debug build with the sanitizers a set made right
-// after a save reads the defaults back (deterministically; any file read in
-// between hides it). Open fault, under investigation; the gcc build passes.
-TEST_F(PlayerControlsTest, DISABLED_AnotherPadOnTheSameNumberSavesTheOldSectionAndLoadsItsOwn)
+TEST_F(PlayerControlsTest, AnotherPadOnTheSameNumberSavesTheOldSectionAndLoadsItsOwn)
 {
     auto controls = CreatePlayerControls(0);
     controls->SelectJoystick(0);
