@@ -11,9 +11,11 @@ if(VP_TEST_SUPPORT_SOURCES)
   target_compile_definitions(vp_test_support PRIVATE VP_TEST_OUT_DIR="${PROJECT_SOURCE_DIR}/build/test-out")
 endif()
 
-# Test programs alone skip the flush of saves to the disk (benchmarks and
-# fuzz targets, which share tests/support, keep their own choice).
-add_library(vp_unflushed_saves OBJECT ${PROJECT_SOURCE_DIR}/tests/unflushed_saves.cpp)
+# Test programs alone skip the flush of saves to the disk and leave the
+# player records unsaved at exit (benchmarks and fuzz targets, which share
+# tests/support, keep their own choice).
+add_library(vp_unflushed_saves OBJECT ${PROJECT_SOURCE_DIR}/tests/unflushed_saves.cpp
+  ${PROJECT_SOURCE_DIR}/tests/records_left_at_exit.cpp)
 target_link_libraries(vp_unflushed_saves PRIVATE vp_options)
 target_include_directories(vp_unflushed_saves PRIVATE ${PROJECT_SOURCE_DIR})
 

@@ -65,6 +65,27 @@ void MakeShipArt(CContentTree& tree, const char* item)
     }
 }
 
+// The ship every new player flies until he picks another: a broad, flat
+// hull of its own, amber with a dark keel, leaning like the Manta.
+void MakeDefaultShipArt(CContentTree& tree, const char* item)
+{
+    std::vector<CPicture> frames;
+    for (int lean = -2; lean <= 2; lean++)
+    {
+        CPicture frame(kHullWidth, kHullHeight);
+        const double left = 4.0 + lean;
+        const double right = 60.0 + lean;
+        frame.FillPolygon({1.0, 16.0, left, 8.0, 26.0 + lean, 3.0, 38.0 + lean, 3.0, right, 8.0, 63.0, 16.0, 56.0,
+                           19.0, 8.0, 19.0},
+                          CPictureColor{200, 140, 50});
+        frame.FillRect(12.0, 15.0, 52.0, 18.0, CPictureColor{80, 50, 30});
+        frame.FillEllipse(32.0 + lean, 8.0, 5.0, 3.0, CPictureColor{255, 230, 150, 230});
+        frame.AddNoise(0xD5F1u + static_cast<uint32_t>(lean + 2), 6);
+        frames.push_back(frame);
+    }
+    AddSequence(tree, "Default Player Ship", frames, Properties("10").c_str(), item);
+}
+
 // The shield bar of each size, by the half widths the ship bounces balls
 // off: small, small 2, normal, long and biggest.
 void MakeShields(CContentTree& tree, const char* item)
@@ -144,6 +165,8 @@ void MakeGuns(CContentTree& tree, const char* item)
 }
 
 CContentItemRegistration s_ShipArt("Resources/Player Ships/Selectable Player Ships/-Manta/Properties.txt", MakeShipArt);
+CContentItemRegistration s_DefaultShipArt("Resources/-Default Player Ship/Properties.txt",
+                                          MakeDefaultShipArt);
 CContentItemRegistration s_Shields("Resources/-RS Normal Shield/Properties.txt", MakeShields);
 CContentItemRegistration s_Thrusters("Resources/Player Parts/-Thrust Left/Properties.txt", MakeThrusters);
 CContentItemRegistration s_Guns("Resources/-RS Small Guns/Properties.txt", MakeGuns);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/lists/list_registry.h"
+#include "engine/core/settings/paths.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
@@ -9,6 +11,7 @@
 #include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/scalars/text_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
+#include "game/records/stats.h"
 
 VP_IMPLEMENT_CLASS(CPlayerStatsForRoundSet, CObject, 1.0f)
 VP_IMPLEMENT_CLASS(CPlayerStats, CObject, 1.0f)
@@ -155,4 +158,19 @@ CPlayerStatsForRoundSet* CPlayerStats::GetRoundSetStats(const CString& roundSetN
         static_cast<const ArrayProperty*>(SGetClassInfo()->FindProperty("Stats For Round Sets"));
     *static_cast<CObject**>(sets->AppendElement(this)) = record;
     return record;
+}
+
+CPlayerStatsForRoundSet* CPlayerStats::GetRoundSetStats(int32_t roundSetIndex)
+{
+    if (roundSetIndex < 0)
+        return GetRoundSetStats(CString(GetFileNamePart(GetStats().GetRoundSetName().GetText())));
+    // The round-set library lives above the records: it is reached through
+    // the list registry by its display name.
+    CListRegistry& lists = GetListRegistry();
+    const int32_t entry = lists.Find("Round Sets", -1);
+    VirtualArray* roundSets = entry >= 0 ? lists.GetEntry(static_cast<uint32_t>(entry)).list : nullptr;
+    CString itemName;
+    if (roundSets != nullptr && static_cast<uint32_t>(roundSetIndex) < roundSets->GetCount())
+        itemName = roundSets->GetNameString(static_cast<uint32_t>(roundSetIndex));
+    return GetRoundSetStats(CString(GetFileNamePart(itemName.GetText())));
 }

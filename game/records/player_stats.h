@@ -62,6 +62,9 @@ public:
     CPlayerStats();
     ~CPlayerStats() override;
 
+    // The record for the set at the index of the "Round Sets" list, -1 the
+    // current set: keyed by the file-name part of the set's item name.
+    CPlayerStatsForRoundSet* GetRoundSetStats(int32_t roundSetIndex);
     // The record for the named set (ASCII case ignored), made, named and
     // appended when the player has none yet.
     CPlayerStatsForRoundSet* GetRoundSetStats(const CString& roundSetName);

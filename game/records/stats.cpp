@@ -1,6 +1,9 @@
 #include "game/records/stats.h"
 
+#include <cstdlib>
+
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/program/error_report.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
@@ -74,12 +77,49 @@ void CStats::ApplyPlayerRules()
         m_CurrentPlayer = m_PlayerCount - 1;
 }
 
+namespace {
+
+CStats* s_pStats = nullptr;
+bool s_SaveAtExitRegistered = false;
+bool s_SavedAtExit = false;
+bool s_RecordsSavedAtExit = true;
+
+} // namespace
+
 CStats& GetStats()
 {
-    static CStats* stats = [] {
-        CStats* made = new CStats;
-        made->Reload();
-        return made;
-    }();
-    return *stats;
+    // After the exit save a late user finds the records read afresh, and
+    // they are not saved again.
+    if (s_pStats == nullptr)
+    {
+        s_pStats = new CStats;
+        s_pStats->Reload();
+        if (!s_SaveAtExitRegistered)
+        {
+            std::atexit(&CStats::SaveAtExit);
+            s_SaveAtExitRegistered = true;
+        }
+    }
+    return *s_pStats;
+}
+
+void CStats::SaveAtExit()
+{
+    if (s_SavedAtExit || s_pStats == nullptr)
+        return;
+    s_SavedAtExit = true;
+    // After a fatal report the records may be half made: the file keeps
+    // what the last good save wrote.
+    if (s_RecordsSavedAtExit && !IsFatalExitInProgress())
+    {
+        EndFatalExitsAtOnce();
+        s_pStats->Save();
+    }
+    delete s_pStats;
+    s_pStats = nullptr;
+}
+
+void SetRecordsSavedAtExit(bool saved)
+{
+    s_RecordsSavedAtExit = saved;
 }

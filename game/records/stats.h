@@ -61,6 +61,13 @@ public:
     // never writes over a damaged file it could not keep aside.
     void Reload();
     bool Save();
+    // Among the exit handlers (the first GetStats registers it): saves the
+    // one record set and destroys it. It runs at most once; a fatal report
+    // during the save ends the process at once with the report's code, the
+    // durable writer having left the old file whole. Nothing is saved when
+    // the process is ending after a fatal report, nor in a program that
+    // turned the save off.
+    static void SaveAtExit();
 
     // The end of a game that scored (stats_merge.cpp): the current game is
     // finished, folded into the player's and everyone's sums and bests and
@@ -92,5 +99,12 @@ private:
 // The records file's name, in the program folder.
 extern const char* const kStatsFileName;
 
-// The one record set, built with its guest profile on first use.
+// The one record set, built with its guest profile on first use, which also
+// registers CStats::SaveAtExit.
 CStats& GetStats();
+
+// Whether the exit handlers save the records (on unless turned off). Test
+// programs run side by side in one folder and borrow the records only:
+// they turn it off (tests/records_left_at_exit.cpp), and the tests of the
+// exit save turn it back on in their child processes.
+void SetRecordsSavedAtExit(bool saved);

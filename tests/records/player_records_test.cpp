@@ -5,6 +5,7 @@
 
 #include "game/records/stats.h"
 #include "tests/support/object_forms.h"
+#include "tests/support/registered_name_list.h"
 
 namespace {
 // The names of the lines of the object's own block, in order.
@@ -94,6 +95,24 @@ TEST(PlayerRecordsTest, RoundSetRecordFoundIgnoringCaseOrMade)
     stats.SetRoundSet(2, "MY SET");
     EXPECT_EQ(stats.GetCurrentRoundSetStats(), record);
     EXPECT_EQ(stats.GetCurrentPlayer()->m_RoundSetCount, 1u);
+}
+
+// By index the record is the one of the set at that place in "Round Sets";
+// -1 is the current set of the records.
+TEST(PlayerRecordsTest, RoundSetRecordByListIndex)
+{
+    const ScopedRegisteredNameList roundSets("Round Sets", {"Vantrell Pellucine Standard", "Rounds\\Holiday Pack"});
+    CPlayerStats player;
+    CPlayerStatsForRoundSet* holiday = player.GetRoundSetStats(1);
+    EXPECT_STREQ(holiday->m_RoundSetName.GetText(), "Holiday Pack");
+    EXPECT_EQ(player.GetRoundSetStats(CString("HOLIDAY PACK")), holiday);
+    EXPECT_STREQ(player.GetRoundSetStats(0)->m_RoundSetName.GetText(), "Vantrell Pellucine Standard");
+    EXPECT_EQ(player.m_RoundSetCount, 2u);
+
+    CStats& stats = GetStats();
+    stats.SetRoundSet(1, "Rounds/Holiday Pack");
+    EXPECT_EQ(stats.GetCurrentPlayer()->GetRoundSetStats(-1), stats.GetCurrentRoundSetStats());
+    EXPECT_STREQ(stats.GetCurrentPlayer()->GetRoundSetStats(-1)->m_RoundSetName.GetText(), "Holiday Pack");
 }
 
 TEST(PlayerRecordsTest, HighestRoundOnlyRises)

@@ -12,6 +12,7 @@ static bool s_FatalExitInProgress = false;
 static FatalExitHook s_FatalExitHook = nullptr;
 static void (*s_FatalExitCleanup)() = nullptr;
 static int s_RefusingDepth = 0;
+static bool s_EndFatalExitsAtOnce = false;
 
 void ShowErrorReport(const char* title, const char* text)
 {
@@ -58,7 +59,17 @@ void ExitAfterFatalError(int exitCode)
     s_FatalExitInProgress = true;
     if (s_FatalExitCleanup)
         s_FatalExitCleanup();
+    if (s_EndFatalExitsAtOnce)
+    {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
     std::exit(exitCode);
+}
+
+void EndFatalExitsAtOnce()
+{
+    s_EndFatalExitsAtOnce = true;
 }
 
 void SetFatalExitCleanup(void (*cleanup)())

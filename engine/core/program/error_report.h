@@ -28,6 +28,12 @@ void ShowSystemMessageBox(const char* caption, const char* text);
 
 bool IsFatalExitInProgress();
 
+// Called by an exit handler before work that may raise a fatal report:
+// exit may not be called again from inside the exit handlers, so from now
+// on a fatal report ends the process at once (_Exit) with its code, after
+// the exit cleanup below.
+void EndFatalExitsAtOnce();
+
 // What must stop before the process ends even after a fatal report: the
 // engine's start-up installs stopping the music, whose decoder lives in
 // blocks the exit would otherwise free under it. Runs just before the exit,

@@ -29,8 +29,9 @@ void WriteSettingFloat(const char* file, const char* section, const char* key, f
 // value on return.
 void ReadSettingString(const char* file, const char* section, const char* key, CString& value);
 
-// The same into a buffer: the result is cut so that it fits with its
-// terminator in size bytes.
+// The same into a buffer, which likewise holds the default (a terminated
+// text) on entry: the result is cut so that it fits with its terminator in
+// size bytes.
 void ReadSettingString(const char* file, const char* section, const char* key, char* buffer, size_t size);
 
 void WriteSettingString(const char* file, const char* section, const char* key, const char* value);

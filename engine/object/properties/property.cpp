@@ -87,13 +87,28 @@ void Property::WriteName(const void*, CObjectStream& stream) const
     stream.WriteText("=");
 }
 
+namespace {
+
+// Every value line of every save passes through Property::WriteValueLine:
+// formatted into one text per thread that keeps its room, a number's line
+// costs no allocation. A thread's own objects go first when it ends, and
+// the main thread's before the exit handlers, which still save (the player
+// records): once the text is gone, lines format into a text of their own.
+thread_local bool t_LineTextGone = false;
+
+struct CLineText
+{
+    CString text;
+    ~CLineText() { t_LineTextGone = true; }
+};
+thread_local CLineText t_LineText;
+
+} // namespace
+
 void Property::WriteValueLine(const void* object, CObjectStream& stream) const
 {
-    // Every value line of every save passes through here: formatted into one
-    // text per thread that keeps its room, a number's line costs no
-    // allocation.
-    thread_local CString t_Text;
-    CString& text = t_Text;
+    CString ownText;
+    CString& text = t_LineTextGone ? ownText : t_LineText.text;
     text.Truncate();
     ToText(object, text);
     text.ReplaceChar('\r', ' ');

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/settings/paths.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set.h"
@@ -51,8 +50,7 @@ void BuildRoundSetRows(CNamedValueList& rows)
         CRoundSet* set = library.GetItemObject(i);
         CString name;
         set->GetDisplayName(name);
-        const uint32_t highest =
-            player->GetRoundSetStats(CString(GetFileNamePart(library.GetName(i))))->m_HighestRoundCompleted;
+        const uint32_t highest = player->GetRoundSetStats(static_cast<int32_t>(i))->m_HighestRoundCompleted;
         CString row;
         row.Format("%s\t%u\t%u", name.GetText(), set->GetRoundCount(), OpenRoundCount(highest, set->GetRoundCount()));
         rows.Add(row, static_cast<int32_t>(i));

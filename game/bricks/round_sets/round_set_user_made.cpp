@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/files/stream.h"
-#include "engine/core/settings/paths.h"
 #include "engine/object/libraries/user_round_set.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
@@ -111,10 +110,8 @@ bool CreateUserRoundSet(const char* fileName)
         library.RemoveAt(static_cast<uint32_t>(index));
         return false;
     }
-    CString name(library.GetName(static_cast<uint32_t>(index)));
     CStats& stats = GetStats();
-    stats.GetCurrentPlayer()->GetRoundSetStats(CString(GetFileNamePart(name.GetText())))->m_HighestRoundCompleted =
-        kAllRoundsOpen;
+    stats.GetCurrentPlayer()->GetRoundSetStats(index)->m_HighestRoundCompleted = kAllRoundsOpen;
     // The set is on disk either way; a records file that could not be
     // written only costs the maker the open rounds until the next save.
     stats.Save();

@@ -93,6 +93,11 @@ void CTutorialHistory::Reset()
     DisplayedProperty()->SetCount(this, 0, -1, true);
 }
 
+const ObjectPointerProperty& GetTutorialHistoryProperty()
+{
+    return *s_pHistoryProperty;
+}
+
 CTutorialHistory& GetTutorialHistory(CPlayerStats& player)
 {
     CObject* history = s_pHistoryProperty->GetValue(&player);

@@ -7,6 +7,7 @@
 #include "engine/object/properties/scalars/string_pair.h"
 
 class CPlayerStats;
+class ObjectPointerProperty;
 
 // One page of the tutorial the front end shows a player once: bricks and
 // other objects name pages by their index in the "Tutorial" library.
@@ -49,3 +50,7 @@ public:
 // The player's history, made empty and attached to the player first when
 // the player has none.
 CTutorialHistory& GetTutorialHistory(CPlayerStats& player);
+// "Tutorial History": an owned pointer to a CTutorialHistory that every
+// class accepts; the records file keeps it in the player's "Dynamic
+// Properties" block.
+const ObjectPointerProperty& GetTutorialHistoryProperty();

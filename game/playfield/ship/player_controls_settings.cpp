@@ -12,8 +12,6 @@ namespace {
 
 CLocalizedString s_NoJoystick("NO JOYSTICK", "Device name of the keyboard-and-mouse control bindings");
 
-// The longest stored binding value read.
-constexpr size_t kValueBufferSize = 513;
 // Keys and modifiers are scan codes below this (extended keys included).
 constexpr long long kLastKeyCode = 510;
 
@@ -122,11 +120,12 @@ void CPlayerControls::Load(const char* section)
     {
         CString key;
         GetBindingKeyName(static_cast<int32_t>(action), key);
-        char value[kValueBufferSize];
-        ReadSettingString(GetGeneralSettings().GetFileName(), encodedSection.GetText(), Encoded(key).GetText(), value,
-                          sizeof(value));
-        if (value[0] != '\0')
-            ParseBindingValue(value, m_Bindings[action]);
+        // The value passed in is the default: empty, so that an absent key
+        // leaves the binding alone.
+        CString value;
+        ReadSettingString(GetGeneralSettings().GetFileName(), encodedSection.GetText(), Encoded(key).GetText(), value);
+        if (!value.IsEmpty())
+            ParseBindingValue(value.GetText(), m_Bindings[action]);
     }
     RecomputeConflicts();
     m_SavedSnapshot = m_Bindings;

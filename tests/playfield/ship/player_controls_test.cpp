@@ -147,21 +147,27 @@ TEST_F(PlayerControlsTest, AHeldKeyShootsOnceAndAFreshPressShootsAgain)
 
 // The tick counter wraps after 49.7 days: presses on both sides of the
 // wrap are accepted.
+// The tick count crosses both of its edges: where an unsigned comparison
+// and where a signed comparison of the two times turns over.
 TEST_F(PlayerControlsTest, PressesAreAcceptedAcrossTheTickCounterWrap)
 {
-    g_Nanoseconds = int64_t{0xFFFFFF00} * 1000000;
-    auto controls = CreatePlayerControls(0);
-    int32_t shots = 0;
-    for (int32_t press = 0; press < 40; press++)
+    for (const uint32_t start : {0x7FFFFF00u, 0xFFFFFF00u})
     {
-        GetKeyboardState().SetKeyDown(kSpace);
-        Step(*controls);
-        shots += controls->IsActionDown(kShoot) ? 1 : 0;
-        GetKeyboardState().SetKeyUp(kSpace);
-        Step(*controls);
+        SCOPED_TRACE(start);
+        g_Nanoseconds = int64_t{start} * 1000000;
+        auto controls = CreatePlayerControls(0);
+        int32_t shots = 0;
+        for (int32_t press = 0; press < 40; press++)
+        {
+            GetKeyboardState().SetKeyDown(kSpace);
+            Step(*controls);
+            shots += controls->IsActionDown(kShoot) ? 1 : 0;
+            GetKeyboardState().SetKeyUp(kSpace);
+            Step(*controls);
+        }
+        EXPECT_LT(GetTickCount() - (start + 0x100u), 0x1000u) << "the presses went past the edge";
+        EXPECT_EQ(shots, 40);
     }
-    EXPECT_LT(GetTickCount(), 0x1000u);
-    EXPECT_EQ(shots, 40);
 }
 
 TEST_F(PlayerControlsTest, ATapBetweenPollsReachesOnlyTheFirstPlayer)
@@ -279,10 +285,7 @@ TEST_F(PlayerControlsTest, DescriptionListsKeyJoystickAndMouseOnlyWithAJoystick)
     EXPECT_EQ(Describe(*controls, kTimeout), "Wheel Down+Wheel Up");
 }
 
-// Disabled: in the clang debug build with the sanitizers a set made right
-// after a save reads the defaults back (deterministically; any file read in
-// between hides it). Open fault, under investigation; the gcc build passes.
-TEST_F(PlayerControlsTest, DISABLED_SaveWritesEachPlayersSectionAndLoadReadsItBack)
+TEST_F(PlayerControlsTest, SaveWritesEachPlayersSectionAndLoadReadsItBack)
 {
     auto first = CreatePlayerControls(0);
     auto second = CreatePlayerControls(1);
@@ -313,10 +316,7 @@ TEST_F(PlayerControlsTest, AMalformedStoredBindingKeepsTheCurrentOne)
     }
 }
 
-// Disabled: in the clang debug build with the sanitizers a set made right
-// after a save reads the defaults back (deterministically; any file read in
-// between hides it). Open fault, under investigation; the gcc build passes.
-TEST_F(PlayerControlsTest, DISABLED_AnotherPadOnTheSameNumberSavesTheOldSectionAndLoadsItsOwn)
+TEST_F(PlayerControlsTest, AnotherPadOnTheSameNumberSavesTheOldSectionAndLoadsItsOwn)
 {
     auto controls = CreatePlayerControls(0);
     controls->SelectJoystick(0);
