@@ -361,8 +361,9 @@ TEST_F(MenuShotOnX, TheScreenShowsTheSavedPictureScaledBetweenBlackBars)
         const Comparison result = CompareScaled(screen, shot, c.left, c.top, c.width, c.height);
         EXPECT_EQ(result.litBars, 0u);
         // What moves between the save and the dump, the glint running over
-        // the bricks, stays within a band of rows as high as the bricks.
+        // the bricks and the animated cursor put beside them, stays within
+        // the band of rows the bricks take, a quarter of the screen.
         EXPECT_LT(result.differing, static_cast<uint32_t>(c.width * c.height / 50)) << result.differing;
-        EXPECT_LE(result.lastRow - result.firstRow, 100) << result.firstRow << " to " << result.lastRow;
+        EXPECT_LE(result.lastRow - result.firstRow, c.height / 4) << result.firstRow << " to " << result.lastRow;
     }
 }

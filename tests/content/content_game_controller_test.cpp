@@ -303,6 +303,7 @@ TEST_F(GameControllerContentTest, LoadingArmsTheLibrariesInItsOrder)
                                                "Fonts",
                                                "General Objects",
                                                "User Interface Textures",
+                                               "Commercial",
                                                "Module Info",
                                                "PowerUp",
                                                "BrickStyleSheet",

@@ -48,8 +48,8 @@ namespace {
 // The goldens: each follows from the play logic and the generated content
 // alone, so it changes only when one of them does.
 constexpr uint32_t kFinalPictureCrc = 0xC2712BFF;
-constexpr uint64_t kRecordingHash = 0xB767D707AFB8C84E;
-constexpr uint64_t kReplayedDrawsHash = 0x91855B6AE7D335BE;
+constexpr uint64_t kRecordingHash = 0xC78532AE3789F65E;
+constexpr uint64_t kReplayedDrawsHash = 0xF1FFE18CAADBC4D8;
 
 constexpr int32_t kPictureInterval = 60;
 constexpr int64_t kStepNanoseconds = 16666667;

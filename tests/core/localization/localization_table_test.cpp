@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ protected:
 std::string TemplateFor(const std::vector<CString>& texts)
 {
     std::string expected;
+    // Two places may show one text with one comment: the file holds it once.
+    std::set<std::string> written;
     LocalizedStringRegistry& registry = GetLocalizedStringRegistry();
     for (uint32_t i = 0; i < registry.GetCount(); i++)
     {
@@ -81,6 +84,8 @@ std::string TemplateFor(const std::vector<CString>& texts)
         std::string comment = registry[i].pComment && registry[i].pComment[0]
                                   ? std::string(" (") + registry[i].pComment + ")"
                                   : std::string();
+        if (!written.insert(english + "[END]" + comment).second)
+            continue;
         expected += "ENGLISH: " + english + "[END]" + comment + "\r\n";
         expected += "LOCALIZED: " + english + "[END]\r\n\r\n";
     }

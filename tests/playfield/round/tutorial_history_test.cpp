@@ -5,6 +5,7 @@
 
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "game/playfield/round/tutorial.h"
 #include "game/records/player_stats.h"
 #include "tests/support/archive_test_folder.h"
