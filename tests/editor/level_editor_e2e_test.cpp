@@ -29,6 +29,7 @@
 #include "game/bricks/scripts/target_name_picker.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/round/tutorial.h"
@@ -156,6 +157,10 @@ void OpenEditorFromMenu(CGameSessionDriver& session)
     OpenLevelEditor();
     Passes(session, 2);
     ASSERT_TRUE(IsLevelEditorOpen());
+    // The editor's page, shown on a player's first opening, would take the
+    // clicks meant for the round.
+    DismissTutorialPages();
+    Passes(session, 2);
 }
 
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
@@ -173,11 +178,7 @@ void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
 // real input path: a brick clicked and dragged (4 pixels move nothing, 25
 // with Shift move it unsnapped), copied and pasted at a free point, a band
 // over both, then Escape to the main menu, which saves the round once.
-// Set aside after the front-end branches were merged together: the scripted
-// session no longer reaches its end in the merged program (a served ball,
-// a pointer position or a window it waits for differs by one step); to be
-// brought back first.
-TEST(LevelEditorSession, DISABLED_SelectDragCopyPasteAndLeaveSavesTheRound)
+TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
@@ -388,11 +389,7 @@ TEST(LevelEditorSession, DISABLED_SelectDragCopyPasteAndLeaveSavesTheRound)
 
 // The window's life and the gestures beside the clipboard, each through
 // the real input path on round 1 of the standard set.
-// Set aside after the front-end branches were merged together: the scripted
-// session no longer reaches its end in the merged program (a served ball,
-// a pointer position or a window it waits for differs by one step); to be
-// brought back first.
-TEST(LevelEditorSession, DISABLED_WindowLifeMouseAndKeys)
+TEST(LevelEditorSession, WindowLifeMouseAndKeys)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
@@ -707,11 +704,7 @@ void Drag(CGameSessionDriver& session, CPoint from, const std::vector<CPoint>& s
 
 // The left button's picking, threshold, group drag and bands, the vertex
 // snap, and the style steps of the wheel.
-// Set aside after the front-end branches were merged together: the scripted
-// session no longer reaches its end in the merged program (a served ball,
-// a pointer position or a window it waits for differs by one step); to be
-// brought back first.
-TEST(LevelEditorSession, DISABLED_PickingDraggingBandsSnapAndStyles)
+TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
@@ -838,11 +831,7 @@ TEST(LevelEditorSession, DISABLED_PickingDraggingBandsSnapAndStyles)
 // The script target picker over the real editor: a click on "A" and a Ctrl
 // click on an unnamed brick name both, the unnamed one newly named; OK
 // writes the names into the field. A double-click picks the clicked brick.
-// Set aside after the front-end branches were merged together: the scripted
-// session no longer reaches its end in the merged program (a served ball,
-// a pointer position or a window it waits for differs by one step); to be
-// brought back first.
-TEST(LevelEditorSession, DISABLED_TargetNamePickerPicksBricksInTheEditor)
+TEST(LevelEditorSession, TargetNamePickerPicksBricksInTheEditor)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;

@@ -64,6 +64,8 @@ bool CGameController::StartNewGame(uint32_t difficulty, int32_t startingRound)
     // a closed menu: the state and the screen change only once it has.
     if (!m_pPlayfield->NewGame(startingRound, static_cast<int32_t>(difficulty), false, false, false, false))
         return false;
+    // The game takes the keys: a menu left open would catch them.
+    CloseMainMenu();
     m_State = STATE_PLAYING;
     InvalidateScreen();
     return true;
@@ -73,6 +75,8 @@ bool CGameController::ResumeGame()
 {
     if (!m_pPlayfield->ResumeGame())
         return false;
+    // The game takes the keys: a menu left open would catch them.
+    CloseMainMenu();
     m_State = STATE_PLAYING;
     InvalidateScreen();
     return true;

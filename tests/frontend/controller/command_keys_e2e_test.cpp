@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/app/demo_recorder.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/settings/settings.h"
 #include "engine/object/editor_hooks.h"
@@ -86,11 +87,7 @@ bool IsWholeScreen(const CRect& rect)
 
 // One program, worked key by key between passes: the keys' effects on the
 // controller, the files they write and the states they leave.
-// Set aside after the front-end branches were merged together: the scripted
-// session no longer reaches its end in the merged program (a served ball,
-// a pointer position or a window it waits for differs by one step); to be
-// brought back first.
-TEST(CommandKeysSession, DISABLED_TheCommandKeysAndMessagesActOnTheRunningProgram)
+TEST(CommandKeysSession, TheCommandKeysAndMessagesActOnTheRunningProgram)
 {
     ControllerSession session;
     CGameController& controller = session.Controller();
@@ -124,18 +121,25 @@ TEST(CommandKeysSession, DISABLED_TheCommandKeysAndMessagesActOnTheRunningProgra
     EXPECT_FALSE(session.Exists("No Such Folder/Shot 00.TGA"));
     EXPECT_EQ(session.TessivueText(), "Screenshot failed No Such Folder/Shot 00.TGA");
 
-    // The demo keys without a demo or a commercial change nothing.
+    // The demo key without a demo changes nothing.
     session.Passes(2);
     const int32_t attractRound = controller.GetPlayfield()->m_StandAloneRound;
     const int32_t bricks = controller.GetPlayfield()->m_pBricks->Count();
-    for (int32_t key : {kKeyAtSign, kKeyNumberSign})
-    {
-        EXPECT_FALSE(controller.OnCharacterTyped(key));
-        EXPECT_TRUE(controller.IsInMainMenuState()) << key;
-        EXPECT_NE(GetOpenMainMenu(), nullptr) << key;
-        EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, attractRound) << key;
-        EXPECT_EQ(controller.GetPlayfield()->m_pBricks->Count(), bricks) << key;
-    }
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyAtSign));
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    EXPECT_NE(GetOpenMainMenu(), nullptr);
+    EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, attractRound);
+    EXPECT_EQ(controller.GetPlayfield()->m_pBricks->Count(), bricks);
+    // The shipped commercial plays in the menu's place; any key ends it
+    // and the menu comes back over the attract round.
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyNumberSign));
+    EXPECT_TRUE(CDemoRecorder::Get().IsPlaying());
+    EXPECT_EQ(GetOpenMainMenu(), nullptr);
+    EXPECT_TRUE(controller.OnCharacterTyped(' '));
+    EXPECT_FALSE(CDemoRecorder::Get().IsPlaying());
+    session.Passes(2);
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    EXPECT_NE(GetOpenMainMenu(), nullptr);
 
     // Messages.
     session.Passes(2);

@@ -78,11 +78,7 @@ bool FindTopLevel(const char* title, CRect& rect)
 // players; "Close" brings the menu back; Enter resumes play after the fade;
 // Escape, Alt+S, Alt+S suspends the game into the records and shows
 // "Game Suspended" over the menu state.
-// Set aside after the front-end branches were merged together: the scripted
-// session no longer reaches its end in the merged program (a served ball,
-// a pointer position or a window it waits for differs by one step); to be
-// brought back first.
-TEST(PauseSuspendSession, DISABLED_PauseLookAtTheScoresResumeAndSuspend)
+TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;

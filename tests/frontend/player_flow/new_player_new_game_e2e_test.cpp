@@ -69,11 +69,7 @@ CJWindow* FindWindow(bool (*wanted)(CJWindow*))
 // new player, a new game at the first checkpoint, the first tutorial page
 // of the first round, and the player's suspended game resumed at round 2.
 // Each dialog is shown where its window lies, and the records follow.
-// Set aside after the front-end branches were merged together: the scripted
-// session no longer reaches its end in the merged program (a served ball,
-// a pointer position or a window it waits for differs by one step); to be
-// brought back first.
-TEST(NewPlayerNewGameSession, DISABLED_ANewPlayerStartsAGameAndResumesItLater)
+TEST(NewPlayerNewGameSession, ANewPlayerStartsAGameAndResumesItLater)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;

@@ -94,11 +94,7 @@ private:
 // started from the main menu shows the score board beside the round, with
 // the first advertisement, the labels and the starting values; once points
 // are scored the score and the scrolling banner are inked.
-// Set aside after the front-end branches were merged together: the scripted
-// session no longer reaches its end in the merged program (a served ball,
-// a pointer position or a window it waits for differs by one step); to be
-// brought back first.
-TEST(ScoreBoardSession, DISABLED_TheBoardShowsDuringPlay)
+TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
 {
     if (!FakeClockFromStart())
     {
@@ -150,7 +146,7 @@ TEST(ScoreBoardSession, DISABLED_TheBoardShowsDuringPlay)
     EXPECT_GT(start.InkIn(760, 319, 781, 333), 0u);
     EXPECT_GT(start.InkIn(650, 358, 681, 372), 0u);
     // The picture is the same on every run (fake clock, seeded play).
-    EXPECT_EQ(start.Crc(), 1743093515u);
+    EXPECT_EQ(start.Crc(), 1234491209u);
 
     const CShot scored(session.ReadFile("Score Board Scored.tga"));
     ASSERT_TRUE(scored.IsScreen());
