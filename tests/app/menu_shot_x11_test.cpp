@@ -289,7 +289,14 @@ protected:
     void RunOnServer(const ScopedXServer& server, std::string& shot, Picture& screen)
     {
         const std::string folder = NewProgramFolder();
-        const std::string command = "cd '" + folder + "' && " + Environment(folder) +
+        // On X, SDL loads the system's D-Bus and X libraries, which keep
+        // blocks to the end and are unloaded before the sanitizer's leak
+        // check can name them; the program's own leaks are checked by the
+        // headless run, so the check is left to it.
+        const char* options = std::getenv("ASAN_OPTIONS");
+        const std::string kept = options != nullptr && options[0] != '\0' ? std::string(options) + ":" : "";
+        const std::string sanitizer = "ASAN_OPTIONS='" + kept + "detect_leaks=0' ";
+        const std::string command = "cd '" + folder + "' && " + Environment(folder) + sanitizer +
                                     "SDL_VIDEODRIVER=x11 DISPLAY=" + server.Display() + " ./vantrell";
         const pid_t program = fork();
         if (program == 0)
