@@ -130,10 +130,13 @@ CPoint PointAwayFromBricks(float distance)
 
 void CloseMenus()
 {
-    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    // The next sibling is taken first: a closed window leaves the tree.
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr;)
     {
+        CJWindow* next = child->GetNextSibling();
         if (child->IsInputCaptureWindow())
             child->Close();
+        child = next;
     }
 }
 

@@ -29,6 +29,9 @@ void CGameController::SetPointsDisplayFactor(int32_t factor)
 
 void CGameController::CreateMainMenu()
 {
+    // A controller driven without a window tree has nothing to hold it.
+    if (GetScreenWindow() == nullptr)
+        return;
     if (CJWindow* menu = CreateMainMenuWindow())
         AddTopLevelWindow(menu, true);
 }
