@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/settings/settings.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/autopilot/autopilot_script.h"
@@ -103,4 +104,40 @@ TEST(AutopilotScript, EndsWithTheCodeOfWhatWentWrong)
     CAutopilot missing((folder.Path() + "none.txt").c_str());
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(missing.GetExitCode(), CAutopilot::EXIT_BAD_SCRIPT);
+}
+
+// A scripted run checks what a window wrote to the game settings: the value
+// under the section and key, whole.
+TEST(AutopilotScript, ASettingIsExpectedByItsSectionKeyAndWholeValue)
+{
+    ScopedTempFolder folder;
+    const std::string previous = GetGeneralSettings().GetFileName();
+    GetGeneralSettings().SetFileName((folder.Path() + "Game.CFG").c_str());
+    WriteSettingString(GetGeneralSettings().GetFileName(), "Pad Control Configuration", "General Shoot", "0,0,1,1");
+    const struct
+    {
+        const char* script;
+        int exitCode;
+    } cases[] = {
+        {"expect setting \"Pad Control Configuration\" \"General Shoot\" \"0,0,1,1\"\n", CAutopilot::EXIT_DONE},
+        {"wait-until setting \"Pad Control Configuration\" \"General Shoot\" \"0,0,1,1\" 3\n", CAutopilot::EXIT_DONE},
+        {"expect setting \"Pad Control Configuration\" \"General Shoot\" \"0,0,1\"\n", CAutopilot::EXIT_CHECK_FAILED},
+        {"wait-until setting \"Pad Control Configuration\" \"General Timeout\" \"\" 3\n", CAutopilot::EXIT_DONE},
+        {"wait-until setting \"Pad Control Configuration\" \"General Shoot\" \"1\" 3\n",
+         CAutopilot::EXIT_CHECK_FAILED},
+        {"expect setting \"Pad Control Configuration\" \"General Shoot\"\n", CAutopilot::EXIT_BAD_SCRIPT},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        folder.WriteFile("script.txt", c.script);
+        testing::internal::CaptureStderr();
+        CAutopilot autopilot((folder.Path() + "script.txt").c_str());
+        for (int32_t pass = 0; pass < 20 && !autopilot.IsFinished(); pass++)
+            autopilot.Step();
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(autopilot.IsFinished());
+        EXPECT_EQ(autopilot.GetExitCode(), c.exitCode);
+    }
+    GetGeneralSettings().SetFileName(previous.c_str());
 }
