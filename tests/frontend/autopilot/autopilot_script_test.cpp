@@ -110,6 +110,7 @@ TEST(AutopilotScript, EndsWithTheCodeOfWhatWentWrong)
 // under the section and key, whole.
 TEST(AutopilotScript, ASettingIsExpectedByItsSectionKeyAndWholeValue)
 {
+    StartFakeClock();
     ScopedTempFolder folder;
     const std::string previous = GetGeneralSettings().GetFileName();
     GetGeneralSettings().SetFileName((folder.Path() + "Game.CFG").c_str());

@@ -96,6 +96,7 @@ struct Sightings
     CRect menuWindow{};
     CRect gameWindow{};
     uint32_t mostWindows = 0;
+    bool topLevel = true;
     bool captured = false;
     bool inputSuspended = true;
     bool pointerHidden = true;
@@ -124,6 +125,8 @@ void Watch(CGameController& controller, Sightings& seen)
         }
         return;
     }
+    // F1 opens it with no parent and nothing to give back.
+    seen.topLevel = seen.topLevel && window->GetParent() == GetScreenWindow() && window->GetReturnWindow() == nullptr;
     if (!playing)
         seen.menuWindow = window->GetScreenRect();
     else
@@ -184,6 +187,7 @@ TEST(ControlsWindowSession, F1OpensTheWindowFromTheMenuAndOverTheStillGame)
     const std::string settings = session.ReadFile(settingsFile.substr(settingsFile.find_last_of("\\/") + 1));
 
     EXPECT_EQ(seen.mostWindows, 1u);
+    EXPECT_TRUE(seen.topLevel);
     EXPECT_TRUE(IsCentred(seen.menuWindow)) << RectText(seen.menuWindow);
     EXPECT_TRUE(IsCentred(seen.gameWindow)) << RectText(seen.gameWindow);
     EXPECT_TRUE(seen.captured);
