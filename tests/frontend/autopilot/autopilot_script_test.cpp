@@ -9,6 +9,23 @@
 #include "game/frontend/autopilot/autopilot_script.h"
 #include "tests/support/scoped_temp_folder.h"
 
+namespace {
+
+// The script run from a file for 20 passes at the most: its exit code, -1
+// when it did not finish, and what it said on stderr.
+int RunForAFewPasses(const ScopedTempFolder& folder, const char* script, std::string& said)
+{
+    folder.WriteFile("script.txt", script);
+    testing::internal::CaptureStderr();
+    CAutopilot autopilot((folder.Path() + "script.txt").c_str());
+    for (int32_t pass = 0; pass < 20 && !autopilot.IsFinished(); pass++)
+        autopilot.Step();
+    said = testing::internal::GetCapturedStderr();
+    return autopilot.IsFinished() ? autopilot.GetExitCode() : -1;
+}
+
+} // namespace
+
 TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
 {
     const std::string good = "# comment\n"
@@ -90,14 +107,8 @@ TEST(AutopilotScript, EndsWithTheCodeOfWhatWentWrong)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.script);
-        folder.WriteFile("script.txt", c.script);
-        testing::internal::CaptureStderr();
-        CAutopilot autopilot((folder.Path() + "script.txt").c_str());
-        for (int32_t pass = 0; pass < 20 && !autopilot.IsFinished(); pass++)
-            autopilot.Step();
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(autopilot.IsFinished());
-        EXPECT_EQ(autopilot.GetExitCode(), c.exitCode);
+        std::string said;
+        EXPECT_EQ(RunForAFewPasses(folder, c.script, said), c.exitCode);
         EXPECT_NE(said.find(c.message), std::string::npos) << said;
     }
     testing::internal::CaptureStderr();
@@ -131,14 +142,8 @@ TEST(AutopilotScript, ASettingIsExpectedByItsSectionKeyAndWholeValue)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.script);
-        folder.WriteFile("script.txt", c.script);
-        testing::internal::CaptureStderr();
-        CAutopilot autopilot((folder.Path() + "script.txt").c_str());
-        for (int32_t pass = 0; pass < 20 && !autopilot.IsFinished(); pass++)
-            autopilot.Step();
-        testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(autopilot.IsFinished());
-        EXPECT_EQ(autopilot.GetExitCode(), c.exitCode);
+        std::string said;
+        EXPECT_EQ(RunForAFewPasses(folder, c.script, said), c.exitCode);
     }
     GetGeneralSettings().SetFileName(previous.c_str());
 }

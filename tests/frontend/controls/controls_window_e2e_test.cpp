@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "game/frontend/controls/config_control_window.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/ship/player_controls.h"
+#include "tests/support/fake_clock_rerun.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/window_test_tree.h"
@@ -31,23 +31,10 @@ const char* const kShots[] = {"0 Menu.tga",    "1 Controls.tga",
                               "2 Captured.tga", "3 Play.tga",
                               "4 Controls Over The Game.tga", "5 Play Resumed.tga"};
 
-// Shot CRCs hold from run to run only when the fake clock runs from the
-// process's start, as scripts/autopilot.sh starts the program.
-bool FakeClockFromStart()
+// The child writes its shot CRCs to the log.
+std::string LogAssignment(const std::string& log)
 {
-    const char* fake = std::getenv("VP_FAKE_CLOCK");
-    return fake != nullptr && std::string(fake) == "1";
-}
-
-// This test again in a child process on the fake clock, its shot CRCs
-// written to the log; answers the child's exit status.
-int RunOnTheFakeClock(const std::string& log)
-{
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string command = "VP_FAKE_CLOCK=1 " + std::string(kShotLogVariable) + "='" + log + "' '" + self +
-                                "' --gtest_filter=" + test->test_suite_name() + "." + test->name();
-    return std::system(command.c_str());
+    return std::string(kShotLogVariable) + "='" + log + "'";
 }
 
 std::string ReadFixture(const std::string& name)
@@ -158,11 +145,11 @@ void Watch(CGameController& controller, Sightings& seen)
 TEST(ControlsWindowSession, F1OpensTheWindowFromTheMenuAndOverTheStillGame)
 {
     const char* log = std::getenv(kShotLogVariable);
-    if (!FakeClockFromStart() || log == nullptr)
+    if (!IsFakeClockFromStart() || log == nullptr)
     {
         ScopedTempFolder logs;
-        ASSERT_EQ(RunOnTheFakeClock(logs.Path() + "first.txt"), 0);
-        ASSERT_EQ(RunOnTheFakeClock(logs.Path() + "second.txt"), 0);
+        ASSERT_EQ(RunCurrentTestOnTheFakeClock(LogAssignment(logs.Path() + "first.txt")), 0);
+        ASSERT_EQ(RunCurrentTestOnTheFakeClock(LogAssignment(logs.Path() + "second.txt")), 0);
         const std::string first = logs.ReadFile("first.txt");
         EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), static_cast<long>(std::size(kShots)));
         EXPECT_EQ(logs.ReadFile("second.txt"), first);
