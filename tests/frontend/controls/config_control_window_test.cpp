@@ -491,6 +491,66 @@ TEST_F(ConfigControlWindowTest, ResetShowsTheDefaultsAndOnlyOkWritesThem)
     EXPECT_NE(after.find("General Timeout=57,0,256,2", section), std::string::npos);
 }
 
+// Every 2 s the window looks at the pad again: another model plugged in on
+// the same number brings its own bindings, which the labels show at once.
+TEST_F(ConfigControlWindowTest, AnotherPadOnTheSameNumberShowsItsBindings)
+{
+    m_Pads.names = {"Pad A"};
+    CConfigControlWindow* window = Open();
+    {
+        CDeferredDestroyScope scope;
+        window->GetControllerDropDown()->SelectItem(1, false);
+    }
+    ASSERT_EQ(m_pControls->GetJoystickNumber(), 0);
+    // The game polled the set long before: its first poll's look is done.
+    m_pControls->Poll(true);
+    WriteSettingString(GetGeneralSettings().GetFileName(), "Pad B Control Configuration", "General Shoot", "30,0,2,0");
+    const std::string before = LabelOf(window, kShoot);
+    m_Pads.names = {"Pad B"};
+    m_pTree->DrawTree();
+    EXPECT_EQ(LabelOf(window, kShoot), before);
+
+    m_pTree->AdvanceClock(2000);
+    m_pControls->Poll(true);
+    m_pTree->DrawTree();
+    EXPECT_EQ(Values(kShoot), (std::vector<int64_t>{30, 0, 2, 0}));
+    EXPECT_EQ(LabelOf(window, kShoot), Describe(kShoot));
+    EXPECT_NE(LabelOf(window, kShoot), before);
+}
+
+// Many actions in two groups: a page per group in the order met, the tabs
+// no taller than 300 pixels, the long page scrolling to its last button.
+TEST_F(ConfigControlWindowTest, ManyActionsScrollOnTheirGroupsPages)
+{
+    m_pTree = std::make_unique<CWindowTestTree>();
+    const uint32_t actions = 24;
+    m_pControls = std::make_unique<CPlayerControls>(0, -1, actions);
+    for (uint32_t action = 0; action < actions; action++)
+    {
+        CString name;
+        name.Format("Action %u", action);
+        m_pControls->SetActionInfo(static_cast<int32_t>(action), action < 20 ? "Moves" : "Extras", name,
+                                   CPlayerControls::KIND_PRESS, 250, 0);
+    }
+    CConfigControlWindow* window = new CConfigControlWindow(nullptr, m_pControls.get(), true);
+    m_pTree->Root().AddChildFront(window, 6);
+    CJTabControl* tabs = window->GetTabControl();
+    ASSERT_EQ(tabs->GetPageCount(), 2);
+    EXPECT_STREQ(tabs->GetPage(0)->GetText().GetText(), "Moves");
+    EXPECT_STREQ(tabs->GetPage(1)->GetText().GetText(), "Extras");
+    EXPECT_EQ(tabs->GetCurrentPage(), 0);
+    EXPECT_EQ(tabs->GetHeight(), 300);
+    CJWindow* moves = tabs->GetPage(0);
+    const CWindowScrollState* scroll = moves->FindScrollState();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->m_ScrollBarsEnabled);
+    const CRect& last = window->GetBindingButton(19)->GetRect();
+    EXPECT_EQ(scroll->m_ContentHeight, last.bottom + moves->GetMargin());
+    EXPECT_GT(scroll->m_ContentHeight, moves->GetHeight());
+    EXPECT_EQ(window->GetBindingButton(20)->GetParent(), tabs->GetPage(1));
+    EXPECT_EQ(window->GetBindingButton(20)->GetRect().top, window->GetBindingButton(0)->GetRect().top);
+}
+
 TEST_F(ConfigControlWindowTest, EveryTextOfTheWindowIsLocalizable)
 {
     std::vector<std::string> registered;
