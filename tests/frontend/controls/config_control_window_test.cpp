@@ -24,6 +24,7 @@
 #include "game/frontend/controls/confirm_discard_dialog.h"
 #include "game/frontend/controls/player_controls_defaults.h"
 #include "game/playfield/ship/player_controls.h"
+#include "tests/support/killed_saves.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/window_test_tree.h"
 
@@ -489,6 +490,38 @@ TEST_F(ConfigControlWindowTest, ResetShowsTheDefaultsAndOnlyOkWritesThem)
     ASSERT_NE(section, std::string::npos);
     EXPECT_NE(after.find("General Shoot=0,0,1,1", section), std::string::npos);
     EXPECT_NE(after.find("General Timeout=57,0,256,2", section), std::string::npos);
+}
+
+// The bindings OK saves go through the durable writer: killed at any moment
+// of a save, the settings file reads whole, each binding old or new.
+TEST_F(ConfigControlWindowTest, AKilledSaveLeavesTheSettingsWhole)
+{
+    CConfigControlWindow* window = Open();
+    window->GetTabControl()->GetPage(0)->BringToFront(window->GetBindingButton(kTimeout));
+    EXPECT_TRUE(m_pTree->Type(KEY_DELETE));
+    Click(window->GetOkButton());
+    for (uint32_t delay : {50u, 400u, 1500u, 4000u})
+    {
+        ASSERT_TRUE(KillWhileSaving(
+            [this](uint32_t round) {
+                m_pControls->SetBinding(kTimeout, round % 2 == 0 ? 57 : 69, 0, 256, 2);
+                m_pControls->Save(nullptr);
+            },
+            delay));
+        CString shoot;
+        CString timeout;
+        ReadSettingString(GetGeneralSettings().GetFileName(), "NO JOYSTICK Control Configuration", "General Shoot",
+                          shoot);
+        ReadSettingString(GetGeneralSettings().GetFileName(), "NO JOYSTICK Control Configuration", "General Timeout",
+                          timeout);
+        // Each key is written whole, the one before the other.
+        const std::string timeoutText = timeout.GetText();
+        const std::string shootText = shoot.GetText();
+        EXPECT_TRUE(timeoutText == "0,0,0,0" || timeoutText == "57,0,256,2" || timeoutText == "69,0,256,2")
+            << delay << ": " << timeoutText;
+        EXPECT_TRUE(shootText == "57,0,1,1" || shootText == "0,0,1,1") << delay << ": " << shootText;
+        EXPECT_EQ(ReadSettingInt(GetGeneralSettings().GetFileName(), "Options", "Controler ID Number", -1), 0);
+    }
 }
 
 // Every 2 s the window looks at the pad again: another model plugged in on
