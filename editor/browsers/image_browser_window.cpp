@@ -44,6 +44,8 @@ CImageBrowserWindow::CImageBrowserWindow(CJWindow* parent)
     , m_pLabelFont(nullptr)
 {
     SetFifthColorRGB(101, 91, 85);
+    // The grid takes the keys when the browser opens.
+    SetTabStop(true);
     CFont* labels = GetFontLibrary().FindFont("Small Gold");
     m_pLabelFont = labels != nullptr ? labels : GetFont();
 }
