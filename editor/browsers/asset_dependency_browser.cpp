@@ -51,6 +51,7 @@ CAssetDependencyBrowser::CAssetDependencyBrowser(CJWindow* parent)
     , m_ListBottomSpace(0)
     , m_ButtonBottomSpace(0)
     , m_pSelectedList(nullptr)
+    , m_WidthsSaved(false)
 {
     AddCloseBox();
     AddTransparencyToggle();
@@ -83,11 +84,23 @@ CAssetDependencyBrowser::CAssetDependencyBrowser(CJWindow* parent)
 
 CAssetDependencyBrowser::~CAssetDependencyBrowser()
 {
+    SaveColumnWidths();
+}
+
+void CAssetDependencyBrowser::TearDown()
+{
+    // Before the children go: the headers are among them.
+    SaveColumnWidths();
+    CJDialog::TearDown();
+}
+
+void CAssetDependencyBrowser::SaveColumnWidths()
+{
+    if (m_WidthsSaved)
+        return;
+    m_WidthsSaved = true;
     // The lower header shares the keys: both open with these widths.
     m_pUpperHeader->SaveColumnWidths();
-    // The result lists go after the searches they show.
-    m_pReferencedBy->SetSource(nullptr, nullptr, false);
-    m_pReferences->SetSource(nullptr, nullptr, false);
 }
 
 CJHeader* CAssetDependencyBrowser::MakeHeader()

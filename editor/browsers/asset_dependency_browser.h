@@ -44,10 +44,15 @@ public:
     CJListBox* GetItemList() const { return m_pItemList; }
     CJButton* GetEditButton() const { return m_pEditButton; }
     VirtualArray* GetSelectedList() const { return m_pSelectedList; }
-    const CAssetReferenceVisitor& GetUpwardSearch() const { return m_Upward; }
-    const CAssetReferenceVisitor& GetDownwardSearch() const { return m_Downward; }
+    CAssetReferenceVisitor& GetUpwardSearch() { return m_Upward; }
+    CAssetReferenceVisitor& GetDownwardSearch() { return m_Downward; }
+
+protected:
+    void TearDown() override;
 
 private:
+    // Once, whichever of closing and deleting comes first.
+    void SaveColumnWidths();
     CJHeader* MakeHeader();
     CJListBox* MakeResultList(CAssetReferenceVisitor& search, CJHeader* header);
     void FillItems();
@@ -67,4 +72,5 @@ private:
     VirtualArray* m_pSelectedList;
     CAssetReferenceVisitor m_Upward;
     CAssetReferenceVisitor m_Downward;
+    bool m_WidthsSaved;
 };

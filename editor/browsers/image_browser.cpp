@@ -146,9 +146,7 @@ CImageBrowser::CImageBrowser(CJWindow* parent, const CString& caption, int32_t m
 CImageBrowser::~CImageBrowser()
 {
     delete m_pConfirmCommand;
-    // The folder list forgets the source before it goes.
-    if (m_pFolderList != nullptr)
-        m_pFolderList->SetSource(nullptr, nullptr, false);
+    // The folder list reads its source no more once the browser goes.
     delete m_pFolderSource;
 }
 

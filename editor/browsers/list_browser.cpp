@@ -64,7 +64,6 @@ CListBrowser::CListBrowser(CJWindow* parent)
 
 CListBrowser::~CListBrowser()
 {
-    m_pItemList->SetSource(nullptr, nullptr, false);
     delete m_pNewItemRequest;
 }
 
