@@ -15,7 +15,7 @@ namespace {
 CLocalizedString s_ListBrowserTitle("List Browser", "Editor dialog: every registered list and its items");
 CLocalizedString s_Edit("Edit", "Browser button: open the selected item in the property window");
 CLocalizedString s_New("New", "Browser button: create a new item in the selected list");
-constexpr int32_t kSelectorWidthUnits = 40;
+constexpr int32_t kSelectorWidthUnits = 100;
 constexpr uint32_t kItemRows = 15;
 constexpr int32_t kPlaceFirst = 1;
 constexpr int32_t kPlaceBelow = 8;
