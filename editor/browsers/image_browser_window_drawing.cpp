@@ -23,10 +23,18 @@ void CImageBrowserWindow::Draw(CFrameInterface& frame)
               BEVEL_ALL_EDGES, false);
     const int32_t inset = font != nullptr ? font->GetHeight() / 5 : 0;
     const bool hoverShown = IsEnabledInTree() && GetMouseState().GetButtonsDown() != kLeftButtonOnly;
+    // Only the cells in the client area are drawn: a folder may hold
+    // hundreds.
+    const CWindowScrollState* scroll = FindScrollState();
+    const int32_t viewLeft = scroll != nullptr ? scroll->m_ScrollX : 0;
+    const int32_t viewTop = scroll != nullptr ? scroll->m_ScrollY : 0;
+    const CRect view{viewLeft, viewTop, viewLeft + GetClientWidth(), viewTop + GetClientHeight()};
     for (size_t i = 0; i < m_Items.size(); ++i)
     {
         CImageBrowserItem& item = *m_Items[i];
         const CRect cell{item.m_CellLeft, item.m_CellTop, item.m_CellRight, item.m_CellBottom};
+        if (cell.right <= view.left || cell.left >= view.right || cell.bottom <= view.top || cell.top >= view.bottom)
+            continue;
         const CRect inner{cell.left + inset, cell.top + inset, cell.right - inset, cell.bottom - inset};
         if (static_cast<int32_t>(i) == m_Selected)
             frame.FillRect(inner, m_FifthColor);

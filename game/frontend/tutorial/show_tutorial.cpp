@@ -37,7 +37,12 @@ void ShowTutorial(int32_t page, bool force)
 {
     if (page == 0)
         return;
-    CTutorialHistory& history = GetTutorialHistory(*GetStats().GetCurrentPlayer());
+    // Without a player there is no history to keep the page in (a program
+    // driven without the player flow): nothing is shown.
+    CPlayerStats* player = GetStats().GetCurrentPlayer();
+    if (player == nullptr)
+        return;
+    CTutorialHistory& history = GetTutorialHistory(*player);
     if (!force && !IsShiftDown() && history.Contains(page))
         return;
     history.Add(page);
