@@ -89,6 +89,8 @@ bool CBrowserTestList::HoldsObjects()
 
 CObject* CBrowserTestList::GetItem(uint32_t index)
 {
+    if (m_Fetched)
+        m_Fetched();
     m_Items[index].loaded = true;
     return m_Items[index].object.get();
 }

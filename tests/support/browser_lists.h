@@ -45,6 +45,8 @@ public:
     void SetLoadMilliseconds(uint32_t index, int64_t milliseconds) { m_Items[index].loadMs = milliseconds; }
     void SetLoaded(uint32_t index, bool loaded) { m_Items[index].loaded = loaded; }
     void SetClockHook(std::function<void(int64_t)> advance) { m_AdvanceClock = std::move(advance); }
+    // Called whenever an item's object is fetched.
+    void SetFetchHook(std::function<void()> fetched) { m_Fetched = std::move(fetched); }
     void AllowNewItems() { m_NewItems = true; }
     // The item's object refers to items of other lists: (list, property
     // name, index) each.
@@ -70,6 +72,7 @@ private:
     bool m_NewItems = false;
     int32_t m_ThumbnailsMade = 0;
     std::function<void(int64_t)> m_AdvanceClock;
+    std::function<void()> m_Fetched;
     std::unique_ptr<CListFolderTree> m_pTree;
 };
 

@@ -171,3 +171,24 @@ TEST_F(DependencyBrowsers, AStaleSelectedListSelectsTheFirstList)
     EXPECT_EQ(second->GetSelectedList(), &m_Rounds);
     EXPECT_TRUE(browser->GetEditButton() != nullptr);
 }
+
+TEST_F(DependencyBrowsers, ACloseAskedForDuringTheSearchHappensAfterItInTheNextUpdate)
+{
+    CAssetDependencyBrowser* browser = Open();
+    CJWindow* watched[] = {browser, browser->GetReferencedByList(), browser->GetUpperHeader()};
+    int32_t fetches = 0;
+    m_Rounds.SetFetchHook([&] {
+        ++fetches;
+        browser->RequestClose();
+        // Every window is still whole while the search runs.
+        for (CJWindow* window : watched)
+            EXPECT_FALSE(window->IsDying());
+    });
+    browser->FindReferencesTo(&m_Sheets, 1);
+    EXPECT_GT(fetches, 0);
+    EXPECT_EQ(browser->GetUpwardSearch().GetResults().size(), 2u);
+    EXPECT_EQ(m_Tree.Root().GetFrontChild(), browser);
+    m_Rounds.SetFetchHook({});
+    m_Tree.UpdateTree();
+    EXPECT_NE(m_Tree.Root().GetFrontChild(), browser);
+}

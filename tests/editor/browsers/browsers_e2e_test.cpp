@@ -251,3 +251,21 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
+
+// The same way through the script alone, as scripts/autopilot.sh runs it:
+// every browser is found by its key and pictured, and the run ends cleanly.
+TEST(BrowsersSession, TheScriptReachesEveryBrowserByItsKey)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile("browsers_session.txt", ReadFixture("autopilot/browsers_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "browsers_session.txt"));
+    EXPECT_EQ(session.RunToEnd(3000), 0);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    for (const char* name : {"Image Browser.tga", "Asset Dependency Browser.tga", "List Browser.tga"})
+    {
+        const std::string picture = session.ReadFile(name);
+        EXPECT_EQ(picture.size(), 18u + 800u * 600u * 3u) << name;
+    }
+}
