@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "editor/browsers/asset_dependency_browser.h"
@@ -17,16 +19,21 @@
 #include "engine/core/files/crc32.h"
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/core/lists/list_registry.h"
+#include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/settings.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/tree/toolkit_state.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/round/playfield.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_fatal_throw.h"
 
 // The shipped program with the generated content, driven through injected
 // input: F6 opens the editor, 'B', 'A' and 'L' open its browsers, F10 takes
@@ -125,6 +132,12 @@ uint32_t ShotCrc(CGameSessionDriver& session, int32_t& shots, const CJWindow* wi
         crc = Crc32Update(crc, pixels.data() + from, length);
     }
     return Crc32Final(crc);
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void DoubleClickAt(CGameSessionDriver& session, CPoint point)
@@ -268,4 +281,75 @@ TEST(BrowsersSession, TheScriptReachesEveryBrowserByItsKey)
         const std::string picture = session.ReadFile(name);
         EXPECT_EQ(picture.size(), 18u + 800u * 600u * 3u) << name;
     }
+}
+
+// Loading a picture may end the program on a broken file: the edited round
+// is saved first. The round is edited, a style sheet's file damaged, and its
+// placeholder selected: when the fatal report comes, the round's file
+// already holds the edit.
+TEST(BrowsersSession, TheEditedRoundIsSavedBeforeAPlaceholderLoads)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    Passes(session, 10);
+    Tap(session, kF6Scan);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    DismissTutorialPages();
+    Passes(session, 2);
+
+    CObject* saveObject = GetEditedRoundSaveObject();
+    ASSERT_NE(saveObject, nullptr);
+    CString roundName;
+    ASSERT_TRUE(GetObjectFileName(saveObject, roundName));
+    // Relative to the data folder.
+    const std::string roundPath = session.Folder() + "Data/" + roundName.GetText();
+    const std::string roundBefore = ReadWholeFile(roundPath);
+    ASSERT_FALSE(roundBefore.empty());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickBase* brick = GetPlayfield()->GetCurrentRound()->GetBrick(0);
+    editor->Select(brick, false);
+    editor->MoveSelection(7, 0);
+    editor->RelayRound(true);
+    ASSERT_EQ(ReadWholeFile(roundPath), roundBefore);
+
+    // A style sheet not loaded yet, its file damaged.
+    CBrickStyleSheetLibrary& sheets = GetBrickStyleSheetLibrary();
+    int32_t damaged = -1;
+    for (uint32_t i = 1; i < sheets.GetCount() && damaged < 0; ++i)
+        if (!sheets.IsItemLoaded(i))
+            damaged = static_cast<int32_t>(i);
+    ASSERT_GE(damaged, 0);
+    {
+        const std::string file = session.Folder() + "Data/Resources/Brick Style Sheets/" +
+                                  sheets.GetName(static_cast<uint32_t>(damaged)) + ".BrickStyleSheet";
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << "CNo Such Class\n{\n\tFrame Rate=\x01\x02{{{\n";
+    }
+    auto* browser = new CImageBrowser(editor, "Image Browser", CImageBrowser::kWithListSelector, nullptr, nullptr,
+                                      &sheets);
+    editor->AddChildFront(browser);
+    std::string roundAtReport;
+    {
+        ScopedFatalThrow fatal;
+        EXPECT_THROW(
+            {
+                try
+                {
+                    browser->SelectItem(damaged);
+                }
+                catch (const FatalReportThrown&)
+                {
+                    roundAtReport = ReadWholeFile(roundPath);
+                    throw;
+                }
+            },
+            FatalReportThrown);
+    }
+    EXPECT_NE(roundAtReport, roundBefore);
+    EXPECT_NE(roundAtReport.find("Position"), std::string::npos);
 }
