@@ -10,7 +10,6 @@
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
-#include "engine/ui/tree/key_codes.h"
 
 namespace {
 CLocalizedString s_DependencyTitle("Asset Dependency Browser",
@@ -229,17 +228,7 @@ void CAssetDependencyBrowser::OnCommand(CJWindow* source, int32_t code)
 
 bool CAssetDependencyBrowser::KeyDown(int32_t key)
 {
-    if (key == KEY_ENTER)
-    {
-        OpenSelectedItem(m_pItemList, m_pSelectedList);
-        return true;
-    }
-    if (key == KEY_ESCAPE)
-    {
-        RequestClose();
-        return true;
-    }
-    return CJDialog::KeyDown(key);
+    return CJDialog::KeyDown(key) || HandleBrowserKey(*this, key, m_pItemList, m_pSelectedList);
 }
 
 void CAssetDependencyBrowser::SetRect(const CRect& rect)

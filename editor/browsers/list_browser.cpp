@@ -8,7 +8,6 @@
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
-#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
 
 namespace {
@@ -121,17 +120,7 @@ void CListBrowser::OnCommand(CJWindow* source, int32_t code)
 
 bool CListBrowser::KeyDown(int32_t key)
 {
-    if (key == KEY_ENTER)
-    {
-        OpenSelectedItem(m_pItemList, m_pSelectedList);
-        return true;
-    }
-    if (key == KEY_ESCAPE)
-    {
-        RequestClose();
-        return true;
-    }
-    return CJDialog::KeyDown(key);
+    return CJDialog::KeyDown(key) || HandleBrowserKey(*this, key, m_pItemList, m_pSelectedList);
 }
 
 void CListBrowser::SetRect(const CRect& rect)

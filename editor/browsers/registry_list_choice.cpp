@@ -8,6 +8,7 @@
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
 
 namespace {
@@ -81,6 +82,21 @@ void OpenSelectedItem(CJListBox* items, VirtualArray* list)
         return;
     CObject* object = list->GetItem(static_cast<uint32_t>(row));
     OpenObjectProperties(object, object);
+}
+
+bool HandleBrowserKey(CJWindow& dialog, int32_t key, CJListBox* items, VirtualArray* list)
+{
+    if (key == KEY_ENTER)
+    {
+        OpenSelectedItem(items, list);
+        return true;
+    }
+    if (key == KEY_ESCAPE)
+    {
+        dialog.RequestClose();
+        return true;
+    }
+    return false;
 }
 
 void AimNewItemRequest(CNewObjectRequest* request, CJListBox* items, VirtualArray* list)

@@ -5,6 +5,7 @@
 #include "engine/core/strings/ref_string.h"
 
 class CJDropDown;
+class CJWindow;
 class CJListBox;
 class CNewObjectRequest;
 class VirtualArray;
@@ -26,6 +27,9 @@ void ShowListItems(CJListBox* items, VirtualArray* list);
 // The selected row's item of a list that holds objects opens in the
 // property window; folder rows and other lists do nothing.
 void OpenSelectedItem(CJListBox* items, VirtualArray* list);
+// The browsers' keys: Enter opens the selected item, Escape closes the
+// dialog; false for any other key.
+bool HandleBrowserKey(CJWindow& dialog, int32_t key, CJListBox* items, VirtualArray* list);
 // Prepares the list's request for an item beside the selected row: its
 // location is the row's folder, its title "Create new <kind>".
 void AimNewItemRequest(CNewObjectRequest* request, CJListBox* items, VirtualArray* list);

@@ -151,12 +151,10 @@ void DoubleClickAt(CGameSessionDriver& session, CPoint point)
     Passes(session, 2);
 }
 
-} // namespace
-
-TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
+// The program kept running by a script that only waits, on to its main
+// menu, then F6: the editor over the first round, its first page away.
+void OpenEditorByF6(CGameSessionDriver& session)
 {
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver session;
     session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
     for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
@@ -164,9 +162,18 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     Passes(session, 10);
     Tap(session, kF6Scan);
     Passes(session, 2);
-    ASSERT_TRUE(IsLevelEditorOpen());
     DismissTutorialPages();
     Passes(session, 2);
+}
+
+} // namespace
+
+TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    OpenEditorByF6(session);
+    ASSERT_TRUE(IsLevelEditorOpen());
     int32_t shots = 0;
 
     // 'B': the image browser over the sequences; its first cell is a
@@ -291,15 +298,8 @@ TEST(BrowsersSession, TheEditedRoundIsSavedBeforeAPlaceholderLoads)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
-    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
-        ASSERT_TRUE(session.Pass());
-    Passes(session, 10);
-    Tap(session, kF6Scan);
+    OpenEditorByF6(session);
     ASSERT_TRUE(IsLevelEditorOpen());
-    DismissTutorialPages();
-    Passes(session, 2);
 
     CObject* saveObject = GetEditedRoundSaveObject();
     ASSERT_NE(saveObject, nullptr);
