@@ -15,6 +15,7 @@
 #include "editor/browsers/image_browser_window.h"
 #include "editor/browsers/list_browser.h"
 #include "editor/browsers/split_bar.h"
+#include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/files/crc32.h"
 #include "engine/core/lists/list_folder_tree.h"
@@ -23,6 +24,7 @@
 #include "engine/core/settings/settings.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/column_header.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "game/bricks/base/brick_base.h"
@@ -247,6 +249,16 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     ASSERT_NE(lists, nullptr);
     Tap(session, kF10Scan);
     const uint32_t listShot = ShotCrc(session, shots, lists);
+    // Enter on an item of a list of objects opens it in the property window.
+    lists->GetListSelector()->SelectItem(GetListRegistry().IndexOf(sheets), false);
+    lists->GetItemList()->SelectId(blue, true);
+    Tap(session, kEnterScan);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), sheets->GetItem(static_cast<uint32_t>(blue)));
+    EXPECT_EQ(GetOpenPropertyWindow()->GetFileContext(), sheets->GetItem(static_cast<uint32_t>(blue)));
+    CloseOpenPropertyWindow();
+    Passes(session, 2);
+    GetLevelEditor()->BringToFront(lists);
     Tap(session, kEscapeScan);
     Passes(session, 2);
     EXPECT_EQ(FrontBrowser<CListBrowser>(), nullptr);
