@@ -18,6 +18,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/window_toolkit.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/records/stats.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/quick_slide_shows.h"
 #include "tests/support/scoped_temp_folder.h"
@@ -65,6 +66,9 @@ struct CEditorSession
         }
         if (!controller->StartNewGame(1, 0))
             return;
+        // The editor shows its first page to the current player: without
+        // the player flow the records have none until they get their guest.
+        GetStats().ApplyPlayerRules();
         OpenLevelEditor();
         editor = GetLevelEditor();
     }

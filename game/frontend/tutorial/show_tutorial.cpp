@@ -37,12 +37,7 @@ void ShowTutorial(int32_t page, bool force)
 {
     if (page == 0)
         return;
-    // Without a player there is no history to keep the page in (a program
-    // driven without the player flow): nothing is shown.
-    CPlayerStats* player = GetStats().GetCurrentPlayer();
-    if (player == nullptr)
-        return;
-    CTutorialHistory& history = GetTutorialHistory(*player);
+    CTutorialHistory& history = GetTutorialHistory(*GetStats().GetCurrentPlayer());
     if (!force && !IsShiftDown() && history.Contains(page))
         return;
     history.Add(page);
