@@ -419,3 +419,32 @@ TEST_F(ImageBrowsers, SelectItemShowsItsFolderAndAnIndexOutsideTheListSelectsNot
     browser->SelectItem(-1);
     EXPECT_EQ(browser->GetSelectedItem(), 3);
 }
+
+TEST_F(ImageBrowsers, AListWithoutAThumbnailMakerShowsOneLineNameRowsAtOnce)
+{
+    CBrowserTestList names("Names", {"First", "Second"}, false, false);
+    auto* browser = new CImageBrowser(&m_Tree.Root(), "Image Browser", 0, nullptr, nullptr, &names);
+    m_Tree.Root().AddChildFront(browser);
+    CImageBrowserWindow* grid = browser->GetGrid();
+    ASSERT_EQ(grid->GetCellCount(), 2u);
+    EXPECT_FALSE(grid->HasPlaceholder());
+    EXPECT_EQ(browser->GetListSelector(), nullptr);
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        EXPECT_NE(dynamic_cast<CNameOnlyRef*>(grid->GetCell(i)->m_pReference), nullptr);
+        EXPECT_EQ(grid->GetCell(i)->m_Width, CNameOnlyRef::kWidth + 4);
+    }
+    // One row each: the second cell starts below the first.
+    grid->Layout();
+    EXPECT_EQ(grid->GetCell(1)->m_CellTop, grid->GetCell(0)->m_CellBottom);
+    CDeferredDestroyScope scope;
+    browser->Destroy();
+}
+
+TEST_F(ImageBrowsers, AWheelOverTheGridIsLeftToTheGrid)
+{
+    LoadEverything();
+    CImageBrowser* browser = Open();
+    const CRect grid = browser->GetGrid()->GetVisibleRect();
+    EXPECT_FALSE(browser->MouseWheel(1, CPoint{grid.left + 5, grid.top + 5}));
+}
