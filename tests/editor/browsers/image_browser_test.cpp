@@ -448,3 +448,19 @@ TEST_F(ImageBrowsers, AWheelOverTheGridIsLeftToTheGrid)
     const CRect grid = browser->GetGrid()->GetVisibleRect();
     EXPECT_FALSE(browser->MouseWheel(1, CPoint{grid.left + 5, grid.top + 5}));
 }
+
+TEST_F(ImageBrowsers, DueTimesCompareAcrossTheTicksWrapAndADueTimeOfZeroIsKeptAsOne)
+{
+    // The tick count 1500 ms before it wraps: the first load falls due on 0.
+    m_Tree.AdvanceClock(static_cast<int64_t>(0x100000000ull - GetTickCount() - 1500));
+    CImageBrowser* browser = Open();
+    CImageBrowserWindow* grid = browser->GetGrid();
+    ASSERT_TRUE(grid->HasPlaceholder());
+    EXPECT_EQ(grid->GetLoadDue(), 1u);
+    m_Tree.AdvanceClock(1499);
+    m_Tree.UpdateTree();
+    EXPECT_EQ(m_List.GetThumbnailsMade(), 0);
+    m_Tree.AdvanceClock(2);
+    m_Tree.UpdateTree();
+    EXPECT_EQ(m_List.GetThumbnailsMade(), 1);
+}
