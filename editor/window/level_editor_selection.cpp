@@ -363,6 +363,8 @@ void CLevelEditorWindow::AttachTool(CLevelEditorTool* tool)
 {
     CloseAttachedTool();
     m_pAttachedTool = tool;
+    if (tool != nullptr)
+        tool->SetFocused(true);
 }
 
 void CLevelEditorWindow::CloseAttachedTool()

@@ -54,6 +54,7 @@ public:
     bool Copy(bool doIt) override;
     bool Paste(bool doIt) override;
     bool Delete(bool doIt) override;
+    const CSequence* GetCursor(CPoint localPoint) override;
 
     // Lays the round out again; without keepSelection the selection is
     // emptied first.
@@ -86,6 +87,8 @@ public:
     void ClearActiveTool();
     CJWindow* GetActiveTool() const { return m_pActiveTool; }
     // The tool that gets the editor's input and drawing; null when none.
+    // Attaching detaches the tool before it; each tool is told it gained or
+    // lost the focus once its pointer is set or cleared.
     void AttachTool(CLevelEditorTool* tool);
     void CloseAttachedTool();
     CLevelEditorTool* GetAttachedTool() const { return m_pAttachedTool; }

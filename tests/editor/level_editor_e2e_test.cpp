@@ -528,6 +528,10 @@ public:
     void Draw(CFrameInterface&) override { Note("Draw", false); }
     void SetFocused(bool focused) override { Note(focused ? "Focused" : "LostFocus", false); }
     void OnSelectionChanged() override { Note("OnSelectionChanged", false); }
+    Vector2 ToToolCoordinates(CPoint point) const override
+    {
+        return Vector2{static_cast<float>(point.x), static_cast<float>(point.y)};
+    }
     bool Heard(const std::string& call) const { return m_Calls.count(call) != 0; }
 
 private:
@@ -624,7 +628,7 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     Tap(session, 0, kRightArrowScan);
     hooks.SetSelection(CDynamicArray<CObject*>());
     Passes(session, 1);
-    for (const char* call : {"MouseDown", "TrackMouse", "MouseUp", "KeyDown", "Draw", "OnSelectionChanged"})
+    for (const char* call : {"Focused", "MouseDown", "TrackMouse", "MouseUp", "KeyDown", "Draw", "OnSelectionChanged"})
         EXPECT_TRUE(attached->Heard(call)) << call;
     editor->CloseAttachedTool();
     EXPECT_TRUE(attached->Heard("LostFocus"));
