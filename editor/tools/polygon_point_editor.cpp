@@ -110,7 +110,7 @@ Vector2 CPolygonPointEditor::SelectionCentre() const
         top = std::min(top, point.y);
         bottom = std::max(bottom, point.y);
     }
-    return Vector2{std::round((left + right) * 0.5f), std::round((top + bottom) * 0.5f)};
+    return Vector2{std::round(left * 0.5f + right * 0.5f), std::round(top * 0.5f + bottom * 0.5f)};
 }
 
 void CPolygonPointEditor::MovePoints(float dx, float dy)

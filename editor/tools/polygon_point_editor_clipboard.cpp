@@ -49,7 +49,7 @@ bool CPolygonPointEditor::Paste(bool doIt)
         return true;
     if (!points->IsSound())
     {
-        PlayToolkitSound("Player Error.wav");
+        PlayRefusalSound();
         return true;
     }
     const uint32_t count = points->GetXCount();
@@ -72,7 +72,7 @@ bool CPolygonPointEditor::Paste(bool doIt)
         const Vector2 p{c.x + points->GetX(i), c.y + points->GetY(i)};
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
         {
-            PlayToolkitSound("Player Error.wav");
+            PlayRefusalSound();
             return true;
         }
         placed.push_back(p);
