@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "editor/tools/editor_polygon_tool.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/core/files/data_files.h"
+#include "engine/graphics/sequences/sequence_list.h"
+#include "engine/object/object_files.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/screen/cursor_table.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/kinds/brick_path_polygon.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/tutorial/show_tutorial.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/message_box_capture.h"
+
+namespace {
+
+constexpr uint32_t kLeft = 1;
+constexpr uint32_t kRight = 2;
+constexpr int32_t kShift = 42;
+constexpr int32_t kEscape = 1;
+constexpr int32_t kDeleteScan = 0x153;
+constexpr int32_t kF6Scan = 64;
+
+std::string ReadFixture(const std::string& name)
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture(name);
+    return folder.ReadFile(name);
+}
+
+void Passes(CGameSessionDriver& session, int32_t count)
+{
+    for (int32_t i = 0; i < count; i++)
+        ASSERT_TRUE(session.Pass());
+}
+
+void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
+{
+    if (modifier != 0)
+        InjectKey(modifier, true);
+    InjectKey(key, true);
+    InjectKey(key, false);
+    if (modifier != 0)
+        InjectKey(modifier, false);
+    Passes(session, 2);
+}
+
+void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
+{
+    InjectPointerMove(point.x, point.y);
+    InjectButton(button, true, 1);
+    Passes(session, 1);
+    InjectButton(button, false, 1);
+    Passes(session, 1);
+}
+
+// The editor opened from the main menu with F6, over the set's first
+// round, its first page dismissed.
+void OpenEditorWithF6(CGameSessionDriver& session)
+{
+    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    Passes(session, 10);
+    Tap(session, 0, kF6Scan);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    DismissTutorialPages();
+    Passes(session, 2);
+}
+
+// The first brick of the playfield's list that is not a path.
+CBrickBase* FirstSolidBrick()
+{
+    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
+    {
+        CBrickBase* brick = FirstBehaviourAs<CBrickBase>(sprite);
+        if (brick != nullptr && !brick->IsKindOf(CBrickPathPolygon::SGetClassInfo()) && brick->GetStyleSheet() != nullptr &&
+            brick->GetStyleSheet()->m_CollisionPoly.GetCount() >= 4)
+            return brick;
+    }
+    return nullptr;
+}
+
+// A polygon point of the brick on the screen.
+CPoint ScreenPoint(const CBrickBase& brick, const Vector2& point)
+{
+    const Vector2& at = brick.GetSprite()->m_Position;
+    return CPoint{static_cast<int32_t>(std::lround(at.x + point.x)), static_cast<int32_t>(std::lround(at.y + point.y))};
+}
+
+std::string FileOf(CObject* object)
+{
+    CString path;
+    if (!GetObjectFileName(object, path))
+        return std::string();
+    return GetDataPath(path.GetText(), 0).GetText();
+}
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+const CSequence* NamedSequence(const char* name)
+{
+    const int32_t index = GetSequenceList().Find(name, -1);
+    return index >= 0 ? GetSequenceList().GetItemObject(static_cast<uint32_t>(index)) : nullptr;
+}
+
+} // namespace
+
+// The tool on a brick of the round: a vertex dragged 5 pixels moves in the
+// style sheet at once; Delete empties the tool's polygon, not the round,
+// and the style keeps its last polygon; detaching saves the style sheet's
+// file once, with the moved vertex.
+TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    OpenEditorWithF6(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CBrickBase* brick = FirstSolidBrick();
+    ASSERT_NE(brick, nullptr);
+    CBrickStyleSheet* style = brick->GetStyleSheet();
+    const std::string styleFile = FileOf(style);
+    ASSERT_FALSE(styleFile.empty());
+    const std::string styleBefore = Bytes(styleFile);
+    const uint32_t bricks = round->GetBrickCount();
+
+    CEditorPolygonTool* tool = editor->GetPolygonTool();
+    tool->RefreshState();
+    EXPECT_FALSE(tool->IsEnabled()) << "nothing selected";
+    editor->Select(brick, false);
+    tool->RefreshState();
+    ASSERT_TRUE(tool->IsEnabled());
+    editor->AttachTool(tool);
+    ASSERT_EQ(tool->GetTarget(), brick);
+    ASSERT_EQ(tool->GetEditedPolygon().GetCount(), style->m_CollisionPoly.GetCount());
+
+    const Vector2 vertex = style->m_CollisionPoly.GetPoint(1);
+    const CPoint press = ScreenPoint(*brick, vertex);
+    EXPECT_EQ(editor->GetCursor(press), GetCursorFromTable(6));
+    InjectPointerMove(press.x, press.y);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    InjectPointerMove(press.x + 5, press.y);
+    Passes(session, 1);
+    InjectButton(kLeft, false, 1);
+    Passes(session, 1);
+    EXPECT_EQ(style->m_CollisionPoly.GetPoint(1).x, vertex.x + 5.0f);
+    EXPECT_EQ(style->m_CollisionPoly.GetPoint(1).y, vertex.y);
+    EXPECT_EQ(Bytes(styleFile), styleBefore) << "saved when the tool is detached";
+
+    const uint32_t points = style->m_CollisionPoly.GetCount();
+    Tap(session, 0, kDeleteScan);
+    EXPECT_EQ(tool->GetEditedPolygon().GetCount(), 0u);
+    EXPECT_EQ(round->GetBrickCount(), bricks) << "Delete acts on the points alone";
+    EXPECT_EQ(style->m_CollisionPoly.GetCount(), points) << "the style keeps its last polygon";
+    ASSERT_NE(NamedSequence("New Polygon"), nullptr);
+    EXPECT_EQ(editor->GetCursor(CPoint{300, 300}), NamedSequence("New Polygon"));
+    ClickAt(session, CPoint{300, 300}, kLeft);
+    EXPECT_TRUE(tool->IsDrawing());
+    EXPECT_EQ(editor->GetCursor(CPoint{320, 300}), NamedSequence("Add Point"));
+    // A lone point closed by the right button: the style still refuses it.
+    ClickAt(session, CPoint{320, 300}, kRight);
+    EXPECT_FALSE(tool->IsDrawing());
+    EXPECT_EQ(style->m_CollisionPoly.GetCount(), points);
+
+    editor->CloseAttachedTool();
+    EXPECT_EQ(editor->GetAttachedTool(), nullptr);
+    const std::string styleAfter = Bytes(styleFile);
+    EXPECT_NE(styleAfter, styleBefore);
+    EXPECT_NE(styleAfter.find("Collision Poly"), std::string::npos);
+    Tap(session, 0, kEscape);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
