@@ -198,3 +198,93 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
+
+// "Ed.Poly" is usable for one selected path brick, and for one brick whose
+// style sheet's file can be written; a path drawn open (Shift on the right
+// button) is saved with the round; a path emptied in the tool leaves a test
+// game running with its brick standing.
+TEST(PolygonToolSession, PathBricksAreEditedAndSavedWithTheRound)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    OpenEditorWithF6(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CEditorPolygonTool* tool = editor->GetPolygonTool();
+
+    const int32_t pathStyle = GetBrickStyleSheetLibrary().Find("Common/Path Polygon", -1);
+    ASSERT_GT(pathStyle, 0);
+    auto* path = new CBrickPathPolygon();
+    path->SetDefaults();
+    ASSERT_TRUE(path->SetStyleSheetIfCompatible(pathStyle));
+    path->m_Name = "Edited Path";
+    path->m_StartPosition = Vector2{200.0f, 200.0f};
+    round->AppendBrick(path);
+    editor->RelayRound(true);
+    ASSERT_NE(path->GetSprite(), nullptr);
+
+    // A style whose file cannot be written keeps the tool off.
+    CBrickBase* brick = FirstSolidBrick();
+    ASSERT_NE(brick, nullptr);
+    const std::string styleFile = FileOf(brick->GetStyleSheet());
+    namespace fs = std::filesystem;
+    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(styleFile, writable, fs::perm_options::remove);
+    editor->Select(brick, false);
+    tool->RefreshState();
+    EXPECT_FALSE(tool->IsEnabled());
+    fs::permissions(styleFile, fs::perms::owner_write, fs::perm_options::add);
+    tool->RefreshState();
+    EXPECT_TRUE(tool->IsEnabled());
+    editor->Select(path, true);
+    tool->RefreshState();
+    EXPECT_FALSE(tool->IsEnabled()) << "two bricks selected";
+
+    editor->Select(path, false);
+    tool->RefreshState();
+    ASSERT_TRUE(tool->IsEnabled());
+    editor->AttachTool(tool);
+    ASSERT_EQ(tool->GetTarget(), path);
+    EXPECT_EQ(tool->GetEditedPolygon().GetCount(), 0u);
+    const CPoint origin = ScreenPoint(*path, Vector2{0.0f, 0.0f});
+    for (const CPoint& step : {CPoint{0, 0}, CPoint{40, 0}, CPoint{40, 30}})
+        ClickAt(session, CPoint{origin.x + step.x, origin.y + step.y}, kLeft);
+    InjectKey(kShift, true);
+    ClickAt(session, CPoint{origin.x + 80, origin.y + 80}, kRight);
+    InjectKey(kShift, false);
+    Passes(session, 1);
+    ASSERT_EQ(path->m_Polygon.GetCount(), 3u) << "left open";
+    EXPECT_EQ(path->m_Polygon.GetPoint(1).x, 40.0f);
+
+    // Another brick chosen: the tool lets go of the path.
+    editor->Select(brick, false);
+    EXPECT_EQ(editor->GetAttachedTool(), nullptr);
+    Tap(session, 0, kEscape);
+    ASSERT_FALSE(IsLevelEditorOpen());
+    const std::string level = Bytes(FileOf(GetCurrentRoundSet()->GetSaveObject(0)));
+    EXPECT_NE(level.find("Edited Path"), std::string::npos);
+
+    // Emptied, the path still stands; a test game runs over it.
+    Tap(session, 0, kF6Scan);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    editor = GetLevelEditor();
+    round = GetPlayfield()->GetCurrentRound();
+    CBrickPathPolygon* reloaded = nullptr;
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+    {
+        if (std::string(round->GetBrick(i)->GetName().GetText()) == "Edited Path")
+            reloaded = static_cast<CBrickPathPolygon*>(round->GetBrick(i));
+    }
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->m_Polygon.GetCount(), 3u);
+    editor->Select(reloaded, false);
+    editor->AttachTool(editor->GetPolygonTool());
+    Tap(session, 0, kDeleteScan);
+    EXPECT_EQ(reloaded->m_Polygon.GetCount(), 0u);
+    Tap(session, 0, kF6Scan);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    Passes(session, 120);
+    EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_PLAYING);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
