@@ -363,8 +363,6 @@ void CLevelEditorWindow::AttachTool(CLevelEditorTool* tool)
 {
     CloseAttachedTool();
     m_pAttachedTool = tool;
-    if (tool != nullptr)
-        tool->SetFocused(true);
 }
 
 void CLevelEditorWindow::CloseAttachedTool()

@@ -87,8 +87,6 @@ public:
     void ClearActiveTool();
     CJWindow* GetActiveTool() const { return m_pActiveTool; }
     // The tool that gets the editor's input and drawing; null when none.
-    // Attaching detaches the tool before it; each tool is told it gained or
-    // lost the focus once its pointer is set or cleared.
     void AttachTool(CLevelEditorTool* tool);
     void CloseAttachedTool();
     CLevelEditorTool* GetAttachedTool() const { return m_pAttachedTool; }

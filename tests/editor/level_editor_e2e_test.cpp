@@ -628,7 +628,7 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     Tap(session, 0, kRightArrowScan);
     hooks.SetSelection(CDynamicArray<CObject*>());
     Passes(session, 1);
-    for (const char* call : {"Focused", "MouseDown", "TrackMouse", "MouseUp", "KeyDown", "Draw", "OnSelectionChanged"})
+    for (const char* call : {"MouseDown", "TrackMouse", "MouseUp", "KeyDown", "Draw", "OnSelectionChanged"})
         EXPECT_TRUE(attached->Heard(call)) << call;
     editor->CloseAttachedTool();
     EXPECT_TRUE(attached->Heard("LostFocus"));

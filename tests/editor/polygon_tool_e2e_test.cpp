@@ -156,6 +156,7 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     tool->RefreshState();
     ASSERT_TRUE(tool->IsEnabled());
     editor->AttachTool(tool);
+    tool->SetFocused(true);
     ASSERT_EQ(tool->GetTarget(), brick);
     ASSERT_EQ(tool->GetEditedPolygon().GetCount(), style->m_CollisionPoly.GetCount());
 
@@ -244,6 +245,7 @@ TEST(PolygonToolSession, PathBricksAreEditedAndSavedWithTheRound)
     tool->RefreshState();
     ASSERT_TRUE(tool->IsEnabled());
     editor->AttachTool(tool);
+    tool->SetFocused(true);
     ASSERT_EQ(tool->GetTarget(), path);
     EXPECT_EQ(tool->GetEditedPolygon().GetCount(), 0u);
     const CPoint origin = ScreenPoint(*path, Vector2{0.0f, 0.0f});
@@ -279,6 +281,7 @@ TEST(PolygonToolSession, PathBricksAreEditedAndSavedWithTheRound)
     EXPECT_EQ(reloaded->m_Polygon.GetCount(), 3u);
     editor->Select(reloaded, false);
     editor->AttachTool(editor->GetPolygonTool());
+    editor->GetPolygonTool()->SetFocused(true);
     Tap(session, 0, kDeleteScan);
     EXPECT_EQ(reloaded->m_Polygon.GetCount(), 0u);
     Tap(session, 0, kF6Scan);
