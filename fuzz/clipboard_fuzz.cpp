@@ -3,15 +3,21 @@
 // either way gives a string no longer than what was put there, without
 // reading outside the block. The object clipboard takes the same bytes as
 // text and as a "CObject" block: it answers an object or null, never a
-// report, and a pasted brick selection can join a round.
+// report, and a pasted brick selection can join a round. The polygon point
+// editor pastes the block over a closed and an open polygon with none, two
+// and all points selected: at most 300 points stay, every one finite.
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/selection/selected_bricks.h"
+#include "editor/tools/polygon_owner.h"
+#include "editor/tools/polygon_point_editor.h"
 #include "engine/app/clipboard.h"
 #include "engine/object/class_info.h"
 #include "fuzz/support/fuzz_input.h"
@@ -19,6 +25,20 @@
 #include "game/bricks/layout/brick_layout.h"
 
 namespace {
+
+// Takes what it is handed, as a brick's style would.
+class CFuzzOwner : public CPolygonOwner
+{
+public:
+    explicit CFuzzOwner(const Polygon2D& polygon)
+        : m_Polygon(polygon)
+    {
+    }
+    Polygon2D* GetPolygon() override { return &m_Polygon; }
+    void SetPolygon(const Polygon2D& polygon) override { m_Polygon = polygon; }
+
+    Polygon2D m_Polygon;
+};
 
 void PasteObjects()
 {
@@ -39,6 +59,49 @@ void PasteObjects()
         }
     }
     delete pasted;
+}
+
+// Tool coordinates are window coordinates.
+class CFuzzPointEditor : public CPolygonPointEditor
+{
+public:
+    CFuzzPointEditor()
+        : CPolygonPointEditor(nullptr)
+    {
+    }
+    Vector2 ToToolCoordinates(CPoint point) const override
+    {
+        return Vector2{static_cast<float>(point.x), static_cast<float>(point.y)};
+    }
+};
+
+void PastePoints()
+{
+    static CFuzzPointEditor* editor = new CFuzzPointEditor();
+    for (bool closed : {true, false})
+    {
+        for (int32_t selected : {0, 2, 4})
+        {
+            Polygon2D square;
+            for (const Vector2& point : {Vector2{0, 0}, Vector2{40, 0}, Vector2{40, 30}, Vector2{0, 30}})
+                square.InsertPoint(point.x, point.y, -1);
+            if (closed)
+                square.Close();
+            CFuzzOwner owner(square);
+            editor->SetTarget(&owner);
+            std::vector<int32_t> selection;
+            for (int32_t i = 0; i < selected; i++)
+                selection.push_back(i);
+            editor->SetPointSelection(selection);
+            editor->Paste(true);
+            const Polygon2D& polygon = editor->GetEditedPolygon();
+            FuzzCheck(polygon.GetCount() <= POLYGON2D_MAX_POINTS, "a paste passed the point limit");
+            for (uint32_t i = 0; i < polygon.GetCount(); i++)
+                FuzzCheck(std::isfinite(polygon.GetPoint(i).x) && std::isfinite(polygon.GetPoint(i).y),
+                          "a pasted point is not finite");
+            editor->SetTarget(nullptr);
+        }
+    }
 }
 
 } // namespace
@@ -64,5 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // As our own copy of an object.
     SetClipboardData("CObject", data, static_cast<uint32_t>(size));
     PasteObjects();
+    PastePoints();
     return 0;
 }

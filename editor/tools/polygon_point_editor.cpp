@@ -1,6 +1,7 @@
 #include "editor/tools/polygon_point_editor.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "editor/tools/polygon_owner.h"
@@ -94,6 +95,23 @@ void CPolygonPointEditor::ChangeSelectedOrAll(Change change)
         m_Selection.clear();
 }
 
+template <typename Map>
+void CPolygonPointEditor::MapSelectedPoints(Map map)
+{
+    const bool closed = m_Polygon.IsClosed();
+    std::vector<Vector2> points(m_Polygon.GetCount());
+    for (uint32_t i = 0; i < m_Polygon.GetCount(); i++)
+        points[i] = m_Polygon.GetPoint(i);
+    for (int32_t index : m_Selection)
+    {
+        if (index >= 0 && static_cast<size_t>(index) < points.size())
+            points[static_cast<size_t>(index)] = map(points[static_cast<size_t>(index)]);
+    }
+    if (closed)
+        points.back() = points.front();
+    m_Polygon.SetPoints(points.data(), static_cast<uint32_t>(points.size()));
+}
+
 Vector2 CPolygonPointEditor::SelectionCentre() const
 {
     if (m_Selection.empty())
@@ -115,16 +133,17 @@ Vector2 CPolygonPointEditor::SelectionCentre() const
 
 void CPolygonPointEditor::MovePoints(float dx, float dy)
 {
+    auto move = [dx, dy](const Vector2& p) { return Vector2{p.x + dx, p.y + dy}; };
     if (!m_Selection.empty())
     {
-        for (int32_t index : m_Selection)
-            m_Polygon.MovePoint(index, dx, dy);
+        MapSelectedPoints(move);
     }
     else
     {
-        // Moving the first point of a closed polygon moves its closing copy.
-        for (int32_t index = 0; index < PointRangeEnd(); index++)
-            m_Polygon.MovePoint(index, dx, dy);
+        // Every real point; a closed polygon's closing copy follows the first.
+        SelectAllPoints();
+        MapSelectedPoints(move);
+        m_Selection.clear();
     }
     HandOver();
 }
@@ -136,13 +155,11 @@ void CPolygonPointEditor::RotateSelection(float angle)
         float cosine = 1.0f;
         FastSinCos(angle, sine, cosine);
         const Vector2 c = SelectionCentre();
-        for (int32_t index : m_Selection)
-        {
-            const Vector2 p = m_Polygon.GetPoint(static_cast<uint32_t>(index));
+        MapSelectedPoints([c, sine, cosine](const Vector2& p) {
             const float dx = p.x - c.x;
             const float dy = p.y - c.y;
-            m_Polygon.SetPoint(index, c.x + dx * cosine - dy * sine, c.y + dx * sine + dy * cosine);
-        }
+            return Vector2{c.x + dx * cosine - dy * sine, c.y + dx * sine + dy * cosine};
+        });
     });
 }
 
@@ -150,11 +167,7 @@ void CPolygonPointEditor::FlipHorizontally()
 {
     ChangeSelectedOrAll([this] {
         const Vector2 c = SelectionCentre();
-        for (int32_t index : m_Selection)
-        {
-            const Vector2 p = m_Polygon.GetPoint(static_cast<uint32_t>(index));
-            m_Polygon.SetPoint(index, 2.0f * c.x - p.x, p.y);
-        }
+        MapSelectedPoints([c](const Vector2& p) { return Vector2{2.0f * c.x - p.x, p.y}; });
     });
 }
 
@@ -162,11 +175,7 @@ void CPolygonPointEditor::FlipVertically()
 {
     ChangeSelectedOrAll([this] {
         const Vector2 c = SelectionCentre();
-        for (int32_t index : m_Selection)
-        {
-            const Vector2 p = m_Polygon.GetPoint(static_cast<uint32_t>(index));
-            m_Polygon.SetPoint(index, p.x, 2.0f * c.y - p.y);
-        }
+        MapSelectedPoints([c](const Vector2& p) { return Vector2{p.x, 2.0f * c.y - p.y}; });
     });
 }
 

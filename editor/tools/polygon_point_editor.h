@@ -71,6 +71,10 @@ private:
     // the time of the change when nothing is selected.
     template <typename Change>
     void ChangeSelectedOrAll(Change change);
+    // Sets the selected points to what the function makes of each, the
+    // shape recomputed once; a closed polygon stays closed.
+    template <typename Map>
+    void MapSelectedPoints(Map map);
     void StepSelection(bool backwards);
     bool PressPoint(const Vector2& p);
     void StartOrExtendDrawing(const Vector2& p);
