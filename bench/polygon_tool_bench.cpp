@@ -9,6 +9,7 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "tests/support/brick_data.h"
+#include "tests/support/plain_point_editor.h"
 
 // One drag step of the polygon tool at the point limit: 299 selected points
 // of a closed 300-point polygon move by a pixel and the polygon is handed
@@ -33,20 +34,6 @@ Polygon2D Circle()
     return polygon;
 }
 
-// Tool coordinates are window coordinates.
-class CBenchPointEditor : public CPolygonPointEditor
-{
-public:
-    CBenchPointEditor()
-        : CPolygonPointEditor(nullptr)
-    {
-    }
-    Vector2 ToToolCoordinates(CPoint point) const override
-    {
-        return Vector2{static_cast<float>(point.x), static_cast<float>(point.y)};
-    }
-};
-
 void BM_PolygonToolDragStep(benchmark::State& state)
 {
     ScopedBrickDataFolder data;
@@ -55,7 +42,7 @@ void BM_PolygonToolDragStep(benchmark::State& state)
     brick->SetCollisionPolygon(Circle());
     CBrickPolygonOwner owner;
     owner.m_pBrick = brick;
-    auto* editor = new CBenchPointEditor();
+    auto* editor = new CPlainPointEditor();
     editor->SetTarget(&owner);
     editor->SelectAllPoints();
     float direction = 1.0f;

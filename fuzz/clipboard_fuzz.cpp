@@ -16,29 +16,14 @@
 
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/selection/selected_bricks.h"
-#include "editor/tools/polygon_owner.h"
-#include "editor/tools/polygon_point_editor.h"
 #include "engine/app/clipboard.h"
 #include "engine/object/class_info.h"
 #include "fuzz/support/fuzz_input.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "tests/support/plain_point_editor.h"
 
 namespace {
-
-// Takes what it is handed, as a brick's style would.
-class CFuzzOwner : public CPolygonOwner
-{
-public:
-    explicit CFuzzOwner(const Polygon2D& polygon)
-        : m_Polygon(polygon)
-    {
-    }
-    Polygon2D* GetPolygon() override { return &m_Polygon; }
-    void SetPolygon(const Polygon2D& polygon) override { m_Polygon = polygon; }
-
-    Polygon2D m_Polygon;
-};
 
 void PasteObjects()
 {
@@ -61,23 +46,9 @@ void PasteObjects()
     delete pasted;
 }
 
-// Tool coordinates are window coordinates.
-class CFuzzPointEditor : public CPolygonPointEditor
-{
-public:
-    CFuzzPointEditor()
-        : CPolygonPointEditor(nullptr)
-    {
-    }
-    Vector2 ToToolCoordinates(CPoint point) const override
-    {
-        return Vector2{static_cast<float>(point.x), static_cast<float>(point.y)};
-    }
-};
-
 void PastePoints()
 {
-    static CFuzzPointEditor* editor = new CFuzzPointEditor();
+    static CPlainPointEditor* editor = new CPlainPointEditor();
     for (bool closed : {true, false})
     {
         for (int32_t selected : {0, 2, 4})
@@ -87,7 +58,8 @@ void PastePoints()
                 square.InsertPoint(point.x, point.y, -1);
             if (closed)
                 square.Close();
-            CFuzzOwner owner(square);
+            CKeptPolygonOwner owner;
+            owner.m_Polygon = square;
             editor->SetTarget(&owner);
             std::vector<int32_t> selection;
             for (int32_t i = 0; i < selected; i++)

@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "editor/clipboard/object_clipboard.h"
-#include "editor/tools/polygon_owner.h"
-#include "editor/tools/polygon_point_editor.h"
 #include "editor/tools/polygon_points.h"
 #include "engine/app/clipboard.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/key_codes.h"
+#include "tests/support/plain_point_editor.h"
 #include "tests/support/window_test_tree.h"
 
 namespace {
@@ -46,37 +45,6 @@ Points PointsOf(const Polygon2D& polygon)
     return points;
 }
 
-// Keeps what it was handed, and counts the hand-overs.
-class CRecordingOwner : public CPolygonOwner
-{
-public:
-    Polygon2D* GetPolygon() override { return &m_Polygon; }
-    void SetPolygon(const Polygon2D& polygon) override
-    {
-        m_Polygon = polygon;
-        m_HandOvers++;
-    }
-
-    Polygon2D m_Polygon;
-    int32_t m_HandOvers = 0;
-};
-
-// Tool coordinates are window coordinates shifted by an origin, as a
-// brick's sprite position shifts them.
-class CTestPointEditor : public CPolygonPointEditor
-{
-public:
-    CTestPointEditor()
-        : CPolygonPointEditor(nullptr)
-    {
-    }
-    Vector2 ToToolCoordinates(CPoint point) const override
-    {
-        return Vector2{static_cast<float>(point.x) - m_Origin.x, static_cast<float>(point.y) - m_Origin.y};
-    }
-    Vector2 m_Origin{100.0f, 50.0f};
-};
-
 class PolygonPointEditorTest : public ::testing::Test
 {
 protected:
@@ -84,7 +52,8 @@ protected:
     {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
         m_pTree = std::make_unique<CWindowTestTree>();
-        m_pEditor = new CTestPointEditor();
+        m_pEditor = new CPlainPointEditor();
+        m_pEditor->m_Origin = Vector2{100.0f, 50.0f};
     }
     void TearDown() override
     {
@@ -110,8 +79,8 @@ protected:
     }
 
     std::unique_ptr<CWindowTestTree> m_pTree;
-    CTestPointEditor* m_pEditor = nullptr;
-    CRecordingOwner m_Owner;
+    CPlainPointEditor* m_pEditor = nullptr;
+    CKeptPolygonOwner m_Owner;
 };
 
 void ExpectPoints(const Points& actual, const Points& expected, float tolerance = 1e-3f)
