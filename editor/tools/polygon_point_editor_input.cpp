@@ -161,8 +161,9 @@ bool CPolygonPointEditor::KeyDown(int32_t key)
     case KEY_ESCAPE:
         if (m_Dragging == 0)
             return false;
-        GetEditor()->CancelMouseCapture();
+        // Stopped first: the pointer's jump back must not drag the points.
         m_Dragging = 0;
+        GetEditor()->CancelMouseCapture();
         return true;
     case 'A':
     case 'a':

@@ -166,13 +166,39 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     InjectPointerMove(press.x, press.y);
     InjectButton(kLeft, true, 1);
     Passes(session, 1);
+    // Over the next corner the pointer reads "Delete": dropped there, the
+    // dragged corner would go.
+    const Vector2 next = style->m_CollisionPoly.GetPoint(2);
+    const CPoint nearNext = ScreenPoint(*brick, Vector2{next.x, next.y - 3.0f});
+    InjectPointerMove(nearNext.x, nearNext.y);
+    Passes(session, 1);
+    ASSERT_NE(NamedSequence("Delete"), nullptr);
+    EXPECT_EQ(editor->GetCursor(nearNext), NamedSequence("Delete"));
     InjectPointerMove(press.x + 5, press.y);
     Passes(session, 1);
+    EXPECT_EQ(editor->GetCursor(CPoint{press.x + 5, press.y}), GetCursorFromTable(6));
     InjectButton(kLeft, false, 1);
     Passes(session, 1);
+    EXPECT_EQ(style->m_CollisionPoly.GetCount(), 5u);
     EXPECT_EQ(style->m_CollisionPoly.GetPoint(1).x, vertex.x + 5.0f);
     EXPECT_EQ(style->m_CollisionPoly.GetPoint(1).y, vertex.y);
     EXPECT_EQ(Bytes(styleFile), styleBefore) << "saved when the tool is detached";
+
+    // Escape during a drag ends it: the points stay where they were dragged
+    // (the pointer's jump back drags nothing) and the editor stays open.
+    const CPoint moved = ScreenPoint(*brick, style->m_CollisionPoly.GetPoint(1));
+    InjectPointerMove(moved.x, moved.y);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    InjectPointerMove(moved.x, moved.y + 4);
+    Passes(session, 1);
+    ASSERT_TRUE(tool->IsDragging());
+    Tap(session, 0, kEscape);
+    InjectButton(kLeft, false, 1);
+    Passes(session, 1);
+    EXPECT_TRUE(IsLevelEditorOpen());
+    EXPECT_FALSE(tool->IsDragging());
+    EXPECT_EQ(style->m_CollisionPoly.GetPoint(1).y, vertex.y + 4.0f);
 
     const uint32_t points = style->m_CollisionPoly.GetCount();
     Tap(session, 0, kDeleteScan);
