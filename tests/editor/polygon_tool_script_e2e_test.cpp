@@ -71,6 +71,9 @@ TEST(PolygonToolScript, TheScriptedEditMovesTheCornerAndSavesTheStyle)
         EXPECT_EQ(RunAgainOnTheFakeClock(), 0);
         return;
     }
+    // The session works in its own folder; a picture kept goes beside the
+    // build's others.
+    const std::filesystem::path keptFolder = std::filesystem::current_path() / "test-out" / "polygon_tool";
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     session.AddFile("polygon_tool_session.txt", ReadFixture("autopilot/polygon_tool_session.txt"));
@@ -98,5 +101,11 @@ TEST(PolygonToolScript, TheScriptedEditMovesTheCornerAndSavesTheStyle)
     for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{293, 169}, {298, 169}, {293, 174}, {298, 174}})
         EXPECT_EQ(PixelOf(shot, x, y), 0xffffffu) << x << "," << y;
     EXPECT_EQ(PixelOf(shot, 251, 149), 0xffffffu) << "an unselected corner";
-    EXPECT_EQ(Crc32(shot.data(), shot.size()), 2491312623u);
+    const uint32_t crc = Crc32(shot.data(), shot.size());
+    EXPECT_EQ(crc, 2491312623u);
+    if (crc != 2491312623u)
+    {
+        std::filesystem::create_directories(keptFolder);
+        std::ofstream(keptFolder / "Polygon Tool.tga", std::ios::binary) << shot;
+    }
 }
