@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/game_session_driver.h"
+#include "tests/support/killed_saves.h"
 #include "tests/support/message_box_capture.h"
 
 namespace {
@@ -220,6 +222,29 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     const std::string styleAfter = Bytes(styleFile);
     EXPECT_NE(styleAfter, styleBefore);
     EXPECT_NE(styleAfter.find("Collision Poly"), std::string::npos);
+
+    // Killed while a detach saves, the style's file holds the old text or
+    // the new one, never a mix.
+    auto detachAfterMoving = [&](float dx) {
+        editor->AttachTool(tool);
+        tool->SetFocused(true);
+        tool->MovePoints(dx, 0.0f);
+        editor->CloseAttachedTool();
+    };
+    detachAfterMoving(1.0f);
+    const std::string texts[2] = {styleAfter, Bytes(styleFile)};
+    ASSERT_NE(texts[0], texts[1]);
+    detachAfterMoving(-1.0f);
+    ASSERT_EQ(Bytes(styleFile), texts[0]);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<uint32_t> delay(0, 30000);
+    for (int32_t kill = 0; kill < 10; kill++)
+    {
+        ASSERT_TRUE(KillWhileSaving([&](uint32_t round) { detachAfterMoving(round % 2 == 0 ? 1.0f : -1.0f); },
+                                    delay(random)));
+        const std::string held = Bytes(styleFile);
+        EXPECT_TRUE(held == texts[0] || held == texts[1]) << "kill " << kill << ": " << held.size() << " bytes";
+    }
     Tap(session, 0, kEscape);
     EXPECT_FALSE(IsLevelEditorOpen());
     session.ShutDown();
