@@ -10,6 +10,7 @@
 #include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/files/data_files.h"
+#include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/input/input_injection.h"
@@ -29,6 +30,7 @@
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/killed_saves.h"
+#include "tests/support/plain_point_editor.h"
 #include "tests/support/message_box_capture.h"
 
 namespace {
@@ -245,6 +247,26 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
         const std::string held = Bytes(styleFile);
         EXPECT_TRUE(held == texts[0] || held == texts[1]) << "kill " << kill << ": " << held.size() << " bytes";
     }
+
+    // At 300 points an edge offers no new point: the pointer stays plain.
+    for (int32_t count : {299, 300})
+    {
+        CKeptPolygonOwner owner;
+        for (int32_t i = 0; i < count - 1; i++)
+        {
+            const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(count - 1);
+            owner.m_Polygon.InsertPoint(std::round(1500.0f * std::cos(angle)), std::round(1500.0f * std::sin(angle)), -1);
+        }
+        owner.m_Polygon.Close();
+        ASSERT_EQ(owner.m_Polygon.GetCount(), static_cast<uint32_t>(count));
+        tool->SetTarget(&owner);
+        const Vector2 a = owner.m_Polygon.GetPoint(0);
+        const Vector2 b = owner.m_Polygon.GetPoint(1);
+        const CPoint middle{static_cast<int32_t>((a.x + b.x) / 2), static_cast<int32_t>((a.y + b.y) / 2)};
+        EXPECT_EQ(tool->GetCursor(middle), count == 300 ? GetCursorFromTable(0) : NamedSequence("Add Point")) << count;
+        tool->SetTarget(nullptr);
+    }
+
     Tap(session, 0, kEscape);
     EXPECT_FALSE(IsLevelEditorOpen());
     session.ShutDown();
