@@ -54,6 +54,19 @@ uint32_t PixelOf(const std::string& shot, uint32_t x, uint32_t y)
            static_cast<uint32_t>(static_cast<uint8_t>(shot[at + 2])) << 16;
 }
 
+// The CRC-32 of the rectangle's pixels, rows top first.
+uint32_t RegionCrc(const std::string& shot, uint32_t left, uint32_t top, uint32_t right, uint32_t bottom)
+{
+    const bool topFirst = (static_cast<uint8_t>(shot[17]) & 0x20) != 0;
+    std::string pixels;
+    for (uint32_t y = top; y < bottom; y++)
+    {
+        const size_t row = 18 + static_cast<size_t>(topFirst ? y : 599 - y) * 800 * 3;
+        pixels.append(shot, row + left * 3, (right - left) * 3);
+    }
+    return Crc32(pixels.data(), pixels.size());
+}
+
 const char* const kStyleFile = "Data/Resources/Brick Style Sheets/Common/Blue.BrickStyleSheet";
 const char* const kLevelFile = "Data/Resources/Rounds/Standard/Round 01.Vantrell";
 
@@ -101,9 +114,15 @@ TEST(PolygonToolScript, TheScriptedEditMovesTheCornerAndSavesTheStyle)
     for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{293, 169}, {298, 169}, {293, 174}, {298, 174}})
         EXPECT_EQ(PixelOf(shot, x, y), 0xffffffu) << x << "," << y;
     EXPECT_EQ(PixelOf(shot, 251, 149), 0xffffffu) << "an unselected corner";
-    const uint32_t crc = Crc32(shot.data(), shot.size());
-    EXPECT_EQ(crc, 2491312623u);
-    if (crc != 2491312623u)
+    // The bricks with their points, and the palette at the top right, are
+    // the same on every run; a few background pixels above the bricks came
+    // out otherwise in a loaded sanitizer run, so the background is left
+    // out.
+    const uint32_t bricks = RegionCrc(shot, 160, 90, 470, 185);
+    const uint32_t palette = RegionCrc(shot, 676, 0, 800, 80);
+    EXPECT_EQ(bricks, 2546037120u);
+    EXPECT_EQ(palette, 3935608946u);
+    if (bricks != 2546037120u || palette != 3935608946u)
     {
         std::filesystem::create_directories(keptFolder);
         std::ofstream(keptFolder / "Polygon Tool.tga", std::ios::binary) << shot;
