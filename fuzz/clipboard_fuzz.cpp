@@ -3,12 +3,16 @@
 // either way gives a string no longer than what was put there, without
 // reading outside the block. The object clipboard takes the same bytes as
 // text and as a "CObject" block: it answers an object or null, never a
-// report, and a pasted brick selection can join a round.
+// report, and a pasted brick selection can join a round. The polygon point
+// editor pastes the block over a closed and an open polygon with none, two
+// and all points selected: at most 300 points stay, every one finite.
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/selection/selected_bricks.h"
@@ -17,6 +21,7 @@
 #include "fuzz/support/fuzz_input.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "tests/support/plain_point_editor.h"
 
 namespace {
 
@@ -39,6 +44,36 @@ void PasteObjects()
         }
     }
     delete pasted;
+}
+
+void PastePoints()
+{
+    static CPlainPointEditor* editor = new CPlainPointEditor();
+    for (bool closed : {true, false})
+    {
+        for (int32_t selected : {0, 2, 4})
+        {
+            Polygon2D square;
+            for (const Vector2& point : {Vector2{0, 0}, Vector2{40, 0}, Vector2{40, 30}, Vector2{0, 30}})
+                square.InsertPoint(point.x, point.y, -1);
+            if (closed)
+                square.Close();
+            CKeptPolygonOwner owner;
+            owner.m_Polygon = square;
+            editor->SetTarget(&owner);
+            std::vector<int32_t> selection;
+            for (int32_t i = 0; i < selected; i++)
+                selection.push_back(i);
+            editor->SetPointSelection(selection);
+            editor->Paste(true);
+            const Polygon2D& polygon = editor->GetEditedPolygon();
+            FuzzCheck(polygon.GetCount() <= POLYGON2D_MAX_POINTS, "a paste passed the point limit");
+            for (uint32_t i = 0; i < polygon.GetCount(); i++)
+                FuzzCheck(std::isfinite(polygon.GetPoint(i).x) && std::isfinite(polygon.GetPoint(i).y),
+                          "a pasted point is not finite");
+            editor->SetTarget(nullptr);
+        }
+    }
 }
 
 } // namespace
@@ -64,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // As our own copy of an object.
     SetClipboardData("CObject", data, static_cast<uint32_t>(size));
     PasteObjects();
+    PastePoints();
     return 0;
 }

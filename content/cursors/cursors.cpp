@@ -6,7 +6,8 @@
 #include <vector>
 
 // The pointer sequences of the "Sequences" library: "MouseCursor", the
-// normal pointer, and the shapes of the window toolkit's cursor table.
+// normal pointer, the shapes of the window toolkit's cursor table and the
+// polygon tool's named pointers.
 // Pointers are stored lossless: a blurred pointer looks broken.
 
 namespace {
@@ -92,6 +93,22 @@ CursorShape PageRight()
     return ArrowShape(ECursorTurn::Right);
 }
 
+// The polygon tool's pointers: a cross where a press adds a point, a
+// triangle over an empty polygon, and an oblique cross where dropping the
+// dragged point removes it.
+CursorShape AddPointShape()
+{
+    return {{-1.5, -9, 1.5, -9, 1.5, 9, -1.5, 9}, {-9, -1.5, 9, -1.5, 9, 1.5, -9, 1.5}};
+}
+CursorShape NewPolygonShape()
+{
+    return {{0, -10, 10, 8, -10, 8}};
+}
+CursorShape DeleteShape()
+{
+    return {{-8, -6, -6, -8, 8, 6, 6, 8}, {-8, 6, 6, -8, 8, -6, -6, 8}};
+}
+
 const CPointerRow kPointers[] = {
     {"Text Cursor", TextShape, kCursorFill},
     {"Can Move Cursor", FourWayShape, kCursorFill},
@@ -111,6 +128,9 @@ const CPointerRow kPointers[] = {
     {"Page Down Cursor", PageDown, kCursorFill},
     {"Page Left Cursor", PageLeft, kCursorFill},
     {"Page Right Cursor", PageRight, kCursorFill},
+    {"Add Point", AddPointShape, kCursorFill},
+    {"New Polygon", NewPolygonShape, kCursorFill},
+    {"Delete", DeleteShape, kCursorActiveFill},
 };
 constexpr size_t kPointerCount = sizeof kPointers / sizeof kPointers[0];
 

@@ -1,6 +1,7 @@
 #include "editor/palette/editor_tool_palette.h"
 
 #include "editor/palette/style_offer.h"
+#include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/settings/settings.h"
 #include "engine/ui/controls/check_box.h"
@@ -13,7 +14,9 @@
 
 namespace {
 
+const CString kPolygonCaption("Ed.Poly");
 const CString kSnapCaption("Snap Tool");
+constexpr int32_t kKeyP = 80;
 constexpr int32_t kPlaceBelow = 7;
 constexpr int32_t kPlaceRightOf = 14;
 constexpr int32_t kDefaultSnapRadius = 6;
@@ -29,7 +32,10 @@ CEditorToolPalette::CEditorToolPalette(CLevelEditorWindow* editor)
     : CJToolWindow(editor, 1)
     , m_pQuantityLabel(nullptr)
     , m_pQuantityText(nullptr)
+    , m_pPolygonBox(nullptr)
     , m_pSnapBox(nullptr)
+    , m_pEditor(editor)
+    , m_PolygonOn(0)
     , m_Snap(0)
     , m_SelectedStyle(-1)
     , m_SnapRadius(kDefaultSnapRadius)
@@ -38,15 +44,33 @@ CEditorToolPalette::CEditorToolPalette(CLevelEditorWindow* editor)
     AddChild(m_pQuantityLabel, 1);
     m_pQuantityText = new CJStaticText(this, "0");
     AddChild(m_pQuantityText, kPlaceRightOf, m_pQuantityLabel);
+    m_pPolygonBox = new CJCheckBox(this, &kPolygonCaption, &m_PolygonOn);
+    m_pPolygonBox->SetHotkeyWithKeyName(kKeyP);
+    AddChild(m_pPolygonBox, kPlaceBelow, m_pQuantityLabel);
     m_Snap = ReadSettingInt(MainSettingsFile(), "Editor", "Snap", 1) != 0 ? 1 : 0;
     m_pSnapBox = new CJCheckBox(this, &kSnapCaption, &m_Snap);
-    AddChild(m_pSnapBox, kPlaceBelow, m_pQuantityLabel);
+    AddChild(m_pSnapBox, kPlaceBelow, m_pPolygonBox);
     CollectStyles();
     const CRect& screen = GetScreenWindow()->GetRect();
     const CRect& own = GetRect();
     const int32_t width = own.right - own.left;
     const int32_t height = own.bottom - own.top;
     SetRect(CRect{screen.right - width, 0, screen.right, height});
+}
+
+void CEditorToolPalette::Update(float step)
+{
+    CJToolWindow::Update(step);
+    CEditorPolygonTool* tool = m_pEditor->GetPolygonTool();
+    if (tool == nullptr)
+        return;
+    tool->RefreshState();
+    m_pPolygonBox->SetEnabled(tool->IsEnabled());
+    if (m_pEditor->GetAttachedTool() != tool && m_pPolygonBox->GetChecked() != 0)
+    {
+        m_PolygonOn = 0;
+        m_pPolygonBox->SetChecked(0);
+    }
 }
 
 void CEditorToolPalette::OnCommand(CJWindow* source, int32_t code)
@@ -56,7 +80,26 @@ void CEditorToolPalette::OnCommand(CJWindow* source, int32_t code)
         SetSnap(m_Snap != 0);
         return;
     }
+    if (source == m_pPolygonBox && code == 0)
+    {
+        SwitchPolygonTool();
+        return;
+    }
     CJToolWindow::OnCommand(source, code);
+}
+
+void CEditorToolPalette::SwitchPolygonTool()
+{
+    CEditorPolygonTool* tool = m_pEditor->GetPolygonTool();
+    if (m_pPolygonBox->GetChecked() == 0 || tool == nullptr)
+    {
+        m_pEditor->CloseAttachedTool();
+        return;
+    }
+    if (m_pEditor->GetAttachedTool() == tool)
+        return;
+    m_pEditor->AttachTool(tool);
+    tool->SetFocused(true);
 }
 
 void CEditorToolPalette::SetSnap(bool on)

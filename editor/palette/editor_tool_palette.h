@@ -10,14 +10,15 @@ class CJCheckBox;
 class CJStaticText;
 class CLevelEditorWindow;
 
-// The editor's floating palette: the count of selected bricks, the "Snap
-// Tool" switch of the vertex snap (kept in the settings at once), and the
+// The editor's floating palette: the count of selected bricks, the
+// "Ed.Poly" switch of the polygon tool, the "Snap Tool" switch of the vertex snap (kept in the settings at once), and the
 // brick style that placing, restyling and Insert use.
 class CEditorToolPalette : public CJToolWindow
 {
 public:
     explicit CEditorToolPalette(CLevelEditorWindow* editor);
 
+    void Update(float step) override;
     void OnCommand(CJWindow* source, int32_t code) override;
 
     void SetQuantityText(uint32_t count);
@@ -34,10 +35,15 @@ public:
 
 private:
     void CollectStyles();
+    // "Ed.Poly" ticked attaches the polygon tool, unticked detaches it.
+    void SwitchPolygonTool();
 
     CJStaticText* m_pQuantityLabel;
     CJStaticText* m_pQuantityText;
+    CJCheckBox* m_pPolygonBox;
     CJCheckBox* m_pSnapBox;
+    CLevelEditorWindow* m_pEditor;
+    uint8_t m_PolygonOn;
     uint8_t m_Snap;
     CDynamicArray<int32_t> m_StyleIndexes;
     int32_t m_SelectedStyle;

@@ -1,6 +1,88 @@
 #include "editor/tools/editor_polygon_tool.h"
 
-CEditorPolygonTool::CEditorPolygonTool(CLevelEditorWindow* editor)
-    : CLevelEditorTool(editor)
+#include "editor/window/level_editor_window.h"
+#include "engine/object/object_files.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/kinds/brick_path_polygon.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/sprites/game_sprite.h"
+
+namespace {
+
+bool IsPathBrick(const CBrickBase& brick)
 {
+    return brick.IsKindOf(CBrickPathPolygon::SGetClassInfo());
+}
+
+} // namespace
+
+Polygon2D* CBrickPolygonOwner::GetPolygon()
+{
+    return m_pBrick != nullptr ? m_pBrick->GetCollisionPolygon(m_pBrick->GetSprite()) : nullptr;
+}
+
+void CBrickPolygonOwner::SetPolygon(const Polygon2D& polygon)
+{
+    if (m_pBrick != nullptr)
+        m_pBrick->SetCollisionPolygon(polygon);
+}
+
+CEditorPolygonTool::CEditorPolygonTool(CLevelEditorWindow* editor)
+    : CPolygonPointEditor(editor)
+    , m_pTarget(nullptr)
+    , m_pStyleSheetBrick(nullptr)
+    , m_pEditedPolygon(nullptr)
+{
+}
+
+void CEditorPolygonTool::SetFocused(bool focused)
+{
+    CPolygonPointEditor::SetFocused(focused);
+    if (focused)
+    {
+        m_pTarget = GetEditor()->GetSingleSelected();
+        m_pStyleSheetBrick = m_pTarget != nullptr && !IsPathBrick(*m_pTarget) ? m_pTarget : nullptr;
+        m_Owner.m_pBrick = m_pTarget;
+        m_pEditedPolygon = m_Owner.GetPolygon();
+        SetTarget(&m_Owner);
+        return;
+    }
+    Commit();
+    if (m_pStyleSheetBrick != nullptr)
+        SaveObject(m_pStyleSheetBrick->GetStyleSheet());
+    SetTarget(nullptr);
+    m_pTarget = nullptr;
+    m_pStyleSheetBrick = nullptr;
+    m_pEditedPolygon = nullptr;
+    m_Owner.m_pBrick = nullptr;
+}
+
+void CEditorPolygonTool::RefreshState()
+{
+    CBrickBase* brick = GetEditor()->GetSingleSelected();
+    SetEnabled(brick != nullptr && (IsPathBrick(*brick) || CanSaveObject(brick->GetStyleSheet())));
+}
+
+void CEditorPolygonTool::OnSelectionChanged()
+{
+    CBrickBase* selected = GetEditor()->GetSingleSelected();
+    if (selected != nullptr && selected == m_pTarget && m_Owner.GetPolygon() == m_pEditedPolygon)
+        return;
+    GetEditor()->CloseAttachedTool();
+}
+
+bool CEditorPolygonTool::WantsClipboard() const
+{
+    return true;
+}
+
+Vector2 CEditorPolygonTool::ToToolCoordinates(CPoint windowPoint) const
+{
+    Vector2 point{static_cast<float>(windowPoint.x), static_cast<float>(windowPoint.y)};
+    if (m_pTarget != nullptr && m_pTarget->GetSprite() != nullptr)
+    {
+        point.x -= m_pTarget->GetSprite()->m_Position.x;
+        point.y -= m_pTarget->GetSprite()->m_Position.y;
+    }
+    return point;
 }

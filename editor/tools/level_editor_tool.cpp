@@ -3,9 +3,10 @@
 #include "editor/window/level_editor_window.h"
 
 CLevelEditorTool::CLevelEditorTool(CLevelEditorWindow* editor)
-    : CJWindow(editor)
+    : CJWindow(editor, "A Level Editor Tool")
     , m_pEditor(editor)
 {
+    SetRect(CRect{0, 0, 0, 0});
 }
 
 void CLevelEditorTool::OnSelectionChanged()

@@ -429,3 +429,10 @@ bool CLevelEditorWindow::Delete(bool doIt)
     RelayRound(true);
     return false;
 }
+
+const CSequence* CLevelEditorWindow::GetCursor(CPoint localPoint)
+{
+    if (m_pAttachedTool != nullptr)
+        return m_pAttachedTool->GetCursor(CPoint{localPoint.x + GetRect().left, localPoint.y + GetRect().top});
+    return CJWindow::GetCursor(localPoint);
+}

@@ -54,6 +54,7 @@ public:
     bool Copy(bool doIt) override;
     bool Paste(bool doIt) override;
     bool Delete(bool doIt) override;
+    const CSequence* GetCursor(CPoint localPoint) override;
 
     // Lays the round out again; without keepSelection the selection is
     // emptied first.

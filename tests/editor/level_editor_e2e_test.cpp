@@ -528,6 +528,10 @@ public:
     void Draw(CFrameInterface&) override { Note("Draw", false); }
     void SetFocused(bool focused) override { Note(focused ? "Focused" : "LostFocus", false); }
     void OnSelectionChanged() override { Note("OnSelectionChanged", false); }
+    Vector2 ToToolCoordinates(CPoint point) const override
+    {
+        return Vector2{static_cast<float>(point.x), static_cast<float>(point.y)};
+    }
     bool Heard(const std::string& call) const { return m_Calls.count(call) != 0; }
 
 private:

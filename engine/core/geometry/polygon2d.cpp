@@ -117,6 +117,14 @@ void Polygon2D::SetPoints(const Polygon2D& other)
     SetPointsFromScratch(other.m_Count);
 }
 
+void Polygon2D::SetPoints(const Vector2* points, uint32_t count)
+{
+    count = std::min(count, POLYGON2D_MAX_POINTS);
+    if (count > 0)
+        std::memmove(g_PolygonScratch, points, count * sizeof(Vector2));
+    SetPointsFromScratch(count);
+}
+
 void Polygon2D::SetPointsFromScratch(uint32_t count)
 {
     // Recompute leaves the bounds of an empty polygon alone, so they are

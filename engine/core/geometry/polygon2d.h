@@ -38,6 +38,9 @@ public:
 
     // Editing. Indices out of range change nothing.
     void SetPoints(const Polygon2D& other);
+    // Replaces every point at once (an edit of many points recomputes the
+    // shape once); points beyond the limit are left out.
+    void SetPoints(const Vector2* points, uint32_t count);
     // Inserts after the given index; -1 (or any index from the last point
     // on) appends. Refused silently at the point limit, or when the point
     // equals the one it would follow.

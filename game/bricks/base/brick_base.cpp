@@ -16,6 +16,25 @@
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickBase, CSpriteAI, 0.0f)
 
+namespace {
+
+// Stops at the third point unlike the ones before it, which for a real
+// outline is the third point.
+bool HasThreeDistinctPoints(const Polygon2D& polygon)
+{
+    uint32_t distinct = 0;
+    for (uint32_t i = 0; i < polygon.GetCount() && distinct < 3; i++)
+    {
+        bool seen = false;
+        for (uint32_t j = 0; j < i && !seen; j++)
+            seen = polygon.GetPoint(j).x == polygon.GetPoint(i).x && polygon.GetPoint(j).y == polygon.GetPoint(i).y;
+        distinct += seen ? 0 : 1;
+    }
+    return distinct >= 3;
+}
+
+} // namespace
+
 void CBrickBase::RegisterProperties(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, ""));
@@ -166,7 +185,7 @@ void CBrickBase::OnRoundStart()
 void CBrickBase::SetCollisionPolygon(const Polygon2D& polygon)
 {
     CBrickStyleSheet* styleSheet = GetStyleSheet();
-    if (styleSheet == nullptr)
+    if (styleSheet == nullptr || !HasThreeDistinctPoints(polygon))
         return;
     styleSheet->m_CollisionPoly = polygon;
     styleSheet->m_GridPolygon = polygon;

@@ -102,7 +102,10 @@ public:
     // When the round is laid and the first ball is served.
     virtual void OnRoundStart();
     // Stores the polygon as the style sheet's collision polygon and the
-    // polygon half a pixel larger as its grid polygon.
+    // polygon half a pixel larger as its grid polygon. A polygon of fewer
+    // than three distinct points is refused and the last one kept: every
+    // brick of the style would otherwise be one nothing can hit, and a
+    // round waiting for such bricks could never end.
     virtual void SetCollisionPolygon(const Polygon2D& polygon);
     virtual Polygon2D* GetGridPolygon();
     // An indestructible brick gets no countdown from area damage and is

@@ -135,7 +135,8 @@ void CBrickPlugInMoveAlongPath::TurnAtEnds(PlugInStepRecord& record)
 void CBrickPlugInMoveAlongPath::Update(PlugInStepRecord& record)
 {
     const CBrickPathPolygon* path = FindPath();
-    if (path == nullptr)
+    // A path emptied in the editor leaves its brick standing where it is.
+    if (path == nullptr || path->m_Polygon.GetCount() == 0)
         return;
     if (m_ElapsedLoops == -1.0f || (m_Stop > 0.0f && m_ElapsedLoops >= m_Stop))
     {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/geometry/polygon2d.h"
 #include "tests/support/polygon_shapes.h"
 
@@ -260,4 +262,28 @@ TEST(Polygon2D, InflateMovesEveryEdgeOut)
     ExpectPoint(square.GetPoint(0), 1, 1);
     ExpectPoint(square.GetPoint(2), 3, 3);
     ExpectBounds(square.GetBounds(), 1, 1, 3, 3);
+}
+
+// Points set at once, its own included, give the shape the point by point
+// edits give; points past the limit are left out, none clears it.
+TEST(Polygon2D, SetPointsFromAnArrayRecomputesTheShape)
+{
+    const Vector2 square[5] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}};
+    Polygon2D polygon;
+    polygon.SetPoints(square, 5);
+    const Polygon2D expected = MakePolygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, true);
+    ASSERT_EQ(polygon.GetCount(), 5u);
+    EXPECT_TRUE(polygon.IsClosed());
+    EXPECT_EQ(polygon.GetFlags(), expected.GetFlags());
+    ExpectBounds(polygon.GetBounds(), 0, 0, 4, 4);
+    for (uint32_t i = 0; i < 4; i++)
+        ExpectPoint(polygon.GetEdge(i).normal, expected.GetEdge(i).normal.x, expected.GetEdge(i).normal.y);
+    polygon.SetPoints(&polygon.GetPoint(1), 3);
+    ASSERT_EQ(polygon.GetCount(), 3u);
+    ExpectPoint(polygon.GetPoint(0), 4, 0);
+    std::vector<Vector2> many(POLYGON2D_MAX_POINTS + 5, Vector2{1, 1});
+    polygon.SetPoints(many.data(), static_cast<uint32_t>(many.size()));
+    EXPECT_EQ(polygon.GetCount(), POLYGON2D_MAX_POINTS);
+    polygon.SetPoints(nullptr, 0);
+    EXPECT_EQ(polygon.GetCount(), 0u);
 }

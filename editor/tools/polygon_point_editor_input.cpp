@@ -1,0 +1,222 @@
+// The point editor's mouse, keys and context menu.
+
+#include "editor/tools/polygon_point_editor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "editor/window/level_editor_window.h"
+#include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/menus/menu_item.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/modifier_keys.h"
+
+namespace {
+
+constexpr int32_t kLeftButton = 0;
+constexpr int32_t kRightButton = 1;
+constexpr int32_t kContextMenuKey = 18;
+constexpr int32_t kPlaceAtPointer = 22;
+
+} // namespace
+
+bool CPolygonPointEditor::MouseDown(int32_t button, CPoint point)
+{
+    const Vector2 p = ToToolCoordinates(point);
+    if (button == kRightButton)
+    {
+        if (m_Drawing != 0)
+            Commit();
+        else
+            ShowContextMenu();
+        return true;
+    }
+    if (button != kLeftButton)
+        return false;
+    if (m_Drawing == 0 && m_Polygon.GetCount() > 0)
+        return PressPoint(p);
+    StartOrExtendDrawing(p);
+    return true;
+}
+
+void CPolygonPointEditor::StartOrExtendDrawing(const Vector2& p)
+{
+    m_Anchor = p;
+    m_PointerTravel = Vector2{0.0f, 0.0f};
+    if (m_Drawing == 0)
+    {
+        m_Drawing = 1;
+        m_Polygon.Clear();
+        m_Selection.clear();
+    }
+    m_Polygon.InsertPoint(p.x, p.y, -1);
+    HandOver();
+}
+
+bool CPolygonPointEditor::PressPoint(const Vector2& p)
+{
+    int32_t hit = -1;
+    float squared = 0.0f;
+    if (m_pOwner != nullptr)
+    {
+        const int32_t nearest = m_Polygon.FindNearestPoint(p, &squared);
+        if (nearest >= 0 && squared <= kPickRadius * kPickRadius)
+            hit = nearest;
+    }
+    const bool ctrl = IsCtrlHeld();
+    if (hit < 0)
+    {
+        if (ctrl)
+            return true;
+        m_Selection.clear();
+        float distance = 0.0f;
+        const int32_t edge = m_pOwner != nullptr ? m_Polygon.FindNearestEdgeHit(p, kPickRadius, &distance) : -1;
+        if (edge < 0)
+            return false;
+        if (m_Polygon.GetCount() >= POLYGON2D_MAX_POINTS)
+            return true;
+        const uint32_t before = m_Polygon.GetCount();
+        m_Polygon.InsertPoint(p.x, p.y, edge);
+        if (m_Polygon.GetCount() == before)
+            return true;
+        HandOver();
+        m_Selection.assign(1, edge + 1);
+        m_Dragging = 1;
+        return true;
+    }
+    if (ctrl)
+    {
+        if (IsSelected(hit))
+            m_Selection.erase(std::find(m_Selection.begin(), m_Selection.end(), hit));
+        else
+            m_Selection.push_back(hit);
+    }
+    else if (!IsSelected(hit))
+    {
+        m_Selection.assign(1, hit);
+    }
+    m_DropMerge = 0;
+    m_Dragging = 1;
+    return true;
+}
+
+bool CPolygonPointEditor::MouseMove(CPoint point, CPoint movement, const CSequence*&)
+{
+    const Vector2 p0 = ToToolCoordinates(point);
+    const Vector2 p1 = ToToolCoordinates(CPoint{point.x + movement.x, point.y + movement.y});
+    m_PointerTravel.x += p1.x - p0.x;
+    m_PointerTravel.y += p1.y - p0.y;
+    if (m_Dragging == 0)
+        return false;
+    MovePoints(p1.x - p0.x, p1.y - p0.y);
+    m_DropMerge = OtherPointNear(p0) ? 1 : 0;
+    return true;
+}
+
+bool CPolygonPointEditor::MouseUp(int32_t button, CPoint)
+{
+    if (button != kLeftButton || m_Dragging == 0)
+        return false;
+    if (m_DropMerge != 0 && m_Selection.size() == 1)
+    {
+        m_Polygon.RemovePoint(m_Selection[0]);
+        m_Selection.clear();
+        HandOver();
+    }
+    m_DropMerge = 0;
+    m_Dragging = 0;
+    return true;
+}
+
+bool CPolygonPointEditor::KeyDown(int32_t key)
+{
+    if (m_Drawing != 0)
+        return false;
+    const bool otherWay = IsAltHeld();
+    switch (key)
+    {
+    case KEY_UP:
+        MovePoints(0.0f, -1.0f);
+        return true;
+    case KEY_DOWN:
+        MovePoints(0.0f, 1.0f);
+        return true;
+    case KEY_LEFT:
+        MovePoints(-1.0f, 0.0f);
+        return true;
+    case KEY_RIGHT:
+        MovePoints(1.0f, 0.0f);
+        return true;
+    case KEY_TAB:
+        StepSelection(IsShiftHeld());
+        return true;
+    case KEY_DELETE:
+        Delete(true);
+        return true;
+    case kContextMenuKey:
+        ShowContextMenu();
+        return true;
+    case KEY_ESCAPE:
+        if (m_Dragging == 0)
+            return false;
+        // Stopped first: the pointer's jump back must not drag the points.
+        m_Dragging = 0;
+        GetEditor()->CancelMouseCapture();
+        return true;
+    case 'A':
+    case 'a':
+        SelectAllPoints();
+        return true;
+    case 'F':
+    case 'f':
+        FlipOrder();
+        return true;
+    case 'H':
+    case 'h':
+        FlipHorizontally();
+        return true;
+    case 'R':
+    case 'r':
+        RotateByTurnFraction(8, otherWay);
+        return true;
+    case 'V':
+    case 'v':
+        FlipVertically();
+        return true;
+    default:
+        break;
+    }
+    if (key >= '3' && key <= '9')
+    {
+        RotateByTurnFraction(key - '0', otherWay);
+        return true;
+    }
+    if (key >= '0' && key <= '2')
+    {
+        RotateByTurnFraction(10 + key - '0', otherWay);
+        return true;
+    }
+    return false;
+}
+
+void CPolygonPointEditor::ShowContextMenu()
+{
+    CJPopupMenu* menu = new CJPopupMenu(GetEditor());
+    auto add = [menu](const char* text, CMemberCommand::Action action) {
+        menu->AddItem(new CJMenuItem(menu, text, new CMemberCommand(std::move(action)), 0));
+    };
+    auto rotate = [this](int32_t n) { return [this, n] { RotateByTurnFraction(n, IsAltHeld()); }; };
+    add("Select &All Points", [this] { SelectAllPoints(); });
+    add("Select Next Point  &Tab&", [this] { SelectNextPoint(); });
+    menu->AddSeparator();
+    add("&Flip Order/Normal", [this] { FlipOrder(); });
+    add("Flip &Horizontally", [this] { FlipHorizontally(); });
+    add("Flip &Vertically", [this] { FlipVertically(); });
+    menu->AddSeparator();
+    add("Rotate 1/&6th Turn", rotate(6));
+    add("Rotate 1/&8th Turn", rotate(8));
+    add("Rotate 1/&12th Turn", rotate(12));
+    GetScreenWindow()->AddChildFront(menu, kPlaceAtPointer);
+}
