@@ -301,32 +301,41 @@ bool CPropertyWindow::KeyDown(int32_t key)
     return true;
 }
 
-bool CPropertyWindow::ClipboardToCurrentEditor(bool (PropertyEditor::*operation)(bool), bool doIt)
+// The focused control takes its own clipboard keys (an edit box its text);
+// the controls merely shown do not, so a key meant for the level editor
+// behind reaches it while nothing here has the focus.
+bool CPropertyWindow::ClipboardToFocusOrCurrentEditor(bool (CJWindow::*control)(bool),
+                                                      bool (PropertyEditor::*editor)(bool), bool doIt)
 {
+    CJWindow* focused = this;
+    while (focused->GetFrontChild() != nullptr && focused->GetFrontChild()->IsFocused())
+        focused = focused->GetFrontChild();
+    if (focused != this && (focused->*control)(doIt))
+        return true;
     if (m_pTabControl == nullptr || m_pTabControl->GetPageCount() == 0)
         return false;
     PropertyEditor* current = FindEditorOnCurrentPage();
-    return current != nullptr && (current->*operation)(!doIt);
+    return current != nullptr && (current->*editor)(!doIt);
 }
 
 bool CPropertyWindow::Cut(bool doIt)
 {
-    return CJDialog::Cut(doIt) || ClipboardToCurrentEditor(&PropertyEditor::Cut, doIt);
+    return ClipboardToFocusOrCurrentEditor(&CJWindow::Cut, &PropertyEditor::Cut, doIt);
 }
 
 bool CPropertyWindow::Copy(bool doIt)
 {
-    return CJDialog::Copy(doIt) || ClipboardToCurrentEditor(&PropertyEditor::Copy, doIt);
+    return ClipboardToFocusOrCurrentEditor(&CJWindow::Copy, &PropertyEditor::Copy, doIt);
 }
 
 bool CPropertyWindow::Paste(bool doIt)
 {
-    return CJDialog::Paste(doIt) || ClipboardToCurrentEditor(&PropertyEditor::Paste, doIt);
+    return ClipboardToFocusOrCurrentEditor(&CJWindow::Paste, &PropertyEditor::Paste, doIt);
 }
 
 bool CPropertyWindow::Delete(bool doIt)
 {
-    return CJDialog::Delete(doIt) || ClipboardToCurrentEditor(&PropertyEditor::Clear, doIt);
+    return ClipboardToFocusOrCurrentEditor(&CJWindow::Delete, &PropertyEditor::Clear, doIt);
 }
 
 void CPropertyWindow::Update(float step)

@@ -104,7 +104,8 @@ private:
     void GoBack();
     void SaveAndLetGo();
     bool OfferToEditors(CJWindow* source, int32_t code);
-    bool ClipboardToCurrentEditor(bool (PropertyEditor::*operation)(bool), bool doIt);
+    bool ClipboardToFocusOrCurrentEditor(bool (CJWindow::*control)(bool), bool (PropertyEditor::*editor)(bool),
+                                         bool doIt);
 
     CJHorizontalMenuBar* m_pMenuBar = nullptr;
     int32_t m_PendingLabelGap = 0;
