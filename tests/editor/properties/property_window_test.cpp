@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/properties/property_history.h"
+#include "tests/editor/properties/property_window_fixture.h"
 #include "editor/properties/property_window.h"
 #include "editor/properties/property_window_caption.h"
 #include "editor/properties/property_window_extra.h"
@@ -170,32 +171,20 @@ CJWindow* FindTextHolding(CJWindow* window, const std::string& part)
 constexpr int32_t SCAN_LEFT_SHIFT = 42;
 constexpr int32_t SCAN_RIGHT_SHIFT = 54;
 
-// The toolkit's grip glyph is not in the harness's bitmap font: the
-// default font file of the data folder draws it.
-class PropertyWindowTest : public FontTestFolder
+class PropertyWindowTest : public PropertyWindowFixture
 {
 protected:
     void SetUp() override
     {
-        FontTestFolder::SetUp();
+        PropertyWindowFixture::SetUp();
         static const bool s_Hooked = (AddObjectFileNameHook(&LocateTestObject), true);
         (void)s_Hooked;
-        m_pTree = std::make_unique<CWindowTestTree>();
-        m_SavedHooks = GetEditorHooks();
-        InstallPropertyWindowHooks(GetEditorHooks());
-        CPropertyHistory::Get().Clear();
     }
 
     void TearDown() override
     {
-        {
-            CDeferredDestroyScope scope;
-            CloseOpenPropertyWindow();
-        }
-        m_pTree.reset();
+        PropertyWindowFixture::TearDown();
         FileNames().clear();
-        GetEditorHooks() = m_SavedHooks;
-        FontTestFolder::TearDown();
     }
 
     // The object saved to its own file in the temporary folder.
@@ -204,36 +193,6 @@ protected:
         FileNames()[object] = m_Folder.Path() + name;
         m_Folder.WriteFile(name, "");
     }
-
-    CPropertyWindow* Open(CObject* object, bool keepHistory = true)
-    {
-        CDeferredDestroyScope scope;
-        return OpenPropertyWindow(&m_pTree->Root(), object, object, keepHistory, true);
-    }
-
-    // Through the window's own way of opening, as Back and rebuilds do.
-    CPropertyWindow* OpenWithHistory(CObject* object)
-    {
-        CDeferredDestroyScope scope;
-        OpenObjectProperties(object, object);
-        return GetOpenPropertyWindow();
-    }
-
-    void Close()
-    {
-        CDeferredDestroyScope scope;
-        CloseOpenPropertyWindow();
-    }
-
-    static PropertyEditor* EditorNamed(CPropertyWindow* window, const char* name)
-    {
-        for (uint32_t i = 0; i < window->GetEditorCount(); i++)
-            if (std::string(window->GetEditor(i)->GetProperty()->GetName()) == name)
-                return window->GetEditor(i);
-        return nullptr;
-    }
-
-    static CJWindow* ControlOf(PropertyEditor* editor) { return NextTabStopAfter(editor->GetLabelWindow()); }
 
     static std::vector<std::string> PageNames(CPropertyWindow* window)
     {
@@ -263,9 +222,7 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<CWindowTestTree> m_pTree;
     ScopedTempFolder m_Folder;
-    CEditorHooks m_SavedHooks;
 };
 } // namespace
 
