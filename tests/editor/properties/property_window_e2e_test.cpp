@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
@@ -147,15 +149,56 @@ CBrickBase* PickableBrick(CPoint& point)
     return found;
 }
 
-// The CRC of a screenshot F10 saved in the program folder; one that
-// differs from the expected value is kept in build/test-out for a look.
-uint32_t ShotCrc(CGameSessionDriver& session, int32_t number, uint32_t expected)
+// The pixels of a run-length TGA as F10 saves it (32 bits, bottom row first),
+// top row first.
+std::vector<uint32_t> DecodeShot(const std::string& bytes, int32_t& width, int32_t& height)
+{
+    const auto byte = [&bytes](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+    width = byte(12) | byte(13) << 8;
+    height = byte(14) | byte(15) << 8;
+    std::vector<uint32_t> pixels;
+    const auto pixelAt = [&](size_t at) {
+        return static_cast<uint32_t>(byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24);
+    };
+    size_t at = 18u + byte(0);
+    while (pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height) && at < bytes.size())
+    {
+        const uint8_t head = byte(at++);
+        const uint32_t count = (head & 0x7Fu) + 1;
+        for (uint32_t i = 0; i < count; i++)
+        {
+            pixels.push_back(pixelAt(at));
+            if ((head & 0x80) == 0 || i + 1 == count)
+                at += 4;
+        }
+    }
+    std::vector<uint32_t> topFirst(pixels.size());
+    for (int32_t y = 0; y < height; y++)
+        std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(y) * width, width,
+                    topFirst.begin() + static_cast<ptrdiff_t>(height - 1 - y) * width);
+    return topFirst;
+}
+
+// The CRC of the property window's part of a screenshot F10 saved in the
+// program folder (the playfield's own animation beside it is not the
+// window's); a shot that differs from the expected value is kept in
+// build/test-out for a look.
+uint32_t WindowShotCrc(CGameSessionDriver& session, int32_t number, const CRect& window, uint32_t expected)
 {
     char name[64];
     std::snprintf(name, sizeof(name), "Vantrell Screen Shot %02d.TGA", number);
     const std::string bytes = session.ReadFile(name);
-    EXPECT_FALSE(bytes.empty()) << name;
-    const uint32_t crc = Crc32(bytes.data(), bytes.size());
+    EXPECT_GT(bytes.size(), 18u) << name;
+    if (bytes.size() <= 18u)
+        return 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    const std::vector<uint32_t> pixels = DecodeShot(bytes, width, height);
+    uint32_t crc = Crc32Init();
+    for (int32_t y = std::max(window.top, 0); y < std::min(window.bottom, height); y++)
+        crc = Crc32Update(crc, &pixels[static_cast<size_t>(y * width + std::max(window.left, 0))],
+                          4u * static_cast<size_t>(std::min(window.right, width) - std::max(window.left, 0)));
+    crc = Crc32Final(crc);
     if (crc != expected)
     {
         std::filesystem::create_directories(kTestOutFolder);
@@ -229,6 +272,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     CPropertyWindow* window = GetOpenPropertyWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->GetObject(), brick);
+    std::vector<CRect> shotRects{window->GetScreenRect()};
     Tap(session, kF10Scan);
 
     const CClassInfo* brickClass = brick->GetClassInfo();
@@ -256,6 +300,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     ASSERT_EQ(window->GetObject(), blue);
     EXPECT_EQ(CPropertyHistory::Get().GetCount(), 2);
     ASSERT_NE(window->GetBackButton(), nullptr);
+    shotRects.push_back(window->GetScreenRect());
     Tap(session, kF10Scan);
     auto* score = static_cast<IntPropertyEditor*>(
         FindOpenPropertyEditor(blue, blue->GetClassInfo()->FindProperty("Score"), 0));
@@ -270,6 +315,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetObject(), brick);
     EXPECT_EQ(window->GetBackButton(), nullptr);
+    shotRects.push_back(window->GetScreenRect());
     Tap(session, kF10Scan);
 
     Tap(session, kEscapeScan);
@@ -290,7 +336,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     EXPECT_EQ(blueChanges, std::vector<std::string>{"Score=13"});
 
     // The window's tabs, labels and controls, and the Back button.
-    const uint32_t shots[] = {4081614527u, 996675140u, 3968522966u};
+    const uint32_t shots[] = {3559605182u, 3651599058u, 564465170u};
     for (int32_t i = 0; i < 3; i++)
-        EXPECT_EQ(ShotCrc(session, i, shots[i]), shots[i]) << i;
+        EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i]), shots[i]) << i;
 }
