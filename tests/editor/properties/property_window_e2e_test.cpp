@@ -42,6 +42,7 @@
 #include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_fatal_throw.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace {
@@ -339,4 +340,49 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     const uint32_t shots[] = {3559605182u, 3651599058u, 564465170u};
     for (int32_t i = 0; i < 3; i++)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i]), shots[i]) << i;
+}
+
+// Every class the program can create by name, made and defaulted as the
+// class chooser does, gets its window opened over the editor and closed:
+// each property kind builds its editor without a report.
+TEST(PropertyWindowSession, EveryCreatableClassOpensItsWindow)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorWithF6(session);
+    std::vector<std::string> refused;
+    uint32_t opened = 0;
+    CClassRegistry& registry = GetClassRegistry();
+    for (uint32_t i = 0; i < registry.GetCount(); i++)
+    {
+        CClassInfo* classInfo = registry.GetAt(i);
+        if (classInfo->IsAbstract())
+            continue;
+        std::unique_ptr<CObject> object(classInfo->CreateObject());
+        object->SetDefaults();
+        {
+            ScopedFatalThrow fatal;
+            try
+            {
+                CDeferredDestroyScope scope;
+                GetEditorHooks().OpenObjectProperties(object.get(), nullptr);
+                if (GetOpenPropertyWindow() == nullptr || GetOpenPropertyWindow()->GetObject() != object.get())
+                    refused.push_back(classInfo->GetClassName());
+                else
+                    opened++;
+                CloseOpenPropertyWindow();
+            }
+            catch (const FatalReportThrown&)
+            {
+                refused.push_back(classInfo->GetClassName());
+            }
+        }
+        Passes(session, 1);
+    }
+    EXPECT_EQ(refused, std::vector<std::string>{});
+    EXPECT_GT(opened, 100u);
+    Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
