@@ -77,6 +77,9 @@ endif()
 if(TARGET editor_bench)
   target_link_libraries(editor_bench PRIVATE vp_content_items)
 endif()
+if(TARGET property_window_bench)
+  target_link_libraries(property_window_bench PRIVATE vp_content_items)
+endif()
 
 # The main menu's scripted run is also run by the shipped program itself,
 # whose pictures must match the in-process run's.
