@@ -289,7 +289,13 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
         FindOpenPropertyEditor(brick, brickClass->FindProperty("Spawned by Brick Layer"), 0));
     ASSERT_NE(spawned, nullptr);
     ASSERT_NE(spawned->GetCheckBox()->GetChecked(), 0);
-    ClickAt(session, CentreOf(spawned->GetCheckBox()));
+    // As at the keyboard: the row's label gives the box the focus, Space
+    // unticks it.
+    ClickAt(session, CentreOf(spawned->GetLabelWindow()));
+    ASSERT_TRUE(spawned->GetCheckBox()->IsFocused());
+    // The system gives a space as a typed character.
+    InjectText(" ");
+    Passes(session, 2);
     EXPECT_FALSE(brick->m_SpawnedByBrickLayer);
 
     // The style's window, as the palette's style button opens it: a
@@ -337,7 +343,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     EXPECT_EQ(blueChanges, std::vector<std::string>{"Score=13"});
 
     // The window's tabs, labels and controls, and the Back button.
-    const uint32_t shots[] = {3559605182u, 3651599058u, 564465170u};
+    const uint32_t shots[] = {3559605182u, 3218353457u, 350593908u};
     for (int32_t i = 0; i < 3; i++)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i]), shots[i]) << i;
 }

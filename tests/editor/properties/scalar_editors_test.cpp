@@ -23,6 +23,7 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/key_codes.h"
 #include "tests/editor/properties/property_window_fixture.h"
 
 // One property of every scalar kind the editors serve.
@@ -303,4 +304,19 @@ TEST_F(ScalarEditors, SetRangeNarrowsTheSpinBoxToTenthSteps)
     count->GetSpinBox()->SetText(CString("3"));
     Send(count->GetSpinBox()->GetUpButton(), 0);
     EXPECT_FLOAT_EQ(count->GetSpinBox()->GetTextAsFloat(), 3.0f);
+}
+
+// As a person at the keyboard: a press on the row's label gives its box
+// the focus, and Space ticks it.
+TEST_F(ScalarEditors, SpaceTicksTheBoxOfTheLabelPressed)
+{
+    // Buttons take Space only in the editor; the fixture restores the hook.
+    GetEditorHooks().IsLevelEditorOpen = [] { return true; };
+    auto* shadow = EditorOf<CheckBoxPropertyEditor<BitFlagProperty>>("Shadow");
+    const CRect label = shadow->GetLabelWindow()->GetScreenRect();
+    m_pTree->Press(0, (label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    m_pTree->Release(0, (label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    ASSERT_TRUE(shadow->GetCheckBox()->IsFocused());
+    m_pTree->Type(KEY_SPACE);
+    EXPECT_EQ(m_Object.m_Flags, 0x13u);
 }
