@@ -105,13 +105,24 @@ CPropertyWindow::CPropertyWindow(CJWindow* owner, CObject* object, CObject* file
 
 CPropertyWindow::~CPropertyWindow()
 {
-    SaveAndLetGo();
     for (uint32_t i = m_Editors.GetCount(); i-- > 0;)
         delete m_Editors[i];
     for (uint32_t i = m_Pages.GetCount(); i-- > 0;)
         delete m_Pages[i];
     for (uint32_t i = m_Extras.GetCount(); i-- > 0;)
         delete m_Extras[i];
+}
+
+// Whichever way the window goes (closed, or taken along with its owner),
+// the close's work runs while the pages still exist.
+void CPropertyWindow::TearDown()
+{
+    SaveAndLetGo();
+    // A page asked for after the tabs were made never joined the tree.
+    for (uint32_t i = 0; i < m_Pages.GetCount(); i++)
+        if (m_Pages[i]->m_pPage->GetParent() == nullptr)
+            m_Pages[i]->m_pPage->Destroy();
+    CJDialog::TearDown();
 }
 
 int32_t CPropertyWindow::GetHeightLimit()

@@ -88,6 +88,9 @@ public:
     // The tallest a page or the window may be: the root's height less 40.
     int32_t GetHeightLimit();
 
+protected:
+    void TearDown() override;
+
 private:
     void BuildEditMenu();
     CJPopupMenu* BuildInsertMenu();
