@@ -21,6 +21,7 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/fuzz_object_text.h"
 #include "tests/object/every_kind_object.h"
 #include "tests/object/properties/composite_kinds_object.h"
 
@@ -56,10 +57,17 @@ void AskEveryEditor(CPropertyWindow* window)
     window->Delete(false);
 }
 
+// Every element of an array gets its own row of controls: inputs that
+// declare more than this many elements in all are left to the tests, so
+// that the fuzzer looks for what is slow for its size.
+const uint64_t FUZZ_ELEMENT_BUDGET = 200;
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    if (AcceptedDeclaredElements(data, size) > FUZZ_ELEMENT_BUDGET)
+        return 0;
     static const bool s_Hooked = (InstallPropertyWindowHooks(GetEditorHooks()), true);
     (void)s_Hooked;
     std::unique_ptr<CObject> object(CreateObjectFromTextRefusing(data, static_cast<uint32_t>(size)));
