@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/font_test_folder.h"
+#include "tests/support/killed_saves.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/window_test_tree.h"
 
@@ -597,4 +599,37 @@ TEST_F(PropertyWindowTest, ARefusedSaveSaysSoAndKeepsTheEdits)
     for (CJWindow* child = m_pTree->Root().GetFrontChild(); child != nullptr; child = child->GetNextSibling())
         EXPECT_EQ(dynamic_cast<CJMessageBox*>(child), nullptr);
     chmod(FileNames()[&thing].c_str(), 0644);
+}
+
+// The close's save goes through the durable writer: a program killed
+// while a window closes leaves the file's old or new text, never a part.
+TEST_F(PropertyWindowTest, KilledDuringTheClosesSaveTheFileHoldsOldOrNewText)
+{
+    CInspectedThing thing;
+    GiveFile(&thing, "thing.txt");
+    // Long enough that a kill lands inside a write.
+    thing.m_Name = CString('n', 200000);
+    std::string texts[2];
+    for (int32_t state = 0; state < 2; state++)
+    {
+        thing.m_Score = state;
+        Open(&thing);
+        Close();
+        texts[state] = m_Folder.ReadFile("thing.txt");
+    }
+    ASSERT_NE(texts[0], texts[1]);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<uint32_t> delay(0, 30000);
+    for (int32_t kill = 0; kill < 10; kill++)
+    {
+        ASSERT_TRUE(KillWhileSaving(
+            [&](uint32_t round) {
+                Open(&thing);
+                thing.m_Score = static_cast<int32_t>(round % 2);
+                Close();
+            },
+            delay(random)));
+        const std::string held = m_Folder.ReadFile("thing.txt");
+        EXPECT_TRUE(held == texts[0] || held == texts[1]) << "kill " << kill << ": " << held.size() << " bytes";
+    }
 }
