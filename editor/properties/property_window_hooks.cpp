@@ -29,7 +29,7 @@ void InstallPropertyWindowHooks(CEditorHooks& hooks)
     hooks.AddSequencePreviewEditor = &AddSequencePreviewEditor;
     hooks.AddFontPreviewEditor = &AddFontPreviewEditor;
     hooks.AddMenuCommand = [](CPropertyWindow* window, const char* menu, const char* item, CObject* target,
-                              void (*command)(CObject* target)) {
+                              void (*command)(CObject * target)) {
         window->AddMenuCommand(menu, item, target, command);
     };
 }

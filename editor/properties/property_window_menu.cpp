@@ -40,10 +40,9 @@ void CPropertyWindow::BuildEditMenu()
     CJMenuItem* edit = new CJMenuItem(m_pMenuBar, s_EditMenu.GetText().GetText(), nullptr, 0);
     m_pMenuBar->AddItem(edit);
     CJPopupMenu* popup = new CJPopupMenu(m_pMenuBar);
-    popup->AddItem(new CJMenuItem(popup, s_BrowseDependencies.GetText().GetText(),
-                                  new CMemberCommand([this] { BrowseAssetDependencies(); },
-                                                     [this] { return CanBrowseAssetDependencies(); }),
-                                  0));
+    popup->AddItem(new CJMenuItem(
+        popup, s_BrowseDependencies.GetText().GetText(),
+        new CMemberCommand([this] { BrowseAssetDependencies(); }, [this] { return CanBrowseAssetDependencies(); }), 0));
     CJMenuItem* insert = new CJMenuItem(popup, s_InsertProperty.GetText().GetText(), nullptr, 0);
     popup->AddItem(insert);
     insert->SetSubmenu(BuildInsertMenu(), true);
@@ -61,8 +60,7 @@ CJPopupMenu* CPropertyWindow::BuildInsertMenu()
         if ((flags != OFFERED && flags != GREYED) || property->HasValue(m_pObject))
             continue;
         CJMenuItem* item = new CJMenuItem(
-            popup, property->GetName(), new CMemberCommand([this, property] { InsertOptionalProperty(property); }),
-            0);
+            popup, property->GetName(), new CMemberCommand([this, property] { InsertOptionalProperty(property); }), 0);
         popup->AddItem(item);
         item->SetEnabled(flags == OFFERED);
     }

@@ -175,7 +175,6 @@ void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
     Passes(session, 1);
 }
 
-
 // The inspector shows every property of a brick and covers much of the
 // screen: it moves to the other side of the point the test clicks next.
 void KeepInspectorOffPoint(CPoint point)

@@ -13,8 +13,7 @@ template <typename Kind>
 class CheckBoxPropertyEditor : public PropertyEditor
 {
 public:
-    CheckBoxPropertyEditor(const Kind* property, const Property* groupProperty, CPropertyWindow* window,
-                           void* object);
+    CheckBoxPropertyEditor(const Kind* property, const Property* groupProperty, CPropertyWindow* window, void* object);
 
     void CreateControl(bool enabled) override;
     bool OnControlEvent(CJWindow* source, int32_t code) override;

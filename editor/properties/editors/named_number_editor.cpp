@@ -35,8 +35,8 @@ CString NumberText(int64_t shown)
 } // namespace
 
 template <typename Kind>
-NamedNumberEditor<Kind>::NamedNumberEditor(const Kind* property, const Property* groupProperty,
-                                           CPropertyWindow* window, void* object)
+NamedNumberEditor<Kind>::NamedNumberEditor(const Kind* property, const Property* groupProperty, CPropertyWindow* window,
+                                           void* object)
     : PropertyEditor(property, groupProperty, window, object)
     , m_pTypedProperty(property)
 {

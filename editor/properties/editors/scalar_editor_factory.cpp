@@ -9,8 +9,8 @@
 #include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
 
-PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* property,
-                                     const Property* groupProperty, CPropertyWindow* window, void* object)
+PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* property, const Property* groupProperty,
+                                     CPropertyWindow* window, void* object)
 {
     switch (kind)
     {
@@ -22,17 +22,17 @@ PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* pr
         return new NamedNumberEditor<UnsignedIntProperty>(static_cast<const UnsignedIntProperty*>(property),
                                                           groupProperty, window, object);
     case PropertyEditorKind::Float:
-        return new NamedNumberEditor<FloatProperty>(static_cast<const FloatProperty*>(property), groupProperty,
-                                                    window, object);
+        return new NamedNumberEditor<FloatProperty>(static_cast<const FloatProperty*>(property), groupProperty, window,
+                                                    object);
     case PropertyEditorKind::Int64:
-        return new NamedNumberEditor<Int64Property>(static_cast<const Int64Property*>(property), groupProperty,
-                                                    window, object);
+        return new NamedNumberEditor<Int64Property>(static_cast<const Int64Property*>(property), groupProperty, window,
+                                                    object);
     case PropertyEditorKind::Bool:
         return new CheckBoxPropertyEditor<BoolProperty>(static_cast<const BoolProperty*>(property), groupProperty,
                                                         window, object);
     case PropertyEditorKind::BitFlag:
-        return new CheckBoxPropertyEditor<BitFlagProperty>(static_cast<const BitFlagProperty*>(property),
-                                                           groupProperty, window, object);
+        return new CheckBoxPropertyEditor<BitFlagProperty>(static_cast<const BitFlagProperty*>(property), groupProperty,
+                                                           window, object);
     }
     return nullptr;
 }

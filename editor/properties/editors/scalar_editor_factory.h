@@ -4,5 +4,5 @@
 
 // The editor of a scalar kind, as the kinds ask for it through the editor
 // hooks.
-PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* property,
-                                     const Property* groupProperty, CPropertyWindow* window, void* object);
+PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* property, const Property* groupProperty,
+                                     CPropertyWindow* window, void* object);

@@ -109,8 +109,9 @@ TEST_F(PreviewEditors, ASequencePlaysAndStepsWrapWhilePaused)
     bool saveAsAvi = false;
     for (CJWindow* menu = window->GetMenuBar()->GetFrontChild(); menu != nullptr; menu = menu->GetNextSibling())
         if (std::string(menu->GetText().GetText()) == "File")
-            saveAsAvi = std::string(static_cast<CJMenuItem*>(menu)->GetStoredSubmenu()->GetFrontChild()->GetText()
-                                        .GetText()) == "Save As AVI";
+            saveAsAvi =
+                std::string(static_cast<CJMenuItem*>(menu)->GetStoredSubmenu()->GetFrontChild()->GetText().GetText()) ==
+                "Save As AVI";
     EXPECT_TRUE(saveAsAvi);
 }
 

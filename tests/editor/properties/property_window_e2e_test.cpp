@@ -309,8 +309,8 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     ASSERT_NE(window->GetBackButton(), nullptr);
     shotRects.push_back(window->GetScreenRect());
     Tap(session, kF10Scan);
-    auto* score = static_cast<IntPropertyEditor*>(
-        FindOpenPropertyEditor(blue, blue->GetClassInfo()->FindProperty("Score"), 0));
+    auto* score =
+        static_cast<IntPropertyEditor*>(FindOpenPropertyEditor(blue, blue->GetClassInfo()->FindProperty("Score"), 0));
     ASSERT_NE(score, nullptr);
     window->ShowEditor(score);
     for (int32_t i = 0; i < 3; i++)

@@ -471,7 +471,8 @@ TEST_F(PropertyWindowTest, FindOpenPropertyEditorCountsEditorsOfOnePair)
     CPropertyWindow* window = Open(&thing);
     const Property* score = EditorNamed(window, "Score")->GetProperty();
     // A second editor of the same pair, as collection editors make.
-    PropertyEditor* second = GetEditorHooks().CreatePropertyEditor(PropertyEditorKind::Int, score, score, window, &thing);
+    PropertyEditor* second =
+        GetEditorHooks().CreatePropertyEditor(PropertyEditorKind::Int, score, score, window, &thing);
     window->AddLabelledField(second, "Score again");
     EXPECT_EQ(FindOpenPropertyEditor(&thing, score, 0), EditorNamed(window, "Score"));
     EXPECT_EQ(FindOpenPropertyEditor(&thing, score, 1), second);
@@ -624,9 +625,9 @@ TEST_F(PropertyWindowTest, KilledDuringTheClosesSaveTheFileHoldsOldOrNewText)
     {
         ASSERT_TRUE(KillWhileSaving(
             [&](uint32_t round) {
-                Open(&thing);
-                thing.m_Score = static_cast<int32_t>(round % 2);
-                Close();
+            Open(&thing);
+            thing.m_Score = static_cast<int32_t>(round % 2);
+            Close();
             },
             delay(random)));
         const std::string held = m_Folder.ReadFile("thing.txt");

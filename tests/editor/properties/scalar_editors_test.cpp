@@ -65,14 +65,15 @@ VP_IMPLEMENT_CLASS(CEditedScalars, CObject, 1.0f)
 
 void CEditedScalars::RegisterProperties(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new StringProperty("Title", VP_MEMBER(m_pTitle), EDITOR_EDITABLE, "game", VP_SETTER(SetTitle)));
+    classInfo->AddProperty(
+        new StringProperty("Title", VP_MEMBER(m_pTitle), EDITOR_EDITABLE, "game", VP_SETTER(SetTitle)));
     classInfo->AddProperty(new StringProperty("Empty", VP_MEMBER(m_pEmpty), EDITOR_EDITABLE, "", nullptr));
     classInfo->AddProperty(new TextProperty("Text", VP_MEMBER(m_Text), EDITOR_EDITABLE, ""));
     classInfo->AddProperty(new IntProperty("Count", "Bricks", VP_MEMBER(m_Count), EDITOR_EDITABLE, 0, nullptr, 0, 0));
     classInfo->AddProperty(
         new FloatProperty("Half", VP_MEMBER(m_Half), EDITOR_EDITABLE, 0.0f, nullptr, 0.0f, 10.0f, 0.0f));
-    UnsignedIntProperty* repeatLimit = new UnsignedIntProperty("Repeat Limit", VP_MEMBER(m_RepeatLimit),
-                                                               EDITOR_EDITABLE, 1, nullptr, 1, 9999999);
+    UnsignedIntProperty* repeatLimit =
+        new UnsignedIntProperty("Repeat Limit", VP_MEMBER(m_RepeatLimit), EDITOR_EDITABLE, 1, nullptr, 1, 9999999);
     repeatLimit->AddNamedValue(0, "Unlimited");
     classInfo->AddProperty(repeatLimit);
     FloatProperty* stop = new FloatProperty("Stop", "After Loop", VP_MEMBER(m_Stop), EDITOR_EDITABLE, 0.0f, nullptr,
@@ -86,8 +87,8 @@ void CEditedScalars::RegisterProperties(CClassInfo* classInfo)
     classInfo->AddProperty(angle);
     classInfo->AddProperty(
         new Int64Property("Start Time", VP_MEMBER(m_StartTime), EDITOR_EDITABLE, 0, nullptr, 0, 0, 1));
-    classInfo->AddProperty(new BoolProperty("Refused", VP_MEMBER(m_Refused), EDITOR_EDITABLE, false,
-                                            VP_SETTER(SetRefused)));
+    classInfo->AddProperty(
+        new BoolProperty("Refused", VP_MEMBER(m_Refused), EDITOR_EDITABLE, false, VP_SETTER(SetRefused)));
     classInfo->AddProperty(new BitFlagProperty("Shadow", VP_MEMBER(m_Flags), 0x10, EDITOR_EDITABLE, false, nullptr));
 }
 

@@ -139,13 +139,13 @@ void BitFlagProperty::ReadDelta(void* object, CMessageStream& stream) const
 }
 
 void BoolProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
-                         const char* label) const
+                                const char* label) const
 {
     AddPropertyEditorOfKind(PropertyEditorKind::Bool, this, groupProperty, window, object, label);
 }
 
 void BitFlagProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
-                         const char* label) const
+                                   const char* label) const
 {
     AddPropertyEditorOfKind(PropertyEditorKind::BitFlag, this, groupProperty, window, object, label);
 }

@@ -52,7 +52,7 @@ void FloatProperty::ReadDelta(void* object, CMessageStream& stream) const
 }
 
 void FloatProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
-                         const char* label) const
+                                 const char* label) const
 {
     AddPropertyEditorOfKind(PropertyEditorKind::Float, this, groupProperty, window, object, label);
 }

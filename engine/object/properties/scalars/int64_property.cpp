@@ -40,7 +40,7 @@ void Int64Property::ReadDelta(void* object, CMessageStream& stream) const
 }
 
 void Int64Property::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
-                         const char* label) const
+                                 const char* label) const
 {
     AddPropertyEditorOfKind(PropertyEditorKind::Int64, this, groupProperty, window, object, label);
 }

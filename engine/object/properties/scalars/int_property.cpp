@@ -63,7 +63,7 @@ void IntProperty::ReadDelta(void* object, CMessageStream& stream) const
 }
 
 void IntProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
-                         const char* label) const
+                               const char* label) const
 {
     AddPropertyEditorOfKind(PropertyEditorKind::Int, this, groupProperty, window, object, label);
 }

@@ -143,7 +143,7 @@ void StringProperty::ReadDelta(void* object, CMessageStream& stream) const
 }
 
 void StringProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
-                         const char* label) const
+                                  const char* label) const
 {
     AddPropertyEditorOfKind(PropertyEditorKind::String, this, groupProperty, window, object, label);
 }

@@ -250,7 +250,7 @@ void TextProperty::ReadDelta(void* object, CMessageStream& stream) const
 }
 
 void TextProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
-                         const char* label) const
+                                const char* label) const
 {
     AddPropertyEditorOfKind(PropertyEditorKind::String, this, groupProperty, window, object, label);
 }

@@ -80,7 +80,7 @@ void UnsignedIntProperty::ReadDelta(void* object, CMessageStream& stream) const
 }
 
 void UnsignedIntProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
-                         const char* label) const
+                                       const char* label) const
 {
     AddPropertyEditorOfKind(PropertyEditorKind::UnsignedInt, this, groupProperty, window, object, label);
 }
