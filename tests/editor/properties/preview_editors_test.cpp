@@ -54,6 +54,17 @@ protected:
         font.SetPointSize(pointSize);
         StoreBlockGlyphs(font, 0, 255, width, height);
     }
+
+    // The edited font at 14 points, its glyphs 8 wide but one of the given
+    // width, under a page font at 10 points with glyphs 6 wide.
+    CPropertyWindow* OpenFontWithWidestGlyph(CFont& pageFont, CFont& edited, uint32_t widest)
+    {
+        GiveAllGlyphs(pageFont, 6, 10, 10.0f);
+        GiveAllGlyphs(edited, 8, 14, 14.0f);
+        StoreBlockGlyph(edited, 'W', widest, 14);
+        m_pTree->Root().SetFont(&pageFont);
+        return Open(&edited);
+    }
 };
 } // namespace
 
@@ -118,12 +129,8 @@ TEST_F(PreviewEditors, ASequencePlaysAndStepsWrapWhilePaused)
 TEST_F(PreviewEditors, AFontShowsEveryGlyphOverThePageFontsOne)
 {
     CBlockFont pageFont(10);
-    GiveAllGlyphs(pageFont, 6, 10, 10.0f);
     CBlockFont edited(14);
-    GiveAllGlyphs(edited, 8, 14, 14.0f);
-    StoreBlockGlyph(edited, 'W', 12, 14);
-    m_pTree->Root().SetFont(&pageFont);
-    CPropertyWindow* window = Open(&edited);
+    CPropertyWindow* window = OpenFontWithWidestGlyph(pageFont, edited, 12);
     CFontPreviewEditor* preview = FindExtra<CFontPreviewEditor>(window);
     ASSERT_NE(preview, nullptr);
     EXPECT_STREQ(preview->GetView()->GetParent()->GetText().GetText(), "Load");
@@ -146,12 +153,8 @@ TEST_F(PreviewEditors, AFontShowsEveryGlyphOverThePageFontsOne)
 TEST_F(PreviewEditors, AFontTooBigToPictureShowsTheLabelAlone)
 {
     CBlockFont pageFont(10);
-    GiveAllGlyphs(pageFont, 6, 10, 10.0f);
     CBlockFont edited(14);
-    GiveAllGlyphs(edited, 8, 14, 14.0f);
-    StoreBlockGlyph(edited, 'M', 300, 14);
-    m_pTree->Root().SetFont(&pageFont);
-    CPropertyWindow* window = Open(&edited);
+    CPropertyWindow* window = OpenFontWithWidestGlyph(pageFont, edited, 300);
     CFontPreviewEditor* preview = FindExtra<CFontPreviewEditor>(window);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetPicture(), nullptr);

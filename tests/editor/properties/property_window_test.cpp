@@ -196,6 +196,23 @@ protected:
         m_Folder.WriteFile(name, "");
     }
 
+    // A probe editor of the thing's "Score", labelled after the others.
+    static ProbeEditor* AddProbe(CPropertyWindow* window, CInspectedThing* thing, int32_t& notices)
+    {
+        ProbeEditor* probe = new ProbeEditor(EditorNamed(window, "Score")->GetProperty(), window, thing, notices);
+        window->AddLabelledField(probe, "Probe");
+        return probe;
+    }
+
+    // The message box standing over the tree, or null.
+    CJMessageBox* FindMessageBox()
+    {
+        for (CJWindow* child = m_pTree->Root().GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+            if (CJMessageBox* box = dynamic_cast<CJMessageBox*>(child))
+                return box;
+        return nullptr;
+    }
+
     static std::vector<std::string> PageNames(CPropertyWindow* window)
     {
         std::vector<std::string> names;
@@ -270,9 +287,8 @@ TEST_F(PropertyWindowTest, ReadOnlyPropertiesAndReadOnlyFilesDisableTheirEditors
         // The edits cannot reach the file; the box that says so is closed.
         Close();
         CDeferredDestroyScope scope;
-        for (CJWindow* child = m_pTree->Root().GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-            if (dynamic_cast<CJMessageBox*>(child) != nullptr)
-                child->Destroy();
+        ASSERT_NE(FindMessageBox(), nullptr);
+        FindMessageBox()->Destroy();
     }
     chmod(FileNames()[&thing].c_str(), 0644);
 }
@@ -429,8 +445,7 @@ TEST_F(PropertyWindowTest, EveryEditorAndExtraHearsWhenTheCurrentEditorChanges)
     CInspectedThing thing;
     CPropertyWindow* window = Open(&thing);
     int32_t notices = 0;
-    ProbeEditor* probe = new ProbeEditor(EditorNamed(window, "Score")->GetProperty(), window, &thing, notices);
-    window->AddLabelledField(probe, "Probe");
+    ProbeEditor* probe = AddProbe(window, &thing, notices);
     window->AddEditor(new ProbeExtra(notices));
     m_pTree->UpdateTree();
     EXPECT_EQ(notices, 2);
@@ -515,8 +530,7 @@ TEST_F(PropertyWindowTest, ClipboardKeysNoControlTookReachTheCurrentEditor)
     CInspectedThing thing;
     CPropertyWindow* window = Open(&thing);
     int32_t notices = 0;
-    ProbeEditor* probe = new ProbeEditor(EditorNamed(window, "Score")->GetProperty(), window, &thing, notices);
-    window->AddLabelledField(probe, "Probe");
+    ProbeEditor* probe = AddProbe(window, &thing, notices);
     // The focused box of the empty name has nothing to copy: the current
     // editor, whose label is last on the page, is asked.
     ASSERT_EQ(window->FindEditorOnCurrentPage(), probe);
@@ -582,10 +596,7 @@ TEST_F(PropertyWindowTest, ARefusedSaveSaysSoAndKeepsTheEdits)
     m_pTree->ReleaseKey(SCAN_LEFT_SHIFT);
     thing.m_Score = 99;
     Close();
-    CJMessageBox* box = nullptr;
-    for (CJWindow* child = m_pTree->Root().GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-        if ((box = dynamic_cast<CJMessageBox*>(child)) != nullptr)
-            break;
+    CJMessageBox* box = FindMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_NE(FindTextHolding(box, "Your changes to " + FileNames()[&thing] + " could not be saved."), nullptr);
     EXPECT_EQ(thing.m_Score, 99);
@@ -597,8 +608,7 @@ TEST_F(PropertyWindowTest, ARefusedSaveSaysSoAndKeepsTheEdits)
     // A read-only window that could change nothing says nothing.
     Open(&thing);
     Close();
-    for (CJWindow* child = m_pTree->Root().GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-        EXPECT_EQ(dynamic_cast<CJMessageBox*>(child), nullptr);
+    EXPECT_EQ(FindMessageBox(), nullptr);
     chmod(FileNames()[&thing].c_str(), 0644);
 }
 
