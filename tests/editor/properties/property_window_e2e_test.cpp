@@ -392,3 +392,48 @@ TEST(PropertyWindowSession, EveryCreatableClassOpensItsWindow)
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
+
+// A brick the editor deletes while a window of another object has it in
+// its history: the history forgets it, so neither the Back button nor the
+// fourth mouse button reaches the deleted brick.
+TEST(PropertyWindowSession, BackNeverReachesABrickTheEditorDeleted)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorWithF6(session);
+    CPoint overBrick{};
+    CBrickBase* brick = PickableBrick(overBrick);
+    ASSERT_NE(brick, nullptr);
+    DoubleClickAt(session, overBrick);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    CBrickStyleSheet* blue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
+    ASSERT_NE(blue, nullptr);
+    GetEditorHooks().OpenObjectProperties(blue, blue);
+    Passes(session, 2);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetBackButton(), nullptr);
+
+    // The editor deletes the selected brick while the style's window stays.
+    ASSERT_EQ(GetLevelEditor()->GetFirstSelected(), brick);
+    GetLevelEditor()->DeleteSelectedBricks();
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 0);
+    ClickAt(session, CentreOf(window->GetBackButton()));
+    EXPECT_EQ(GetOpenPropertyWindow(), window);
+    const CPoint inside = CentreOf(window);
+    InjectPointerMove(inside.x, inside.y);
+    // The fourth button, as a mask.
+    InjectButton(8, true, 1);
+    Passes(session, 1);
+    InjectButton(8, false, 1);
+    Passes(session, 1);
+    EXPECT_EQ(GetOpenPropertyWindow(), window);
+    EXPECT_EQ(window->GetObject(), blue);
+    GetEditorHooks().SetSelection(CDynamicArray<CObject*>());
+    GetLevelEditor()->RelayRound(false);
+    Tap(session, kEscapeScan);
+    Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}

@@ -644,3 +644,21 @@ TEST_F(PropertyWindowTest, KilledDuringTheClosesSaveTheFileHoldsOldOrNewText)
         EXPECT_TRUE(held == texts[0] || held == texts[1]) << "kill " << kill << ": " << held.size() << " bytes";
     }
 }
+
+// The close box ends the window inside its own command; the save and the
+// history are done before the toolkit frees it.
+TEST_F(PropertyWindowTest, TheCloseBoxClosesAndSaves)
+{
+    CInspectedThing thing;
+    GiveFile(&thing, "thing.txt");
+    thing.m_Score = 23;
+    CPropertyWindow* window = Open(&thing);
+    window->GetTabControl()->SelectPage(1);
+    const CPoint box = CPoint{(window->GetCloseBox()->GetScreenRect().left + window->GetCloseBox()->GetScreenRect().right) / 2,
+                              (window->GetCloseBox()->GetScreenRect().top + window->GetCloseBox()->GetScreenRect().bottom) / 2};
+    m_pTree->Press(0, box.x, box.y);
+    m_pTree->Release(0, box.x, box.y);
+    EXPECT_EQ(GetOpenPropertyWindow(), nullptr);
+    EXPECT_NE(m_Folder.ReadFile("thing.txt").find("Score=23"), std::string::npos);
+    EXPECT_EQ(CPropertyHistory::Get().GetNewest()->m_Tab, 1);
+}
