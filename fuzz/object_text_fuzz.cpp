@@ -73,35 +73,6 @@ void CheckTextRoundTrip(CObject& object)
     FuzzCheck(SameTextButLonePolygonPoints(text, ObjectTextOf(*copy)), "an object's own text reads as another object");
 }
 
-// Elements that the declared counts of the input make the reader accept.
-// Counts above the reader's limit end in the fatal report before anything is
-// made, so only accepted ones cost anything.
-uint64_t AcceptedDeclaredElements(const uint8_t* data, size_t size)
-{
-    uint64_t total = 0;
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    size_t start = 0;
-    while (start < text.size())
-    {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        const char* key = SkipLineIndent(line.c_str());
-        const char* equals = std::strchr(key, '=');
-        if (equals == nullptr)
-            continue;
-        const std::string name(key, static_cast<size_t>(equals - key));
-        if (CompareItemNames(name.c_str(), "Item Count") != 0 && CompareItemNames(name.c_str(), "Array Count") != 0)
-            continue;
-        const int32_t count = ParseDecimalInt(equals + 1);
-        if (count > 0 && static_cast<uint32_t>(count) <= MAX_TEXT_ELEMENT_COUNT)
-            total += static_cast<uint64_t>(count);
-    }
-    return total;
-}
-
 // A count the reader accepts costs time in proportion to it: each element
 // is made, written back, and read and written again by the round trip
 // below, all under the sanitizers. Inputs that declare more than this many

@@ -2,6 +2,7 @@
 
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/properties/property_window.h"
+#include "editor/properties/property_window_hooks.h"
 #include "editor/window/editor_marks.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/app/clipboard.h"
@@ -13,6 +14,7 @@ void InstallLevelEditor()
 {
     CEditorHooks& hooks = GetEditorHooks();
     hooks.OpenObjectProperties = &OpenObjectProperties;
+    InstallPropertyWindowHooks(hooks);
     hooks.CopyObjectToClipboard = [](CObject* object) { CObjectClipboard::Get().Copy(object); };
     hooks.PasteObjectFromClipboard = [](bool acceptText) { return CObjectClipboard::Get().Paste(acceptText); };
     hooks.ClipboardHoldsClass = [](const CClassInfo* classInfo) {

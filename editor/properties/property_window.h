@@ -2,17 +2,42 @@
 
 #include <cstdint>
 
+#include "engine/core/memory/dynamic_array.h"
 #include "engine/ui/dialogs/dialog.h"
 
+class CJButton;
+class CJHorizontalMenuBar;
+class CJPopupMenu;
+class CJStaticText;
+class CJTabControl;
 class CObject;
+class CPropertyWindowExtra;
+class CPropertyWindowPage;
+class Property;
+class PropertyEditor;
 
-// The inspector of one object, a dialog over the level editor. It knows the
-// object, the file context saved when it closes (the object itself, or the
-// round or set holding a brick) and whether it may change them. At most one
-// is open.
+// One tab of the window: the group its properties share, the run of labels
+// made on it so far and the window that holds them.
+struct CPropertyPageRecord
+{
+    const char* m_pGroupName;
+    CJStaticText* m_pFirstLabel;
+    CJStaticText* m_pLastLabel;
+    CPropertyWindowPage* m_pPage;
+};
+
+// The inspector of one object, a dialog over the level editor. It walks the
+// object's class and asks every shown property to build its editor on the
+// page of its group, offers the optional properties the object lacks, goes
+// back through the objects inspected before and saves the object's file
+// (the file context: the object itself, or the round or set holding a
+// brick) when it closes. At most one is open.
 //
-// Closing (Destroy) saves the file context and makes the window no longer
-// the open one at once; the toolkit frees it later.
+// Closing (Destroy) does the visible work at once: the save, the tab and
+// scroll into the history, the window no longer the open one, the
+// placement stored. Editors, pages and extras live on until the toolkit
+// frees the window, so an editor that rebuilds the window from its own
+// handler still runs on live memory.
 class CPropertyWindow : public CJDialog
 {
 public:
@@ -20,20 +45,83 @@ public:
     ~CPropertyWindow() override;
 
     void Destroy() override;
+    void Update(float step) override;
+    bool MouseDown(int32_t button, CPoint point) override;
+    bool KeyDown(int32_t key) override;
+    void OnCommand(CJWindow* source, int32_t code) override;
+    bool Cut(bool doIt) override;
+    bool Copy(bool doIt) override;
+    bool Paste(bool doIt) override;
+    bool Delete(bool doIt) override;
+    void SetRect(const CRect& rect) override;
+    // The back button, then the extras and the editors, then the dialog's
+    // own controls; true when someone took the event.
+    virtual bool OnButton(CJWindow* source, int32_t code);
+
+    // Services for the property kinds while the window is built.
+    void AddLabelledField(PropertyEditor* editor, const char* label);
+    CJStaticText* AddLabel(const char* text, CPropertyPageRecord& page, const CString& tooltip);
+    // The page of a group (null or empty: "General"), made when missing.
+    CPropertyPageRecord& GetPage(const char* groupName);
+    CJWindow* GetPageClient(const PropertyEditor* editor);
+    // Takes the extra; answers the window it made.
+    CJWindow* AddEditor(CPropertyWindowExtra* extra);
+    PropertyEditor* FindEditorOnCurrentPage() const;
+    void ShowEditor(PropertyEditor* editor);
+    // A menu item on the menu bar's menu of that name, made when missing.
+    void AddMenuCommand(const char* menu, const char* item, CObject* target, void (*command)(CObject* target));
 
     CObject* GetObject() const { return m_pObject; }
     CObject* GetFileContext() const { return m_pFileContext; }
     bool IsEditable() const { return m_Editable; }
-    bool KeepsHistory() const { return m_KeepHistory; }
+    void AddPendingLabelGap(int32_t pixels) { m_PendingLabelGap += pixels; }
+    uint32_t GetEditorCount() const { return m_Editors.GetCount(); }
+    PropertyEditor* GetEditor(uint32_t index) const { return m_Editors[index]; }
+    uint32_t GetExtraCount() const { return m_Extras.GetCount(); }
+    CPropertyWindowExtra* GetExtra(uint32_t index) const { return m_Extras[index]; }
+    uint32_t GetPageCount() const { return m_Pages.GetCount(); }
+    const CPropertyPageRecord& GetPageRecord(uint32_t index) const { return *m_Pages[index]; }
+    CJTabControl* GetTabControl() const { return m_pTabControl; }
+    CJButton* GetBackButton() const { return m_pBackButton; }
+    CJHorizontalMenuBar* GetMenuBar() const { return m_pMenuBar; }
+    PropertyEditor* GetCurrentEditor() const { return m_pCurrentEditor; }
+    // The tallest a page or the window may be: the root's height less 40.
+    int32_t GetHeightLimit();
+
+protected:
+    void TearDown() override;
 
 private:
+    void BuildEditMenu();
+    CJPopupMenu* BuildInsertMenu();
+    void BrowseAssetDependencies();
+    bool CanBrowseAssetDependencies();
+    void InsertOptionalProperty(Property* property);
+    void CreateEditors();
+    void CreateControls();
+    void ScrollTallPages();
+    void AddPagesToTabs(int32_t tab, int32_t scroll);
+    void AddBackButton();
+    void TellEditorsOpened();
+    void MakeCaption(const CString& fileName);
+    void GoBack();
     void SaveAndLetGo();
+    bool OfferToEditors(CJWindow* source, int32_t code);
+    bool ClipboardToFocusOrCurrentEditor(bool (CJWindow::*control)(bool), bool (PropertyEditor::*editor)(bool),
+                                         bool doIt);
 
+    CJHorizontalMenuBar* m_pMenuBar = nullptr;
+    int32_t m_PendingLabelGap = 0;
     CObject* m_pObject;
     CObject* m_pFileContext;
-    bool m_Editable;
-    bool m_KeepHistory;
-    bool m_Saved;
+    bool m_Editable = false;
+    CDynamicArray<PropertyEditor*> m_Editors;
+    CDynamicArray<CPropertyWindowExtra*> m_Extras;
+    PropertyEditor* m_pCurrentEditor = nullptr;
+    CDynamicArray<CPropertyPageRecord*> m_Pages;
+    CJButton* m_pBackButton = nullptr;
+    CJTabControl* m_pTabControl = nullptr;
+    bool m_Closed = false;
 };
 
 CPropertyWindow* GetOpenPropertyWindow();
@@ -47,3 +135,5 @@ CPropertyWindow* OpenPropertyWindow(CJWindow* owner, CObject* object, CObject* f
 void OpenObjectProperties(CObject* object, CObject* fileContext);
 // The same, asking a window that stays open to close a second time.
 void OpenObjectPropertiesInEditor(CObject* object, CObject* fileContext);
+// The open window's n-th editor (from 0) of the object and property.
+PropertyEditor* FindOpenPropertyEditor(const void* object, const Property* property, int32_t n);

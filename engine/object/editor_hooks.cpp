@@ -16,6 +16,9 @@ constinit CEditorHooks s_EditorHooks = {
     [](CPropertyWindow*, CObject*) {},
     [](CObject*) {},
     [](const Property*, const Property*, CPropertyWindow*, void*) -> PropertyEditor* { return nullptr; },
+    [](PropertyEditorKind, const Property*, const Property*, CPropertyWindow*, void*) -> PropertyEditor* {
+        return nullptr;
+    },
     [](CObject*) {},
     [](bool) -> CObject* { return nullptr; },
     [](const CClassInfo*) { return false; },

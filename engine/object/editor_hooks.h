@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/memory/dynamic_array.h"
+#include "engine/object/properties/property_editor.h"
 
 class CClassInfo;
 class CFrameInterface;
@@ -42,6 +43,10 @@ struct CEditorHooks
     // The chooser editor of list-item properties.
     PropertyEditor* (*CreateObjectReferenceEditor)(const Property* property, const Property* groupProperty,
                                                    CPropertyWindow* window, void* object);
+    // The editor of a kind that lives with the toolkit, above the object
+    // model; the kind hands it to AddLabelledField. Null when none is made.
+    PropertyEditor* (*CreatePropertyEditor)(PropertyEditorKind kind, const Property* property,
+                                            const Property* groupProperty, CPropertyWindow* window, void* object);
 
     // The clipboard of reflected objects.
     void (*CopyObjectToClipboard)(CObject* object);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 class CObject;
@@ -10,3 +12,7 @@ std::string ObjectTextOf(CObject& object);
 // Aborts unless the object's text reads back into an object that writes
 // the very same text: a loaded file saves and reloads equal.
 void CheckObjectTextRoundTrip(CObject& object);
+// Elements that the declared counts of an object text make the reader
+// accept. Counts above the reader's limit end in the fatal report before
+// anything is made, so only accepted ones cost anything.
+uint64_t AcceptedDeclaredElements(const uint8_t* data, size_t size);

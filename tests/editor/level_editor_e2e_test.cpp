@@ -175,6 +175,14 @@ void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
     Passes(session, 1);
 }
 
+// The inspector shows every property of a brick and covers much of the
+// screen: it moves to the other side of the point the test clicks next.
+void KeepInspectorOffPoint(CPoint point)
+{
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    const int32_t screenWidth = window->GetParent()->GetWidth();
+    window->MoveTo(point.x < screenWidth / 2 ? screenWidth - window->GetWidth() : 0, window->GetRect().top);
+}
 } // namespace
 
 // The editor opened over round 1 of the standard set, edited through the
@@ -354,6 +362,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ClickAt(session, overA, kLeft);
     Tap(session, 0, kEnterScan);
     ASSERT_TRUE(IsPropertyWindowOpen());
+    KeepInspectorOffPoint(overA);
     const int32_t paletteStyle = editor->GetToolPalette()->GetSelectedStyleIndex();
     const CString nameOfA = a->GetName();
     ClickAt(session, overA, kRight);

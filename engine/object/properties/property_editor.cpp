@@ -79,6 +79,10 @@ void PropertyEditor::OnValueChanged()
 {
 }
 
+void PropertyEditor::SetRange(float, float)
+{
+}
+
 void PropertyEditor::ApplyText(const char* text)
 {
     m_pProperty->FromText(m_pObject, text, nullptr);
@@ -92,4 +96,12 @@ void PropertyEditor::ReopenWindow()
 CJWindow* PropertyEditor::GetPageClient()
 {
     return GetEditorHooks().GetPageClient(m_pWindow, this);
+}
+
+void AddPropertyEditorOfKind(PropertyEditorKind kind, const Property* property, const Property* groupProperty,
+                             CPropertyWindow* window, void* object, const char* label)
+{
+    const CEditorHooks& hooks = GetEditorHooks();
+    if (PropertyEditor* editor = hooks.CreatePropertyEditor(kind, property, groupProperty, window, object))
+        hooks.AddLabelledField(window, editor, label);
 }

@@ -7,6 +7,19 @@ class CString;
 class CPropertyWindow;
 class Property;
 
+// The editors the scalar kinds ask the editor for; the text kinds share the
+// string editor.
+enum class PropertyEditorKind
+{
+    String,
+    Int,
+    UnsignedInt,
+    Float,
+    Int64,
+    Bool,
+    BitFlag,
+};
+
 // The base of the controls a property makes in the property window: one
 // editor per shown property, owned by the window. Kind editors build their
 // controls in CreateControl, on the page of their group property.
@@ -33,6 +46,9 @@ public:
     virtual void Refresh() = 0;
     // After a numeric editor committed a value.
     virtual void OnValueChanged();
+    // Narrows a numeric editor's spin box to a range its object knows
+    // better than the property; nothing for the other editors.
+    virtual void SetRange(float minimum, float maximum);
 
     // Sets the value from text, through the property's setter.
     void ApplyText(const char* text);
@@ -57,3 +73,8 @@ private:
     const Property* m_pProperty;
     const Property* m_pGroupProperty;
 };
+
+// What a kind's CreateEditor does: the editor of that kind, labelled on the
+// page of the group property.
+void AddPropertyEditorOfKind(PropertyEditorKind kind, const Property* property, const Property* groupProperty,
+                             CPropertyWindow* window, void* object, const char* label);

@@ -1,5 +1,6 @@
 #include "engine/object/properties/scalars/bool_property.h"
 
+#include "engine/object/properties/property_editor.h"
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/object_stream.h"
@@ -135,4 +136,16 @@ void BitFlagProperty::ReadDelta(void* object, CMessageStream& stream) const
     bool value = false;
     stream.ReadBool(value);
     SetBits(object, value);
+}
+
+void BoolProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::Bool, this, groupProperty, window, object, label);
+}
+
+void BitFlagProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                   const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::BitFlag, this, groupProperty, window, object, label);
 }

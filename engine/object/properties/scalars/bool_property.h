@@ -13,6 +13,8 @@ public:
     BoolProperty(const char* fullName, CPropertyMember<bool> member, int32_t editorMode, bool defaultValue,
                  Setter setter);
 
+    void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                      const char* label) const override;
     void ToText(const void* object, CString& out) const override;
     void FromText(void* object, const char* text, CObjectStream* stream) const override;
     bool ShouldWrite(const void* object) const override;
@@ -41,6 +43,8 @@ public:
     void CopyValue(void* destination, const void* source, const Property* sourceProperty) const override;
     bool ValuesEqual(const void* objectA, const void* objectB, const Property* propertyOfB) const override;
     void SetDefault(void* object) const override;
+    void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                      const char* label) const override;
     void ToText(const void* object, CString& out) const override;
     void FromText(void* object, const char* text, CObjectStream* stream) const override;
     bool IsDefault(const void* object) const override;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/object/properties/property_editor.h"
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/recorded_calls/message_stream.h"
 
@@ -48,4 +49,10 @@ void FloatProperty::ReadDelta(void* object, CMessageStream& stream) const
     int32_t bits = 0;
     stream.ReadInt(bits);
     memcpy(&ValueAt<float>(object), &bits, sizeof bits);
+}
+
+void FloatProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                 const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::Float, this, groupProperty, window, object, label);
 }

@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 
+#include "engine/object/properties/property_editor.h"
 #include "engine/object/properties/scalars/decimal_int64.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/properties/scalars/optional_range.h"
@@ -36,4 +37,10 @@ void Int64Property::WriteDelta(const void* object, CMessageStream& stream, const
 void Int64Property::ReadDelta(void* object, CMessageStream& stream) const
 {
     stream.ReadInt64(ValueAt<int64_t>(object));
+}
+
+void Int64Property::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                 const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::Int64, this, groupProperty, window, object, label);
 }

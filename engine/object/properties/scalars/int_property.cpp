@@ -1,5 +1,6 @@
 #include "engine/object/properties/scalars/int_property.h"
 
+#include "engine/object/properties/property_editor.h"
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/properties/deltas/integer_delta.h"
 #include "engine/object/recorded_calls/message_stream.h"
@@ -59,4 +60,10 @@ void IntProperty::ReadDelta(void* object, CMessageStream& stream) const
         stream.ReadInt(ValueAt<int32_t>(object));
     else
         ValueAt<int32_t>(object) = ReadRangedInteger(stream, m_Minimum, m_Maximum);
+}
+
+void IntProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                               const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::Int, this, groupProperty, window, object, label);
 }

@@ -23,6 +23,8 @@ public:
     int32_t GetDynamicValue(const CObject* object) const;
     void SetDynamicValue(CObject* object, int32_t value) const;
 
+    void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                      const char* label) const override;
     void ToText(const void* object, CString& out) const override;
     void FromText(void* object, const char* text, CObjectStream* stream) const override;
     void WriteDelta(const void* object, CMessageStream& stream, const void* reference) const override;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/object/properties/property_editor.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/object_stream.h"
 
@@ -139,4 +140,10 @@ void StringProperty::ReadDelta(void* object, CMessageStream& stream) const
     CString text;
     stream.ReadAsciiString(text);
     FromText(object, text.GetText(), nullptr);
+}
+
+void StringProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                  const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::String, this, groupProperty, window, object, label);
 }

@@ -26,6 +26,8 @@ public:
     void DestroyValue(void* object) const override;
     // Through the setter when there is one.
     void SetDefault(void* object) const override;
+    void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                      const char* label) const override;
     void ToText(const void* object, CString& out) const override;
     void FromText(void* object, const char* text, CObjectStream* stream) const override;
     bool IsDefault(const void* object) const override;

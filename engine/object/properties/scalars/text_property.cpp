@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/object/properties/property_editor.h"
 #include "engine/core/memory/memory_pools.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/object.h"
@@ -246,4 +247,10 @@ void TextProperty::ReadDelta(void* object, CMessageStream& stream) const
 {
     stream.ReadString(ValueAt<CString>(object));
     Translate(object);
+}
+
+void TextProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::String, this, groupProperty, window, object, label);
 }

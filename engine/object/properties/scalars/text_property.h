@@ -37,6 +37,8 @@ public:
     void ConstructValue(void* object) const override;
     void DestroyValue(void* object) const override;
     void SetDefault(void* object) const override;
+    void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                      const char* label) const override;
     void ToText(const void* object, CString& out) const override;
     void FromText(void* object, const char* text, CObjectStream* stream) const override;
     bool ShouldWrite(const void* object) const override;

@@ -1,5 +1,6 @@
 #include "engine/object/properties/scalars/unsigned_int_property.h"
 
+#include "engine/object/properties/property_editor.h"
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/properties/scalars/decimal_int64.h"
 #include "engine/object/properties/deltas/integer_delta.h"
@@ -76,4 +77,10 @@ void UnsignedIntProperty::ReadDelta(void* object, CMessageStream& stream) const
     else
         value = ReadRangedInteger(stream, static_cast<int32_t>(m_Minimum), static_cast<int32_t>(m_Maximum));
     ValueAt<uint32_t>(object) = static_cast<uint32_t>(value);
+}
+
+void UnsignedIntProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                       const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::UnsignedInt, this, groupProperty, window, object, label);
 }

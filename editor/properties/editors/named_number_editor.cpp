@@ -1,0 +1,234 @@
+#include "editor/properties/editors/named_number_editor.h"
+
+#include <cinttypes>
+
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int64_property.h"
+#include "engine/object/properties/scalars/int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
+#include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/spin_box.h"
+#include "engine/ui/controls/static_text.h"
+
+namespace {
+constexpr int32_t RIGHT_OF_PREVIOUS = 14;
+// A property without a step of its own steps by half a unit.
+constexpr float DEFAULT_STEP = 0.5f;
+// A range set by the object steps finer than the property's own.
+constexpr float NARROWED_STEP = 0.1f;
+
+CString NumberText(int32_t shown)
+{
+    CString text;
+    text.Format("%d", shown);
+    return text;
+}
+
+CString NumberText(int64_t shown)
+{
+    // Every digit: a float would round a file time.
+    CString text;
+    text.Format("%" PRId64, shown);
+    return text;
+}
+} // namespace
+
+template <typename Kind>
+NamedNumberEditor<Kind>::NamedNumberEditor(const Kind* property, const Property* groupProperty, CPropertyWindow* window,
+                                           void* object)
+    : PropertyEditor(property, groupProperty, window, object)
+    , m_pTypedProperty(property)
+{
+}
+
+template <typename Kind>
+NamedNumberEditor<Kind>::~NamedNumberEditor()
+{
+    delete m_pNamedButtons;
+}
+
+template <typename Kind>
+CNamedValueTable<typename NamedNumberEditor<Kind>::Shown>* NamedNumberEditor<Kind>::GetNamedValues() const
+{
+    if constexpr (requires(const Kind& kind) { kind.GetNamedValues(); })
+        return m_pTypedProperty->GetNamedValues();
+    else
+        return nullptr;
+}
+
+template <typename Kind>
+typename NamedNumberEditor<Kind>::Value NamedNumberEditor<Kind>::GetValue() const
+{
+    return m_pTypedProperty->template ValueAt<Value>(GetObject());
+}
+
+template <typename Kind>
+typename NamedNumberEditor<Kind>::Shown NamedNumberEditor<Kind>::ToDisplay(Value value) const
+{
+    return m_pTypedProperty->GetConverter()->ToDisplay(static_cast<Shown>(value));
+}
+
+template <typename Kind>
+void NamedNumberEditor<Kind>::ShowNumber(Shown shown)
+{
+    if constexpr (std::is_floating_point_v<Shown>)
+        m_pSpinBox->SetTextFloat(shown);
+    else
+        m_pSpinBox->SetText(NumberText(shown));
+}
+
+template <typename Kind>
+bool NamedNumberEditor<Kind>::IsNamed(Value value) const
+{
+    CNamedValueTable<Shown>* table = GetNamedValues();
+    return table != nullptr && table->FindValue(static_cast<Shown>(value)) >= 0;
+}
+
+template <typename Kind>
+void NamedNumberEditor<Kind>::CreateControl(bool enabled)
+{
+    CJWindow* page = GetPageClient();
+    if (page == nullptr)
+        return;
+    m_pSpinBox = new CJSpinBox(page);
+    const float step = static_cast<float>(m_pTypedProperty->GetStep());
+    m_pSpinBox->SetStep(step != 0.0f ? step : DEFAULT_STEP);
+    // Equal bounds mean no range; so do the spin box's 0 .. 0.
+    float minimum = 0.0f;
+    float maximum = 0.0f;
+    if (m_pTypedProperty->GetMinimum() != m_pTypedProperty->GetMaximum())
+    {
+        minimum = static_cast<float>(ToDisplay(m_pTypedProperty->GetMinimum()));
+        maximum = static_cast<float>(ToDisplay(m_pTypedProperty->GetMaximum()));
+    }
+    m_pSpinBox->SetRange(minimum, maximum);
+    m_pSpinBox->GetEditBox()->SetRange(minimum, maximum);
+    m_pSpinBox->SetEnabled(enabled);
+    const CString& unit = GetProperty()->GetUnitText();
+    CNamedValueTable<Shown>* table = GetNamedValues();
+    if (table == nullptr)
+    {
+        page->AddChild(m_pSpinBox, RIGHT_OF_PREVIOUS);
+        if (!unit.IsEmpty())
+        {
+            m_pUnitLabel = new CJStaticText(page, unit);
+            page->AddChild(m_pUnitLabel, RIGHT_OF_PREVIOUS);
+        }
+        Refresh();
+        return;
+    }
+    m_pCustomButton = new CJCheckBox(page, unit.GetText());
+    m_pCustomButton->SetEnabled(enabled);
+    m_pNamedButtons = new CDynamicArray<CJCheckBox*>();
+    for (uint32_t i = 0; i < table->GetCount(); i++)
+    {
+        CJCheckBox* button = new CJCheckBox(page, table->GetEntry(i).name.GetText(), m_pCustomButton);
+        button->SetEnabled(enabled);
+        m_pNamedButtons->Add(button);
+    }
+    // With a unit the custom button reads as the unit of the number after
+    // it, so the names come first; without one it is a bare radio button
+    // before the number.
+    if (!unit.IsEmpty())
+    {
+        for (uint32_t i = 0; i < m_pNamedButtons->GetCount(); i++)
+            page->AddChild((*m_pNamedButtons)[i], RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pCustomButton, RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pSpinBox, RIGHT_OF_PREVIOUS);
+    }
+    else
+    {
+        page->AddChild(m_pCustomButton, RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pSpinBox, RIGHT_OF_PREVIOUS);
+        for (uint32_t i = 0; i < m_pNamedButtons->GetCount(); i++)
+            page->AddChild((*m_pNamedButtons)[i], RIGHT_OF_PREVIOUS);
+    }
+    Refresh();
+}
+
+template <typename Kind>
+void NamedNumberEditor<Kind>::Refresh()
+{
+    if (m_pSpinBox == nullptr)
+        return;
+    const Value value = GetValue();
+    CNamedValueTable<Shown>* table = GetNamedValues();
+    if (table == nullptr)
+    {
+        ShowNumber(ToDisplay(value));
+        return;
+    }
+    const int32_t named = table->FindValue(static_cast<Shown>(value));
+    if (named >= 0)
+    {
+        (*m_pNamedButtons)[static_cast<uint32_t>(named)]->SetChecked(1);
+        m_pSpinBox->SetText(CString());
+        return;
+    }
+    m_pCustomButton->SetChecked(1);
+    ShowNumber(ToDisplay(value));
+}
+
+template <typename Kind>
+bool NamedNumberEditor<Kind>::OnControlEvent(CJWindow* source, int32_t code)
+{
+    if (source == nullptr || m_pSpinBox == nullptr)
+        return false;
+    if (source == m_pSpinBox && code == 1)
+    {
+        m_pTypedProperty->SetFromDisplayText(GetObject(), m_pSpinBox->GetText().GetText());
+        if (m_pCustomButton != nullptr)
+            m_pCustomButton->SetChecked(1);
+        OnValueChanged();
+        return true;
+    }
+    if (m_pCustomButton == nullptr || code != 0)
+        return false;
+    if (source == m_pCustomButton)
+    {
+        m_pTypedProperty->SetDefault(GetObject());
+        if (!IsNamed(GetValue()))
+            ShowNumber(ToDisplay(GetValue()));
+        else
+        {
+            ShowNumber(ToDisplay(m_pTypedProperty->GetMinimum()));
+            m_pTypedProperty->SetFromDisplayText(GetObject(), m_pSpinBox->GetText().GetText());
+        }
+        return true;
+    }
+    for (uint32_t i = 0; i < m_pNamedButtons->GetCount(); i++)
+    {
+        if (source != (*m_pNamedButtons)[i])
+            continue;
+        m_pSpinBox->SetText(CString());
+        m_pTypedProperty->Store(GetObject(), static_cast<Value>(GetNamedValues()->GetEntry(i).value));
+        return true;
+    }
+    return false;
+}
+
+template <typename Kind>
+void NamedNumberEditor<Kind>::SetEnabled(bool enabled)
+{
+    if (m_pSpinBox != nullptr)
+        m_pSpinBox->SetEnabled(enabled);
+    if (m_pCustomButton != nullptr)
+        m_pCustomButton->SetEnabled(enabled);
+    for (uint32_t i = 0; i < GetNamedButtonCount(); i++)
+        GetNamedButton(i)->SetEnabled(enabled);
+}
+
+template <typename Kind>
+void NamedNumberEditor<Kind>::SetRange(float minimum, float maximum)
+{
+    if (m_pSpinBox == nullptr)
+        return;
+    m_pSpinBox->SetRange(minimum, maximum);
+    m_pSpinBox->SetStep(NARROWED_STEP);
+}
+
+template class NamedNumberEditor<IntProperty>;
+template class NamedNumberEditor<UnsignedIntProperty>;
+template class NamedNumberEditor<FloatProperty>;
+template class NamedNumberEditor<Int64Property>;

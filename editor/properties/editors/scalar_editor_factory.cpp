@@ -1,0 +1,38 @@
+#include "editor/properties/editors/scalar_editor_factory.h"
+
+#include "editor/properties/editors/check_box_property_editor.h"
+#include "editor/properties/editors/named_number_editor.h"
+#include "editor/properties/editors/string_property_editor.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int64_property.h"
+#include "engine/object/properties/scalars/int_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
+
+PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* property, const Property* groupProperty,
+                                     CPropertyWindow* window, void* object)
+{
+    switch (kind)
+    {
+    case PropertyEditorKind::String:
+        return new StringPropertyEditor(property, groupProperty, window, object);
+    case PropertyEditorKind::Int:
+        return new IntPropertyEditor(static_cast<const IntProperty*>(property), groupProperty, window, object);
+    case PropertyEditorKind::UnsignedInt:
+        return new NamedNumberEditor<UnsignedIntProperty>(static_cast<const UnsignedIntProperty*>(property),
+                                                          groupProperty, window, object);
+    case PropertyEditorKind::Float:
+        return new NamedNumberEditor<FloatProperty>(static_cast<const FloatProperty*>(property), groupProperty, window,
+                                                    object);
+    case PropertyEditorKind::Int64:
+        return new NamedNumberEditor<Int64Property>(static_cast<const Int64Property*>(property), groupProperty, window,
+                                                    object);
+    case PropertyEditorKind::Bool:
+        return new CheckBoxPropertyEditor<BoolProperty>(static_cast<const BoolProperty*>(property), groupProperty,
+                                                        window, object);
+    case PropertyEditorKind::BitFlag:
+        return new CheckBoxPropertyEditor<BitFlagProperty>(static_cast<const BitFlagProperty*>(property), groupProperty,
+                                                           window, object);
+    }
+    return nullptr;
+}

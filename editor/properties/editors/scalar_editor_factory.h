@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/object/properties/property_editor.h"
+
+// The editor of a scalar kind, as the kinds ask for it through the editor
+// hooks.
+PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* property, const Property* groupProperty,
+                                     CPropertyWindow* window, void* object);

@@ -1,0 +1,439 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/properties/editors/check_box_property_editor.h"
+#include "editor/properties/editors/named_number_editor.h"
+#include "editor/properties/editors/string_property_editor.h"
+#include "editor/properties/property_history.h"
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/core/files/crc32.h"
+#include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/object/class_info.h"
+#include "engine/object/class_registry.h"
+#include "engine/object/editor_hooks.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/int_property.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/spin_box.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/tutorial/show_tutorial.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_fatal_throw.h"
+#include "tests/support/scoped_temp_folder.h"
+
+namespace {
+
+const char* const kTestOutFolder = VP_FIXTURE_DIR "/../../build/test-out";
+constexpr uint32_t kLeft = 1;
+constexpr int32_t kEscapeScan = 1;
+constexpr int32_t kF6Scan = 64;
+constexpr int32_t kF10Scan = 68;
+
+std::string ReadFixture(const std::string& name)
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture(name);
+    return folder.ReadFile(name);
+}
+
+void Passes(CGameSessionDriver& session, int32_t count)
+{
+    for (int32_t i = 0; i < count; i++)
+        ASSERT_TRUE(session.Pass());
+}
+
+void Tap(CGameSessionDriver& session, int32_t key)
+{
+    InjectKey(key, true);
+    InjectKey(key, false);
+    Passes(session, 2);
+}
+
+void ClickAt(CGameSessionDriver& session, CPoint point)
+{
+    InjectPointerMove(point.x, point.y);
+    InjectButton(kLeft, true, 1);
+    Passes(session, 1);
+    InjectButton(kLeft, false, 1);
+    Passes(session, 1);
+}
+
+CPoint CentreOf(const CJWindow* window)
+{
+    const CRect& rect = window->GetScreenRect();
+    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Each half in a pass of its own, as a person's hand is slower than a frame.
+void DoubleClickAt(CGameSessionDriver& session, CPoint point)
+{
+    ClickAt(session, point);
+    InjectButton(kLeft, true, 2);
+    Passes(session, 1);
+    InjectButton(kLeft, false, 2);
+    Passes(session, 1);
+}
+
+// The program started with a script that only keeps it running, at its
+// main menu.
+void StartAtMainMenu(CGameSessionDriver& session)
+{
+    session.AddFile("property_window_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "property_window_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+}
+
+// A new game from the main menu, then F6 in play opens the editor over
+// the set's first round (the menu itself takes the keys while it is open).
+void OpenEditorWithF6(CGameSessionDriver& session)
+{
+    // The next sibling is taken first: a closed window leaves the tree.
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr;)
+    {
+        CJWindow* next = child->GetNextSibling();
+        if (child->IsInputCaptureWindow())
+            child->Close();
+        child = next;
+    }
+    ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
+    Passes(session, 5);
+    Tap(session, kF6Scan);
+    for (int32_t i = 0; i < 300 && !IsLevelEditorOpen(); i++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_TRUE(IsLevelEditorOpen());
+    DismissTutorialPages();
+    Passes(session, 2);
+}
+
+// A brick of the round that picking finds at a point of its sprite, away
+// from where the inspector opens.
+CBrickBase* PickableBrick(CPoint& point)
+{
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CBrickBase* found = nullptr;
+    for (uint32_t i = round->GetBrickCount(); i-- > 0 && found == nullptr;)
+    {
+        CBrickBase* brick = round->GetBrick(i);
+        const CSprite* sprite = brick->GetSprite();
+        if (sprite == nullptr || sprite->m_Position.x < 400.0f)
+            continue;
+        point = CPoint{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+        if (GetLevelEditor()->BrickAtPoint(point) == brick)
+            found = brick;
+    }
+    return found;
+}
+
+// The pixels of a run-length TGA as F10 saves it (32 bits, bottom row first),
+// top row first.
+std::vector<uint32_t> DecodeShot(const std::string& bytes, int32_t& width, int32_t& height)
+{
+    const auto byte = [&bytes](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+    width = byte(12) | byte(13) << 8;
+    height = byte(14) | byte(15) << 8;
+    std::vector<uint32_t> pixels;
+    const auto pixelAt = [&](size_t at) {
+        return static_cast<uint32_t>(byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24);
+    };
+    size_t at = 18u + byte(0);
+    while (pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height) && at < bytes.size())
+    {
+        const uint8_t head = byte(at++);
+        const uint32_t count = (head & 0x7Fu) + 1;
+        for (uint32_t i = 0; i < count; i++)
+        {
+            pixels.push_back(pixelAt(at));
+            if ((head & 0x80) == 0 || i + 1 == count)
+                at += 4;
+        }
+    }
+    std::vector<uint32_t> topFirst(pixels.size());
+    for (int32_t y = 0; y < height; y++)
+        std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(y) * width, width,
+                    topFirst.begin() + static_cast<ptrdiff_t>(height - 1 - y) * width);
+    return topFirst;
+}
+
+// The CRC of the property window's part of a screenshot F10 saved in the
+// program folder (the playfield's own animation beside it is not the
+// window's); a shot that differs from the expected value is kept in
+// build/test-out for a look.
+uint32_t WindowShotCrc(CGameSessionDriver& session, int32_t number, const CRect& window, uint32_t expected)
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), "Vantrell Screen Shot %02d.TGA", number);
+    const std::string bytes = session.ReadFile(name);
+    EXPECT_GT(bytes.size(), 18u) << name;
+    if (bytes.size() <= 18u)
+        return 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    const std::vector<uint32_t> pixels = DecodeShot(bytes, width, height);
+    uint32_t crc = Crc32Init();
+    for (int32_t y = std::max(window.top, 0); y < std::min(window.bottom, height); y++)
+        crc = Crc32Update(crc, &pixels[static_cast<size_t>(y * width + std::max(window.left, 0))],
+                          4u * static_cast<size_t>(std::min(window.right, width) - std::max(window.left, 0)));
+    crc = Crc32Final(crc);
+    if (crc != expected)
+    {
+        std::filesystem::create_directories(kTestOutFolder);
+        std::ofstream(std::string(kTestOutFolder) + "/property_window_" + name, std::ios::binary) << bytes;
+    }
+    return crc;
+}
+
+std::string FileOf(CObject* object)
+{
+    CString path;
+    EXPECT_TRUE(GetObjectFileName(object, path));
+    return path.GetText();
+}
+
+// The lines of the second text that the first lacks.
+std::vector<std::string> NewLines(const std::string& before, const std::string& after)
+{
+    std::multiset<std::string> old;
+    std::istringstream a(before);
+    for (std::string line; std::getline(a, line);)
+        old.insert(line);
+    std::vector<std::string> added;
+    std::istringstream b(after);
+    for (std::string line; std::getline(b, line);)
+    {
+        auto found = old.find(line);
+        if (found != old.end())
+            old.erase(found);
+        else
+            added.push_back(line);
+    }
+    return added;
+}
+
+std::string Trimmed(std::string line)
+{
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+    const size_t start = line.find_first_not_of("\t ");
+    return start == std::string::npos ? std::string() : line.substr(start);
+}
+
+} // namespace
+
+// The editor's session through the real program: a brick's name and flag
+// changed in its window, a style's score stepped up in a second window, Back
+// to the brick, the windows and the editor closed. Only those values reach
+// the files.
+TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorWithF6(session);
+    CPoint overBrick{};
+    CBrickBase* brick = PickableBrick(overBrick);
+    ASSERT_NE(brick, nullptr);
+    CObject* round = GetEditedRoundSaveObject();
+    ASSERT_NE(round, nullptr);
+    const std::string roundFile = FileOf(round);
+    CBrickStyleSheet* blue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
+    ASSERT_NE(blue, nullptr);
+    const std::string blueFile = FileOf(blue);
+    const std::string roundBefore = session.ReadFile("Data/" + roundFile);
+    const std::string blueBefore = session.ReadFile("Data/" + blueFile);
+    ASSERT_FALSE(roundBefore.empty()) << roundFile;
+    ASSERT_FALSE(blueBefore.empty()) << blueFile;
+
+    DoubleClickAt(session, overBrick);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetObject(), brick);
+    std::vector<CRect> shotRects{window->GetScreenRect()};
+    Tap(session, kF10Scan);
+
+    const CClassInfo* brickClass = brick->GetClassInfo();
+    auto* name = static_cast<StringPropertyEditor*>(FindOpenPropertyEditor(brick, brickClass->FindProperty("Name"), 0));
+    ASSERT_NE(name, nullptr);
+    ClickAt(session, CentreOf(name->GetLabelWindow()));
+    ASSERT_TRUE(name->GetEditBox()->IsFocused());
+    name->GetEditBox()->SelectAll();
+    InjectText("Gate");
+    Passes(session, 2);
+    EXPECT_STREQ(brick->GetName().GetText(), "Gate");
+    auto* spawned = static_cast<CheckBoxPropertyEditor<BoolProperty>*>(
+        FindOpenPropertyEditor(brick, brickClass->FindProperty("Spawned by Brick Layer"), 0));
+    ASSERT_NE(spawned, nullptr);
+    ASSERT_NE(spawned->GetCheckBox()->GetChecked(), 0);
+    // As at the keyboard: the row's label gives the box the focus, Space
+    // unticks it.
+    ClickAt(session, CentreOf(spawned->GetLabelWindow()));
+    ASSERT_TRUE(spawned->GetCheckBox()->IsFocused());
+    // The system gives a space as a typed character.
+    InjectText(" ");
+    Passes(session, 2);
+    EXPECT_FALSE(brick->m_SpawnedByBrickLayer);
+
+    // The style's window, as the palette's style button opens it: a
+    // history of two.
+    GetEditorHooks().OpenObjectProperties(blue, blue);
+    Passes(session, 2);
+    window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetObject(), blue);
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 2);
+    ASSERT_NE(window->GetBackButton(), nullptr);
+    shotRects.push_back(window->GetScreenRect());
+    Tap(session, kF10Scan);
+    auto* score =
+        static_cast<IntPropertyEditor*>(FindOpenPropertyEditor(blue, blue->GetClassInfo()->FindProperty("Score"), 0));
+    ASSERT_NE(score, nullptr);
+    window->ShowEditor(score);
+    for (int32_t i = 0; i < 3; i++)
+        ClickAt(session, CentreOf(score->GetSpinBox()->GetUpButton()));
+    EXPECT_EQ(blue->m_Score, 13);
+
+    ClickAt(session, CentreOf(window->GetBackButton()));
+    window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetObject(), brick);
+    EXPECT_EQ(window->GetBackButton(), nullptr);
+    shotRects.push_back(window->GetScreenRect());
+    Tap(session, kF10Scan);
+
+    Tap(session, kEscapeScan);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    Tap(session, kEscapeScan);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    Passes(session, 2);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    std::vector<std::string> roundChanges;
+    for (const std::string& line : NewLines(roundBefore, session.ReadFile("Data/" + roundFile)))
+        roundChanges.push_back(Trimmed(line));
+    EXPECT_EQ(roundChanges, (std::vector<std::string>{"Name=Gate", "Spawned by Brick Layer=0"}));
+    std::vector<std::string> blueChanges;
+    for (const std::string& line : NewLines(blueBefore, session.ReadFile("Data/" + blueFile)))
+        blueChanges.push_back(Trimmed(line));
+    EXPECT_EQ(blueChanges, std::vector<std::string>{"Score=13"});
+
+    // The window's tabs, labels and controls, and the Back button.
+    const uint32_t shots[] = {3559605182u, 3218353457u, 350593908u};
+    for (int32_t i = 0; i < 3; i++)
+        EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i]), shots[i]) << i;
+}
+
+// Every class the program can create by name, made and defaulted as the
+// class chooser does, gets its window opened over the editor and closed:
+// each property kind builds its editor without a report.
+TEST(PropertyWindowSession, EveryCreatableClassOpensItsWindow)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorWithF6(session);
+    std::vector<std::string> refused;
+    uint32_t opened = 0;
+    CClassRegistry& registry = GetClassRegistry();
+    for (uint32_t i = 0; i < registry.GetCount(); i++)
+    {
+        CClassInfo* classInfo = registry.GetAt(i);
+        if (classInfo->IsAbstract())
+            continue;
+        std::unique_ptr<CObject> object(classInfo->CreateObject());
+        object->SetDefaults();
+        {
+            ScopedFatalThrow fatal;
+            try
+            {
+                CDeferredDestroyScope scope;
+                GetEditorHooks().OpenObjectProperties(object.get(), nullptr);
+                if (GetOpenPropertyWindow() == nullptr || GetOpenPropertyWindow()->GetObject() != object.get())
+                    refused.push_back(classInfo->GetClassName());
+                else
+                    opened++;
+                CloseOpenPropertyWindow();
+            }
+            catch (const FatalReportThrown&)
+            {
+                refused.push_back(classInfo->GetClassName());
+            }
+        }
+        Passes(session, 1);
+    }
+    EXPECT_EQ(refused, std::vector<std::string>{});
+    EXPECT_GT(opened, 100u);
+    Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A brick the editor deletes while a window of another object has it in
+// its history: the history forgets it, so neither the Back button nor the
+// fourth mouse button reaches the deleted brick.
+TEST(PropertyWindowSession, BackNeverReachesABrickTheEditorDeleted)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorWithF6(session);
+    CPoint overBrick{};
+    CBrickBase* brick = PickableBrick(overBrick);
+    ASSERT_NE(brick, nullptr);
+    DoubleClickAt(session, overBrick);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    CBrickStyleSheet* blue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
+    ASSERT_NE(blue, nullptr);
+    GetEditorHooks().OpenObjectProperties(blue, blue);
+    Passes(session, 2);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetBackButton(), nullptr);
+
+    // The editor deletes the selected brick while the style's window stays.
+    ASSERT_EQ(GetLevelEditor()->GetFirstSelected(), brick);
+    GetLevelEditor()->DeleteSelectedBricks();
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 0);
+    ClickAt(session, CentreOf(window->GetBackButton()));
+    EXPECT_EQ(GetOpenPropertyWindow(), window);
+    const CPoint inside = CentreOf(window);
+    InjectPointerMove(inside.x, inside.y);
+    // The fourth button, as a mask.
+    InjectButton(8, true, 1);
+    Passes(session, 1);
+    InjectButton(8, false, 1);
+    Passes(session, 1);
+    EXPECT_EQ(GetOpenPropertyWindow(), window);
+    EXPECT_EQ(window->GetObject(), blue);
+    GetEditorHooks().SetSelection(CDynamicArray<CObject*>());
+    GetLevelEditor()->RelayRound(false);
+    Tap(session, kEscapeScan);
+    Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "editor/properties/property_history.h"
+#include "editor/properties/property_window.h"
+#include "editor/properties/property_window_hooks.h"
+#include "editor/properties/property_window_page.h"
+#include "engine/object/editor_hooks.h"
+#include "engine/object/properties/property.h"
+#include "engine/object/properties/property_editor.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "tests/support/font_test_folder.h"
+#include "tests/support/window_test_tree.h"
+
+// A window tree with the property window's hooks installed and an empty
+// history. The toolkit's grip glyph is not in the harness's bitmap font:
+// the default font file of the data folder draws it.
+class PropertyWindowFixture : public FontTestFolder
+{
+protected:
+    void SetUp() override
+    {
+        FontTestFolder::SetUp();
+        m_pTree = std::make_unique<CWindowTestTree>();
+        m_SavedHooks = GetEditorHooks();
+        InstallPropertyWindowHooks(GetEditorHooks());
+        CPropertyHistory::Get().Clear();
+    }
+
+    void TearDown() override
+    {
+        Close();
+        m_pTree.reset();
+        GetEditorHooks() = m_SavedHooks;
+        FontTestFolder::TearDown();
+    }
+
+    CPropertyWindow* Open(CObject* object, bool keepHistory = true)
+    {
+        CDeferredDestroyScope scope;
+        return OpenPropertyWindow(&m_pTree->Root(), object, object, keepHistory, true);
+    }
+
+    // Through the window's own way of opening, as Back and rebuilds do.
+    CPropertyWindow* OpenWithHistory(CObject* object)
+    {
+        CDeferredDestroyScope scope;
+        OpenObjectProperties(object, object);
+        return GetOpenPropertyWindow();
+    }
+
+    void Close()
+    {
+        CDeferredDestroyScope scope;
+        CloseOpenPropertyWindow();
+    }
+
+    static PropertyEditor* EditorNamed(CPropertyWindow* window, const char* name)
+    {
+        for (uint32_t i = 0; i < window->GetEditorCount(); i++)
+            if (std::string(window->GetEditor(i)->GetProperty()->GetName()) == name)
+                return window->GetEditor(i);
+        return nullptr;
+    }
+
+    static CJWindow* ControlOf(PropertyEditor* editor) { return NextTabStopAfter(editor->GetLabelWindow()); }
+
+    std::unique_ptr<CWindowTestTree> m_pTree;
+    CEditorHooks m_SavedHooks;
+};

@@ -1,0 +1,664 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editor/properties/property_history.h"
+#include "tests/editor/properties/property_window_fixture.h"
+#include "editor/properties/property_window.h"
+#include "editor/properties/property_window_caption.h"
+#include "editor/properties/property_window_extra.h"
+#include "editor/properties/property_window_hooks.h"
+#include "editor/properties/property_window_page.h"
+#include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/object/class_info.h"
+#include "engine/object/editor_hooks.h"
+#include "engine/object/object.h"
+#include "engine/object/properties/property_editor.h"
+#include "engine/object/properties/scalars/int_property.h"
+#include "engine/object/properties/scalars/text_property.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/controls/tab_control.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/menus/menu_item.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
+#include "tests/support/font_test_folder.h"
+#include "tests/support/killed_saves.h"
+#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/window_test_tree.h"
+
+// Pages of every sort: a group written two ways, a hidden and a read-only
+// property, a page too tall for the screen, and optional properties offered,
+// greyed and never offered.
+class CInspectedThing : public CObject
+{
+    VP_DECLARE_CLASS(CInspectedThing)
+public:
+    static constexpr int32_t TALL_ROWS = 40;
+
+    CInspectedThing() { ConstructProperties(SGetClassInfo()); }
+    ~CInspectedThing() override { DestroyProperties(SGetClassInfo()); }
+
+    CString m_Name;
+    int32_t m_Score;
+    int32_t m_Hidden;
+    int32_t m_Locked;
+    int32_t m_Colour;
+    int32_t m_Rows[TALL_ROWS];
+};
+
+VP_IMPLEMENT_CLASS(CInspectedThing, CObject, 1.0f)
+
+void CInspectedThing::RegisterProperties(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, ""));
+    classInfo->GetLastProperty()->SetHelpText("What the thing is called");
+    classInfo->AddProperty(new IntProperty("general/Score", VP_MEMBER(m_Score), EDITOR_EDITABLE, 0, nullptr, 0, 0));
+    classInfo->AddProperty(new IntProperty("Hidden", VP_MEMBER(m_Hidden), EDITOR_HIDDEN, 0, nullptr, 0, 0));
+    classInfo->AddProperty(new IntProperty("Locked", VP_MEMBER(m_Locked), EDITOR_READ_ONLY, 0, nullptr, 0, 0));
+    classInfo->AddProperty(new IntProperty("Look/Colour", VP_MEMBER(m_Colour), EDITOR_EDITABLE, 0, nullptr, 0, 0));
+    for (int32_t i = 0; i < TALL_ROWS; i++)
+    {
+        static std::vector<std::string> s_Names;
+        s_Names.push_back("Tall/Row " + std::to_string(i));
+        CPropertyMember<int32_t> row{VP_OFFSET_OF(CInspectedThing, m_Rows) + 4 * i, 4};
+        classInfo->AddProperty(new IntProperty(s_Names.back().c_str(), row, EDITOR_EDITABLE, 0, nullptr, 0, 0));
+    }
+}
+
+namespace {
+IntProperty* MakeOptional(const char* name)
+{
+    return new IntProperty(name, DynamicValueMember<int32_t>(), EDITOR_EDITABLE, 0, nullptr, 0, 0);
+}
+
+IntProperty* s_pOffered = MakeOptional("Offered Extra");
+IntProperty* s_pGreyed = MakeOptional("Greyed Extra");
+IntProperty* s_pNeverOffered = MakeOptional("Unoffered Extra");
+AttachDynamicProperty s_AttachOffered(s_pOffered, CInspectedThing::SGetClassInfo(), 0, nullptr);
+AttachDynamicProperty s_AttachGreyed(s_pGreyed, CInspectedThing::SGetClassInfo(), 1, nullptr);
+AttachDynamicProperty s_AttachNever(s_pNeverOffered, CInspectedThing::SGetClassInfo(), 2, nullptr);
+
+// Where the test's objects are saved: set per object, asked through the
+// program's file-name hooks.
+std::map<const CObject*, std::string>& FileNames()
+{
+    static std::map<const CObject*, std::string> s_Names;
+    return s_Names;
+}
+
+bool LocateTestObject(CObject* object, CString& path)
+{
+    auto found = FileNames().find(object);
+    if (found == FileNames().end())
+        return false;
+    path = found->second.c_str();
+    return true;
+}
+
+// An editor without controls that records what the window asks of it.
+class ProbeEditor : public PropertyEditor
+{
+public:
+    ProbeEditor(const Property* property, CPropertyWindow* window, void* object, int32_t& notices)
+        : PropertyEditor(property, property, window, object)
+        , m_Notices(notices)
+    {
+    }
+    void CreateControl(bool) override {}
+    bool OnControlEvent(CJWindow* source, int32_t code) override
+    {
+        if (source == GetWindow() && code == 1)
+            m_Notices++;
+        return false;
+    }
+    bool Copy(bool testOnly) override
+    {
+        m_Calls.push_back(std::string("Copy(") + (testOnly ? "1" : "0") + ")");
+        return true;
+    }
+    void SetEnabled(bool) override {}
+    void Refresh() override {}
+
+    std::vector<std::string> m_Calls;
+
+private:
+    int32_t& m_Notices;
+};
+
+class ProbeExtra : public CPropertyWindowExtra
+{
+public:
+    explicit ProbeExtra(int32_t& notices)
+        : CPropertyWindowExtra(nullptr)
+        , m_Notices(notices)
+    {
+    }
+    CJWindow* Create(CJWindow* page, CJWindow*, CObject*, CObject*) override { return page; }
+    bool OnControlEvent(CJWindow* source, int32_t code) override
+    {
+        if (code == 1 && dynamic_cast<CPropertyWindow*>(source) != nullptr)
+            m_Notices++;
+        return false;
+    }
+
+private:
+    int32_t& m_Notices;
+};
+
+// The window or control whose text holds the part, anywhere under window;
+// wrapped lines read as one.
+CJWindow* FindTextHolding(CJWindow* window, const std::string& part)
+{
+    std::string text = window->GetText().GetText();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (text.find(part) != std::string::npos)
+        return window;
+    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        if (CJWindow* found = FindTextHolding(child, part))
+            return found;
+    return nullptr;
+}
+
+constexpr int32_t SCAN_LEFT_SHIFT = 42;
+constexpr int32_t SCAN_RIGHT_SHIFT = 54;
+
+class PropertyWindowTest : public PropertyWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        PropertyWindowFixture::SetUp();
+        static const bool s_Hooked = (AddObjectFileNameHook(&LocateTestObject), true);
+        (void)s_Hooked;
+    }
+
+    void TearDown() override
+    {
+        PropertyWindowFixture::TearDown();
+        FileNames().clear();
+    }
+
+    // The object saved to its own file in the temporary folder.
+    void GiveFile(CObject* object, const std::string& name)
+    {
+        FileNames()[object] = m_Folder.Path() + name;
+        m_Folder.WriteFile(name, "");
+    }
+
+    // A probe editor of the thing's "Score", labelled after the others.
+    static ProbeEditor* AddProbe(CPropertyWindow* window, CInspectedThing* thing, int32_t& notices)
+    {
+        ProbeEditor* probe = new ProbeEditor(EditorNamed(window, "Score")->GetProperty(), window, thing, notices);
+        window->AddLabelledField(probe, "Probe");
+        return probe;
+    }
+
+    // The message box standing over the tree, or null.
+    CJMessageBox* FindMessageBox()
+    {
+        for (CJWindow* child = m_pTree->Root().GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+            if (CJMessageBox* box = dynamic_cast<CJMessageBox*>(child))
+                return box;
+        return nullptr;
+    }
+
+    static std::vector<std::string> PageNames(CPropertyWindow* window)
+    {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < window->GetTabControl()->GetPageCount(); i++)
+            names.push_back(window->GetTabControl()->GetPage(i)->GetText().GetText());
+        return names;
+    }
+
+    static CJWindow* CurrentPage(CPropertyWindow* window)
+    {
+        return window->GetTabControl()->GetPage(window->GetTabControl()->GetCurrentPage());
+    }
+
+    static int32_t ScrollOf(CJWindow* page)
+    {
+        return page->FindScrollState() != nullptr ? page->FindScrollState()->m_ScrollY : 0;
+    }
+
+    static CJPopupMenu* InsertMenu(CPropertyWindow* window)
+    {
+        CJMenuItem* edit = static_cast<CJMenuItem*>(window->GetMenuBar()->GetFrontChild());
+        CJPopupMenu* popup = edit->GetStoredSubmenu();
+        for (CJWindow* item = popup->GetFrontChild(); item != nullptr; item = item->GetNextSibling())
+            if (std::string(item->GetText().GetText()).find("Insert Property") == 0)
+                return static_cast<CJMenuItem*>(item)->GetStoredSubmenu();
+        return nullptr;
+    }
+
+    ScopedTempFolder m_Folder;
+};
+} // namespace
+
+TEST_F(PropertyWindowTest, PagesFollowGroupsAndHiddenPropertiesGetNoEditor)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    EXPECT_EQ(PageNames(window), (std::vector<std::string>{"General", "Look", "Tall"}));
+    EXPECT_EQ(EditorNamed(window, "Hidden"), nullptr);
+    // "general" and no group share one page.
+    EXPECT_EQ(window->GetPageClient(EditorNamed(window, "Name")), window->GetPageClient(EditorNamed(window, "Score")));
+    EXPECT_STREQ(EditorNamed(window, "Name")->GetLabelWindow()->GetText().GetText(), "Name:");
+    EXPECT_EQ(window, GetOpenPropertyWindow());
+    EXPECT_TRUE(window->IsVisible());
+}
+
+TEST_F(PropertyWindowTest, ReadOnlyPropertiesAndReadOnlyFilesDisableTheirEditors)
+{
+    CInspectedThing thing;
+    GiveFile(&thing, "thing.txt");
+    CPropertyWindow* window = Open(&thing);
+    ASSERT_TRUE(window->IsEditable());
+    EXPECT_TRUE(EditorNamed(window, "Score")->GetLabelWindow()->IsEnabled());
+    EXPECT_TRUE(ControlOf(EditorNamed(window, "Score"))->IsEnabled());
+    EXPECT_FALSE(EditorNamed(window, "Locked")->GetLabelWindow()->IsEnabled());
+    EXPECT_FALSE(ControlOf(EditorNamed(window, "Locked"))->IsEnabled());
+    Close();
+
+    ASSERT_EQ(chmod(FileNames()[&thing].c_str(), 0444), 0);
+    window = Open(&thing);
+    EXPECT_FALSE(window->IsEditable());
+    EXPECT_FALSE(EditorNamed(window, "Score")->GetLabelWindow()->IsEnabled());
+    EXPECT_FALSE(ControlOf(EditorNamed(window, "Name"))->IsEnabled());
+    Close();
+
+    for (int32_t shift : {SCAN_LEFT_SHIFT, SCAN_RIGHT_SHIFT})
+    {
+        m_pTree->HoldKey(shift);
+        window = Open(&thing);
+        EXPECT_TRUE(window->IsEditable()) << shift;
+        EXPECT_TRUE(ControlOf(EditorNamed(window, "Score"))->IsEnabled()) << shift;
+        m_pTree->ReleaseKey(shift);
+        // The edits cannot reach the file; the box that says so is closed.
+        Close();
+        CDeferredDestroyScope scope;
+        ASSERT_NE(FindMessageBox(), nullptr);
+        FindMessageBox()->Destroy();
+    }
+    chmod(FileNames()[&thing].c_str(), 0644);
+}
+
+TEST_F(PropertyWindowTest, HistoryKeepsTheNewestHundredObjects)
+{
+    std::vector<std::unique_ptr<CInspectedThing>> things;
+    for (int32_t i = 0; i < 101; i++)
+        things.push_back(std::make_unique<CInspectedThing>());
+    Open(things[0].get(), false);
+    for (int32_t i = 1; i < 101; i++)
+        OpenWithHistory(things[i].get());
+    CPropertyHistory& history = CPropertyHistory::Get();
+    ASSERT_EQ(history.GetCount(), 100);
+    EXPECT_EQ(history.GetEntry(0).m_pObject, things[1].get());
+    EXPECT_EQ(history.GetNewest()->m_pObject, things[100].get());
+    Close();
+}
+
+TEST_F(PropertyWindowTest, ReopeningTheNewestRestoresItsTabAndScroll)
+{
+    CInspectedThing first;
+    CInspectedThing second;
+    CPropertyWindow* window = Open(&first, false);
+    window->GetTabControl()->SelectPage(2);
+    CurrentPage(window)->SetScrollY(50);
+    const int32_t scroll = ScrollOf(CurrentPage(window));
+    ASSERT_GT(scroll, 0);
+    Close();
+
+    window = Open(&first, true);
+    EXPECT_EQ(window->GetTabControl()->GetCurrentPage(), 2);
+    EXPECT_EQ(ScrollOf(CurrentPage(window)), scroll);
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 1);
+
+    window = OpenWithHistory(&second);
+    EXPECT_EQ(window->GetTabControl()->GetCurrentPage(), 0);
+    EXPECT_EQ(ScrollOf(CurrentPage(window)), 0);
+}
+
+TEST_F(PropertyWindowTest, BackFromTheSecondEntryLeavesOneAndNoBackButton)
+{
+    CInspectedThing first;
+    CInspectedThing second;
+    Open(&first, false);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetBackButton(), nullptr);
+    CPropertyWindow* window = OpenWithHistory(&second);
+    ASSERT_NE(window->GetBackButton(), nullptr);
+    EXPECT_EQ(window->GetBackButton()->GetRect().left, 2);
+    EXPECT_EQ(window->GetBackButton()->GetRect().top, 2);
+    EXPECT_EQ(window->GetBackButton()->GetHotkeyChar(), KEY_LEFT);
+    {
+        CDeferredDestroyScope scope;
+        window->OnCommand(window->GetBackButton(), 0);
+    }
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 1);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), &first);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetBackButton(), nullptr);
+}
+
+TEST_F(PropertyWindowTest, TheFourthMouseButtonGoesBackButNotWhileHidden)
+{
+    CInspectedThing first;
+    CInspectedThing second;
+    Open(&first, false);
+    CPropertyWindow* window = OpenWithHistory(&second);
+    const CRect rect = window->GetScreenRect();
+    window->Show(false, false);
+    {
+        CDeferredDestroyScope scope;
+        EXPECT_TRUE(window->MouseDown(3, CPoint{rect.left + 5, rect.top + 5}));
+    }
+    EXPECT_EQ(GetOpenPropertyWindow(), window);
+    window->Show(true, false);
+    m_pTree->Press(3, rect.left + 5, rect.bottom - 5);
+    m_pTree->Release(3, rect.left + 5, rect.bottom - 5);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), &first);
+}
+
+TEST_F(PropertyWindowTest, InsertMenuOffersHoldsAndGreysOptionalProperties)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    CJPopupMenu* insert = InsertMenu(window);
+    ASSERT_NE(insert, nullptr);
+    std::map<std::string, bool> items;
+    for (CJWindow* item = insert->GetFrontChild(); item != nullptr; item = item->GetNextSibling())
+        items[item->GetText().GetText()] = item->IsEnabled();
+    EXPECT_EQ(items.count("Offered Extra"), 1u);
+    EXPECT_TRUE(items["Offered Extra"]);
+    EXPECT_EQ(items.count("Greyed Extra"), 1u);
+    EXPECT_FALSE(items["Greyed Extra"]);
+    EXPECT_EQ(items.count("Unoffered Extra"), 0u);
+
+    window->GetTabControl()->SelectPage(0);
+    CJMenuItem* offered = nullptr;
+    for (CJWindow* item = insert->GetFrontChild(); item != nullptr; item = item->GetNextSibling())
+        if (std::string(item->GetText().GetText()) == "Offered Extra")
+            offered = static_cast<CJMenuItem*>(item);
+    ASSERT_NE(offered, nullptr);
+    {
+        CDeferredDestroyScope scope;
+        offered->Activate();
+    }
+    EXPECT_TRUE(s_pOffered->HasValue(&thing));
+    CPropertyWindow* rebuilt = GetOpenPropertyWindow();
+    ASSERT_NE(rebuilt, nullptr);
+    ASSERT_NE(rebuilt, window);
+    EXPECT_NE(EditorNamed(rebuilt, "Offered Extra"), nullptr);
+    EXPECT_EQ(rebuilt->GetTabControl()->GetCurrentPage(), 0);
+    CJPopupMenu* again = InsertMenu(rebuilt);
+    for (CJWindow* item = again->GetFrontChild(); item != nullptr; item = item->GetNextSibling())
+        EXPECT_NE(std::string(item->GetText().GetText()), "Offered Extra");
+}
+
+TEST_F(PropertyWindowTest, TallPagesScrollAndTheWindowStaysUnderTheLimit)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    const int32_t limit = m_pTree->Root().GetHeight() - 40;
+    CJWindow* tall = window->GetTabControl()->GetPage(2);
+    EXPECT_LE(tall->GetHeight(), limit);
+    ASSERT_NE(tall->FindScrollState(), nullptr);
+    EXPECT_GT(tall->FindScrollState()->m_ContentHeight, limit);
+    // The rows below the page's end are reached by scrolling.
+    tall->SetScrollY(10000);
+    EXPECT_GT(ScrollOf(tall), 0);
+    EXPECT_NE(tall->FindScrollState()->m_pVerticalBar, nullptr);
+    EXPECT_LE(window->GetHeight(), limit);
+    // The short page has nothing to scroll.
+    EXPECT_EQ(window->GetTabControl()->GetPage(1)->FindScrollState(), nullptr);
+}
+
+TEST_F(PropertyWindowTest, EscapeClosesAndSavesOnce)
+{
+    CInspectedThing thing;
+    GiveFile(&thing, "thing.txt");
+    thing.m_Score = 17;
+    Open(&thing);
+    EXPECT_TRUE(m_pTree->Type(KEY_ESCAPE));
+    EXPECT_EQ(GetOpenPropertyWindow(), nullptr);
+    const std::string saved = m_Folder.ReadFile("thing.txt");
+    EXPECT_NE(saved.find("Score=17"), std::string::npos) << saved;
+    // Unchanged text is not written again when the window is freed.
+    m_Folder.WriteFile("thing.txt", "unchanged");
+    m_pTree->UpdateTree();
+    EXPECT_EQ(m_Folder.ReadFile("thing.txt"), "unchanged");
+}
+
+TEST_F(PropertyWindowTest, EveryEditorAndExtraHearsWhenTheCurrentEditorChanges)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    int32_t notices = 0;
+    ProbeEditor* probe = AddProbe(window, &thing, notices);
+    window->AddEditor(new ProbeExtra(notices));
+    m_pTree->UpdateTree();
+    EXPECT_EQ(notices, 2);
+    // The page's back-most label names the current editor: the last one
+    // made until a control is chosen.
+    EXPECT_EQ(window->GetCurrentEditor(), probe);
+    m_pTree->UpdateTree();
+    EXPECT_EQ(notices, 2);
+
+    // A press on a row's label makes its control current.
+    PropertyEditor* score = EditorNamed(window, "Score");
+    const CRect row = score->GetLabelWindow()->GetScreenRect();
+    m_pTree->Press(0, row.left + 2, (row.top + row.bottom) / 2);
+    m_pTree->Release(0, row.left + 2, (row.top + row.bottom) / 2);
+    m_pTree->UpdateTree();
+    EXPECT_EQ(window->GetCurrentEditor(), score);
+    EXPECT_TRUE(ControlOf(score)->IsFocused());
+    EXPECT_EQ(notices, 4);
+}
+
+TEST_F(PropertyWindowTest, ShowEditorSelectsItsPageAndFocusesItsControl)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    PropertyEditor* colour = EditorNamed(window, "Colour");
+    window->GetTabControl()->SelectPage(0);
+    window->ShowEditor(colour);
+    EXPECT_EQ(window->GetTabControl()->GetCurrentPage(), 1);
+    EXPECT_EQ(window->FindEditorOnCurrentPage(), colour);
+    window->ShowEditor(nullptr);
+    EXPECT_EQ(window->GetTabControl()->GetCurrentPage(), 1);
+}
+
+TEST_F(PropertyWindowTest, FindOpenPropertyEditorCountsEditorsOfOnePair)
+{
+    CInspectedThing thing;
+    EXPECT_EQ(FindOpenPropertyEditor(&thing, nullptr, 0), nullptr);
+    CPropertyWindow* window = Open(&thing);
+    const Property* score = EditorNamed(window, "Score")->GetProperty();
+    // A second editor of the same pair, as collection editors make.
+    PropertyEditor* second =
+        GetEditorHooks().CreatePropertyEditor(PropertyEditorKind::Int, score, score, window, &thing);
+    window->AddLabelledField(second, "Score again");
+    EXPECT_EQ(FindOpenPropertyEditor(&thing, score, 0), EditorNamed(window, "Score"));
+    EXPECT_EQ(FindOpenPropertyEditor(&thing, score, 1), second);
+    EXPECT_EQ(FindOpenPropertyEditor(&thing, score, 2), nullptr);
+}
+
+TEST_F(PropertyWindowTest, LabelsReadBlankWhenUnnamedAndAreCutToTheSample)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    CPropertyPageRecord& page = window->GetPage("general");
+    EXPECT_EQ(&page, &window->GetPage(nullptr));
+    EXPECT_EQ(&page, &window->GetPage(""));
+    CJStaticText* blank = window->AddLabel("", page, CString());
+    EXPECT_STREQ(blank->GetText().GetText(), " ");
+    EXPECT_GT(blank->GetHeight(), 0);
+    CJStaticText* longOne = window->AddLabel("A property name far longer than any label should be", page, CString());
+    EXPECT_EQ(longOne->GetWidth(), m_pTree->Font()->GetTextWidth(CString("Max Name Length 1234567890:")));
+    EXPECT_EQ(page.m_pLastLabel, longOne);
+    // A page asked for now never becomes a tab; the window frees it.
+    window->GetPage("Late");
+    EXPECT_EQ(window->GetTabControl()->FindPage(CString("Late")), nullptr);
+}
+
+TEST_F(PropertyWindowTest, ForgettingAnObjectOfAnyEntryEmptiesTheHistory)
+{
+    CInspectedThing first;
+    CInspectedThing second;
+    Open(&first, false);
+    OpenWithHistory(&second);
+    ASSERT_EQ(CPropertyHistory::Get().GetCount(), 2);
+    GetEditorHooks().ForgetObjectInPropertyHistory(nullptr);
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 2);
+    GetEditorHooks().ForgetObjectInPropertyHistory(&first);
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 0);
+}
+
+TEST_F(PropertyWindowTest, ClipboardKeysNoControlTookReachTheCurrentEditor)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    int32_t notices = 0;
+    ProbeEditor* probe = AddProbe(window, &thing, notices);
+    // The focused box of the empty name has nothing to copy: the current
+    // editor, whose label is last on the page, is asked.
+    ASSERT_EQ(window->FindEditorOnCurrentPage(), probe);
+    EXPECT_TRUE(window->Copy(false));
+    EXPECT_TRUE(window->Copy(true));
+    EXPECT_EQ(probe->m_Calls, (std::vector<std::string>{"Copy(1)", "Copy(0)"}));
+    // The focused control takes what it can.
+    EXPECT_TRUE(window->Delete(true));
+    EXPECT_EQ(probe->m_Calls.size(), 2u);
+}
+
+TEST_F(PropertyWindowTest, CaptionsNameTheFileAndClass)
+{
+    const struct
+    {
+        const char* file;
+        const char* caption;
+    } cases[] = {
+        {"Resources/-Brick Blue/Properties.txt", "Brick Blue : CSequence"},
+        {"Resources\\Sequences\\Idle\\PROPERTIES.TXT", "Idle : CSequence"},
+        {"Data/Styles/Common/Blue.BrickStyleSheet", "Blue : CSequence"},
+        {"ab", "ab : CSequence"},
+        {"a.b.c", "a.b : CSequence"},
+        {"", "CSequence"},
+    };
+    for (const auto& entry : cases)
+        EXPECT_STREQ(MakePropertyWindowCaption(CString(entry.file), "CSequence").GetText(), entry.caption)
+            << entry.file;
+}
+
+TEST_F(PropertyWindowTest, TheWindowCaptionUsesTheFileContextsFile)
+{
+    CInspectedThing thing;
+    GiveFile(&thing, "Blue.BrickStyleSheet");
+    EXPECT_STREQ(Open(&thing)->GetText().GetText(), "Blue : CInspectedThing");
+    Close();
+    FileNames().clear();
+    EXPECT_STREQ(Open(&thing)->GetText().GetText(), "CInspectedThing");
+}
+
+// A window hidden (under a target picker) when it closed stores that, but
+// the next one opens shown all the same.
+TEST_F(PropertyWindowTest, AWindowClosedWhileHiddenDoesNotOpenTheNextHidden)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    window->MoveTo(33, 44);
+    window->Show(false, false);
+    Close();
+    window = Open(&thing);
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_EQ(window->GetRect().left, 33);
+    EXPECT_EQ(window->GetRect().top, 44);
+}
+
+TEST_F(PropertyWindowTest, ARefusedSaveSaysSoAndKeepsTheEdits)
+{
+    CInspectedThing thing;
+    GiveFile(&thing, "locked.txt");
+    ASSERT_EQ(chmod(FileNames()[&thing].c_str(), 0444), 0);
+    m_pTree->HoldKey(SCAN_LEFT_SHIFT);
+    Open(&thing);
+    m_pTree->ReleaseKey(SCAN_LEFT_SHIFT);
+    thing.m_Score = 99;
+    Close();
+    CJMessageBox* box = FindMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(FindTextHolding(box, "Your changes to " + FileNames()[&thing] + " could not be saved."), nullptr);
+    EXPECT_EQ(thing.m_Score, 99);
+    EXPECT_EQ(m_Folder.ReadFile("locked.txt"), "");
+    {
+        CDeferredDestroyScope scope;
+        box->Destroy();
+    }
+    // A read-only window that could change nothing says nothing.
+    Open(&thing);
+    Close();
+    EXPECT_EQ(FindMessageBox(), nullptr);
+    chmod(FileNames()[&thing].c_str(), 0644);
+}
+
+// The close's save goes through the durable writer: a program killed
+// while a window closes leaves the file's old or new text, never a part.
+TEST_F(PropertyWindowTest, KilledDuringTheClosesSaveTheFileHoldsOldOrNewText)
+{
+    CInspectedThing thing;
+    GiveFile(&thing, "thing.txt");
+    // Long enough that a kill lands inside a write.
+    thing.m_Name = CString('n', 200000);
+    std::string texts[2];
+    for (int32_t state = 0; state < 2; state++)
+    {
+        thing.m_Score = state;
+        Open(&thing);
+        Close();
+        texts[state] = m_Folder.ReadFile("thing.txt");
+    }
+    ASSERT_NE(texts[0], texts[1]);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<uint32_t> delay(0, 30000);
+    for (int32_t kill = 0; kill < 10; kill++)
+    {
+        ASSERT_TRUE(KillWhileSaving(
+            [&](uint32_t round) {
+            Open(&thing);
+            thing.m_Score = static_cast<int32_t>(round % 2);
+            Close();
+            },
+            delay(random)));
+        const std::string held = m_Folder.ReadFile("thing.txt");
+        EXPECT_TRUE(held == texts[0] || held == texts[1]) << "kill " << kill << ": " << held.size() << " bytes";
+    }
+}
+
+// The close box ends the window inside its own command; the save and the
+// history are done before the toolkit frees it.
+TEST_F(PropertyWindowTest, TheCloseBoxClosesAndSaves)
+{
+    CInspectedThing thing;
+    GiveFile(&thing, "thing.txt");
+    thing.m_Score = 23;
+    CPropertyWindow* window = Open(&thing);
+    window->GetTabControl()->SelectPage(1);
+    const CPoint box = CPoint{(window->GetCloseBox()->GetScreenRect().left + window->GetCloseBox()->GetScreenRect().right) / 2,
+                              (window->GetCloseBox()->GetScreenRect().top + window->GetCloseBox()->GetScreenRect().bottom) / 2};
+    m_pTree->Press(0, box.x, box.y);
+    m_pTree->Release(0, box.x, box.y);
+    EXPECT_EQ(GetOpenPropertyWindow(), nullptr);
+    EXPECT_NE(m_Folder.ReadFile("thing.txt").find("Score=23"), std::string::npos);
+    EXPECT_EQ(CPropertyHistory::Get().GetNewest()->m_Tab, 1);
+}

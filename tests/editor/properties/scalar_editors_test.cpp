@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "editor/properties/editors/check_box_property_editor.h"
+#include "editor/properties/editors/named_number_editor.h"
+#include "editor/properties/editors/string_property_editor.h"
+#include "engine/core/localization/localization_table.h"
+#include "engine/object/class_info.h"
+#include "engine/object/object.h"
+#include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/int64_property.h"
+#include "engine/object/properties/scalars/int_property.h"
+#include "engine/object/properties/scalars/string_property.h"
+#include "engine/object/properties/scalars/text_property.h"
+#include "engine/object/properties/scalars/unit_converter.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
+#include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/spin_box.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/key_codes.h"
+#include "tests/editor/properties/property_window_fixture.h"
+
+// One property of every scalar kind the editors serve.
+class CEditedScalars : public CObject
+{
+    VP_DECLARE_CLASS(CEditedScalars)
+public:
+    CEditedScalars() { ConstructProperties(SGetClassInfo()); }
+    ~CEditedScalars() override { DestroyProperties(SGetClassInfo()); }
+
+    // Records whether the localization's token check was on while storing.
+    void SetTitle(const char* text)
+    {
+        const bool checking = CLocalizationTable::SetTokenCheckEnabled(false);
+        CLocalizationTable::SetTokenCheckEnabled(checking);
+        m_TokenCheckWhileStoring = checking;
+        std::free(m_pTitle);
+        m_pTitle = text != nullptr ? strdup(text) : nullptr;
+    }
+
+    // Stays off whatever is asked.
+    void SetRefused(bool) { m_Refused = false; }
+
+    char* m_pTitle;
+    char* m_pEmpty;
+    CString m_Text;
+    int32_t m_Count;
+    float m_Half;
+    uint32_t m_RepeatLimit;
+    float m_Stop;
+    float m_Angle;
+    int64_t m_StartTime;
+    bool m_Refused;
+    uint32_t m_Flags;
+    bool m_TokenCheckWhileStoring = true;
+};
+
+VP_IMPLEMENT_CLASS(CEditedScalars, CObject, 1.0f)
+
+void CEditedScalars::RegisterProperties(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(
+        new StringProperty("Title", VP_MEMBER(m_pTitle), EDITOR_EDITABLE, "game", VP_SETTER(SetTitle)));
+    classInfo->AddProperty(new StringProperty("Empty", VP_MEMBER(m_pEmpty), EDITOR_EDITABLE, "", nullptr));
+    classInfo->AddProperty(new TextProperty("Text", VP_MEMBER(m_Text), EDITOR_EDITABLE, ""));
+    classInfo->AddProperty(new IntProperty("Count", "Bricks", VP_MEMBER(m_Count), EDITOR_EDITABLE, 0, nullptr, 0, 0));
+    classInfo->AddProperty(
+        new FloatProperty("Half", VP_MEMBER(m_Half), EDITOR_EDITABLE, 0.0f, nullptr, 0.0f, 10.0f, 0.0f));
+    UnsignedIntProperty* repeatLimit =
+        new UnsignedIntProperty("Repeat Limit", VP_MEMBER(m_RepeatLimit), EDITOR_EDITABLE, 1, nullptr, 1, 9999999);
+    repeatLimit->AddNamedValue(0, "Unlimited");
+    classInfo->AddProperty(repeatLimit);
+    FloatProperty* stop = new FloatProperty("Stop", "After Loop", VP_MEMBER(m_Stop), EDITOR_EDITABLE, 0.0f, nullptr,
+                                            0.0f, 999999.0f, 0.25f);
+    stop->AddNamedValue(-1.0f, "At End");
+    stop->AddNamedValue(-2.0f, "Never");
+    classInfo->AddProperty(stop);
+    FloatProperty* angle = new FloatProperty("Turning Rate", "Degrees", VP_MEMBER(m_Angle), EDITOR_EDITABLE, 0.0f,
+                                             nullptr, 0.0f, 0.0f, 1.0f);
+    angle->SetConverter(&g_DegreesConverter);
+    classInfo->AddProperty(angle);
+    classInfo->AddProperty(
+        new Int64Property("Start Time", VP_MEMBER(m_StartTime), EDITOR_EDITABLE, 0, nullptr, 0, 0, 1));
+    classInfo->AddProperty(
+        new BoolProperty("Refused", VP_MEMBER(m_Refused), EDITOR_EDITABLE, false, VP_SETTER(SetRefused)));
+    classInfo->AddProperty(new BitFlagProperty("Shadow", VP_MEMBER(m_Flags), 0x10, EDITOR_EDITABLE, false, nullptr));
+}
+
+namespace {
+const char* const WIDE_SAMPLE = "Max Edit Field Width Example Text WWW";
+const char* const EMPTY_SAMPLE = "Let's give them some room";
+
+class ScalarEditors : public PropertyWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        PropertyWindowFixture::SetUp();
+        m_Object.SetDefaults();
+        m_Object.m_RepeatLimit = 0;
+        m_Object.m_Stop = -2.0f;
+        m_Object.m_Angle = 0.5f;
+        m_Object.m_StartTime = 1234567890123456789;
+        m_Object.m_Flags = 0x3;
+        m_pWindow = Open(&m_Object);
+    }
+
+    template <typename Editor>
+    Editor* EditorOf(const char* name)
+    {
+        PropertyEditor* editor = EditorNamed(m_pWindow, name);
+        EXPECT_NE(editor, nullptr) << name;
+        return static_cast<Editor*>(editor);
+    }
+
+    // A control's command, as the toolkit delivers it.
+    void Send(CJWindow* source, int32_t code)
+    {
+        CDeferredDestroyScope scope;
+        source->GetParent()->OnCommand(source, code);
+    }
+
+    void Click(CJButton* button)
+    {
+        CDeferredDestroyScope scope;
+        button->Click();
+    }
+
+    int32_t SampleWidth(const char* sample)
+    {
+        CJEditBox box(&m_pTree->Root(), sample);
+        return box.GetWidth();
+    }
+
+    CEditedScalars m_Object;
+    CPropertyWindow* m_pWindow = nullptr;
+};
+} // namespace
+
+TEST_F(ScalarEditors, TextBoxesAreSizedBySamplesAndShowTheValue)
+{
+    const struct
+    {
+        const char* property;
+        const char* sample;
+        const char* shown;
+    } cases[] = {
+        {"Title", WIDE_SAMPLE, "game"},
+        {"Empty", EMPTY_SAMPLE, ""},
+        {"Text", EMPTY_SAMPLE, ""},
+    };
+    for (const auto& entry : cases)
+    {
+        CJEditBox* box = EditorOf<StringPropertyEditor>(entry.property)->GetEditBox();
+        ASSERT_NE(box, nullptr) << entry.property;
+        EXPECT_EQ(box->GetWidth(), SampleWidth(entry.sample)) << entry.property;
+        EXPECT_STREQ(box->GetText().GetText(), entry.shown) << entry.property;
+        EXPECT_EQ(box->GetRect().top, EditorNamed(m_pWindow, entry.property)->GetLabelWindow()->GetRect().top);
+    }
+}
+
+TEST_F(ScalarEditors, TypingAppliesTheTextWithTheTokenCheckOff)
+{
+    StringPropertyEditor* title = EditorOf<StringPropertyEditor>("Title");
+    m_pWindow->ShowEditor(title);
+    ASSERT_TRUE(title->GetEditBox()->IsFocused());
+    title->GetEditBox()->SetText(CString());
+    for (char letter : std::string("Gate %s"))
+        m_pTree->Type(letter);
+    EXPECT_STREQ(m_Object.m_pTitle, "Gate %s");
+    EXPECT_FALSE(m_Object.m_TokenCheckWhileStoring);
+    const bool checking = CLocalizationTable::SetTokenCheckEnabled(true);
+    CLocalizationTable::SetTokenCheckEnabled(checking);
+    EXPECT_TRUE(checking);
+}
+
+TEST_F(ScalarEditors, AnIntegerWithoutRangeStepsByOneWithItsUnitAfterIt)
+{
+    IntPropertyEditor* count = EditorOf<IntPropertyEditor>("Count");
+    CJSpinBox* spin = count->GetSpinBox();
+    EXPECT_STREQ(spin->GetText().GetText(), "0");
+    ASSERT_NE(count->GetUnitLabel(), nullptr);
+    EXPECT_STREQ(count->GetUnitLabel()->GetText().GetText(), "Bricks");
+    EXPECT_GE(count->GetUnitLabel()->GetRect().left, spin->GetRect().right);
+    Send(spin->GetUpButton(), 0);
+    EXPECT_EQ(m_Object.m_Count, 1);
+    // No range: far below zero is still a value.
+    spin->SetText(CString("-5000"));
+    Send(spin->GetDownButton(), 0);
+    EXPECT_EQ(m_Object.m_Count, -5001);
+}
+
+TEST_F(ScalarEditors, AFloatWithoutStepStepsByHalf)
+{
+    CJSpinBox* spin = EditorOf<NamedNumberEditor<FloatProperty>>("Half")->GetSpinBox();
+    Send(spin->GetUpButton(), 0);
+    EXPECT_EQ(m_Object.m_Half, 0.5f);
+}
+
+TEST_F(ScalarEditors, ANamedValueShowsItsButtonAndTypingChoosesTheCustomOne)
+{
+    auto* repeat = EditorOf<NamedNumberEditor<UnsignedIntProperty>>("Repeat Limit");
+    ASSERT_EQ(repeat->GetNamedButtonCount(), 1u);
+    EXPECT_STREQ(repeat->GetNamedButton(0)->GetText().GetText(), "Unlimited");
+    EXPECT_NE(repeat->GetNamedButton(0)->GetChecked(), 0);
+    EXPECT_EQ(repeat->GetCustomButton()->GetChecked(), 0);
+    EXPECT_STREQ(repeat->GetSpinBox()->GetText().GetText(), "");
+    repeat->GetSpinBox()->SetText(CString("5"));
+    Send(repeat->GetSpinBox()->GetEditBox(), 1);
+    EXPECT_EQ(m_Object.m_RepeatLimit, 5u);
+    EXPECT_NE(repeat->GetCustomButton()->GetChecked(), 0);
+    EXPECT_EQ(repeat->GetNamedButton(0)->GetChecked(), 0);
+    // Back to the name: stored, and the number goes.
+    Click(repeat->GetNamedButton(0));
+    EXPECT_EQ(m_Object.m_RepeatLimit, 0u);
+    EXPECT_STREQ(repeat->GetSpinBox()->GetText().GetText(), "");
+}
+
+TEST_F(ScalarEditors, TheCustomButtonStoresTheDefaultAndShowsIt)
+{
+    auto* stop = EditorOf<NamedNumberEditor<FloatProperty>>("Stop");
+    ASSERT_EQ(stop->GetNamedButtonCount(), 2u);
+    EXPECT_NE(stop->GetNamedButton(1)->GetChecked(), 0);
+    Click(stop->GetCustomButton());
+    EXPECT_EQ(m_Object.m_Stop, 0.0f);
+    EXPECT_STREQ(stop->GetSpinBox()->GetText().GetText(), "0");
+}
+
+// With a unit the names come first and the unit captions the custom
+// button before the number; without one the custom button leads.
+TEST_F(ScalarEditors, NamedButtonsStandInBothOrders)
+{
+    auto* stop = EditorOf<NamedNumberEditor<FloatProperty>>("Stop");
+    EXPECT_STREQ(stop->GetCustomButton()->GetText().GetText(), "After Loop");
+    EXPECT_LT(stop->GetNamedButton(0)->GetRect().left, stop->GetNamedButton(1)->GetRect().left);
+    EXPECT_LT(stop->GetNamedButton(1)->GetRect().left, stop->GetCustomButton()->GetRect().left);
+    EXPECT_LT(stop->GetCustomButton()->GetRect().left, stop->GetSpinBox()->GetRect().left);
+
+    auto* repeat = EditorOf<NamedNumberEditor<UnsignedIntProperty>>("Repeat Limit");
+    EXPECT_STREQ(repeat->GetCustomButton()->GetText().GetText(), "");
+    EXPECT_LT(repeat->GetCustomButton()->GetRect().left, repeat->GetSpinBox()->GetRect().left);
+    EXPECT_LT(repeat->GetSpinBox()->GetRect().left, repeat->GetNamedButton(0)->GetRect().left);
+}
+
+TEST_F(ScalarEditors, ConvertedValuesAreShownAndStoredBack)
+{
+    auto* angle = EditorOf<NamedNumberEditor<FloatProperty>>("Turning Rate");
+    EXPECT_FLOAT_EQ(angle->GetSpinBox()->GetTextAsFloat(), g_DegreesConverter.ToDisplay(0.5f));
+    angle->GetSpinBox()->SetText(CString("90"));
+    Send(angle->GetSpinBox()->GetEditBox(), 1);
+    EXPECT_FLOAT_EQ(m_Object.m_Angle, g_DegreesConverter.FromDisplay(90.0f));
+}
+
+TEST_F(ScalarEditors, SixtyFourBitNumbersKeepEveryDigit)
+{
+    auto* start = EditorOf<NamedNumberEditor<Int64Property>>("Start Time");
+    EXPECT_STREQ(start->GetSpinBox()->GetText().GetText(), "1234567890123456789");
+    start->GetSpinBox()->SetText(CString("9007199254740993"));
+    Send(start->GetSpinBox()->GetEditBox(), 1);
+    EXPECT_EQ(m_Object.m_StartTime, 9007199254740993);
+}
+
+TEST_F(ScalarEditors, ARefusedTickRebuildsTheWindowShowingTheValue)
+{
+    auto* refused = EditorOf<CheckBoxPropertyEditor<BoolProperty>>("Refused");
+    Click(refused->GetCheckBox());
+    EXPECT_FALSE(m_Object.m_Refused);
+    CPropertyWindow* rebuilt = GetOpenPropertyWindow();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, m_pWindow);
+    m_pWindow = rebuilt;
+    EXPECT_EQ(EditorOf<CheckBoxPropertyEditor<BoolProperty>>("Refused")->GetCheckBox()->GetChecked(), 0);
+}
+
+TEST_F(ScalarEditors, ABitFlagSetsAndClearsItsMaskOnly)
+{
+    auto* shadow = EditorOf<CheckBoxPropertyEditor<BitFlagProperty>>("Shadow");
+    EXPECT_EQ(shadow->GetCheckBox()->GetChecked(), 0);
+    Click(shadow->GetCheckBox());
+    EXPECT_EQ(m_Object.m_Flags, 0x13u);
+    Click(shadow->GetCheckBox());
+    EXPECT_EQ(m_Object.m_Flags, 0x3u);
+    EXPECT_EQ(GetOpenPropertyWindow(), m_pWindow);
+}
+
+TEST_F(ScalarEditors, NoScalarEditorOffersTheClipboard)
+{
+    for (const char* name : {"Title", "Count", "Repeat Limit", "Stop", "Start Time", "Refused", "Shadow"})
+        EXPECT_FALSE(EditorNamed(m_pWindow, name)->IsClipboardEnabled()) << name;
+}
+
+TEST_F(ScalarEditors, SetRangeNarrowsTheSpinBoxToTenthSteps)
+{
+    IntPropertyEditor* count = EditorOf<IntPropertyEditor>("Count");
+    count->SetRange(2.0f, 3.0f);
+    count->GetSpinBox()->SetText(CString("2"));
+    Send(count->GetSpinBox()->GetUpButton(), 0);
+    EXPECT_FLOAT_EQ(count->GetSpinBox()->GetTextAsFloat(), 2.1f);
+    count->GetSpinBox()->SetText(CString("3"));
+    Send(count->GetSpinBox()->GetUpButton(), 0);
+    EXPECT_FLOAT_EQ(count->GetSpinBox()->GetTextAsFloat(), 3.0f);
+}
+
+// As a person at the keyboard: a press on the row's label gives its box
+// the focus, and Space ticks it.
+TEST_F(ScalarEditors, SpaceTicksTheBoxOfTheLabelPressed)
+{
+    // Buttons take Space only in the editor; the fixture restores the hook.
+    GetEditorHooks().IsLevelEditorOpen = [] { return true; };
+    auto* shadow = EditorOf<CheckBoxPropertyEditor<BitFlagProperty>>("Shadow");
+    const CRect label = shadow->GetLabelWindow()->GetScreenRect();
+    m_pTree->Press(0, (label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    m_pTree->Release(0, (label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    ASSERT_TRUE(shadow->GetCheckBox()->IsFocused());
+    m_pTree->Type(KEY_SPACE);
+    EXPECT_EQ(m_Object.m_Flags, 0x13u);
+}
