@@ -18,6 +18,13 @@ CJWindow* PaletteOf(CLevelEditorWindow& editor)
 }
 } // namespace
 
+void OpenAssetDependencyBrowser(CJWindow* owner, int32_t listIndex, int32_t itemIndex)
+{
+    auto* browser = new CAssetDependencyBrowser(owner);
+    owner->AddChildFront(browser);
+    browser->SelectItem(listIndex, itemIndex);
+}
+
 void EditorCommandAssetDependencyBrowser(CLevelEditorWindow& editor)
 {
     editor.AddChildFront(new CAssetDependencyBrowser(PaletteOf(editor)));

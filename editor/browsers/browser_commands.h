@@ -1,6 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
+class CJWindow;
 class CLevelEditorWindow;
+
+// The asset dependency browser at the front of the owner, with the item of
+// the registered list selected and its references searched: the road of
+// every "Brows Asset Dependencies" row.
+void OpenAssetDependencyBrowser(CJWindow* owner, int32_t listIndex, int32_t itemIndex);
 
 // The editor's ways into its browsers (keys 'A', 'L', 'B' and the Edit
 // menu): each opens a new browser at the front of the open editor, where

@@ -1,6 +1,6 @@
 // The image browser's context menu, and the new item it may create.
 
-#include "editor/browsers/asset_dependency_browser.h"
+#include "editor/browsers/browser_commands.h"
 #include "editor/browsers/image_browser.h"
 #include "editor/browsers/image_browser_window.h"
 #include "editor/browsers/registry_list_choice.h"
@@ -33,9 +33,7 @@ void CImageBrowser::OpenContextMenu()
             [this] {
                 VirtualArray* list = m_pGrid->GetList();
                 CJWindow* owner = m_pParent != nullptr ? m_pParent : this;
-                auto* browser = new CAssetDependencyBrowser(owner);
-                owner->AddChildFront(browser);
-                browser->SelectItem(GetListRegistry().IndexOf(list), GetSelectedItem());
+                OpenAssetDependencyBrowser(owner, GetListRegistry().IndexOf(list), GetSelectedItem());
             },
             hasSelection),
         0));

@@ -1,6 +1,6 @@
 #include "editor/properties/property_window.h"
 
-#include "editor/properties/asset_dependency_link.h"
+#include "editor/browsers/browser_commands.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/class_info.h"
@@ -79,7 +79,7 @@ void CPropertyWindow::BrowseAssetDependencies()
     int32_t list = 0;
     int32_t item = 0;
     if (GetListRegistry().FindObject(m_pObject, list, item) && m_pParent != nullptr)
-        BrowseAssetDependenciesOf(m_pParent, list, item);
+        OpenAssetDependencyBrowser(m_pParent, list, item);
 }
 
 // The window is built again around the new value, on the same tab and
