@@ -25,6 +25,9 @@ fi
 run_folder="$(mktemp -d)"
 trap 'rm -rf "$run_folder"' EXIT
 cp -a "$build_dir/game/." "$run_folder/"
+# The folder as it ships: without the conversions a run or the generator
+# left in it, so each run converts its pictures as the first run does.
+rm -rf "$run_folder/Data/Cache"
 mkdir -p "$run_folder/.runtime" "$run_folder/.config"
 if ((headless)); then
   export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1

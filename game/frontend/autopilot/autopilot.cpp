@@ -36,6 +36,9 @@ const int32_t CLIP_BOTTOM = 600;
 // keeps, inside the playfield.
 const int32_t SPACE_SCAN_CODE = 57;
 const int32_t FOLLOW_POINTER_Y = 300;
+// A tutorial page swallows keys for its first second: Space comes once it
+// has stood this many passes.
+const int32_t TUTORIAL_PAGE_PASSES = 70;
 
 int32_t Number(const std::string& word)
 {
@@ -168,8 +171,11 @@ void CAutopilot::Step()
         m_PendingScreenshot.clear();
     }
     m_Pass++;
-    if (m_FollowingBall)
+    // A click's press and release land on one point: the follower waits.
+    if (m_FollowingBall && m_ClickButton == 0)
         FollowBall();
+    if (m_DismissingTutorials)
+        DismissTutorialPage();
     while (m_Next < m_Commands.size() && !m_Finished)
     {
         if (!Run(m_Commands[m_Next]))
@@ -368,7 +374,7 @@ bool CAutopilot::Run(const AutopilotCommand& command)
     else if (name == "quit")
         PostWindowClose(GetMainWindow());
     else if (name == "tutorials")
-        DismissTutorialPages();
+        m_DismissingTutorials = true;
     return false;
 }
 
@@ -394,6 +400,21 @@ void CAutopilot::ReleaseShoot()
         return;
     InjectKey(SPACE_SCAN_CODE, false);
     m_ShootDown = false;
+}
+
+void CAutopilot::DismissTutorialPage()
+{
+    if (!IsTutorialPageOpen())
+    {
+        m_TutorialPagePasses = 0;
+        return;
+    }
+    // Counted on past the press, so the fading page gets no second one.
+    if (++m_TutorialPagePasses == TUTORIAL_PAGE_PASSES)
+    {
+        InjectKey(SPACE_SCAN_CODE, true);
+        InjectKey(SPACE_SCAN_CODE, false);
+    }
 }
 
 void CAutopilot::AfterDraw(const CFrameInterface& frame)
