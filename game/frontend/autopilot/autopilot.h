@@ -54,6 +54,8 @@ private:
     bool Evaluate(const std::vector<std::string>& words) const;
     // The second half of a click, a pass after its press.
     void ReleaseClick(const AutopilotCommand& command);
+    // False until the drag's release has had its pass.
+    bool Drag(const AutopilotCommand& command);
     void Finish(int exitCode, int32_t line, const std::string& reason);
     bool PressNamedKey(const std::string& name, bool down, bool up);
     // While "follow-ball on": the follower's aim as a pointer move and Space.
