@@ -93,7 +93,7 @@ TEST(LevelEditorScriptSession, TheScriptedEditSavesTheSameRoundEveryRun)
     ReplaceOnce(undone, "Brick Position=182.000000,89.000000\r\n", "Brick Position=157.000000,89.000000\r\n");
     EXPECT_EQ(undone, generated);
 
-    for (int run = 0; run < 2; run++)
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);
         ScopedTempFolder folder;

@@ -93,7 +93,7 @@ TEST(FollowBallSession, TheFollowerPlaysAGameStartedFromTheMenus)
     }
     EXPECT_GT(count, 1800);
 
-    for (int run = 0; run < 2; run++)
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);
         ScopedTempFolder folder;

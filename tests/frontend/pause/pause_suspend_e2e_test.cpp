@@ -206,7 +206,7 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
 
     // The program, run twice by scripts/autopilot.sh, takes the same
     // pictures as the in-process session.
-    for (int run = 0; run < 2; run++)
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);
         ScopedTempFolder folder;

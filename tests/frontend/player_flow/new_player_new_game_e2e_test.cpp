@@ -154,7 +154,7 @@ TEST(NewPlayerNewGameSession, ANewPlayerStartsAGameAndResumesItLater)
     EXPECT_NEAR((page.left + page.right) / 2, 300, 1);
     EXPECT_NEAR((page.top + page.bottom) / 2, 300, 1);
 
-    for (int run = 0; run < 2; run++)
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);
         ScopedTempFolder folder;
