@@ -4,90 +4,20 @@
 // of a 16.67 ms frame; the vertex snap of 20 selected bricks among 300; and
 // the clipboard's class query for a copied 300-brick selection, answered
 // from its cache and read afresh as after every change of the clipboard.
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
-
-#include "content/content_items.h"
-#include "content/content_tree.h"
+#include "bench/support/editor_session.h"
 #include "editor/clipboard/object_clipboard.h"
-#include "editor/install/level_editor_install.h"
 #include "editor/window/level_editor_window.h"
-#include "engine/app/game_services.h"
-#include "engine/core/settings/paths.h"
 #include "engine/platform/display/clipboard.h"
-#include "engine/ui/screen/screen_window.h"
-#include "engine/ui/tree/window_toolkit.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/quick_slide_shows.h"
-#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
-
-class CSilentServices : public CGameServices
-{
-public:
-    bool StartSound(const char*) override { return false; }
-    void StopSoundCallbacks() override {}
-    void ShutDownSound() override {}
-};
-
-// The program started over the generated content, with the editor open
-// over the standard set's first round, once for every benchmark.
-struct CEditorSession
-{
-    CEditorSession()
-    {
-        CContentTree tree;
-        uint32_t changed = 0;
-        if (!GenerateContent(folder.Path(), tree, changed) || chdir(folder.Path().c_str()) != 0)
-            return;
-        SetDataFolder(".");
-        setenv("XDG_CONFIG_HOME", (folder.Path() + "config").c_str(), 1);
-        SetGameServices(&services);
-        InstallWindowToolkit();
-        InstallLevelEditor();
-        display.SetModes({{800, 600, 16}});
-        CGameController::Create();
-        CGameController* controller = GetGameController();
-        controller->SetRunning(true);
-        for (int32_t frame = 0; frame < 120; frame++)
-        {
-            controller->Update(kStep);
-            controller->Draw();
-        }
-        for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-        {
-            if (child->IsInputCaptureWindow())
-                child->Close();
-        }
-        if (!controller->StartNewGame(1, 0))
-            return;
-        OpenLevelEditor();
-        editor = GetLevelEditor();
-    }
-
-    ScopedTempFolder folder;
-    CSilentServices services;
-    FakeDisplayDevice display;
-    ScopedQuickSlideShows quickSlideShows;
-    CLevelEditorWindow* editor = nullptr;
-};
-
-CEditorSession& GetSession()
-{
-    static CEditorSession s_Session;
-    return s_Session;
-}
+using bench_editor::GetSession;
 
 // Pads the round with copies of its bricks in a grid, or drops the last
 // ones, to the count, and lays it out again.

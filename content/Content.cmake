@@ -74,9 +74,11 @@ endforeach()
 if(TARGET controller_draw_bench)
   target_link_libraries(controller_draw_bench PRIVATE vp_content_items)
 endif()
-if(TARGET editor_bench)
-  target_link_libraries(editor_bench PRIVATE vp_content_items)
-endif()
+foreach(program editor_bench browser_bench)
+  if(TARGET ${program})
+    target_link_libraries(${program} PRIVATE vp_content_items)
+  endif()
+endforeach()
 
 # The main menu's scripted run is also run by the shipped program itself,
 # whose pictures must match the in-process run's.

@@ -3,12 +3,19 @@
 // without a crash, a hang or an overflow; every size is the one the window
 // had or a stored one in 1..32767, and the flags go back as 0 or 1. Two
 // column headers of one dialog load their widths from it: every column
-// keeps its width or takes a stored one in 4..10,000.
+// keeps its width or takes a stored one in 4..10,000. The editor's browsers
+// open over the same text: the dependency browser's two headers in that
+// range, the image browser's split bar within its dialog.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "editor/browsers/asset_dependency_browser.h"
+#include "editor/browsers/image_browser.h"
+#include "editor/browsers/list_browser.h"
+#include "editor/browsers/split_bar.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/column_header.h"
@@ -16,6 +23,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
+#include "tests/support/browser_lists.h"
 
 namespace {
 
@@ -78,6 +86,36 @@ void LoadTwoHeaders(CJWindow* parent)
     }
 }
 
+void CheckHeaderWidths(const CJHeader* header)
+{
+    for (uint32_t column = 0; column < header->GetColumnCount(); ++column)
+    {
+        const int32_t width = header->GetColumnWidth(column);
+        // The last column ends at the header's own width, whatever the others.
+        FuzzCheck(column + 1 == header->GetColumnCount() || (width >= 4 && width <= 10000),
+                  "a browser's column took a width outside 4..10,000");
+    }
+}
+
+// The three browsers over a list of their own.
+void OpenBrowsers(CJWindow* parent)
+{
+    static CBrowserTestList s_Pictures("Fuzz Pictures", {"One", "Folder/Two", "Folder/Deeper/Three"}, false);
+    auto* images = new CImageBrowser(parent, "Image Browser", CImageBrowser::kWithListSelector, "Select", nullptr,
+                                     &s_Pictures);
+    parent->AddChildFront(images);
+    const CSplitBar* bar = images->GetSplitBar();
+    FuzzCheck(bar->GetRect().left >= CImageBrowser::kSplitBarReach &&
+                  bar->GetRect().left <= std::max(CImageBrowser::kSplitBarReach,
+                                                  images->GetWidth() - CImageBrowser::kSplitBarReach),
+              "the split bar was placed outside its range");
+    auto* dependencies = new CAssetDependencyBrowser(parent);
+    parent->AddChildFront(dependencies);
+    CheckHeaderWidths(dependencies->GetUpperHeader());
+    CheckHeaderWidths(dependencies->GetLowerHeader());
+    parent->AddChildFront(new CListBrowser(parent));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -109,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       "a window took a size that is neither its own nor a valid stored one");
         }
         LoadTwoHeaders(parent);
+        OpenBrowsers(parent);
         // Laid out again: the parent centred on the screen, then grown.
         parent->Place(6, nullptr, CJWindow::DEFAULT_GAP, CJWindow::DEFAULT_GAP, 0);
         root->Destroy();

@@ -50,6 +50,20 @@ static void MakeMedGold(CContentTree& tree, const char* item)
                   "CFont\n{\n\tPoint Size=13\n\tGenerated Color=240,200,96,255\n}\n", item);
 }
 
+// The image browser's cell labels.
+static void MakeSmallGold(CContentTree& tree, const char* item)
+{
+    AddObjectFile(tree, "Resources/Fonts/Small Gold.FONT.TXT",
+                  "CFont\n{\n\tPoint Size=10\n\tGenerated Color=240,200,96,255\n}\n", item);
+}
+
+// The image browser's placeholder text ("Not Loaded").
+static void MakeCharacterDialog(CContentTree& tree, const char* item)
+{
+    AddObjectFile(tree, "Resources/Fonts/Character Dialog.FONT.TXT",
+                  "CFont\n{\n\tPoint Size=12\n\tGenerated Color=232,232,224,255\n}\n", item);
+}
+
 // The score board's numbers while they flash: the numbers' face in white.
 static void MakeHighlightedNumbers(CContentTree& tree, const char* item)
 {
@@ -64,5 +78,8 @@ static CContentItemRegistration s_Tessivue("Resources/Fonts/Tessivue.FONT.TXT", 
 static CContentItemRegistration s_OcrNumbers("Resources/Fonts/OCR Monospaced Numbers.FONT.TXT", MakeOcrNumbers,
                                              CONTENT_OBJECTS);
 static CContentItemRegistration s_MedGold("Resources/Fonts/Med Gold.FONT.TXT", MakeMedGold, CONTENT_OBJECTS);
+static CContentItemRegistration s_SmallGold("Resources/Fonts/Small Gold.FONT.TXT", MakeSmallGold, CONTENT_OBJECTS);
+static CContentItemRegistration s_CharacterDialog("Resources/Fonts/Character Dialog.FONT.TXT", MakeCharacterDialog,
+                                                  CONTENT_OBJECTS);
 static CContentItemRegistration s_HighlightedNumbers("Resources/Fonts/Highlighted Numbers.FONT.TXT",
                                                      MakeHighlightedNumbers, CONTENT_OBJECTS);

@@ -4,7 +4,7 @@
 #include "content/images/picture_table.h"
 #include "content/skins/skin_pictures.h"
 
-// The shared window textures and the browsers' icons, in the "User
+// The shared window textures and the browsers' icons and folder pictures, in the "User
 // Interface Textures" list over "Interface/Textures". Windows whose theme
 // names no texture of its own are tiled with these.
 
@@ -42,6 +42,25 @@ CPicture File()
     return picture;
 }
 
+// The image browser's cell for a sub-folder, as large as a thumbnail cell;
+// the parent folder's carries an arrow pointing up.
+CPicture LargeFolder(bool parent)
+{
+    CPicture picture(64, 52);
+    const CPictureColor rim{150, 110, 30};
+    picture.FillRect(4, 4, 28, 12, rim);
+    picture.FillRect(5, 5, 27, 12, {225, 180, 80});
+    picture.FillRect(2, 10, 62, 50, rim);
+    picture.FillRect(3, 11, 61, 49, {245, 205, 105});
+    picture.FillRect(3, 11, 61, 15, {255, 230, 160});
+    if (parent)
+    {
+        const CPictureColor arrow{90, 60, 20};
+        picture.FillPolygon({32, 18, 44, 32, 37, 32, 37, 45, 27, 45, 27, 32, 20, 32}, arrow);
+    }
+    return picture;
+}
+
 const CPictureRow kTextures[] = {
     {"Window Texture", [] { return GrainedTexture(64, 64, {150, 156, 164}, 0x7E470001u); }, kPlainTextureOptions},
     {"Inactive Window Texture", [] { return GrainedTexture(64, 64, {128, 130, 134}, 0x7E470002u); },
@@ -51,6 +70,8 @@ const CPictureRow kTextures[] = {
     {"Folder Open Icon", [] { return Folder(true); }, kIconOptions},
     {"Folder Closed Icon", [] { return Folder(false); }, kIconOptions},
     {"File Icon", File, kIconOptions},
+    {"Parent Folder", [] { return LargeFolder(true); }, kIconOptions},
+    {"Large Folder", [] { return LargeFolder(false); }, kIconOptions},
 };
 
 } // namespace

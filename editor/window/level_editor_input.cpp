@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "editor/browsers/browser_commands.h"
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/commands/editor_commands.h"
 #include "editor/palette/editor_tool_palette.h"
@@ -340,8 +341,17 @@ bool CLevelEditorWindow::KeyDown(int32_t key)
             return true;
         }
     }
-    switch (key)
+    switch (UpperCaseKey(key))
     {
+    case 'A':
+        EditorCommandAssetDependencyBrowser(*this);
+        return true;
+    case 'L':
+        EditorCommandListBrowser(*this);
+        return true;
+    case 'B':
+        EditorCommandImageBrowser(*this);
+        return true;
     case KEY_INSERT:
         CreateBrickOfPaletteStyle();
         return false;

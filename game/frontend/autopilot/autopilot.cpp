@@ -11,6 +11,7 @@
 #include "engine/app/program_entry.h"
 #include "engine/core/files/crc32.h"
 #include "engine/core/program/main_window.h"
+#include "engine/core/settings/settings.h"
 #include "engine/graphics/images/screenshot.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/platform/display/window_events.h"
@@ -215,6 +216,12 @@ bool CAutopilot::Evaluate(const std::vector<std::string>& words) const
     }
     if (kind == "file")
         return std::ifstream(words[1]).is_open();
+    if (kind == "setting")
+    {
+        CString value;
+        ReadSettingString(GetGeneralSettings().GetFileName(), words[1].c_str(), words[2].c_str(), value);
+        return words[3] == value.GetText();
+    }
     return false;
 }
 
@@ -302,6 +309,7 @@ bool CAutopilot::Run(const AutopilotCommand& command)
             return true;
         const int32_t limit = w.size() > (w[0] == "no-window" ? 1u
                                           : w[0] == "score"   ? 3u
+                                          : w[0] == "setting" ? 4u
                                                               : 2u)
                                   ? Number(w.back())
                                   : DEFAULT_WAIT_LIMIT;

@@ -93,6 +93,15 @@ bool CheckCondition(const std::vector<std::string>& words, size_t first, size_t&
             return false;
         }
     }
+    else if (kind == "setting")
+    {
+        used = 4;
+        if (words.size() <= first + 3)
+        {
+            error = "setting condition is \"setting SECTION KEY VALUE\"";
+            return false;
+        }
+    }
     else if (kind == "recorder")
     {
         if (words.size() <= first + 1 ||

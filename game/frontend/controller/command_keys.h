@@ -4,6 +4,7 @@
 
 // The engine key codes of the controller's command keys.
 constexpr int32_t kKeyF5 = 2;
+constexpr int32_t kKeyF1 = 19;
 constexpr int32_t kKeyF7 = 21;
 constexpr int32_t kKeyF10 = 25;
 constexpr int32_t kKeyF11 = 26;

@@ -18,6 +18,7 @@
 #include "game/frontend/commercials/commercial.h"
 #include "game/frontend/controller/command_keys.h"
 #include "game/frontend/controller/screenshot_files.h"
+#include "game/frontend/controls/config_control_window.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
@@ -88,6 +89,11 @@ bool CGameController::OnCharacterTyped(int32_t keyCode)
     }
     switch (keyCode)
     {
+    case kKeyF1:
+        // Capture allowed: the player binds keys right there. Nothing
+        // opens while a controls window is open.
+        OpenConfigControlWindow(0, nullptr, true);
+        break;
     case kKeyF5:
         SwitchBackgroundDetail();
         PlaySound("Button Switch.wav");

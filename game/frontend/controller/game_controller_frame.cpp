@@ -14,6 +14,7 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/screen/on_screen_message.h"
 #include "engine/graphics/screen/screen_frame.h"
+#include "engine/ui/screen/screen_window.h"
 #include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/commercials/commercial.h"
 #include "game/frontend/controller/controller_rules.h"
@@ -132,7 +133,10 @@ bool CGameController::Draw()
     }
     PaintDirtyArea();
     m_pDirtyRectFrame->RestoreDirtyCells();
-    GetMouseState().SetPointerVisible(QueryScreenWindow(0));
+    // Windows show the pointer, unless the root's input is suspended (a
+    // binding is being captured).
+    CScreenWindow* root = GetScreenWindow();
+    GetMouseState().SetPointerVisible(QueryScreenWindow(0) && root != nullptr && root->IsInputEnabled());
     MarkDrawStart();
     DrawPlayfieldPart();
     DrawWindows();

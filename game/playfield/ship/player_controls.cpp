@@ -39,7 +39,10 @@ CPlayerControls::CPlayerControls(int32_t playerIndex, int32_t defaultControllerN
     m_NextJoystickCheckTime = m_Now + JOYSTICK_CHECK_MILLISECONDS;
 }
 
-CPlayerControls::~CPlayerControls() = default;
+CPlayerControls::~CPlayerControls()
+{
+    SetCapturing(false);
+}
 
 void CPlayerControls::SetActionInfo(int32_t action, const CString& group, const CString& name, int32_t kind,
                                     int32_t repeatDelay, int32_t minimumPressInterval)
@@ -107,7 +110,9 @@ void CPlayerControls::RecomputeConflicts()
 void CPlayerControls::Poll(bool ignoreMouseButtons)
 {
     m_Now = GetTickCount();
-    if (m_Capturing)
+    // The keys pressed during a capture are the capture's: a poll of any
+    // set would take their pressed marks before the capture sees them.
+    if (s_pCapturingSet != nullptr)
         return;
     if (m_CheckJoystickOnNextPoll)
     {

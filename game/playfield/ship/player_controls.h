@@ -70,8 +70,9 @@ public:
     void SetBinding(int32_t action, int32_t key, int32_t modifier, uint32_t joystickMask, uint32_t mouseMask);
     void RecomputeConflicts();
 
-    // Once per update step. Mouse buttons are ignored while a window is
-    // open, so clicks in it do not shoot. Allocates nothing.
+    // Once per update step; nothing while any set captures a binding.
+    // Mouse buttons are ignored while a window is open, so clicks in it do
+    // not shoot. Allocates nothing.
     void Poll(bool ignoreMouseButtons);
     // This step's filtered bit: a press action is down on its first step.
     bool IsActionDown(int32_t action) const { return m_ActionBits[static_cast<uint32_t>(action)] != 0; }
@@ -121,6 +122,7 @@ private:
     void FilterByKind(uint32_t action);
     bool IsReservedKey(int32_t key) const;
     uint32_t ReadCaptureMouse(const ActionBinding& binding) const;
+    void SetCapturing(bool capturing);
     void GetControllerKeyName(CString& out) const;
     void GetBindingKeyName(int32_t action, CString& out) const;
 
@@ -140,6 +142,8 @@ private:
     std::unique_ptr<CJoystick> m_pJoystick;
     bool m_CheckJoystickOnNextPoll;
     bool m_Capturing = false;
+    // The set whose capture is in progress; no set polls meanwhile.
+    static CPlayerControls* s_pCapturingSet;
     ActionBinding m_CaptureBackup;
     CString m_DeviceName;
     uint32_t m_NextJoystickCheckTime;

@@ -44,6 +44,17 @@ uint32_t CPlayerControls::ReadCaptureMouse(const ActionBinding& binding) const
     return state;
 }
 
+CPlayerControls* CPlayerControls::s_pCapturingSet = nullptr;
+
+void CPlayerControls::SetCapturing(bool capturing)
+{
+    m_Capturing = capturing;
+    if (capturing)
+        s_pCapturingSet = this;
+    else if (s_pCapturingSet == this)
+        s_pCapturingSet = nullptr;
+}
+
 bool CPlayerControls::CaptureBinding(int32_t action, bool& restored)
 {
     restored = false;
@@ -51,7 +62,7 @@ bool CPlayerControls::CaptureBinding(int32_t action, bool& restored)
     CKeyboardState& keyboard = GetKeyboardState();
     if (!m_Capturing)
     {
-        m_Capturing = true;
+        SetCapturing(true);
         m_CaptureBackup = binding;
         keyboard.ClearPressedBits(false);
         binding.m_Key = 0;
@@ -65,13 +76,13 @@ bool CPlayerControls::CaptureBinding(int32_t action, bool& restored)
     const ActionBinding& backup = m_CaptureBackup;
     if (key == kDeleteKey)
     {
-        m_Capturing = false;
+        SetCapturing(false);
         SetBinding(action, 0, 0, 0, 0);
         return true;
     }
     if (key == kEscapeKey)
     {
-        m_Capturing = false;
+        SetCapturing(false);
         binding = backup;
         restored = true;
         return true;
@@ -91,21 +102,21 @@ bool CPlayerControls::CaptureBinding(int32_t action, bool& restored)
     }
     if (binding.m_Key != 0 && keyboard.TakeAnyKey() == 0)
     {
-        m_Capturing = false;
+        SetCapturing(false);
         SetBinding(action, binding.m_Key, binding.m_Modifier, backup.m_JoystickMask, backup.m_MouseMask);
         return true;
     }
     binding.m_JoystickMask |= joystickState;
     if (binding.m_JoystickMask != 0 && joystickState == 0)
     {
-        m_Capturing = false;
+        SetCapturing(false);
         SetBinding(action, backup.m_Key, backup.m_Modifier, binding.m_JoystickMask, backup.m_MouseMask);
         return true;
     }
     binding.m_MouseMask |= mouseState;
     if (binding.m_MouseMask != 0 && mouseState == 0)
     {
-        m_Capturing = false;
+        SetCapturing(false);
         SetBinding(action, backup.m_Key, backup.m_Modifier, backup.m_JoystickMask, binding.m_MouseMask);
         return true;
     }

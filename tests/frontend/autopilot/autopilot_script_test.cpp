@@ -3,12 +3,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/settings/settings.h"
 #include "engine/platform/input/system_events.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/autopilot/autopilot_script.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/sdl_input_events.h"
+
+namespace {
+
+// The script run from a file for 20 passes at the most: its exit code, -1
+// when it did not finish, and what it said on stderr.
+int RunForAFewPasses(const ScopedTempFolder& folder, const char* script, std::string& said)
+{
+    folder.WriteFile("script.txt", script);
+    testing::internal::CaptureStderr();
+    CAutopilot autopilot((folder.Path() + "script.txt").c_str());
+    for (int32_t pass = 0; pass < 20 && !autopilot.IsFinished(); pass++)
+        autopilot.Step();
+    said = testing::internal::GetCapturedStderr();
+    return autopilot.IsFinished() ? autopilot.GetExitCode() : -1;
+}
+
+} // namespace
 
 TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
 {
@@ -91,20 +109,45 @@ TEST(AutopilotScript, EndsWithTheCodeOfWhatWentWrong)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.script);
-        folder.WriteFile("script.txt", c.script);
-        testing::internal::CaptureStderr();
-        CAutopilot autopilot((folder.Path() + "script.txt").c_str());
-        for (int32_t pass = 0; pass < 20 && !autopilot.IsFinished(); pass++)
-            autopilot.Step();
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(autopilot.IsFinished());
-        EXPECT_EQ(autopilot.GetExitCode(), c.exitCode);
+        std::string said;
+        EXPECT_EQ(RunForAFewPasses(folder, c.script, said), c.exitCode);
         EXPECT_NE(said.find(c.message), std::string::npos) << said;
     }
     testing::internal::CaptureStderr();
     CAutopilot missing((folder.Path() + "none.txt").c_str());
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(missing.GetExitCode(), CAutopilot::EXIT_BAD_SCRIPT);
+}
+
+// A scripted run checks what a window wrote to the game settings: the value
+// under the section and key, whole.
+TEST(AutopilotScript, ASettingIsExpectedByItsSectionKeyAndWholeValue)
+{
+    StartFakeClock();
+    ScopedTempFolder folder;
+    const std::string previous = GetGeneralSettings().GetFileName();
+    GetGeneralSettings().SetFileName((folder.Path() + "Game.CFG").c_str());
+    WriteSettingString(GetGeneralSettings().GetFileName(), "Pad Control Configuration", "General Shoot", "0,0,1,1");
+    const struct
+    {
+        const char* script;
+        int exitCode;
+    } cases[] = {
+        {"expect setting \"Pad Control Configuration\" \"General Shoot\" \"0,0,1,1\"\n", CAutopilot::EXIT_DONE},
+        {"wait-until setting \"Pad Control Configuration\" \"General Shoot\" \"0,0,1,1\" 3\n", CAutopilot::EXIT_DONE},
+        {"expect setting \"Pad Control Configuration\" \"General Shoot\" \"0,0,1\"\n", CAutopilot::EXIT_CHECK_FAILED},
+        {"wait-until setting \"Pad Control Configuration\" \"General Timeout\" \"\" 3\n", CAutopilot::EXIT_DONE},
+        {"wait-until setting \"Pad Control Configuration\" \"General Shoot\" \"1\" 3\n",
+         CAutopilot::EXIT_CHECK_FAILED},
+        {"expect setting \"Pad Control Configuration\" \"General Shoot\"\n", CAutopilot::EXIT_BAD_SCRIPT},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        std::string said;
+        EXPECT_EQ(RunForAFewPasses(folder, c.script, said), c.exitCode);
+    }
+    GetGeneralSettings().SetFileName(previous.c_str());
 }
 
 // A drag reaches the windows as a hand makes it: the press in one pass, one

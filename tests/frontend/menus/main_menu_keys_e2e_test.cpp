@@ -155,7 +155,10 @@ ProgramRun RunProgram()
     folder.CopyFixture(std::string("autopilot/") + kScript);
     std::filesystem::create_directories(folder.Path() + ".runtime");
     std::filesystem::create_directories(folder.Path() + ".config");
-    const std::string command = "cd '" + folder.Path() + "' && XDG_RUNTIME_DIR=.runtime XDG_CONFIG_HOME=.config " +
+    // Absolute folders: a relative one is not a valid base folder, and the
+    // program would then share its lock with every other run on the machine.
+    const std::string command = "cd '" + folder.Path() + "' && XDG_RUNTIME_DIR='" + folder.Path() +
+                                ".runtime' XDG_CONFIG_HOME='" + folder.Path() + ".config' " +
                                 "VP_FAKE_CLOCK=1 VP_AUTOPILOT='autopilot/" + kScript +
                                 "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 ./vantrell " +
                                 ">/dev/null 2>&1";

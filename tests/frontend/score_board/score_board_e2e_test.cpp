@@ -1,36 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/files/crc32.h"
 #include "engine/core/settings/settings.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/score_board/advertisement_rotator.h"
+#include "tests/support/fake_clock_rerun.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 
 namespace {
-
-// Scripted runs keep their pictures' CRCs only when the fake clock runs from
-// the process's start, as scripts/autopilot.sh starts the program: a run
-// without it runs this test again in a child process that has it.
-bool FakeClockFromStart()
-{
-    const char* fake = std::getenv("VP_FAKE_CLOCK");
-    return fake != nullptr && std::string(fake) == "1";
-}
-
-int RunAgainOnTheFakeClock()
-{
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = "VP_FAKE_CLOCK=1 '" + self + "' --gtest_filter=" +
-                                testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
-                                testing::UnitTest::GetInstance()->current_test_info()->name();
-    return std::system(command.c_str());
-}
 
 std::string ReadFixture(const std::string& name)
 {
@@ -96,9 +77,9 @@ private:
 // are scored the score and the scrolling banner are inked.
 TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
 {
-    if (!FakeClockFromStart())
+    if (!IsFakeClockFromStart())
     {
-        EXPECT_EQ(RunAgainOnTheFakeClock(), 0);
+        EXPECT_EQ(RunCurrentTestOnTheFakeClock(), 0);
         return;
     }
     ScopedMessageBoxCapture boxes;

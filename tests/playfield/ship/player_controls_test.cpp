@@ -272,6 +272,40 @@ TEST_F(PlayerControlsTest, CaptureRestoresClearsChordsAndKeepsOtherDevices)
     EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{0, 0, 0, 0}));
 }
 
+// The game polls all three sets every update, each clearing the pressed
+// marks: while the first player's set captures, no set polls, so a key
+// tapped between two frames reaches the capture.
+TEST_F(PlayerControlsTest, NoSetPollsWhileOneCaptures)
+{
+    std::unique_ptr<CPlayerControls> players[3] = {CreatePlayerControls(0), CreatePlayerControls(1),
+                                                   CreatePlayerControls(2)};
+    CKeyboardState& keyboard = GetKeyboardState();
+    bool restored = false;
+    EXPECT_FALSE(players[0]->CaptureBinding(kTimeout, restored));
+    keyboard.SetKeyDown(kSpace);
+    keyboard.SetKeyUp(kSpace);
+    for (auto& set : players)
+        Step(*set);
+    EXPECT_TRUE(players[0]->CaptureBinding(kTimeout, restored));
+    EXPECT_EQ(Values(*players[0], kTimeout), (std::vector<int64_t>{57, 0, 256, 2}));
+
+    // Once the capture is over the sets poll again: a tap reaches the first.
+    keyboard.SetKeyDown(kSpace);
+    keyboard.SetKeyUp(kSpace);
+    Step(*players[0]);
+    EXPECT_TRUE(players[0]->IsActionDown(kTimeout));
+
+    // A set deleted in the middle of a capture leaves the others polling.
+    EXPECT_FALSE(players[1]->CaptureBinding(kShoot, restored));
+    players[1].reset();
+    Step(*players[0]);
+    keyboard.SetKeyDown(kSpace);
+    keyboard.SetKeyUp(kSpace);
+    g_Nanoseconds += 1000000000;
+    Step(*players[0]);
+    EXPECT_TRUE(players[0]->IsActionDown(kTimeout));
+}
+
 TEST_F(PlayerControlsTest, DescriptionListsKeyJoystickAndMouseOnlyWithAJoystick)
 {
     auto controls = CreatePlayerControls(0);

@@ -1,0 +1,143 @@
+#include "editor/browsers/list_browser.h"
+
+#include "editor/browsers/registry_list_choice.h"
+#include "engine/core/lists/list_registry.h"
+#include "engine/core/localization/localized_string.h"
+#include "engine/object/libraries/new_object_request.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/tree/member_command.h"
+
+namespace {
+CLocalizedString s_ListBrowserTitle("List Browser", "Editor dialog: every registered list and its items");
+CLocalizedString s_Edit("Edit", "Browser button: open the selected item in the property window");
+CLocalizedString s_New("New", "Browser button: create a new item in the selected list");
+constexpr int32_t kSelectorWidthUnits = 100;
+constexpr uint32_t kItemRows = 15;
+constexpr int32_t kPlaceFirst = 1;
+constexpr int32_t kPlaceBelow = 8;
+constexpr int32_t kPlaceCentredBelow = 12;
+constexpr int32_t kPlaceRightOf = 14;
+constexpr int32_t kCentred = 6;
+// ArrangeRow's gap meaning the dialog's own spacing.
+constexpr int32_t kOwnSpacing = -999;
+constexpr int32_t kNarrowestList = 10;
+constexpr int32_t kLowestList = 29;
+constexpr int32_t kNarrowestSelector = 30;
+} // namespace
+
+CListBrowser::CListBrowser(CJWindow* parent)
+    : CJDialog(parent, s_ListBrowserTitle.GetText())
+    , m_pListSelector(nullptr)
+    , m_pItemList(nullptr)
+    , m_pEditButton(nullptr)
+    , m_pNewButton(nullptr)
+    , m_ListBottomSpace(0)
+    , m_ButtonBottomSpace(0)
+    , m_pNewItemRequest(nullptr)
+    , m_pSelectedList(nullptr)
+{
+    AddCloseBox();
+    AddTransparencyToggle();
+    AddResizeGrip();
+    m_pListSelector = new CJDropDown(this, &GetListRegistry(), kSelectorWidthUnits, nullptr);
+    AddChild(m_pListSelector, kPlaceFirst);
+    SelectStoredList(m_pListSelector, GetText());
+    m_pItemList = new CJListBox(this, static_cast<CTreeSource*>(nullptr), nullptr, kSelectorWidthUnits, true);
+    m_pItemList->SetVisibleRows(kItemRows);
+    m_pItemList->SetWidth(m_pListSelector->GetWidth());
+    AddChild(m_pItemList, kPlaceBelow, m_pListSelector);
+    m_pEditButton = new CJButton(this, &s_Edit.GetText());
+    AddChild(m_pEditButton, kPlaceCentredBelow, m_pItemList);
+    m_pNewButton = new CJButton(this, &s_New.GetText());
+    AddChild(m_pNewButton, kPlaceRightOf, m_pEditButton);
+    ArrangeRow(m_pEditButton, m_pNewButton, 0, false, true, kOwnSpacing);
+    m_ListBottomSpace = GetHeight() - m_pItemList->GetRect().bottom;
+    m_ButtonBottomSpace = GetHeight() - m_pEditButton->GetRect().top;
+    FillItems();
+    BringToFront(m_pItemList);
+    LoadPlacement(GetText().GetText(), true);
+}
+
+CListBrowser::~CListBrowser()
+{
+    delete m_pNewItemRequest;
+}
+
+void CListBrowser::ShowItems()
+{
+    m_pSelectedList = GetChosenList(m_pListSelector);
+    ShowListItems(m_pItemList, m_pSelectedList);
+    m_pEditButton->SetEnabled(m_pSelectedList != nullptr && m_pSelectedList->HoldsObjects());
+    m_pNewButton->SetEnabled(m_pNewItemRequest != nullptr);
+}
+
+void CListBrowser::FillItems()
+{
+    VirtualArray* list = GetChosenList(m_pListSelector);
+    delete m_pNewItemRequest;
+    m_pNewItemRequest = list != nullptr ? list->CreateNewItemChooser() : nullptr;
+    ShowItems();
+}
+
+void CListBrowser::CreateNewItem()
+{
+    if (m_pNewItemRequest == nullptr)
+        return;
+    AimNewItemRequest(m_pNewItemRequest, m_pItemList, m_pSelectedList);
+    m_pNewItemRequest->SetCallback(new CMemberCommand([this] { AddCreatedItem(); }));
+    if (CFileNameDialog* dialog = m_pNewItemRequest->OpenDialog(this))
+    {
+        dialog->SetModal(true);
+        AddChildFront(dialog, kCentred);
+    }
+}
+
+void CListBrowser::AddCreatedItem()
+{
+    const int32_t index = m_pSelectedList->AddFromRequest(m_pNewItemRequest);
+    // The request stays: its dialog is still finishing with it.
+    ShowItems();
+    m_pItemList->SelectId(index, false);
+}
+
+void CListBrowser::OnCommand(CJWindow* source, int32_t code)
+{
+    if ((source == m_pEditButton || source == m_pItemList) && code == 0)
+        OpenSelectedItem(m_pItemList, m_pSelectedList);
+    else if (source == m_pNewButton && code == 0)
+        CreateNewItem();
+    else if (source == m_pListSelector && code == 1)
+    {
+        StoreSelectedList(m_pListSelector, GetText());
+        FillItems();
+    }
+    else
+        CJDialog::OnCommand(source, code);
+}
+
+bool CListBrowser::KeyDown(int32_t key)
+{
+    return CJDialog::KeyDown(key) || HandleBrowserKey(*this, key, m_pItemList, m_pSelectedList);
+}
+
+void CListBrowser::SetRect(const CRect& rect)
+{
+    CJDialog::SetRect(rect);
+    if (m_ButtonBottomSpace == 0)
+        return;
+    const int32_t width = GetWidth() - GetMargin() - m_pItemList->GetRect().left;
+    if (width > kNarrowestList && width != m_pItemList->GetWidth())
+        m_pItemList->SetWidth(width);
+    const int32_t height = GetHeight() - m_pItemList->GetRect().top - m_ListBottomSpace;
+    if (height > kLowestList && height != m_pItemList->GetHeight())
+        m_pItemList->SetHeight(height);
+    if (width > kNarrowestSelector && width != m_pListSelector->GetWidth())
+        m_pListSelector->SetWidth(width);
+    const int32_t buttonTop = GetHeight() - m_ButtonBottomSpace;
+    m_pEditButton->SetY(buttonTop);
+    m_pNewButton->SetY(buttonTop);
+    ArrangeRow(m_pEditButton, m_pNewButton, 0, false, true, kOwnSpacing);
+}

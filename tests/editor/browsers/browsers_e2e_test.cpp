@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "editor/browsers/asset_dependency_browser.h"
+#include "editor/browsers/image_browser.h"
+#include "editor/browsers/image_browser_item.h"
+#include "editor/browsers/image_browser_window.h"
+#include "editor/browsers/list_browser.h"
+#include "editor/browsers/split_bar.h"
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/core/files/crc32.h"
+#include "engine/core/lists/list_folder_tree.h"
+#include "engine/core/lists/list_registry.h"
+#include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/core/settings/settings.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/column_header.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/round/playfield.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/tutorial/show_tutorial.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_fatal_throw.h"
+
+// The shipped program with the generated content, driven through injected
+// input: F6 opens the editor, 'B', 'A' and 'L' open its browsers, F10 takes
+// the pictures, which are checked by CRC on the fake clock.
+
+namespace {
+
+constexpr int32_t kF6Scan = 64;
+constexpr int32_t kF10Scan = 68;
+constexpr int32_t kEscapeScan = 1;
+constexpr int32_t kEnterScan = 28;
+constexpr int32_t kUpScan = 0x148;
+constexpr int32_t kRightScan = 0x14D;
+
+std::string ReadFixture(const std::string& name)
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture(name);
+    return folder.ReadFile(name);
+}
+
+void Passes(CGameSessionDriver& session, int32_t count)
+{
+    for (int32_t i = 0; i < count; i++)
+        ASSERT_TRUE(session.Pass());
+}
+
+void Tap(CGameSessionDriver& session, int32_t scanCode)
+{
+    InjectKey(scanCode, true);
+    InjectKey(scanCode, false);
+    Passes(session, 2);
+}
+
+void Type(CGameSessionDriver& session, const char* text)
+{
+    InjectText(text);
+    Passes(session, 2);
+}
+
+template <typename T>
+T* FrontBrowser()
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    return editor != nullptr ? dynamic_cast<T*>(editor->GetFrontChild()) : nullptr;
+}
+
+// The pixels of a run-length TGA (type 10), rows top first, 4 bytes each.
+std::vector<uint8_t> DecodeShot(const std::string& bytes, int32_t& width, int32_t& height)
+{
+    std::vector<uint8_t> pixels;
+    if (bytes.size() < 18 || bytes[2] != 10 || bytes[16] != 32)
+        return pixels;
+    width = static_cast<uint8_t>(bytes[12]) | static_cast<uint8_t>(bytes[13]) << 8;
+    height = static_cast<uint8_t>(bytes[14]) | static_cast<uint8_t>(bytes[15]) << 8;
+    const size_t total = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    size_t at = 18 + static_cast<uint8_t>(bytes[0]);
+    while (pixels.size() < total && at < bytes.size())
+    {
+        const uint8_t head = static_cast<uint8_t>(bytes[at++]);
+        const size_t count = (head & 0x7f) + 1u;
+        for (size_t i = 0; i < count; ++i)
+        {
+            const size_t from = (head & 0x80) != 0 ? at : at + i * 4;
+            pixels.insert(pixels.end(), bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(from + 4));
+        }
+        at += (head & 0x80) != 0 ? 4 : count * 4;
+    }
+    // Bottom row first in the file unless the descriptor says otherwise.
+    if ((static_cast<uint8_t>(bytes[17]) & 0x20) == 0)
+        for (int32_t y = 0; y < height / 2; ++y)
+            std::swap_ranges(pixels.begin() + y * width * 4, pixels.begin() + (y + 1) * width * 4,
+                             pixels.begin() + (height - 1 - y) * width * 4);
+    return pixels;
+}
+
+// F10's picture (the next "Vantrell Screen Shot NN.TGA" of the folder),
+// within the window's screen rectangle: the playfield behind keeps its own
+// time.
+uint32_t ShotCrc(CGameSessionDriver& session, int32_t& shots, const CJWindow* window)
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), "Vantrell Screen Shot %02d.TGA", shots++);
+    int32_t width = 0;
+    int32_t height = 0;
+    const std::vector<uint8_t> pixels = DecodeShot(session.ReadFile(name), width, height);
+    EXPECT_EQ(pixels.size(), static_cast<size_t>(width) * static_cast<size_t>(height) * 4) << name;
+    const CRect& rect = window->GetScreenRect();
+    uint32_t crc = Crc32Init();
+    for (int32_t y = std::max(0, rect.top); y < std::min(height, rect.bottom) && !pixels.empty(); ++y)
+    {
+        const size_t from = (static_cast<size_t>(y) * static_cast<size_t>(width) +
+                             static_cast<size_t>(std::max(0, rect.left))) * 4;
+        const size_t length = static_cast<size_t>(std::min(width, rect.right) - std::max(0, rect.left)) * 4;
+        crc = Crc32Update(crc, pixels.data() + from, length);
+    }
+    return Crc32Final(crc);
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void DoubleClickAt(CGameSessionDriver& session, CPoint point)
+{
+    InjectPointerMove(point.x, point.y);
+    InjectButton(1, true, 1);
+    InjectButton(1, false, 1);
+    Passes(session, 1);
+    InjectButton(1, true, 2);
+    InjectButton(1, false, 2);
+    Passes(session, 2);
+}
+
+// The program kept running by a script that only waits, on to its main
+// menu, then F6: the editor over the first round, its first page away.
+void OpenEditorByF6(CGameSessionDriver& session)
+{
+    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    Passes(session, 10);
+    Tap(session, kF6Scan);
+    Passes(session, 2);
+    DismissTutorialPages();
+    Passes(session, 2);
+}
+
+} // namespace
+
+TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    OpenEditorByF6(session);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    int32_t shots = 0;
+
+    // 'B': the image browser over the sequences; its first cell is a
+    // folder, opened with Enter; the pictures load one by one.
+    Type(session, "b");
+    CImageBrowser* images = FrontBrowser<CImageBrowser>();
+    ASSERT_NE(images, nullptr);
+    EXPECT_STREQ(images->GetText().GetText(), "Image Browser");
+    CImageBrowserWindow* grid = images->GetGrid();
+    ASSERT_GT(grid->GetCellCount(), 0u);
+    ASSERT_TRUE(grid->GetCell(0)->IsFolder());
+    const CString folder = images->GetFolderTree()->GetName(grid->GetCell(0)->m_FolderNode);
+    Tap(session, kUpScan);
+    Tap(session, kEnterScan);
+    EXPECT_STREQ(grid->GetCurrentFolder().GetText(), folder.GetText());
+    EXPECT_TRUE(grid->GetCell(0)->IsFolder());
+    Passes(session, 600);
+    EXPECT_FALSE(grid->HasPlaceholder());
+    Tap(session, kF10Scan);
+    const uint32_t gridShot = ShotCrc(session, shots, images);
+    Tap(session, kUpScan);
+    Tap(session, kRightScan);
+    EXPECT_EQ(grid->GetSelected(), 1);
+    // The split bar dragged 30 pixels to the right.
+    const CRect bar = images->GetSplitBar()->GetScreenRect();
+    InjectPointerMove(bar.left + 3, bar.top + 40);
+    InjectButton(1, true, 1);
+    Passes(session, 1);
+    InjectPointerMove(bar.left + 33, bar.top + 40);
+    Passes(session, 1);
+    InjectButton(1, false, 1);
+    Passes(session, 1);
+    EXPECT_EQ(images->GetSplitBar()->GetRect().left, 160);
+    Tap(session, kEscapeScan);
+    Passes(session, 2);
+    EXPECT_EQ(FrontBrowser<CImageBrowser>(), nullptr);
+    EXPECT_TRUE(IsLevelEditorOpen());
+
+    // 'A': the dependency browser on "BrickStyleSheet", "Common/Blue": the
+    // rounds that use it are "referenced by".
+    Type(session, "a");
+    CAssetDependencyBrowser* dependencies = FrontBrowser<CAssetDependencyBrowser>();
+    ASSERT_NE(dependencies, nullptr);
+    VirtualArray* sheets = &GetBrickStyleSheetLibrary();
+    const int32_t blue = sheets->Find("Common/Blue", -1);
+    ASSERT_GE(blue, 0);
+    dependencies->SelectItem(GetListRegistry().IndexOf(sheets), blue);
+    Passes(session, 2);
+    CAssetReferenceVisitor& upward = dependencies->GetUpwardSearch();
+    ASSERT_GT(upward.GetResults().size(), 0u);
+    Tap(session, kF10Scan);
+    const uint32_t dependencyShot = ShotCrc(session, shots, dependencies);
+    // A double-click on the first row moves the browser to that item.
+    const VirtualArray* referring = upward.GetResults()[0].list;
+    const int32_t referringItem = upward.GetResults()[0].itemIndex;
+    CJListBox* rows = dependencies->GetReferencedByList();
+    rows->Select(0, true);
+    const CRect rowsRect = rows->GetScreenRect();
+    DoubleClickAt(session, CPoint{rowsRect.left + 40, rowsRect.top + rows->GetRowHeight() / 2 + 2});
+    EXPECT_EQ(dependencies->GetSelectedList(), referring);
+    EXPECT_EQ(dependencies->GetItemList()->GetSelectedId(), referringItem);
+    Tap(session, kF10Scan);
+    const uint32_t movedShot = ShotCrc(session, shots, dependencies);
+    dependencies->GetUpperHeader()->SetColumnWidth(0, 140, true);
+    Tap(session, kEscapeScan);
+    Passes(session, 2);
+
+    // 'L': the list browser.
+    Type(session, "l");
+    CListBrowser* lists = FrontBrowser<CListBrowser>();
+    ASSERT_NE(lists, nullptr);
+    Tap(session, kF10Scan);
+    const uint32_t listShot = ShotCrc(session, shots, lists);
+    // Enter on an item of a list of objects opens it in the property window.
+    lists->GetListSelector()->SelectItem(GetListRegistry().IndexOf(sheets), false);
+    lists->GetItemList()->SelectId(blue, true);
+    Tap(session, kEnterScan);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), sheets->GetItem(static_cast<uint32_t>(blue)));
+    EXPECT_EQ(GetOpenPropertyWindow()->GetFileContext(), sheets->GetItem(static_cast<uint32_t>(blue)));
+    CloseOpenPropertyWindow();
+    Passes(session, 2);
+    GetLevelEditor()->BringToFront(lists);
+    Tap(session, kEscapeScan);
+    Passes(session, 2);
+    EXPECT_EQ(FrontBrowser<CListBrowser>(), nullptr);
+
+    // What the browsers keep in the editor settings.
+    const char* file = GetEditorSettingsFileName();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(ReadSettingInt(file, "Image Browser", "Split Bar Pos", -1), 160);
+    CString selected;
+    ReadSettingString(file, "Asset Dependency Browser", "Selected List", selected);
+    EXPECT_STREQ(selected.GetText(), GetListRegistry().FindEntry(const_cast<VirtualArray*>(referring))->listName.GetText());
+    EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Type Column Width", 0), 140);
+    EXPECT_GT(ReadSettingInt(file, "Image Browser", "Width", 0), 0);
+
+    // The pictures, as this build draws them.
+    EXPECT_EQ(gridShot, 1719911780u);
+    EXPECT_EQ(dependencyShot, 1565463991u);
+    EXPECT_EQ(movedShot, 1715811366u);
+    EXPECT_EQ(listShot, 3226786443u);
+
+    Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The same way through the script alone, as scripts/autopilot.sh runs it:
+// every browser is found by its key and pictured, and the run ends cleanly.
+TEST(BrowsersSession, TheScriptReachesEveryBrowserByItsKey)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile("browsers_session.txt", ReadFixture("autopilot/browsers_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "browsers_session.txt"));
+    EXPECT_EQ(session.RunToEnd(3000), 0);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    for (const char* name : {"Image Browser.tga", "Asset Dependency Browser.tga", "List Browser.tga"})
+    {
+        const std::string picture = session.ReadFile(name);
+        EXPECT_EQ(picture.size(), 18u + 800u * 600u * 3u) << name;
+    }
+}
+
+// Loading a picture may end the program on a broken file: the edited round
+// is saved first. The round is edited, a style sheet's file damaged, and its
+// placeholder selected: when the fatal report comes, the round's file
+// already holds the edit.
+TEST(BrowsersSession, TheEditedRoundIsSavedBeforeAPlaceholderLoads)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    OpenEditorByF6(session);
+    ASSERT_TRUE(IsLevelEditorOpen());
+
+    CObject* saveObject = GetEditedRoundSaveObject();
+    ASSERT_NE(saveObject, nullptr);
+    CString roundName;
+    ASSERT_TRUE(GetObjectFileName(saveObject, roundName));
+    // Relative to the data folder.
+    const std::string roundPath = session.Folder() + "Data/" + roundName.GetText();
+    const std::string roundBefore = ReadWholeFile(roundPath);
+    ASSERT_FALSE(roundBefore.empty());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickBase* brick = GetPlayfield()->GetCurrentRound()->GetBrick(0);
+    editor->Select(brick, false);
+    editor->MoveSelection(7, 0);
+    editor->RelayRound(true);
+    ASSERT_EQ(ReadWholeFile(roundPath), roundBefore);
+
+    // A style sheet not loaded yet, its file damaged.
+    CBrickStyleSheetLibrary& sheets = GetBrickStyleSheetLibrary();
+    int32_t damaged = -1;
+    for (uint32_t i = 1; i < sheets.GetCount() && damaged < 0; ++i)
+        if (!sheets.IsItemLoaded(i))
+            damaged = static_cast<int32_t>(i);
+    ASSERT_GE(damaged, 0);
+    {
+        const std::string file = session.Folder() + "Data/Resources/Brick Style Sheets/" +
+                                  sheets.GetName(static_cast<uint32_t>(damaged)) + ".BrickStyleSheet";
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << "CNo Such Class\n{\n\tFrame Rate=\x01\x02{{{\n";
+    }
+    auto* browser = new CImageBrowser(editor, "Image Browser", CImageBrowser::kWithListSelector, nullptr, nullptr,
+                                      &sheets);
+    editor->AddChildFront(browser);
+    std::string roundAtReport;
+    {
+        ScopedFatalThrow fatal;
+        EXPECT_THROW(
+            {
+                try
+                {
+                    browser->SelectItem(damaged);
+                }
+                catch (const FatalReportThrown&)
+                {
+                    roundAtReport = ReadWholeFile(roundPath);
+                    throw;
+                }
+            },
+            FatalReportThrown);
+    }
+    EXPECT_NE(roundAtReport, roundBefore);
+    EXPECT_NE(roundAtReport.find("Position"), std::string::npos);
+}
