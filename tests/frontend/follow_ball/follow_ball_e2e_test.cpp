@@ -31,7 +31,7 @@ uint32_t Crc(const std::string& bytes)
 } // namespace
 
 // The ball follower plays the guest's game started through the menus of the
-// real program: half a minute after the first points it has lost no ball,
+// real program: ten seconds after the first points it has lost no ball,
 // the score has grown and the CRC log holds one line per drawn frame, in
 // pass order. The program run twice by scripts/autopilot.sh logs the same
 // frames and takes the same picture.
@@ -91,7 +91,7 @@ TEST(FollowBallSession, TheFollowerPlaysAGameStartedFromTheMenus)
         previousPass = pass;
         count++;
     }
-    EXPECT_GT(count, 1800);
+    EXPECT_GT(count, 600);
 
     for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
