@@ -87,6 +87,15 @@ if(TARGET frontend_menus_e2e_tests AND TARGET vantrell)
   target_compile_definitions(frontend_menus_e2e_tests PRIVATE
     VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>" VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
 endif()
+# Scripted sessions also run the shipped program through
+# scripts/autopilot.sh and compare its pictures with the in-process run's.
+foreach(program frontend_pause_e2e_tests frontend_player_flow_e2e_tests frontend_follow_ball_e2e_tests
+    editor_e2e_tests frontend_autopilot_e2e_tests)
+  if(TARGET ${program} AND TARGET vantrell)
+    add_dependencies(${program} vp_content vantrell)
+    target_compile_definitions(${program} PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+  endif()
+endforeach()
 if(TARGET software_cursor_bench)
   target_link_libraries(software_cursor_bench PRIVATE vp_content_items)
 endif()

@@ -1,10 +1,46 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "content/content_items.h"
 #include "content/content_tree.h"
 #include "content/tree_hash.h"
+#include "game/records/stats.h"
+
+namespace {
+
+// The recordings borrow the control settings, which the engine keeps in the
+// working folder ("Config.INI"): the generator works in a scratch folder of
+// its own, so that nothing of theirs is left where it was run from.
+class CScratchWorkingFolder
+{
+public:
+    CScratchWorkingFolder()
+        : m_Previous(std::filesystem::current_path())
+        , m_Scratch(std::filesystem::temp_directory_path() / ("vp_content." + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(m_Scratch);
+        std::filesystem::current_path(m_Scratch);
+    }
+    ~CScratchWorkingFolder()
+    {
+        std::error_code error;
+        std::filesystem::current_path(m_Previous, error);
+        std::filesystem::remove_all(m_Scratch, error);
+    }
+
+    CScratchWorkingFolder(const CScratchWorkingFolder&) = delete;
+    CScratchWorkingFolder& operator=(const CScratchWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path m_Previous;
+    std::filesystem::path m_Scratch;
+};
+
+} // namespace
 
 // The starter-content generator: writes the game's program folder (its
 // "Data/" with every resource the engine looks up by name) below the folder
@@ -20,11 +56,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [--list] <program folder>\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path programFolder = argv[argc - 1];
+    const std::filesystem::path programFolder = std::filesystem::absolute(argv[argc - 1]);
+    // The player records the recordings borrow are no one's: not saved at
+    // the exit, which would leave "Stats.dat" where the generator ran.
+    SetRecordsSavedAtExit(false);
     CContentTree tree;
     uint32_t changed = 0;
-    if (!GenerateContent(programFolder, tree, changed))
-        return 1;
+    {
+        const CScratchWorkingFolder scratch;
+        if (!GenerateContent(programFolder, tree, changed))
+            return 1;
+    }
     std::printf("%s (%u rewritten)\n", FormatTreeHash(HashTree(programFolder / "Data", "Cache")).c_str(), changed);
     if (list)
     {

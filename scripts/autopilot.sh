@@ -2,9 +2,10 @@
 # autopilot.sh SCRIPT [--headless]: runs the program driven by the script
 # (on the fake clock) in a temporary copy of the release program folder
 # (build/release/game, or build/$VP_BUILD/game), on screen unless headless.
-# The files the script's "screenshot" and "crc-log" commands name are copied
-# back into the current folder. Exits with the program's code: 0 done, 3 a
-# failed wait or expectation, 4 an unreadable script.
+# The files the script's "screenshot" and "crc-log" commands and its "file"
+# conditions name are copied back into the current folder. Exits with the
+# program's code: 0 done, 3 a failed wait or expectation, 4 an unreadable
+# script.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if (($# < 1)); then
@@ -25,6 +26,9 @@ fi
 run_folder="$(mktemp -d)"
 trap 'rm -rf "$run_folder"' EXIT
 cp -a "$build_dir/game/." "$run_folder/"
+# The folder as it ships: without the conversions a run or the generator
+# left in it, so each run converts its pictures as the first run does.
+rm -rf "$run_folder/Data/Cache"
 mkdir -p "$run_folder/.runtime" "$run_folder/.config"
 if ((headless)); then
   export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
@@ -32,8 +36,10 @@ fi
 status=0
 (cd "$run_folder" && XDG_RUNTIME_DIR="$run_folder/.runtime" XDG_CONFIG_HOME="$run_folder/.config" \
   VP_FAKE_CLOCK=1 VP_AUTOPILOT="$script" ./vantrell) || status=$?
-# The files the script wrote, by the names it gave them.
-sed -n 's/^[[:space:]]*\(screenshot\|crc-log\)[[:space:]]*"\([^"]*\)".*/\2/p' "$script" | while read -r name; do
+# The files the script wrote, by the names it gave them, and those its
+# "file" conditions name (a saved round), under their own names.
+sed -n -e 's/^[[:space:]]*\(screenshot\|crc-log\)[[:space:]]*"\([^"]*\)".*/\2/p' \
+  -e 's/^[[:space:]]*\(expect\|wait-until\)[[:space:]]\+file[[:space:]]*"\([^"]*\)".*/\2/p' "$script" | while read -r name; do
   if [[ -f "$run_folder/$name" ]]; then cp "$run_folder/$name" .; fi
 done
 exit "$status"

@@ -9,6 +9,20 @@
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/core/maths/random_r250.h"
 
+namespace {
+
+// The play orders draw from a generator of their own. When a list is
+// shuffled depends on the sound system's own pace (a song that ends), not
+// on the game's passes, so a draw from the generator of what is drawn
+// would make the pictures of two runs of one script differ.
+CRandom& PlayOrderRandom()
+{
+    static CRandom random;
+    return random;
+}
+
+} // namespace
+
 void MoveArrayElement(std::vector<int32_t>& array, uint32_t to, uint32_t from)
 {
     if (to == from || to >= array.size() || from >= array.size())
@@ -177,7 +191,7 @@ void CFileList::Shuffle()
         m_Order.resize(count);
         std::iota(m_Order.begin(), m_Order.end(), 0);
         for (uint32_t j = 0; j < count; j++)
-            std::swap(m_Order[j], m_Order[AmbientRandom().Below(count)]);
+            std::swap(m_Order[j], m_Order[PlayOrderRandom().Below(count)]);
     } while (count >= 2 && m_Order[0] == m_LastItem);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/stream.h"
+#include "engine/core/maths/random_r250.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/program/outside_programs.h"
@@ -75,6 +76,7 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
     }
     s_EndRequested = false;
     s_RequestedExitCode = 0;
+    SeedStartUpGenerators();
     SetCommandLineArguments(argc, argv);
     if (!StartVideoSystem())
         FailStart("Can't register my game class");

@@ -6,6 +6,7 @@
 
 #include "engine/app/file_list.h"
 #include "engine/core/files/file_search.h"
+#include "engine/core/maths/random_r250.h"
 #include "tests/support/archive_test_folder.h"
 
 namespace {
@@ -128,3 +129,22 @@ TEST_F(FileListTest, LongFolderAndNameGiveTheWholePath)
 }
 
 } // namespace
+
+// When a song ends, and so when the music's list is shuffled again, follows
+// the sound system's pace rather than the game's passes: the shuffles leave
+// the generators of what is drawn and played untouched, so scripted runs on
+// the fake clock draw the same pictures whatever the machine's load.
+TEST_F(FileListTest, ShufflingDrawsNothingFromTheGamesGenerators)
+{
+    Build({"A.wav", "B.wav", "C.wav", "D.wav"}, CFileList::kShuffled);
+    AmbientRandom().SeedFromTick(7);
+    GameRandom().SeedFromTick(8);
+    for (int pass = 0; pass < 3; pass++)
+        m_List.Shuffle();
+    CRandom ambient;
+    ambient.SeedFromTick(7);
+    CRandom game;
+    game.SeedFromTick(8);
+    EXPECT_EQ(AmbientRandom().Below(1000000), ambient.Below(1000000));
+    EXPECT_EQ(GameRandom().Below(1000000), game.Below(1000000));
+}

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,6 +43,24 @@ TEST(ContentGenerator, TwoRunsIntoTwoFoldersGiveIdenticalTrees)
     // What the generator prints is the hash of the tree it left.
     EXPECT_EQ(printedFirst, FormatTreeHash(hashFirst) + " (" + std::to_string(hashFirst.files) + " rewritten)\n");
     EXPECT_EQ(printedSecond, printedFirst);
+}
+
+// The demo's recording borrows the player records and the control
+// settings, which the engine keeps in the working folder: run from a
+// folder, the generator leaves there only the program folder it was asked
+// for, and that folder only its data.
+TEST(ContentGenerator, NothingIsLeftInTheFolderItRunsFrom)
+{
+    ScopedTempFolder folder;
+    const std::string command = "cd '" + folder.Path() + "' && '" + VP_CONTENT_PROGRAM + "' game >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        left.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "game"))
+        left.push_back("game/" + entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"game", "game/Data"}));
 }
 
 TEST(ContentGenerator, EveryFileCarriesTheFixedTime)

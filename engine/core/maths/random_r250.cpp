@@ -95,7 +95,9 @@ CRandom& GetSharedRandom()
     return random;
 }
 
-// The two start-up generators are seeded before the program's main code, one
-// right after the other: both are ready before anything draws, and usually
-// both start from the same tick and so run the same sequence.
-[[maybe_unused]] static const bool s_StartUpGeneratorsSeeded = (AmbientRandom(), GameRandom(), true);
+void SeedStartUpGenerators()
+{
+    const uint32_t tick = GetTickCount();
+    AmbientRandom().SeedFromTick(tick);
+    GameRandom().SeedFromTick(tick);
+}

@@ -45,5 +45,12 @@ inline CRandom& CosmeticRandom()
 // The round logic's generator.
 CRandom& GameRandom();
 
+// The program's start seeds the ambient and the game generators from one
+// reading of the tick counter, so both run the same sequence. Seeding at the
+// start rather than while statics are built lets a process choose its clock
+// first: a program started inside a test process on the fake clock then
+// draws the same numbers as the program started on it from outside.
+void SeedStartUpGenerators();
+
 // Flock placement; seeded on its first use rather than at start-up.
 CRandom& GetSharedRandom();

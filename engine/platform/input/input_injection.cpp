@@ -11,6 +11,9 @@ namespace {
 
 int32_t s_PointerX = 0;
 int32_t s_PointerY = 0;
+// The modifier keys the injected presses hold down: SDL's own state learns
+// nothing from pushed events.
+Uint16 s_HeldModifiers = 0;
 
 // The window that a device's events name: the one the program shows.
 Uint32 MainWindowId()
@@ -74,6 +77,50 @@ void Push(SDL_Event& event)
     SDL_PushEvent(&event);
 }
 
+Uint16 ModifierOfKey(SDL_Keycode key)
+{
+    switch (key)
+    {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return KMOD_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return KMOD_CTRL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return KMOD_ALT;
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+        return KMOD_GUI;
+    default:
+        return 0;
+    }
+}
+
+// The text a keyboard sends between a press's key-down and key-up while
+// text input is on: the key's character, none with Ctrl, Alt or the system
+// key held. With Shift only letters are known without the layout's
+// table: other shifted keys send nothing.
+void PushTextOfKey(SDL_Keycode key)
+{
+    if (!SDL_IsTextInputActive() || key < ' ' || key > '~' ||
+        (s_HeldModifiers & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0)
+        return;
+    char text[2] = {static_cast<char>(key), 0};
+    if ((s_HeldModifiers & KMOD_SHIFT) != 0)
+    {
+        if (key < 'a' || key > 'z')
+            return;
+        text[0] = static_cast<char>(key - 'a' + 'A');
+    }
+    SDL_Event event = {};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = MainWindowId();
+    std::strncpy(event.text.text, text, sizeof(event.text.text) - 1);
+    Push(event);
+}
+
 } // namespace
 
 bool InjectKey(int32_t scanCode, bool down)
@@ -90,6 +137,10 @@ bool InjectKey(int32_t scanCode, bool down)
         event.key.keysym.sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sdlScancode));
         event.key.keysym.mod = static_cast<Uint16>(SDL_GetModState() | KMOD_NUM);
         Push(event);
+        const Uint16 modifier = ModifierOfKey(event.key.keysym.sym);
+        s_HeldModifiers = static_cast<Uint16>(down ? s_HeldModifiers | modifier : s_HeldModifiers & ~modifier);
+        if (down)
+            PushTextOfKey(event.key.keysym.sym);
         return true;
     }
     return false;

@@ -9,7 +9,9 @@
 // bits of the system events (left 1, right 2, middle 4).
 
 // A key by its set-1 scan code (0x100 marks the extended keys); false for a
-// code no key of the keyboard sends.
+// code no key of the keyboard sends. A press of a key that types sends its
+// text too, as a keyboard does (Space types a blank, Shift+A "A"), unless
+// an injected Ctrl, Alt or system key is held.
 bool InjectKey(int32_t scanCode, bool down);
 // Text as a keyboard's text input sends it (UTF-8).
 void InjectText(const char* utf8);

@@ -37,6 +37,9 @@ const int32_t CLIP_BOTTOM = 600;
 // keeps, inside the playfield.
 const int32_t SPACE_SCAN_CODE = 57;
 const int32_t FOLLOW_POINTER_Y = 300;
+// A tutorial page swallows keys for its first second: Space comes once it
+// has stood this many passes.
+const int32_t TUTORIAL_PAGE_PASSES = 70;
 
 int32_t Number(const std::string& word)
 {
@@ -169,8 +172,11 @@ void CAutopilot::Step()
         m_PendingScreenshot.clear();
     }
     m_Pass++;
-    if (m_FollowingBall)
+    // A click's press and release land on one point: the follower waits.
+    if (m_FollowingBall && m_ClickButton == 0)
         FollowBall();
+    if (m_DismissingTutorials)
+        DismissTutorialPage();
     while (m_Next < m_Commands.size() && !m_Finished)
     {
         if (!Run(m_Commands[m_Next]))
@@ -266,6 +272,31 @@ void CAutopilot::ReleaseClick(const AutopilotCommand& command)
     m_ClickButton = 0;
 }
 
+// A drag as a hand makes it: the press, one step of the way each pass, the
+// release a pass after the last step. Pressed, moved and let go within one
+// pump, the windows would see neither the press nor the way.
+bool CAutopilot::Drag(const AutopilotCommand& command)
+{
+    const std::vector<std::string>& w = command.words;
+    const int32_t steps = w.size() > 5 ? std::max(1, Number(w[5])) : 10;
+    const int32_t x1 = Number(w[0]), y1 = Number(w[1]), x2 = Number(w[2]), y2 = Number(w[3]);
+    const int32_t pass = m_Waited++;
+    if (pass == 0)
+    {
+        m_ClickButton = w.size() > 4 ? ButtonOf(w[4]) : LEFT_BUTTON;
+        InjectPointerMove(x1, y1);
+        InjectButton(m_ClickButton, true, 1);
+    }
+    else if (pass <= steps)
+        InjectPointerMove(x1 + (x2 - x1) * pass / steps, y1 + (y2 - y1) * pass / steps);
+    else if (pass == steps + 1)
+    {
+        InjectButton(m_ClickButton, false, 1);
+        m_ClickButton = 0;
+    }
+    return pass > steps + 1;
+}
+
 bool CAutopilot::Run(const AutopilotCommand& command)
 {
     const std::vector<std::string>& w = command.words;
@@ -296,6 +327,8 @@ bool CAutopilot::Run(const AutopilotCommand& command)
     // click holds its button down over one pass, as a hand does: the
     // windows read the buttons once a frame and would miss a press released
     // within the same pump.
+    if (name == "drag")
+        return Drag(command);
     if (m_Waited == 1 && m_ClickButton != 0)
     {
         ReleaseClick(command);
@@ -324,17 +357,6 @@ bool CAutopilot::Run(const AutopilotCommand& command)
         m_ClickButton = name == "click" && w.size() > 2 ? ButtonOf(w[2]) : LEFT_BUTTON;
         InjectPointerMove(Number(w[0]), Number(w[1]));
         InjectButton(m_ClickButton, true, 1);
-    }
-    else if (name == "drag")
-    {
-        const uint32_t button = w.size() > 4 ? ButtonOf(w[4]) : LEFT_BUTTON;
-        const int32_t steps = w.size() > 5 ? std::max(1, Number(w[5])) : 10;
-        const int32_t x1 = Number(w[0]), y1 = Number(w[1]), x2 = Number(w[2]), y2 = Number(w[3]);
-        InjectPointerMove(x1, y1);
-        InjectButton(button, true, 1);
-        for (int32_t step = 1; step <= steps; step++)
-            InjectPointerMove(x1 + (x2 - x1) * step / steps, y1 + (y2 - y1) * step / steps);
-        InjectButton(button, false, 1);
     }
     else if (name == "wheel")
         InjectWheel(static_cast<float>(Number(w[0])));
@@ -376,7 +398,7 @@ bool CAutopilot::Run(const AutopilotCommand& command)
     else if (name == "quit")
         PostWindowClose(GetMainWindow());
     else if (name == "tutorials")
-        DismissTutorialPages();
+        m_DismissingTutorials = true;
     return false;
 }
 
@@ -402,6 +424,21 @@ void CAutopilot::ReleaseShoot()
         return;
     InjectKey(SPACE_SCAN_CODE, false);
     m_ShootDown = false;
+}
+
+void CAutopilot::DismissTutorialPage()
+{
+    if (!IsTutorialPageOpen())
+    {
+        m_TutorialPagePasses = 0;
+        return;
+    }
+    // Counted on past the press, so the fading page gets no second one.
+    if (++m_TutorialPagePasses == TUTORIAL_PAGE_PASSES)
+    {
+        InjectKey(SPACE_SCAN_CODE, true);
+        InjectKey(SPACE_SCAN_CODE, false);
+    }
 }
 
 void CAutopilot::AfterDraw(const CFrameInterface& frame)

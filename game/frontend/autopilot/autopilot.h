@@ -54,11 +54,16 @@ private:
     bool Evaluate(const std::vector<std::string>& words) const;
     // The second half of a click, a pass after its press.
     void ReleaseClick(const AutopilotCommand& command);
+    // False until the drag's release has had its pass.
+    bool Drag(const AutopilotCommand& command);
     void Finish(int exitCode, int32_t line, const std::string& reason);
     bool PressNamedKey(const std::string& name, bool down, bool up);
     // While "follow-ball on": the follower's aim as a pointer move and Space.
     void FollowBall();
     void ReleaseShoot();
+    // While "tutorials dismiss": Space once a page has stood for long
+    // enough to take a key, as a player would press it.
+    void DismissTutorialPage();
 
     std::vector<AutopilotCommand> m_Commands;
     size_t m_Next = 0;
@@ -73,6 +78,9 @@ private:
     bool m_FollowingBall = false;
     CBallFollower m_Follower;
     bool m_ShootDown = false;
+    bool m_DismissingTutorials = false;
+    // Passes the tutorial page on screen has stood; 0 without one.
+    int32_t m_TutorialPagePasses = 0;
     // The button a click pressed and releases on the next pass.
     uint32_t m_ClickButton = 0;
 };

@@ -54,6 +54,18 @@ void ShowTutorialPage(const char* pageName)
     ShowTutorial(GetTutorialLibrary().FindOrFail(pageName, -1), false);
 }
 
+bool IsTutorialPageOpen()
+{
+    CScreenWindow* root = GetScreenWindow();
+    for (CJWindow* child = root != nullptr ? root->GetFrontChild() : nullptr; child != nullptr;
+         child = child->GetNextSibling())
+    {
+        if (dynamic_cast<CTutorialPageWindow*>(child) != nullptr)
+            return true;
+    }
+    return false;
+}
+
 void DismissTutorialPages()
 {
     CScreenWindow* root = GetScreenWindow();

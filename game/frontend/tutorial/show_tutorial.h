@@ -9,6 +9,8 @@ void ShowTutorial(int32_t page, bool force);
 // The same by page name; a name the library does not hold stops the
 // program with the library's not-found report.
 void ShowTutorialPage(const char* pageName);
+// A tutorial page is on screen (fading in, waiting or fading out).
+bool IsTutorialPageOpen();
 // Every tutorial page on screen goes at its next update, without waiting
 // for its delay or fading (scripted runs, which cannot wait for a key).
 void DismissTutorialPages();

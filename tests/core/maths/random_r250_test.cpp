@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "engine/platform/system/tick_counter.h"
+
 static CRandom SeededWithTick(uint32_t tick)
 {
     CRandom random;
@@ -116,4 +118,39 @@ TEST(RandomTest, CosmeticIsTheAmbientGeneratorAndTheOthersAreSeparate)
     EXPECT_NE(&AmbientRandom(), &GameRandom());
     EXPECT_NE(&GameRandom(), &GetSharedRandom());
     EXPECT_NE(&AmbientRandom(), &GetSharedRandom());
+}
+
+namespace {
+
+int64_t s_ClockReading = 0;
+
+int64_t ReadTestClock()
+{
+    return s_ClockReading;
+}
+
+} // namespace
+
+// The generators of a program started inside a process (a test's scripted
+// session) follow the clock the process chose before the start, not the one
+// running while statics were built: the same start time, the same numbers,
+// however long the process ran before.
+TEST(RandomTest, TheStartUpGeneratorsFollowTheClockRunningAtTheStart)
+{
+    const NanosecondClock previous = SetNanosecondClock(ReadTestClock);
+    for (const uint32_t tick : {1000000u, 77u})
+    {
+        s_ClockReading = static_cast<int64_t>(tick) * 1000000;
+        AmbientRandom().SeedFromTick(tick + 1);
+        GameRandom().SeedFromTick(tick + 2);
+        SeedStartUpGenerators();
+        CRandom expected = SeededWithTick(tick);
+        for (int i = 0; i < 4; i++)
+        {
+            const uint32_t word = DrawWord(expected);
+            EXPECT_EQ(DrawWord(AmbientRandom()), word) << tick;
+            EXPECT_EQ(DrawWord(GameRandom()), word) << tick;
+        }
+    }
+    SetNanosecondClock(previous);
 }

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/settings/settings.h"
+#include "engine/platform/input/system_events.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/autopilot/autopilot_script.h"
 #include "tests/support/scoped_temp_folder.h"
+#include "tests/support/sdl_input_events.h"
 
 namespace {
 
@@ -146,4 +148,35 @@ TEST(AutopilotScript, ASettingIsExpectedByItsSectionKeyAndWholeValue)
         EXPECT_EQ(RunForAFewPasses(folder, c.script, said), c.exitCode);
     }
     GetGeneralSettings().SetFileName(previous.c_str());
+}
+
+// A drag reaches the windows as a hand makes it: the press in one pass, one
+// step of the way in each of the next, the release a pass after the last;
+// pressed, moved and let go within one pump, no window would see a press.
+TEST(AutopilotScript, ADragTakesAPassForThePressEachStepAndTheRelease)
+{
+    CScopedSdlEvents sdl;
+    ASSERT_TRUE(sdl.IsRunning());
+    StartFakeClock();
+    ScopedTempFolder folder;
+    folder.WriteFile("script.txt", "drag 100 50 120 50 left 2\nquit\n");
+    CAutopilot autopilot((folder.Path() + "script.txt").c_str());
+    std::vector<std::string> passes;
+    for (int32_t pass = 0; pass < 5; pass++)
+    {
+        autopilot.Step();
+        std::string seen;
+        SystemEvent event;
+        while (PollSystemEvent(event))
+        {
+            if (event.kind == SystemEventKind::MouseMove)
+                seen += "move " + std::to_string(event.x) + ";";
+            else if (event.kind == SystemEventKind::MouseButtonDown)
+                seen += "press;";
+            else if (event.kind == SystemEventKind::MouseButtonUp)
+                seen += "release;";
+        }
+        passes.push_back(seen);
+    }
+    EXPECT_EQ(passes, (std::vector<std::string>{"move 100;press;", "move 110;", "move 120;", "release;", ""}));
 }

@@ -269,9 +269,8 @@ TEST(MainMenuKeysSession, TheScriptedRunShowsTheMenuAndAnswersTheCommandKeys)
     EXPECT_EQ(static_cast<uint8_t>(seen.jpeg[0]), 0xFFu);
     EXPECT_EQ(static_cast<uint8_t>(seen.jpeg[1]), 0xD8u);
 
-    // The shipped program, run twice, saves the same pictures. (Its shared
-    // animation clock starts apart from an in-process session's, so only
-    // its own runs are compared.)
+    // The shipped program, run twice, saves the same pictures, and the
+    // same as the in-process session's: both start on the fake clock.
     const ProgramRun first = RunProgram();
     const ProgramRun second = RunProgram();
     EXPECT_EQ(first.exitCode, 0);
@@ -281,4 +280,7 @@ TEST(MainMenuKeysSession, TheScriptedRunShowsTheMenuAndAnswersTheCommandKeys)
     EXPECT_EQ(Crc(first.secondTga), Crc(second.secondTga));
     ASSERT_FALSE(first.jpeg.empty());
     EXPECT_EQ(Crc(first.jpeg), Crc(second.jpeg));
+    EXPECT_EQ(Crc(seen.firstTga), Crc(first.firstTga));
+    EXPECT_EQ(Crc(seen.secondTga), Crc(first.secondTga));
+    EXPECT_EQ(Crc(seen.jpeg), Crc(first.jpeg));
 }

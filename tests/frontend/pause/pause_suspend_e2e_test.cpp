@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "engine/app/game_base.h"
+#include "engine/app/program_entry.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/tab_control.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/statistics/statistics_page.h"
@@ -17,6 +20,8 @@
 #include "game/records/stats.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
+#include "engine/core/files/crc32.h"
+#include "tests/support/autopilot_program_run.h"
 #include "tests/support/fnv1a.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
@@ -33,7 +38,11 @@ std::string ReadFixture(const std::string& name)
 constexpr int32_t kWidth = 800;
 constexpr int32_t kHeight = 600;
 
-// A 24-bit shot of the whole screen, rows stored bottom first.
+// The pictures the script takes, in order.
+const char* const kShots[] = {"Before Pause.tga",          "Pause Menu.tga",          "Statistics Players.tga",
+                              "Game Suspended.tga",        "Game Over Statistics.tga", "High Scores Players.tga"};
+
+// A 24-bit shot of the whole screen, rows stored top first.
 struct CShot
 {
     std::string bytes;
@@ -46,7 +55,7 @@ struct CShot
         uint64_t hash = FNV1A_START;
         for (int32_t y = rect.top; y < rect.bottom; y++)
         {
-            const size_t at = 18 + static_cast<size_t>(((kHeight - 1 - y) * kWidth + rect.left) * 3);
+            const size_t at = 18 + static_cast<size_t>((y * kWidth + rect.left) * 3);
             hash = Fnv1a(hash, reinterpret_cast<const uint8_t*>(bytes.data()) + at,
                          static_cast<size_t>(rect.right - rect.left) * 3);
         }
@@ -71,13 +80,22 @@ bool FindTopLevel(const char* title, CRect& rect)
     return false;
 }
 
+uint32_t Crc(const std::string& bytes)
+{
+    return Crc32(bytes.data(), bytes.size());
+}
+
 } // namespace
 
-// The real program, in-process, scripted: Escape opens the pause menu
-// centred with "Timeout" in the text box; its "High Scores" shows the
-// players; "Close" brings the menu back; Enter resumes play after the fade;
-// Escape, Alt+S, Alt+S suspends the game into the records and shows
-// "Game Suspended" over the menu state.
+// The real program, in-process, scripted from the main menu: "Play Game",
+// a new player made on the way, the guest's game at the first checkpoint.
+// Escape opens the pause menu centred with "Timeout" in the text box; its
+// "High Scores" shows the players; "Close" brings the menu back; Escape
+// resumes play after the fade; Escape, Alt+S, Alt+S suspends the game into
+// the records and shows "Game Suspended" over the menu state; the guest's
+// game resumed from the menu is lost ball by ball and its score shown on
+// "Normal"; the menu's "High Scores"; "Exit" ends the program with 0. The
+// shipped program run twice by scripts/autopilot.sh takes the same pictures.
 TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
 {
     ScopedMessageBoxCapture boxes;
@@ -88,30 +106,31 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     ASSERT_NE(controller, nullptr);
 
     std::map<std::string, CRect> seen;
-    bool started = false;
     bool deletionTried = false;
     uint32_t playersAfterDeletion = 0;
     bool pauseWasCentred = false;
     bool timeoutShown = false;
     uint32_t reserveAtPause = 0;
-    int32_t passes = 0;
     int32_t pauseMenusAtOnce = 0;
-    while (session.Pass() && passes++ < 20000)
+    std::string statsWhenSuspended;
+    int32_t gameOverTab = -1;
+    int32_t gameOverSelection = -1;
+    int exitCode = -1;
+    for (int32_t pass = 0; pass < 30000; pass++)
     {
-        if (!started && controller->GetState() == CGameController::STATE_MAIN_MENU)
+        if (!session.Pass())
         {
-            // Ada plays, so that her profile could be chosen for deletion.
-            CPlayerStats* ada = new CPlayerStats;
-            ada->m_Name = "Ada";
-            GetStats().AddPlayer(ada);
-            started = controller->StartNewGame(1, 0);
+            exitCode = GetRequestedExitCode();
+            break;
         }
-        if (CStatisticsWindow* window = dynamic_cast<CStatisticsWindow*>(GetScreenWindow()->GetFrontChild());
-            window != nullptr && !deletionTried)
+        CStatisticsWindow* statistics = dynamic_cast<CStatisticsWindow*>(GetScreenWindow()->GetFrontChild());
+        if (statistics != nullptr && !deletionTried && controller->IsPlaying() &&
+            std::filesystem::exists(session.Folder() + "Statistics Players.tga"))
         {
             // Deleting the player of the game in play is refused: the game's
-            // end would go into another profile's records.
-            CPlayersPage& page = *window->GetPlayersPage();
+            // end would go into another profile's records. (Tried once the
+            // page's picture is taken, so the shots stay the program's.)
+            CPlayersPage& page = *statistics->GetPlayersPage();
             CDeferredDestroyScope scope;
             page.GetListBox()->SelectId(static_cast<int32_t>(GetStats().m_CurrentPlayer), true);
             page.OnCommand(page.GetDeleteButton(), 0);
@@ -119,11 +138,22 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
             deletionTried = true;
             playersAfterDeletion = GetStats().GetPlayerCount();
         }
+        if (statistics != nullptr && seen.count("Game Suspended") == 1 &&
+            !std::filesystem::exists(session.Folder() + "Game Over Statistics.tga"))
+        {
+            // The lost game's window as it stands when it is shot.
+            gameOverTab = statistics->GetTabs()->GetCurrentPage();
+            gameOverSelection = statistics->GetHighScoresPage(2)->GetListBox()->GetSelectedRow();
+        }
         for (const char* title : {"Pause", "Statistics", "Game Suspended"})
         {
             CRect rect;
             if (seen.count(title) == 0 && FindTopLevel(title, rect))
+            {
                 seen[title] = rect;
+                if (std::string(title) == "Game Suspended")
+                    statsWhenSuspended = session.ReadFile("Stats.dat");
+            }
         }
         if (CPauseMenu* menu = CPauseMenu::GetOpenMenu())
         {
@@ -137,9 +167,8 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
             pauseMenusAtOnce = OpenPauseMenu() ? 2 : 1;
         }
     }
-    EXPECT_EQ(session.RunToEnd(1), 0);
     session.ShutDown();
-    EXPECT_TRUE(started);
+    EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(deletionTried);
     EXPECT_EQ(playersAfterDeletion, 2u);
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -147,6 +176,9 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     EXPECT_TRUE(pauseWasCentred);
     EXPECT_TRUE(timeoutShown);
     ASSERT_EQ(seen.size(), 3u);
+    // The lost game's window opens on "Normal" with its row selected.
+    EXPECT_EQ(gameOverTab, 3);
+    EXPECT_EQ(gameOverSelection, 0);
 
     // Each window's rectangle changed from the shot before it opened.
     const CShot before{session.ReadFile("Before Pause.tga")};
@@ -160,14 +192,30 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     EXPECT_NE(suspended.HashOf(seen["Game Suspended"]), players.HashOf(seen["Game Suspended"]));
     EXPECT_EQ(seen["Statistics"].top, 60);
 
-    // The records keep the game at the round it was in, with its reserve.
+    // The records kept the game at the round it was in, with its reserve.
+    const size_t game = statsWhenSuspended.find("Suspended Game");
+    ASSERT_NE(game, std::string::npos) << statsWhenSuspended;
+    EXPECT_NE(statsWhenSuspended.find("Ending Round Number=0", game), std::string::npos)
+        << statsWhenSuspended.substr(game, 600);
+    EXPECT_NE(statsWhenSuspended.find("Balls Left=" + std::to_string(reserveAtPause), game), std::string::npos)
+        << statsWhenSuspended.substr(game, 600);
+    // Resumed, the suspended game left the records; the lost one is kept.
     const std::string stats = session.ReadFile("Stats.dat");
-    const size_t game = stats.find("Suspended Game");
-    ASSERT_NE(game, std::string::npos) << stats;
-    EXPECT_NE(stats.find("Ending Round Number=0", game), std::string::npos) << stats.substr(game, 600);
-    EXPECT_NE(stats.find("Balls Left=" + std::to_string(reserveAtPause), game), std::string::npos)
-        << stats.substr(game, 600);
-    std::printf("shot hashes: %016llx %016llx %016llx %016llx\n", static_cast<unsigned long long>(before.Hash()),
-                static_cast<unsigned long long>(pause.Hash()), static_cast<unsigned long long>(players.Hash()),
-                static_cast<unsigned long long>(suspended.Hash()));
+    EXPECT_EQ(stats.find("CSuspendedGameStats"), std::string::npos) << stats;
+    EXPECT_NE(statsWhenSuspended.find("CSuspendedGameStats"), std::string::npos);
+
+    // The program, run twice by scripts/autopilot.sh, takes the same
+    // pictures as the in-process session.
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
+    {
+        SCOPED_TRACE(run);
+        ScopedTempFolder folder;
+        folder.CopyFixture("autopilot/pause_suspend_scores.txt");
+        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "autopilot/pause_suspend_scores.txt",
+                                      folder.Path()),
+                  0)
+            << folder.ReadFile("autopilot.errors");
+        for (const char* shot : kShots)
+            EXPECT_EQ(Crc(folder.ReadFile(shot)), Crc(session.ReadFile(shot))) << shot;
+    }
 }

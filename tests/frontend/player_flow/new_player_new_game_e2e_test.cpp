@@ -8,8 +8,10 @@
 #include "engine/app/program_entry.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
-#include "game/frontend/player_flow/select_player_dialog.h"
+#include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
+#include "engine/core/files/crc32.h"
+#include "tests/support/autopilot_program_run.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 
@@ -29,20 +31,13 @@ bool DiffersIn(const std::string& before, const std::string& after, const CRect&
     {
         for (int32_t x = rect.left; x < rect.right; x++)
         {
-            // Rows are stored bottom first.
-            const size_t at = 18 + (static_cast<size_t>(599 - y) * 800 + static_cast<size_t>(x)) * 3;
+            // Rows are stored top first.
+            const size_t at = 18 + (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 3;
             if (before.compare(at, 3, after, at, 3) != 0)
                 return true;
         }
     }
     return false;
-}
-
-// The dialog over the screen, as the main menu's "Play Game" opens it.
-void OpenSelectPlayer()
-{
-    CScreenWindow* root = GetScreenWindow();
-    root->AddChildFront(new CSelectPlayerDialog(root), 6);
 }
 
 // The page window: modal and without a title.
@@ -65,10 +60,12 @@ CJWindow* FindWindow(bool (*wanted)(CJWindow*))
 
 } // namespace
 
-// The shipped program from generated data, driven by the script through a
-// new player, a new game at the first checkpoint, the first tutorial page
-// of the first round, and the player's suspended game resumed at round 2.
-// Each dialog is shown where its window lies, and the records follow.
+// The shipped program from generated data, driven by the script from the
+// main menu through a new player, a new game at the first checkpoint, the
+// first tutorial page of the first round, the game suspended at round 2
+// and resumed from the menu. Each dialog is shown where its window lies,
+// and the records follow. The program run twice by scripts/autopilot.sh
+// takes the same pictures.
 TEST(NewPlayerNewGameSession, ANewPlayerStartsAGameAndResumesItLater)
 {
     ScopedMessageBoxCapture boxes;
@@ -88,8 +85,9 @@ TEST(NewPlayerNewGameSession, ANewPlayerStartsAGameAndResumesItLater)
                  {"2 Ada.tga", "Select Player"},
                  {"3 New Game Options.tga", "New Game Options"},
                  {"5 Resume Game.tga", "Resume Game"}};
-    int32_t phase = 0;
     int exitCode = -1;
+    bool suspended = false;
+    uint32_t reserveWhenSuspended = 0;
     for (int32_t pass = 0; pass < 20000; pass++)
     {
         if (!session.Pass())
@@ -114,33 +112,26 @@ TEST(NewPlayerNewGameSession, ANewPlayerStartsAGameAndResumesItLater)
         // The page as it stood when it was shot: the last one seen.
         if (CJWindow* page = FindWindow(&IsTutorialPage))
             rects["4 Tutorial.tga"] = page->GetScreenRect();
-        if (phase == 0 && controller->GetState() == CGameController::STATE_MAIN_MENU && pass > 40)
+        const CPlayerStats* player = GetStats().GetCurrentPlayer();
+        if (!suspended && player != nullptr && GetStats().GetCurrentRoundSetStats() != nullptr &&
+            GetStats().GetCurrentRoundSetStats()->m_pSuspendedGame != nullptr)
         {
-            OpenSelectPlayer();
-            phase = 1;
-        }
-        if (phase == 1 && std::filesystem::exists(session.Folder() + "4 Tutorial.tga") &&
-            FindWindow(&IsTutorialPage) == nullptr)
-        {
-            // Ada puts her game aside at round 2 with two balls to spare.
-            CStats& stats = GetStats();
-            EXPECT_STREQ(stats.GetCurrentPlayer()->m_Name.GetText(), "Ada");
-            auto* suspended = new CSuspendedGameStats;
-            suspended->m_EndingRoundNumber = 1;
-            suspended->m_LevelOfDifficulty = 1;
-            suspended->m_BallsLeft = 2;
-            stats.GetCurrentRoundSetStats()->m_pSuspendedGame = suspended;
-            controller->GoToMainMenu();
-            OpenSelectPlayer();
-            phase = 2;
+            suspended = true;
+            const CSuspendedGameStats& game = *GetStats().GetCurrentRoundSetStats()->m_pSuspendedGame;
+            EXPECT_STREQ(player->m_Name.GetText(), "Ada");
+            EXPECT_EQ(game.m_EndingRoundNumber, 1);
+            reserveWhenSuspended = game.m_BallsLeft;
         }
     }
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(phase, 2);
+    EXPECT_TRUE(suspended);
     CStats& stats = GetStats();
     ASSERT_EQ(stats.GetPlayerCount(), 2u);
     EXPECT_STREQ(stats.GetPlayer(0)->m_Name.GetText(), "Ada");
     EXPECT_NE(stats.GetPlayer(0)->m_ShipArt, 0);
+    // Resumed at round 2 with the balls it had; the record is gone.
+    EXPECT_EQ(controller->GetPlayfield()->m_RoundIndex, 1);
+    EXPECT_EQ(controller->GetPlayfield()->m_BallsInReserve, reserveWhenSuspended);
     EXPECT_EQ(stats.GetCurrentRoundSetStats()->m_pSuspendedGame, nullptr);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -162,4 +153,21 @@ TEST(NewPlayerNewGameSession, ANewPlayerStartsAGameAndResumesItLater)
     const CRect& page = rects["4 Tutorial.tga"];
     EXPECT_NEAR((page.left + page.right) / 2, 300, 1);
     EXPECT_NEAR((page.top + page.bottom) / 2, 300, 1);
+
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
+    {
+        SCOPED_TRACE(run);
+        ScopedTempFolder folder;
+        folder.CopyFixture("autopilot/new_player_new_game.txt");
+        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "autopilot/new_player_new_game.txt",
+                                      folder.Path()),
+                  0)
+            << folder.ReadFile("autopilot.errors");
+        for (const char* shot : order)
+        {
+            const std::string program = folder.ReadFile(shot);
+            const std::string inProcess = session.ReadFile(shot);
+            EXPECT_EQ(Crc32(program.data(), program.size()), Crc32(inProcess.data(), inProcess.size())) << shot;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/platform/input/input_injection.h"
 #include "engine/platform/input/system_events.h"
 #include "tests/support/sdl_input_events.h"
 
@@ -173,4 +174,41 @@ TEST(SystemEvents, AltF4ClosesEvenWithoutAWindowManager)
     for (const SystemEvent& event : PollAll())
         closes += event.kind == SystemEventKind::WindowClose;
     EXPECT_EQ(closes, 1);
+}
+
+// An injected press types what a keyboard's would: its text comes between
+// its key-down and key-up, so a page waiting for any key sees Space.
+TEST(SystemEvents, AnInjectedPressTypesWhatAKeyboardsWould)
+{
+    CScopedSdlEvents sdl;
+    ASSERT_TRUE(sdl.IsRunning());
+    SDL_StartTextInput();
+    const struct
+    {
+        std::vector<int32_t> keys; // set-1 scan codes, pressed in order, let go in reverse
+        std::vector<int32_t> typed;
+    } cases[] = {
+        {{57}, {' '}},
+        {{30}, {'a'}},
+        {{42, 30}, {'A'}},
+        {{29, 30}, {1}},   // Ctrl+A types its control code, not "a"
+        {{56, 30}, {'a'}}, // Alt+A: the hotkey's letter, once
+        {{28}, {13}},
+        {{42, 2}, {}},     // a shifted digit's text needs the layout
+    };
+    for (const auto& c : cases)
+    {
+        PollAll();
+        for (int32_t key : c.keys)
+            ASSERT_TRUE(InjectKey(key, true));
+        for (auto key = c.keys.rbegin(); key != c.keys.rend(); ++key)
+            InjectKey(*key, false);
+        std::vector<int32_t> typed;
+        for (const SystemEvent& event : PollAll())
+        {
+            if (event.kind == SystemEventKind::TypedCharacter)
+                typed.push_back(event.character);
+        }
+        EXPECT_EQ(typed, c.typed) << c.keys.back();
+    }
 }

@@ -169,8 +169,8 @@ TEST_F(GameBaseRootTest, InjectedInputReachesTheTreeAsADevicesWould)
     pass();
     InjectWheel(1.0f);
     pass();
+    // The key brings its own text, as a keyboard's does.
     ASSERT_TRUE(InjectKey(44, true));
-    InjectText("z");
     ASSERT_TRUE(InjectKey(44, false));
     pass();
     EXPECT_FALSE(InjectKey(0x1FF, true));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "tests/support/sanitized_build.h"
+
+// The shipped program driven by a script as a person runs it:
+// scripts/autopilot.sh SCRIPT --headless, in a temporary copy of the
+// program folder of the build the program belongs to
+// (<source>/build/<name>/game/vantrell). The files the script wrote
+// ("screenshot", "crc-log") land in the given folder. Runs share the
+// build's generated data, so they go one at a time across processes.
+// Answers the program's exit code (-1 when it did not end by itself).
+int RunAutopilotProgram(const std::string& programPath, const std::string& scriptPath,
+                        const std::string& outputFolder);
+
+// How often a session runs the program beside its in-process run: twice,
+// the two runs' pictures agreeing with each other and with the in-process
+// run's; once under the sanitizers, whose runs are many times slower.
+#ifdef VP_SANITIZED_BUILD
+constexpr int kAutopilotProgramRuns = 1;
+#else
+constexpr int kAutopilotProgramRuns = 2;
+#endif
