@@ -1,11 +1,12 @@
 // The order of the round's bricks, whose end is drawn in front.
 //
-// The selected bricks are walked in the round's order, not the selection's:
-// from the back for the moves towards the front's end that append (to the
-// front) or insert before unselected bricks (backward), from the front for
-// the others, so that bricks moved together keep their order among
-// themselves.
+// The selected bricks are walked in the round's order, never the
+// selection's: from the back (the start of "Bricks") to bring them to the
+// front or send them backward, from the front to bring them forward or send
+// them to the back. So bricks moved together keep their order among
+// themselves, however they were selected.
 
+#include <algorithm>
 #include <vector>
 
 #include "editor/commands/command_queries.h"
@@ -42,7 +43,7 @@ void MoveSelected(CLevelEditorWindow& editor, bool fromTheFront, OrderMove move)
             walk.push_back(round->GetBrick(i));
     }
     if (fromTheFront)
-        walk.assign(walk.rbegin(), walk.rend());
+        std::reverse(walk.begin(), walk.end());
     for (CBrickBase* brick : walk)
     {
         const int32_t index = IndexOf(*round, brick);

@@ -91,7 +91,7 @@ void CEditorToolPalette::BuildRoundRow()
 {
     const int32_t round = GetPlayfield()->m_RoundIndex;
     m_pPreviousRound = new CJButton(this, kPreviousRoundCaption);
-    m_pPreviousRound->SetHotkeyWithKeyName(kKeyLeft);
+    m_pPreviousRound->SetHotkeyChar(kKeyLeft);
     m_pPreviousRound->SetCommand(
         new CMemberCommand([this] { StepToRound(-1); }, [] { return CanStepToPreviousRound(); }));
     AddChild(m_pPreviousRound, kPlaceBelowOfBar, m_pMenuBar);
@@ -104,7 +104,7 @@ void CEditorToolPalette::BuildRoundRow()
     AddChild(m_pRoundNumber, kPlaceRightOf, m_pPreviousRound);
 
     m_pNextRound = new CJButton(this, kNextRoundCaption);
-    m_pNextRound->SetHotkeyWithKeyName(kKeyRight);
+    m_pNextRound->SetHotkeyChar(kKeyRight);
     m_pNextRound->SetCommand(new CMemberCommand([this] { StepToRound(1); }, [] { return CanStepToNextRound(); }));
     AddChild(m_pNextRound, kPlaceRightOf, m_pRoundNumber);
 

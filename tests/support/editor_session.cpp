@@ -7,7 +7,6 @@
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "tests/support/game_session_driver.h"
-#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 
@@ -42,11 +41,9 @@ void OpenEditorOnCurrentSet(CGameSessionDriver& session)
     RunPasses(session, 2);
 }
 
-void StartEditorAtRoundOne(CGameSessionDriver& session)
+void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& script)
 {
-    ScopedTempFolder fixtures;
-    fixtures.CopyFixture("autopilot/editor_session.txt");
-    session.AddFile("editor_session.txt", fixtures.ReadFile("autopilot/editor_session.txt"));
+    session.AddFile("editor_session.txt", script);
     ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
     for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
         ASSERT_TRUE(session.Pass());
