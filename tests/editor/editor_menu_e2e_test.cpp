@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,12 +14,25 @@
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/settings/settings.h"
+#include "engine/object/class_info.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
+#include "game/bricks/plug_ins/brick_plug_in_waits.h"
+#include "game/bricks/round_sets/round_set_editor_window.h"
+#include "game/bricks/round_sets/select_round_set_screen.h"
+#include "game/playfield/power_ups/power_up_weights_dialog.h"
+#include "game/playfield/round/playfield_hooks.h"
+#include "game/playfield/round/tutorial.h"
+#include "game/records/game_stats.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
+#include "editor/properties/property_window.h"
+#include "engine/object/object_files.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
 #include "tests/support/editor_session.h"
@@ -521,5 +537,197 @@ TEST(EditorMenu, HelpRowsAndExit)
     RunPasses(session, 2);
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     SetEditorDocumentOpener(nullptr);
+    session.ShutDown();
+}
+
+// Paste replacement plug-ins from a plug-in, a brick and a brick selection
+// into three bricks: each brick gets its own copy (the sanitizer build
+// shows any sharing as a double free when the round goes).
+TEST(EditorMenu, PasteReplacementGivesEachBrickItsOwnCopy)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    std::vector<CBrickBase*> bricks = FirstBricks(4);
+    ASSERT_EQ(bricks.size(), 4u);
+    CBrickBase* source = bricks[3];
+    source->ReplacePlugIns(new CBrickPlugInWaitForBrickToBeDestroyed());
+    CBrickPlugInWaitXSeconds single;
+    CSelectedBricks selectionOfSource;
+    selectionOfSource.Append(source);
+
+    struct CCase
+    {
+        const char* name;
+        CObject* copied;
+        const CClassInfo* plugInClass;
+    };
+    const CCase cases[] = {
+        {"a plug-in", &single, CBrickPlugInWaitXSeconds::SGetClassInfo()},
+        {"a brick", source, CBrickPlugInWaitForBrickToBeDestroyed::SGetClassInfo()},
+        {"a selection", &selectionOfSource, CBrickPlugInWaitForBrickToBeDestroyed::SGetClassInfo()},
+    };
+    for (const CCase& test : cases)
+    {
+        CObjectClipboard::Get().Copy(test.copied);
+        SelectBricks({bricks[0], bricks[1], bricks[2]});
+        RunRow("Edit", "Paste Replacement Plug-In  (+)");
+        std::vector<CBrickPlugIn*> seen;
+        for (size_t i = 0; i < 3; i++)
+        {
+            CBrickPlugInSimultaneous& plugIns = bricks[i]->GetPlugIns();
+            ASSERT_EQ(plugIns.GetChildCount(), 1u) << test.name;
+            for (uint32_t k = 0; k < plugIns.GetChildCount(); k++)
+            {
+                EXPECT_EQ(plugIns.GetChild(k)->GetClassInfo(), test.plugInClass) << test.name;
+                EXPECT_EQ(std::find(seen.begin(), seen.end(), plugIns.GetChild(k)), seen.end()) << test.name;
+                seen.push_back(plugIns.GetChild(k));
+            }
+        }
+    }
+    RunRow("Edit", "Remove All Plug-Ins ");
+    for (size_t i = 0; i < 3; i++)
+        EXPECT_EQ(bricks[i]->GetPlugIns().GetChildCount(), 0u);
+    selectionOfSource.Empty();
+    session.ShutDown();
+}
+
+// The x of the round's first brick as the round's file holds it; NaN when
+// the file does not read as a round.
+float SavedFirstBrickX(const CString& path)
+{
+    CObject* reread = GetEditedRoundSaveObject()->CreateSameClassEmpty();
+    float x = std::nanf("");
+    if (ReadObjectFromFile(reread, path.GetText(), 0) && reread->IsKindOf(CBrickLayout::SGetClassInfo()) &&
+        static_cast<CBrickLayout*>(reread)->GetBrickCount() > 0)
+        x = static_cast<CBrickLayout*>(reread)->GetBrick(0)->m_StartPosition.x;
+    delete reread;
+    return x;
+}
+
+std::vector<std::pair<int32_t, bool>> s_Tutorials;
+
+void RecordTutorial(int32_t page, bool forced)
+{
+    s_Tutorials.emplace_back(page, forced);
+}
+
+// The rows that open windows: properties on the brick (no history) and on
+// the round (history), the round-set windows after a save, modal and
+// centred, the power-up weights, and the forced quick start page.
+TEST(EditorMenu, RowsThatOpenWindows)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickBase* brick = FirstBricks(1)[0];
+    SelectBricks({brick});
+
+    RunRow("Edit", "Edit Brick Properties (Enter)");
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+    EXPECT_FALSE(GetOpenPropertyWindow()->KeepsHistory());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetFileContext(), GetEditedRoundSaveObject());
+
+    RunRow("Edit", "Edit Level Properties (M)");
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), GetPlayfield()->GetCurrentRound());
+    EXPECT_TRUE(GetOpenPropertyWindow()->KeepsHistory());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetFileContext(), GetEditedRoundSaveObject());
+    EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(GetOpenPropertyWindow()));
+    CloseOpenPropertyWindow();
+    RunPasses(session, 2);
+
+    // Both round-set rows save the round first.
+    CString path;
+    ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
+    struct CCase
+    {
+        const char* menu;
+        const char* row;
+    };
+    const CCase cases[] = {{"Edit", "Edit Round Set (`)"}, {"File", "Select/Create Round Set"}};
+    float x = 123.0f;
+    for (const CCase& test : cases)
+    {
+        brick->m_StartPosition.x = x;
+        EXPECT_NE(SavedFirstBrickX(path), x);
+        RunRow(test.menu, test.row);
+        EXPECT_EQ(SavedFirstBrickX(path), x) << test.row << " saves the round first";
+        CJWindow* front = editor->GetFrontChild();
+        ASSERT_NE(front, nullptr);
+        EXPECT_TRUE(front->IsModal()) << test.row;
+        const bool roundSets = dynamic_cast<RoundSetEditorWindow*>(front) != nullptr ||
+                               dynamic_cast<SelectRoundSetScreen*>(front) != nullptr;
+        EXPECT_TRUE(roundSets) << test.row;
+        const CRect& screen = GetScreenWindow()->GetRect();
+        const CRect& rect = front->GetScreenRect();
+        EXPECT_LE(std::abs((rect.left + rect.right) - (screen.left + screen.right)), 1) << test.row;
+        front->Close();
+        RunPasses(session, 2);
+        x += 10.0f;
+    }
+
+    RunRow("Edit", "Display Power-Up Weight");
+    EXPECT_NE(dynamic_cast<PowerUpWeightsDialog*>(editor->GetFrontChild()), nullptr);
+    editor->GetFrontChild()->Close();
+    RunPasses(session, 2);
+
+    void (*previous)(int32_t, bool) = GetPlayfieldHooks().ShowTutorial;
+    GetPlayfieldHooks().ShowTutorial = &RecordTutorial;
+    RunRow("Help", "Quick Start - Editor Basics");
+    GetPlayfieldHooks().ShowTutorial = previous;
+    CResourceLibrary<CTutorial>& pages = GetTutorialLibrary();
+    EXPECT_EQ(s_Tutorials, (std::vector<std::pair<int32_t, bool>>{
+                               {pages.IndexOfObject(pages.GetByName("Editor")), true}}));
+    session.ShutDown();
+}
+
+// Closing rows clicked in a running editor: test play saves the round and
+// starts a cheated game scored 0 on it; a round button leaves exactly one
+// editor, on the next round, the left round saved once; Exit leaves none.
+TEST(EditorMenu, TestPlayRoundButtonsAndExitInARunningEditor)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    CString path;
+    ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
+    CBrickBase* brick = FirstBricks(1)[0];
+    brick->m_StartPosition.x = 77.0f;
+
+    RunRow("File", "Test Play Round (F6)");
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_TRUE(GetPlayfield()->m_EditorTestPlay);
+    EXPECT_FALSE(GetPlayfield()->m_ShowMarkers);
+    EXPECT_EQ(GetPlayfield()->m_RoundIndex, 0);
+    EXPECT_TRUE(GetStats().GetCurrentGame().m_UsedCheat);
+    EXPECT_EQ(GetStats().GetCurrentGame().m_PointsScored, 0u);
+    EXPECT_EQ(GetPlayfield()->GetCurrentRound()->GetBrick(0)->m_StartPosition.x, 77.0f);
+    RunPasses(session, 2);
+
+    OpenLevelEditor();
+    RunPasses(session, 2);
+    GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted = 5;
+    RunPasses(session, 1);
+    CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
+    palette->GetNextRoundButton()->Click();
+    RunPasses(session, 2);
+    EXPECT_EQ(GetPlayfield()->m_RoundIndex, 1);
+    int32_t editors = 0;
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        editors += dynamic_cast<CLevelEditorWindow*>(child) != nullptr ? 1 : 0;
+    EXPECT_EQ(editors, 1);
+    ASSERT_TRUE(IsLevelEditorOpen());
+
+    RunRow("File", "Exit");
+    RunPasses(session, 2);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    editors = 0;
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        editors += dynamic_cast<CLevelEditorWindow*>(child) != nullptr ? 1 : 0;
+    EXPECT_EQ(editors, 0);
+    EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     session.ShutDown();
 }
