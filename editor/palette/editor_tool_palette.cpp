@@ -120,9 +120,7 @@ void CEditorToolPalette::BuildBackgroundAndSwitches()
     AddChild(m_pBackgroundLabel, kPlaceBelow, m_pRoundName);
     m_pBackground = new CJDropDown(this, &GetBackgroundLibrary(), kWholeWidth, nullptr);
     AddChild(m_pBackground, kPlaceRightOfCentred, m_pBackgroundLabel);
-    const int32_t rowRight = m_pNextRound->GetRect().right;
-    if (rowRight > m_pBackground->GetRect().left)
-        m_pBackground->SetWidth(rowRight - m_pPreviousRound->GetRect().left);
+    m_pBackground->SetWidth(m_pNextRound->GetRect().right - m_pPreviousRound->GetRect().left);
     if (CBrickLayout* layout = CurrentRound())
         m_pBackground->SelectItem(layout->m_Background, true);
 

@@ -259,6 +259,27 @@ void CAutopilot::ReleaseClick(const AutopilotCommand& command)
     m_ClickButton = 0;
 }
 
+// A drag spreads over passes as a hand's does: the press, one pass a step
+// of the way, and the release; the windows read the buttons once a frame,
+// so a drag within one pump would only be a click at its end.
+bool CAutopilot::RunDrag(const std::vector<std::string>& w)
+{
+    const uint32_t button = w.size() > 4 ? ButtonOf(w[4]) : LEFT_BUTTON;
+    const int32_t steps = w.size() > 5 ? std::max(1, Number(w[5])) : 10;
+    const int32_t x1 = Number(w[0]), y1 = Number(w[1]), x2 = Number(w[2]), y2 = Number(w[3]);
+    const int32_t step = m_Waited++;
+    if (step == 0)
+    {
+        InjectPointerMove(x1, y1);
+        InjectButton(button, true, 1);
+    }
+    else if (step <= steps)
+        InjectPointerMove(x1 + (x2 - x1) * step / steps, y1 + (y2 - y1) * step / steps);
+    else if (step == steps + 1)
+        InjectButton(button, false, 1);
+    return step > steps + 1;
+}
+
 bool CAutopilot::Run(const AutopilotCommand& command)
 {
     const std::vector<std::string>& w = command.words;
@@ -284,6 +305,8 @@ bool CAutopilot::Run(const AutopilotCommand& command)
             Finish(EXIT_CHECK_FAILED, command.line, "the expectation does not hold");
         return true;
     }
+    if (name == "drag")
+        return RunDrag(w);
     // Input commands act once, then give the pump a pass to deliver it. A
     // click holds its button down over one pass, as a hand does: the
     // windows read the buttons once a frame and would miss a press released
@@ -316,17 +339,6 @@ bool CAutopilot::Run(const AutopilotCommand& command)
         m_ClickButton = name == "click" && w.size() > 2 ? ButtonOf(w[2]) : LEFT_BUTTON;
         InjectPointerMove(Number(w[0]), Number(w[1]));
         InjectButton(m_ClickButton, true, 1);
-    }
-    else if (name == "drag")
-    {
-        const uint32_t button = w.size() > 4 ? ButtonOf(w[4]) : LEFT_BUTTON;
-        const int32_t steps = w.size() > 5 ? std::max(1, Number(w[5])) : 10;
-        const int32_t x1 = Number(w[0]), y1 = Number(w[1]), x2 = Number(w[2]), y2 = Number(w[3]);
-        InjectPointerMove(x1, y1);
-        InjectButton(button, true, 1);
-        for (int32_t step = 1; step <= steps; step++)
-            InjectPointerMove(x1 + (x2 - x1) * step / steps, y1 + (y2 - y1) * step / steps);
-        InjectButton(button, false, 1);
     }
     else if (name == "wheel")
         InjectWheel(static_cast<float>(Number(w[0])));

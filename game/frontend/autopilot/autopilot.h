@@ -51,6 +51,7 @@ public:
 private:
     // False while the command waits for a later pass.
     bool Run(const AutopilotCommand& command);
+    bool RunDrag(const std::vector<std::string>& words);
     bool Evaluate(const std::vector<std::string>& words) const;
     // The second half of a click, a pass after its press.
     void ReleaseClick(const AutopilotCommand& command);
