@@ -177,11 +177,6 @@ void CEditorToolPalette::Update(float step)
     }
 }
 
-bool CEditorToolPalette::IsActive() const
-{
-    return IsFocused();
-}
-
 void CEditorToolPalette::OnCommand(CJWindow* source, int32_t code)
 {
     if (source == m_pBackground && code == 1)

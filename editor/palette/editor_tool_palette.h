@@ -31,7 +31,6 @@ public:
 
     void Update(float step) override;
     void OnCommand(CJWindow* source, int32_t code) override;
-    bool IsActive() const override;
 
     // The round's background's styles and the common ones, in palette order.
     void CollectStyles();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "editor/commands/editor_commands.h"
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/files/data_files.h"
 #include "engine/core/settings/settings.h"
 #include "engine/object/class_info.h"
 #include "engine/ui/controls/button.h"
@@ -228,9 +230,7 @@ TEST(EditorMenu, RowsHotkeysSeparatorsAndEnableQueries)
         uint32_t selected;
         bool plugInsOnClipboard;
     };
-    const CState states[] = {{0, false}, {1, false}, {2, false}, {1, true}};
-    for (const CState& state : states)
-    {
+    auto check = [&](const CState& state, bool editable) {
         SelectBricks(FirstBricks(state.selected));
         CStringWrappedInAnObject text(CString("no plug-ins"));
         if (state.plugInsOnClipboard)
@@ -268,23 +268,28 @@ TEST(EditorMenu, RowsHotkeysSeparatorsAndEnableQueries)
             switch (row.query)
             {
             case SELECTED:
-            case EDITABLE_SELECTED:
                 expected = state.selected >= 1;
                 break;
+            case EDITABLE_SELECTED:
+                expected = editable && state.selected >= 1;
+                break;
             case EDITABLE_SEVERAL:
-                expected = state.selected >= 2;
+                expected = editable && state.selected >= 2;
                 break;
             case PLUG_IN_SOURCE:
-                expected = state.selected >= 1 && state.plugInsOnClipboard;
+                expected = editable && state.selected >= 1 && state.plugInsOnClipboard;
                 break;
             default:
                 break;
             }
-            EXPECT_EQ(item->IsEnabled(), expected)
-                << row.text << " with " << state.selected << " selected, plug-ins " << state.plugInsOnClipboard;
+            EXPECT_EQ(item->IsEnabled(), expected) << row.text << " with " << state.selected << " selected, plug-ins "
+                                                   << state.plugInsOnClipboard << ", editable " << editable;
         }
         EXPECT_EQ(position, items.size()) << menu << " has rows beyond those listed";
-    }
+    };
+    const CState states[] = {{0, false}, {1, false}, {2, false}, {1, true}};
+    for (const CState& state : states)
+        check(state, true);
 
     // A greyed row's hotkey changes nothing: '4' with one brick selected.
     std::vector<CBrickBase*> two = FirstBricks(2);
@@ -296,6 +301,19 @@ TEST(EditorMenu, RowsHotkeysSeparatorsAndEnableQueries)
     SelectBricks(two);
     EXPECT_TRUE(GetScreenWindow()->Hotkey('4'));
     EXPECT_EQ(two[1]->m_StartPosition.x, 100.0f) << "the hotkey works as a plain key";
+
+    // A round whose file cannot be written greys every row that edits.
+    CloseLevelEditorTools();
+    RunPasses(session, 2);
+    CString path;
+    ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
+    std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    OpenEditorOnCurrentSet(session);
+    ASSERT_FALSE(GetLevelEditor()->IsRoundEditable());
+    check({2, true}, false);
     session.ShutDown();
 }
 
