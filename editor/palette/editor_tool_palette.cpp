@@ -1,5 +1,7 @@
 #include "editor/palette/editor_tool_palette.h"
 
+#include <algorithm>
+
 #include "editor/commands/editor_commands.h"
 #include "editor/menu/level_editor_menu.h"
 #include "editor/tools/editor_polygon_tool.h"
@@ -38,7 +40,6 @@ constexpr int32_t kKeyLeft = 11;
 constexpr int32_t kKeyRight = 12;
 constexpr int32_t kKeyP = 80;
 constexpr int32_t kDefaultSnapRadius = 6;
-constexpr int32_t kWholeWidth = 0x7fffffff;
 
 const char* MainSettingsFile()
 {
@@ -118,9 +119,11 @@ void CEditorToolPalette::BuildBackgroundAndSwitches()
 {
     m_pBackgroundLabel = new CJStaticText(this, kBackgroundCaption);
     AddChild(m_pBackgroundLabel, kPlaceBelow, m_pRoundName);
-    m_pBackground = new CJDropDown(this, &GetBackgroundLibrary(), kWholeWidth, nullptr);
+    // As wide as the round row above.
+    const int32_t rowWidth = m_pNextRound->GetRect().right - m_pPreviousRound->GetRect().left;
+    m_pBackground = new CJDropDown(this, &GetBackgroundLibrary(), rowWidth / std::max(1, GetDialogUnit()), nullptr);
     AddChild(m_pBackground, kPlaceRightOfCentred, m_pBackgroundLabel);
-    m_pBackground->SetWidth(m_pNextRound->GetRect().right - m_pPreviousRound->GetRect().left);
+    m_pBackground->SetWidth(rowWidth);
     if (CBrickLayout* layout = CurrentRound())
         m_pBackground->SelectItem(layout->m_Background, true);
 
