@@ -72,6 +72,8 @@ const CBrickLook kLooks[] = {
     {"Brick Concussion", {170, 210, 255}, {30, 70, 140}, ELookMark::Bars},
     {"Brick Exploder", {255, 190, 80}, {170, 50, 0}, ELookMark::Ball},
     {"Brick Starfish Goal", {120, 230, 255}, {10, 80, 130}, ELookMark::Ring},
+    {"Brick Red", {255, 130, 120}, {150, 20, 20}, ELookMark::None},
+    {"Brick Gold", {255, 225, 110}, {160, 110, 10}, ELookMark::None},
 };
 
 void DrawMark(CPicture& picture, ELookMark mark)

@@ -6,8 +6,9 @@
 namespace {
 
 // The starter style sheets: the placeholder every level's index 0 stands
-// for (a position marker, which no player sees) and one style of each
-// kind, filed under the theme "Common" that every round's palette shows.
+// for (a position marker, which no player sees), one style of each kind,
+// filed under the theme "Common" that every round's palette shows, and two
+// plain styles of the theme "Arena", offered only over that background.
 struct CStarterStyle
 {
     const char* item;
@@ -86,6 +87,12 @@ const CStarterStyle kStyles[] = {
     {"Resources/Brick Style Sheets/Common/Path Polygon.BrickStyleSheet",
      "CBrickStyleSheetPathPolygon\n{\n\tDescription=A path that scripts move bricks along.\n"
      "\tEditor Button Sequence=Brick Path\n\tPrimary Sequence=Brick Path\n}\n"},
+    {"Resources/Brick Style Sheets/Arena/Red.BrickStyleSheet",
+     "CBrickStyleSheetNormal\n{\n\tDescription=One hit breaks it; the round waits for it.\n"
+     "\tEditor Button Sequence=Brick Red\n\tScore=10\n\tPrimary Sequence=Brick Red\n}\n"},
+    {"Resources/Brick Style Sheets/Arena/Gold.BrickStyleSheet",
+     "CBrickStyleSheetNormal\n{\n\tDescription=One hit breaks it; the round waits for it.\n"
+     "\tEditor Button Sequence=Brick Gold\n\tScore=20\n\tPrimary Sequence=Brick Gold\n}\n"},
     {"Resources/Brick Style Sheets/Common/Position Marker.BrickStyleSheet",
      "CBrickStyleSheetPositionMarker\n{\n\tDescription=A named point for scripts.\n"
      "\tEditor Button Sequence=Brick Marker\n\tPrimary Sequence=Brick Marker\n}\n"},

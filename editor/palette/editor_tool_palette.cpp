@@ -1,24 +1,44 @@
 #include "editor/palette/editor_tool_palette.h"
 
-#include "editor/palette/style_offer.h"
+#include <algorithm>
+
+#include "editor/commands/editor_commands.h"
+#include "editor/menu/level_editor_menu.h"
 #include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/settings/settings.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
-#include "game/bricks/base/brick_base.h"
+#include "engine/ui/tree/member_command.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/playfield.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
 
 namespace {
 
+const CString kPreviousRoundCaption(u"\u25C4");
+const CString kNextRoundCaption(u"\u25BA");
+const CString kBackgroundCaption("Background:");
+const CString kQuantityCaption("Qty Selected:");
 const CString kPolygonCaption("Ed.Poly");
 const CString kSnapCaption("Snap Tool");
-constexpr int32_t kKeyP = 80;
+// Sizes the round name: a round's name is at most as wide as a file path.
+const CString kRoundNameSample("Resources/Levels/Round Set/Round Name.Level");
+const char kPlacementName[] = "Brick Tool Palette";
+
 constexpr int32_t kPlaceBelow = 7;
+constexpr int32_t kPlaceBelowOfBar = 8;
 constexpr int32_t kPlaceRightOf = 14;
+constexpr int32_t kPlaceRightOfCentred = 16;
+constexpr int32_t kKeyLeft = 11;
+constexpr int32_t kKeyRight = 12;
+constexpr int32_t kKeyP = 80;
 constexpr int32_t kDefaultSnapRadius = 6;
 
 const char* MainSettingsFile()
@@ -26,36 +46,123 @@ const char* MainSettingsFile()
     return GetGeneralSettings().GetFileName();
 }
 
+CBrickLayout* CurrentRound()
+{
+    return GetPlayfield()->GetCurrentRound();
+}
+
 } // namespace
 
 CEditorToolPalette::CEditorToolPalette(CLevelEditorWindow* editor)
     : CJToolWindow(editor, 1)
+    , m_pEditor(editor)
+    , m_pMenuBar(nullptr)
+    , m_pPreviousRound(nullptr)
+    , m_pRoundNumber(nullptr)
+    , m_pNextRound(nullptr)
+    , m_pRoundName(nullptr)
+    , m_pBackgroundLabel(nullptr)
+    , m_pBackground(nullptr)
     , m_pQuantityLabel(nullptr)
     , m_pQuantityText(nullptr)
     , m_pPolygonBox(nullptr)
     , m_pSnapBox(nullptr)
-    , m_pEditor(editor)
-    , m_PolygonOn(0)
     , m_Snap(0)
+    , m_PolygonOn(0)
     , m_SelectedStyle(-1)
     , m_SnapRadius(kDefaultSnapRadius)
 {
-    m_pQuantityLabel = new CJStaticText(this, "Qty Selected:");
-    AddChild(m_pQuantityLabel, 1);
+    BuildLevelEditorMenu(*this);
+    BuildRoundRow();
+    BuildBackgroundAndSwitches();
+    CollectStyles();
+    BuildStylePalette();
+    m_pMenuBar->SetWidth(GetWidth() - 2 * GetMargin());
+
+    const CRect& screen = GetScreenWindow()->GetRect();
+    MoveTo(screen.right - GetWidth(), 0);
+    LoadPlacement(kPlacementName, false);
+    // A palette hidden by a target picker when the editor closed would
+    // otherwise be stored hidden, and every later editor would open without
+    // menu and styles.
+    Show(true, false);
+}
+
+void CEditorToolPalette::BuildRoundRow()
+{
+    const int32_t round = GetPlayfield()->m_RoundIndex;
+    m_pPreviousRound = new CJButton(this, kPreviousRoundCaption);
+    m_pPreviousRound->SetHotkeyChar(kKeyLeft);
+    m_pPreviousRound->SetCommand(
+        new CMemberCommand([this] { StepToRound(-1); }, [] { return CanStepToPreviousRound(); }));
+    AddChild(m_pPreviousRound, kPlaceBelowOfBar, m_pMenuBar);
+
+    CString number;
+    FormatRoundNumber(number, round);
+    m_pRoundNumber = new CJButton(this, number);
+    CLevelEditorWindow* editor = m_pEditor;
+    m_pRoundNumber->SetCommand(new CMemberCommand([editor] { EditorCommandEditRoundSet(*editor); }));
+    AddChild(m_pRoundNumber, kPlaceRightOf, m_pPreviousRound);
+
+    m_pNextRound = new CJButton(this, kNextRoundCaption);
+    m_pNextRound->SetHotkeyChar(kKeyRight);
+    m_pNextRound->SetCommand(new CMemberCommand([this] { StepToRound(1); }, [] { return CanStepToNextRound(); }));
+    AddChild(m_pNextRound, kPlaceRightOf, m_pRoundNumber);
+
+    m_pRoundName = new CJStaticText(this, kRoundNameSample);
+    AddChild(m_pRoundName, kPlaceBelow, m_pPreviousRound);
+    CBrickLayout* layout = CurrentRound();
+    m_pRoundName->SetTextOnly(layout != nullptr ? layout->m_DisplayName.m_Shown : CString());
+}
+
+void CEditorToolPalette::BuildBackgroundAndSwitches()
+{
+    m_pBackgroundLabel = new CJStaticText(this, kBackgroundCaption);
+    AddChild(m_pBackgroundLabel, kPlaceBelow, m_pRoundName);
+    // As wide as the round row above.
+    const int32_t rowWidth = m_pNextRound->GetRect().right - m_pPreviousRound->GetRect().left;
+    m_pBackground = new CJDropDown(this, &GetBackgroundLibrary(), rowWidth / std::max(1, GetDialogUnit()), nullptr);
+    AddChild(m_pBackground, kPlaceRightOfCentred, m_pBackgroundLabel);
+    m_pBackground->SetWidth(rowWidth);
+    if (CBrickLayout* layout = CurrentRound())
+        m_pBackground->SelectItem(layout->m_Background, true);
+
+    m_pQuantityLabel = new CJStaticText(this, kQuantityCaption);
+    AddChild(m_pQuantityLabel, kPlaceBelow, m_pBackgroundLabel);
     m_pQuantityText = new CJStaticText(this, "0");
     AddChild(m_pQuantityText, kPlaceRightOf, m_pQuantityLabel);
+
     m_pPolygonBox = new CJCheckBox(this, &kPolygonCaption, &m_PolygonOn);
     m_pPolygonBox->SetHotkeyWithKeyName(kKeyP);
     AddChild(m_pPolygonBox, kPlaceBelow, m_pQuantityLabel);
+
     m_Snap = ReadSettingInt(MainSettingsFile(), "Editor", "Snap", 1) != 0 ? 1 : 0;
     m_pSnapBox = new CJCheckBox(this, &kSnapCaption, &m_Snap);
     AddChild(m_pSnapBox, kPlaceBelow, m_pPolygonBox);
-    CollectStyles();
-    const CRect& screen = GetScreenWindow()->GetRect();
-    const CRect& own = GetRect();
-    const int32_t width = own.right - own.left;
-    const int32_t height = own.bottom - own.top;
-    SetRect(CRect{screen.right - width, 0, screen.right, height});
+}
+
+bool CEditorToolPalette::CanStepToPreviousRound()
+{
+    return GetPlayfield()->m_RoundIndex > 0;
+}
+
+bool CEditorToolPalette::CanStepToNextRound()
+{
+    const int32_t round = GetPlayfield()->m_RoundIndex;
+    if (round < 0 || static_cast<uint32_t>(round) + 1 >= GetPlayfield()->GetRoundCount())
+        return false;
+    CPlayerStats* player = GetStats().GetCurrentPlayer();
+    return player != nullptr && GetStats().GetCurrentRoundSetStats()->HasCompletedRound(static_cast<uint32_t>(round));
+}
+
+void CEditorToolPalette::StepToRound(int32_t step)
+{
+    if (step < 0 ? !CanStepToPreviousRound() : !CanStepToNextRound())
+        return;
+    const int32_t round = GetPlayfield()->m_RoundIndex + step;
+    CloseLevelEditorTools();
+    GetPlayfield()->SetRoundRef(round, false);
+    OpenLevelEditor();
 }
 
 void CEditorToolPalette::Update(float step)
@@ -75,17 +182,32 @@ void CEditorToolPalette::Update(float step)
 
 void CEditorToolPalette::OnCommand(CJWindow* source, int32_t code)
 {
-    if (source == m_pSnapBox)
-    {
+    if (source == m_pBackground && code == 1)
+        ChangeBackground();
+    else if (source == m_pSnapBox && code == 0)
         SetSnap(m_Snap != 0);
-        return;
-    }
-    if (source == m_pPolygonBox && code == 0)
-    {
+    else if (source == m_pPolygonBox && code == 0)
         SwitchPolygonTool();
-        return;
+    else if (code == 0)
+    {
+        for (uint32_t i = 0; i < m_StyleButtons.GetCount(); i++)
+        {
+            if (m_StyleButtons[i] == source)
+                m_SelectedStyle = static_cast<int32_t>(i);
+        }
     }
-    CJToolWindow::OnCommand(source, code);
+}
+
+void CEditorToolPalette::ChangeBackground()
+{
+    const int32_t chosen = m_pBackground->GetSelectedId();
+    CBrickLayout* layout = CurrentRound();
+    if (layout == nullptr || chosen < 0 || static_cast<uint32_t>(chosen) >= GetBackgroundLibrary().GetCount())
+        return;
+    layout->m_Background = chosen;
+    GetPlayfield()->SetBackground(GetBackgroundLibrary().GetItemObject(static_cast<uint32_t>(chosen)));
+    CollectStyles();
+    BuildStylePalette();
 }
 
 void CEditorToolPalette::SwitchPolygonTool()
@@ -117,35 +239,4 @@ void CEditorToolPalette::SetQuantityText(uint32_t count)
 const CString& CEditorToolPalette::GetQuantityText() const
 {
     return m_pQuantityText->GetText();
-}
-
-void CEditorToolPalette::CollectStyles()
-{
-    m_StyleIndexes.RemoveAll();
-    m_SelectedStyle = -1;
-    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
-    if (round == nullptr)
-        return;
-    const int32_t count = static_cast<int32_t>(GetBrickStyleSheetLibrary().GetCount());
-    for (int32_t i = 1; i < count; i++)
-    {
-        if (IsStyleOfferedFor(i, round->m_Background))
-            m_StyleIndexes.Add(i);
-    }
-    if (m_StyleIndexes.GetCount() > 0)
-        m_SelectedStyle = 0;
-}
-
-void CEditorToolPalette::SelectStyleOf(const CBrickBase& brick)
-{
-    for (uint32_t i = 0; i < m_StyleIndexes.GetCount(); i++)
-    {
-        if (m_StyleIndexes[i] == brick.m_StyleSheet)
-            m_SelectedStyle = static_cast<int32_t>(i);
-    }
-}
-
-int32_t CEditorToolPalette::GetSelectedStyleIndex() const
-{
-    return m_SelectedStyle >= 0 ? m_StyleIndexes[static_cast<uint32_t>(m_SelectedStyle)] : -1;
 }

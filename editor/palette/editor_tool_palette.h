@@ -6,20 +6,39 @@
 #include "engine/ui/dialogs/dialog.h"
 
 class CBrickBase;
+class CJButton;
 class CJCheckBox;
+class CJDropDown;
+class CJMenuBar;
 class CJStaticText;
+class CJToggleButton;
 class CLevelEditorWindow;
 
-// The editor's floating palette: the count of selected bricks, the
-// "Ed.Poly" switch of the polygon tool, the "Snap Tool" switch of the vertex snap (kept in the settings at once), and the
-// brick style that placing, restyling and Insert use.
+// The editor's floating palette, at the top right of the screen: the menu
+// bar, the round with buttons to the previous and next round, the round's
+// background, the count of selected bricks, the "Ed.Poly" switch of the
+// polygon tool, the "Snap Tool" switch of the vertex snap (kept in the
+// settings at once), and one button per brick style the background offers;
+// the chosen one is the style that placing, restyling and Insert use.
 class CEditorToolPalette : public CJToolWindow
 {
 public:
+    static constexpr int32_t kStyleButtonWidth = 41;
+    static constexpr int32_t kStyleButtonHeight = 25;
+    static constexpr int32_t kStyleButtonsPerRow = 4;
+
     explicit CEditorToolPalette(CLevelEditorWindow* editor);
 
     void Update(float step) override;
     void OnCommand(CJWindow* source, int32_t code) override;
+
+    // The round's background's styles and the common ones, in palette order.
+    void CollectStyles();
+    // The buttons again from the style list; the first is clicked.
+    void BuildStylePalette();
+    // Palette order of two style sheets: the common ones first, then by the
+    // class name of the bricks they make, then by library index.
+    static bool CompareStyleSheetsForPalette(int32_t a, int32_t b);
 
     void SetQuantityText(uint32_t count);
     const CString& GetQuantityText() const;
@@ -28,24 +47,50 @@ public:
     // The chosen style's library index; -1 when none is offered.
     int32_t GetSelectedStyleIndex() const;
     const CDynamicArray<int32_t>& GetStyleIndexes() const { return m_StyleIndexes; }
+    const CDynamicArray<CJToggleButton*>& GetStyleButtons() const { return m_StyleButtons; }
     bool IsSnapOn() const { return m_Snap != 0; }
     void SetSnap(bool on);
     // How near a dragged brick's corner must come to a neighbour's to jump.
     int32_t GetSnapRadius() const { return m_SnapRadius; }
 
-private:
-    void CollectStyles();
-    // "Ed.Poly" ticked attaches the polygon tool, unticked detaches it.
-    void SwitchPolygonTool();
+    CLevelEditorWindow* GetEditor() const { return m_pEditor; }
+    CJMenuBar* GetMenuBar() const { return m_pMenuBar; }
+    void SetMenuBar(CJMenuBar* menuBar) { m_pMenuBar = menuBar; }
+    CJButton* GetPreviousRoundButton() const { return m_pPreviousRound; }
+    CJButton* GetRoundNumberButton() const { return m_pRoundNumber; }
+    CJButton* GetNextRoundButton() const { return m_pNextRound; }
+    CJDropDown* GetBackgroundDropDown() const { return m_pBackground; }
+    CJCheckBox* GetPolygonBox() const { return m_pPolygonBox; }
+    CJCheckBox* GetSnapBox() const { return m_pSnapBox; }
 
+    // Whether the buttons to the neighbouring rounds may be used now.
+    static bool CanStepToPreviousRound();
+    static bool CanStepToNextRound();
+
+private:
+    void BuildRoundRow();
+    void BuildBackgroundAndSwitches();
+    void ChangeBackground();
+    void SwitchPolygonTool();
+    void StepToRound(int32_t step);
+    void AddStyleButton(uint32_t position);
+
+    CLevelEditorWindow* m_pEditor;
+    CJMenuBar* m_pMenuBar;
+    CJButton* m_pPreviousRound;
+    CJButton* m_pRoundNumber;
+    CJButton* m_pNextRound;
+    CJStaticText* m_pRoundName;
+    CJStaticText* m_pBackgroundLabel;
+    CJDropDown* m_pBackground;
     CJStaticText* m_pQuantityLabel;
     CJStaticText* m_pQuantityText;
     CJCheckBox* m_pPolygonBox;
     CJCheckBox* m_pSnapBox;
-    CLevelEditorWindow* m_pEditor;
-    uint8_t m_PolygonOn;
     uint8_t m_Snap;
+    uint8_t m_PolygonOn;
     CDynamicArray<int32_t> m_StyleIndexes;
+    CDynamicArray<CJToggleButton*> m_StyleButtons;
     int32_t m_SelectedStyle;
     int32_t m_SnapRadius;
 };

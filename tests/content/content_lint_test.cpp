@@ -186,7 +186,7 @@ const Breakage kNothingMore = [](const std::filesystem::path&) {};
 
 const BrokenCopy kBrokenCopies[] = {
     {"PlaceholderStyleRemoved", {}, Removing("Resources/Brick Style Sheets/!None.BrickStyleSheet"),
-     "Resources/Brick Style Sheets/Ball Accelerator.BrickStyleSheet: Ball Accelerator: ",
+     "Resources/Brick Style Sheets/Arena/Gold.BrickStyleSheet: Arena/Gold: ",
      "is not its placeholder \"!None\""},
     {"PlaceholderPageRemoved", {}, Removing("Resources/!None.Tutorial.txt"),
      "Resources/Blue Destroyed.Tutorial.txt: Blue Destroyed: ", "is not its placeholder \"!None\""},

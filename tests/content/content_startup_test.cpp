@@ -198,8 +198,9 @@ TEST_F(ContentStartup, AMissingItemIsAFatalReportNamingItOrNoneAtAll)
         {"Data/Resources/CompanyLogo.TGA", ""},
         {"Data/Resources/CompanyLogo.FOO", ""},
         {"Data/Sounds", ""},
-        // Item 0 is the placeholder levels drop; the aliases name two items.
-        {"Data/Resources/Brick Style Sheets/!None.BrickStyleSheet", "\"Ball Accelerator\""},
+        // Item 0 is the placeholder levels drop (without it the first item
+        // is named); the aliases name two items.
+        {"Data/Resources/Brick Style Sheets/!None.BrickStyleSheet", "\"Arena/Gold\""},
         {"Data/Resources/Brick Style Sheets", "\"Ball Accelerator\""},
     };
     for (const auto& c : cases)

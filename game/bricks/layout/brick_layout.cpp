@@ -1,5 +1,6 @@
 #include "game/bricks/layout/brick_layout.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/graphics/frames/frame.h"
@@ -123,6 +124,18 @@ void CBrickLayout::RemoveBrick(CBrickBase* brick)
             return;
         }
     }
+}
+
+void CBrickLayout::MoveBrick(uint32_t from, uint32_t to)
+{
+    if (from >= m_BrickCount || to >= m_BrickCount || from == to)
+        return;
+    CBrickBase* moving = m_pBricks[from];
+    if (from < to)
+        std::copy(m_pBricks + from + 1, m_pBricks + to + 1, m_pBricks + from);
+    else
+        std::copy_backward(m_pBricks + to, m_pBricks + from, m_pBricks + from + 1);
+    m_pBricks[to] = moving;
 }
 
 CString CBrickLayout::MakeUniqueBrickName(const CString& base)

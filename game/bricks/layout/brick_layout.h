@@ -125,6 +125,9 @@ public:
     // Takes the brick out of the level and deletes it; nothing for a brick
     // the level does not hold. Its sprite's behaviour must be detached first.
     void RemoveBrick(CBrickBase* brick);
+    // Takes the brick at from out of the order and puts it back at to, an
+    // index of the order without it (the end of "Bricks" is drawn in front).
+    void MoveBrick(uint32_t from, uint32_t to);
 
     // Stored as written; shown in the player's language.
     CStringPair m_DisplayName;

@@ -296,3 +296,30 @@ TEST_F(LevelFile, AStyleTheLibraryLacksIsAFatalReportNamingTheFile)
 }
 
 } // namespace
+
+// MoveBrick takes a brick out of "Bricks" and puts it back at an index of
+// the order without it; indexes beyond the list change nothing.
+TEST_F(BrickLayoutTest, MoveBrickPutsOneBrickElsewhereInTheOrder)
+{
+    struct CCase
+    {
+        uint32_t from;
+        uint32_t to;
+        const char* order;
+    };
+    const CCase cases[] = {
+        {0, 3, "bcda"}, {3, 0, "dabc"}, {1, 2, "acbd"}, {2, 1, "acbd"},
+        {1, 1, "abcd"}, {4, 0, "abcd"}, {0, 4, "abcd"},
+    };
+    for (const CCase& test : cases)
+    {
+        CBrickLayout level;
+        for (const char* name : {"a", "b", "c", "d"})
+            LevelBrick(level, new CBrickNormal, "Normal", 0, 0, name);
+        level.MoveBrick(test.from, test.to);
+        std::string order;
+        for (uint32_t i = 0; i < level.GetBrickCount(); i++)
+            order += level.GetBrick(i)->m_Name.GetText();
+        EXPECT_EQ(order, test.order) << test.from << " to " << test.to;
+    }
+}

@@ -1,0 +1,80 @@
+// The commands that open windows over the editor, and the clipboard rows.
+
+#include "editor/commands/editor_commands.h"
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/member_command.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set_editor_window.h"
+#include "game/bricks/round_sets/select_round_set_screen.h"
+#include "game/playfield/power_ups/power_up_weights_dialog.h"
+#include "game/playfield/round/playfield.h"
+
+namespace {
+
+constexpr int32_t kPlaceCentred = 6;
+
+// Opens the window modal, in front of the editor's other children, centred.
+void OpenModalOverEditor(CLevelEditorWindow& editor, CJWindow* window)
+{
+    window->SetModal(true);
+    editor.AddChildFront(window, kPlaceCentred);
+}
+
+} // namespace
+
+void EditorCommandSelectOrCreateRoundSet(CLevelEditorWindow& editor)
+{
+    SaveEditedRound();
+    SelectRoundSetScreen* screen = ShowSelectRoundSetScreen(&editor);
+    screen->SetSelectionChangedCallback(new CMemberCommand(+[] { EditRoundIndex(0); }));
+    OpenModalOverEditor(editor, screen);
+}
+
+void EditorCommandEditRoundSet(CLevelEditorWindow& editor)
+{
+    SaveEditedRound();
+    OpenModalOverEditor(editor, new RoundSetEditorWindow(&editor));
+}
+
+void EditorCommandBrickProperties(CLevelEditorWindow& editor)
+{
+    CloseOpenPropertyWindow();
+    if (CObject* current = editor.GetCurrentObject())
+        OpenPropertyWindow(&editor, current, GetEditedRoundSaveObject(), false, false);
+}
+
+void EditorCommandLevelProperties(CLevelEditorWindow& editor)
+{
+    CloseOpenPropertyWindow();
+    if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
+        OpenPropertyWindow(&editor, round, GetEditedRoundSaveObject(), true, true);
+}
+
+void EditorCommandPowerUpWeights(CEditorToolPalette& palette)
+{
+    if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
+        palette.OpenWindow(new PowerUpWeightsDialog(&palette, round), kPlaceCentred);
+}
+
+void EditorCommandCut(CLevelEditorWindow&)
+{
+    GetScreenWindow()->Cut(true);
+}
+
+void EditorCommandCopy(CLevelEditorWindow&)
+{
+    GetScreenWindow()->Copy(true);
+}
+
+void EditorCommandPaste(CLevelEditorWindow&)
+{
+    GetScreenWindow()->Paste(true);
+}
+
+void EditorCommandDelete(CLevelEditorWindow&)
+{
+    GetScreenWindow()->Delete(true);
+}

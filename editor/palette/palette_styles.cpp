@@ -1,0 +1,144 @@
+// The palette's style buttons: which styles the round's background offers,
+// in what order, and which one is chosen.
+
+#include <cstring>
+#include <memory>
+
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/palette/style_offer.h"
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/core/settings/paths.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/object/class_info.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/check_box.h"
+#include "engine/ui/tree/member_command.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/round/playfield.h"
+
+namespace {
+
+constexpr int32_t kPlaceBelow = 7;
+constexpr int32_t kPlaceRightOfBottomAligned = 18;
+
+CBrickStyleSheet* StyleSheetAt(int32_t index)
+{
+    return GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(index));
+}
+
+const char* BrickClassNameOf(int32_t index)
+{
+    CBrickStyleSheet* sheet = StyleSheetAt(index);
+    return sheet != nullptr ? sheet->GetBrickClass()->GetClassName() : "";
+}
+
+// The name the button bears: the style sheet's own, else its file's.
+CString StyleSheetName(int32_t index)
+{
+    CBrickStyleSheet* sheet = StyleSheetAt(index);
+    if (sheet != nullptr && !sheet->m_Name.m_Shown.IsEmpty())
+        return sheet->m_Name.m_Shown;
+    const char* item = GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(index));
+    return CString(item != nullptr ? GetFileNamePart(item) : "");
+}
+
+// The tooltip: what kind of brick the style makes.
+CString TypeDisplayName(const CBrickStyleSheet& sheet)
+{
+    std::unique_ptr<CBrickBase> brick(static_cast<CBrickBase*>(sheet.GetBrickClass()->CreateObject()));
+    return brick->GetTypeDisplayName();
+}
+
+} // namespace
+
+bool CEditorToolPalette::CompareStyleSheetsForPalette(int32_t a, int32_t b)
+{
+    const bool commonA = IsCommonStyleSheet(a);
+    if (commonA != IsCommonStyleSheet(b))
+        return commonA;
+    const int32_t byClass = std::strcmp(BrickClassNameOf(a), BrickClassNameOf(b));
+    if (byClass != 0)
+        return byClass < 0;
+    return a < b;
+}
+
+void CEditorToolPalette::CollectStyles()
+{
+    m_StyleIndexes.RemoveAll();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    if (round == nullptr)
+        return;
+    const int32_t count = static_cast<int32_t>(GetBrickStyleSheetLibrary().GetCount());
+    for (int32_t i = 1; i < count; i++)
+    {
+        if (IsStyleOfferedFor(i, round->m_Background))
+            m_StyleIndexes.Add(i);
+    }
+    // Insertion sort: the lists are short and the order must be stable.
+    for (uint32_t i = 1; i < m_StyleIndexes.GetCount(); i++)
+    {
+        const int32_t moving = m_StyleIndexes[i];
+        uint32_t j = i;
+        for (; j > 0 && CompareStyleSheetsForPalette(moving, m_StyleIndexes[j - 1]); j--)
+            m_StyleIndexes[j] = m_StyleIndexes[j - 1];
+        m_StyleIndexes[j] = moving;
+    }
+}
+
+void CEditorToolPalette::BuildStylePalette()
+{
+    for (uint32_t i = m_StyleButtons.GetCount(); i > 0; i--)
+        m_StyleButtons[i - 1]->Destroy();
+    m_StyleButtons.RemoveAll();
+    m_SelectedStyle = -1;
+    if (m_StyleIndexes.GetCount() == 0)
+        return;
+    for (uint32_t i = 0; i < m_StyleIndexes.GetCount(); i++)
+        AddStyleButton(i);
+    m_StyleButtons[0]->Click();
+}
+
+void CEditorToolPalette::AddStyleButton(uint32_t position)
+{
+    const int32_t index = m_StyleIndexes[position];
+    CBrickStyleSheet* sheet = StyleSheetAt(index);
+    CJButton* previous = position > 0 ? m_StyleButtons[position - 1] : nullptr;
+    CJToggleButton* button = new CJToggleButton(this, StyleSheetName(index), previous);
+    CLevelEditorWindow* editor = m_pEditor;
+    button->SetDoubleClickCommand(new CMemberCommand([editor, sheet] {
+        CloseOpenPropertyWindow();
+        OpenPropertyWindow(editor, sheet, sheet, true, true);
+    }));
+    if (CFrame* picture = sheet->GetEditorButtonImage())
+        button->SetImages(picture, false, true);
+    button->SetSize(kStyleButtonWidth, kStyleButtonHeight);
+    const CString tooltip = TypeDisplayName(*sheet);
+    button->SetTooltipText(&tooltip, true);
+    if (position == 0)
+        AddChild(button, kPlaceBelow, m_pSnapBox);
+    else if (position % kStyleButtonsPerRow == 0)
+        AddChild(button, kPlaceBelow, m_StyleButtons[position - kStyleButtonsPerRow]);
+    else
+        AddChild(button, kPlaceRightOfBottomAligned, previous);
+    m_StyleButtons.Add(button);
+}
+
+void CEditorToolPalette::SelectStyleOf(const CBrickBase& brick)
+{
+    for (uint32_t i = 0; i < m_StyleIndexes.GetCount(); i++)
+    {
+        if (m_StyleIndexes[i] == brick.m_StyleSheet)
+        {
+            m_StyleButtons[i]->Click();
+            return;
+        }
+    }
+}
+
+int32_t CEditorToolPalette::GetSelectedStyleIndex() const
+{
+    return m_SelectedStyle >= 0 ? m_StyleIndexes[static_cast<uint32_t>(m_SelectedStyle)] : -1;
+}

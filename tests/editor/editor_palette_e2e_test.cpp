@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/palette/style_offer.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/core/settings/settings.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "game/bricks/backgrounds/background_library.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
+#include "tests/support/editor_session.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
+
+// The editor's palette in the real program, over round 1 of the standard
+// set (background "Arena", which has two styles of its own) and with the
+// background switched to "Arena Night", which has none.
+
+namespace {
+
+constexpr uint32_t kMiddle = 4;
+
+std::string KeepRunningScript()
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture("autopilot/editor_session.txt");
+    return folder.ReadFile("autopilot/editor_session.txt");
+}
+
+CEditorToolPalette* Palette()
+{
+    return GetLevelEditor()->GetToolPalette();
+}
+
+int32_t StyleIndex(const char* name)
+{
+    return GetBrickStyleSheetLibrary().Find(name, 0);
+}
+
+int32_t BackgroundIndex(const char* name)
+{
+    return GetBackgroundLibrary().Find(name, 0);
+}
+
+std::vector<std::string> StyleNames()
+{
+    std::vector<std::string> names;
+    const CDynamicArray<int32_t>& indexes = Palette()->GetStyleIndexes();
+    for (uint32_t i = 0; i < indexes.GetCount(); i++)
+        names.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(indexes[i])));
+    return names;
+}
+
+// The buttons stand in rows of four: each below the one four places
+// earlier, or right of the one before with the bottoms aligned.
+void ExpectRowsOfFour()
+{
+    const CDynamicArray<CJToggleButton*>& buttons = Palette()->GetStyleButtons();
+    ASSERT_EQ(buttons.GetCount(), Palette()->GetStyleIndexes().GetCount());
+    for (uint32_t i = 0; i < buttons.GetCount(); i++)
+    {
+        const CRect& rect = buttons[i]->GetRect();
+        EXPECT_EQ(rect.right - rect.left, CEditorToolPalette::kStyleButtonWidth);
+        EXPECT_EQ(rect.bottom - rect.top, CEditorToolPalette::kStyleButtonHeight);
+        if (i % 4 == 0 && i >= 4)
+        {
+            EXPECT_EQ(rect.left, buttons[i - 4]->GetRect().left) << i;
+            EXPECT_GT(rect.top, buttons[i - 4]->GetRect().bottom - 1) << i;
+        }
+        else if (i % 4 != 0)
+        {
+            EXPECT_EQ(rect.bottom, buttons[i - 1]->GetRect().bottom) << i;
+            EXPECT_GT(rect.left, buttons[i - 1]->GetRect().right - 1) << i;
+        }
+    }
+}
+
+} // namespace
+
+// Where the palette stands, which styles it offers in what order, the
+// background drop-down, the middle-button pick and the round buttons.
+TEST(EditorPalette, StylesBackgroundsPickAndRoundButtons)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorToolPalette* palette = Palette();
+    const CRect& screen = GetScreenWindow()->GetRect();
+    EXPECT_EQ(palette->GetScreenRect().right, screen.right);
+    EXPECT_EQ(palette->GetScreenRect().top, 0);
+    EXPECT_TRUE(palette->IsVisible());
+    EXPECT_EQ(palette->GetMenuBar()->GetWidth(), palette->GetWidth() - 2 * palette->GetMargin());
+
+    // Over "Arena" (the first background, which also takes the styles lying
+    // outside any theme's folder): the common styles first, then its own,
+    // each group ordered by the class it makes, then by index.
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_EQ(round->m_Background, BackgroundIndex("Backgrounds/Arena"));
+    const std::vector<std::string> day = StyleNames();
+    size_t common = 0;
+    while (common < day.size() && day[common].rfind("Common/", 0) == 0)
+        common++;
+    ASSERT_GT(common, 8u);
+    for (size_t i = common; i < day.size(); i++)
+        EXPECT_NE(day[i].rfind("Common/", 0), 0u) << day[i];
+    EXPECT_NE(std::find(day.begin() + static_cast<long>(common), day.end(), "Arena/Red"), day.end());
+    EXPECT_NE(std::find(day.begin() + static_cast<long>(common), day.end(), "Arena/Gold"), day.end());
+    const CDynamicArray<int32_t>& indexes = palette->GetStyleIndexes();
+    for (uint32_t i = 1; i < indexes.GetCount(); i++)
+        EXPECT_FALSE(CEditorToolPalette::CompareStyleSheetsForPalette(indexes[i], indexes[i - 1])) << i;
+    ExpectRowsOfFour();
+    EXPECT_EQ(palette->GetSelectedStyleIndex(), indexes[0]) << "the first button is chosen";
+
+    // The order itself: common first, then the class name, then the index.
+    const int32_t red = StyleIndex("Arena/Red");
+    const int32_t gold = StyleIndex("Arena/Gold");
+    const int32_t blue = StyleIndex("Common/Blue");
+    const int32_t steel = StyleIndex("Common/Steel");
+    ASSERT_GT(red, 0);
+    ASSERT_GT(gold, 0);
+    struct COrderCase
+    {
+        int32_t a;
+        int32_t b;
+        bool aFirst;
+    };
+    const COrderCase order[] = {
+        {blue, red, true}, {red, blue, false}, {steel, red, true},
+        // Same background and class: by index.
+        {gold < red ? gold : red, gold < red ? red : gold, true},
+        {gold < red ? red : gold, gold < red ? gold : red, false},
+        // Both common: by class name ("CBrickNearlyIndestructible" before
+        // "CBrickNormal").
+        {steel, blue, true}, {blue, steel, false},
+    };
+    for (const COrderCase& test : order)
+        EXPECT_EQ(CEditorToolPalette::CompareStyleSheetsForPalette(test.a, test.b), test.aFirst)
+            << test.a << " " << test.b;
+
+    // Another background: the playfield takes it at once, the bricks stay,
+    // the buttons are built again with the first chosen. "Arena Night" has
+    // no styles of its own, and still offers the common ones.
+    const uint32_t bricks = round->GetBrickCount();
+    const Vector2 firstPosition = round->GetBrick(0)->m_StartPosition;
+    const int32_t night = BackgroundIndex("Backgrounds/Arena Night");
+    ASSERT_GT(night, 0);
+    palette->GetBackgroundDropDown()->SelectItem(night, false);
+    EXPECT_EQ(round->m_Background, night);
+    EXPECT_EQ(GetPlayfield()->m_pBackgroundDefinition, GetBackgroundLibrary().GetItemObject(night));
+    EXPECT_EQ(round->GetBrickCount(), bricks);
+    EXPECT_EQ(round->GetBrick(0)->m_StartPosition.x, firstPosition.x);
+    const std::vector<std::string> nightStyles = StyleNames();
+    EXPECT_EQ(nightStyles, std::vector<std::string>(day.begin(), day.begin() + static_cast<long>(common)));
+    ExpectRowsOfFour();
+    EXPECT_EQ(palette->GetSelectedStyleIndex(), palette->GetStyleIndexes()[0]);
+
+    // The middle button on a brick chooses its style's button.
+    CBrickBase* picked = nullptr;
+    CPoint point{};
+    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr && picked == nullptr;
+         sprite = sprite->GetNext())
+    {
+        point = CPoint{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+        CBrickBase* brick = editor->BrickAtPoint(point);
+        if (brick != nullptr && brick->m_StyleSheet != palette->GetSelectedStyleIndex() &&
+            IsStyleOfferedFor(brick->m_StyleSheet, round->m_Background))
+            picked = brick;
+    }
+    ASSERT_NE(picked, nullptr);
+    const CSequence* cursor = nullptr;
+    EXPECT_TRUE(editor->TrackMouse(point, CPoint{0, 0}, kMiddle, cursor));
+    EXPECT_EQ(palette->GetSelectedStyleIndex(), picked->m_StyleSheet);
+
+    // Round 1: no round before it. The next round is open only once this
+    // one is completed.
+    palette->GetPreviousRoundButton()->RefreshState();
+    EXPECT_FALSE(palette->GetPreviousRoundButton()->IsEnabled());
+    CPlayerStatsForRoundSet* record = GetStats().GetCurrentRoundSetStats();
+    record->m_HighestRoundCompleted = 0;
+    EditRoundIndex(1);
+    RunPasses(session, 2);
+    palette = Palette();
+    palette->GetNextRoundButton()->RefreshState();
+    EXPECT_FALSE(palette->GetNextRoundButton()->IsEnabled());
+    palette->GetPreviousRoundButton()->RefreshState();
+    EXPECT_TRUE(palette->GetPreviousRoundButton()->IsEnabled());
+    record->m_HighestRoundCompleted = 1;
+    palette->GetNextRoundButton()->RefreshState();
+    EXPECT_TRUE(palette->GetNextRoundButton()->IsEnabled());
+    EXPECT_EQ(palette->GetRoundNumberButton()->GetText().GetText(), std::string("2"));
+
+    // The previous-round button: the editor closes and opens on round 1.
+    palette->GetPreviousRoundButton()->Click();
+    RunPasses(session, 2);
+    EXPECT_EQ(GetPlayfield()->m_RoundIndex, 0);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    EXPECT_EQ(Palette()->GetRoundNumberButton()->GetText().GetText(), std::string("1"));
+
+    // The last round: no round after it.
+    record->m_HighestRoundCompleted = 999;
+    EditRoundIndex(static_cast<int32_t>(GetPlayfield()->GetRoundCount()) - 1);
+    RunPasses(session, 2);
+    Palette()->GetNextRoundButton()->RefreshState();
+    EXPECT_FALSE(Palette()->GetNextRoundButton()->IsEnabled());
+    session.ShutDown();
+}
+
+// "Snap Tool" is written the moment it changes and read by the next editor;
+// a palette hidden when its editor closed (a target picker was up) opens
+// shown.
+TEST(EditorPalette, SnapSettingAndHiddenPaletteComesBackShown)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    const char* settings = GetGeneralSettings().GetFileName();
+    ASSERT_TRUE(Palette()->IsSnapOn());
+    Palette()->GetSnapBox()->Click();
+    EXPECT_FALSE(Palette()->IsSnapOn());
+    EXPECT_EQ(ReadSettingInt(settings, "Editor", "Snap", 1), 0);
+
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->SetActiveTool(editor);
+    EXPECT_FALSE(Palette()->IsVisible());
+    CloseLevelEditorTools();
+    RunPasses(session, 2);
+    EXPECT_EQ(ReadSettingInt(GetEditorSettingsFileName(), "Brick Tool Palette", "Show Window", 1), 0)
+        << "the hidden palette was stored hidden";
+
+    OpenLevelEditor();
+    RunPasses(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    EXPECT_TRUE(Palette()->IsVisible());
+    EXPECT_FALSE(Palette()->IsSnapOn());
+    EXPECT_EQ(Palette()->GetSnapBox()->GetChecked(), 0);
+    session.ShutDown();
+}

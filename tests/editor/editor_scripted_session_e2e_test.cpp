@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/files/crc32.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/images/tga_file_io.h"
+#include "engine/object/object_files.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "tests/support/frame_pixels.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/message_box_capture.h"
+
+// The editor's palette and menu bar worked by a script through the real
+// program, as scripts/autopilot.sh runs it: the shots F10 takes are
+// checked by CRC and by what stands where, and the saved round by its
+// bricks.
+
+namespace {
+
+// Scripted runs keep their pictures' CRCs only when the fake clock runs from
+// the process's start, as scripts/autopilot.sh starts the program. Read
+// before any test runs: a session started by an earlier test of this
+// program sets the variable too, long after the start.
+const bool s_FakeClockFromStart = [] {
+    const char* fake = std::getenv("VP_FAKE_CLOCK");
+    return fake != nullptr && std::string(fake) == "1";
+}();
+
+int RunAgainOnTheFakeClock()
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string command = "VP_FAKE_CLOCK=1 '" + self + "' --gtest_filter=" + test->test_suite_name() + "." +
+                                test->name();
+    return std::system(command.c_str());
+}
+
+std::string ReadFixture(const std::string& name)
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture(name);
+    return folder.ReadFile(name);
+}
+
+// A shot as the screenshot key writes it (a run-length TGA of 32 bits),
+// read back by the engine's own reader.
+class CShot
+{
+public:
+    explicit CShot(const std::string& bytes)
+        : m_Crc(Crc32(bytes.data(), bytes.size()))
+    {
+        CTGAFileIO reader;
+        m_Read = reader.Read(m_Frame, reinterpret_cast<const uint8_t*>(bytes.data()),
+                             static_cast<uint32_t>(bytes.size()), "shot", 32) >= 0;
+    }
+
+    bool IsScreen() const
+    {
+        return m_Read && m_Frame.GetPixels() != nullptr && m_Frame.GetWidth() == 800 && m_Frame.GetHeight() == 600 &&
+               m_Frame.GetBytesPerPixel() == 4;
+    }
+
+    // A light grey: the three channels within a few steps of each other.
+    bool IsGrey(int32_t x, int32_t y) const
+    {
+        const uint32_t p = ReadPixel(m_Frame, x, y);
+        const int32_t c0 = static_cast<int32_t>((p >> 16) & 0xff), c1 = static_cast<int32_t>((p >> 8) & 0xff),
+                      c2 = static_cast<int32_t>(p & 0xff);
+        return std::abs(c0 - c1) < 12 && std::abs(c1 - c2) < 12 && c0 > 100;
+    }
+
+    uint32_t Crc() const { return m_Crc; }
+
+private:
+    CFrame m_Frame;
+    bool m_Read = false;
+    uint32_t m_Crc;
+};
+
+// The saved round as its file holds it.
+CBrickLayout* ReadSavedRound()
+{
+    CObject* saveObject = GetCurrentRoundSet()->GetSaveObject(0);
+    CString path;
+    if (!GetObjectFileName(saveObject, path))
+        return nullptr;
+    CObject* reread = saveObject->CreateSameClass();
+    if (!ReadObjectFromFile(reread, path.GetText(), 0) || !reread->IsKindOf(CBrickLayout::SGetClassInfo()))
+    {
+        delete reread;
+        return nullptr;
+    }
+    return static_cast<CBrickLayout*>(reread);
+}
+
+} // namespace
+
+TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
+{
+    if (!s_FakeClockFromStart)
+    {
+        EXPECT_EQ(RunAgainOnTheFakeClock(), 0);
+        return;
+    }
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile("editor_palette_menu_session.txt", ReadFixture("autopilot/editor_palette_menu_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_palette_menu_session.txt"));
+    EXPECT_EQ(session.RunToEnd(5000), 0);
+
+    // Two Steel bricks were placed at the pointer (their positions stand
+    // 34, 23 from it), at y 400 and 430, and aligned to the top one's y.
+    CBrickLayout* saved = ReadSavedRound();
+    ASSERT_NE(saved, nullptr);
+    const int32_t steel = GetBrickStyleSheetLibrary().Find("Common/Steel", 0);
+    ASSERT_GT(steel, 0);
+    std::vector<Vector2> steels;
+    for (uint32_t i = 0; i < saved->GetBrickCount(); i++)
+    {
+        if (saved->GetBrick(i)->m_StyleSheet == steel)
+            steels.push_back(saved->GetBrick(i)->m_StartPosition);
+    }
+    ASSERT_EQ(steels.size(), 2u);
+    EXPECT_EQ(steels[0].x, 66.0f);
+    EXPECT_EQ(steels[1].x, 216.0f);
+    EXPECT_EQ(steels[0].y, 377.0f);
+    EXPECT_EQ(steels[1].y, 377.0f);
+    delete saved;
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    // The editor as it opens: the palette at the top right, its first row
+    // of four style buttons (coloured slabs in grey frames) and nothing
+    // beyond the fourth.
+    const CShot opened(session.ReadFile("Vantrell Screen Shot 00.TGA"));
+    ASSERT_TRUE(opened.IsScreen());
+    EXPECT_TRUE(opened.IsGrey(790, 60)) << "the palette's body at the top right";
+    EXPECT_FALSE(opened.IsGrey(100, 60)) << "the round at the top left";
+    for (int32_t x : {495, 537, 580, 623})
+        EXPECT_FALSE(opened.IsGrey(x, 181)) << x;
+    EXPECT_TRUE(opened.IsGrey(700, 181));
+    // The "Align" menu open under its bar item.
+    const CShot menu(session.ReadFile("Vantrell Screen Shot 01.TGA"));
+    ASSERT_TRUE(menu.IsScreen());
+    EXPECT_TRUE(menu.IsGrey(623, 181)) << "the popup over the fourth style button";
+    // The point editor attached to the brick.
+    const CShot points(session.ReadFile("Vantrell Screen Shot 02.TGA"));
+    ASSERT_TRUE(points.IsScreen());
+
+    // The same pictures on every run (fake clock, seeded play).
+    EXPECT_EQ(opened.Crc(), 1649792493u);
+    EXPECT_EQ(menu.Crc(), 4247028986u);
+    EXPECT_EQ(points.Crc(), 1850044388u);
+}

@@ -1,0 +1,53 @@
+#include "tests/support/editor_session.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/window/level_editor_window.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/tutorial/show_tutorial.h"
+#include "tests/support/game_session_driver.h"
+
+namespace {
+
+void CloseMenuScreens()
+{
+    // The next sibling is taken first: a closed window leaves the tree.
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr;)
+    {
+        CJWindow* next = child->GetNextSibling();
+        if (child->IsInputCaptureWindow())
+            child->Close();
+        child = next;
+    }
+}
+
+} // namespace
+
+void RunPasses(CGameSessionDriver& session, int32_t count)
+{
+    for (int32_t i = 0; i < count; i++)
+        ASSERT_TRUE(session.Pass());
+}
+
+void OpenEditorOnCurrentSet(CGameSessionDriver& session)
+{
+    CloseMenuScreens();
+    ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
+    OpenLevelEditor();
+    RunPasses(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    DismissTutorialPages();
+    RunPasses(session, 2);
+}
+
+void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& script)
+{
+    session.AddFile("editor_session.txt", script);
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    RunPasses(session, 10);
+    OpenEditorOnCurrentSet(session);
+}
