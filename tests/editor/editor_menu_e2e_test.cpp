@@ -33,6 +33,7 @@
 #include "game/records/game_stats.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
+#include "editor/properties/property_history.h"
 #include "editor/properties/property_window.h"
 #include "engine/object/object_files.h"
 #include "game/frontend/controller/game_controller.h"
@@ -645,13 +646,14 @@ TEST(EditorMenu, RowsThatOpenWindows)
     RunRow("Edit", "Edit Brick Properties (Enter)");
     ASSERT_TRUE(IsPropertyWindowOpen());
     EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
-    EXPECT_FALSE(GetOpenPropertyWindow()->KeepsHistory());
+    // The brick's window starts a new history; the level's goes on from it.
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 1);
     EXPECT_EQ(GetOpenPropertyWindow()->GetFileContext(), GetEditedRoundSaveObject());
 
     RunRow("Edit", "Edit Level Properties (M)");
     ASSERT_TRUE(IsPropertyWindowOpen());
     EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), GetPlayfield()->GetCurrentRound());
-    EXPECT_TRUE(GetOpenPropertyWindow()->KeepsHistory());
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 2);
     EXPECT_EQ(GetOpenPropertyWindow()->GetFileContext(), GetEditedRoundSaveObject());
     EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(GetOpenPropertyWindow()));
     CloseOpenPropertyWindow();
