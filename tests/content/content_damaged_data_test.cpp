@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/damaged_program_folder.h"
+#include "tests/support/test_zip_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -112,6 +113,73 @@ TEST_F(ContentDamagedData, AGarbledTranslationFileIsOneReportListingEveryBadLine
     EXPECT_EQ(CountInStderr("\"Local.txt\" holds 27 faults:"), 1u) << m_Stderr;
     EXPECT_EQ(CountInStderr("Error in localization text at line "), 27u) << m_Stderr;
     EXPECT_NE(m_Stderr.find("at line 27."), std::string::npos) << m_Stderr;
+}
+
+// A damaged or compressed zip under "Data", beside whole loose data, is
+// left out with one notice naming it, and the game starts.
+TEST_F(ContentDamagedData, AnUnreadableZipUnderTheDataIsSkippedWithOneNotice)
+{
+    TestZipMember packed;
+    packed.name = "Big White.FONT.TXT";
+    packed.data = "CFont\r\n{\r\n}\r\n";
+    packed.method = 8;
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* notice;
+    } cases[] = {
+        {"Resources/Fonts.zip", "PK\x03\x04 cut short",
+         "\"Resources/Fonts.zip\" is not a readable zip archive; it was skipped."},
+        {"Resources/Fonts.zip", BuildTestZip({packed}),
+         "\"Resources/Fonts.zip\" holds compressed members, which the game cannot read; it was skipped."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.notice);
+        WriteProgramFile(std::string("Data/") + c.name, c.bytes);
+        ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+        EXPECT_EQ(CountInStderr(c.notice), 1u) << m_Stderr;
+    }
+}
+
+// With nothing to start from, the report says why: the data archive that
+// could not be read, the data folder that cannot be listed; not merely that
+// a font is missing.
+TEST_F(ContentDamagedData, MissingDataIsReportedWithItsRealCause)
+{
+    fs::remove_all(ProgramFile("Data"));
+    WriteProgramFile("Data.ZIP", "PK\x03\x04 a data archive cut short");
+    EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
+    EXPECT_EQ(CountInStderr("no font in Fonts"), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("The data folder \"Data\" cannot be read: No such file or directory."), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr(" \"Data.ZIP\" is not a readable zip archive."), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("reinstall"), 0u) << m_Stderr;
+
+    fs::remove(ProgramFile("Data.ZIP"));
+    WriteProgramFile("Data", "a file where the data folder belongs");
+    EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
+    EXPECT_EQ(CountInStderr("The data folder \"Data\" cannot be read: Not a directory."), 1u) << m_Stderr;
+}
+
+// An empty item file and a garbled one are the same fault: either ends the
+// start with a report naming the file (before, an empty skin, font or frame
+// overlay was passed over without a word and its users got nothing).
+TEST_F(ContentDamagedData, AnEmptyOrGarbledItemEndsTheStartNamingTheFile)
+{
+    for (const char* item :
+         {"Resources/Vantrell.JWindowSkin", "Resources/Fonts/Big White.FONT.TXT", "Resources/Splash.FOO"})
+    {
+        for (const char* bytes : {"", "garbled {{{ no object here"})
+        {
+            SCOPED_TRACE(std::string(item) + " holding \"" + bytes + "\"");
+            const std::string original = ReadProgramFile(std::string("Data/") + item);
+            WriteProgramFile(std::string("Data/") + item, bytes);
+            EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
+            EXPECT_NE(m_Stderr.find(std::string("\"") + item + "\""), std::string::npos) << m_Stderr;
+            WriteProgramFile(std::string("Data/") + item, original);
+        }
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/object/class_info.h"
 #include "engine/object/object.h"
 #include "engine/object/object_files.h"
+#include "engine/object/object_stream.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/libraries/new_object_request.h"
 
@@ -358,14 +359,34 @@ void CObjectLibrary::Register(const char* displayName, const char* folder)
     GetListRegistry().Register(displayName, folder, this, GetReferenceFactory(), 0);
 }
 
+// Whether the file opens and holds a line to read an object from.
+static bool HoldsObjectText(const char* path, uint32_t flags)
+{
+    CObjectStream stream;
+    CString line;
+    return stream.Open(path, flags | OPEN_WHOLE_FILE | OPEN_READ) && stream.ReadNonBlankLine(line);
+}
+
 // A file naming a class outside the library's item class (a level saved
 // where a background belongs, a shared file edited by hand) is no item: the
-// library's users take its objects for the item class.
+// library's users take its objects for the item class. An item file that is
+// empty or cannot be read is damaged data like a garbled one, and ends the
+// start the same way, naming the file: the item would otherwise be missing
+// without a word, its users handed nothing.
 CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, CObject** out)
 {
     CString path;
     path.AssignPath(folder, fileName, GetFirstExtension().GetText());
     CObject* object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
+    if (object == nullptr && !HoldsObjectText(path.GetText(), GetOpenFlags()))
+    {
+        CString text;
+        text.Format("\"%s\" is empty or cannot be read, yet it is an item of \"%s\". Restore the file, or remove it "
+                    "if the item is no longer wanted.",
+                    path.GetText(), GetListName().GetText());
+        ShowErrorReport("Unreadable Data File", text.GetText());
+        ExitAfterFatalError();
+    }
     if (object == nullptr || object->IsKindOf(GetItemClassInfo()))
         return object;
     delete object;
