@@ -17,6 +17,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
 #include "tests/support/archive_test_folder.h"
+#include "tests/support/test_name_list.h"
 
 // The temporary folder stands for the program's folder; the program file
 // itself (this test, an executable) is no archive.
@@ -270,4 +271,21 @@ TEST_F(MountArchivesTest, UnreadableZipFilesAreSkippedWithOneNoticeEach)
 
     UnmountArchives();
     EXPECT_STREQ(DescribeSkippedArchives().GetText(), "");
+}
+
+using MountArchivesDeathTest = MountArchivesTest;
+
+// Data that is missing may have been in an archive left out: the report
+// of the missing item names the archive, so the one the data needed is
+// found.
+TEST_F(MountArchivesDeathTest, AMissingItemIsReportedWithTheArchivesLeftOut)
+{
+    m_Folder.WriteFile("Data/Fonts.zip", "not an archive at all");
+    testing::internal::CaptureStderr();
+    MountArchives("Data");
+    testing::internal::GetCapturedStderr();
+    CTestNameList fonts({"Small Blue"});
+    fonts.SetListName("Fonts");
+    EXPECT_EXIT(fonts.FindOrFail("Big White", -1), testing::ExitedWithCode(255),
+                "\"Big White\".*could not be read and were skipped:.*\"Fonts.zip\" is not a readable zip archive");
 }
