@@ -23,8 +23,9 @@ void FillNoise(CFrame& frame)
         for (int32_t x = 0; x < 400; x++)
         {
             seed = seed * 1664525u + 1013904223u;
-            frame.SetPixel(x, y, CColor(static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
-                                        static_cast<uint8_t>(seed >> 8), 255));
+            frame.SetPixel(x, y,
+                           CColor(static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+                                  static_cast<uint8_t>(seed >> 8), 255));
         }
     }
 }
@@ -45,8 +46,8 @@ TEST(ScreenshotFiles, AKillDuringAShotLeavesNoShotHoldingPartOfAPicture)
     {
         ASSERT_TRUE(KillWhileSaving(
             [&](uint32_t round) {
-                const std::string name = folder.Path() + "Shot " + std::to_string(round % 3) + ".TGA";
-                WriteScreenshotFile(name.c_str(), frame);
+            const std::string name = folder.Path() + "Shot " + std::to_string(round % 3) + ".TGA";
+            WriteScreenshotFile(name.c_str(), frame);
             },
             microseconds));
         for (int32_t shot = 0; shot < 3; shot++)
