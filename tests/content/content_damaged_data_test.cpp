@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -180,6 +182,72 @@ TEST_F(ContentDamagedData, AnEmptyOrGarbledItemEndsTheStartNamingTheFile)
             WriteProgramFile(std::string("Data/") + item, original);
         }
     }
+}
+
+// Data a person may remove or replace that the game can do without: each
+// start goes on, telling on standard error what it does instead where the
+// loss would otherwise go unseen.
+TEST_F(ContentDamagedData, StartUpGoesOnWithoutTheDataItCanDoWithout)
+{
+    const struct
+    {
+        const char* file;
+        const char* bytes;  // null: the file is removed
+        const char* notice; // empty: none is asked for
+    } cases[] = {
+        {"Data/Resources/UI Layout.Object.txt", nullptr,
+         "\"UI Layout\" is missing or unreadable: the score board uses its built-in layout.\n"},
+        {"Data/Resources/UI Layout.Object.txt", "CFont\r\n{\r\n}\r\n",
+         "\"UI Layout\" is missing or unreadable: the score board uses its built-in layout.\n"},
+        {"Data/Resources/TheGame.modinfo", nullptr,
+         "Module information \"TheGame\" is missing or unreadable; its version is not stamped.\n"},
+        {"Data/Resources/Loading Feedback Display Options.Object.txt", nullptr, ""},
+        {"Data/Channel.jpg", "not a picture at all", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.file) + (c.bytes != nullptr ? " replaced" : " removed"));
+        const std::string original = ReadProgramFile(c.file);
+        if (c.bytes == nullptr)
+            fs::remove(ProgramFile(c.file));
+        else
+            WriteProgramFile(c.file, c.bytes);
+        EXPECT_EQ(Run("/exit"), 0) << m_Stderr;
+        if (c.notice[0] != '\0')
+        {
+            EXPECT_EQ(CountInStderr(c.notice), 1u) << m_Stderr;
+        }
+        WriteProgramFile(c.file, original);
+    }
+}
+
+// Where the game lives is written for other programs: into the game's
+// settings file, else the user's "registry.ini"; when neither can be
+// written the start goes on all the same.
+TEST_F(ContentDamagedData, TheInstallPathFallsBackToTheUsersFileAndIsNeverNeeded)
+{
+    const std::string section = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Molvarant Entertainment\\Vantrell Pellucine]\r\n"
+                                "InstallPath=" +
+                                ProgramFolder().substr(0, ProgramFolder().size() - 1) + "\r\n";
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_NE(ReadProgramFile("Vantrell Pellucine.CFG").find(section), std::string::npos)
+        << ReadProgramFile("Vantrell Pellucine.CFG");
+
+    fs::remove(ProgramFile("Vantrell Pellucine.CFG"));
+    fs::create_directories(ProgramFile("Vantrell Pellucine.CFG"));
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    std::ifstream in(ConfigFile("registry.ini"), std::ios::binary);
+    std::stringstream user;
+    user << in.rdbuf();
+    EXPECT_NE(user.str().find("[HKEY_CURRENT_USER\\SOFTWARE\\Molvarant Entertainment\\Vantrell Pellucine]\r\n"
+                              "InstallPath=" +
+                              ProgramFolder().substr(0, ProgramFolder().size() - 1) + "\r\n"),
+              std::string::npos)
+        << user.str();
+
+    fs::remove(ConfigFile("registry.ini"));
+    fs::create_directories(ConfigFile("registry.ini"));
+    EXPECT_EQ(Run("/exit"), 0) << m_Stderr;
 }
 
 } // namespace

@@ -359,26 +359,30 @@ void CObjectLibrary::Register(const char* displayName, const char* folder)
     GetListRegistry().Register(displayName, folder, this, GetReferenceFactory(), 0);
 }
 
-// Whether the file opens and holds a line to read an object from.
-static bool HoldsObjectText(const char* path, uint32_t flags)
+// Whether the file is there (loose or in an archive) but gives no line to
+// read an object from: empty, blank, or not to be opened.
+static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
 {
+    if (GetDataFileTime(path, flags, kFileTimeLastWrite) == 0)
+        return false;
     CObjectStream stream;
     CString line;
-    return stream.Open(path, flags | OPEN_WHOLE_FILE | OPEN_READ) && stream.ReadNonBlankLine(line);
+    return !stream.Open(path, flags | OPEN_WHOLE_FILE | OPEN_READ) || !stream.ReadNonBlankLine(line);
 }
 
 // A file naming a class outside the library's item class (a level saved
 // where a background belongs, a shared file edited by hand) is no item: the
 // library's users take its objects for the item class. An item file that is
-// empty or cannot be read is damaged data like a garbled one, and ends the
-// start the same way, naming the file: the item would otherwise be missing
-// without a word, its users handed nothing.
+// there but empty or unreadable is damaged data like a garbled one, and ends
+// the start the same way, naming the file: the item would otherwise be
+// missing without a word, its users handed nothing. A file gone since the
+// folder was listed is only missing, and is looked for again next time.
 CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, CObject** out)
 {
     CString path;
     path.AssignPath(folder, fileName, GetFirstExtension().GetText());
     CObject* object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
-    if (object == nullptr && !HoldsObjectText(path.GetText(), GetOpenFlags()))
+    if (object == nullptr && IsThereWithoutObjectText(path.GetText(), GetOpenFlags()))
     {
         CString text;
         text.Format("\"%s\" is empty or cannot be read, yet it is an item of \"%s\". Restore the file, or remove it "
