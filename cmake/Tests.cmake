@@ -94,10 +94,9 @@ set(VP_GENERATED_CONTENT_FOLDER ${CMAKE_BINARY_DIR}/test-content)
 set(VP_TEST_PROPERTIES_content_tests FIXTURES_REQUIRED generated_content TIMEOUT 900
   ENVIRONMENT_MODIFICATION VP_GENERATED_CONTENT=set:${VP_GENERATED_CONTENT_FOLDER})
 
+set(VP_TEST_ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1)
+
 foreach(program ${VP_TEST_PROGRAMS})
-  # The labels and properties go first: the discovery flattens the
-  # environment's list into separate words, so whatever follows it would be
-  # misread.
   set(test_properties ${VP_TEST_PROPERTIES_${program}})
   if(VP_TEST_KIND_${program} STREQUAL "threads")
     list(APPEND test_properties LABELS threads)
@@ -116,8 +115,13 @@ foreach(program ${VP_TEST_PROGRAMS})
     target_precompile_headers(${program} REUSE_FROM vp_test_header)
   endif()
   target_compile_definitions(${program} PRIVATE VP_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ${test_properties} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VP_NO_MESSAGE_BOXES=1")
+  # Every test runs headless, silent and without message boxes. The
+  # discovery hands its properties on as one flat list, so a list-valued
+  # ENVIRONMENT would keep only its first entry: the programs start through
+  # `cmake -E env` instead, which the discovery puts before each test.
+  set_target_properties(${program} PROPERTIES
+    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${VP_TEST_ENVIRONMENT}")
+  gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${test_properties})
 endforeach()
 
 # Every test program, for a build that needs the tests only.

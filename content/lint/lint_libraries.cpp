@@ -1,6 +1,8 @@
 #include "content/lint/lint_libraries.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/lint/lint_fatal_catcher.h"
 #include "content/lint/lint_report.h"
@@ -13,6 +15,7 @@
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/libraries/resource_library.h"
+#include "engine/object/object_files.h"
 #include "engine/ui/skins/skin_library.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_info.h"
@@ -62,8 +65,23 @@ std::string GetLintItemFile(CObjectLibrary& library, uint32_t index)
     return file;
 }
 
+namespace {
+
+// The lines the item being read would lose, gathered while it is read.
+std::vector<std::string> s_DroppedLines;
+
+void KeepDroppedLine(const char*, const char* line)
+{
+    s_DroppedLines.emplace_back(line);
+}
+
+} // namespace
+
 void LintEveryLibraryItem(CLintFatalCatcher& catcher, CLintReport& report)
 {
+    // A value the program cannot read is quietly replaced when the item is
+    // read; a person who wrote it must hear of it.
+    const DroppedLineObserver previous = SetDroppedLineObserver(&KeepDroppedLine);
     CListRegistry& registry = GetListRegistry();
     std::set<CObjectLibrary*> visited;
     for (uint32_t entry = 0; entry < registry.GetCount(); entry++)
@@ -76,10 +94,17 @@ void LintEveryLibraryItem(CLintFatalCatcher& catcher, CLintReport& report)
             const std::string file = GetLintItemFile(*library, i);
             const std::string item = library->GetNameString(i).GetText();
             CObject* object = nullptr;
+            s_DroppedLines.clear();
             if (catcher.Run(report, file, item, [&] { object = library->GetItemObject(i); }) && object == nullptr)
                 report.Add(file, item,
                            "the file does not read as an item of \"" + std::string(library->GetListName().GetText()) +
                                "\"");
+            for (const std::string& line : s_DroppedLines)
+                report.Add(file, item,
+                           "\"" + line +
+                               "\" is lost when the item is read: a key the game does not know or a value "
+                               "it cannot read");
         }
     }
+    SetDroppedLineObserver(previous);
 }

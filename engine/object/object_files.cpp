@@ -105,12 +105,26 @@ static std::set<std::string> TrimmedLines(const uint8_t* bytes, uint32_t size)
     return lines;
 }
 
+namespace {
+
+DroppedLineObserver s_DroppedLineObserver = nullptr;
+
+} // namespace
+
+DroppedLineObserver SetDroppedLineObserver(DroppedLineObserver observer)
+{
+    const DroppedLineObserver previous = s_DroppedLineObserver;
+    s_DroppedLineObserver = observer;
+    return previous;
+}
+
 // Bringing a file up to date may drop what the program does not keep (keys
 // it does not know, notes, values it could not read). When a line the file
 // holds would not be written again, the bytes a person wrote are kept first,
 // beside the file, as "<file>.before-update"; a file that only gains keys
-// loses nothing and gets no copy.
-static void KeepBytesBeforeUpdate(CObject* object, const char* fileName)
+// loses nothing and gets no copy. The observer, when one is set, hears of
+// each such line whether or not the file is rewritten.
+static void KeepBytesBeforeUpdate(CObject* object, const char* fileName, bool rewriting)
 {
     if ((object->GetSaveFlags() & OPEN_COMPRESSED) != 0)
         return;
@@ -128,6 +142,16 @@ static void KeepBytesBeforeUpdate(CObject* object, const char* fileName)
     const std::set<std::string> kept = TrimmedLines(text.Map(updatedSize), updatedSize);
     const std::set<std::string> written = TrimmedLines(bytes, size);
     if (std::includes(kept.begin(), kept.end(), written.begin(), written.end()))
+        return;
+    if (s_DroppedLineObserver != nullptr)
+    {
+        for (const std::string& line : written)
+        {
+            if (kept.count(line) == 0)
+                s_DroppedLineObserver(fileName, line.c_str());
+        }
+    }
+    if (!rewriting)
         return;
     CString copy;
     copy.Format("%s.before-update", fileName);
@@ -157,11 +181,11 @@ CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, C
             *out = nullptr;
         return nullptr;
     }
-    if (resave && CanWriteDataFile(fileName, object->GetSaveFlags()))
-    {
-        KeepBytesBeforeUpdate(object, fileName);
+    const bool rewriting = resave && CanWriteDataFile(fileName, object->GetSaveFlags());
+    if (rewriting || s_DroppedLineObserver != nullptr)
+        KeepBytesBeforeUpdate(object, fileName, rewriting);
+    if (rewriting)
         SaveObjectToFile(object, fileName, 0);
-    }
     return object;
 }
 

@@ -8,6 +8,13 @@ class CClassInfo;
 class CObject;
 class CObjectStream;
 
+// Hears, while set, of each line of a file loaded as an object that the
+// object's text would not hold again: a key the program does not know, a
+// note, a value it could not read ("Point Size=twenty-two"). The content
+// linter reports them; the game sets none. Answers the previous observer.
+using DroppedLineObserver = void (*)(const char* fileName, const char* line);
+DroppedLineObserver SetDroppedLineObserver(DroppedLineObserver observer);
+
 // Loads an object from its text file: the first line names the class (an
 // unknown or abstract class is fatal), the object is created, defaulted and
 // read. The out pointer, when given, receives the object before it is read,

@@ -80,14 +80,23 @@ TEST_F(ProgramTest, ExitSwitchStartsEverythingAndSavesTheScreenSize)
     EXPECT_FALSE(fs::exists(ProgramFile("TestSave.dat")));
 }
 
-// Repeated starts that end after loading: every one ends cleanly and each
-// leaves player 1's controls bound to the keyboard.
+// Repeated starts that end after loading: every one ends cleanly, leaves
+// player 1's controls bound to the keyboard and lowers the records' launch
+// count by one, down to 0, saved at exit.
 TEST_F(ProgramTest, FourExitStartsEachEndCleanlyWithTheKeyboardBound)
 {
+    const char* const launchesLeft[] = {"2", "1", "0", "0"};
     for (int32_t start = 0; start < 4; start++)
     {
         ASSERT_EQ(Run("\"$P\" /exit"), 0) << "start " << start << ": " << m_Stderr;
         EXPECT_NE(Settings().find("\r\nControler ID Number=0\r\n"), std::string::npos) << Settings();
+        std::ifstream in(ProgramFile("Stats.dat"), std::ios::binary);
+        std::stringstream records;
+        records << in.rdbuf();
+        EXPECT_NE(records.str().find(std::string("\r\n\tProgram Launches Since Version Check=") + launchesLeft[start] +
+                                     "\r\n"),
+                  std::string::npos)
+            << "start " << start << ": " << records.str();
     }
 }
 

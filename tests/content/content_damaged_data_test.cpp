@@ -1,9 +1,12 @@
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/content/damaged_program_folder.h"
+#include "tests/support/test_zip_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -112,6 +115,139 @@ TEST_F(ContentDamagedData, AGarbledTranslationFileIsOneReportListingEveryBadLine
     EXPECT_EQ(CountInStderr("\"Local.txt\" holds 27 faults:"), 1u) << m_Stderr;
     EXPECT_EQ(CountInStderr("Error in localization text at line "), 27u) << m_Stderr;
     EXPECT_NE(m_Stderr.find("at line 27."), std::string::npos) << m_Stderr;
+}
+
+// A damaged or compressed zip under "Data", beside whole loose data, is
+// left out with one notice naming it, and the game starts.
+TEST_F(ContentDamagedData, AnUnreadableZipUnderTheDataIsSkippedWithOneNotice)
+{
+    TestZipMember packed;
+    packed.name = "Big White.FONT.TXT";
+    packed.data = "CFont\r\n{\r\n}\r\n";
+    packed.method = 8;
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* notice;
+    } cases[] = {
+        {"Resources/Fonts.zip", "PK\x03\x04 cut short",
+         "\"Resources/Fonts.zip\" is not a readable zip archive; it was skipped."},
+        {"Resources/Fonts.zip", BuildTestZip({packed}),
+         "\"Resources/Fonts.zip\" holds compressed members, which the game cannot read; it was skipped."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.notice);
+        WriteProgramFile(std::string("Data/") + c.name, c.bytes);
+        ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+        EXPECT_EQ(CountInStderr(c.notice), 1u) << m_Stderr;
+    }
+}
+
+// With nothing to start from, the report says why: the data archive that
+// could not be read, the data folder that cannot be listed; not merely that
+// a font is missing.
+TEST_F(ContentDamagedData, MissingDataIsReportedWithItsRealCause)
+{
+    fs::remove_all(ProgramFile("Data"));
+    WriteProgramFile("Data.ZIP", "PK\x03\x04 a data archive cut short");
+    EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
+    EXPECT_EQ(CountInStderr("no font in Fonts"), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("The data folder \"Data\" cannot be read: No such file or directory."), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr(" \"Data.ZIP\" is not a readable zip archive."), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("reinstall"), 0u) << m_Stderr;
+
+    fs::remove(ProgramFile("Data.ZIP"));
+    WriteProgramFile("Data", "a file where the data folder belongs");
+    EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
+    EXPECT_EQ(CountInStderr("The data folder \"Data\" cannot be read: Not a directory."), 1u) << m_Stderr;
+}
+
+// An empty item file and a garbled one are the same fault: either ends the
+// start with a report naming the file (before, an empty skin, font or frame
+// overlay was passed over without a word and its users got nothing).
+TEST_F(ContentDamagedData, AnEmptyOrGarbledItemEndsTheStartNamingTheFile)
+{
+    for (const char* item :
+         {"Resources/Vantrell.JWindowSkin", "Resources/Fonts/Big White.FONT.TXT", "Resources/Splash.FOO"})
+    {
+        for (const char* bytes : {"", "garbled {{{ no object here"})
+        {
+            SCOPED_TRACE(std::string(item) + " holding \"" + bytes + "\"");
+            const std::string original = ReadProgramFile(std::string("Data/") + item);
+            WriteProgramFile(std::string("Data/") + item, bytes);
+            EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
+            EXPECT_NE(m_Stderr.find(std::string("\"") + item + "\""), std::string::npos) << m_Stderr;
+            WriteProgramFile(std::string("Data/") + item, original);
+        }
+    }
+}
+
+// Data a person may remove or replace that the game can do without: each
+// start goes on, telling on standard error what it does instead where the
+// loss would otherwise go unseen.
+TEST_F(ContentDamagedData, StartUpGoesOnWithoutTheDataItCanDoWithout)
+{
+    const struct
+    {
+        const char* file;
+        const char* bytes;  // null: the file is removed
+        const char* notice; // empty: none is asked for
+    } cases[] = {
+        {"Data/Resources/UI Layout.Object.txt", nullptr,
+         "\"UI Layout\" is missing or unreadable: the score board uses its built-in layout.\n"},
+        {"Data/Resources/UI Layout.Object.txt", "CFont\r\n{\r\n}\r\n",
+         "\"UI Layout\" is missing or unreadable: the score board uses its built-in layout.\n"},
+        {"Data/Resources/TheGame.modinfo", nullptr,
+         "Module information \"TheGame\" is missing or unreadable; its version is not stamped.\n"},
+        {"Data/Resources/Loading Feedback Display Options.Object.txt", nullptr, ""},
+        {"Data/Channel.jpg", "not a picture at all", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.file) + (c.bytes != nullptr ? " replaced" : " removed"));
+        const std::string original = ReadProgramFile(c.file);
+        if (c.bytes == nullptr)
+            fs::remove(ProgramFile(c.file));
+        else
+            WriteProgramFile(c.file, c.bytes);
+        EXPECT_EQ(Run("/exit"), 0) << m_Stderr;
+        if (c.notice[0] != '\0')
+        {
+            EXPECT_EQ(CountInStderr(c.notice), 1u) << m_Stderr;
+        }
+        WriteProgramFile(c.file, original);
+    }
+}
+
+// Where the game lives is written for other programs: into the game's
+// settings file, else the user's "registry.ini"; when neither can be
+// written the start goes on all the same.
+TEST_F(ContentDamagedData, TheInstallPathFallsBackToTheUsersFileAndIsNeverNeeded)
+{
+    const std::string section = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Molvarant Entertainment\\Vantrell Pellucine]\r\n"
+                                "InstallPath=" +
+                                ProgramFolder().substr(0, ProgramFolder().size() - 1) + "\r\n";
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_NE(ReadProgramFile("Vantrell Pellucine.CFG").find(section), std::string::npos)
+        << ReadProgramFile("Vantrell Pellucine.CFG");
+
+    fs::remove(ProgramFile("Vantrell Pellucine.CFG"));
+    fs::create_directories(ProgramFile("Vantrell Pellucine.CFG"));
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    std::ifstream in(ConfigFile("registry.ini"), std::ios::binary);
+    std::stringstream user;
+    user << in.rdbuf();
+    EXPECT_NE(user.str().find("[HKEY_CURRENT_USER\\SOFTWARE\\Molvarant Entertainment\\Vantrell Pellucine]\r\n"
+                              "InstallPath=" +
+                              ProgramFolder().substr(0, ProgramFolder().size() - 1) + "\r\n"),
+              std::string::npos)
+        << user.str();
+
+    fs::remove(ConfigFile("registry.ini"));
+    fs::create_directories(ConfigFile("registry.ini"));
+    EXPECT_EQ(Run("/exit"), 0) << m_Stderr;
 }
 
 } // namespace

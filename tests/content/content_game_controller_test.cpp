@@ -11,6 +11,9 @@
 #include "content/content_tree.h"
 #include "engine/app/game_services.h"
 #include "engine/core/lists/list_registry.h"
+#include "engine/core/messages/engine_messages.h"
+#include "engine/core/messages/message_bus.h"
+#include "engine/object/editor_hooks.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/settings/settings.h"
@@ -18,6 +21,7 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/controller/typed_words.h"
+#include "game/frontend/menus/main_menu.h"
 #include "game/playfield/sprites/sprite.h"
 #include "game/records/game_stats.h"
 #include "game/records/stats.h"
@@ -31,6 +35,7 @@
 #include "tests/support/frame_pixels.h"
 #include "tests/support/quick_slide_shows.h"
 #include "tests/support/scoped_temp_folder.h"
+#include "tests/support/test_round_set.h"
 
 namespace {
 
@@ -145,6 +150,47 @@ TEST_F(GameControllerContentTest, AGameWhoseRoundDoesNotStartLeavesTheMenuAsItWa
     EXPECT_FALSE(controller.StartNewGame(1, 5000));
     EXPECT_EQ(controller.GetState(), CGameController::STATE_MAIN_MENU);
     EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, attract);
+}
+
+namespace {
+
+// The names of the sounds asked for while it lives.
+class CSoundsAskedFor : public CMessageListener
+{
+public:
+    bool ReceiveMessage(CMessage& message) override
+    {
+        if (message.GetTypeId() != CPlaySoundMessage::GetClassTypeId())
+            return false;
+        names.push_back(static_cast<CPlaySoundMessage&>(message).m_SoundName.GetText());
+        return true;
+    }
+
+    std::vector<std::string> names;
+};
+
+int32_t s_EditorOpenings = 0;
+
+} // namespace
+
+// Edit mode asked for from the menus over a set whose first round does not
+// start brings the menu back with the error sound, and no editor opens over
+// a round that is not there.
+TEST_F(GameControllerContentTest, EditModeWhoseFirstRoundDoesNotStartBringsTheMenuBack)
+{
+    CGameController& controller = Start();
+    const bool menuBefore = GetOpenMainMenu() != nullptr;
+    MakeCurrentTestRoundSet("Nothing To Edit");
+    s_EditorOpenings = 0;
+    void (*const openEditor)() = GetEditorHooks().OpenLevelEditor;
+    GetEditorHooks().OpenLevelEditor = [] { s_EditorOpenings++; };
+    CSoundsAskedFor sounds;
+    EXPECT_FALSE(controller.ToggleEditMode());
+    GetEditorHooks().OpenLevelEditor = openEditor;
+    EXPECT_EQ(s_EditorOpenings, 0);
+    EXPECT_EQ(controller.GetState(), CGameController::STATE_MAIN_MENU);
+    EXPECT_EQ(GetOpenMainMenu() != nullptr, menuBefore);
+    EXPECT_EQ(sounds.names, std::vector<std::string>{"Player Error.wav"});
 }
 
 TEST_F(GameControllerContentTest, DetailLevelIsStoredClampedAndRebuildsTheBackground)

@@ -85,6 +85,20 @@ Breakage CuttingOut(const char* file, const char* from, const char* upTo)
     };
 }
 
+// The first text in the file replaced by another, as a person editing it.
+Breakage Replacing(const char* file, const char* text, const char* by)
+{
+    return [file, text, by](const std::filesystem::path& data) {
+        std::ifstream in(data / file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const size_t at = bytes.find(text);
+        ASSERT_NE(at, std::string::npos) << file;
+        bytes.replace(at, std::strlen(text), by);
+        std::ofstream(data / file, std::ios::binary) << bytes;
+    };
+}
+
 // How the fixture round and set are written; each broken case changes one.
 struct FixtureRules
 {
@@ -208,6 +222,11 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Rounds/Five Rings.Vantrell: Rounds/Five Rings: ", "the round holds 4 coins"},
     {"ListedNameMissing", {}, Removing("Sounds/Brick Placed.wav"),
      "Sounds/Brick Placed.wav: Sounds/Brick Placed.wav: ", "the data folder does not hold it"},
+    {"UnreadableValue", {},
+     Replacing("Resources/Fonts/Big White.FONT.TXT", "\tPoint Size=22\r\n", "\tPoint Size=twenty-two\r\n"),
+     "Resources/Fonts/Big White.FONT.TXT: Fonts/Big White: ", "\"Point Size=twenty-two\" is lost when the item is read"},
+    {"EmptyItemFile", {}, Writing("Resources/Fonts/Big White.FONT.TXT", ""),
+     "Resources/Fonts/Big White.FONT.TXT: Fonts/Big White: ", "is empty or cannot be read"},
 };
 
 class ContentLintBroken : public ContentLint, public ::testing::WithParamInterface<BrokenCopy>
@@ -222,11 +241,14 @@ TEST_P(ContentLintBroken, FailsNamingTheFileAndItem)
     GetListRegistry().DisposeAll();
     const LintRun run = RunLint(Data());
     EXPECT_EQ(run.exitCode, 1) << run.output;
+    // One file may have more than one problem (a cut-out brick also leaves
+    // its list's count wrong): one of its lines says why.
     const std::string lines = "\n" + run.output;
-    const size_t line = lines.find(std::string("\n") + c.reported);
-    ASSERT_NE(line, std::string::npos) << run.output;
-    const std::string reportLine = lines.substr(line + 1, lines.find('\n', line + 1) - line - 1);
-    EXPECT_NE(reportLine.find(c.because), std::string::npos) << reportLine;
+    bool said = false;
+    for (size_t line = lines.find(std::string("\n") + c.reported); line != std::string::npos && !said;
+         line = lines.find(std::string("\n") + c.reported, line + 1))
+        said = lines.substr(line + 1, lines.find('\n', line + 1) - line - 1).find(c.because) != std::string::npos;
+    EXPECT_TRUE(said) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, ContentLintBroken, ::testing::ValuesIn(kBrokenCopies),

@@ -24,8 +24,10 @@
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/plug_ins/brick_plug_in_move_between_points.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/scripts/script_position.h"
 #include "game/bricks/scripts/target_name_picker.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/frontend/controller/game_controller.h"
@@ -48,6 +50,7 @@ namespace {
 
 constexpr uint32_t kLeft = 1;
 constexpr int32_t kCtrl = 29;
+constexpr int32_t kAlt = 56;
 constexpr int32_t kShift = 42;
 constexpr int32_t kKeyC = 46;
 constexpr int32_t kKeyV = 47;
@@ -840,6 +843,27 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
         EXPECT_EQ(upper->m_StyleSheet, start);
         EXPECT_EQ(other->m_StyleSheet, otherStyle);
     }
+
+    // With Alt held a move leaves the brick's relative script points where
+    // they stood on the field; without it they go along with the brick.
+    auto* mover = new CBrickPlugInMoveBetweenPoints;
+    delete mover->m_pPoint1;
+    mover->m_pPoint1 = new CScriptPositionPointRelativeToBrickStartingPosition(Vector2{10.0f, 0.0f});
+    upper->ReplacePlugIns(mover);
+    objects.RemoveAll();
+    objects.Add(upper);
+    editor->SetSelection(objects);
+    const Vector2 pointBefore = mover->m_pPoint1->GetPosition(upper);
+    InjectKey(kAlt, true);
+    Passes(session, 1);
+    editor->MoveSelection(5, 3);
+    InjectKey(kAlt, false);
+    Passes(session, 1);
+    EXPECT_EQ(mover->m_pPoint1->GetPosition(upper).x, pointBefore.x);
+    EXPECT_EQ(mover->m_pPoint1->GetPosition(upper).y, pointBefore.y);
+    editor->MoveSelection(5, 3);
+    EXPECT_EQ(mover->m_pPoint1->GetPosition(upper).x, pointBefore.x + 5.0f);
+    EXPECT_EQ(mover->m_pPoint1->GetPosition(upper).y, pointBefore.y + 3.0f);
     Tap(session, 0, kEscape);
     session.ShutDown();
 }

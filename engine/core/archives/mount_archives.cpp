@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/archives/archive_tree.h"
+#include "engine/core/archives/skipped_archives.h"
+#include "engine/core/archives/zip_archive.h"
 #include "engine/core/files/enumerate_files.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file_search.h"
@@ -26,17 +28,33 @@ static bool MountRootArchive(const char* path)
     return GetArchiveTree().Mount(path, true, false, "/", false, OPEN_NAME_UNCHANGED);
 }
 
+// A data archive that is there but cannot be read is left out, told once:
+// the loose data may still hold everything.
+static bool MountDataArchive(const CString& path)
+{
+    FileStatus status;
+    if (!QueryFileStatus(path.GetText(), &status) || status.isFolder)
+        return false;
+    const CString fault = CZipArchive::CheckMountable(path.GetText());
+    if (fault.HasText())
+    {
+        NoteSkippedArchive(path.GetText(), fault.GetText());
+        return false;
+    }
+    return MountRootArchive(path.GetText());
+}
+
 static bool MountMainArchive(const char* dataFolder)
 {
     if (MountRootArchive(GetProgramFilePath().c_str()))
         return true;
     CString path = dataFolder;
     path += ".ZIP";
-    if (MountRootArchive(path.GetText()))
+    if (MountDataArchive(path))
         return true;
     path = dataFolder;
     path += ".DAT";
-    return MountRootArchive(path.GetText());
+    return MountDataArchive(path);
 }
 
 // Later names in the sort order become newer roots and so take precedence.
@@ -83,6 +101,15 @@ static bool MountDataZipFiles()
     for (uint32_t i = 0; i < zipFiles.GetCount(); i++)
     {
         const CString& name = zipFiles.GetEntry(i).name;
+        // Read on first use, a damaged archive would end the program then,
+        // however whole the loose data beside it: it is checked now and
+        // left out.
+        const CString fault = CZipArchive::CheckMountable(name.GetText());
+        if (fault.HasText())
+        {
+            NoteSkippedArchive(name.GetText(), fault.GetText());
+            continue;
+        }
         CString prefix;
         name.Left(prefix, name.GetLength() - 4);
         prefix += "/";
@@ -114,6 +141,7 @@ void MountArchives(const char* dataFolder, bool skipFirstStage, bool skipZipFile
 
 void UnmountArchives()
 {
+    ForgetSkippedArchives();
     if (!AreArchivesMounted())
         return;
     GetArchiveTree().Clear();

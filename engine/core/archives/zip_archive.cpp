@@ -240,6 +240,11 @@ bool CZipArchive::ReadEntries(uint32_t directoryOffset)
             break;
         if (step == CZipDirectoryCursor::kDamaged || !LiesBeforeDirectory(entry.fields, directoryOffset))
             return false;
+        if (entry.fields.method != kZipMethodStored && m_Checking)
+        {
+            m_CompressedMemberFound = true;
+            return false;
+        }
         if (entry.fields.method != kZipMethodStored)
         {
             CString text;
@@ -254,6 +259,17 @@ bool CZipArchive::ReadEntries(uint32_t directoryOffset)
         m_Entries.Add(entry);
     }
     return true;
+}
+
+CString CZipArchive::CheckMountable(const char* archivePath)
+{
+    CZipArchive archive;
+    archive.m_ArchivePath = archivePath;
+    archive.m_Checking = true;
+    if (archive.ReadZipDirectory())
+        return CString();
+    return archive.m_CompressedMemberFound ? CString("holds compressed members, which the game cannot read")
+                                           : CString("is not a readable zip archive");
 }
 
 // A name flagged UTF-8 takes the engine's Latin-1 form, as loose names do,

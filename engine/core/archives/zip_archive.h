@@ -45,6 +45,11 @@ public:
     // its end first (a music track still playing at exit).
     void Unmount();
     bool ReadZipDirectory();
+    // Reads the archive's directory once, reporting nothing: empty when it
+    // can be mounted, else why not ("not a readable zip archive", "holds
+    // compressed members"). Mounting an archive that is only read on first
+    // use checks it so, first: damage found later would end the program.
+    static CString CheckMountable(const char* archivePath);
 
     // Exact names go through a hash of the case-folded name, so a lookup
     // costs the same in a thousand members as in a hundred thousand. On a
@@ -118,6 +123,10 @@ private:
     bool FinishSharedMember(bool rewrite);
 
     bool m_DirectoryLoaded;
+    // Set while CheckMountable reads: a compressed member refuses the
+    // archive instead of ending the program.
+    bool m_Checking = false;
+    bool m_CompressedMemberFound = false;
     bool m_Modified;
     bool m_KeepOpen;
     CFile* m_pFile;

@@ -1,3 +1,4 @@
+#include "engine/core/archives/skipped_archives.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/lists/virtual_array.h"
 
@@ -82,6 +83,8 @@ void VirtualArray::ReportNotFound(const CString& key)
     text.AppendFormat("\r\n\r\n   B) You (or someone else) deleted \"%s\" but it is being used by \"%s\".  You need to un-delete "
                       "\"%s\" or manually edit the text for \"%s\" to make it no longer reference \"%s\"",
                       k, file, k, file, k);
+    // The item may have been in an archive that could not be read.
+    text += DescribeSkippedArchives();
 
     ShowErrorReport("Fatal Not Found Error", text.GetText());
     ExitAfterFatalError();

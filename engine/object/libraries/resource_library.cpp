@@ -15,6 +15,7 @@
 #include "engine/object/class_info.h"
 #include "engine/object/object.h"
 #include "engine/object/object_files.h"
+#include "engine/object/object_stream.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/libraries/new_object_request.h"
 
@@ -358,14 +359,38 @@ void CObjectLibrary::Register(const char* displayName, const char* folder)
     GetListRegistry().Register(displayName, folder, this, GetReferenceFactory(), 0);
 }
 
+// Whether the file is there (loose or in an archive) but gives no line to
+// read an object from: empty, blank, or not to be opened.
+static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
+{
+    if (GetDataFileTime(path, flags, kFileTimeLastWrite) == 0)
+        return false;
+    CObjectStream stream;
+    CString line;
+    return !stream.Open(path, flags | OPEN_WHOLE_FILE | OPEN_READ) || !stream.ReadNonBlankLine(line);
+}
+
 // A file naming a class outside the library's item class (a level saved
 // where a background belongs, a shared file edited by hand) is no item: the
-// library's users take its objects for the item class.
+// library's users take its objects for the item class. An item file that is
+// there but empty or unreadable is damaged data like a garbled one, and ends
+// the start the same way, naming the file: the item would otherwise be
+// missing without a word, its users handed nothing. A file gone since the
+// folder was listed is only missing, and is looked for again next time.
 CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, CObject** out)
 {
     CString path;
     path.AssignPath(folder, fileName, GetFirstExtension().GetText());
     CObject* object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
+    if (object == nullptr && IsThereWithoutObjectText(path.GetText(), GetOpenFlags()))
+    {
+        CString text;
+        text.Format("\"%s\" is empty or cannot be read, yet it is an item of \"%s\". Restore the file, or remove it "
+                    "if the item is no longer wanted.",
+                    path.GetText(), GetListName().GetText());
+        ShowErrorReport("Unreadable Data File", text.GetText());
+        ExitAfterFatalError();
+    }
     if (object == nullptr || object->IsKindOf(GetItemClassInfo()))
         return object;
     delete object;

@@ -1,5 +1,6 @@
 #include "engine/platform/files/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -192,6 +193,19 @@ std::string GetTempFolderPath()
     if (folder.back() != '/')
         folder += '/';
     return folder;
+}
+
+bool CanListFolder(const std::string& folder, std::string* why)
+{
+    DIR* listing = opendir(ResolveSystemPath(folder).c_str());
+    if (listing == nullptr)
+    {
+        if (why != nullptr)
+            *why = std::strerror(errno);
+        return false;
+    }
+    closedir(listing);
+    return true;
 }
 
 bool CanCreateFilesIn(const std::string& folder)

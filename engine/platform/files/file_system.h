@@ -59,6 +59,10 @@ bool SetCurrentFolder(const std::string& name);
 // is never opened, cut short or deleted by asking.
 bool CanCreateFilesIn(const std::string& folder);
 
+// Whether the folder's entries can be listed; when not, why, in the
+// system's words ("Permission denied", "No such file or directory").
+bool CanListFolder(const std::string& folder, std::string* why = nullptr);
+
 // The running program's full path, Latin-1; empty when it cannot be had.
 std::string GetProgramFilePath();
 // A program started in-process by a test lives in the test's program

@@ -12,10 +12,12 @@
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/archives/mount_archives.h"
+#include "engine/core/archives/skipped_archives.h"
 #include "engine/core/archives/zip_archive.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
 #include "tests/support/archive_test_folder.h"
+#include "tests/support/test_name_list.h"
 
 // The temporary folder stands for the program's folder; the program file
 // itself (this test, an executable) is no archive.
@@ -232,4 +234,58 @@ TEST_F(MountArchivesTest, BackslashNameOpensTheSameBytesLooseOrArchived)
         std::filesystem::remove_all(Absolute("Data"));
         std::filesystem::create_directories(Absolute("Data"));
     }
+}
+
+// A damaged or compressed zip beside whole loose data is left out with one
+// notice naming it, and a report of missing data names it too; the loose
+// files and the good archive still open. Before, the damage surfaced at the
+// first look into the archive's folder and ended the program.
+TEST_F(MountArchivesTest, UnreadableZipFilesAreSkippedWithOneNoticeEach)
+{
+    m_Folder.WriteFile("Data/Fonts.zip", "not an archive at all");
+    std::vector<TestZipMember> packed = NamedMembers({"a.txt", "b.txt"});
+    packed[1].method = 8;
+    WriteZip("Data/Levels/Packed.zip", packed);
+    WriteZip("Data/Levels/Good.zip", OneMember("g.txt", "good"));
+    m_Folder.WriteFile("Data/Fonts/loose.txt", "loose");
+    m_Folder.WriteFile("Data.ZIP", "a main archive cut short");
+
+    testing::internal::CaptureStderr();
+    MountArchives("Data");
+    const std::string notices = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(ReadData("Fonts/loose.txt", OPEN_READ), "loose");
+    EXPECT_EQ(ReadData("Levels/Good/g.txt", OPEN_READ), "good");
+    EXPECT_EQ(ReadData("Levels/Packed/a.txt", OPEN_READ), "(not opened)");
+    EXPECT_EQ(Enumerate("Fonts/", "txt"), std::vector<std::string>{"Fonts/loose.txt"});
+    const std::vector<std::string> expected = {
+        "\"Data.ZIP\" is not a readable zip archive; it was skipped.\n",
+        "\"Fonts.zip\" is not a readable zip archive; it was skipped.\n",
+        "\"Levels/Packed.zip\" holds compressed members, which the game cannot read; it was skipped.\n"};
+    for (const std::string& line : expected)
+        EXPECT_EQ(notices.find(line), notices.rfind(line)) << notices;
+    for (const std::string& line : expected)
+        EXPECT_NE(notices.find(line), std::string::npos) << notices;
+    const std::string described = DescribeSkippedArchives().GetText();
+    EXPECT_NE(described.find("\"Levels/Packed.zip\" holds compressed members"), std::string::npos) << described;
+
+    UnmountArchives();
+    EXPECT_STREQ(DescribeSkippedArchives().GetText(), "");
+}
+
+using MountArchivesDeathTest = MountArchivesTest;
+
+// Data that is missing may have been in an archive left out: the report
+// of the missing item names the archive, so the one the data needed is
+// found.
+TEST_F(MountArchivesDeathTest, AMissingItemIsReportedWithTheArchivesLeftOut)
+{
+    m_Folder.WriteFile("Data/Fonts.zip", "not an archive at all");
+    testing::internal::CaptureStderr();
+    MountArchives("Data");
+    testing::internal::GetCapturedStderr();
+    CTestNameList fonts({"Small Blue"});
+    fonts.SetListName("Fonts");
+    EXPECT_EXIT(fonts.FindOrFail("Big White", -1), testing::ExitedWithCode(255),
+                "\"Big White\".*could not be read and were skipped:.*\"Fonts.zip\" is not a readable zip archive");
 }

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/blit/types/blit_normal_scale.h"
+#include "engine/core/archives/mount_archives.h"
+#include "engine/core/files/file.h"
+#include "engine/core/files/memory_stream.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/images/jpeg_codec.h"
 #include "game/frontend/score_board/advertisement_rotator.h"
+#include "tests/support/archive_test_folder.h"
 #include "tests/support/recording_frame.h"
 #include "tests/support/sequence_fixtures.h"
 
@@ -203,4 +211,81 @@ TEST_F(AdvertisementRotatorTest, NextTurnsAtOnce)
     EXPECT_EQ(rotator.GetFade(), 1.0f);
     EXPECT_EQ(rotator.GetCountdown(), 10.0f);
     EXPECT_EQ(s_Redraws.size(), 1u);
+}
+
+namespace {
+
+// A JPEG file of the size in one colour.
+std::string SolidJpeg(int32_t width, int32_t height, uint8_t red, uint8_t green, uint8_t blue)
+{
+    std::vector<uint8_t> pixels;
+    for (int32_t i = 0; i < width * height; i++)
+        pixels.insert(pixels.end(), {red, green, blue});
+    CMemoryStream* stream = new CMemoryStream;
+    CFile file;
+    file.Attach(stream, OPEN_READ | OPEN_WRITE | OPEN_CREATE);
+    EXPECT_TRUE(EncodeJpeg(file, pixels.data(), width, height, true, 90));
+    return std::string(reinterpret_cast<const char*>(stream->GetData()), stream->GetSize());
+}
+
+// The colour at the middle of a gathered picture.
+CColor Middle(const CFrame& picture)
+{
+    CColor colour;
+    EXPECT_TRUE(picture.GetPixel(72, 73, colour));
+    return colour;
+}
+
+bool Near(const CColor& colour, int32_t red, int32_t green, int32_t blue)
+{
+    return std::abs(colour.m_Red - red) < 12 && std::abs(colour.m_Green - green) < 12 &&
+           std::abs(colour.m_Blue - blue) < 12;
+}
+
+class AdvertisementGatheringTest : public ArchiveTestFolder
+{
+protected:
+    void TearDown() override
+    {
+        GetFrameList().DeleteAllItems();
+        ArchiveTestFolder::TearDown();
+    }
+};
+
+} // namespace
+
+// The pictures come from the channel's own picture beside the program (one
+// in the data or its archive is not the channel's), the channel's extra
+// pictures up to the first that does not load, then every frame named as an
+// advertisement that the channel does not skip.
+TEST_F(AdvertisementGatheringTest, ChannelPictureExtraPicturesThenTheFramesNotSkipped)
+{
+    TestZipMember archived;
+    archived.name = "ChannelB.jpg";
+    archived.data = SolidJpeg(144, 146, 0, 200, 0);
+    WriteZip("Data.ZIP", {archived});
+    m_Folder.WriteFile("Data/ChannelB.jpg", SolidJpeg(144, 146, 0, 200, 0));
+    MountArchives("Data");
+    m_Folder.WriteFile("Extra.jpg", SolidJpeg(144, 146, 0, 200, 0));
+    m_Folder.WriteFile("Date2.dat", "[Channel]\r\nAdditional Advertisement 1=Missing.jpg\r\n"
+                                    "Additional Advertisement 2=Extra.jpg\r\n"
+                                    "Name Of Advertisement To Skip 3=SUMMER ADVERTISEMENT\r\n");
+    CFrame* summer = MakeTestFrame(144, 146);
+    CFrame* winter = MakeTestFrame(144, 146);
+    winter->Clear();
+    GetFrameList().AddItemWithObject(summer, "Ads/Summer Advertisement");
+    GetFrameList().AddItemWithObject(winter, "Ads/Winter Advertisement");
+    GetFrameList().AddItemWithObject(MakeTestFrame(144, 146), "Ads/Winter Poster");
+    CColor winterMiddle;
+    ASSERT_TRUE(winter->GetPixel(72, 73, winterMiddle));
+
+    CAdvertisementRotator rotator(CPoint{649, 16}, 32, RecordRedraw);
+    ASSERT_EQ(rotator.GetPictureCount(), 1u) << "an archived or data-folder channel picture counts";
+    EXPECT_TRUE(Near(Middle(*rotator.GetPicture(0)), winterMiddle.m_Red, winterMiddle.m_Green, winterMiddle.m_Blue));
+
+    m_Folder.WriteFile("ChannelB.jpg", SolidJpeg(100, 50, 200, 0, 0));
+    rotator.LoadImages();
+    ASSERT_EQ(rotator.GetPictureCount(), 2u);
+    EXPECT_TRUE(Near(Middle(*rotator.GetPicture(0)), 200, 0, 0));
+    EXPECT_TRUE(Near(Middle(*rotator.GetPicture(1)), winterMiddle.m_Red, winterMiddle.m_Green, winterMiddle.m_Blue));
 }

@@ -130,6 +130,21 @@ TEST_F(ResourceLibraryItems, MissingFileGivesNoObjectAndIsTriedAgain)
     EXPECT_NE(m_Library.GetItemObject(2), nullptr);
 }
 
+using ResourceLibraryItemsDeathTest = ResourceLibraryItems;
+
+// An item file that is there but holds nothing is damaged data, reported
+// as a garbled one is, naming the file; not an item silently missing.
+TEST_F(ResourceLibraryItemsDeathTest, AnEmptyOrBlankItemFileIsAFatalReportNamingIt)
+{
+    for (const char* bytes : {"", " \r\n\t\r\n"})
+    {
+        m_Folder.WriteFile("Data/Resources/Gamma.Background", bytes);
+        EXPECT_EXIT(m_Library.GetItemObject(2), ::testing::ExitedWithCode(255),
+                    "Unreadable Data File\n\"Resources/Gamma.Background\" is empty or cannot be read")
+            << "\"" << bytes << "\"";
+    }
+}
+
 TEST_F(ResourceLibraryItems, RemoveAllLeavesNoItemInTheFolderTree)
 {
     CListFolderTree* tree = m_Library.GetFolderTree();

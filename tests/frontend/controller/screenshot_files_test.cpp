@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/color/color.h"
+#include "engine/graphics/frames/frame.h"
+#include "game/frontend/controller/screenshot_files.h"
+#include "tests/support/killed_saves.h"
+#include "tests/support/scoped_temp_folder.h"
+
+namespace {
+
+// A 32-bit picture of noise, which no run-length packing shortens: large
+// enough that a kill lands inside a write.
+void FillNoise(CFrame& frame)
+{
+    frame.Create(400, 300, 32);
+    uint32_t seed = 12345;
+    for (int32_t y = 0; y < 300; y++)
+    {
+        for (int32_t x = 0; x < 400; x++)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            frame.SetPixel(x, y,
+                           CColor(static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+                                  static_cast<uint8_t>(seed >> 8), 255));
+        }
+    }
+}
+
+} // namespace
+
+// A screenshot is written whole or not at all: a program killed while it
+// writes shots leaves under each shot's name the whole picture or nothing.
+TEST(ScreenshotFiles, AKillDuringAShotLeavesNoShotHoldingPartOfAPicture)
+{
+    ScopedTempFolder folder;
+    CFrame frame;
+    FillNoise(frame);
+    ASSERT_TRUE(WriteScreenshotFile((folder.Path() + "Whole.TGA").c_str(), frame));
+    const std::string whole = folder.ReadFile("Whole.TGA");
+    ASSERT_GT(whole.size(), 400u * 300u * 3u);
+    for (uint32_t microseconds = 500; microseconds <= 40000; microseconds += 1500)
+    {
+        ASSERT_TRUE(KillWhileSaving(
+            [&](uint32_t round) {
+            const std::string name = folder.Path() + "Shot " + std::to_string(round % 3) + ".TGA";
+            WriteScreenshotFile(name.c_str(), frame);
+            },
+            microseconds));
+        for (int32_t shot = 0; shot < 3; shot++)
+        {
+            const std::string name = "Shot " + std::to_string(shot) + ".TGA";
+            if (std::filesystem::exists(folder.Path() + name))
+            {
+                EXPECT_TRUE(folder.ReadFile(name) == whole) << name << " after a kill at " << microseconds << " us";
+            }
+        }
+    }
+}
