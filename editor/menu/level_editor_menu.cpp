@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "editor/browsers/browser_commands.h"
 #include "editor/commands/command_queries.h"
 #include "editor/commands/document_opener.h"
 #include "editor/commands/editor_commands.h"
@@ -70,6 +71,10 @@ const CMenuRow kEditRows[] = {
     kSeparator,
     {"Edit Level Properties", 77, nullptr, OnEditor<EditorCommandLevelProperties>},
     {"Display Power-Up Weight", 87, nullptr, EditorCommandPowerUpWeights},
+    kSeparator,
+    {"Asset Dependency Browser", 65, nullptr, OnEditor<EditorCommandAssetDependencyBrowser>},
+    {"List Browser", 76, nullptr, OnEditor<EditorCommandListBrowser>},
+    {"Image Browser", 66, nullptr, OnEditor<EditorCommandImageBrowser>},
 };
 
 const CMenuRow kSelectRows[] = {

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "editor/browsers/browser_commands.h"
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/commands/editor_commands.h"
 #include "editor/palette/editor_tool_palette.h"
@@ -343,15 +342,6 @@ bool CLevelEditorWindow::KeyDown(int32_t key)
     }
     switch (UpperCaseKey(key))
     {
-    case 'A':
-        EditorCommandAssetDependencyBrowser(*this);
-        return true;
-    case 'L':
-        EditorCommandListBrowser(*this);
-        return true;
-    case 'B':
-        EditorCommandImageBrowser(*this);
-        return true;
     case KEY_INSERT:
         CreateBrickOfPaletteStyle();
         return false;

@@ -33,6 +33,9 @@
 #include "game/records/game_stats.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
+#include "editor/browsers/asset_dependency_browser.h"
+#include "editor/browsers/image_browser.h"
+#include "editor/browsers/list_browser.h"
 #include "editor/properties/property_history.h"
 #include "editor/properties/property_window.h"
 #include "engine/object/object_files.h"
@@ -92,6 +95,10 @@ const CExpectedRow kRows[] = {
     {"Edit", nullptr, 0, SEPARATOR},
     {"Edit", "Edit Level Properties (M)", 77, ALWAYS},
     {"Edit", "Display Power-Up Weight", 87, ALWAYS},
+    {"Edit", nullptr, 0, SEPARATOR},
+    {"Edit", "Asset Dependency Browser", 65, ALWAYS},
+    {"Edit", "List Browser", 76, ALWAYS},
+    {"Edit", "Image Browser", 66, ALWAYS},
     {"Select", "All With Same Name", 78, SELECTED},
     {"Select", "All With Same Brick Style", 83, SELECTED},
     {"Select", "All With Same Brick Type", 84, SELECTED},
@@ -691,6 +698,20 @@ TEST(EditorMenu, RowsThatOpenWindows)
 
     RunRow("Edit", "Display Power-Up Weight");
     EXPECT_NE(dynamic_cast<PowerUpWeightsDialog*>(editor->GetFrontChild()), nullptr);
+    editor->GetFrontChild()->Close();
+    RunPasses(session, 2);
+
+    // The browsers open in front of the editor, where they take the keys.
+    RunRow("Edit", "Asset Dependency Browser");
+    EXPECT_NE(dynamic_cast<CAssetDependencyBrowser*>(editor->GetFrontChild()), nullptr);
+    editor->GetFrontChild()->Close();
+    RunPasses(session, 2);
+    RunRow("Edit", "List Browser");
+    EXPECT_NE(dynamic_cast<CListBrowser*>(editor->GetFrontChild()), nullptr);
+    editor->GetFrontChild()->Close();
+    RunPasses(session, 2);
+    RunRow("Edit", "Image Browser");
+    EXPECT_NE(dynamic_cast<CImageBrowser*>(editor->GetFrontChild()), nullptr);
     editor->GetFrontChild()->Close();
     RunPasses(session, 2);
 

@@ -158,7 +158,7 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     ASSERT_TRUE(points.IsScreen());
 
     // The same pictures on every run (fake clock, seeded play).
-    EXPECT_EQ(opened.Crc(), 1649792493u);
-    EXPECT_EQ(menu.Crc(), 4247028986u);
-    EXPECT_EQ(points.Crc(), 1850044388u);
+    EXPECT_EQ(opened.Crc(), 3494834552u);
+    EXPECT_EQ(menu.Crc(), 2325054019u);
+    EXPECT_EQ(points.Crc(), 2838201517u);
 }
