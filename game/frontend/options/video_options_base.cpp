@@ -8,7 +8,6 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
@@ -89,7 +88,7 @@ void CVideoOptionsBase::AddInfoPage()
     m_pTabs->AddPage(m_pInfoPage);
     const CScreenFrame* screen = GetScreenFrame();
     CJWindow* above = nullptr;
-    if (GetDisplayBitDepth() == kPackedDepth)
+    if (screen->GetBitsPerPixel() == kPackedDepth)
     {
         above = AddLabel(m_pInfoPage, s_PixelFormatLabel.GetText(), nullptr);
         CString packing(screen->IsFiveSixFive() ? "565" : "555");
