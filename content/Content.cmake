@@ -13,6 +13,9 @@ vp_link_everything(vp_content_items)
 target_link_libraries(vp_content_items PUBLIC PkgConfig::VORBISENC)
 target_compile_definitions(vp_content_items PRIVATE
   VP_DEJAVU_FONT_FILE="${VP_DEJAVU_FONT_FILE}" VP_DEJAVU_LICENSE_FILE="${VP_DEJAVU_LICENSE_FILE}")
+# The user manual is joined from the fragments of this folder when the
+# generator runs.
+target_compile_definitions(vp_content_items PRIVATE VP_MANUAL_FOLDER="${PROJECT_SOURCE_DIR}/content/manual")
 
 add_executable(vp_content content/main.cpp $<TARGET_OBJECTS:vp_content_items>)
 vp_link_everything(vp_content)

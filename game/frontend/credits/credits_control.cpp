@@ -55,8 +55,9 @@ void CJCreditsControl::Load(const char* fileName, CFont* font)
 {
     m_pRollFont = font;
     m_Lines.clear();
+    // Whole, into memory: UTF-16 lines are read from memory streams only.
     CFile file;
-    if (font != nullptr && file.Open(fileName, OPEN_READ | OPEN_NO_REPORT))
+    if (font != nullptr && file.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE | OPEN_NO_REPORT))
         m_Lines = ReadCreditsLines(file, *font);
     m_StartTime = StartTimeFrom(GetTickCount());
 }

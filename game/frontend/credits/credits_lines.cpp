@@ -27,6 +27,14 @@ bool BeginsWith(const CString& line, const char* prefix)
 
 } // namespace
 
+bool ParseCreditsPictureLine(const CString& line, CString& name)
+{
+    if (!BeginsWith(line, kPictureMark))
+        return false;
+    line.Mid(name, static_cast<uint32_t>(std::strlen(kPictureMark)));
+    return true;
+}
+
 std::vector<CreditsLine> ReadCreditsLines(CFile& file, CFont& font)
 {
     std::vector<CreditsLine> lines;
@@ -38,12 +46,11 @@ std::vector<CreditsLine> ReadCreditsLines(CFile& file, CFont& font)
             continue;
         CreditsLine& line = lines.emplace_back();
         line.height = pointSize;
-        if (!BeginsWith(text, kPictureMark))
+        if (!ParseCreditsPictureLine(text, line.text))
         {
             line.text = text;
             continue;
         }
-        text.Mid(line.text, static_cast<uint32_t>(std::strlen(kPictureMark)));
         // Picture names are 8-bit; a line beyond that names no picture.
         if (!line.text.IsWide())
             line.picture = FindNamedFrame(line.text.GetText());

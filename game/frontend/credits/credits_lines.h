@@ -22,6 +22,9 @@ struct CreditsLine
     int32_t height = 0;
 };
 
+// The picture name of a "FRAME:" line; false for any other line.
+bool ParseCreditsPictureLine(const CString& line, CString& name);
+
 // Reads the credits file line by line (8-bit or UTF-16) into the roll:
 // "//" lines are comments and are dropped, every other line (an empty one
 // too) is kept. Whatever the bytes, the answer is a roll, possibly empty.

@@ -152,6 +152,8 @@ TEST_F(CreditsTest, TheGrammarReadsAlikeFromEightBitAndUtf16Files)
             EXPECT_EQ(lines[i].height, heights[i]) << i;
             EXPECT_EQ(lines[i].picture, i == 5 ? m_pLogo : nullptr) << i;
         }
+        // The roll reads the data file the same way.
+        EXPECT_EQ(Control(bytes)->GetLines().size(), 7u);
     }
 }
 
