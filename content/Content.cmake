@@ -80,6 +80,9 @@ endif()
 if(TARGET editor_bench)
   target_link_libraries(editor_bench PRIVATE vp_content_items)
 endif()
+if(TARGET credits_roll_bench)
+  target_link_libraries(credits_roll_bench PRIVATE vp_content_items)
+endif()
 
 # The main menu's scripted run is also run by the shipped program itself,
 # whose pictures must match the in-process run's.
