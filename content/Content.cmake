@@ -91,6 +91,12 @@ if(TARGET frontend_menus_e2e_tests AND TARGET vantrell)
   target_compile_definitions(frontend_menus_e2e_tests PRIVATE
     VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>" VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
 endif()
+# So are the options' and the credits'.
+if(TARGET frontend_options_e2e_tests AND TARGET vantrell)
+  add_dependencies(frontend_options_e2e_tests vp_content vantrell)
+  target_compile_definitions(frontend_options_e2e_tests PRIVATE
+    VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>" VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+endif()
 if(TARGET software_cursor_bench)
   target_link_libraries(software_cursor_bench PRIVATE vp_content_items)
 endif()

@@ -21,6 +21,8 @@ CCreditsWindow::CCreditsWindow(CJWindow* parent, const char* fileName)
     : CJInputCaptureWindow(parent, s_CreditsTitle.GetText())
 {
     m_pRoll = new CJCreditsControl(this, true, fileName);
+    // Light letters and pictures on the dark, whatever the theme's colour.
+    m_pRoll->SetBackgroundColorRGB(0, 0, 0);
     AddChild(m_pRoll, kPlaceTopLeft);
     m_pDone = new CJButton(this, s_DoneCaption.GetText());
     AddChild(m_pDone, kPlaceCentredBelow, nullptr, 0, kDoneGap);

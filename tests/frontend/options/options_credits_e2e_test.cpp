@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/images/tga_file_io.h"
+#include "engine/graphics/screen/screen_frame.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/frontend/credits/credits_control.h"
+#include "game/frontend/credits/credits_window.h"
+#include "game/frontend/options/options_menu.h"
+#include "game/frontend/options/video_options_dialog.h"
+#include "tests/support/fnv1a.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/message_box_capture.h"
+
+namespace {
+
+const char* const kScript = "options_controls_credits.txt";
+const char* const kShots[] = {"Main Menu.tga",        "Options Menu.tga", "Video Options.tga",
+                              "Video Brightened.tga", "Credits Roll.tga", "Credits Roll Later.tga"};
+constexpr int32_t kWidth = 800;
+constexpr int32_t kHeight = 600;
+
+std::string ReadFixture(const std::string& name)
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture(name);
+    return folder.ReadFile(name);
+}
+
+// A saved picture (the screen's 24-bit copy or the composed frame's TGA),
+// decoded by the engine's reader.
+struct CShot
+{
+    explicit CShot(const std::string& file)
+    {
+        CTGAFileIO reader;
+        decoded = reader.Read(picture, reinterpret_cast<const uint8_t*>(file.data()),
+                              static_cast<uint32_t>(file.size()), "shot", 32) > 0;
+    }
+
+    bool IsWhole() const { return decoded && picture.GetWidth() == kWidth && picture.GetHeight() == kHeight; }
+
+    CColor At(int32_t x, int32_t y) const
+    {
+        CColor colour;
+        picture.GetPixel(x, y, colour);
+        return colour;
+    }
+
+    uint64_t HashOf(const CRect& rect) const
+    {
+        uint64_t hash = FNV1A_START;
+        for (int32_t y = rect.top; y < rect.bottom; y++)
+        {
+            for (int32_t x = rect.left; x < rect.right; x++)
+            {
+                const CColor colour = At(x, y);
+                const uint8_t rgb[] = {colour.m_Red, colour.m_Green, colour.m_Blue};
+                hash = Fnv1a(hash, rgb, sizeof(rgb));
+            }
+        }
+        return hash;
+    }
+
+    // The sum of every colour component inside the rectangle.
+    uint64_t Light(const CRect& rect) const
+    {
+        uint64_t light = 0;
+        for (int32_t y = rect.top; y < rect.bottom; y++)
+        {
+            for (int32_t x = rect.left; x < rect.right; x++)
+            {
+                const CColor colour = At(x, y);
+                light += uint64_t{colour.m_Red} + colour.m_Green + colour.m_Blue;
+            }
+        }
+        return light;
+    }
+
+    CFrame picture;
+    bool decoded = false;
+};
+
+// How far apart two shots are over a rectangle of the first and the same
+// rectangle shift pixels higher in the second: the sum and the largest of
+// the per-pixel component differences.
+struct Difference
+{
+    uint64_t total = 0;
+    int32_t most = 0;
+};
+
+Difference Compare(const CShot& first, const CShot& second, const CRect& rect, int32_t shift)
+{
+    Difference difference;
+    for (int32_t y = rect.top; y < rect.bottom; y++)
+    {
+        for (int32_t x = rect.left; x < rect.right; x++)
+        {
+            const CColor a = first.At(x, y);
+            const CColor b = second.At(x, y - shift);
+            const int32_t apart = std::abs(a.m_Red - b.m_Red) + std::abs(a.m_Green - b.m_Green) +
+                                  std::abs(a.m_Blue - b.m_Blue);
+            difference.total += static_cast<uint64_t>(apart);
+            difference.most = std::max(difference.most, apart);
+        }
+    }
+    return difference;
+}
+
+// What the in-process run showed between passes.
+struct Seen
+{
+    std::map<std::string, CRect> windows;
+    CRect roll{};
+    size_t rollLines = 0;
+    float brightnessAtEnd = 0.0f;
+    int exitCode = -1;
+};
+
+void RunInProcess(CGameSessionDriver& session, Seen& seen)
+{
+    session.AddFile(kScript, ReadFixture(std::string("autopilot/") + kScript));
+    ASSERT_TRUE(session.Start(session.Folder() + kScript));
+    int32_t passes = 0;
+    while (session.Pass() && passes++ < 20000)
+    {
+        CJWindow* front = GetScreenWindow()->GetFrontChild();
+        if (dynamic_cast<COptionsMenu*>(front) != nullptr && seen.windows.count("Options") == 0)
+            seen.windows["Options"] = front->GetScreenRect();
+        if (auto* credits = dynamic_cast<CCreditsWindow*>(front); credits != nullptr && seen.rollLines == 0)
+        {
+            seen.windows["Credits"] = front->GetScreenRect();
+            seen.roll = credits->GetRoll()->GetScreenRect();
+            seen.rollLines = credits->GetRoll()->GetLines().size();
+        }
+        if (dynamic_cast<CVideoOptionsDialog*>(front) != nullptr)
+            seen.windows["Configure Video"] = front->GetScreenRect();
+    }
+    seen.exitCode = session.RunToEnd(1);
+    seen.brightnessAtEnd = GetScreenFrame()->GetBrightness();
+    session.ShutDown();
+}
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    std::vector<std::string> shots;
+};
+
+ProgramRun RunProgram()
+{
+    ProgramRun run;
+    ScopedTempFolder folder;
+    const std::string generate = std::string("'") + VP_CONTENT_PROGRAM + "' '" + folder.Path() + "' >/dev/null";
+    if (std::system(generate.c_str()) != 0)
+        return run;
+    std::filesystem::copy_file(VP_PROGRAM_PATH, folder.Path() + "vantrell");
+    folder.CopyFixture(std::string("autopilot/") + kScript);
+    std::filesystem::create_directories(folder.Path() + ".runtime");
+    std::filesystem::create_directories(folder.Path() + ".config");
+    const std::string command = "cd '" + folder.Path() + "' && XDG_RUNTIME_DIR=.runtime XDG_CONFIG_HOME=.config " +
+                                "VP_FAKE_CLOCK=1 VP_AUTOPILOT='autopilot/" + kScript +
+                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 ./vantrell " +
+                                ">/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (const char* shot : kShots)
+        run.shots.push_back(folder.ReadFile(shot));
+    return run;
+}
+
+} // namespace
+
+// The real program driven by tests/fixtures/autopilot/options_controls_credits.txt:
+// the main menu's "Options" opens the options menu; its video options
+// brighten the screen's last copy, not the composed picture; its credits
+// roll rises 100 pixels in 5 s; "Done" brings back the main menu. The
+// shipped program run twice by the same script saves the same pictures.
+TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    Seen seen;
+    RunInProcess(session, seen);
+    EXPECT_EQ(seen.exitCode, 0);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(seen.brightnessAtEnd, 1.5f);
+    ASSERT_EQ(seen.windows.size(), 3u);
+    // The generated UTF-16 file, read whole.
+    EXPECT_GT(seen.rollLines, 40u);
+
+    std::vector<std::unique_ptr<CShot>> shotFiles;
+    for (const char* name : kShots)
+    {
+        shotFiles.push_back(std::make_unique<CShot>(session.ReadFile(name)));
+        ASSERT_TRUE(shotFiles.back()->IsWhole()) << name;
+    }
+    auto shots = [&shotFiles](size_t i) -> const CShot& { return *shotFiles[i]; };
+    // Each window changed its rectangle from the shot before it opened.
+    EXPECT_NE(shots(1).HashOf(seen.windows["Options"]), shots(0).HashOf(seen.windows["Options"]));
+    EXPECT_NE(shots(2).HashOf(seen.windows["Configure Video"]), shots(1).HashOf(seen.windows["Configure Video"]));
+    EXPECT_NE(shots(4).HashOf(seen.windows["Credits"]), shots(3).HashOf(seen.windows["Credits"]));
+
+    // Above the dialog the screen's last picture (the script's shots) is
+    // brighter at the same pixels; the composed frame (the F10 shots) is
+    // not.
+    const CRect above{0, 0, kWidth, seen.windows["Configure Video"].top};
+    EXPECT_GT(shots(3).Light(above), shots(2).Light(above) * 12 / 10);
+    const CShot composedBefore(session.ReadFile("Vantrell Screen Shot 00.TGA"));
+    const CShot composedAfter(session.ReadFile("Vantrell Screen Shot 01.TGA"));
+    ASSERT_TRUE(composedBefore.IsWhole());
+    ASSERT_TRUE(composedAfter.IsWhole());
+    EXPECT_LT(composedAfter.Light(above), composedBefore.Light(above) * 103 / 100);
+    EXPECT_GT(composedAfter.Light(above), composedBefore.Light(above) * 97 / 100);
+
+    // The roll's middle, below the cast picture and where no line fades,
+    // stands 100 pixels higher 5 s later. The brightened copy dithers by
+    // position, so moved pixels come out nearly, not exactly, alike.
+    const CRect inside{seen.roll.left + CJCreditsControl::kInset, seen.roll.top + CJCreditsControl::kInset,
+                       seen.roll.right - CJCreditsControl::kInset, seen.roll.bottom - CJCreditsControl::kInset};
+    const CRect band{inside.left, inside.top + 220, inside.right, inside.top + 330};
+    EXPECT_GT(shots(4).Light(band), 0u);
+    const Difference moved = Compare(shots(4), shots(5), band, 100);
+    EXPECT_LE(moved.most, 48);
+    for (int32_t shift : {0, 99, 101})
+        EXPECT_GT(Compare(shots(4), shots(5), band, shift).total, moved.total * 50) << shift;
+
+    // The shipped program, run twice, saves the same pictures.
+    const ProgramRun first = RunProgram();
+    const ProgramRun second = RunProgram();
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(second.exitCode, 0);
+    for (size_t i = 0; i < std::size(kShots); i++)
+    {
+        ASSERT_FALSE(first.shots[i].empty()) << kShots[i];
+        EXPECT_EQ(first.shots[i], second.shots[i]) << kShots[i];
+        std::printf("%s: %016llx\n", kShots[i],
+                    static_cast<unsigned long long>(Fnv1a(FNV1A_START,
+                                                          reinterpret_cast<const uint8_t*>(first.shots[i].data()),
+                                                          first.shots[i].size())));
+    }
+}
