@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +21,7 @@
 #include "tests/support/fnv1a.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/shipped_program_run.h"
 
 namespace {
 
@@ -154,34 +153,6 @@ void RunInProcess(CGameSessionDriver& session, Seen& seen)
     session.ShutDown();
 }
 
-struct ProgramRun
-{
-    int exitCode = -1;
-    std::vector<std::string> shots;
-};
-
-ProgramRun RunProgram()
-{
-    ProgramRun run;
-    ScopedTempFolder folder;
-    const std::string generate = std::string("'") + VP_CONTENT_PROGRAM + "' '" + folder.Path() + "' >/dev/null";
-    if (std::system(generate.c_str()) != 0)
-        return run;
-    std::filesystem::copy_file(VP_PROGRAM_PATH, folder.Path() + "vantrell");
-    folder.CopyFixture(std::string("autopilot/") + kScript);
-    std::filesystem::create_directories(folder.Path() + ".runtime");
-    std::filesystem::create_directories(folder.Path() + ".config");
-    const std::string command = "cd '" + folder.Path() + "' && XDG_RUNTIME_DIR=.runtime XDG_CONFIG_HOME=.config " +
-                                "VP_FAKE_CLOCK=1 VP_AUTOPILOT='autopilot/" + kScript +
-                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 ./vantrell " +
-                                ">/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    for (const char* shot : kShots)
-        run.shots.push_back(folder.ReadFile(shot));
-    return run;
-}
-
 } // namespace
 
 // The real program driven by tests/fixtures/autopilot/options_controls_credits.txt:
@@ -239,17 +210,19 @@ TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
         EXPECT_GT(Compare(shots(4), shots(5), band, shift).total, moved.total * 50) << shift;
 
     // The shipped program, run twice, saves the same pictures.
-    const ProgramRun first = RunProgram();
-    const ProgramRun second = RunProgram();
+    const std::string script = ReadFixture(std::string("autopilot/") + kScript);
+    const std::vector<std::string> names(std::begin(kShots), std::end(kShots));
+    const ShippedProgramRun first = RunShippedProgram(VP_PROGRAM_PATH, kScript, script, names);
+    const ShippedProgramRun second = RunShippedProgram(VP_PROGRAM_PATH, kScript, script, names);
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_EQ(second.exitCode, 0);
-    for (size_t i = 0; i < std::size(kShots); i++)
+    for (const std::string& name : names)
     {
-        ASSERT_FALSE(first.shots[i].empty()) << kShots[i];
-        EXPECT_EQ(first.shots[i], second.shots[i]) << kShots[i];
-        std::printf("%s: %016llx\n", kShots[i],
-                    static_cast<unsigned long long>(Fnv1a(FNV1A_START,
-                                                          reinterpret_cast<const uint8_t*>(first.shots[i].data()),
-                                                          first.shots[i].size())));
+        const std::string& shot = first.files.at(name);
+        ASSERT_FALSE(shot.empty()) << name;
+        EXPECT_EQ(shot, second.files.at(name)) << name;
+        std::printf("%s: %016llx\n", name.c_str(),
+                    static_cast<unsigned long long>(
+                        Fnv1a(FNV1A_START, reinterpret_cast<const uint8_t*>(shot.data()), shot.size())));
     }
 }

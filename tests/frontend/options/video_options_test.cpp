@@ -19,17 +19,10 @@
 #include "game/frontend/options/video_options_dialog.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/fake_display_device.h"
+#include "tests/support/silent_game_services.h"
 #include "tests/support/window_test_tree.h"
 
 namespace {
-
-class CSilentServices : public CGameServices
-{
-public:
-    bool StartSound(const char*) override { return false; }
-    void StopSoundCallbacks() override {}
-    void ShutDownSound() override {}
-};
 
 // The game object, recording the brightness messages it is handed.
 class CGammaRecordingGame : public CGameBase

@@ -1,0 +1,31 @@
+#include "tests/support/shipped_program_run.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/scoped_temp_folder.h"
+
+ShippedProgramRun RunShippedProgram(const std::string& programPath, const std::string& scriptName,
+                                    const std::string& script, const std::vector<std::string>& files)
+{
+    ShippedProgramRun run;
+    ScopedTempFolder folder;
+    const std::string generate = std::string("'") + VP_CONTENT_PROGRAM + "' '" + folder.Path() + "' >/dev/null";
+    if (std::system(generate.c_str()) != 0)
+        return run;
+    std::filesystem::copy_file(programPath, folder.Path() + "vantrell");
+    folder.WriteFile("autopilot/" + scriptName, script);
+    std::filesystem::create_directories(folder.Path() + ".runtime");
+    std::filesystem::create_directories(folder.Path() + ".config");
+    const std::string command = "cd '" + folder.Path() + "' && XDG_RUNTIME_DIR=.runtime XDG_CONFIG_HOME=.config " +
+                                "VP_FAKE_CLOCK=1 VP_AUTOPILOT='autopilot/" + scriptName +
+                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 ./vantrell " +
+                                ">/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (const std::string& name : files)
+        run.files[name] = folder.ReadFile(name);
+    return run;
+}
