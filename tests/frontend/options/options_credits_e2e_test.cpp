@@ -10,10 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/settings/settings.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/tga_file_io.h"
 #include "engine/graphics/screen/screen_frame.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/menus/main_menu.h"
 #include "game/frontend/credits/credits_control.h"
 #include "game/frontend/credits/credits_window.h"
 #include "game/frontend/options/options_menu.h"
@@ -127,7 +133,38 @@ struct Seen
     size_t rollLines = 0;
     float brightnessAtEnd = 0.0f;
     int exitCode = -1;
+    // Once the script's pictures are taken, the video options opened again
+    // over the main menu: the brightness and the background choice each
+    // put the whole screen into the pending redraw.
+    bool choicesTried = false;
+    bool gammaRedrawsAll = false;
+    bool backgroundRedrawsAll = false;
+    int32_t storedLevel = -1;
 };
+
+bool IsWholeScreen(const CRect& rect)
+{
+    return rect.left == 0 && rect.top == 0 && rect.right == kWidth && rect.bottom == kHeight;
+}
+
+// "No Background Image" goes through the controller's own change of level
+// (stored, the round's background laid again, the whole screen redrawn);
+// the menu's background has no sprites to take away.
+void TryTheVideoChoices(CGameController& controller, Seen& seen)
+{
+    seen.choicesTried = true;
+    CDeferredDestroyScope scope;
+    auto* dialog = new CVideoOptionsDialog(GetScreenWindow());
+    constexpr int32_t kPlaceCentred = 6;
+    GetScreenWindow()->AddChildFront(dialog, kPlaceCentred);
+    const bool drawnBefore = !IsWholeScreen(controller.GetPendingRedrawRect());
+    dialog->GetBrightnessSlider()->SetValue(60, false);
+    seen.gammaRedrawsAll = drawnBefore && IsWholeScreen(controller.GetPendingRedrawRect());
+    dialog->GetBackgroundChoice()->SelectItem(0, false);
+    seen.backgroundRedrawsAll = IsWholeScreen(controller.GetPendingRedrawRect());
+    seen.storedLevel = ReadSettingInt(GetGeneralSettings().GetFileName(), "Options", "Background Detail Level", -1);
+    dialog->Close();
+}
 
 void RunInProcess(CGameSessionDriver& session, Seen& seen)
 {
@@ -147,9 +184,13 @@ void RunInProcess(CGameSessionDriver& session, Seen& seen)
         }
         if (dynamic_cast<CVideoOptionsDialog*>(front) != nullptr)
             seen.windows["Configure Video"] = front->GetScreenRect();
+        if (!seen.choicesTried && GetOpenMainMenu() != nullptr && !session.ReadFile(kShots[5]).empty())
+        {
+            seen.brightnessAtEnd = GetScreenFrame()->GetBrightness();
+            TryTheVideoChoices(*session.GetController(), seen);
+        }
     }
     seen.exitCode = session.RunToEnd(1);
-    seen.brightnessAtEnd = GetScreenFrame()->GetBrightness();
     session.ShutDown();
 }
 
@@ -169,6 +210,10 @@ TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
     EXPECT_EQ(seen.exitCode, 0);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(seen.brightnessAtEnd, 1.5f);
+    ASSERT_TRUE(seen.choicesTried);
+    EXPECT_TRUE(seen.gammaRedrawsAll);
+    EXPECT_TRUE(seen.backgroundRedrawsAll);
+    EXPECT_EQ(seen.storedLevel, 0);
     ASSERT_EQ(seen.windows.size(), 3u);
     // The generated UTF-16 file, read whole.
     EXPECT_GT(seen.rollLines, 40u);
