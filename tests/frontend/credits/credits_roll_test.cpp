@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -226,6 +227,43 @@ TEST_F(CreditsTest, LinesFadeAcrossTheTopAndBottomEighthsAndLeftLinesAreNotDrawn
     drawn = DrawNow(*control);
     EXPECT_EQ(drawn.blitXs.size(), 1u);
     EXPECT_EQ(drawn.blitXs.begin()->first, 0);
+}
+
+// A palette frame cannot blend the underline: its shade is scaled by the
+// line's opacity instead. Other frames blend it at the opacity byte.
+TEST_F(CreditsTest, AFadingUnderlineIsShadedOnPaletteFramesAndBlendedElsewhere)
+{
+    struct CPaletteRecordingFrame : CRecordingFrame
+    {
+        int32_t GetBitsPerPixel() const override { return 8; }
+    };
+    CJCreditsControl* control = Control("_Cast\r\n");
+    // The heading at 364, its bottom at 376, inside the bottom eighth.
+    m_pTree->AdvanceClock(1000);
+    const float opacity = 1.0f - (376 - kRollHeight * 0.875f) / (kRollHeight * 0.125f);
+    GetBlitTransparentMask().SetOpacity(opacity);
+    const int32_t opacityByte = GetBlitTransparentMask().GetOpacityByte();
+    GetBlitTransparentMask().SetOpacity(1.0f);
+
+    CPaletteRecordingFrame palette;
+    control->DrawRoll(palette);
+    CRecordingFrame plain;
+    control->DrawRoll(plain);
+    auto underline = [](const CRecordingFrame& frame) {
+        for (const CRecordingFrame::Call& call : frame.calls)
+        {
+            if (call.kind == CRecordingFrame::FILL)
+                return call;
+        }
+        return CRecordingFrame::Call{};
+    };
+    const CRecordingFrame::Call shaded = underline(palette);
+    EXPECT_EQ(shaded.fillColour.m_Red, static_cast<uint8_t>(std::lround(opacity * 156)));
+    EXPECT_EQ(shaded.alpha, 255);
+    const CRecordingFrame::Call blended = underline(plain);
+    EXPECT_EQ(blended.fillColour.m_Red, 156);
+    EXPECT_EQ(blended.alpha, opacityByte);
+    EXPECT_LT(opacityByte, 255);
 }
 
 TEST_F(CreditsTest, OnceTheLastLineLeavesTheTopTheFirstReturnsAtTheBottom)
