@@ -22,9 +22,10 @@ ShippedProgramRun RunShippedProgram(const std::string& programPath, const std::s
     const std::string command = "cd '" + folder.Path() + "' && XDG_RUNTIME_DIR=.runtime XDG_CONFIG_HOME=.config " +
                                 "VP_FAKE_CLOCK=1 VP_AUTOPILOT='autopilot/" + scriptName +
                                 "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 ./vantrell " +
-                                ">/dev/null 2>&1";
+                                ">program.log 2>&1";
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = folder.ReadFile("program.log");
     for (const std::string& name : files)
         run.files[name] = folder.ReadFile(name);
     return run;

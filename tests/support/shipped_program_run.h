@@ -7,11 +7,13 @@
 // The shipped program run as its own process, headless, on the fake clock:
 // a fresh program folder of generated content, the program copied in, the
 // script written in as "autopilot/<name>". Answers the exit code (-1 when
-// the folder could not be made or the program did not end by itself) and
-// the files of the folder the caller names, empty where missing.
+// the folder could not be made or the program did not end by itself), what
+// it printed, and the files of the folder the caller names, empty where
+// missing.
 struct ShippedProgramRun
 {
     int exitCode = -1;
+    std::string output;
     std::map<std::string, std::string> files;
 };
 

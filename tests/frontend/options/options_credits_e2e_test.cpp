@@ -259,8 +259,8 @@ TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
     const std::vector<std::string> names(std::begin(kShots), std::end(kShots));
     const ShippedProgramRun first = RunShippedProgram(VP_PROGRAM_PATH, kScript, script, names);
     const ShippedProgramRun second = RunShippedProgram(VP_PROGRAM_PATH, kScript, script, names);
-    EXPECT_EQ(first.exitCode, 0);
-    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(second.exitCode, 0) << second.output;
     for (const std::string& name : names)
     {
         const std::string& shot = first.files.at(name);
