@@ -19,7 +19,11 @@ ShippedProgramRun RunShippedProgram(const std::string& programPath, const std::s
     folder.WriteFile("autopilot/" + scriptName, script);
     std::filesystem::create_directories(folder.Path() + ".runtime");
     std::filesystem::create_directories(folder.Path() + ".config");
-    const std::string command = "cd '" + folder.Path() + "' && XDG_RUNTIME_DIR=.runtime XDG_CONFIG_HOME=.config " +
+    // Absolute folders: the single-instance lock takes a relative runtime
+    // folder for none and falls back to one shared by every run on the
+    // machine, so parallel runs would refuse each other.
+    const std::string command = "cd '" + folder.Path() + "' && XDG_RUNTIME_DIR='" + folder.Path() +
+                                ".runtime' XDG_CONFIG_HOME='" + folder.Path() + ".config' " +
                                 "VP_FAKE_CLOCK=1 VP_AUTOPILOT='autopilot/" + scriptName +
                                 "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 ./vantrell " +
                                 ">program.log 2>&1";
