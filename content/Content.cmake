@@ -13,6 +13,9 @@ vp_link_everything(vp_content_items)
 target_link_libraries(vp_content_items PUBLIC PkgConfig::VORBISENC)
 target_compile_definitions(vp_content_items PRIVATE
   VP_DEJAVU_FONT_FILE="${VP_DEJAVU_FONT_FILE}" VP_DEJAVU_LICENSE_FILE="${VP_DEJAVU_LICENSE_FILE}")
+# The user manual is joined from the fragments of this folder when the
+# generator runs.
+target_compile_definitions(vp_content_items PRIVATE VP_MANUAL_FOLDER="${PROJECT_SOURCE_DIR}/content/manual")
 
 add_executable(vp_content content/main.cpp $<TARGET_OBJECTS:vp_content_items>)
 vp_link_everything(vp_content)
@@ -74,7 +77,7 @@ endforeach()
 if(TARGET controller_draw_bench)
   target_link_libraries(controller_draw_bench PRIVATE vp_content_items)
 endif()
-foreach(program editor_bench browser_bench property_window_bench)
+foreach(program editor_bench browser_bench property_window_bench credits_roll_bench)
   if(TARGET ${program})
     target_link_libraries(${program} PRIVATE vp_content_items)
   endif()
@@ -96,6 +99,12 @@ foreach(program frontend_pause_e2e_tests frontend_player_flow_e2e_tests frontend
     target_compile_definitions(${program} PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
   endif()
 endforeach()
+# So are the options' and the credits'.
+if(TARGET frontend_options_e2e_tests AND TARGET vantrell)
+  add_dependencies(frontend_options_e2e_tests vp_content vantrell)
+  target_compile_definitions(frontend_options_e2e_tests PRIVATE
+    VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>" VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+endif()
 if(TARGET software_cursor_bench)
   target_link_libraries(software_cursor_bench PRIVATE vp_content_items)
 endif()

@@ -43,8 +43,9 @@ private:
 } // namespace
 
 // The starter-content generator: writes the game's program folder (its
-// "Data/" with every resource the engine looks up by name) below the folder
-// given, then prints the hash of what lies there, caches aside.
+// "Data/" with every resource the engine looks up by name, and the user
+// manual beside it) below the folder given, then prints the hash of what
+// lies there, caches aside.
 //
 //     vp_content <program folder>
 //     vp_content --list <folder> the same, then each item with its files
@@ -67,7 +68,8 @@ int main(int argc, char** argv)
         if (!GenerateContent(programFolder, tree, changed))
             return 1;
     }
-    std::printf("%s (%u rewritten)\n", FormatTreeHash(HashTree(programFolder / "Data", "Cache")).c_str(), changed);
+    // The whole program folder: the manual lies beside "Data/".
+    std::printf("%s (%u rewritten)\n", FormatTreeHash(HashTree(programFolder, kContentCacheFolder)).c_str(), changed);
     if (list)
     {
         for (const CContentItem& item : GetContentItems())

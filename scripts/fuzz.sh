@@ -71,7 +71,8 @@ generated_seeds() {
 # (one fixed-width, one proportional): each seed renders every 8-bit glyph
 # under the sanitizers, so the larger faces would spend a short run on
 # replaying seeds alone. The level and round-set targets start from the
-# shipped rounds and sets, when the content has been generated.
+# shipped rounds and sets, and the credits target from the shipped roll,
+# when the content has been generated.
 outside_seeds() {
   local target="$1"
   local seeds="$build_dir/fuzz-seeds/$target"
@@ -88,6 +89,16 @@ outside_seeds() {
       ;;
     round_set_fuzz)
       if generated_seeds VantrellZK "$seeds" ''; then echo "$seeds"; fi
+      ;;
+    credits_fuzz)
+      # The shipped roll, UTF-16 with its byte-order mark.
+      local data
+      data="$(generated_data)"
+      if [[ -n "$data" && -f "$data/Credits.txt" ]]; then
+        mkdir -p "$seeds"
+        cp "$data/Credits.txt" "$seeds/"
+        echo "$seeds"
+      fi
       ;;
   esac
 }

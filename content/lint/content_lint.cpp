@@ -1,5 +1,6 @@
 #include "content/lint/content_lint.h"
 
+#include "content/lint/lint_credits.h"
 #include "content/lint/lint_demos.h"
 #include "content/lint/lint_fatal_catcher.h"
 #include "content/lint/lint_files.h"
@@ -25,4 +26,5 @@ void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& 
     LintLevels(catcher, report);
     LintDemoClips(report);
     LintTutorialPages(catcher, report);
+    LintCreditsPictures(report);
 }

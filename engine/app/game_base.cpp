@@ -12,6 +12,7 @@
 #include "engine/app/main_window.h"
 #include "engine/app/pump_system_events.h"
 #include "engine/app/required_libraries.h"
+#include "engine/app/screen_brightness_setting.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/window_tree_hooks.h"
 #include "engine/blit/routines/antialiased_lines.h"
@@ -310,7 +311,7 @@ void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t hei
     }
     if (forcedDepth == 0)
         SetDisplayBitDepth(depth);
-    screen->SetBrightness(ReadSettingFloat(SettingsFile(), "Options", "Screen Brightness", 1.0f));
+    screen->SetBrightness(ReadScreenBrightnessSetting());
 }
 
 bool CGameBase::ReceiveMessage(CMessage&)

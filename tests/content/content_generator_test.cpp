@@ -35,8 +35,8 @@ TEST(ContentGenerator, TwoRunsIntoTwoFoldersGiveIdenticalTrees)
     const std::string printedFirst = RunGenerator(first.Path());
     const std::string printedSecond = RunGenerator(second.Path());
 
-    const CTreeHash hashFirst = HashTree(first.Path() + "Data");
-    const CTreeHash hashSecond = HashTree(second.Path() + "Data");
+    const CTreeHash hashFirst = HashTree(first.Path());
+    const CTreeHash hashSecond = HashTree(second.Path());
     EXPECT_GT(hashFirst.files, 5u);
     EXPECT_EQ(hashFirst.hash, hashSecond.hash);
     EXPECT_EQ(hashFirst.files, hashSecond.files);
@@ -133,9 +133,12 @@ TEST(ContentGenerator, EveryItemMakesItsMainFile)
     ASSERT_TRUE(GenerateContent(folder.Path(), tree, changed));
     for (const CContentItem& item : GetContentItems())
     {
-        // The item's name is the path of its main file below "Data/".
+        // The item's name is the path of its main file below "Data/" (the
+        // program folder's own files are "../" names).
         const std::vector<std::string> files = tree.GetFilesOf(item.name);
-        EXPECT_NE(std::find(files.begin(), files.end(), std::string("Data/") + item.name), files.end()) << item.name;
+        const std::string main =
+            std::filesystem::path(std::string("Data/") + item.name).lexically_normal().generic_string();
+        EXPECT_NE(std::find(files.begin(), files.end(), main), files.end()) << item.name;
     }
 }
 

@@ -220,6 +220,8 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Old Wall.Brick: Old Wall: ", "an old brick definition"},
     {"CoinRoundWithFourCoins", {}, CuttingOut("Resources/Rounds/Five Rings.Vantrell", "Brick=CBrickCoin", "Brick="),
      "Resources/Rounds/Five Rings.Vantrell: Rounds/Five Rings: ", "the round holds 4 coins"},
+    {"CreditsNamingAMissingPicture", {}, Writing("Credits.txt", "_Cast\r\nFRAME:Credits/Nobody\r\n"),
+     "Credits.txt: Credits/Nobody: ", "\"Frames\" holds no picture of this name"},
     {"ListedNameMissing", {}, Removing("Sounds/Brick Placed.wav"),
      "Sounds/Brick Placed.wav: Sounds/Brick Placed.wav: ", "the data folder does not hold it"},
     {"UnreadableValue", {},

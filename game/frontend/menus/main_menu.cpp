@@ -8,7 +8,7 @@
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu_actions.h"
 #include "game/frontend/menus/main_menu_options.h"
-#include "game/frontend/menus/main_menu_screens.h"
+#include "game/frontend/options/options_menu.h"
 #include "game/frontend/player_flow/select_player_dialog.h"
 #include "game/frontend/statistics/statistics_window.h"
 

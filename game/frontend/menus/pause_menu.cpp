@@ -7,6 +7,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/member_command.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/options/options_menu.h"
 #include "game/frontend/statistics/statistics_window.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
@@ -131,8 +132,8 @@ void CPauseMenu::OnCommand(CJWindow* source, int32_t code)
         return;
     }
     if (source == m_pOptions)
-        return;
-    if (source == m_pStatistics)
+        OpenOptionsMenuOver(*this);
+    else if (source == m_pStatistics)
     {
         OpenOver(new CStatisticsWindow(this, -1, nullptr, nullptr), true);
         CJInputCaptureWindow::OnCommand(source, code);

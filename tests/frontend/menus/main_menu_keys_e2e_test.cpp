@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +22,7 @@
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/shipped_program_run.h"
 
 namespace {
 
@@ -146,27 +144,14 @@ struct ProgramRun
 
 ProgramRun RunProgram()
 {
+    const ShippedProgramRun shipped =
+        RunShippedProgram(VP_PROGRAM_PATH, kScript, ReadFixture(std::string("autopilot/") + kScript),
+                          {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Shot 01.TGA", "Vantrell Screen Shot 00.jpg"});
     ProgramRun run;
-    ScopedTempFolder folder;
-    const std::string generate = std::string("'") + VP_CONTENT_PROGRAM + "' '" + folder.Path() + "' >/dev/null";
-    if (std::system(generate.c_str()) != 0)
-        return run;
-    std::filesystem::copy_file(VP_PROGRAM_PATH, folder.Path() + "vantrell");
-    folder.CopyFixture(std::string("autopilot/") + kScript);
-    std::filesystem::create_directories(folder.Path() + ".runtime");
-    std::filesystem::create_directories(folder.Path() + ".config");
-    // Absolute folders: a relative one is not a valid base folder, and the
-    // program would then share its lock with every other run on the machine.
-    const std::string command = "cd '" + folder.Path() + "' && XDG_RUNTIME_DIR='" + folder.Path() +
-                                ".runtime' XDG_CONFIG_HOME='" + folder.Path() + ".config' " +
-                                "VP_FAKE_CLOCK=1 VP_AUTOPILOT='autopilot/" + kScript +
-                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 ./vantrell " +
-                                ">/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.firstTga = folder.ReadFile("Vantrell Screen Shot 00.TGA");
-    run.secondTga = folder.ReadFile("Vantrell Screen Shot 01.TGA");
-    run.jpeg = folder.ReadFile("Vantrell Screen Shot 00.jpg");
+    run.exitCode = shipped.exitCode;
+    run.firstTga = shipped.files.at("Vantrell Screen Shot 00.TGA");
+    run.secondTga = shipped.files.at("Vantrell Screen Shot 01.TGA");
+    run.jpeg = shipped.files.at("Vantrell Screen Shot 00.jpg");
     return run;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/options/options_menu.h"
 #include "game/records/stats.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/playfield_fixtures.h"
@@ -123,8 +124,16 @@ TEST_F(PauseMenuTest, TheMenuIsBuiltCentredWithTimeoutAndFadesIn)
     for (int32_t step = 0; step < 12; step++)
         m_pTree->UpdateTree();
     EXPECT_EQ(menu->GetOpacity(), 1.0f);
-    // The options are not built yet: the button does nothing.
+    // The options open in the menu's place, under its parent, and their
+    // "&Done" brings the menu back.
     Click(menu->GetOptionsButton());
+    COptionsMenu* options = dynamic_cast<COptionsMenu*>(m_pTree->Root().GetFrontChild());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->GetReturnWindow(), menu);
+    EXPECT_FALSE(menu->IsVisible());
+    Click(options->GetDoneButton());
+    EXPECT_EQ(m_pTree->Root().GetFrontChild(), menu);
+    EXPECT_TRUE(menu->IsVisible());
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu);
     // Escape continues after the fade-out, the playfield standing still.
     EXPECT_TRUE(m_pTree->Type(KEY_ESCAPE));

@@ -1,5 +1,0 @@
-#include "game/frontend/menus/main_menu_screens.h"
-
-void OpenOptionsMenuOver(CJInputCaptureWindow&)
-{
-}
