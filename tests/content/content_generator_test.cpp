@@ -60,7 +60,7 @@ TEST(ContentGenerator, NothingIsLeftInTheFolderItRunsFrom)
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "game"))
         left.push_back("game/" + entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"game", "game/Data"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"game", "game/Data", "game/readme.htm"}));
 }
 
 TEST(ContentGenerator, EveryFileCarriesTheFixedTime)

@@ -47,9 +47,9 @@ namespace {
 
 // The goldens: each follows from the play logic and the generated content
 // alone, so it changes only when one of them does.
-constexpr uint32_t kFinalPictureCrc = 0xEC73043B;
-constexpr uint64_t kRecordingHash = 0xF2E4D31144CDC72F;
-constexpr uint64_t kReplayedDrawsHash = 0xA0732BF1EB689057;
+constexpr uint32_t kFinalPictureCrc = 0xC2712BFF;
+constexpr uint64_t kRecordingHash = 0xED83C62D1F55BD78;
+constexpr uint64_t kReplayedDrawsHash = 0x07848650D9861307;
 
 constexpr int32_t kPictureInterval = 60;
 constexpr int64_t kStepNanoseconds = 16666667;

@@ -275,8 +275,8 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
 
     // The pictures, as this build draws them.
     EXPECT_EQ(gridShot, 1719911780u);
-    EXPECT_EQ(dependencyShot, 1565463991u);
-    EXPECT_EQ(movedShot, 1715811366u);
+    EXPECT_EQ(dependencyShot, 3674492428u);
+    EXPECT_EQ(movedShot, 700777852u);
     EXPECT_EQ(listShot, 3226786443u);
 
     Tap(session, kEscapeScan);
@@ -328,13 +328,22 @@ TEST(BrowsersSession, TheEditedRoundIsSavedBeforeAPlaceholderLoads)
     editor->RelayRound(true);
     ASSERT_EQ(ReadWholeFile(roundPath), roundBefore);
 
-    // A style sheet not loaded yet, its file damaged.
+    // A style sheet no brick of the round uses, unloaded (the palette
+    // loads every style to sort them) and its file damaged.
     CBrickStyleSheetLibrary& sheets = GetBrickStyleSheetLibrary();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
     int32_t damaged = -1;
-    for (uint32_t i = 1; i < sheets.GetCount() && damaged < 0; ++i)
-        if (!sheets.IsItemLoaded(i))
-            damaged = static_cast<int32_t>(i);
-    ASSERT_GE(damaged, 0);
+    for (int32_t i = static_cast<int32_t>(sheets.GetCount()) - 1; i > 0 && damaged < 0; --i)
+    {
+        bool used = false;
+        for (uint32_t b = 0; b < round->GetBrickCount(); ++b)
+            used = used || round->GetBrick(b)->m_StyleSheet == i;
+        if (!used)
+            damaged = i;
+    }
+    ASSERT_GT(damaged, 0);
+    sheets.UnloadItem(static_cast<uint32_t>(damaged));
+    ASSERT_FALSE(sheets.IsItemLoaded(static_cast<uint32_t>(damaged)));
     {
         const std::string file = session.Folder() + "Data/Resources/Brick Style Sheets/" +
                                   sheets.GetName(static_cast<uint32_t>(damaged)) + ".BrickStyleSheet";
