@@ -415,9 +415,12 @@ TEST(PropertyWindowSession, BackNeverReachesABrickTheEditorDeleted)
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->GetBackButton(), nullptr);
 
-    // The editor deletes the selected brick while the style's window stays.
+    // The editor deletes the selected brick while the style's window stays;
+    // the selection holds nothing of it afterwards (the palette's update
+    // asks the selection each frame).
     ASSERT_EQ(GetLevelEditor()->GetFirstSelected(), brick);
     GetLevelEditor()->DeleteSelectedBricks();
+    EXPECT_EQ(GetLevelEditor()->GetFirstSelected(), nullptr);
     EXPECT_EQ(CPropertyHistory::Get().GetCount(), 0);
     ClickAt(session, CentreOf(window->GetBackButton()));
     EXPECT_EQ(GetOpenPropertyWindow(), window);
