@@ -246,8 +246,9 @@ void CLevelEditorWindow::DeleteSelectedBricks()
     if (!m_RoundEditable || round == nullptr)
         return;
     round->DetachBrickAIs();
-    // The selection keeps its entries (callers empty it); only the round's
-    // bricks go, and everything that still points at them forgets them.
+    // The round's bricks go, everything that still points at them forgets
+    // them, and so does the selection: the palette and the attached tool
+    // read it every frame.
     for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
     {
         CBrickBase* brick = m_Selection.Get(i);
@@ -258,6 +259,7 @@ void CLevelEditorWindow::DeleteSelectedBricks()
             m_pCurrentObject = nullptr;
         round->RemoveBrick(brick);
     }
+    m_Selection.Empty();
 }
 
 void CLevelEditorWindow::PasteBricks()
