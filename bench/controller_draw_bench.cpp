@@ -19,6 +19,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "game/frontend/controller/game_controller.h"
+#include "tests/support/silent_game_services.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/quick_slide_shows.h"
 #include "tests/support/scoped_temp_folder.h"
@@ -28,13 +29,6 @@ namespace {
 constexpr int32_t kWidth = 800;
 constexpr int32_t kHeight = 600;
 
-class CSilentServices : public CGameServices
-{
-public:
-    bool StartSound(const char*) override { return false; }
-    void StopSoundCallbacks() override {}
-    void ShutDownSound() override {}
-};
 
 // The program's start over the generated content, once for every benchmark.
 struct CMenuController

@@ -3,7 +3,8 @@
 # (on the fake clock) in a temporary copy of the release program folder
 # (build/release/game, or build/$VP_BUILD/game), on screen unless headless.
 # The files the script's "screenshot" and "crc-log" commands and its "file"
-# conditions name are copied back into the current folder. Exits with the
+# conditions name, and the screenshots of F10 and F11, are copied back into
+# the current folder. Exits with the
 # program's code: 0 done, 3 a failed wait or expectation, 4 an unreadable
 # script.
 set -euo pipefail
@@ -41,5 +42,9 @@ status=0
 sed -n -e 's/^[[:space:]]*\(screenshot\|crc-log\)[[:space:]]*"\([^"]*\)".*/\2/p' \
   -e 's/^[[:space:]]*\(expect\|wait-until\)[[:space:]]\+file[[:space:]]*"\([^"]*\)".*/\2/p' "$script" | while read -r name; do
   if [[ -f "$run_folder/$name" ]]; then cp "$run_folder/$name" .; fi
+done
+# And the pictures the program's own keys saved (F10, F11) beside it.
+for shot in "$run_folder"/"Vantrell Screen Shot "*; do
+  if [[ -f "$shot" ]]; then cp "$shot" .; fi
 done
 exit "$status"

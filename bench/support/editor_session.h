@@ -19,6 +19,7 @@
 #include "engine/ui/tree/window_toolkit.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/records/stats.h"
+#include "tests/support/silent_game_services.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/quick_slide_shows.h"
 #include "tests/support/scoped_temp_folder.h"
@@ -27,13 +28,6 @@ namespace bench_editor {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-class CSilentServices : public CGameServices
-{
-public:
-    bool StartSound(const char*) override { return false; }
-    void StopSoundCallbacks() override {}
-    void ShutDownSound() override {}
-};
 
 // The program started over the generated content, with the editor open
 // over the standard set's first round, once for every benchmark.

@@ -31,6 +31,7 @@
 #include "engine/graphics/frames/dirty_cell_grid.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
+#include "tests/support/silent_game_services.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/quick_slide_shows.h"
@@ -38,15 +39,6 @@
 #include "tests/support/test_round_set.h"
 
 namespace {
-
-// The engine as it stands, without a sound device.
-class CSilentServices : public CGameServices
-{
-public:
-    bool StartSound(const char*) override { return false; }
-    void StopSoundCallbacks() override {}
-    void ShutDownSound() override {}
-};
 
 // The controller started as the program starts it, over the generated
 // program folder, on a fake 800 x 600 16-bit screen.

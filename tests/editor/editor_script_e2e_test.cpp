@@ -9,19 +9,13 @@
 #include "tests/support/autopilot_program_run.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 
 constexpr const char* kScript = "editor_drag_copy_paste.txt";
 constexpr const char* kRound = "Data/Resources/Rounds/Standard/Round 01.Vantrell";
 const char* const kShots[] = {"0 Editor.tga", "1 Pasted.tga", "2 Band.tga"};
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
 
 uint32_t Crc(const std::string& bytes)
 {
@@ -50,7 +44,7 @@ TEST(LevelEditorScriptSession, TheScriptedEditSavesTheSameRoundEveryRun)
     CGameSessionDriver session;
     const std::string generated = session.ReadFile(kRound);
     ASSERT_FALSE(generated.empty());
-    session.AddFile(kScript, ReadFixture(std::string("autopilot/") + kScript));
+    session.AddFile(kScript, ReadFixtureFile(std::string("autopilot/") + kScript));
     ASSERT_TRUE(session.Start(session.Folder() + kScript));
 
     bool editorSeen = false;

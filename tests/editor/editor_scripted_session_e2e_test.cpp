@@ -18,6 +18,7 @@
 #include "tests/support/frame_pixels.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 // The editor's palette and menu bar worked by a script through the real
 // program, as scripts/autopilot.sh runs it: the shots F10 takes are
@@ -42,13 +43,6 @@ int RunAgainOnTheFakeClock()
     const std::string command = "VP_FAKE_CLOCK=1 '" + self + "' --gtest_filter=" + test->test_suite_name() + "." +
                                 test->name();
     return std::system(command.c_str());
-}
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
 }
 
 // A shot as the screenshot key writes it (a run-length TGA of 32 bits),
@@ -114,7 +108,7 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     }
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("editor_palette_menu_session.txt", ReadFixture("autopilot/editor_palette_menu_session.txt"));
+    session.AddFile("editor_palette_menu_session.txt", ReadFixtureFile("autopilot/editor_palette_menu_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "editor_palette_menu_session.txt"));
     EXPECT_EQ(session.RunToEnd(5000), 0);
 

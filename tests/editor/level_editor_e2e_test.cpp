@@ -42,9 +42,11 @@
 #include "game/records/game_stats.h"
 #include "game/records/stats.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
+#include "tests/support/editor_session.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 
@@ -65,19 +67,6 @@ constexpr int32_t kDeleteScan = 0x153;
 constexpr int32_t kF6Scan = 64;
 constexpr int32_t kF7Scan = 65;
 
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
-
-void Passes(CGameSessionDriver& session, int32_t count)
-{
-    for (int32_t i = 0; i < count; i++)
-        ASSERT_TRUE(session.Pass());
-}
-
 void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
 {
     if (modifier != 0)
@@ -86,7 +75,7 @@ void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
     InjectKey(key, false);
     if (modifier != 0)
         InjectKey(modifier, false);
-    Passes(session, 2);
+    RunPasses(session, 2);
 }
 
 // A point over the brick that picking finds there, as near its sprite's
@@ -147,7 +136,7 @@ void CloseMenus()
 // to its main menu.
 void StartAtMainMenu(CGameSessionDriver& session)
 {
-    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    session.AddFile("editor_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
     for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
         ASSERT_TRUE(session.Pass());
@@ -161,21 +150,21 @@ void OpenEditorFromMenu(CGameSessionDriver& session)
     CloseMenus();
     ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
     OpenLevelEditor();
-    Passes(session, 2);
+    RunPasses(session, 2);
     ASSERT_TRUE(IsLevelEditorOpen());
     // The editor's page, shown on a player's first opening, would take the
     // clicks meant for the round.
     DismissTutorialPages();
-    Passes(session, 2);
+    RunPasses(session, 2);
 }
 
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
 {
     InjectPointerMove(point.x, point.y);
     InjectButton(button, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectButton(button, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
 }
 
 // The inspector shows every property of a brick and covers much of the
@@ -197,7 +186,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     StartAtMainMenu(session);
-    Passes(session, 10);
+    RunPasses(session, 10);
 
     OpenEditorFromMenu(session);
     CLevelEditorWindow* editor = GetLevelEditor();
@@ -222,20 +211,20 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
 
     InjectPointerMove(p.x, p.y);
     InjectButton(kLeft, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(editor->GetSelection().GetCount(), 1u);
     EXPECT_EQ(editor->GetFirstSelected(), a);
     EXPECT_EQ(editor->GetCurrentObject(), a);
 
     InjectKey(kShift, true);
     InjectPointerMove(p.x + 4, p.y);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(a->m_StartPosition.x, ax) << "4 pixels are below the drag threshold";
     InjectPointerMove(p.x + 25, p.y);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectButton(kLeft, false, 1);
     InjectKey(kShift, false);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(a->m_StartPosition.x, ax + 25.0f);
     EXPECT_EQ(a->m_StartPosition.y, ay);
 
@@ -243,7 +232,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     const CPoint paste = PointAwayFromBricks(20.0f);
     ASSERT_NE(paste.x, -1);
     InjectPointerMove(paste.x, paste.y);
-    Passes(session, 1);
+    RunPasses(session, 1);
     Tap(session, kCtrl, kKeyV);
     ASSERT_EQ(round->GetBrickCount(), bricksBefore + 1);
     CBrickBase* copy = round->GetBrick(bricksBefore);
@@ -262,13 +251,13 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     InjectPointerMove(overA.x, overA.y);
     InjectKey(kCtrl, true);
     InjectButton(kLeft, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_TRUE(editor->IsRubberBandActive());
     InjectKey(kCtrl, false);
     InjectPointerMove(overCopy.x, overCopy.y);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectButton(kLeft, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_FALSE(editor->IsRubberBandActive());
     EXPECT_TRUE(editor->GetSelection().Contains(a));
     EXPECT_TRUE(editor->GetSelection().Contains(copy));
@@ -276,7 +265,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     // On the draw frame a selected brick's grid is outlined in bright green,
     // an unselected one's in dark green (pure greens, as the frame's colour
     // settings leave them).
-    Passes(session, 1);
+    RunPasses(session, 1);
     const CFrame& frame = *session.GetController()->GetDirtyRectFrame();
     ASSERT_EQ(frame.GetBytesPerPixel(), 2);
     auto greensAround = [&frame](const CBrickBase& brick, int32_t lowest, int32_t highest) {
@@ -322,7 +311,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     Tap(session, 0, kEscape);
     EXPECT_FALSE(IsLevelEditorOpen());
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
-    Passes(session, 2);
+    RunPasses(session, 2);
 
     // Read back, the round has the copy and A where it was dragged to.
     CObject* reread = saveObject->CreateSameClass();
@@ -388,13 +377,13 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     EXPECT_EQ(GetStats().GetCurrentGame().m_PointsScored, 0u);
     // The test game's end opens the editor again; F6 plays without markers.
     OpenLevelEditor();
-    Passes(session, 2);
+    RunPasses(session, 2);
     Tap(session, 0, kF6Scan);
     EXPECT_FALSE(IsLevelEditorOpen());
     EXPECT_TRUE(GetPlayfield()->m_EditorTestPlay);
     EXPECT_FALSE(GetPlayfield()->m_ShowMarkers);
     OpenLevelEditor();
-    Passes(session, 2);
+    RunPasses(session, 2);
     Tap(session, 0, kEscape);
     EXPECT_FALSE(IsLevelEditorOpen());
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
@@ -423,7 +412,7 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette()));
     EXPECT_FALSE(GetTypedWordTriggers().IsEnabled());
     const uint32_t frames = GetEditorFrameCounter();
-    Passes(session, 3);
+    RunPasses(session, 3);
     EXPECT_EQ(GetEditorFrameCounter() - frames, 3u);
     EditRoundIndex(static_cast<int32_t>(GetPlayfield()->GetRoundCount()));
     EXPECT_EQ(GetLevelEditor(), editor) << "a round beyond the set is ignored";
@@ -451,11 +440,11 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     const int32_t next = editor->NextAllowedStyle(*a, 1);
     InjectPointerMove(overA.x, overA.y);
     InjectWheel(1.0f);
-    Passes(session, 2);
+    RunPasses(session, 2);
     EXPECT_EQ(a->m_StyleSheet, next);
     EXPECT_NE(next, 0);
     InjectWheel(-1.0f);
-    Passes(session, 2);
+    RunPasses(session, 2);
     EXPECT_EQ(a->m_StyleSheet, style);
 
     // Right-dragging over empty space lays a row; no two bricks stand within
@@ -466,14 +455,14 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     ASSERT_NE(from.x, -1);
     InjectPointerMove(from.x, from.y);
     InjectButton(kRight, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     for (int32_t step = 1; step <= 6; step++)
     {
         InjectPointerMove(from.x + step, from.y);
-        Passes(session, 1);
+        RunPasses(session, 1);
     }
     InjectButton(kRight, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_GE(round->GetBrickCount(), before + 1);
     for (uint32_t i = 0; i < round->GetBrickCount(); i++)
     {
@@ -488,7 +477,7 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     const uint32_t placed = round->GetBrickCount();
     const CPoint insertAt = PointAwayFromBricks(60.0f);
     InjectPointerMove(insertAt.x, insertAt.y);
-    Passes(session, 1);
+    RunPasses(session, 1);
     Tap(session, 0, kInsertScan);
     ASSERT_EQ(round->GetBrickCount(), placed + 1);
     EXPECT_EQ(round->GetBrick(placed)->m_StartPosition.x, static_cast<float>(insertAt.x - 34));
@@ -608,11 +597,11 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     InjectButton(kLeft, false, 1);
     InjectButton(kLeft, true, 2);
     InjectButton(kLeft, false, 2);
-    Passes(session, 2);
+    RunPasses(session, 2);
     EXPECT_FALSE(IsPropertyWindowOpen());
     ASSERT_FALSE(tool->m_Codes.empty());
     EXPECT_EQ(tool->m_Codes.back(), 0);
-    Passes(session, 2);
+    RunPasses(session, 2);
     EXPECT_FALSE(editor->GetToolPalette()->IsVisible()) << "hidden until the tool is cleared";
     hooks.ClearActiveTool();
     EXPECT_TRUE(editor->GetToolPalette()->IsVisible());
@@ -639,7 +628,7 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     ClickAt(session, overA, kLeft);
     Tap(session, 0, kRightArrowScan);
     hooks.SetSelection(CDynamicArray<CObject*>());
-    Passes(session, 1);
+    RunPasses(session, 1);
     for (const char* call : {"MouseDown", "TrackMouse", "MouseUp", "KeyDown", "Draw", "OnSelectionChanged"})
         EXPECT_TRUE(attached->Heard(call)) << call;
     editor->CloseAttachedTool();
@@ -667,20 +656,20 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     s_TutorialCalls.clear();
     InjectPointerMove(overA.x, overA.y);
     InjectButton(kLeft, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectPointerMove(overA.x + 20, overA.y);
-    Passes(session, 2);
+    RunPasses(session, 2);
     EXPECT_TRUE(editor->IsEditRefused());
     EXPECT_TRUE(s_TutorialCalls.empty()) << "not while a button is down";
     InjectButton(kLeft, false, 1);
-    Passes(session, 2);
+    RunPasses(session, 2);
     EXPECT_EQ(a->m_StartPosition.x, start.x);
     ASSERT_EQ(s_TutorialCalls.size(), 1u);
     EXPECT_TRUE(s_TutorialCalls[0].second);
     EXPECT_EQ(s_TutorialCalls[0].first,
               GetTutorialLibrary().IndexOfObject(GetTutorialLibrary().GetByName("Editor Cannot Modify")));
     ClickAt(session, PointAwayFromBricks(60.0f), kRight);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(round->GetBrickCount(), count);
     EXPECT_EQ(s_TutorialCalls.size(), 2u);
     Tap(session, 0, kEscape);
@@ -706,17 +695,17 @@ void Drag(CGameSessionDriver& session, CPoint from, const std::vector<CPoint>& s
     if (ctrl)
         InjectKey(kCtrl, true);
     InjectButton(kLeft, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     for (const CPoint& step : steps)
     {
         InjectPointerMove(step.x, step.y);
-        Passes(session, 1);
+        RunPasses(session, 1);
     }
     InjectButton(kLeft, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     if (ctrl)
         InjectKey(kCtrl, false);
-    Passes(session, 1);
+    RunPasses(session, 1);
 }
 
 } // namespace
@@ -751,16 +740,16 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     const Vector2 before = upper->m_StartPosition;
     InjectPointerMove(overUpper.x, overUpper.y);
     InjectButton(kLeft, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectPointerMove(overUpper.x + 4, overUpper.y);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(upper->m_StartPosition.x, before.x);
     InjectPointerMove(overUpper.x + 5, overUpper.y);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(upper->m_StartPosition.x, before.x + 5.0f);
     EXPECT_EQ(upper->m_StartPosition.y, before.y);
     InjectButton(kLeft, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
 
     // A press on a selected brick of three keeps all three; the drag moves
     // them all.
@@ -839,7 +828,7 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
         editor->SetSelection(objects);
         const int32_t otherStyle = other->m_StyleSheet;
         InjectWheel(1.0f);
-        Passes(session, 2);
+        RunPasses(session, 2);
         EXPECT_EQ(upper->m_StyleSheet, start);
         EXPECT_EQ(other->m_StyleSheet, otherStyle);
     }
@@ -855,10 +844,10 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     editor->SetSelection(objects);
     const Vector2 pointBefore = mover->m_pPoint1->GetPosition(upper);
     InjectKey(kAlt, true);
-    Passes(session, 1);
+    RunPasses(session, 1);
     editor->MoveSelection(5, 3);
     InjectKey(kAlt, false);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(mover->m_pPoint1->GetPosition(upper).x, pointBefore.x);
     EXPECT_EQ(mover->m_pPoint1->GetPosition(upper).y, pointBefore.y);
     editor->MoveSelection(5, 3);
@@ -899,7 +888,7 @@ TEST(LevelEditorSession, TargetNamePickerPicksBricksInTheEditor)
         editor->AddChildFront(picker);
         const CRect rect = picker->GetRect();
         picker->SetRect(CRect{780 - (rect.right - rect.left), 580 - (rect.bottom - rect.top), 780, 580});
-        Passes(session, 1);
+        RunPasses(session, 1);
         return picker;
     };
 
@@ -913,7 +902,7 @@ TEST(LevelEditorSession, TargetNamePickerPicksBricksInTheEditor)
     EXPECT_EQ(std::string(picker->GetEditBox()->GetText().GetText()), both);
     const CRect ok = picker->GetOkButton()->GetScreenRect();
     ClickAt(session, CPoint{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2}, kLeft);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(std::string(field->GetText().GetText()), both);
     EXPECT_EQ(editor->GetActiveTool(), nullptr);
 
@@ -925,7 +914,7 @@ TEST(LevelEditorSession, TargetNamePickerPicksBricksInTheEditor)
     InjectButton(kLeft, false, 1);
     InjectButton(kLeft, true, 2);
     InjectButton(kLeft, false, 2);
-    Passes(session, 3);
+    RunPasses(session, 3);
     EXPECT_STREQ(field->GetText().GetText(), unnamed->GetName().GetText());
     EXPECT_EQ(editor->GetActiveTool(), nullptr);
     Tap(session, 0, kEscape);

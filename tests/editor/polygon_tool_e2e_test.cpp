@@ -28,10 +28,12 @@
 #include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
+#include "tests/support/editor_session.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/plain_point_editor.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 
@@ -42,19 +44,6 @@ constexpr int32_t kEscape = 1;
 constexpr int32_t kDeleteScan = 0x153;
 constexpr int32_t kF6Scan = 64;
 
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
-
-void Passes(CGameSessionDriver& session, int32_t count)
-{
-    for (int32_t i = 0; i < count; i++)
-        ASSERT_TRUE(session.Pass());
-}
-
 void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
 {
     if (modifier != 0)
@@ -63,31 +52,31 @@ void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
     InjectKey(key, false);
     if (modifier != 0)
         InjectKey(modifier, false);
-    Passes(session, 2);
+    RunPasses(session, 2);
 }
 
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
 {
     InjectPointerMove(point.x, point.y);
     InjectButton(button, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectButton(button, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
 }
 
 // The editor opened from the main menu with F6, over the set's first
 // round, its first page dismissed.
 void OpenEditorWithF6(CGameSessionDriver& session)
 {
-    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    session.AddFile("editor_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
     for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
         ASSERT_TRUE(session.Pass());
-    Passes(session, 10);
+    RunPasses(session, 10);
     Tap(session, 0, kF6Scan);
     ASSERT_TRUE(IsLevelEditorOpen());
     DismissTutorialPages();
-    Passes(session, 2);
+    RunPasses(session, 2);
 }
 
 // The first brick of the playfield's list that is not a path.
@@ -169,20 +158,20 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     EXPECT_EQ(editor->GetCursor(press), GetCursorFromTable(6));
     InjectPointerMove(press.x, press.y);
     InjectButton(kLeft, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     // Over the next corner the pointer reads "Delete": dropped there, the
     // dragged corner would go.
     const Vector2 next = style->m_CollisionPoly.GetPoint(2);
     const CPoint nearNext = ScreenPoint(*brick, Vector2{next.x, next.y - 3.0f});
     InjectPointerMove(nearNext.x, nearNext.y);
-    Passes(session, 1);
+    RunPasses(session, 1);
     ASSERT_NE(NamedSequence("Delete"), nullptr);
     EXPECT_EQ(editor->GetCursor(nearNext), NamedSequence("Delete"));
     InjectPointerMove(press.x + 5, press.y);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(editor->GetCursor(CPoint{press.x + 5, press.y}), GetCursorFromTable(6));
     InjectButton(kLeft, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(style->m_CollisionPoly.GetCount(), 5u);
     EXPECT_EQ(style->m_CollisionPoly.GetPoint(1).x, vertex.x + 5.0f);
     EXPECT_EQ(style->m_CollisionPoly.GetPoint(1).y, vertex.y);
@@ -193,13 +182,13 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     const CPoint moved = ScreenPoint(*brick, style->m_CollisionPoly.GetPoint(1));
     InjectPointerMove(moved.x, moved.y);
     InjectButton(kLeft, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectPointerMove(moved.x, moved.y + 4);
-    Passes(session, 1);
+    RunPasses(session, 1);
     ASSERT_TRUE(tool->IsDragging());
     Tap(session, 0, kEscape);
     InjectButton(kLeft, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_TRUE(IsLevelEditorOpen());
     EXPECT_FALSE(tool->IsDragging());
     EXPECT_EQ(style->m_CollisionPoly.GetPoint(1).y, vertex.y + 4.0f);
@@ -327,7 +316,7 @@ TEST(PolygonToolSession, PathBricksAreEditedAndSavedWithTheRound)
     InjectKey(kShift, true);
     ClickAt(session, CPoint{origin.x + 80, origin.y + 80}, kRight);
     InjectKey(kShift, false);
-    Passes(session, 1);
+    RunPasses(session, 1);
     ASSERT_EQ(path->m_Polygon.GetCount(), 3u) << "left open";
     EXPECT_EQ(path->m_Polygon.GetPoint(1).x, 40.0f);
 
@@ -359,7 +348,7 @@ TEST(PolygonToolSession, PathBricksAreEditedAndSavedWithTheRound)
     EXPECT_EQ(reloaded->m_Polygon.GetCount(), 0u);
     Tap(session, 0, kF6Scan);
     EXPECT_FALSE(IsLevelEditorOpen());
-    Passes(session, 120);
+    RunPasses(session, 120);
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_PLAYING);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -9,6 +9,7 @@
 #include "engine/core/files/crc32.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 
@@ -36,13 +37,6 @@ int RunAgainOnTheFakeClock()
     const std::string command = "VP_FAKE_CLOCK=1 '" + self + "' --gtest_filter=" + test->test_suite_name() + "." +
                                 test->name();
     return std::system(command.c_str());
-}
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
 }
 
 // An 800 x 600 24-bit TGA shot.
@@ -89,7 +83,7 @@ TEST(PolygonToolScript, TheScriptedEditMovesTheCornerAndSavesTheStyle)
     const std::filesystem::path keptFolder = std::filesystem::current_path() / "test-out" / "polygon_tool";
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("polygon_tool_session.txt", ReadFixture("autopilot/polygon_tool_session.txt"));
+    session.AddFile("polygon_tool_session.txt", ReadFixtureFile("autopilot/polygon_tool_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "polygon_tool_session.txt"));
     const std::string levelBefore = session.ReadFile(kLevelFile);
     const std::string styleBefore = session.ReadFile(kStyleFile);

@@ -33,3 +33,14 @@ public:
 private:
     std::string m_Path;
 };
+
+#ifdef VP_FIXTURE_DIR
+// The bytes of a file of tests/fixtures, read through a temporary copy as
+// the tests read their data (the fixture itself is never opened for use).
+inline std::string ReadFixtureFile(const std::string& fixtureName)
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture(fixtureName);
+    return folder.ReadFile(fixtureName);
+}
+#endif

@@ -33,9 +33,11 @@
 #include "game/playfield/round/playfield.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/tutorial/show_tutorial.h"
+#include "tests/support/editor_session.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/scoped_fatal_throw.h"
+#include "tests/support/scoped_temp_folder.h"
 
 // The shipped program with the generated content, driven through injected
 // input: F6 opens the editor, 'B', 'A' and 'L' open its browsers, F10 takes
@@ -50,30 +52,17 @@ constexpr int32_t kEnterScan = 28;
 constexpr int32_t kUpScan = 0x148;
 constexpr int32_t kRightScan = 0x14D;
 
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
-
-void Passes(CGameSessionDriver& session, int32_t count)
-{
-    for (int32_t i = 0; i < count; i++)
-        ASSERT_TRUE(session.Pass());
-}
-
 void Tap(CGameSessionDriver& session, int32_t scanCode)
 {
     InjectKey(scanCode, true);
     InjectKey(scanCode, false);
-    Passes(session, 2);
+    RunPasses(session, 2);
 }
 
 void Type(CGameSessionDriver& session, const char* text)
 {
     InjectText(text);
-    Passes(session, 2);
+    RunPasses(session, 2);
 }
 
 template <typename T>
@@ -147,25 +136,25 @@ void DoubleClickAt(CGameSessionDriver& session, CPoint point)
     InjectPointerMove(point.x, point.y);
     InjectButton(1, true, 1);
     InjectButton(1, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectButton(1, true, 2);
     InjectButton(1, false, 2);
-    Passes(session, 2);
+    RunPasses(session, 2);
 }
 
 // The program kept running by a script that only waits, on to its main
 // menu, then F6: the editor over the first round, its first page away.
 void OpenEditorByF6(CGameSessionDriver& session)
 {
-    session.AddFile("editor_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    session.AddFile("editor_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
     for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
         ASSERT_TRUE(session.Pass());
-    Passes(session, 10);
+    RunPasses(session, 10);
     Tap(session, kF6Scan);
-    Passes(session, 2);
+    RunPasses(session, 2);
     DismissTutorialPages();
-    Passes(session, 2);
+    RunPasses(session, 2);
 }
 
 } // namespace
@@ -192,7 +181,7 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     Tap(session, kEnterScan);
     EXPECT_STREQ(grid->GetCurrentFolder().GetText(), folder.GetText());
     EXPECT_TRUE(grid->GetCell(0)->IsFolder());
-    Passes(session, 600);
+    RunPasses(session, 600);
     EXPECT_FALSE(grid->HasPlaceholder());
     Tap(session, kF10Scan);
     const uint32_t gridShot = ShotCrc(session, shots, images);
@@ -203,14 +192,14 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     const CRect bar = images->GetSplitBar()->GetScreenRect();
     InjectPointerMove(bar.left + 3, bar.top + 40);
     InjectButton(1, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectPointerMove(bar.left + 33, bar.top + 40);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectButton(1, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(images->GetSplitBar()->GetRect().left, 160);
     Tap(session, kEscapeScan);
-    Passes(session, 2);
+    RunPasses(session, 2);
     EXPECT_EQ(FrontBrowser<CImageBrowser>(), nullptr);
     EXPECT_TRUE(IsLevelEditorOpen());
 
@@ -223,7 +212,7 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     const int32_t blue = sheets->Find("Common/Blue", -1);
     ASSERT_GE(blue, 0);
     dependencies->SelectItem(GetListRegistry().IndexOf(sheets), blue);
-    Passes(session, 2);
+    RunPasses(session, 2);
     CAssetReferenceVisitor& upward = dependencies->GetUpwardSearch();
     ASSERT_GT(upward.GetResults().size(), 0u);
     Tap(session, kF10Scan);
@@ -241,7 +230,7 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     const uint32_t movedShot = ShotCrc(session, shots, dependencies);
     dependencies->GetUpperHeader()->SetColumnWidth(0, 140, true);
     Tap(session, kEscapeScan);
-    Passes(session, 2);
+    RunPasses(session, 2);
 
     // 'L': the list browser.
     Type(session, "l");
@@ -257,10 +246,10 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), sheets->GetItem(static_cast<uint32_t>(blue)));
     EXPECT_EQ(GetOpenPropertyWindow()->GetFileContext(), sheets->GetItem(static_cast<uint32_t>(blue)));
     CloseOpenPropertyWindow();
-    Passes(session, 2);
+    RunPasses(session, 2);
     GetLevelEditor()->BringToFront(lists);
     Tap(session, kEscapeScan);
-    Passes(session, 2);
+    RunPasses(session, 2);
     EXPECT_EQ(FrontBrowser<CListBrowser>(), nullptr);
 
     // What the browsers keep in the editor settings.
@@ -290,7 +279,7 @@ TEST(BrowsersSession, TheScriptReachesEveryBrowserByItsKey)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("browsers_session.txt", ReadFixture("autopilot/browsers_session.txt"));
+    session.AddFile("browsers_session.txt", ReadFixtureFile("autopilot/browsers_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "browsers_session.txt"));
     EXPECT_EQ(session.RunToEnd(3000), 0);
     session.ShutDown();

@@ -40,6 +40,7 @@
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/editor_session.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/scoped_fatal_throw.h"
@@ -53,33 +54,20 @@ constexpr int32_t kEscapeScan = 1;
 constexpr int32_t kF6Scan = 64;
 constexpr int32_t kF10Scan = 68;
 
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
-
-void Passes(CGameSessionDriver& session, int32_t count)
-{
-    for (int32_t i = 0; i < count; i++)
-        ASSERT_TRUE(session.Pass());
-}
-
 void Tap(CGameSessionDriver& session, int32_t key)
 {
     InjectKey(key, true);
     InjectKey(key, false);
-    Passes(session, 2);
+    RunPasses(session, 2);
 }
 
 void ClickAt(CGameSessionDriver& session, CPoint point)
 {
     InjectPointerMove(point.x, point.y);
     InjectButton(kLeft, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectButton(kLeft, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
 }
 
 CPoint CentreOf(const CJWindow* window)
@@ -93,16 +81,16 @@ void DoubleClickAt(CGameSessionDriver& session, CPoint point)
 {
     ClickAt(session, point);
     InjectButton(kLeft, true, 2);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectButton(kLeft, false, 2);
-    Passes(session, 1);
+    RunPasses(session, 1);
 }
 
 // The program started with a script that only keeps it running, at its
 // main menu.
 void StartAtMainMenu(CGameSessionDriver& session)
 {
-    session.AddFile("property_window_session.txt", ReadFixture("autopilot/editor_session.txt"));
+    session.AddFile("property_window_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "property_window_session.txt"));
     for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
         ASSERT_TRUE(session.Pass());
@@ -122,13 +110,13 @@ void OpenEditorWithF6(CGameSessionDriver& session)
         child = next;
     }
     ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
-    Passes(session, 5);
+    RunPasses(session, 5);
     Tap(session, kF6Scan);
     for (int32_t i = 0; i < 300 && !IsLevelEditorOpen(); i++)
         ASSERT_TRUE(session.Pass());
     ASSERT_TRUE(IsLevelEditorOpen());
     DismissTutorialPages();
-    Passes(session, 2);
+    RunPasses(session, 2);
 }
 
 // A brick of the round that picking finds at a point of its sprite, away
@@ -283,7 +271,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     ASSERT_TRUE(name->GetEditBox()->IsFocused());
     name->GetEditBox()->SelectAll();
     InjectText("Gate");
-    Passes(session, 2);
+    RunPasses(session, 2);
     EXPECT_STREQ(brick->GetName().GetText(), "Gate");
     auto* spawned = static_cast<CheckBoxPropertyEditor<BoolProperty>*>(
         FindOpenPropertyEditor(brick, brickClass->FindProperty("Spawned by Brick Layer"), 0));
@@ -295,13 +283,13 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     ASSERT_TRUE(spawned->GetCheckBox()->IsFocused());
     // The system gives a space as a typed character.
     InjectText(" ");
-    Passes(session, 2);
+    RunPasses(session, 2);
     EXPECT_FALSE(brick->m_SpawnedByBrickLayer);
 
     // The style's window, as the palette's style button opens it: a
     // history of two.
     GetEditorHooks().OpenObjectProperties(blue, blue);
-    Passes(session, 2);
+    RunPasses(session, 2);
     window = GetOpenPropertyWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->GetObject(), blue);
@@ -329,7 +317,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     EXPECT_FALSE(IsPropertyWindowOpen());
     Tap(session, kEscapeScan);
     EXPECT_FALSE(IsLevelEditorOpen());
-    Passes(session, 2);
+    RunPasses(session, 2);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 
@@ -384,7 +372,7 @@ TEST(PropertyWindowSession, EveryCreatableClassOpensItsWindow)
                 refused.push_back(classInfo->GetClassName());
             }
         }
-        Passes(session, 1);
+        RunPasses(session, 1);
     }
     EXPECT_EQ(refused, std::vector<std::string>{});
     EXPECT_GT(opened, 100u);
@@ -410,7 +398,7 @@ TEST(PropertyWindowSession, BackNeverReachesABrickTheEditorDeleted)
     CBrickStyleSheet* blue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
     ASSERT_NE(blue, nullptr);
     GetEditorHooks().OpenObjectProperties(blue, blue);
-    Passes(session, 2);
+    RunPasses(session, 2);
     CPropertyWindow* window = GetOpenPropertyWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->GetBackButton(), nullptr);
@@ -428,9 +416,9 @@ TEST(PropertyWindowSession, BackNeverReachesABrickTheEditorDeleted)
     InjectPointerMove(inside.x, inside.y);
     // The fourth button, as a mask.
     InjectButton(8, true, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     InjectButton(8, false, 1);
-    Passes(session, 1);
+    RunPasses(session, 1);
     EXPECT_EQ(GetOpenPropertyWindow(), window);
     EXPECT_EQ(window->GetObject(), blue);
     GetEditorHooks().SetSelection(CDynamicArray<CObject*>());

@@ -6,15 +6,9 @@
 #include "engine/app/program_entry.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
 
 uint32_t Word(const std::string& bytes, size_t at)
 {
@@ -30,7 +24,7 @@ TEST(MenuShotSession, TheScriptedRunSavesTheMenuAndEndsCleanly)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("menu_shot.txt", ReadFixture("autopilot/menu_shot.txt"));
+    session.AddFile("menu_shot.txt", ReadFixtureFile("autopilot/menu_shot.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "menu_shot.txt"));
     EXPECT_NE(session.GetController(), nullptr);
     EXPECT_EQ(session.RunToEnd(600), 0);

@@ -9,15 +9,9 @@
 #include "game/frontend/controller/game_controller.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
 
 uint32_t Word(const std::string& bytes, size_t at)
 {
@@ -33,7 +27,7 @@ TEST(CommercialSession, TheShippedCommercialReplaysItsClipUnderItsLines)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("commercial_shot.txt", ReadFixture("autopilot/commercial_shot.txt"));
+    session.AddFile("commercial_shot.txt", ReadFixtureFile("autopilot/commercial_shot.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "commercial_shot.txt"));
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);

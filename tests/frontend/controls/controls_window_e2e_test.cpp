@@ -21,6 +21,7 @@
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/window_test_tree.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ const char* const kShots[] = {"0 Menu.tga",    "1 Controls.tga",
 std::string LogAssignment(const std::string& log)
 {
     return std::string(kShotLogVariable) + "='" + log + "'";
-}
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
 }
 
 // The pixels of a 24-bit 800 x 600 shot (rows bottom first) inside the
@@ -158,7 +152,7 @@ TEST(ControlsWindowSession, F1OpensTheWindowFromTheMenuAndOverTheStillGame)
 
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("controls_window.txt", ReadFixture("autopilot/controls_window.txt"));
+    session.AddFile("controls_window.txt", ReadFixtureFile("autopilot/controls_window.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "controls_window.txt"));
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);

@@ -13,15 +13,9 @@
 #include "tests/support/autopilot_program_run.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
 
 uint32_t Crc(const std::string& bytes)
 {
@@ -39,7 +33,7 @@ TEST(FollowBallSession, TheFollowerPlaysAGameStartedFromTheMenus)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("follow_ball_session.txt", ReadFixture("autopilot/follow_ball_session.txt"));
+    session.AddFile("follow_ball_session.txt", ReadFixtureFile("autopilot/follow_ball_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "follow_ball_session.txt"));
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);

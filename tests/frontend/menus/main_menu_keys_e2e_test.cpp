@@ -22,18 +22,12 @@
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
-#include "tests/support/shipped_program_run.h"
+#include "tests/support/autopilot_program_run.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 
 const char* const kScript = "main_menu_keys.txt";
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
 
 // The box wraps its text to its width: the lines are joined again.
 bool TessivueHolds(const CTessivueDisplay& display, const char* text)
@@ -94,7 +88,7 @@ struct SessionObservations
 void RunInProcess(SessionObservations& seen, CFrame& menuPicture)
 {
     CGameSessionDriver session;
-    session.AddFile(kScript, ReadFixture(std::string("autopilot/") + kScript));
+    session.AddFile(kScript, ReadFixtureFile(std::string("autopilot/") + kScript));
     ASSERT_TRUE(session.Start(session.Folder() + kScript));
     CGameController* controller = session.GetController();
     seen.detailLevelAtStart = controller->GetBackgroundDetailLevel();
@@ -144,14 +138,13 @@ struct ProgramRun
 
 ProgramRun RunProgram()
 {
-    const ShippedProgramRun shipped =
-        RunShippedProgram(VP_PROGRAM_PATH, kScript, ReadFixture(std::string("autopilot/") + kScript),
-                          {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Shot 01.TGA", "Vantrell Screen Shot 00.jpg"});
+    ScopedTempFolder output;
     ProgramRun run;
-    run.exitCode = shipped.exitCode;
-    run.firstTga = shipped.files.at("Vantrell Screen Shot 00.TGA");
-    run.secondTga = shipped.files.at("Vantrell Screen Shot 01.TGA");
-    run.jpeg = shipped.files.at("Vantrell Screen Shot 00.jpg");
+    run.exitCode =
+        RunAutopilotProgram(VP_PROGRAM_PATH, std::string(VP_FIXTURE_DIR) + "/autopilot/" + kScript, output.Path());
+    run.firstTga = output.ReadFile("Vantrell Screen Shot 00.TGA");
+    run.secondTga = output.ReadFile("Vantrell Screen Shot 01.TGA");
+    run.jpeg = output.ReadFile("Vantrell Screen Shot 00.jpg");
     return run;
 }
 

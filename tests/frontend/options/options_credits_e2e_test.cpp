@@ -27,7 +27,8 @@
 #include "tests/support/fnv1a.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
-#include "tests/support/shipped_program_run.h"
+#include "tests/support/autopilot_program_run.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 
@@ -36,13 +37,6 @@ const char* const kShots[] = {"Main Menu.tga",        "Options Menu.tga", "Video
                               "Video Brightened.tga", "Credits Roll.tga", "Credits Roll Later.tga"};
 constexpr int32_t kWidth = 800;
 constexpr int32_t kHeight = 600;
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
 
 // A saved picture (the screen's 24-bit copy or the composed frame's TGA),
 // decoded by the engine's reader.
@@ -168,7 +162,7 @@ void TryTheVideoChoices(CGameController& controller, Seen& seen)
 
 void RunInProcess(CGameSessionDriver& session, Seen& seen)
 {
-    session.AddFile(kScript, ReadFixture(std::string("autopilot/") + kScript));
+    session.AddFile(kScript, ReadFixtureFile(std::string("autopilot/") + kScript));
     ASSERT_TRUE(session.Start(session.Folder() + kScript));
     int32_t passes = 0;
     while (session.Pass() && passes++ < 20000)
@@ -255,17 +249,16 @@ TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
         EXPECT_GT(Compare(shots(4), shots(5), band, shift).total, moved.total * 50) << shift;
 
     // The shipped program, run twice, saves the same pictures.
-    const std::string script = ReadFixture(std::string("autopilot/") + kScript);
-    const std::vector<std::string> names(std::begin(kShots), std::end(kShots));
-    const ShippedProgramRun first = RunShippedProgram(VP_PROGRAM_PATH, kScript, script, names);
-    const ShippedProgramRun second = RunShippedProgram(VP_PROGRAM_PATH, kScript, script, names);
-    EXPECT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_EQ(second.exitCode, 0) << second.output;
-    for (const std::string& name : names)
+    const std::string script = std::string(VP_FIXTURE_DIR) + "/autopilot/" + kScript;
+    ScopedTempFolder first;
+    ScopedTempFolder second;
+    EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, script, first.Path()), 0) << first.ReadFile("autopilot.errors");
+    EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, script, second.Path()), 0) << second.ReadFile("autopilot.errors");
+    for (const std::string name : kShots)
     {
-        const std::string& shot = first.files.at(name);
+        const std::string shot = first.ReadFile(name);
         ASSERT_FALSE(shot.empty()) << name;
-        EXPECT_EQ(shot, second.files.at(name)) << name;
+        EXPECT_EQ(shot, second.ReadFile(name)) << name;
         std::printf("%s: %016llx\n", name.c_str(),
                     static_cast<unsigned long long>(
                         Fnv1a(FNV1A_START, reinterpret_cast<const uint8_t*>(shot.data()), shot.size())));

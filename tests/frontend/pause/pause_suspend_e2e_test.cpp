@@ -25,15 +25,9 @@
 #include "tests/support/fnv1a.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
 
 constexpr int32_t kWidth = 800;
 constexpr int32_t kHeight = 600;
@@ -100,7 +94,7 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("pause_suspend_scores.txt", ReadFixture("autopilot/pause_suspend_scores.txt"));
+    session.AddFile("pause_suspend_scores.txt", ReadFixtureFile("autopilot/pause_suspend_scores.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "pause_suspend_scores.txt"));
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);

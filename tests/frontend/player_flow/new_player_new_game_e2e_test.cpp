@@ -14,15 +14,9 @@
 #include "tests/support/autopilot_program_run.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
 
 // Pixels of a 24-bit shot differ inside the rectangle.
 bool DiffersIn(const std::string& before, const std::string& after, const CRect& rect)
@@ -70,7 +64,7 @@ TEST(NewPlayerNewGameSession, ANewPlayerStartsAGameAndResumesItLater)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("script.txt", ReadFixture("autopilot/new_player_new_game.txt"));
+    session.AddFile("script.txt", ReadFixtureFile("autopilot/new_player_new_game.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "script.txt"));
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);

@@ -10,15 +10,9 @@
 #include "tests/support/fake_clock_rerun.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
-
-std::string ReadFixture(const std::string& name)
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture(name);
-    return folder.ReadFile(name);
-}
 
 uint32_t Word(const std::string& bytes, size_t at)
 {
@@ -84,7 +78,7 @@ TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
     }
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    session.AddFile("score_board_shot.txt", ReadFixture("autopilot/score_board_shot.txt"));
+    session.AddFile("score_board_shot.txt", ReadFixtureFile("autopilot/score_board_shot.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "score_board_shot.txt"));
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);

@@ -14,6 +14,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "engine/ui/tree/window_toolkit.h"
+#include "tests/support/silent_game_services.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/block_glyphs.h"
 #include "tests/support/fake_display_device.h"
@@ -21,15 +22,6 @@
 #include "tests/support/window_test_tree.h"
 
 namespace {
-
-// No sound device: the start-up needs none here.
-class CSilentServices : public CGameServices
-{
-public:
-    bool StartSound(const char*) override { return false; }
-    void StopSoundCallbacks() override {}
-    void ShutDownSound() override {}
-};
 
 // A game that counts the keys no window used.
 class CRootGame : public CGameBase
