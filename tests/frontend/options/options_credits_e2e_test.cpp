@@ -248,17 +248,24 @@ TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
     for (int32_t shift : {0, 99, 101})
         EXPECT_GT(Compare(shots(4), shots(5), band, shift).total, moved.total * 50) << shift;
 
-    // The shipped program, run twice, saves the same pictures.
+    // The shipped program, run twice, saves the same pictures; once under
+    // the sanitizers, whose runs are many times slower.
     const std::string script = std::string(VP_FIXTURE_DIR) + "/autopilot/" + kScript;
     ScopedTempFolder first;
     ScopedTempFolder second;
     EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, script, first.Path()), 0) << first.ReadFile("autopilot.errors");
-    EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, script, second.Path()), 0) << second.ReadFile("autopilot.errors");
+    if (kAutopilotProgramRuns > 1)
+    {
+        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, script, second.Path()), 0) << second.ReadFile("autopilot.errors");
+    }
     for (const std::string name : kShots)
     {
         const std::string shot = first.ReadFile(name);
         ASSERT_FALSE(shot.empty()) << name;
-        EXPECT_EQ(shot, second.ReadFile(name)) << name;
+        if (kAutopilotProgramRuns > 1)
+        {
+            EXPECT_EQ(shot, second.ReadFile(name)) << name;
+        }
         std::printf("%s: %016llx\n", name.c_str(),
                     static_cast<unsigned long long>(
                         Fnv1a(FNV1A_START, reinterpret_cast<const uint8_t*>(shot.data()), shot.size())));
