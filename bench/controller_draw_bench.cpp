@@ -29,7 +29,6 @@ namespace {
 constexpr int32_t kWidth = 800;
 constexpr int32_t kHeight = 600;
 
-
 // The program's start over the generated content, once for every benchmark.
 struct CMenuController
 {

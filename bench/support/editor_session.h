@@ -28,7 +28,6 @@ namespace bench_editor {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-
 // The program started over the generated content, with the editor open
 // over the standard set's first round, once for every benchmark.
 struct CEditorSession

@@ -67,17 +67,6 @@ constexpr int32_t kDeleteScan = 0x153;
 constexpr int32_t kF6Scan = 64;
 constexpr int32_t kF7Scan = 65;
 
-void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
-{
-    if (modifier != 0)
-        InjectKey(modifier, true);
-    InjectKey(key, true);
-    InjectKey(key, false);
-    if (modifier != 0)
-        InjectKey(modifier, false);
-    RunPasses(session, 2);
-}
-
 // A point over the brick that picking finds there, as near its sprite's
 // position as can be.
 bool PointOver(const CBrickBase& brick, CPoint& point)
@@ -156,15 +145,6 @@ void OpenEditorFromMenu(CGameSessionDriver& session)
     // clicks meant for the round.
     DismissTutorialPages();
     RunPasses(session, 2);
-}
-
-void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
-{
-    InjectPointerMove(point.x, point.y);
-    InjectButton(button, true, 1);
-    RunPasses(session, 1);
-    InjectButton(button, false, 1);
-    RunPasses(session, 1);
 }
 
 // The inspector shows every property of a brick and covers much of the

@@ -44,26 +44,6 @@ constexpr int32_t kEscape = 1;
 constexpr int32_t kDeleteScan = 0x153;
 constexpr int32_t kF6Scan = 64;
 
-void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
-{
-    if (modifier != 0)
-        InjectKey(modifier, true);
-    InjectKey(key, true);
-    InjectKey(key, false);
-    if (modifier != 0)
-        InjectKey(modifier, false);
-    RunPasses(session, 2);
-}
-
-void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
-{
-    InjectPointerMove(point.x, point.y);
-    InjectButton(button, true, 1);
-    RunPasses(session, 1);
-    InjectButton(button, false, 1);
-    RunPasses(session, 1);
-}
-
 // The editor opened from the main menu with F6, over the set's first
 // round, its first page dismissed.
 void OpenEditorWithF6(CGameSessionDriver& session)

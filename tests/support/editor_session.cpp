@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/window/level_editor_window.h"
+#include "engine/platform/input/input_injection.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/tutorial/show_tutorial.h"
@@ -28,6 +29,26 @@ void RunPasses(CGameSessionDriver& session, int32_t count)
 {
     for (int32_t i = 0; i < count; i++)
         ASSERT_TRUE(session.Pass());
+}
+
+void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
+{
+    if (modifier != 0)
+        InjectKey(modifier, true);
+    InjectKey(key, true);
+    InjectKey(key, false);
+    if (modifier != 0)
+        InjectKey(modifier, false);
+    RunPasses(session, 2);
+}
+
+void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
+{
+    InjectPointerMove(point.x, point.y);
+    InjectButton(button, true, 1);
+    RunPasses(session, 1);
+    InjectButton(button, false, 1);
+    RunPasses(session, 1);
 }
 
 void OpenEditorOnCurrentSet(CGameSessionDriver& session)

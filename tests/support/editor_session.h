@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/geometry/point.h"
+
 class CGameSessionDriver;
 
 // The real program, started in the test's process with the script's text
@@ -12,3 +14,8 @@ class CGameSessionDriver;
 void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& script);
 void OpenEditorOnCurrentSet(CGameSessionDriver& session);
 void RunPasses(CGameSessionDriver& session, int32_t count);
+// A key pressed and let go (with the modifier held around it, unless 0),
+// then the passes the windows need to act on it.
+void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key);
+// A press and a release of the button at the window point, a pass each.
+void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
