@@ -9,7 +9,11 @@ target_compile_options(vp_options INTERFACE -fno-fast-math -ffp-contract=off)
 
 if(VP_SANITIZE)
   set(VP_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_compile_options(vp_options INTERFACE ${VP_SANITIZER_FLAGS})
+  # The sanitizer build runs the whole suite, whole games included: at -O1
+  # its tests run three times faster than at -O0 (generating the content:
+  # 18 s against 60 s) and its reports keep their stack traces. Placed after
+  # the build type's flags, this -O1 wins over a Debug build's -O0.
+  target_compile_options(vp_options INTERFACE ${VP_SANITIZER_FLAGS} -O1)
   target_link_options(vp_options INTERFACE ${VP_SANITIZER_FLAGS})
 endif()
 

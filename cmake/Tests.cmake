@@ -85,14 +85,18 @@ foreach(source ${VP_TEST_SOURCES})
   list(APPEND VP_TEST_SOURCES_${program} ${source})
 endforeach()
 
-# The content tests copy one generated program folder, made once per run by
-# the test content.generate (beside the generator, content/Content.cmake)
-# and named to them by VP_GENERATED_CONTENT. Several play whole rounds of the
-# real data, which under the sanitizers on a busy two-core machine takes
-# minutes: they get the whole-program runs' timeout.
+# Tests that need the game's data copy one generated program folder
+# (tests/support/generated_content.h), made once per run by the test
+# content.generate (beside the generator, content/Content.cmake) and named
+# to them by VP_GENERATED_CONTENT: generating it takes over a minute under
+# the sanitizers. The content tests play whole rounds of the real data,
+# which under the sanitizers on a busy two-core machine takes minutes: they
+# get the whole-program runs' timeout.
 set(VP_GENERATED_CONTENT_FOLDER ${CMAKE_BINARY_DIR}/test-content)
-set(VP_TEST_PROPERTIES_content_tests FIXTURES_REQUIRED generated_content TIMEOUT 900
+set(VP_GENERATED_CONTENT_PROPERTIES FIXTURES_REQUIRED generated_content
   ENVIRONMENT_MODIFICATION VP_GENERATED_CONTENT=set:${VP_GENERATED_CONTENT_FOLDER})
+set(VP_TEST_PROPERTIES_content_tests ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
+set(VP_TEST_PROPERTIES_app_tests ${VP_GENERATED_CONTENT_PROPERTIES})
 
 set(VP_TEST_ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1)
 
@@ -101,9 +105,9 @@ foreach(program ${VP_TEST_PROGRAMS})
   if(VP_TEST_KIND_${program} STREQUAL "threads")
     list(APPEND test_properties LABELS threads)
   elseif(VP_TEST_KIND_${program} STREQUAL "e2e")
-    list(APPEND test_properties LABELS e2e TIMEOUT 900)
+    list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} LABELS e2e TIMEOUT 900)
   elseif(VP_TEST_KIND_${program} STREQUAL "x11")
-    list(APPEND test_properties LABELS x11 TIMEOUT 900)
+    list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} LABELS x11 TIMEOUT 900)
   endif()
   add_executable(${program} ${VP_TEST_SOURCES_${program}})
   vp_link_everything(${program})

@@ -22,11 +22,22 @@ if [[ ! -x "$build_dir/game/vantrell" || ! -x "$build_dir/vp_content" ]]; then
   echo "autopilot.sh: build the program and the content generator in $build_dir first" >&2
   exit 2
 fi
-"$build_dir/vp_content" "$build_dir/game" >/dev/null
-
 run_folder="$(mktemp -d)"
 trap 'rm -rf "$run_folder"' EXIT
-cp -a "$build_dir/game/." "$run_folder/"
+# The program folder is generated again only when the generator or the
+# manual it joins changed since the last run made it: generating takes over
+# a minute in a sanitizer build. Runs at once take turns at making and
+# copying it; the programs themselves run side by side.
+stamp="$build_dir/autopilot-content.stamp"
+(
+  flock 9
+  if [[ ! -f "$stamp" || "$build_dir/vp_content" -nt "$stamp" ]] ||
+    [[ -n "$(find "$root/content/manual" -newer "$stamp" -print -quit)" ]]; then
+    "$build_dir/vp_content" "$build_dir/game" >/dev/null
+    touch "$stamp"
+  fi
+  cp -a "$build_dir/game/." "$run_folder/"
+) 9>"$build_dir/autopilot.lock"
 # The folder as it ships: without the conversions a run or the generator
 # left in it, so each run converts its pictures as the first run does.
 rm -rf "$run_folder/Data/Cache"

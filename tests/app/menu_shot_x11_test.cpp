@@ -16,8 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "content/content_items.h"
-#include "content/content_tree.h"
+#include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -248,9 +247,7 @@ protected:
     {
         if (!HasTool("Xvfb") || !HasTool("xwd"))
             GTEST_SKIP() << "Xvfb and xwd are not installed (scripts/install_dependencies.sh installs them)";
-        CContentTree tree;
-        uint32_t changed = 0;
-        ASSERT_TRUE(GenerateContent(m_Temp.Path() + "generated", tree, changed));
+        CopyGeneratedContent(m_Temp.Path() + "generated");
         fs::copy_file(VP_PROGRAM_PATH, m_Temp.Path() + "generated/vantrell");
         m_Temp.CopyFixture("autopilot/menu_shot_x11.txt");
     }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/content_items.h"
-#include "content/content_tree.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -30,9 +29,7 @@ protected:
     {
         // The game loads all of its libraries and opens its menu over the
         // attract round: the program folder holds the generated content.
-        CContentTree tree;
-        uint32_t changed = 0;
-        ASSERT_TRUE(GenerateContent(m_Temp.Path() + "program", tree, changed));
+        CopyGeneratedContent(m_Temp.Path() + "program");
         fs::create_directories(m_Temp.Path() + "runtime");
         fs::copy_file(VP_PROGRAM_PATH, Program());
     }

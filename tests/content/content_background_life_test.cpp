@@ -9,7 +9,7 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "tests/content/generated_content_folder.h"
+#include "tests/support/generated_content.h"
 #include "tests/support/playfield_fixtures.h"
 
 namespace {

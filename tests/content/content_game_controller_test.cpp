@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "content/content_items.h"
-#include "content/content_tree.h"
 #include "engine/app/game_services.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/messages/engine_messages.h"
@@ -35,6 +33,7 @@
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/quick_slide_shows.h"
+#include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/test_round_set.h"
 
@@ -48,9 +47,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_pFolder = new ScopedTempFolder;
-        CContentTree tree;
-        uint32_t changed = 0;
-        ASSERT_TRUE(GenerateContent(s_pFolder->Path(), tree, changed));
+        CopyGeneratedContent(s_pFolder->Path());
     }
 
     static void TearDownTestSuite()

@@ -20,7 +20,7 @@
 #include "game/bricks/kinds/brick_nearly_indestructible.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "tests/content/generated_content_folder.h"
+#include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "game/playfield/power_ups/power_up_bomb_ball.h"
 #include "game/playfield/power_ups/power_up_ship_kinds.h"
 #include "game/playfield/ship/ship_accessory.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "tests/content/generated_content_fixture.h"
 #include "tests/support/scoped_fatal_throw.h"
 
@@ -32,6 +33,8 @@ protected:
         GeneratedContentTest::SetUp();
         if (HasFatalFailure())
             return;
+        // The safety bumper names the brick style it lays.
+        InitBrickStyleSheetLibrary();
         InitCatalogueLibrary(GetPowerUpLibrary(), LIBRARY_POWER_UP);
     }
 };

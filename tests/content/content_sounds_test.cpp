@@ -8,10 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "content/audio/synth.h"
-#include "content/content_items.h"
-#include "content/content_tree.h"
 #include "engine/app/sound/sound_reader.h"
 #include "engine/core/settings/paths.h"
+#include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace {
@@ -22,9 +21,8 @@ protected:
     void SetUp() override
     {
         m_PreviousDataFolder = GetDataFolder();
-        CContentTree tree;
-        uint32_t changed = 0;
-        ASSERT_TRUE(GenerateContent(m_Folder.Path(), tree, changed));
+        CopyGeneratedContent(m_Folder.Path());
+        SetDataFolder((m_Folder.Path() + "Data").c_str());
     }
     void TearDown() override { SetDataFolder(m_PreviousDataFolder.c_str()); }
 

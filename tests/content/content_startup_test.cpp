@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "content/content_items.h"
-#include "content/content_tree.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/lists/list_registry.h"
@@ -46,6 +44,8 @@
 #include "game/bricks/spawning_kinds/brick_split_n.h"
 #include "game/bricks/spawning_kinds/brick_split_n_child.h"
 #include "game/playfield/effects/particle_generator.h"
+#include "game/playfield/round/tutorial.h"
+#include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -92,10 +92,7 @@ protected:
     void SetUp() override
     {
         m_PreviousDataFolder = GetDataFolder();
-        CContentTree tree;
-        uint32_t changed = 0;
-        ASSERT_TRUE(GenerateContent(ProgramFolder(), tree, changed));
-        SetDataFolder(m_PreviousDataFolder.c_str());
+        CopyGeneratedContent(ProgramFolder());
         fs::copy_file(VP_PROGRAM_PATH, ProgramFolder() + "vantrell");
         fs::create_directories(m_Temp.Path() + "runtime");
     }
@@ -311,6 +308,8 @@ TEST_F(ContentStartup, EveryLibraryLoadsEveryItemWithoutRewritingAFile)
 
     GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
     InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
+    // Style sheets name their tutorial pages.
+    InitCatalogueLibrary(GetTutorialLibrary(), LIBRARY_TUTORIAL);
     InitBrickStyleSheetLibrary();
     CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
     styles.LoadAll();

@@ -11,9 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/content_items.h"
-#include "content/content_tree.h"
 #include "engine/core/settings/paths.h"
+#include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 
 // The generated program folder with a copy of the built program in it,
@@ -26,11 +25,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_Generated = std::make_unique<ScopedTempFolder>();
-        const std::string previous = GetDataFolder();
-        CContentTree tree;
-        uint32_t changed = 0;
-        ASSERT_TRUE(GenerateContent(s_Generated->Path() + "program/", tree, changed));
-        SetDataFolder(previous.c_str());
+        CopyGeneratedContent(s_Generated->Path() + "program/");
         std::filesystem::copy_file(VP_PROGRAM_PATH, s_Generated->Path() + "program/vantrell");
     }
 

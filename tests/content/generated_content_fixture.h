@@ -4,14 +4,15 @@
 
 #include <string>
 
-#include "content/content_items.h"
-#include "content/content_tree.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/playfield/effects/particle_generator.h"
+#include "game/playfield/round/tutorial.h"
+#include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 
 // The generated content in a temporary folder, with the lists that balls,
@@ -22,12 +23,14 @@ protected:
     void SetUp() override
     {
         m_PreviousDataFolder = GetDataFolder();
-        CContentTree tree;
-        uint32_t changed = 0;
-        ASSERT_TRUE(GenerateContent(m_Folder.Path(), tree, changed));
+        CopyGeneratedContent(m_Folder.Path());
         SetDataFolder((m_Folder.Path() + "/Data").c_str());
+        // Backgrounds name their pictures.
+        InitCatalogueLibrary(GetFrameList(), LIBRARY_FRAMES);
         InitCatalogueLibrary(GetSequenceList(), LIBRARY_SEQUENCES);
         InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
+        // Style sheets and power-ups name their tutorial pages.
+        InitCatalogueLibrary(GetTutorialLibrary(), LIBRARY_TUTORIAL);
         GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
     }
 

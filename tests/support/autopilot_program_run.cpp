@@ -10,8 +10,7 @@ int RunAutopilotProgram(const std::string& programPath, const std::string& scrip
 {
     const std::filesystem::path build = std::filesystem::path(programPath).parent_path().parent_path();
     const std::filesystem::path root = build.parent_path().parent_path();
-    const std::string command = "cd '" + outputFolder + "' && VP_BUILD='" + build.filename().string() +
-                                "' flock '" + (build / "autopilot.lock").string() + "' '" +
+    const std::string command = "cd '" + outputFolder + "' && VP_BUILD='" + build.filename().string() + "' '" +
                                 (root / "scripts" / "autopilot.sh").string() + "' '" + scriptPath +
                                 "' --headless >/dev/null 2>'" + outputFolder + "autopilot.errors'";
     const int status = std::system(command.c_str());

@@ -13,13 +13,12 @@
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/tree/window_toolkit.h"
 #include "game/frontend/controller/game_controller.h"
+#include "tests/support/generated_content.h"
 
 CGameSessionDriver::CGameSessionDriver()
     : m_PreviousFolder(std::filesystem::current_path().string())
 {
-    // The generator as it ships the game's data, run as its own program.
-    const std::string command = std::string("'") + VP_CONTENT_PROGRAM + "' '" + Folder() + "' >/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    CopyGeneratedContent(Folder());
     std::filesystem::create_directories(Folder() + ".runtime");
     std::filesystem::create_directories(Folder() + ".config");
 }

@@ -185,7 +185,7 @@ bool DiffersSomewhereIn(const CFrame& a, const CFrame& b, const CRect& rect)
 // the menu over the attract round with the software cursor, a hover that
 // plays a pattern, a launched ball, the demo keys, the screenshot keys, the
 // detail key and the Exit button. The shipped program run twice by the
-// same script saves the same pictures.
+// same script saves the same pictures (once under the sanitizers).
 TEST(MainMenuKeysSession, TheScriptedRunShowsTheMenuAndAnswersTheCommandKeys)
 {
     ScopedMessageBoxCapture boxes;
@@ -247,18 +247,16 @@ TEST(MainMenuKeysSession, TheScriptedRunShowsTheMenuAndAnswersTheCommandKeys)
     EXPECT_EQ(static_cast<uint8_t>(seen.jpeg[0]), 0xFFu);
     EXPECT_EQ(static_cast<uint8_t>(seen.jpeg[1]), 0xD8u);
 
-    // The shipped program, run twice, saves the same pictures, and the
+    // The shipped program saves the same pictures on every run, and the
     // same as the in-process session's: both start on the fake clock.
-    const ProgramRun first = RunProgram();
-    const ProgramRun second = RunProgram();
-    EXPECT_EQ(first.exitCode, 0);
-    EXPECT_EQ(second.exitCode, 0);
-    ASSERT_FALSE(first.firstTga.empty());
-    EXPECT_EQ(Crc(first.firstTga), Crc(second.firstTga));
-    EXPECT_EQ(Crc(first.secondTga), Crc(second.secondTga));
-    ASSERT_FALSE(first.jpeg.empty());
-    EXPECT_EQ(Crc(first.jpeg), Crc(second.jpeg));
-    EXPECT_EQ(Crc(seen.firstTga), Crc(first.firstTga));
-    EXPECT_EQ(Crc(seen.secondTga), Crc(first.secondTga));
-    EXPECT_EQ(Crc(seen.jpeg), Crc(first.jpeg));
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
+    {
+        const ProgramRun program = RunProgram();
+        EXPECT_EQ(program.exitCode, 0) << run;
+        ASSERT_FALSE(program.firstTga.empty()) << run;
+        ASSERT_FALSE(program.jpeg.empty()) << run;
+        EXPECT_EQ(Crc(seen.firstTga), Crc(program.firstTga)) << run;
+        EXPECT_EQ(Crc(seen.secondTga), Crc(program.secondTga)) << run;
+        EXPECT_EQ(Crc(seen.jpeg), Crc(program.jpeg)) << run;
+    }
 }
