@@ -16,6 +16,7 @@
 #include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/graphics/formats/row_packing_565.h"
 #include "engine/graphics/images/run_length_stream.h"
 
 namespace {
@@ -177,8 +178,12 @@ bool ConvertFrameTo16(CFrame& frame, bool dither)
     if (bits != 24 && bits != 32)
         return false;
     if (!dither)
-        RewritePlain(frame, 2,
-                     [](Rgb c, uint8_t* to, const uint8_t*) { StoreWord(to, Pack565(c.red, c.green, c.blue)); });
+        for (int32_t y = 0; y < frame.GetHeight(); y++)
+        {
+            const size_t start = static_cast<size_t>(frame.GetRowOffsets()[y]);
+            PackRowTo565(frame.GetPixels() + start * static_cast<size_t>(bits / 8), bits / 8,
+                         frame.GetPixels() + start * 2, frame.GetWidth());
+        }
     else
     {
         FloydSteinbergDither ditherer(frame.GetWidth(), 0.5f, nullptr, nullptr);

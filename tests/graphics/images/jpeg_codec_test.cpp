@@ -79,6 +79,47 @@ TEST(JpegCodec, ColourRoundTripsClosely)
     EXPECT_LE(worst, 8);
 }
 
+// A colour picture decodes to libjpeg's own values, blue first, on a width
+// that is no multiple of any step.
+TEST(JpegCodec, ColourDecodesToTheLibrarysValuesInBlueGreenRedOrder)
+{
+    const int32_t width = 61, height = 23;
+    Bytes rgb;
+    uint32_t seed = 7;
+    for (int32_t i = 0; i < width * height * 3; i++)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        rgb.push_back(static_cast<uint8_t>(i / 5 + (seed >> 28)));
+    }
+    const Bytes jpeg = Encode(rgb, width, height, true, 90);
+
+    jpeg_decompress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, jpeg.data(), jpeg.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    Bytes library(size_t(width) * size_t(height) * 3);
+    while (info.output_scanline < info.output_height)
+    {
+        JSAMPROW row = library.data() + size_t(width) * 3 * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+
+    Decoded decoded;
+    Decode(jpeg, decoded);
+    ASSERT_NE(decoded.pixels, nullptr);
+    ASSERT_EQ(decoded.width, width);
+    for (size_t i = 0; i < library.size(); i += 3)
+        ASSERT_TRUE(decoded.pixels[i] == library[i + 2] && decoded.pixels[i + 1] == library[i + 1] &&
+                    decoded.pixels[i + 2] == library[i])
+            << i / 3;
+}
+
 TEST(JpegCodec, GreyDecodesToEqualChannels)
 {
     Decoded out;
