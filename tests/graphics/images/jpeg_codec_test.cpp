@@ -17,6 +17,7 @@
 #include "engine/graphics/images/jpeg_codec.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
+#include "tests/support/library_jpeg_decode.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/archive_test_folder.h"
 
@@ -93,22 +94,8 @@ TEST(JpegCodec, ColourDecodesToTheLibrarysValuesInBlueGreenRedOrder)
     }
     const Bytes jpeg = Encode(rgb, width, height, true, 90);
 
-    jpeg_decompress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, jpeg.data(), jpeg.size());
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    Bytes library(size_t(width) * size_t(height) * 3);
-    while (info.output_scanline < info.output_height)
-    {
-        JSAMPROW row = library.data() + size_t(width) * 3 * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    Bytes library;
+    LibraryJpegDecode(jpeg, library);
 
     Decoded decoded;
     Decode(jpeg, decoded);
