@@ -22,8 +22,6 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
@@ -35,6 +33,7 @@
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/images/tga_file_io.h"
+#include "tests/support/library_jpeg_decode.h"
 
 namespace {
 
@@ -104,37 +103,6 @@ void BM_JpegInto16BitFrame(benchmark::State& state)
 }
 BENCHMARK(BM_JpegInto16BitFrame);
 
-// libjpeg-turbo's own decode of the picture into rows of its output: red,
-// green, blue, or with colours > 0 palette indexes from its two-pass
-// quantizer.
-void LibjpegDecode(const Bytes& jpeg, Bytes& out, int32_t colours, J_DITHER_MODE dither)
-{
-    jpeg_decompress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, jpeg.data(), jpeg.size());
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    if (colours > 0)
-    {
-        info.quantize_colors = TRUE;
-        info.two_pass_quantize = TRUE;
-        info.desired_number_of_colors = colours;
-        info.dither_mode = dither;
-    }
-    jpeg_start_decompress(&info);
-    const size_t rowBytes = size_t(info.output_width) * size_t(info.output_components);
-    out.resize(rowBytes * info.output_height);
-    while (info.output_scanline < info.output_height)
-    {
-        JSAMPROW row = out.data() + rowBytes * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-}
-
 void BM_LibjpegRgbThen565Loop(benchmark::State& state)
 {
     const Bytes& jpeg = JpegPicture();
@@ -142,7 +110,7 @@ void BM_LibjpegRgbThen565Loop(benchmark::State& state)
     std::vector<uint16_t> words(800 * 600);
     for (auto _ : state)
     {
-        LibjpegDecode(jpeg, rgb, 0, JDITHER_NONE);
+        LibraryJpegDecode(jpeg, rgb);
         for (size_t i = 0; i < words.size(); i++)
             words[i] =
                 static_cast<uint16_t>((rgb[i * 3] >> 3) << 11 | (rgb[i * 3 + 1] >> 2) << 5 | rgb[i * 3 + 2] >> 3);
@@ -419,11 +387,10 @@ BENCHMARK(BM_PaletteReduceThenMap)->ArgName("dither")->Arg(0)->Arg(1)->Unit(benc
 void BM_LibjpegDecode(benchmark::State& state)
 {
     const Bytes& jpeg = JpegPicture();
-    const J_DITHER_MODE dither = state.range(1) != 0 ? JDITHER_FS : JDITHER_NONE;
     Bytes out;
     for (auto _ : state)
     {
-        LibjpegDecode(jpeg, out, int32_t(state.range(0)), dither);
+        LibraryJpegDecode(jpeg, out, int32_t(state.range(0)), state.range(1) != 0);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * 800 * 600);

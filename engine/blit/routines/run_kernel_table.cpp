@@ -125,8 +125,13 @@ struct ByAlphaTimesOpacity
 // the FourLane weight when FourLaneSteps is set, the rest through the plain
 // arithmetic with the Plain weight. Lanes are independent, so blending the
 // group members one by one gives the group's result.
+//
+// Forced inline, as are the blends it calls and the per-pixel-alpha rows
+// below: the rows run mostly on the one to seven pixels of glyph edges,
+// where a call a pixel cost as much as the blend.
 template <bool FourLaneSteps, class FourLane, class Plain>
-uint16_t BlendPixel565(uint32_t index, uint32_t count, uint16_t destination, uint16_t source, uint32_t alpha)
+[[gnu::always_inline]] inline uint16_t BlendPixel565(uint32_t index, uint32_t count, uint16_t destination,
+                                                     uint16_t source, uint32_t alpha)
 {
     if (FourLaneSteps && index < (count & ~3u))
         return Blend565FourLane(destination, source, FourLane::Of(alpha));
@@ -207,7 +212,8 @@ template <bool FourLaneSteps, class FourLane, class Plain, bool Fast = false, cl
 struct Blend565Rows
 {
     // Per-pixel alpha.
-    static void Run(uint8_t* destination, const uint8_t* source, const uint8_t* alpha, uint32_t count)
+    [[gnu::always_inline]] static void Run(uint8_t* destination, const uint8_t* source, const uint8_t* alpha,
+                                           uint32_t count)
     {
         uint32_t i = 0;
 #if defined(__SSE2__)

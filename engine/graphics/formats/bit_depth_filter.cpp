@@ -12,10 +12,12 @@
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/floyd_steinberg.h"
+#include "engine/graphics/formats/nearest_colour_map.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/graphics/formats/row_packing_565.h"
 #include "engine/graphics/images/run_length_stream.h"
 
 namespace {
@@ -105,12 +107,13 @@ bool ConvertRunLength(CFrame& frame, int32_t target)
     {
         if (target != 8 || !GamePalette.HasData())
             return false;
+        CNearestColourMap nearest(GamePalette, 1, 255);
         for (int32_t i = 0; i < 5; i++)
         {
             auto [block, rows] = stream(i);
             if (block)
-                NarrowStream(block, rows, width, height, true, [](const uint8_t* value, uint8_t* to) {
-                    *to = GamePalette.FindNearestPaletteIndex(value[2], value[1], value[0], 1, 255);
+                NarrowStream(block, rows, width, height, true, [&nearest](const uint8_t* value, uint8_t* to) {
+                    *to = nearest.Find(value[2], value[1], value[0]);
                     return 1u;
                 });
         }
@@ -157,9 +160,11 @@ bool ConvertFrameTo8(CFrame& frame, bool dither)
     if (!GamePalette.HasData() || (dither && !palette.Holds(CColorTable::PALETTE)))
         return false;
     if (!dither)
-        RewritePlain(frame, 1, [](Rgb c, uint8_t* to, const uint8_t*) {
-            *to = GamePalette.FindNearestPaletteIndex(c.red, c.green, c.blue, 1, 255);
-        });
+    {
+        CNearestColourMap nearest(GamePalette, 1, 255);
+        RewritePlain(frame, 1,
+                     [&nearest](Rgb c, uint8_t* to, const uint8_t*) { *to = nearest.Find(c.red, c.green, c.blue); });
+    }
     else
     {
         FloydSteinbergDither ditherer(frame.GetWidth(), 0.5f, &palette, &GamePalette);
@@ -177,8 +182,12 @@ bool ConvertFrameTo16(CFrame& frame, bool dither)
     if (bits != 24 && bits != 32)
         return false;
     if (!dither)
-        RewritePlain(frame, 2,
-                     [](Rgb c, uint8_t* to, const uint8_t*) { StoreWord(to, Pack565(c.red, c.green, c.blue)); });
+        for (int32_t y = 0; y < frame.GetHeight(); y++)
+        {
+            const size_t start = static_cast<size_t>(frame.GetRowOffsets()[y]);
+            PackRowTo565(frame.GetPixels() + start * static_cast<size_t>(bits / 8), bits / 8,
+                         frame.GetPixels() + start * 2, frame.GetWidth());
+        }
     else
     {
         FloydSteinbergDither ditherer(frame.GetWidth(), 0.5f, nullptr, nullptr);

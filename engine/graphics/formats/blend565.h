@@ -14,8 +14,11 @@
 //   red   = (W + (W >> 5)) >> 5,   W = cr x a5 + dr x (31 - a5) + 16
 //   green = (Y + (Y >> 6)) >> 10,  Y = 16 x (cg x a6 + dg x (63 - a6)) + 512
 // (blue as red). It rounds where the plain one floors, so the two differ.
+//
+// Both are forced inline: run kernels call them a pixel at a time on short
+// runs, where a call costs as much as the arithmetic.
 
-inline uint16_t Blend565(uint16_t destination, uint16_t colour, int32_t weight)
+[[gnu::always_inline]] inline uint16_t Blend565(uint16_t destination, uint16_t colour, int32_t weight)
 {
     const int32_t a6 = weight >> 2;
     const int32_t a5 = a6 >> 1;
@@ -28,7 +31,7 @@ inline uint16_t Blend565(uint16_t destination, uint16_t colour, int32_t weight)
     return static_cast<uint16_t>((red << 11) | (green << 5) | blue);
 }
 
-inline uint16_t Blend565FourLane(uint16_t destination, uint16_t colour, int32_t weight)
+[[gnu::always_inline]] inline uint16_t Blend565FourLane(uint16_t destination, uint16_t colour, int32_t weight)
 {
     const uint32_t a6 = static_cast<uint32_t>(weight) >> 2;
     const uint32_t a5 = a6 >> 1;

@@ -10,16 +10,6 @@ namespace {
 
 constexpr uint32_t s_KindSizes[8] = {0, 768, 256, 1024, 65536, 32768, 32768, 65536};
 
-// Squares of channel differences, weighted as the eye weighs green, red and
-// blue.
-uint32_t ColourDistance(int32_t red, int32_t green, int32_t blue, const uint8_t* entry)
-{
-    const uint32_t dr = static_cast<uint32_t>((red - entry[2]) * (red - entry[2]));
-    const uint32_t dg = static_cast<uint32_t>((green - entry[1]) * (green - entry[1]));
-    const uint32_t db = static_cast<uint32_t>((blue - entry[0]) * (blue - entry[0]));
-    return 59 * dg + 30 * dr + 11 * db;
-}
-
 uint8_t ToChannel(float value)
 {
     return static_cast<uint8_t>(static_cast<int32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f));

@@ -9,6 +9,20 @@
 //   palette indices; 5 an inverse palette indexed by a 5-5-5 word; 6 the
 //   same, filled on demand from the reference table (0 = not known yet);
 //   7 an inverse palette indexed by a 5-6-5 word.
+// Squares of channel differences, weighted as the eye weighs green, red and
+// blue: what a palette search finds the least of. entry is a palette's
+// blue, green, red bytes.
+constexpr uint32_t COLOUR_WEIGHT_RED = 30;
+constexpr uint32_t COLOUR_WEIGHT_GREEN = 59;
+constexpr uint32_t COLOUR_WEIGHT_BLUE = 11;
+inline uint32_t ColourDistance(int32_t red, int32_t green, int32_t blue, const uint8_t* entry)
+{
+    const uint32_t dr = static_cast<uint32_t>((red - entry[2]) * (red - entry[2]));
+    const uint32_t dg = static_cast<uint32_t>((green - entry[1]) * (green - entry[1]));
+    const uint32_t db = static_cast<uint32_t>((blue - entry[0]) * (blue - entry[0]));
+    return COLOUR_WEIGHT_GREEN * dg + COLOUR_WEIGHT_RED * dr + COLOUR_WEIGHT_BLUE * db;
+}
+
 class CColorTable
 {
 public:

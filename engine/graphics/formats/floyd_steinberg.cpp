@@ -16,7 +16,7 @@ FloydSteinbergDither::FloydSteinbergDither(int32_t width, float limit, const CCo
     , m_LimitSquared(limit * limit)
     , m_Retry(false)
     , m_pPalette(palette)
-    , m_pLookup(lookup)
+    , m_pNearest(lookup ? std::make_unique<CNearestColourMap>(*lookup, 1, 256) : nullptr)
 {
     for (std::vector<float>& ring : m_Errors)
         ring.assign(static_cast<size_t>(m_RingSize), 0.0f);
@@ -78,7 +78,7 @@ uint8_t FloydSteinbergDither::ChooseIndex(float red, float green, float blue)
     bool again;
     do
     {
-        index = m_pLookup->FindNearestPaletteIndex(level(0), level(1), level(2), 1, 256);
+        index = m_pNearest->Find(level(0), level(1), level(2));
         uint8_t r, g, b;
         m_pPalette->GetEntry(index, r, g, b);
         again = Diffuse(r * CHANNEL_SCALE, g * CHANNEL_SCALE, b * CHANNEL_SCALE);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "engine/graphics/formats/nearest_colour_map.h"
 
 class CColorTable;
 
@@ -40,7 +43,8 @@ private:
     float m_LimitSquared;
     bool m_Retry;
     const CColorTable* m_pPalette;
-    CColorTable* m_pLookup;
+    // The lookup's answers for entries 1 to 255, when there is a lookup.
+    std::unique_ptr<CNearestColourMap> m_pNearest;
 };
 
 // Takes one pixel (channels 0..1) and answers its red, green and blue

@@ -202,31 +202,30 @@ uint8_t* DecodeJpeg(CFile& file, int32_t& width, int32_t& height)
     if ((info.num_components != 1 && info.num_components != 3) ||
         !IsWithinImagePixelLimit(info.image_width, info.image_height))
         ERREXIT(&info, JERR_CONVERSION_NOTIMPL);
-    info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    // Colour pictures come out in the frame's byte order, straight into its
+    // rows; grey ones through a row of their own, each level widened.
+    const bool grey = info.num_components == 1;
+    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
     jpeg_start_decompress(&info);
     const uint32_t outWidth = info.output_width;
     const size_t rowBytes = size_t{outWidth} * 3;
     pixels = AllocatePixelBlock(rowBytes * info.output_height);
     if (pixels == nullptr)
         ERREXIT(&info, JERR_OUT_OF_MEMORY);
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               outWidth * static_cast<uint32_t>(info.output_components), 1);
+    JSAMPARRAY greyRow =
+        grey ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, outWidth, 1) : nullptr;
     while (info.output_scanline < info.output_height)
     {
-        jpeg_read_scanlines(&info, row, 1);
-        uint8_t* out = pixels + rowBytes * (info.output_scanline - 1);
-        const JSAMPLE* in = row[0];
-        for (uint32_t x = 0; x < outWidth; x++, out += 3)
+        uint8_t* out = pixels + rowBytes * info.output_scanline;
+        if (!grey)
         {
-            if (info.output_components == 1)
-                out[0] = out[1] = out[2] = in[x];
-            else
-            {
-                out[0] = in[x * 3 + 2];
-                out[1] = in[x * 3 + 1];
-                out[2] = in[x * 3];
-            }
+            JSAMPROW row = out;
+            jpeg_read_scanlines(&info, &row, 1);
+            continue;
         }
+        jpeg_read_scanlines(&info, greyRow, 1);
+        for (uint32_t x = 0; x < outWidth; x++, out += 3)
+            out[0] = out[1] = out[2] = greyRow[0][x];
     }
     width = static_cast<int32_t>(outWidth);
     height = static_cast<int32_t>(info.output_height);

@@ -12,6 +12,7 @@
 #include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/images/image_pixel_limit.h"
 #include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/row_packing_565.h"
 
 VP_IMPLEMENT_CLASS(CTGAFileIO, CFrameImageIO, 1.0f)
 
@@ -86,6 +87,8 @@ uint32_t DecodeTgaRleRow(uint8_t* out, const uint8_t* bytes, uint32_t at, uint32
 // One file row (3 or 4 bytes a pixel) into the frame's row at its depth.
 void ConvertRow(const uint8_t* from, uint32_t pixelBytes, uint8_t* to, int32_t bits, int32_t width)
 {
+    if (bits == 16)
+        return PackRowTo565(from, static_cast<int32_t>(pixelBytes), to, width);
     for (int32_t x = 0; x < width; x++, from += pixelBytes)
     {
         const bool black = from[0] == 0 && from[1] == 0 && from[2] == 0;
@@ -94,12 +97,6 @@ void ConvertRow(const uint8_t* from, uint32_t pixelBytes, uint8_t* to, int32_t b
         case 8:
             to[x] = black ? 0 : GamePalette.FindNearestPaletteIndex(from[2], from[1], from[0], 1, 256);
             break;
-        case 16:
-        {
-            const uint16_t word = Pack565(from[2], from[1], from[0]);
-            std::memcpy(to + x * 2, &word, 2);
-            break;
-        }
         case 24:
             std::memcpy(to + x * 3, from, 3);
             break;

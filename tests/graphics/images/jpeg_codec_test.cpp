@@ -17,6 +17,7 @@
 #include "engine/graphics/images/jpeg_codec.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "tests/support/frame_pixels.h"
+#include "tests/support/library_jpeg_decode.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/archive_test_folder.h"
 
@@ -77,6 +78,33 @@ TEST(JpegCodec, ColourRoundTripsClosely)
         for (int32_t c = 0; c < 3; c++)
             worst = std::max(worst, std::abs(out.pixels[i * 3 + static_cast<size_t>(2 - c)] - rgb[i * 3 + static_cast<size_t>(c)]));
     EXPECT_LE(worst, 8);
+}
+
+// A colour picture decodes to libjpeg's own values, blue first, on a width
+// that is no multiple of any step.
+TEST(JpegCodec, ColourDecodesToTheLibrarysValuesInBlueGreenRedOrder)
+{
+    const int32_t width = 61, height = 23;
+    Bytes rgb;
+    uint32_t seed = 7;
+    for (int32_t i = 0; i < width * height * 3; i++)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        rgb.push_back(static_cast<uint8_t>(i / 5 + (seed >> 28)));
+    }
+    const Bytes jpeg = Encode(rgb, width, height, true, 90);
+
+    Bytes library;
+    LibraryJpegDecode(jpeg, library);
+
+    Decoded decoded;
+    Decode(jpeg, decoded);
+    ASSERT_NE(decoded.pixels, nullptr);
+    ASSERT_EQ(decoded.width, width);
+    for (size_t i = 0; i < library.size(); i += 3)
+        ASSERT_TRUE(decoded.pixels[i] == library[i + 2] && decoded.pixels[i + 1] == library[i + 1] &&
+                    decoded.pixels[i + 2] == library[i])
+            << i / 3;
 }
 
 TEST(JpegCodec, GreyDecodesToEqualChannels)
