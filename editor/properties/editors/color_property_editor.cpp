@@ -4,6 +4,7 @@
 #include "editor/properties/property_window.h"
 #include "engine/core/color/color.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/strings/decimal_number.h"
 #include "engine/object/properties/scalars/color_property.h"
 #include "engine/ui/color_picker/color_picker_window.h"
 #include "engine/ui/controls/spin_box.h"
@@ -99,9 +100,9 @@ bool ColorPropertyEditor::OnControlEvent(CJWindow* source, int32_t code)
 
 void ColorPropertyEditor::StoreFromBoxes()
 {
-    const int32_t alpha = m_pBoxes[3] != nullptr ? m_pBoxes[3]->GetTextAsInt() : OPAQUE;
+    auto channel = [this](uint32_t index) { return ParseDecimalInt(m_pBoxes[index]->GetText().GetText(), nullptr); };
     CColor colour;
-    colour.SetRGBA(m_pBoxes[0]->GetTextAsInt(), m_pBoxes[1]->GetTextAsInt(), m_pBoxes[2]->GetTextAsInt(), alpha);
+    colour.SetRGBA(channel(0), channel(1), channel(2), m_pBoxes[3] != nullptr ? channel(3) : OPAQUE);
     GetColor() = colour;
 }
 

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "engine/core/strings/decimal_number.h"
 #include "engine/object/properties/scalars/point_property.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
@@ -26,7 +27,7 @@ Coordinate ReadCoordinate(const CJSpinBox* box)
     if constexpr (std::is_floating_point_v<Coordinate>)
         return box->GetTextAsFloat();
     else
-        return box->GetTextAsInt();
+        return ParseDecimalInt(box->GetText().GetText(), nullptr);
 }
 
 template <typename Kind>
