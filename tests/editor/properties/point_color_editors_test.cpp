@@ -103,9 +103,7 @@ protected:
     template <typename Editor>
     Editor* EditorOf(const char* name)
     {
-        PropertyEditor* editor = EditorNamed(m_pWindow, name);
-        EXPECT_NE(editor, nullptr) << name;
-        return static_cast<Editor*>(editor);
+        return TypedEditorNamed<Editor>(m_pWindow, name);
     }
 
     ColorPropertyEditor* Colour(const char* name) { return EditorOf<ColorPropertyEditor>(name); }
@@ -317,11 +315,23 @@ TEST_F(PointColorEditors, ThePickersColourReachesTheBoxesSoTheNextBoxChangeKeeps
     EXPECT_EQ(Shown(tint->GetBlueBox()), "3");
 }
 
-TEST_F(PointColorEditors, AnOpenPickerGoesWithTheWindow)
+TEST_F(PointColorEditors, AnOpenPickerGoesWithItsWindowClosedOrRebuilt)
 {
     ColorPropertyEditor* glow = Colour("Glow");
     ClickAt(glow->GetSpot(), 11, 11);
     CWindowWeakPointer<ColorPickerWindow> picker(glow->GetPicker());
+    ASSERT_NE(picker.Get(), nullptr);
+    {
+        CDeferredDestroyScope scope;
+        glow->ReopenWindow();
+    }
+    EXPECT_EQ(picker.Get(), nullptr);
+    m_pWindow = GetOpenPropertyWindow();
+    ASSERT_NE(m_pWindow, nullptr);
+    EXPECT_EQ(Colour("Glow")->GetPicker(), nullptr);
+
+    ClickAt(Colour("Glow")->GetSpot(), 11, 11);
+    picker.Set(Colour("Glow")->GetPicker());
     ASSERT_NE(picker.Get(), nullptr);
     Close();
     EXPECT_EQ(picker.Get(), nullptr);
