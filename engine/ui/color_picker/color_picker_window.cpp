@@ -55,6 +55,9 @@ ColorPickerWindow::ColorPickerWindow(CJWindow* parent)
     m_pHueLabel->SetJustification(JUSTIFY_LEFT);
     MoveTo(OPENING_RIGHT_EDGE - GetWidth(), 0);
     LoadPlacement("ColorPickerWindow", false);
+    // A picker closed through its close box is stored hidden (it hides
+    // while its deletion waits): the next one opens shown all the same.
+    Show(true, false);
 }
 
 void ColorPickerWindow::SetTarget(CColor* target)

@@ -333,6 +333,7 @@ TEST_F(PointColorEditors, AnOpenPickerGoesWithItsWindowClosedOrRebuilt)
     ClickAt(Colour("Glow")->GetSpot(), 11, 11);
     picker.Set(Colour("Glow")->GetPicker());
     ASSERT_NE(picker.Get(), nullptr);
+    EXPECT_TRUE(picker->IsVisible());
     Close();
     EXPECT_EQ(picker.Get(), nullptr);
     EXPECT_EQ(Text(m_Object.m_Glow), "1,2,3,24");

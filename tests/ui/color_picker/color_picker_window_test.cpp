@@ -214,3 +214,17 @@ TEST_F(ColorPickerTest, TheParentHearsEachPickAndTheClose)
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(parent->GetFrontChild(), nullptr);
 }
+
+TEST_F(ColorPickerTest, APickerOpenedAfterOneWasClosedIsShownAndPicks)
+{
+    ColorPickerWindow* first = Open(&m_Target);
+    const CRect& closeBox = first->GetCloseBox()->GetScreenRect();
+    m_pTree->Press(0, closeBox.left + 2, closeBox.top + 2);
+    m_pTree->Release(0, closeBox.left + 2, closeBox.top + 2);
+    ASSERT_EQ(m_pTree->Root().GetFrontChild(), nullptr);
+
+    ColorPickerWindow* second = Open(&m_Target);
+    EXPECT_TRUE(second->IsVisible());
+    DragAt(second, 0, 64);
+    EXPECT_EQ(Text(m_Target), "191,63,63,255");
+}
