@@ -1,12 +1,16 @@
 #include "editor/properties/editors/scalar_editor_factory.h"
 
 #include "editor/properties/editors/check_box_property_editor.h"
+#include "editor/properties/editors/color_property_editor.h"
 #include "editor/properties/editors/named_number_editor.h"
+#include "editor/properties/editors/point_property_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
 #include "engine/object/properties/scalars/bool_property.h"
+#include "engine/object/properties/scalars/color_property.h"
 #include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/scalars/int64_property.h"
 #include "engine/object/properties/scalars/int_property.h"
+#include "engine/object/properties/scalars/point_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
 
 PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* property, const Property* groupProperty,
@@ -33,6 +37,14 @@ PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* pr
     case PropertyEditorKind::BitFlag:
         return new CheckBoxPropertyEditor<BitFlagProperty>(static_cast<const BitFlagProperty*>(property), groupProperty,
                                                            window, object);
+    case PropertyEditorKind::Point:
+        return new PointPropertyEditor<PointProperty>(static_cast<const PointProperty*>(property), groupProperty,
+                                                      window, object);
+    case PropertyEditorKind::FloatPoint:
+        return new PointPropertyEditor<FloatPointProperty>(static_cast<const FloatPointProperty*>(property),
+                                                           groupProperty, window, object);
+    case PropertyEditorKind::Color:
+        return new ColorPropertyEditor(static_cast<const ColorProperty*>(property), groupProperty, window, object);
     }
     return nullptr;
 }

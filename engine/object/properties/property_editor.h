@@ -18,6 +18,9 @@ enum class PropertyEditorKind
     Int64,
     Bool,
     BitFlag,
+    Point,
+    FloatPoint,
+    Color,
 };
 
 // The base of the controls a property makes in the property window: one

@@ -16,6 +16,8 @@ enum CursorEntry : int32_t
     CURSOR_ARROW = 0,
     CURSOR_TEXT = 1,
     CURSOR_SET_X = 2,
+    CURSOR_SET_XY = 4,
+    CURSOR_MOVING = 6,
     CURSOR_CAN_MOVE_X = 7,
     CURSOR_MOVING_X = 8,
     CURSOR_CAN_MOVE_Y = 9,

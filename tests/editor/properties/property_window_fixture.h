@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -63,6 +65,14 @@ protected:
             if (std::string(window->GetEditor(i)->GetProperty()->GetName()) == name)
                 return window->GetEditor(i);
         return nullptr;
+    }
+
+    template <typename Editor>
+    static Editor* TypedEditorNamed(CPropertyWindow* window, const char* name)
+    {
+        PropertyEditor* editor = EditorNamed(window, name);
+        EXPECT_NE(editor, nullptr) << name;
+        return static_cast<Editor*>(editor);
     }
 
     static CJWindow* ControlOf(PropertyEditor* editor) { return NextTabStopAfter(editor->GetLabelWindow()); }

@@ -114,9 +114,7 @@ protected:
     template <typename Editor>
     Editor* EditorOf(const char* name)
     {
-        PropertyEditor* editor = EditorNamed(m_pWindow, name);
-        EXPECT_NE(editor, nullptr) << name;
-        return static_cast<Editor*>(editor);
+        return TypedEditorNamed<Editor>(m_pWindow, name);
     }
 
     // A control's command, as the toolkit delivers it.

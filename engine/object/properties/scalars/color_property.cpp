@@ -2,6 +2,7 @@
 
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/object_stream.h"
+#include "engine/object/properties/property_editor.h"
 
 ColorProperty::ColorProperty(const char* fullName, CPropertyMember<CColor> member, int32_t editorMode, int32_t red,
                              int32_t green, int32_t blue, int32_t alpha)
@@ -105,4 +106,10 @@ bool ColorProperty::ReadBinary(void* object, CObjectStream& stream) const
     stream.Read(bytes, m_HasAlpha ? 4 : 3);
     ValueAt<CColor>(object).SetRGBA(bytes[2], bytes[1], bytes[0], bytes[3]);
     return true;
+}
+
+void ColorProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                 const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::Color, this, groupProperty, window, object, label);
 }

@@ -31,6 +31,8 @@ public:
     void FromText(void* object, const char* text, CObjectStream* stream) const override;
     void WriteBinary(const void* object, CObjectStream& stream) const override;
     bool ReadBinary(void* object, CObjectStream& stream) const override;
+    void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                      const char* label) const override;
 
 private:
     CColor m_Default;

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/object_stream.h"
+#include "engine/object/properties/property_editor.h"
 
 namespace
 {
@@ -158,4 +159,16 @@ bool FloatPointProperty::ReadBinary(void* object, CObjectStream& stream) const
     stream.ReadFloat(point.y);
     Store(object, point);
     return true;
+}
+
+void PointProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                 const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::Point, this, groupProperty, window, object, label);
+}
+
+void FloatPointProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                      const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::FloatPoint, this, groupProperty, window, object, label);
 }

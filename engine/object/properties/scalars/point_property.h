@@ -14,6 +14,7 @@ template <typename TPoint>
 class PointPropertyBase : public Property
 {
 public:
+    using Point = TPoint;
     using Setter = void (*)(void* object, const TPoint& point);
 
     bool HasSingleLineValue() const override;
@@ -21,13 +22,13 @@ public:
     void SetDefault(void* object) const override;
     bool IsDefault(const void* object) const override;
 
-protected:
-    PointPropertyBase(const char* fullName, CPropertyMember<TPoint> member, int32_t editorMode,
-                      const TPoint& defaultPoint, Setter setter);
-
     // A value loaded, copied or edited goes through the setter when there is
     // one.
     void Store(void* object, const TPoint& point) const;
+
+protected:
+    PointPropertyBase(const char* fullName, CPropertyMember<TPoint> member, int32_t editorMode,
+                      const TPoint& defaultPoint, Setter setter);
 
     TPoint m_Default;
     Setter m_pSetter;
@@ -49,6 +50,8 @@ public:
     void FromText(void* object, const char* text, CObjectStream* stream) const override;
     void WriteBinary(const void* object, CObjectStream& stream) const override;
     bool ReadBinary(void* object, CObjectStream& stream) const override;
+    void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                      const char* label) const override;
 };
 
 // A point of two floats, written "x,y" with six decimals each.
@@ -64,4 +67,6 @@ public:
     void FromText(void* object, const char* text, CObjectStream* stream) const override;
     void WriteBinary(const void* object, CObjectStream& stream) const override;
     bool ReadBinary(void* object, CObjectStream& stream) const override;
+    void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                      const char* label) const override;
 };

@@ -1,0 +1,143 @@
+#include "editor/properties/editors/color_property_editor.h"
+
+#include "editor/properties/editors/color_spot.h"
+#include "editor/properties/property_window.h"
+#include "engine/core/color/color.h"
+#include "engine/core/localization/localized_string.h"
+#include "engine/core/strings/decimal_number.h"
+#include "engine/object/properties/scalars/color_property.h"
+#include "engine/ui/color_picker/color_picker_window.h"
+#include "engine/ui/controls/spin_box.h"
+#include "engine/ui/controls/static_text.h"
+
+namespace {
+CLocalizedString s_RedLabel("R:", "Red");
+CLocalizedString s_GreenLabel("G:", "Green");
+CLocalizedString s_BlueLabel("B:", "Blue");
+CLocalizedString s_AlphaLabel("A:", "Alpha");
+
+constexpr int32_t PLACE_CENTRED = 6;
+constexpr int32_t RIGHT_OF_PREVIOUS = 14;
+const char* const CHANNEL_SAMPLE = "255";
+constexpr int32_t OPAQUE = 255;
+} // namespace
+
+ColorPropertyEditor::ColorPropertyEditor(const ColorProperty* property, const Property* groupProperty,
+                                         CPropertyWindow* window, void* object)
+    : PropertyEditor(property, groupProperty, window, object)
+    , m_pTypedProperty(property)
+{
+}
+
+ColorPropertyEditor::~ColorPropertyEditor()
+{
+    ColorPickerWindow* picker = m_Picker.Get();
+    if (picker == nullptr)
+        return;
+    picker->SetTarget(nullptr);
+    picker->Destroy();
+}
+
+ColorPickerWindow* ColorPropertyEditor::GetPicker() const
+{
+    return m_Picker.Get();
+}
+
+CColor& ColorPropertyEditor::GetColor() const
+{
+    return m_pTypedProperty->ValueAt<CColor>(GetObject());
+}
+
+void ColorPropertyEditor::CreateControl(bool enabled)
+{
+    CJWindow* page = GetPageClient();
+    if (page == nullptr)
+        return;
+    const CLocalizedString* labels[CHANNELS] = {&s_RedLabel, &s_GreenLabel, &s_BlueLabel, &s_AlphaLabel};
+    const uint32_t shown = m_pTypedProperty->HasAlpha() ? CHANNELS : CHANNELS - 1;
+    for (uint32_t i = 0; i < shown; i++)
+    {
+        page->AddChild(new CJStaticText(page, labels[i]->GetText()), RIGHT_OF_PREVIOUS);
+        m_pBoxes[i] = new CJSpinBox(page, "", CHANNEL_SAMPLE);
+        page->AddChild(m_pBoxes[i], RIGHT_OF_PREVIOUS);
+    }
+    m_pSpot = new CColorSpot(page, &GetColor());
+    page->AddChild(m_pSpot, RIGHT_OF_PREVIOUS);
+    SetEnabled(enabled);
+    Refresh();
+}
+
+bool ColorPropertyEditor::IsOwnBox(const CJWindow* source) const
+{
+    for (CJSpinBox* box : m_pBoxes)
+        if (box != nullptr && box == source)
+            return true;
+    return false;
+}
+
+bool ColorPropertyEditor::OnControlEvent(CJWindow* source, int32_t code)
+{
+    if (source == nullptr || m_pSpot == nullptr)
+        return false;
+    if (code == 1 && IsOwnBox(source))
+    {
+        StoreFromBoxes();
+        return true;
+    }
+    if (code == 0 && source == m_pSpot)
+    {
+        if (m_pSpot->IsEnabled() && m_Picker.Get() == nullptr)
+            OpenPicker();
+        return true;
+    }
+    if (code == 1 && source == m_Picker.Get())
+    {
+        Refresh();
+        return true;
+    }
+    return false;
+}
+
+void ColorPropertyEditor::StoreFromBoxes()
+{
+    auto channel = [this](uint32_t index) { return ParseDecimalInt(m_pBoxes[index]->GetText().GetText(), nullptr); };
+    CColor colour;
+    colour.SetRGBA(channel(0), channel(1), channel(2), m_pBoxes[3] != nullptr ? channel(3) : OPAQUE);
+    GetColor() = colour;
+}
+
+void ColorPropertyEditor::OpenPicker()
+{
+    CPropertyWindow* window = GetWindow();
+    ColorPickerWindow* picker = new ColorPickerWindow(window);
+    picker->SetModal(true);
+    window->AddChildFront(picker, PLACE_CENTRED);
+    picker->SetTarget(&GetColor());
+    m_Picker.Set(picker);
+}
+
+bool ColorPropertyEditor::IsClipboardEnabled() const
+{
+    return true;
+}
+
+void ColorPropertyEditor::SetEnabled(bool enabled)
+{
+    for (CJSpinBox* box : m_pBoxes)
+        if (box != nullptr)
+            box->SetEnabled(enabled);
+    if (m_pSpot != nullptr)
+        m_pSpot->SetEnabled(enabled);
+}
+
+void ColorPropertyEditor::Refresh()
+{
+    if (m_pSpot == nullptr)
+        return;
+    const CColor& colour = GetColor();
+    m_pBoxes[0]->SetTextInt(colour.m_Red24);
+    m_pBoxes[1]->SetTextInt(colour.m_Green24);
+    m_pBoxes[2]->SetTextInt(colour.m_Blue24);
+    if (m_pBoxes[3] != nullptr)
+        m_pBoxes[3]->SetTextInt(colour.m_Alpha);
+}
