@@ -2,7 +2,9 @@
 
 #include "editor/properties/editors/check_box_property_editor.h"
 #include "editor/properties/editors/named_number_editor.h"
+#include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/scalars/int64_property.h"
@@ -33,6 +35,9 @@ PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* pr
     case PropertyEditorKind::BitFlag:
         return new CheckBoxPropertyEditor<BitFlagProperty>(static_cast<const BitFlagProperty*>(property), groupProperty,
                                                            window, object);
+    case PropertyEditorKind::ObjectReference:
+        return new CObjectReferenceEditor(static_cast<const ListItemProperty*>(property), groupProperty, window,
+                                          object);
     }
     return nullptr;
 }

@@ -18,6 +18,7 @@ enum class PropertyEditorKind
     Int64,
     Bool,
     BitFlag,
+    ObjectReference,
 };
 
 // The base of the controls a property makes in the property window: one
