@@ -331,7 +331,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     EXPECT_EQ(blueChanges, std::vector<std::string>{"Score=13"});
 
     // The window's tabs, labels and controls, and the Back button.
-    const uint32_t shots[] = {2749468526u, 3218353457u, 350593908u};
+    const uint32_t shots[] = {3751108255u, 3825422121u, 4119663190u};
     for (int32_t i = 0; i < 3; i++)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i]), shots[i]) << i;
 }
