@@ -18,6 +18,7 @@
 #include "engine/core/program/executable_command.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/editor/properties/property_window_fixture.h"
+#include "tests/editor/properties/reference_captions.h"
 #include "tests/support/browser_lists.h"
 
 // References into registered test lists, edited in the property window:
@@ -131,15 +132,6 @@ protected:
     CReferrer m_Referrer;
 };
 
-std::string Captions(const CObjectReferenceEditor* editor)
-{
-    std::string out;
-    for (const CJButton* button : {editor->GetEditButton(), editor->GetActionButton(), editor->GetBrowseButton(),
-                                   editor->GetNewButton()})
-        if (button != nullptr)
-            out += (out.empty() ? "" : " ") + std::string(button->GetText().GetText());
-    return out;
-}
 } // namespace
 
 TEST_F(ObjectReferenceEditors, TheListDecidesTheButtons)
@@ -164,7 +156,7 @@ TEST_F(ObjectReferenceEditors, TheListDecidesTheButtons)
         Open(&m_Referrer);
         CObjectReferenceEditor* editor = EditorOf("Picture");
         ASSERT_NE(editor, nullptr) << row.buttons;
-        EXPECT_EQ(Captions(editor), row.buttons);
+        EXPECT_EQ(ReferenceButtonCaptions(editor), row.buttons);
         EXPECT_EQ(editor->GetDropDown()->GetParent(), GetOpenPropertyWindow()->GetPageClient(editor));
         Close();
     }
