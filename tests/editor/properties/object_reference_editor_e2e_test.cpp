@@ -24,6 +24,7 @@
 #include "tests/support/game_session_driver.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/sanitized_build.h"
 #include "tests/support/scoped_temp_folder.h"
 
 // The reference editors over the game's own lists, in the real program with
@@ -33,6 +34,13 @@
 namespace {
 constexpr uint32_t kLeft = 1;
 constexpr int32_t kEscapeScan = 1;
+#ifdef VP_SANITIZED_BUILD
+constexpr uint32_t kFirstWriteMicroseconds = 500000;
+constexpr int32_t kKills = 4;
+#else
+constexpr uint32_t kFirstWriteMicroseconds = 20000;
+constexpr int32_t kKills = 10;
+#endif
 
 CPoint CentreOf(const CJWindow* window)
 {
@@ -160,12 +168,12 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
 
     // The same creation, killed at random points: each new style's file is
     // missing or whole. The child needs some milliseconds to write its
-    // first file.
+    // first file, many more under the sanitizers.
     CClassInfo* chosenClass = created->GetClassInfo();
     const std::filesystem::path folder = std::filesystem::path(m_Session.Folder()) / createdFile;
     std::mt19937 random(7);
-    std::uniform_int_distribution<uint32_t> delay(20000, 120000);
-    for (int32_t kill = 0; kill < 10; kill++)
+    std::uniform_int_distribution<uint32_t> delay(kFirstWriteMicroseconds, 6 * kFirstWriteMicroseconds);
+    for (int32_t kill = 0; kill < kKills; kill++)
     {
         ASSERT_TRUE(KillWhileSaving(
             [&](uint32_t round) {
