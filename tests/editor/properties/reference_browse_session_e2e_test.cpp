@@ -15,11 +15,14 @@
 
 namespace {
 const char* const kRoundFile = "Data/Resources/Rounds/Standard/Round 01.Vantrell";
+// Read before any test runs: a session an earlier test of this program
+// started sets the fake clock's variable too, long after the start.
+const bool s_FakeClockFromStart = IsFakeClockFromStart();
 } // namespace
 
 TEST(ReferenceBrowseSession, BrowseSelectStoresTheStyleAndTheRoundKeepsIt)
 {
-    if (!IsFakeClockFromStart())
+    if (!s_FakeClockFromStart)
     {
         EXPECT_EQ(RunCurrentTestOnTheFakeClock(), 0);
         return;
