@@ -15,7 +15,6 @@ constinit CEditorHooks s_EditorHooks = {
     [](CObject*, CObject*) {},
     [](CPropertyWindow*, CObject*) {},
     [](CObject*) {},
-    [](const Property*, const Property*, CPropertyWindow*, void*) -> PropertyEditor* { return nullptr; },
     [](PropertyEditorKind, const Property*, const Property*, CPropertyWindow*, void*) -> PropertyEditor* {
         return nullptr;
     },

@@ -40,9 +40,6 @@ struct CEditorHooks
     // The window's history must forget an object before it is deleted.
     void (*ForgetObjectInPropertyHistory)(CObject* object);
 
-    // The chooser editor of list-item properties.
-    PropertyEditor* (*CreateObjectReferenceEditor)(const Property* property, const Property* groupProperty,
-                                                   CPropertyWindow* window, void* object);
     // The editor of a kind that lives with the toolkit, above the object
     // model; the kind hands it to AddLabelledField. Null when none is made.
     PropertyEditor* (*CreatePropertyEditor)(PropertyEditorKind kind, const Property* property,

@@ -3,8 +3,10 @@
 #include "editor/properties/editors/check_box_property_editor.h"
 #include "editor/properties/editors/color_property_editor.h"
 #include "editor/properties/editors/named_number_editor.h"
+#include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/editors/point_property_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/scalars/color_property.h"
 #include "engine/object/properties/scalars/float_property.h"
@@ -45,6 +47,9 @@ PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* pr
                                                            groupProperty, window, object);
     case PropertyEditorKind::Color:
         return new ColorPropertyEditor(static_cast<const ColorProperty*>(property), groupProperty, window, object);
+    case PropertyEditorKind::ObjectReference:
+        return new CObjectReferenceEditor(static_cast<const ListItemProperty*>(property), groupProperty, window,
+                                          object);
     }
     return nullptr;
 }

@@ -21,6 +21,7 @@ enum class PropertyEditorKind
     Point,
     FloatPoint,
     Color,
+    ObjectReference,
 };
 
 // The base of the controls a property makes in the property window: one

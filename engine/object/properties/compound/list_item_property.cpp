@@ -2,7 +2,7 @@
 
 #include "engine/core/lists/virtual_array.h"
 #include "engine/object/current_file_scope.h"
-#include "engine/object/editor_hooks.h"
+#include "engine/object/properties/property_editor.h"
 #include "engine/object/object_stream.h"
 #include "engine/object/properties/property_reading.h"
 #include "engine/object/reference_visitor.h"
@@ -82,10 +82,7 @@ int32_t ListItemProperty::ResolveDefault(const void* object) const
 void ListItemProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
                                     const char* label) const
 {
-    const CEditorHooks& hooks = GetEditorHooks();
-    PropertyEditor* editor = hooks.CreateObjectReferenceEditor(this, groupProperty, window, object);
-    if (editor != nullptr)
-        hooks.AddLabelledField(window, editor, label);
+    AddPropertyEditorOfKind(PropertyEditorKind::ObjectReference, this, groupProperty, window, object, label);
 }
 
 bool ListItemProperty::HasSingleLineValue() const

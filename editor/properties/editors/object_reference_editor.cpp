@@ -1,0 +1,265 @@
+#include "editor/properties/editors/object_reference_editor.h"
+
+#include "editor/browsers/image_browser.h"
+#include "editor/browsers/registry_list_choice.h"
+#include "editor/properties/property_window.h"
+#include "engine/core/lists/list_folder_tree.h"
+#include "engine/core/lists/list_registry.h"
+#include "engine/core/localization/localized_string.h"
+#include "engine/object/libraries/new_object_request.h"
+#include "engine/object/properties/compound/list_item_property.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/tree/command_callback.h"
+#include "engine/ui/tree/member_command.h"
+
+namespace {
+CLocalizedString s_Edit("Edit", "Property window: open the referenced item's own properties");
+CLocalizedString s_Browse("Browse", "Property window: choose the referenced item among pictures");
+CLocalizedString s_New("New", "Property window: create a new item and refer to it");
+CLocalizedString s_Select("Select", "Browser opened from a reference: choose the selected item");
+CLocalizedString s_BrowserCaption("%s Browser", "The list's name, as in \"BrickStyleSheet Browser\"");
+constexpr int32_t kRightOfPrevious = 14;
+constexpr int32_t kKeepOwnRect = 0;
+constexpr int32_t kCentred = 6;
+
+// Whether the list can be browsed as pictures: a folder tree and a
+// registered thumbnail maker.
+CListRegistryEntry* FindBrowsableEntry(VirtualArray* list)
+{
+    if (list == nullptr || list->GetFolderTree() == nullptr)
+        return nullptr;
+    CListRegistryEntry* entry = GetListRegistry().FindEntry(list);
+    return entry != nullptr && entry->referenceFactory != nullptr ? entry : nullptr;
+}
+} // namespace
+
+// The confirm command of the browser a reference editor opened; the browser
+// owns it. It carries the editor's "Select" while both live, and tells the
+// editor when the browser goes.
+class CReferenceBrowserLink : public CCommandCallback
+{
+public:
+    explicit CReferenceBrowserLink(CObjectReferenceEditor* editor)
+        : m_pEditor(editor)
+    {
+    }
+
+    ~CReferenceBrowserLink() override
+    {
+        if (m_pEditor != nullptr)
+            m_pEditor->ForgetBrowser();
+    }
+
+    void Execute() override
+    {
+        if (m_pEditor != nullptr)
+            m_pEditor->OnBrowserConfirmed();
+    }
+
+    void Detach() { m_pEditor = nullptr; }
+
+private:
+    CObjectReferenceEditor* m_pEditor;
+};
+
+CObjectReferenceEditor::CObjectReferenceEditor(const ListItemProperty* property, const Property* groupProperty,
+                                               CPropertyWindow* window, void* object)
+    : PropertyEditor(property, groupProperty, window, object)
+    , m_pListProperty(property)
+    , m_ReopenOnChange(property->GetReopenOption())
+    , m_OfferEdit(property->GetEditButton())
+    , m_OfferNew(property->GetNewButton())
+{
+}
+
+CObjectReferenceEditor::~CObjectReferenceEditor()
+{
+    if (m_pBrowserLink != nullptr)
+        m_pBrowserLink->Detach();
+    delete m_pNewItemRequest;
+}
+
+VirtualArray* CObjectReferenceEditor::GetList() const
+{
+    return m_pListProperty->GetList(GetObject());
+}
+
+int32_t CObjectReferenceEditor::GetCurrentIndex() const
+{
+    return m_pListProperty->ValueAt<int32_t>(GetObject());
+}
+
+CJButton* CObjectReferenceEditor::AddButton(CJWindow* page, const CString& caption, bool enabled)
+{
+    CJButton* button = new CJButton(page, caption);
+    button->SetEnabled(enabled);
+    page->AddChild(button, kRightOfPrevious);
+    return button;
+}
+
+void CObjectReferenceEditor::CreateControl(bool enabled)
+{
+    CJWindow* page = GetPageClient();
+    VirtualArray* list = GetList();
+    if (page == nullptr || list == nullptr)
+        return;
+    if (CListFolderTree* tree = list->GetFolderTree())
+        m_pDropDown = new CJDropDown(page, tree, kDropDownWidthUnits, nullptr);
+    else
+        m_pDropDown = new CJDropDown(page, list, kDropDownWidthUnits, nullptr);
+    if (m_pListProperty->GetChooserWidth() != -1)
+    {
+        CRect rect = m_pDropDown->GetRect();
+        rect.right = rect.left + m_pListProperty->GetChooserWidth();
+        m_pDropDown->SetRect(rect);
+    }
+    m_pDropDown->SelectItem(GetCurrentIndex(), false);
+    m_pDropDown->SetEnabled(enabled);
+    m_pDropDown->SetEnterConfirms(m_ReopenOnChange);
+    page->AddChild(m_pDropDown, kRightOfPrevious);
+
+    if (list->HoldsObjects() && m_OfferEdit)
+        m_pEditButton = AddButton(page, s_Edit.GetText(), true);
+    if (list->HasItemAction())
+        m_pActionButton = AddButton(page, CString(list->GetItemActionCaption()), true);
+    if (FindBrowsableEntry(list) != nullptr)
+        m_pBrowseButton = AddButton(page, s_Browse.GetText(), enabled);
+    delete m_pNewItemRequest;
+    m_pNewItemRequest = list->CreateNewItemChooser();
+    if (m_pNewItemRequest != nullptr && m_OfferNew)
+        m_pNewButton = AddButton(page, s_New.GetText(), enabled);
+}
+
+void CObjectReferenceEditor::ChooseIndex(int32_t index)
+{
+    VirtualArray* list = GetList();
+    if (index < 0 || static_cast<uint32_t>(index) >= list->GetCount() || index == GetCurrentIndex())
+        return;
+    m_pListProperty->Store(GetObject(), index);
+    list->ActivateItem(static_cast<uint32_t>(index));
+}
+
+bool CObjectReferenceEditor::OnControlEvent(CJWindow* source, int32_t code)
+{
+    if (source == nullptr)
+        return false;
+    if (source == m_pDropDown && code == 1)
+    {
+        ChooseIndex(m_pDropDown->GetSelectedId());
+        return true;
+    }
+    if (source == m_pDropDown && code == 0)
+    {
+        // The window goes with this editor: nothing may touch it afterwards.
+        if (m_ReopenOnChange)
+            ReopenWindow();
+        return true;
+    }
+    if (code != 0)
+        return false;
+    VirtualArray* list = GetList();
+    const int32_t current = GetCurrentIndex();
+    const bool currentInList = current >= 0 && static_cast<uint32_t>(current) < list->GetCount();
+    if (source == m_pEditButton)
+    {
+        if (currentInList)
+        {
+            CObject* item = list->GetItem(static_cast<uint32_t>(current));
+            OpenObjectProperties(item, item);
+        }
+        return true;
+    }
+    if (source == m_pBrowseButton)
+    {
+        OpenBrowser();
+        return true;
+    }
+    if (source == m_pActionButton)
+    {
+        if (currentInList)
+            list->DoItemAction(static_cast<uint32_t>(current));
+        return true;
+    }
+    if (source == m_pNewButton)
+    {
+        AskForNewItem();
+        return true;
+    }
+    return false;
+}
+
+void CObjectReferenceEditor::OpenBrowser()
+{
+    VirtualArray* list = GetList();
+    CListRegistryEntry* entry = FindBrowsableEntry(list);
+    CJWindow* page = GetPageClient();
+    if (entry == nullptr || page == nullptr)
+        return;
+    CString caption;
+    caption.Format(s_BrowserCaption.GetText().GetText(), entry->listName.GetText());
+    if (m_pBrowserLink != nullptr)
+        m_pBrowserLink->Detach();
+    m_pBrowserLink = new CReferenceBrowserLink(this);
+    CImageBrowser* browser = new CImageBrowser(page, caption, 0, s_Select.GetText().GetText(), m_pBrowserLink, list);
+    browser->SelectItem(GetCurrentIndex());
+    page->GetRootWindow()->OpenModalWindow(browser, kKeepOwnRect);
+    m_pOpenBrowser = browser;
+}
+
+void CObjectReferenceEditor::OnBrowserConfirmed()
+{
+    const int32_t chosen = m_pOpenBrowser != nullptr ? m_pOpenBrowser->GetSelectedItem() : -1;
+    // The browser closes itself after this command; the link stays only to
+    // be told when it goes.
+    m_pOpenBrowser = nullptr;
+    if (m_pDropDown != nullptr)
+        m_pDropDown->SelectItem(chosen, false);
+}
+
+void CObjectReferenceEditor::ForgetBrowser()
+{
+    m_pOpenBrowser = nullptr;
+    m_pBrowserLink = nullptr;
+}
+
+void CObjectReferenceEditor::AskForNewItem()
+{
+    CJWindow* page = GetPageClient();
+    if (m_pNewItemRequest == nullptr || page == nullptr || m_pDropDown == nullptr)
+        return;
+    AimNewItemRequest(m_pNewItemRequest, m_pDropDown->GetDisplay(), GetList());
+    m_pNewItemRequest->SetCallback(new CMemberCommand([this] { AddNewItem(); }));
+    if (CFileNameDialog* dialog = m_pNewItemRequest->OpenDialog(page))
+        page->GetRootWindow()->OpenModalWindow(dialog, kCentred);
+}
+
+void CObjectReferenceEditor::AddNewItem()
+{
+    VirtualArray* list = GetList();
+    const int32_t index = list->AddFromRequest(m_pNewItemRequest);
+    if (index < 0 || static_cast<uint32_t>(index) >= list->GetCount())
+        return;
+    m_pDropDown->Refresh();
+    m_pDropDown->SelectItem(index, true);
+    m_pListProperty->Store(GetObject(), index);
+    // Opening the item replaces this editor's window: nothing after it.
+    if (list->HoldsObjects())
+        OpenObjectProperties(list->GetItem(static_cast<uint32_t>(index)),
+                             list->GetItemIndirect(static_cast<uint32_t>(index)));
+}
+
+void CObjectReferenceEditor::SetEnabled(bool enabled)
+{
+    if (m_pDropDown != nullptr)
+        m_pDropDown->SetEnabled(enabled);
+    if (m_pBrowseButton != nullptr)
+        m_pBrowseButton->SetEnabled(enabled);
+}
+
+void CObjectReferenceEditor::Refresh()
+{
+    if (m_pDropDown != nullptr)
+        m_pDropDown->SelectItem(GetCurrentIndex(), true);
+}

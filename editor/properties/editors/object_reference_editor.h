@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/object/properties/property_editor.h"
+
+class CImageBrowser;
+class CJButton;
+class CJDropDown;
+class CNewObjectRequest;
+class CReferenceBrowserLink;
+class ListItemProperty;
+class VirtualArray;
+
+// The editor of a reference into a named list: a drop-down of the list's
+// items (a tree of its folders when it has them) and, as the list allows,
+// "Edit" (the item's own properties), the list's item action ("Play"),
+// "Browse" (a modal image browser that chooses the item) and "New" (a new
+// item named in the file-name dialog, chosen and opened at once).
+//
+// The browser outlives the editor when the window is rebuilt behind it:
+// the two are linked through the browser's confirm command, and whichever
+// goes first cuts the link, so a late "Select" stores nothing.
+class CObjectReferenceEditor : public PropertyEditor
+{
+public:
+    // Drop-down width when the property gives none.
+    static constexpr int32_t kDropDownWidthUnits = 75;
+
+    CObjectReferenceEditor(const ListItemProperty* property, const Property* groupProperty, CPropertyWindow* window,
+                           void* object);
+    ~CObjectReferenceEditor() override;
+
+    void CreateControl(bool enabled) override;
+    bool OnControlEvent(CJWindow* source, int32_t code) override;
+    // The drop-down and "Browse" choose; "Edit" and the item action only
+    // look at the item, so a read-only window keeps them.
+    void SetEnabled(bool enabled) override;
+    void Refresh() override;
+
+    CJDropDown* GetDropDown() const { return m_pDropDown; }
+    CJButton* GetEditButton() const { return m_pEditButton; }
+    CJButton* GetActionButton() const { return m_pActionButton; }
+    CJButton* GetNewButton() const { return m_pNewButton; }
+    CJButton* GetBrowseButton() const { return m_pBrowseButton; }
+    CImageBrowser* GetOpenBrowser() const { return m_pOpenBrowser; }
+    CNewObjectRequest* GetNewItemRequest() const { return m_pNewItemRequest; }
+
+    // The browser's "Select": its chosen item becomes the value.
+    void OnBrowserConfirmed();
+    // The browser went: nothing to confirm or cut any more.
+    void ForgetBrowser();
+    // The file-name dialog of "New" was confirmed.
+    void AddNewItem();
+
+private:
+    VirtualArray* GetList() const;
+    int32_t GetCurrentIndex() const;
+    // A chosen index inside the list and new: stored, and the list hears
+    // of the choice (a sound plays).
+    void ChooseIndex(int32_t index);
+    void OpenBrowser();
+    void AskForNewItem();
+    CJButton* AddButton(CJWindow* page, const CString& caption, bool enabled);
+
+    const ListItemProperty* m_pListProperty;
+    CJDropDown* m_pDropDown = nullptr;
+    CJButton* m_pEditButton = nullptr;
+    CJButton* m_pActionButton = nullptr;
+    CJButton* m_pNewButton = nullptr;
+    CJButton* m_pBrowseButton = nullptr;
+    CImageBrowser* m_pOpenBrowser = nullptr;
+    CReferenceBrowserLink* m_pBrowserLink = nullptr; // owned by the browser
+    bool m_ReopenOnChange;
+    bool m_OfferEdit;
+    bool m_OfferNew;
+    CNewObjectRequest* m_pNewItemRequest = nullptr;
+};

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "editor/properties/editors/object_reference_editor.h"
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/object/class_info.h"
+#include "engine/object/libraries/new_object_request.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/round/playfield.h"
+#include "tests/editor/properties/reference_captions.h"
+#include "tests/support/editor_session.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/killed_saves.h"
+#include "tests/support/message_box_capture.h"
+#include "tests/support/sanitized_build.h"
+#include "tests/support/scoped_temp_folder.h"
+
+// The reference editors over the game's own lists, in the real program with
+// the level editor open over round 1 of the standard set, whose first brick
+// is a Normal brick of the style "Common/Blue".
+
+namespace {
+constexpr uint32_t kLeft = 1;
+constexpr int32_t kEscapeScan = 1;
+#ifdef VP_SANITIZED_BUILD
+constexpr uint32_t kFirstWriteMicroseconds = 500000;
+constexpr int32_t kKills = 4;
+#else
+constexpr uint32_t kFirstWriteMicroseconds = 20000;
+constexpr int32_t kKills = 10;
+#endif
+
+CPoint CentreOf(const CJWindow* window)
+{
+    const CRect& rect = window->GetScreenRect();
+    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+CObjectReferenceEditor* ReferenceEditor(CObject* object, const char* property)
+{
+    return dynamic_cast<CObjectReferenceEditor*>(
+        FindOpenPropertyEditor(object, object->GetClassInfo()->FindProperty(property), 0));
+}
+
+std::string FileOf(CObject* object)
+{
+    CString path;
+    EXPECT_TRUE(GetObjectFileName(object, path));
+    return std::string("Data/") + path.GetText();
+}
+
+class ReferenceEditorSession : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        StartEditorAtRoundOne(m_Session, ReadFixtureFile("autopilot/editor_session.txt"));
+        m_pBrick = GetPlayfield()->GetCurrentRound()->GetBrick(0);
+        m_pBlue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
+        ASSERT_NE(m_pBlue, nullptr);
+        ASSERT_EQ(m_pBrick->m_StyleSheet, GetBrickStyleSheetLibrary().Find("Common/Blue", -1));
+    }
+
+    void TearDown() override
+    {
+        m_Session.ShutDown();
+        EXPECT_TRUE(m_Boxes.Boxes().empty());
+    }
+
+    void OpenBrick()
+    {
+        OpenObjectProperties(m_pBrick, GetEditedRoundSaveObject());
+        RunPasses(m_Session, 2);
+        ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    }
+
+    ScopedMessageBoxCapture m_Boxes;
+    CGameSessionDriver m_Session;
+    CBrickBase* m_pBrick = nullptr;
+    CBrickStyleSheet* m_pBlue = nullptr;
+};
+} // namespace
+
+TEST_F(ReferenceEditorSession, EachGameListOffersItsOwnButtons)
+{
+    struct Case
+    {
+        bool onStyle;
+        const char* property;
+        const char* buttons;
+    };
+    const Case cases[] = {
+        {false, "Style Sheet", "Edit Browse New"},
+        {true, "Destroyed Sound", "Play"},
+        {true, "Editor Button Sequence", "Edit Browse"},
+    };
+    for (const Case& row : cases)
+    {
+        CObject* object = row.onStyle ? static_cast<CObject*>(m_pBlue) : m_pBrick;
+        OpenObjectProperties(object, row.onStyle ? static_cast<CObject*>(m_pBlue) : GetEditedRoundSaveObject());
+        RunPasses(m_Session, 2);
+        CObjectReferenceEditor* editor = ReferenceEditor(object, row.property);
+        ASSERT_NE(editor, nullptr) << row.property;
+        EXPECT_EQ(ReferenceButtonCaptions(editor), row.buttons) << row.property;
+    }
+}
+
+TEST_F(ReferenceEditorSession, EditOpensTheStyleAndItsCloseSavesTheStyleFile)
+{
+    OpenBrick();
+    CObjectReferenceEditor* style = ReferenceEditor(m_pBrick, "Style Sheet");
+    ASSERT_NE(style, nullptr);
+    GetOpenPropertyWindow()->ShowEditor(style);
+    RunPasses(m_Session, 1);
+    ClickAt(m_Session, CentreOf(style->GetEditButton()), kLeft);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetObject(), m_pBlue);
+    EXPECT_EQ(window->GetFileContext(), m_pBlue);
+
+    // An edit made in the style's window reaches the style's own file.
+    m_pBlue->m_Score = 37;
+    Tap(m_Session, 0, kEscapeScan);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    EXPECT_NE(m_Session.ReadFile(FileOf(m_pBlue)).find("Score=37"), std::string::npos);
+}
+
+TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWholeOne)
+{
+    OpenBrick();
+    CObjectReferenceEditor* style = ReferenceEditor(m_pBrick, "Style Sheet");
+    ASSERT_NE(style, nullptr);
+    GetOpenPropertyWindow()->ShowEditor(style);
+    RunPasses(m_Session, 1);
+    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeft);
+    auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsModal());
+    EXPECT_STREQ(dialog->GetText().GetText(), "Create new BrickStyleSheet");
+    // Beside the current item, in its folder.
+    EXPECT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "Common");
+    dialog->GetLocationBox()->SetText("Arena");
+    dialog->GetNameBox()->SetText("Violet");
+    ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeft);
+
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+    const int32_t violet = styles.Find("Arena/Violet", -1);
+    ASSERT_GE(violet, 0);
+    EXPECT_EQ(m_pBrick->m_StyleSheet, violet);
+    CObject* created = styles.GetItemObject(static_cast<uint32_t>(violet));
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), created);
+    const std::string createdFile = FileOf(created);
+    const std::string whole = m_Session.ReadFile(createdFile);
+    ASSERT_FALSE(whole.empty());
+
+    // The same creation, killed at random points: each new style's file is
+    // missing or whole. The child needs some milliseconds to write its
+    // first file, many more under the sanitizers.
+    CClassInfo* chosenClass = created->GetClassInfo();
+    const std::filesystem::path folder = std::filesystem::path(m_Session.Folder()) / createdFile;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<uint32_t> delay(kFirstWriteMicroseconds, 6 * kFirstWriteMicroseconds);
+    for (int32_t kill = 0; kill < kKills; kill++)
+    {
+        ASSERT_TRUE(KillWhileSaving(
+            [&](uint32_t round) {
+                CNewObjectRequest* request = styles.CreateNewItemChooser();
+                request->m_pChosenClass = chosenClass;
+                request->m_Result = ("Arena/Killed " + std::to_string(kill) + " " + std::to_string(round) +
+                                     request->m_Extension.GetText())
+                                        .c_str();
+                styles.AddFromRequest(request);
+                delete request;
+            },
+            delay(random)));
+    }
+    int32_t written = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.parent_path()))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Killed ", 0) != 0 || entry.path().extension() != folder.extension())
+            continue;
+        written++;
+        EXPECT_EQ(m_Session.ReadFile(createdFile.substr(0, createdFile.rfind('/') + 1) + name), whole) << name;
+    }
+    EXPECT_GT(written, 0);
+}
