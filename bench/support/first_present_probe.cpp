@@ -54,6 +54,19 @@ bool AnyByteSet(const void* pixels, size_t size)
     return false;
 }
 
+// The colour bytes of four-byte pixels with an unused top byte (which the
+// game sets, so even a black frame has bytes set).
+bool AnyColourSet(const void* pixels, size_t size)
+{
+    const auto* words = static_cast<const uint32_t*>(pixels);
+    for (size_t i = 0; i < size / 4; i++)
+    {
+        if ((words[i] & 0x00FFFFFFu) != 0)
+            return true;
+    }
+    return false;
+}
+
 // The rows of the texture the game has locked, looked at when it unlocks.
 SDL_Texture* s_LockedTexture = nullptr;
 void* s_LockedPixels = nullptr;
@@ -72,7 +85,7 @@ int TextureHeight(SDL_Texture* texture)
 } // namespace
 
 // The game hands a frame over either whole ("pitch" bytes a row) or by
-// writing into the locked texture; both are looked at.
+// widening it into a locked texture of four-byte pixels; both are looked at.
 extern "C" int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch)
 {
     using Update = int (*)(SDL_Texture*, const SDL_Rect*, const void*, int);
@@ -100,7 +113,7 @@ extern "C" void SDL_UnlockTexture(SDL_Texture* texture)
     if (texture == s_LockedTexture && s_LockedPixels != nullptr && s_LockedPitch > 0)
     {
         s_PictureUploaded = s_PictureUploaded ||
-                            AnyByteSet(s_LockedPixels, static_cast<size_t>(s_LockedPitch) * TextureHeight(texture));
+                            AnyColourSet(s_LockedPixels, static_cast<size_t>(s_LockedPitch) * TextureHeight(texture));
     }
     s_LockedTexture = nullptr;
     if (unlock != nullptr)
