@@ -89,6 +89,24 @@ TEST(DurableSave, FlushesTheFileThenTheFolder)
     EXPECT_EQ(s_Syncs[1].target, "new");
 }
 
+// A file the program can make again is moved into place whole, but the save
+// does not wait for the disk.
+TEST(DurableSave, ARebuildableFileReplacesTheTargetWithoutAFlush)
+{
+    ScopedTempFolder temp;
+    temp.WriteFile("Cache/Walk.seq16", "old");
+    s_Target = temp.Path() + "Cache/Walk.seq16";
+    s_Syncs.clear();
+    const FileSyncCall previous = SetFileSyncCall(&RecordingSync);
+    const bool saved = SaveFileDurably(s_Target, "new", 3, false, SaveFlush::kRebuildable);
+    SetFileSyncCall(previous);
+
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(s_Syncs.empty());
+    EXPECT_EQ(temp.ReadFile("Cache/Walk.seq16"), "new");
+    EXPECT_EQ(EntriesOf(temp.Path() + "Cache"), std::set<std::string>{"Walk.seq16"});
+}
+
 // A save killed at any point leaves the old bytes or the new ones, and at
 // most the one temporary file the next save replaces.
 TEST(DurableSave, AKilledSaveLeavesOldOrNewBytesNeverATornFile)
