@@ -27,3 +27,7 @@ target_link_libraries(first_present_probe PRIVATE ${CMAKE_DL_LIBS})
 
 # The demo benchmark plays the generated content, made in its process.
 target_link_libraries(demo_bench PRIVATE vp_content_items)
+
+# The cold-round benchmark plays the program through a script the tests
+# keep among their fixtures.
+target_compile_definitions(cold_round_bench PRIVATE VP_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")

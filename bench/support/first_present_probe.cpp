@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,29 +43,81 @@ Function Next(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+bool AnyByteSet(const void* pixels, size_t size)
+{
+    const auto* bytes = static_cast<const uint8_t*>(pixels);
+    for (size_t i = 0; i < size; i++)
+    {
+        if (bytes[i] != 0)
+            return true;
+    }
+    return false;
+}
+
+// The colour bytes of four-byte pixels with an unused top byte (which the
+// game sets, so even a black frame has bytes set).
+bool AnyColourSet(const void* pixels, size_t size)
+{
+    const auto* words = static_cast<const uint32_t*>(pixels);
+    for (size_t i = 0; i < size / 4; i++)
+    {
+        if ((words[i] & 0x00FFFFFFu) != 0)
+            return true;
+    }
+    return false;
+}
+
+// The rows of the texture the game has locked, looked at when it unlocks.
+SDL_Texture* s_LockedTexture = nullptr;
+void* s_LockedPixels = nullptr;
+int s_LockedPitch = 0;
+
+int TextureHeight(SDL_Texture* texture)
+{
+    using Query = int (*)(SDL_Texture*, uint32_t*, int*, int*, int*);
+    static const Query query = Next<Query>("SDL_QueryTexture");
+    int height = 0;
+    if (query == nullptr || query(texture, nullptr, nullptr, nullptr, &height) != 0)
+        return 0;
+    return height;
+}
+
 } // namespace
 
-// The game uploads each frame whole, its rows "pitch" bytes apart.
+// The game hands a frame over either whole ("pitch" bytes a row) or by
+// widening it into a locked texture of four-byte pixels; both are looked at.
 extern "C" int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch)
 {
     using Update = int (*)(SDL_Texture*, const SDL_Rect*, const void*, int);
     static const Update update = Next<Update>("SDL_UpdateTexture");
-    int height = 0;
-    using Query = int (*)(SDL_Texture*, uint32_t*, int*, int*, int*);
-    static const Query query = Next<Query>("SDL_QueryTexture");
-    if (query != nullptr && query(texture, nullptr, nullptr, nullptr, &height) == 0 && pixels != nullptr)
-    {
-        const auto* bytes = static_cast<const uint8_t*>(pixels);
-        for (size_t i = 0, end = static_cast<size_t>(pitch) * static_cast<size_t>(height); i < end; i++)
-        {
-            if (bytes[i] != 0)
-            {
-                s_PictureUploaded = true;
-                break;
-            }
-        }
-    }
+    if (pixels != nullptr && pitch > 0)
+        s_PictureUploaded = s_PictureUploaded || AnyByteSet(pixels, static_cast<size_t>(pitch) * TextureHeight(texture));
     return update != nullptr ? update(texture, rect, pixels, pitch) : -1;
+}
+
+extern "C" int SDL_LockTexture(SDL_Texture* texture, const SDL_Rect* rect, void** pixels, int* pitch)
+{
+    using Lock = int (*)(SDL_Texture*, const SDL_Rect*, void**, int*);
+    static const Lock lock = Next<Lock>("SDL_LockTexture");
+    const int result = lock != nullptr ? lock(texture, rect, pixels, pitch) : -1;
+    s_LockedTexture = result == 0 && rect == nullptr ? texture : nullptr;
+    s_LockedPixels = result == 0 ? *pixels : nullptr;
+    s_LockedPitch = result == 0 ? *pitch : 0;
+    return result;
+}
+
+extern "C" void SDL_UnlockTexture(SDL_Texture* texture)
+{
+    using Unlock = void (*)(SDL_Texture*);
+    static const Unlock unlock = Next<Unlock>("SDL_UnlockTexture");
+    if (texture == s_LockedTexture && s_LockedPixels != nullptr && s_LockedPitch > 0)
+    {
+        s_PictureUploaded = s_PictureUploaded ||
+                            AnyColourSet(s_LockedPixels, static_cast<size_t>(s_LockedPitch) * TextureHeight(texture));
+    }
+    s_LockedTexture = nullptr;
+    if (unlock != nullptr)
+        unlock(texture);
 }
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer)

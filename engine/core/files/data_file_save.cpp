@@ -26,7 +26,8 @@ bool StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, u
 {
     if (IsAbsoluteDataName(fileName))
         flags |= OPEN_NAME_UNCHANGED;
-    flags &= ~OPEN_COMPRESSED;
+    const SaveFlush flush = (flags & OPEN_REBUILDABLE) != 0 ? SaveFlush::kRebuildable : SaveFlush::kToDisk;
+    flags &= ~(OPEN_COMPRESSED | OPEN_REBUILDABLE);
     if (WritesInPlace(fileName, flags))
     {
         CFile file;
@@ -45,5 +46,5 @@ bool StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, u
         if (!folder.IsEmpty() && !FileExists(folder.GetText()))
             CreateFolderPath(folder.GetText());
     }
-    return SaveFileDurably(target.GetText(), bytes, size, (flags & OPEN_CLEAR_READ_ONLY) != 0);
+    return SaveFileDurably(target.GetText(), bytes, size, (flags & OPEN_CLEAR_READ_ONLY) != 0, flush);
 }

@@ -8,5 +8,6 @@
 // over it, so a failure leaves the old file as it was. Archive members,
 // members appended to an archive and memory files are written in place.
 // OPEN_CREATE_FOLDERS makes the target's folders; OPEN_CLEAR_READ_ONLY
-// lets a read-only target be replaced.
+// lets a read-only target be replaced; OPEN_REBUILDABLE moves a loose file
+// into place whole without waiting for the disk.
 bool StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size);

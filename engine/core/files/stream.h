@@ -24,6 +24,10 @@ constexpr uint32_t OPEN_WHOLE_FILE = 0x0200;
 constexpr uint32_t OPEN_COMPRESSED = 0x0800;
 constexpr uint32_t OPEN_CLEAR_READ_ONLY = 0x1000;
 constexpr uint32_t OPEN_APPEND = 0x2000;  // with OPEN_WRITE ("ab")
+// StoreDataFile only: the file is made again from others whenever it is
+// missing or unreadable (a compiled cache), so its save is not waited onto
+// the disk.
+constexpr uint32_t OPEN_REBUILDABLE = 0x4000;
 // Data files name 0x0400 as well; it means nothing and is ignored.
 
 // A byte stream: a C runtime file, a memory block, an archive member or an

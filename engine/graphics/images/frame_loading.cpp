@@ -59,7 +59,7 @@ bool WriteCache(CFrame& frame, const CString& cache, uint32_t flags)
         return false;
     const uint32_t size = memory.GetSize();
     memory.Seek(0);
-    return StoreDataFile(cache.GetText(), flags | OPEN_CREATE_FOLDERS, memory.Map(size), size);
+    return StoreDataFile(cache.GetText(), flags | OPEN_CREATE_FOLDERS | OPEN_REBUILDABLE, memory.Map(size), size);
 }
 
 CString ObjectFilePath(const char* folder, const char* name)

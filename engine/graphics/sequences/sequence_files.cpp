@@ -258,7 +258,8 @@ bool CSequence::WriteCache(const char* cachePath)
     WriteBinary(stream);
     const uint32_t size = stream.GetSize();
     uint8_t* bytes = stream.GetBuffer();
-    const bool stored = StoreDataFile(cachePath, OPEN_CREATE | OPEN_WRITE | OPEN_CREATE_FOLDERS, bytes, size);
+    const bool stored =
+        StoreDataFile(cachePath, OPEN_CREATE | OPEN_WRITE | OPEN_CREATE_FOLDERS | OPEN_REBUILDABLE, bytes, size);
     std::free(bytes);
     return stored;
 }

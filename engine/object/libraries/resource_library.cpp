@@ -614,6 +614,15 @@ void CObjectLibrary::LoadAll()
         GetItemObject(i);
 }
 
+namespace {
+uint64_t s_ItemReads = 0;
+} // namespace
+
+uint64_t GetLibraryItemReadCount()
+{
+    return s_ItemReads;
+}
+
 void CObjectLibrary::LoadItem(uint32_t index)
 {
     if (index >= m_Items.GetCount())
@@ -622,6 +631,7 @@ void CObjectLibrary::LoadItem(uint32_t index)
     if (item->m_pObject != nullptr || item->m_Loading)
         return;
     item->m_Loading = true;
+    s_ItemReads++;
 
     CString path;
     GetItemPathWithoutExtension(*item, path);

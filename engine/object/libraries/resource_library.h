@@ -28,6 +28,12 @@ struct CResourceLibraryItem
     CResourceUsage m_Usage;
 };
 
+// How many item files the libraries have read since the start. Reading one
+// (and building its cache when missing) is the costly work a frame does
+// when it meets an item for the first time; the count shows where it
+// happened.
+uint64_t GetLibraryItemReadCount();
+
 // The catalogue of one kind of data file: the objects of one item class (or
 // of classes derived from it), one object file per item. A library lists its
 // folder, loose files and mounted archives alike, on its first use, names

@@ -49,9 +49,10 @@ static bool WriteAll(int descriptor, const void* bytes, size_t size)
     return true;
 }
 
-// Writes and flushes the temporary file; false leaves none behind.
+// Writes (and, unless told otherwise, flushes) the temporary file; false
+// leaves none behind.
 static bool WriteTemporary(const std::string& temporary, const void* bytes, size_t size, const struct stat* old,
-                           bool makeWritable)
+                           bool makeWritable, SaveFlush flush)
 {
     // What a killed save left may even be read-only; it is ours to remove.
     unlink(temporary.c_str());
@@ -61,7 +62,7 @@ static bool WriteTemporary(const std::string& temporary, const void* bytes, size
     bool written = WriteAll(descriptor, bytes, size);
     if (written && old != nullptr)
         written = fchmod(descriptor, (old->st_mode & 07777) | (makeWritable ? S_IWUSR : 0)) == 0;
-    written = written && s_SyncFile(descriptor) == 0;
+    written = written && (flush == SaveFlush::kRebuildable || s_SyncFile(descriptor) == 0);
     written = close(descriptor) == 0 && written;
     if (!written)
         unlink(temporary.c_str());
@@ -79,7 +80,8 @@ static void SyncFolder(const std::string& folder)
     close(descriptor);
 }
 
-bool SaveSystemFileDurably(const std::string& systemPath, const void* bytes, size_t size, bool makeWritable)
+bool SaveSystemFileDurably(const std::string& systemPath, const void* bytes, size_t size, bool makeWritable,
+                           SaveFlush flush)
 {
     const std::string folder = SystemFolderOf(systemPath);
     const std::string folderPath = folder.empty() ? std::string(".") : folder;
@@ -91,19 +93,20 @@ bool SaveSystemFileDurably(const std::string& systemPath, const void* bytes, siz
         return false;
 
     const std::string temporary = GetSaveTemporaryPath(systemPath);
-    if (!WriteTemporary(temporary, bytes, size, exists ? &old : nullptr, makeWritable))
+    if (!WriteTemporary(temporary, bytes, size, exists ? &old : nullptr, makeWritable, flush))
         return false;
     if (std::rename(temporary.c_str(), systemPath.c_str()) != 0)
     {
         unlink(temporary.c_str());
         return false;
     }
-    SyncFolder(folderPath);
+    if (flush == SaveFlush::kToDisk)
+        SyncFolder(folderPath);
     ForgetFolderListing(folder);
     return true;
 }
 
-bool SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable)
+bool SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable, SaveFlush flush)
 {
-    return SaveSystemFileDurably(ResolveSystemPath(name), bytes, size, makeWritable);
+    return SaveSystemFileDurably(ResolveSystemPath(name), bytes, size, makeWritable, flush);
 }

@@ -22,10 +22,23 @@
 // for it to be made writable, and then only the new file is writable (the
 // old one's mode is never touched, so a failed save leaves it as it was).
 
+// Whether a save waits for its bytes to reach the disk (steps 2 and 4). A
+// file the program makes again from others whenever it is missing or
+// unreadable (a compiled cache) is still moved into place whole, so no
+// reader meets it half-written, but is not waited for: a power cut may lose
+// it, and the next start rebuilds it. The wait is what a player felt, two
+// disk flushes for every cache built while a round was playing.
+enum class SaveFlush
+{
+    kToDisk,
+    kRebuildable,
+};
+
 // Saves the bytes under an engine name (any letter case, either separator).
 // The new file keeps the old one's permissions. False when nothing changed
 // on disk (refused, or failed before the rename).
-bool SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable);
+bool SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable,
+                     SaveFlush flush = SaveFlush::kToDisk);
 
 // The call that flushes a descriptor to the disk (fsync); tests put a
 // counting stand-in here. Answers the call it replaces.

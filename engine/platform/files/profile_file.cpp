@@ -315,8 +315,13 @@ bool WriteProfileString(const std::string& file, const std::string& section, con
         std::error_code ignored;
         std::filesystem::create_directories(GetConfigFolder(), ignored);
     }
+    const std::string before = contents.exists ? JoinLines(contents.lines) : std::string();
     SetKeyInLines(&contents.lines, Trim(section), Trim(key), value);
     const std::string bytes = JoinLines(contents.lines);
+    // The program writes the same settings at every start; rewriting a file
+    // that already holds them would wait on the disk for nothing.
+    if (contents.exists && bytes == before)
+        return true;
     // Settings are the player's own: a file left read-only (copied from a
     // CD, say) is written as a writable one rather than silently ignored.
     return SaveSystemFileDurably(systemPath, bytes.data(), bytes.size(), true);

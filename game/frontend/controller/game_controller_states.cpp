@@ -6,6 +6,7 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/frontend/controller/controller_rules.h"
 #include "game/frontend/menus/main_menu.h"
+#include "game/frontend/tutorial/tutorial_display_options.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
 
@@ -67,6 +68,8 @@ bool CGameController::StartNewGame(uint32_t difficulty, int32_t startingRound)
     // a closed menu: the state and the screen change only once it has.
     if (!m_pPlayfield->NewGame(startingRound, static_cast<int32_t>(difficulty), false, false, false, false))
         return false;
+    // Read now, not on the frame of the game's first hint.
+    GetTutorialDisplayOptions();
     // The game takes the keys: a menu left open would catch them.
     CloseMainMenu();
     m_State = STATE_PLAYING;

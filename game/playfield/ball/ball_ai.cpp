@@ -82,6 +82,17 @@ float BallBounceIncrease(uint32_t difficulty)
     return increases[difficulty < 4 ? difficulty : 1];
 }
 
+namespace {
+const char* const kBallSequence = "Ball";
+const char* const kSmallBallSequence = "Small Ball";
+} // namespace
+
+void CBallAI::LoadSequences()
+{
+    NamedSequenceOrFail(kBallSequence);
+    NamedSequenceOrFail(kSmallBallSequence);
+}
+
 void CBallAI::Launch(CGameSprite* sprite, const CBallAI* plugInsToCopy, bool small)
 {
     m_Loose = false;
@@ -95,7 +106,7 @@ void CBallAI::Launch(CGameSprite* sprite, const CBallAI* plugInsToCopy, bool sma
     m_SpeedChangeLeft = 0;
     m_SpeedChangeFactor = 1.0f;
     sprite->m_Damping = 1.0f;
-    sprite->AddPart(NamedSequenceOrFail("Ball"));
+    sprite->AddPart(NamedSequenceOrFail(kBallSequence));
     if (plugInsToCopy != nullptr)
         for (CBallPlugIn* plugIn : plugInsToCopy->m_PlugIns)
             AddPlugIn(static_cast<CBallPlugIn*>(plugIn->CreateSameClass()));
@@ -302,7 +313,7 @@ void CBallAI::ApplySize()
 {
     CSpritePart* part = m_pSprite->GetPart(0);
     part->SetProgress(0.0);
-    part->SetSequence(NamedSequenceOrFail(m_Small ? "Small Ball" : "Ball"));
+    part->SetSequence(NamedSequenceOrFail(m_Small ? kSmallBallSequence : kBallSequence));
     for (CBallPlugIn* plugIn : m_PlugIns)
         plugIn->OnBallSizeChanged();
 }

@@ -46,6 +46,9 @@ public:
     // Binds the behaviour to a ball sprite without parts yet; copies of the
     // given ball's plug-ins join it. The velocity is the caller's.
     void Launch(CGameSprite* sprite, const CBallAI* plugInsToCopy, bool small);
+    // Reads the sequences a ball shows, so that the frame that first shows
+    // one does not.
+    static void LoadSequences();
     void BroadcastMessage(CMessage& message);
 
     // True when the hit damaged or destroyed the brick or dissolves it, and

@@ -250,6 +250,7 @@ public:
 private:
     CBrickLayout* FetchRound(int32_t round, bool standAlone) const;
     void ResetRoundFields();
+    void LoadWhatTheRoundDraws(CBrickLayout& layout) const;
     void RunRoundComplete();
     void TestRoundCleared();
     void EnterGameOver();

@@ -82,6 +82,20 @@ void CPlayfield::ResetRoundFields()
     m_RingsThisRound = 0;
 }
 
+// Everything the round and the brick layer refer to (brick kinds, their
+// sequences and effects, the background, the power-ups), the ball and the
+// ship's thrusters are read now, and any missing cache built, instead of on
+// the frame that first draws them: on a cold cache those frames took
+// several times their share.
+void CPlayfield::LoadWhatTheRoundDraws(CBrickLayout& layout) const
+{
+    layout.PreloadReferences();
+    if (m_pBrickLayer != nullptr)
+        m_pBrickLayer->PreloadReferences();
+    CBallAI::LoadSequences();
+    CPlayerShipAI::LoadThrusterGenerator();
+}
+
 bool CPlayfield::StartRound(int32_t round, bool standAlone)
 {
     CBrickLayout* layout = FetchRound(round, standAlone);
@@ -89,6 +103,7 @@ bool CPlayfield::StartRound(int32_t round, bool standAlone)
         return false;
     ResetRoundFields();
     SetRoundRef(round, standAlone);
+    LoadWhatTheRoundDraws(*layout);
     for (CSpriteList* list : {m_pBallsInPlay, m_pLooseBalls, m_pFallingPowerUps, m_pShots, m_pBricks,
                               m_pBackgroundSprites, m_pBackEffects, m_pFrontEffects})
         list->DeleteAll();

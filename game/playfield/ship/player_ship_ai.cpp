@@ -266,6 +266,15 @@ void CPlayerShipAI::AnimateShield(CSprite* sprite)
 
 // A thruster shows while it plays once; the faster the ship moves its way,
 // the more and the wider its sparks.
+// -1 without any generator.
+static int32_t ThrusterGeneratorIndex()
+{
+    ParticleGeneratorList& generators = GetParticleGeneratorList();
+    if (generators.GetCount() == 0)
+        return -1;
+    return generators.FindOrFail("Ship Thruster", 0);
+}
+
 void CPlayerShipAI::BurstFromThruster(int32_t partIndex, float x, float sizeA, float countFactor, float direction)
 {
     CSpritePart* part = m_pShip->GetPart(partIndex);
@@ -273,17 +282,23 @@ void CPlayerShipAI::BurstFromThruster(int32_t partIndex, float x, float sizeA, f
         return;
     if (part->AdvanceOnce())
         part->m_Flags &= ~PART_VISIBLE;
-    ParticleGeneratorList& generators = GetParticleGeneratorList();
-    if (generators.GetCount() == 0)
+    const int32_t index = ThrusterGeneratorIndex();
+    if (index < 0)
         return;
-    const int32_t index = generators.FindOrFail("Ship Thruster", 0);
-    CParticleGeneratorInfo* generator = generators.Get(static_cast<uint32_t>(index));
+    CParticleGeneratorInfo* generator = GetParticleGeneratorList().Get(static_cast<uint32_t>(index));
     const uint32_t count = generator->m_Particles;
     generator->m_Particles = static_cast<uint32_t>(std::max(0.0f, std::nearbyint(static_cast<float>(count) * countFactor)));
     CPlayfield* playfield = GetPlayfield();
     playfield->SpawnSparksInList(Vector2{x, m_pShip->m_Position.y + THRUSTER_BELOW}, sizeA, THRUSTER_SIZE_B, direction,
                                  index, playfield->m_pBackEffects);
     generator->m_Particles = count;
+}
+
+void CPlayerShipAI::LoadThrusterGenerator()
+{
+    const int32_t index = ThrusterGeneratorIndex();
+    if (index >= 0)
+        GetParticleGeneratorList().Get(static_cast<uint32_t>(index));
 }
 
 void CPlayerShipAI::Reset(CSprite*, bool keepBall)

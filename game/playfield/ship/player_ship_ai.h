@@ -35,6 +35,9 @@ public:
     // Without keep ball the held ball is let go of (not launched) and the
     // shield and tilt settle; catching, shield size and accessory always go.
     void Reset(CSprite* shipSprite, bool keepBall);
+    // Reads the particle generator of the thrusters, so that the frame of
+    // the first burst does not.
+    static void LoadThrusterGenerator();
     void GrowShield();
     void ShrinkShield();
     // Answers whether the ship caught balls before.

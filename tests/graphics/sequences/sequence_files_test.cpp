@@ -20,6 +20,7 @@
 #include "engine/graphics/sequences/sequence_strip.h"
 #include "engine/object/object_files.h"
 #include "engine/object/object_stream.h"
+#include "engine/platform/files/durable_save.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/sequence_data_folder.h"
 #include "tests/support/sequence_fixtures.h"
@@ -411,6 +412,37 @@ TEST_F(SequenceFiles, CompressedModeStampsTheCacheWithTheStripsTime)
     ASSERT_TRUE(second.LoadSequence("Resources", "Walk", nullptr));
     EXPECT_EQ(FrameWidths(second), FrameWidths(first));
     EXPECT_FALSE(DataFileExists("Resources/-Walk/Properties.txt"));
+}
+
+int s_SyncCount = 0;
+int CountingSync(int)
+{
+    s_SyncCount++;
+    return 0;
+}
+
+// A cache is made again from its strip whenever it is missing, so the game
+// does not wait on the disk for it: writing it mid-round stalled frames.
+TEST_F(SequenceFiles, ACacheRebuiltFromItsStripIsNotWaitedOntoTheDisk)
+{
+    SetCompressedStorageMode(true);
+    WriteSourceImage("Resources/-Walk/a.tga", 4, 3);
+    CSequence built;
+    ASSERT_TRUE(built.LoadSequence("Resources", "Walk", nullptr));
+    std::filesystem::remove_all(Absolute("Data/Resources/-Walk"));
+    std::filesystem::remove(Absolute("Data/Cache/Resources/-Walk.seq16"));
+
+    s_SyncCount = 0;
+    const FileSyncCall previous = SetFileSyncCall(&CountingSync);
+    CSequence rebuilt;
+    const bool loaded = rebuilt.LoadSequence("Resources", "Walk", nullptr);
+    SetFileSyncCall(previous);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(s_SyncCount, 0);
+    EXPECT_EQ(FrameWidths(rebuilt), FrameWidths(built));
+    CSequence fromCache;
+    EXPECT_TRUE(fromCache.LoadCache("Resources", "Walk"));
+    EXPECT_EQ(FrameWidths(fromCache), FrameWidths(built));
 }
 
 TEST_F(SequenceFiles, ArchivedCacheIsUsedWithoutATimeTest)

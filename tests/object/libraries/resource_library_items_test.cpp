@@ -53,6 +53,19 @@ TEST_F(ResourceLibraryItems, IndicesBeyondTheCountStandForTheFirstItem)
     EXPECT_FALSE(m_Library.IsItemLoaded(1));
 }
 
+// The count of item files read grows by one for each read, not for a use of
+// a loaded item.
+TEST_F(ResourceLibraryItems, OnlyReadingAnItemFileCountsAsARead)
+{
+    const uint64_t before = GetLibraryItemReadCount();
+    ASSERT_NE(m_Library.GetItemObject(1), nullptr);
+    ASSERT_NE(m_Library.GetItemObject(1), nullptr);
+    EXPECT_EQ(GetLibraryItemReadCount(), before + 1);
+    m_Library.UnloadItem(1);
+    ASSERT_NE(m_Library.GetItemObject(1), nullptr);
+    EXPECT_EQ(GetLibraryItemReadCount(), before + 2);
+}
+
 TEST_F(ResourceLibraryItems, UnloadedItemIsReadAgainOnItsNextUse)
 {
     ASSERT_NE(m_Library.GetItemObject(1), nullptr);

@@ -70,23 +70,40 @@ TEST(DurableSave, ReplacesTheTargetAndLeavesNothingElse)
     EXPECT_EQ(temp.ReadFile("Data/Levels/Round 2.txt"), "");
 }
 
+// Saves "new" over a file holding "old" (made with its folders), noting
+// each flush; true when the save succeeded.
+static bool SaveNotingFlushes(const ScopedTempFolder& temp, const std::string& name, SaveFlush flush)
+{
+    temp.WriteFile(name, "old");
+    s_Target = temp.Path() + name;
+    s_Syncs.clear();
+    const FileSyncCall previous = SetFileSyncCall(&RecordingSync);
+    const bool saved = SaveFileDurably(s_Target, "new", 3, false, flush);
+    SetFileSyncCall(previous);
+    return saved;
+}
+
 // The file is flushed before it replaces the target, the folder after.
 TEST(DurableSave, FlushesTheFileThenTheFolder)
 {
     ScopedTempFolder temp;
-    temp.WriteFile("Stats.dat", "old");
-    s_Target = temp.Path() + "Stats.dat";
-    s_Syncs.clear();
-    const FileSyncCall previous = SetFileSyncCall(&RecordingSync);
-    const bool saved = Save(s_Target, "new");
-    SetFileSyncCall(previous);
-
-    ASSERT_TRUE(saved);
+    ASSERT_TRUE(SaveNotingFlushes(temp, "Stats.dat", SaveFlush::kToDisk));
     ASSERT_EQ(s_Syncs.size(), 2u);
     EXPECT_FALSE(s_Syncs[0].folder);
     EXPECT_EQ(s_Syncs[0].target, "old");
     EXPECT_TRUE(s_Syncs[1].folder);
     EXPECT_EQ(s_Syncs[1].target, "new");
+}
+
+// A file the program can make again is moved into place whole, but the save
+// does not wait for the disk.
+TEST(DurableSave, ARebuildableFileReplacesTheTargetWithoutAFlush)
+{
+    ScopedTempFolder temp;
+    ASSERT_TRUE(SaveNotingFlushes(temp, "Cache/Walk.seq16", SaveFlush::kRebuildable));
+    EXPECT_TRUE(s_Syncs.empty());
+    EXPECT_EQ(temp.ReadFile("Cache/Walk.seq16"), "new");
+    EXPECT_EQ(EntriesOf(temp.Path() + "Cache"), std::set<std::string>{"Walk.seq16"});
 }
 
 // A save killed at any point leaves the old bytes or the new ones, and at

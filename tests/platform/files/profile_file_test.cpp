@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -153,6 +154,22 @@ TEST_F(ProfileFile, WritesAreSavedDurably)
     EXPECT_EQ(s_SyncCount, 2);  // the file, then its folder
     EXPECT_EQ(fs::directory_iterator(m_Temp.Path() + "settings")->path().filename(), "Player.INI");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Temp.Path() + "settings"), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProfileFile, WritingTheValueAlreadyStoredLeavesTheFileAlone)
+{
+    ASSERT_TRUE(WriteProfileString(m_File, "Editor", "Grid", "16"));
+    const fs::file_time_type stamped = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::string onDisk = m_Temp.Path() + "settings/Player.INI";
+    fs::last_write_time(onDisk, stamped);
+    s_SyncCount = 0;
+    const FileSyncCall previous = SetFileSyncCall(&CountingSync);
+    const bool written = WriteProfileString(m_File, "Editor", "Grid", "16");
+    SetFileSyncCall(previous);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(s_SyncCount, 0);
+    EXPECT_EQ(fs::last_write_time(onDisk), stamped);
+    EXPECT_EQ(m_Temp.ReadFile("settings/Player.INI"), OriginalWith("Grid=8", "Grid=16"));
 }
 
 TEST_F(ProfileFile, ChangesMadeOnDiskAreSeen)

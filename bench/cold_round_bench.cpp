@@ -1,0 +1,92 @@
+// The frames of the first round a new installation plays, whose compiled
+// caches do not exist yet: the real program run in this process through
+// the menus into the guest's game, the round played by the ball follower
+// for ten seconds, each main-loop pass of the round timed. The time is the
+// longest frame of the round after its first; the counters are the frames
+// over a 60 Hz frame's 16.7 ms ("frames_over_budget"), the same by the
+// thread's own processor time ("frames_over_budget_by_work",
+// "worst_work_ms": a shared machine stretches wall times), the frames of
+// the round, and the pass that starts the round (which reads what it will
+// draw, "round_start_ms"). One session per process, so one iteration.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdint>
+#include <filesystem>
+
+#include "game/frontend/controller/game_controller.h"
+#include "game/playfield/round/playfield.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/scoped_temp_folder.h"
+
+namespace {
+
+constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
+
+// The processor time of this thread: a frame's own work, without the time
+// other programs on a shared machine took the processor from it.
+double ThreadSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+void ColdFirstRound(benchmark::State& state)
+{
+    CGameSessionDriver session;
+    std::filesystem::remove_all(session.Folder() + "Data/Cache");
+    session.AddFile("cold_round_session.txt", ReadFixtureFile("autopilot/cold_round_session.txt"));
+    if (!session.Start(session.Folder() + "cold_round_session.txt"))
+    {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CGameController* controller = session.GetController();
+    double worst = 0.0;
+    double worstWork = 0.0;
+    int64_t overBudgetByWork = 0;
+    double roundStart = 0.0;
+    int64_t frames = 0;
+    int64_t overBudget = 0;
+    for (auto _ : state)
+    {
+        bool wasPlaying = false;
+        for (int32_t pass = 0; pass < 5000; pass++)
+        {
+            const auto begin = std::chrono::steady_clock::now();
+            const double workBegin = ThreadSeconds();
+            if (!session.Pass())
+                break;
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            const double work = ThreadSeconds() - workBegin;
+            const CPlayfield* playfield = controller->GetPlayfield();
+            const bool playing =
+                controller->IsPlaying() && playfield != nullptr && playfield->m_StandAloneRound == -1;
+            if (playing && !wasPlaying)
+                roundStart = seconds;
+            if (playing && wasPlaying)
+            {
+                frames++;
+                worst = std::max(worst, seconds);
+                overBudget += seconds > kFrameBudgetSeconds ? 1 : 0;
+                worstWork = std::max(worstWork, work);
+                overBudgetByWork += work > kFrameBudgetSeconds ? 1 : 0;
+            }
+            wasPlaying = playing;
+        }
+        state.SetIterationTime(worst);
+    }
+    session.ShutDown();
+    state.counters["frames_over_budget"] = static_cast<double>(overBudget);
+    state.counters["frames_over_budget_by_work"] = static_cast<double>(overBudgetByWork);
+    state.counters["worst_work_ms"] = 1000.0 * worstWork;
+    state.counters["round_frames"] = static_cast<double>(frames);
+    state.counters["round_start_ms"] = 1000.0 * roundStart;
+}
+BENCHMARK(ColdFirstRound)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
