@@ -1,8 +1,11 @@
 #include "editor/properties/editors/scalar_editor_factory.h"
 
+#include "editor/properties/containers/array_slot_editors.h"
+#include "editor/properties/containers/object_pointer_editor.h"
 #include "editor/properties/editors/check_box_property_editor.h"
 #include "editor/properties/editors/named_number_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/scalars/int64_property.h"
@@ -33,6 +36,13 @@ PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* pr
     case PropertyEditorKind::BitFlag:
         return new CheckBoxPropertyEditor<BitFlagProperty>(static_cast<const BitFlagProperty*>(property), groupProperty,
                                                            window, object);
+    case PropertyEditorKind::ArrayCount:
+        return new ArrayCountEditor(property, groupProperty, window, object);
+    case PropertyEditorKind::ArrayAppend:
+        return new ArrayAppendEditor(property, groupProperty, window, object);
+    case PropertyEditorKind::ObjectPointer:
+        return new ObjectPointerEditor(static_cast<const ObjectPointerProperty*>(property), groupProperty, window,
+                                       object);
     }
     return nullptr;
 }
