@@ -1,6 +1,6 @@
 #include "editor/properties/containers/edited_round_guard.h"
 
-#include "editor/window/level_editor_window.h"
+#include "engine/object/editor_hooks.h"
 #include "engine/ui/controls/button.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/round/playfield.h"
@@ -8,7 +8,7 @@
 namespace {
 bool IsEditedRound(const CObject* object)
 {
-    if (object == nullptr || !IsLevelEditorOpen() || GetPlayfield() == nullptr)
+    if (object == nullptr || !GetEditorHooks().IsLevelEditorOpen() || GetPlayfield() == nullptr)
         return false;
     return GetPlayfield()->GetCurrentRound() == object;
 }
@@ -18,6 +18,6 @@ bool RefuseToLoseEditedRound(const CObject* object)
 {
     if (!IsEditedRound(object))
         return false;
-    PlayToolkitSound("Player Error.wav");
+    PlayRefusalSound();
     return true;
 }

@@ -70,7 +70,7 @@ ObjectPointerEditor::ObjectPointerEditor(const ObjectPointerProperty* property, 
     : PropertyEditor(property, groupProperty, window, object)
     , m_pPointer(property)
     , m_Comment(CommentOf(GetPointed()))
-    , m_ClassTree(nullptr)
+    , m_ClassTree(&m_ClassChoices)
 {
     if (GetPointed() == nullptr)
         ListClasses();
