@@ -245,6 +245,19 @@ bool ObjectPointerEditor::Copy(bool testOnly)
     return true;
 }
 
+// Copy then Clear; a pointer that may not be emptied is not copied either.
+bool ObjectPointerEditor::Cut(bool testOnly)
+{
+    if (!Clear(true))
+        return false;
+    if (testOnly)
+        return true;
+    if (!MayLosePointed())
+        return false;
+    Copy(false);
+    return Clear(false);
+}
+
 bool ObjectPointerEditor::Paste(bool testOnly)
 {
     if (!GetEditorHooks().ClipboardHoldsClass(m_pPointer->GetBaseClass()))

@@ -30,6 +30,7 @@ public:
 
     void CreateControl(bool enabled) override;
     bool OnControlEvent(CJWindow* source, int32_t code) override;
+    bool Cut(bool testOnly) override;
     bool Copy(bool testOnly) override;
     bool Paste(bool testOnly) override;
     bool Clear(bool testOnly) override;
