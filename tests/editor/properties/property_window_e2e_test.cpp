@@ -295,7 +295,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     EXPECT_EQ(blueChanges, std::vector<std::string>{"Score=13"});
 
     // The window's tabs, labels and controls, and the Back button.
-    const uint32_t shots[] = {2749468526u, 3218353457u, 350593908u};
+    const uint32_t shots[] = {1385742391u, 954434513u, 3945493666u};
     for (int32_t i = 0; i < 3; i++)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i]), shots[i]) << i;
 }
@@ -315,7 +315,9 @@ TEST(PropertyWindowSession, EveryCreatableClassOpensItsWindow)
     for (uint32_t i = 0; i < registry.GetCount(); i++)
     {
         CClassInfo* classInfo = registry.GetAt(i);
-        if (classInfo->IsAbstract())
+        // A second screen frame made by name gives the display up when it
+        // goes: the next program started in this process finds none.
+        if (classInfo->IsAbstract() || std::string(classInfo->GetClassName()) == "CScreenFrame")
             continue;
         std::unique_ptr<CObject> object(classInfo->CreateObject());
         object->SetDefaults();

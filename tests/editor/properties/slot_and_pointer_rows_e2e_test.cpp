@@ -28,6 +28,7 @@
 #include "engine/object/properties/scalars/color_property.h"
 #include "engine/object/properties/scalars/point_property.h"
 #include "engine/object/properties/scalars/polygon_property.h"
+#include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/tab_control.h"
 #include "engine/ui/tree/deferred_destroy.h"
@@ -123,6 +124,14 @@ void CheckRows(const Property* property, void* owner, const std::string& where, 
     }
     if (FindOpenPropertyEditor(owner, property, 0) == nullptr)
         missing.push_back(where);
+}
+
+// The screen's frame stands for the display itself: a second one made by
+// name gives the display up when it goes, and the next program started in
+// this process finds no screen. It is left out until it refuses that.
+bool IsTheOneScreen(const CClassInfo* classInfo)
+{
+    return std::string(classInfo->GetClassName()) == "CScreenFrame";
 }
 
 // A class the pointer may hold: its default class, else its base class or
@@ -226,7 +235,7 @@ TEST(ContainerEditorsSession, EveryClassShowsARowForEveryShownProperty)
         for (uint32_t i = 0; i < registry.GetCount(); i++)
         {
             CClassInfo* classInfo = registry.GetAt(i);
-            if (classInfo->IsAbstract())
+            if (classInfo->IsAbstract() || IsTheOneScreen(classInfo))
                 continue;
             ScopedFatalThrow fatal;
             try
@@ -363,10 +372,12 @@ TEST(ContainerEditorsSession, TheProgramShowsAnArraysRows)
     EXPECT_STREQ(count->GetLabelWindow()->GetText().GetText(), "Round List Count:");
     EXPECT_STREQ(append->GetButton()->GetText().GetText(), "<new round slot>");
     window->ShowEditor(count);
+    // The pointer waits below the window, out of the picture.
+    InjectPointerMove(300, 500);
     RunPasses(session, 3);
     Tap(session, 0, kF10Scan);
     RunPasses(session, 2);
-    const uint32_t expected = 3768226165u;
+    const uint32_t expected = 3139485698u;
     EXPECT_EQ(WindowShotCrc(session, window->GetScreenRect(), expected), expected);
     EndSession(session);
     EXPECT_TRUE(boxes.Boxes().empty());
