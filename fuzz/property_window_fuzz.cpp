@@ -21,6 +21,7 @@
 #include "engine/object/object.h"
 #include "engine/object/object_files.h"
 #include "engine/object/properties/property_editor.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
