@@ -265,6 +265,23 @@ TEST(ContainerEditorsSession, EveryClassShowsARowForEveryShownProperty)
     RecordProperty("classes", static_cast<int>(classes));
     std::printf("classes made and opened: %u\n", classes);
     EXPECT_GT(classes, 100u);
+
+    // A brick kind's second break particle type: its rows count from one.
+    std::unique_ptr<CObject> kind(GetClassRegistry().CreateByName("CBrickInfo"));
+    kind->SetDefaults();
+    const auto* types =
+        static_cast<const ObjectArrayProperty*>(kind->GetClassInfo()->FindProperty("Break Particle Types"));
+    ASSERT_NE(types, nullptr);
+    types->SetCount(kind.get(), 2);
+    {
+        CDeferredDestroyScope scope;
+        GetEditorHooks().OpenObjectProperties(kind.get(), nullptr);
+    }
+    CObject* second = types->GetElement(kind.get(), 1);
+    PropertyEditor* weight = FindOpenPropertyEditor(second, second->GetClassInfo()->FindProperty("Weight"), 0);
+    ASSERT_NE(weight, nullptr);
+    EXPECT_STREQ(weight->GetLabelWindow()->GetText().GetText(), "Weight 2:");
+    CloseOpenPropertyWindow();
     EndSession(session);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -379,6 +396,7 @@ TEST(ContainerEditorsSession, TheProgramShowsAnArraysRows)
     RunPasses(session, 2);
     const uint32_t expected = 3139485698u;
     EXPECT_EQ(WindowShotCrc(session, window->GetScreenRect(), expected), expected);
+
     EndSession(session);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
