@@ -24,6 +24,7 @@ void CPropertyWindow::AddLabelledField(PropertyEditor* editor, const char* label
     CPropertyPageRecord& page = GetPage(groupProperty->GetGroup().GetText());
     if (label != nullptr)
         editor->SetLabelWindow(AddLabel(label, page, editor->GetProperty()->GetHelpText()));
+    AddPendingLabelGap(editor->GetRowGrowth());
 }
 
 CJStaticText* CPropertyWindow::AddLabel(const char* text, CPropertyPageRecord& page, const CString& tooltip)

@@ -1,16 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "engine/core/geometry/rect.h"
 
 class CGameSessionDriver;
-
-// The pixels of a run-length TGA as F10 saves it (32 bits, bottom row
-// first), top row first.
-std::vector<uint32_t> DecodeShot(const std::string& bytes, int32_t& width, int32_t& height);
 
 // The CRC of a window's part of the screenshot F10 saved in the program
 // folder as "Vantrell Screen Shot NN.TGA" (the playfield's own animation

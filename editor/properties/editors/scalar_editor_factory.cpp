@@ -1,5 +1,7 @@
 #include "editor/properties/editors/scalar_editor_factory.h"
 
+#include "editor/properties/containers/array_slot_editors.h"
+#include "editor/properties/containers/object_pointer_editor.h"
 #include "editor/properties/editors/check_box_property_editor.h"
 #include "editor/properties/editors/color_property_editor.h"
 #include "editor/properties/editors/named_number_editor.h"
@@ -7,6 +9,7 @@
 #include "editor/properties/editors/point_property_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
 #include "engine/object/properties/compound/list_item_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/scalars/color_property.h"
 #include "engine/object/properties/scalars/float_property.h"
@@ -50,6 +53,13 @@ PropertyEditor* CreatePropertyEditor(PropertyEditorKind kind, const Property* pr
     case PropertyEditorKind::ObjectReference:
         return new CObjectReferenceEditor(static_cast<const ListItemProperty*>(property), groupProperty, window,
                                           object);
+    case PropertyEditorKind::ArrayCount:
+        return new ArrayCountEditor(property, groupProperty, window, object);
+    case PropertyEditorKind::ArrayAppend:
+        return new ArrayAppendEditor(property, groupProperty, window, object);
+    case PropertyEditorKind::ObjectPointer:
+        return new ObjectPointerEditor(static_cast<const ObjectPointerProperty*>(property), groupProperty, window,
+                                       object);
     }
     return nullptr;
 }

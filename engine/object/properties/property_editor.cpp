@@ -83,6 +83,11 @@ void PropertyEditor::SetRange(float, float)
 {
 }
 
+int32_t PropertyEditor::GetRowGrowth() const
+{
+    return 0;
+}
+
 void PropertyEditor::ApplyText(const char* text)
 {
     m_pProperty->FromText(m_pObject, text, nullptr);

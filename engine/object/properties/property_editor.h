@@ -22,6 +22,11 @@ enum class PropertyEditorKind
     FloatPoint,
     Color,
     ObjectReference,
+    // The rows around an array's elements: its count with the slot buttons,
+    // and the button that appends a slot.
+    ArrayCount,
+    ArrayAppend,
+    ObjectPointer,
 };
 
 // The base of the controls a property makes in the property window: one
@@ -53,6 +58,9 @@ public:
     // Narrows a numeric editor's spin box to a range its object knows
     // better than the property; nothing for the other editors.
     virtual void SetRange(float minimum, float maximum);
+    // Pixels the row needs below its first line (a comment shown under it);
+    // the next row's label goes that much lower.
+    virtual int32_t GetRowGrowth() const;
 
     // Sets the value from text, through the property's setter.
     void ApplyText(const char* text);

@@ -9,6 +9,7 @@
 #include "engine/core/program/profiler.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/object/object_stream.h"
+#include "engine/object/properties/property_editor.h"
 #include "engine/object/properties/property_reading.h"
 #include "engine/object/text_lines.h"
 
@@ -229,16 +230,19 @@ bool ArrayProperty::HasSingleLineValue() const
 }
 
 void ArrayProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
-                                 const char*) const
+                                 const char* label) const
 {
     if (m_pElement->GetEditorMode() == EDITOR_HIDDEN)
         return;
-    CString label;
+    CString rowLabel;
+    rowLabel.Format("%s Count", label);
+    AddPropertyEditorOfKind(PropertyEditorKind::ArrayCount, this, groupProperty, window, object, rowLabel.GetText());
     for (uint32_t i = 0; i < GetCount(object); i++)
     {
-        label.Format("%s %u", m_pElement->GetName(), i + 1);
-        m_pElement->CreateEditor(window, GetElement(object, i), groupProperty, label.GetText());
+        rowLabel.Format("%s %u", m_pElement->GetName(), i + 1);
+        m_pElement->CreateEditor(window, GetElement(object, i), groupProperty, rowLabel.GetText());
     }
+    AddPropertyEditorOfKind(PropertyEditorKind::ArrayAppend, this, groupProperty, window, object, "");
 }
 
 void ArrayProperty::CopyValue(void* destination, const void* source, const Property* sourceProperty) const

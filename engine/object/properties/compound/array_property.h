@@ -68,8 +68,8 @@ public:
 
     Property* Clone() const override;
     bool HasSingleLineValue() const override;
-    // One row per element; the count and append rows come with the window
-    // toolkit.
+    // The count row with its slot buttons, one row per element and the
+    // append row.
     void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
                       const char* label) const override;
     void CopyValue(void* destination, const void* source, const Property* sourceProperty) const override;

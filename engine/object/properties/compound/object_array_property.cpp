@@ -8,6 +8,7 @@
 #include "engine/object/class_info.h"
 #include "engine/object/object_files.h"
 #include "engine/object/object_stream.h"
+#include "engine/object/properties/property_editor.h"
 #include "engine/object/properties/property_reading.h"
 #include "engine/object/typed_object_receiver.h"
 
@@ -139,9 +140,15 @@ bool ObjectArrayProperty::HasSingleLineValue() const
 }
 
 void ObjectArrayProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
-                                       const char*) const
+                                       const char* arrayLabel) const
 {
     CString label;
+    if (IsCountEditable())
+    {
+        label.Format("%s Count", arrayLabel);
+        AddPropertyEditorOfKind(PropertyEditorKind::ArrayCount, this, groupProperty, window, object,
+                                label.GetText());
+    }
     for (uint32_t i = 0; i < GetCount(object); i++)
     {
         CObject* element = GetElement(object, i);
@@ -157,6 +164,8 @@ void ObjectArrayProperty::CreateEditor(CPropertyWindow* window, void* object, co
             property->CreateEditor(window, element, groupProperty, label.GetText());
         }
     }
+    if (IsCountEditable())
+        AddPropertyEditorOfKind(PropertyEditorKind::ArrayAppend, this, groupProperty, window, object, "");
 }
 
 void ObjectArrayProperty::OnEditorOpened(CPropertyWindow* window, void* object) const

@@ -51,8 +51,8 @@ public:
 
     Property* Clone() const override;
     bool HasSingleLineValue() const override;
-    // One row per property of each element; the count, insert, delete and
-    // append controls come with the window toolkit.
+    // One row per property of each element; an array whose count may
+    // change adds its count row before them and its append row after.
     void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
                       const char* label) const override;
     void OnEditorOpened(CPropertyWindow* window, void* object) const override;

@@ -62,6 +62,20 @@ void ObjectPointerProperty::Replace(void* object, CObject* pointed) const
         DeletePointed(old);
 }
 
+CObject* ObjectPointerProperty::TakeOut(void* object) const
+{
+    CObject*& value = ValueAt<CObject*>(object);
+    CObject* pointed = value;
+    value = nullptr;
+    return pointed;
+}
+
+void ObjectPointerProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                                         const char* label) const
+{
+    AddPropertyEditorOfKind(PropertyEditorKind::ObjectPointer, this, groupProperty, window, object, label);
+}
+
 Property* ObjectPointerProperty::Clone() const
 {
     return new ObjectPointerProperty(*this);

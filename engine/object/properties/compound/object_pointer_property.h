@@ -49,8 +49,16 @@ public:
     // object it pointed at.
     void SetValue(CObject* owner, CObject* pointed) const;
 
+    // Replaces (deletes) the object held in the owner's value.
+    void Store(void* object, CObject* pointed) const { Replace(object, pointed); }
+    // Empties the value and hands its object to the caller.
+    CObject* TakeOut(void* object) const;
+
     Property* Clone() const override;
     bool HasSingleLineValue() const override;
+    // The class chooser, or the held object's row.
+    void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
+                      const char* label) const override;
     void CopyValue(void* destination, const void* source, const Property* sourceProperty) const override;
     bool ValuesEqual(const void* objectA, const void* objectB, const Property* propertyOfB) const override;
     void ConstructValue(void* object) const override;
