@@ -563,6 +563,18 @@ TEST_F(ScreenFrame, ABlockingFadeRedrawsThePictureUntilItEnds)
     EXPECT_EQ(picture.pixels[2 * 10], 0xFF);
 }
 
+TEST_F(ScreenFrame, ABlockingFadeOverABackBufferThatCannotBeLockedRunsItsTimeOut)
+{
+    ASSERT_TRUE(SetMode(800, 600));
+    m_Display.Fail(FakeDisplayDevice::LOCK);
+    m_Display.ResetCounts();
+    NanosecondClock previous = SetNanosecondClock(AdvancingClock);
+    m_Screen.FadeIn(0.5f, 1);
+    SetNanosecondClock(previous);
+    EXPECT_EQ(m_Screen.GetFadeFactor(), 1.0f);
+    EXPECT_NEAR(m_Display.flips, 50, 2);
+}
+
 TEST_F(ScreenFrame, APaletteIsMadeTheScreensOwnAndUploadedBrightened)
 {
     m_Display.SetPaletteAvailable(true);
