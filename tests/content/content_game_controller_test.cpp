@@ -407,3 +407,52 @@ TEST_F(GameControllerContentTest, FadeFramesAreDrawnWholeLaterFramesOnlyWhatChan
     screen->SetBrightness(1.0f);
     EXPECT_LT(brighter.back(), all / 2);
 }
+
+namespace {
+
+// One step of the program: an update, then a draw.
+void RunPass(CGameController& controller)
+{
+    controller.Update(1.0f / 60.0f);
+    controller.Draw();
+}
+
+} // namespace
+
+// A change in the screen's back buffers (a flip chain of one more) makes
+// each buffer of the new chain be drawn whole once; the draws after them
+// copy only what moved.
+TEST_F(GameControllerContentTest, AnotherBackBufferCountRedrawsEverythingOnce)
+{
+    m_Display.FailFlipChain(2, true);
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CScreenFrame* screen = GetScreenFrame();
+    const CDirtyRectFrame& frame = *controller.GetDirtyRectFrame();
+    for (int32_t pass = 0; pass < 8; pass++)
+        RunPass(controller);
+    const uint32_t all = frame.GetPreviousGrid(0).GetColumns() * frame.GetPreviousGrid(0).GetRows();
+    ASSERT_LT(CellsOfLastDraw(frame), all / 2);
+    const uint32_t buffersBefore = frame.GetBufferCount();
+
+    m_Display.AllowFlipChains();
+    screen->ReleaseDirectDraw();
+    uint32_t width = 800;
+    uint32_t height = 600;
+    ASSERT_TRUE(screen->SetScreenMode(width, height, 16, 16));
+    ASSERT_EQ(screen->GetBackBufferCount() + 1, buffersBefore + 1);
+    std::vector<uint32_t> cells;
+    for (int32_t pass = 0; pass < 8; pass++)
+    {
+        RunPass(controller);
+        cells.push_back(CellsOfLastDraw(frame));
+    }
+    ASSERT_EQ(frame.GetBufferCount(), buffersBefore + 1);
+    for (uint32_t pass = 0; pass < cells.size(); pass++)
+    {
+        if (pass < frame.GetBufferCount())
+            EXPECT_EQ(cells[pass], all) << pass;
+        else
+            EXPECT_LT(cells[pass], all / 2) << pass;
+    }
+}
