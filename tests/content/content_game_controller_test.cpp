@@ -18,15 +18,20 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/screen/screen_frame.h"
+#include "engine/platform/system/tick_counter.h"
+#include "engine/ui/screen/screen_window.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/controller/typed_words.h"
 #include "game/frontend/menus/main_menu.h"
+#include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/sprites/sprite.h"
 #include "game/records/game_stats.h"
 #include "game/records/stats.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
+#include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/graphics/frames/dirty_cell_grid.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
@@ -37,6 +42,7 @@
 #include "tests/support/quick_slide_shows.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/test_round_set.h"
+#include "tests/support/window_test_tree.h"
 
 namespace {
 
@@ -410,6 +416,8 @@ TEST_F(GameControllerContentTest, FadeFramesAreDrawnWholeLaterFramesOnlyWhatChan
 
 namespace {
 
+constexpr int32_t kPauseKey = 69;
+
 // One step of the program: an update, then a draw.
 void RunPass(CGameController& controller)
 {
@@ -418,6 +426,51 @@ void RunPass(CGameController& controller)
 }
 
 } // namespace
+
+// Player 0's "Timeout" in play opens the pause menu, with its sound only
+// when a menu did open. Behind the main menu the key opens nothing.
+TEST_F(GameControllerContentTest, TimeoutInPlayOpensOnePauseMenuWithItsSound)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    // The menus open over a window tree, as over the program's screen; the
+    // game keeps the real clock its controls were read on.
+    CWindowTestTree tree;
+    SetNanosecondClock(nullptr);
+    // The guest plays, as in a program whose records were read.
+    GetStats().ApplyPlayerRules();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    // The round's first tutorial page goes: the play screen alone.
+    DismissTutorialPages();
+    for (int32_t pass = 0; pass < 120 && tree.Root().GetFrontChild() != nullptr; pass++)
+        RunPass(controller);
+    ASSERT_EQ(tree.Root().GetFrontChild(), nullptr);
+
+    CSoundsAskedFor sounds;
+    GetKeyboardState().SetKeyDown(kPauseKey);
+    RunPass(controller);
+    ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
+
+    // Pressed again, the key meets the open menu: no second menu, no sound.
+    for (int32_t pass = 0; pass < 30; pass++)
+    {
+        GetKeyboardState().SetKeyDown(kPauseKey);
+        RunPass(controller);
+        GetKeyboardState().SetKeyUp(kPauseKey);
+        RunPass(controller);
+    }
+    EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
+
+    CPauseMenu::GetOpenMenu()->DeleteNow();
+    controller.GoToMainMenu();
+    sounds.names.clear();
+    GetKeyboardState().SetKeyDown(kPauseKey);
+    RunPass(controller);
+    GetKeyboardState().SetKeyUp(kPauseKey);
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_TRUE(sounds.names.empty());
+}
 
 // A change in the screen's back buffers (a flip chain of one more) makes
 // each buffer of the new chain be drawn whole once; the draws after them
