@@ -30,6 +30,7 @@
 #include "game/records/game_stats.h"
 #include "game/records/stats.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
@@ -418,6 +419,13 @@ namespace {
 
 constexpr int32_t kPauseKey = 69;
 
+int64_t s_ManualNanoseconds = 0;
+
+int64_t ReadManualClock()
+{
+    return s_ManualNanoseconds;
+}
+
 // One step of the program: an update, then a draw.
 void RunPass(CGameController& controller)
 {
@@ -508,4 +516,27 @@ TEST_F(GameControllerContentTest, AnotherBackBufferCountRedrawsEverythingOnce)
         else
             EXPECT_LT(cells[pass], all / 2) << pass;
     }
+}
+
+// Coming back to the program after a long absence holds the moving balls
+// as a closed pause menu does: they start slowly, under the resume guard.
+TEST_F(GameControllerContentTest, ComingBackAfterALongAbsenceSlowsTheMovingBalls)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    GetStats().ApplyPlayerRules();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    CPlayfield& playfield = *controller.GetPlayfield();
+    CBallAI* moving = playfield.AddBall();
+    playfield.m_pBallsInPlay->GetTail()->m_Velocity = {3.0f, 4.0f};
+    s_ManualNanoseconds = int64_t{100000} * 1000000;
+    const NanosecondClock previous = SetNanosecondClock(&ReadManualClock);
+    controller.Update(1.0f / 60.0f);
+    ASSERT_EQ(playfield.m_ResumeGuard, 0.0f);
+
+    s_ManualNanoseconds += int64_t{3000} * 1000000;
+    controller.SetAppActive(true);
+    SetNanosecondClock(previous);
+    EXPECT_EQ(playfield.m_ResumeGuard, CPlayfield::kResumeGuardSeconds);
+    EXPECT_GT(moving->GetSpeedChangeSteps(), 0);
 }
