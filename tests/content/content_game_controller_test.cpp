@@ -9,6 +9,15 @@
 
 #include "content/content_items.h"
 #include "content/content_tree.h"
+#include "engine/core/archives/mount_archives.h"
+#include "engine/core/files/data_files.h"
+#include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
+#include "engine/graphics/slides/frame_overlay.h"
+#include "game/bricks/base/brick_info.h"
+#include "game/playfield/effects/particle_generator.h"
+#include "tests/support/test_zip_writer.h"
 #include "engine/app/game_services.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/messages/engine_messages.h"
@@ -539,4 +548,66 @@ TEST_F(GameControllerContentTest, ComingBackAfterALongAbsenceSlowsTheMovingBalls
     SetNanosecondClock(previous);
     EXPECT_EQ(playfield.m_ResumeGuard, CPlayfield::kResumeGuardSeconds);
     EXPECT_GT(moving->GetSpeedChangeSteps(), 0);
+}
+
+namespace {
+
+// The libraries a "Credits.txt" inside an archive loads whole before the
+// menu, by name, each with how many of its items are not loaded. (The
+// sounds are read twice more too, but the tests' silent sound device keeps
+// no sound data, so none of them counts as loaded here.)
+std::vector<std::pair<std::string, uint32_t>> UnloadedItems()
+{
+    const std::pair<const char*, VirtualArray*> libraries[] = {
+        {"Fonts", &GetFontLibrary()},
+        {"Particle Generators", &GetParticleGeneratorList()},
+        {"Brick Info", &GetBrickInfoLibrary()},
+        {"Frame Overlay Options", &GetFrameOverlayLibrary()},
+        {"Frames", &GetFrameList()},
+        {"Sequences", &GetSequenceList()},
+    };
+    std::vector<std::pair<std::string, uint32_t>> unloaded;
+    for (const auto& [name, library] : libraries)
+    {
+        uint32_t count = 0;
+        for (uint32_t i = 0; i < library->GetCount(); i++)
+            count += !library->IsItemLoaded(i);
+        unloaded.emplace_back(name, count);
+    }
+    return unloaded;
+}
+
+} // namespace
+
+// The generated "Credits.txt" is loose: the libraries load on first use,
+// so many items wait unloaded behind the menu.
+TEST_F(GameControllerContentTest, ALooseCreditsFilePreloadsNothing)
+{
+    Start();
+    for (const auto& [name, count] : UnloadedItems())
+    {
+        // The generated content has no legacy brick definitions.
+        if (name != "Brick Info")
+        {
+            EXPECT_GT(count, 0u) << name;
+        }
+    }
+}
+
+// A "Credits.txt" inside a mounted archive loads every item of those
+// libraries before the menu opens.
+TEST_F(GameControllerContentTest, ACreditsFileInAnArchivePreloadsEveryLibrary)
+{
+    TestZipMember credits;
+    credits.name = "Credits.txt";
+    credits.data = "Thanks\r\n";
+    // An archive beside the program: the start mounts it at the root of
+    // the data.
+    s_pFolder->WriteFile("Credits.QVD", BuildTestZip({credits}));
+    Start();
+    ASSERT_TRUE(DataFileExistsIn("Credits.txt", 0));
+    for (const auto& [name, count] : UnloadedItems())
+        EXPECT_EQ(count, 0u) << name;
+    UnmountArchives();
+    std::remove((s_pFolder->Path() + "Credits.QVD").c_str());
 }
