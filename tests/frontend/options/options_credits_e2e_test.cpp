@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/settings/settings.h"
+#include "engine/object/editor_hooks.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/tga_file_io.h"
 #include "engine/graphics/screen/screen_frame.h"
@@ -21,6 +22,7 @@
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/controls/config_control_window.h"
 #include "game/frontend/menus/main_menu.h"
+#include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/credits/credits_control.h"
 #include "game/frontend/credits/credits_window.h"
 #include "game/frontend/options/options_menu.h"
@@ -134,6 +136,10 @@ struct Seen
     bool controlsOverPlay = false;
     bool playHeldUnderControls = true;
     int32_t controlsWindowsAtOnce = 0;
+    // "Edit Round (F6)" from the pause menu's options: the level editor
+    // opens over the game, the pause menu and the options gone.
+    bool editorOpened = false;
+    bool menusLeftUnderEditor = false;
     int exitCode = -1;
     // Once the script's pictures are taken, the video options opened again
     // over the main menu: the brightness and the background choice each
@@ -200,6 +206,12 @@ void RunInProcess(CGameSessionDriver& session, Seen& seen)
                 seen.playHeldUnderControls = seen.playHeldUnderControls && controller.QueryScreenWindow(0);
             }
         }
+        if (GetEditorHooks().IsLevelEditorOpen())
+        {
+            seen.editorOpened = true;
+            seen.menusLeftUnderEditor = seen.menusLeftUnderEditor || CPauseMenu::GetOpenMenu() != nullptr ||
+                                        dynamic_cast<COptionsMenu*>(front) != nullptr;
+        }
         if (!seen.choicesTried && GetOpenMainMenu() != nullptr && !session.ReadFile(kShots[5]).empty())
         {
             seen.brightnessAtEnd = GetScreenFrame()->GetBrightness();
@@ -216,7 +228,9 @@ void RunInProcess(CGameSessionDriver& session, Seen& seen)
 // the main menu's "Options" opens the options menu; its video options
 // brighten the screen's last copy, not the composed picture; its controls
 // window captures a binding that OK writes (the script checks the
-// settings), and F1 opens it once over a game held under it; its credits
+// settings), and F1 opens it once over a game held under it; from the
+// pause menu its "Edit Round (F6)" leaves both menus for the level editor;
+// its credits
 // roll rises 100 pixels in 5 s; "Done" brings back the main menu. The
 // shipped program run twice by the same script saves the same pictures.
 TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
@@ -236,6 +250,8 @@ TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
     EXPECT_TRUE(seen.controlsOverPlay);
     EXPECT_TRUE(seen.playHeldUnderControls);
     EXPECT_EQ(seen.controlsWindowsAtOnce, 1);
+    EXPECT_TRUE(seen.editorOpened);
+    EXPECT_FALSE(seen.menusLeftUnderEditor);
     // The generated UTF-16 file, read whole.
     EXPECT_GT(seen.rollLines, 40u);
 
