@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 
 #include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
+#include "tests/support/x_server.h"
 
 namespace fs = std::filesystem;
 
@@ -187,59 +187,6 @@ Comparison CompareScaled(const Picture& screen, const Picture& shot, int32_t lef
     return result;
 }
 
-bool HasTool(const char* tool)
-{
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// An X server without a window manager on a free display number, gone with
-// the object.
-class ScopedXServer
-{
-public:
-    explicit ScopedXServer(const std::string& screen)
-    {
-        // A display number no other server holds, then its socket awaited.
-        int32_t number = 200 + getpid() % 500;
-        while (fs::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
-               fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
-            number++;
-        const std::string display = ":" + std::to_string(number);
-        m_Process = fork();
-        if (m_Process == 0)
-        {
-            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int32_t tick = 0; m_Process > 0 && tick < 100; tick++)
-        {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
-            {
-                m_Display = display;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    }
-    ~ScopedXServer()
-    {
-        if (m_Process <= 0)
-            return;
-        kill(m_Process, SIGTERM);
-        waitpid(m_Process, nullptr, 0);
-    }
-
-    const std::string& Display() const { return m_Display; }
-
-    ScopedXServer(const ScopedXServer&) = delete;
-    ScopedXServer& operator=(const ScopedXServer&) = delete;
-
-private:
-    pid_t m_Process = -1;
-    std::string m_Display;
-};
-
 class MenuShotOnX : public ::testing::Test
 {
 protected:
@@ -286,14 +233,7 @@ protected:
     void RunOnServer(const ScopedXServer& server, std::string& shot, Picture& screen)
     {
         const std::string folder = NewProgramFolder();
-        // On X, SDL loads the system's D-Bus and X libraries, which keep
-        // blocks to the end and are unloaded before the sanitizer's leak
-        // check can name them; the program's own leaks are checked by the
-        // headless run, so the check is left to it.
-        const char* options = std::getenv("ASAN_OPTIONS");
-        const std::string kept = options != nullptr && options[0] != '\0' ? std::string(options) + ":" : "";
-        const std::string sanitizer = "ASAN_OPTIONS='" + kept + "detect_leaks=0' ";
-        const std::string command = "cd '" + folder + "' && " + Environment(folder) + sanitizer +
+        const std::string command = "cd '" + folder + "' && " + Environment(folder) + SanitizerOptionsOnX() +
                                     "SDL_VIDEODRIVER=x11 DISPLAY=" + server.Display() + " ./vantrell";
         const pid_t program = fork();
         if (program == 0)

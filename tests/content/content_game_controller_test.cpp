@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/archives/mount_archives.h"
+#include "engine/core/files/data_files.h"
+#include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
+#include "engine/graphics/slides/frame_overlay.h"
+#include "game/bricks/base/brick_info.h"
+#include "game/playfield/effects/particle_generator.h"
+#include "tests/support/test_zip_writer.h"
 #include "engine/app/game_services.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/messages/engine_messages.h"
@@ -16,15 +25,21 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/screen/screen_frame.h"
+#include "engine/platform/system/tick_counter.h"
+#include "engine/ui/screen/screen_window.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/controller/typed_words.h"
 #include "game/frontend/menus/main_menu.h"
+#include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/sprites/sprite.h"
 #include "game/records/game_stats.h"
 #include "game/records/stats.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/round/playfield_hooks.h"
+#include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/graphics/frames/dirty_cell_grid.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
@@ -36,6 +51,7 @@
 #include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/test_round_set.h"
+#include "tests/support/window_test_tree.h"
 
 namespace {
 
@@ -403,4 +419,192 @@ TEST_F(GameControllerContentTest, FadeFramesAreDrawnWholeLaterFramesOnlyWhatChan
     const std::vector<uint32_t> brighter = drawFrames(6);
     screen->SetBrightness(1.0f);
     EXPECT_LT(brighter.back(), all / 2);
+}
+
+namespace {
+
+constexpr int32_t kPauseKey = 69;
+
+int64_t s_ManualNanoseconds = 0;
+
+int64_t ReadManualClock()
+{
+    return s_ManualNanoseconds;
+}
+
+// One step of the program: an update, then a draw.
+void RunPass(CGameController& controller)
+{
+    controller.Update(1.0f / 60.0f);
+    controller.Draw();
+}
+
+} // namespace
+
+// Player 0's "Timeout" in play opens the pause menu, with its sound only
+// when a menu did open. Behind the main menu the key opens nothing.
+TEST_F(GameControllerContentTest, TimeoutInPlayOpensOnePauseMenuWithItsSound)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    // The menus open over a window tree, as over the program's screen; the
+    // game keeps the real clock its controls were read on.
+    CWindowTestTree tree;
+    SetNanosecondClock(nullptr);
+    // The guest plays, as in a program whose records were read.
+    GetStats().ApplyPlayerRules();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    // The round's first tutorial page goes: the play screen alone.
+    DismissTutorialPages();
+    for (int32_t pass = 0; pass < 120 && tree.Root().GetFrontChild() != nullptr; pass++)
+        RunPass(controller);
+    ASSERT_EQ(tree.Root().GetFrontChild(), nullptr);
+
+    CSoundsAskedFor sounds;
+    GetKeyboardState().SetKeyDown(kPauseKey);
+    RunPass(controller);
+    ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
+
+    // Pressed again, the key meets the open menu: no second menu, no sound.
+    for (int32_t pass = 0; pass < 30; pass++)
+    {
+        GetKeyboardState().SetKeyDown(kPauseKey);
+        RunPass(controller);
+        GetKeyboardState().SetKeyUp(kPauseKey);
+        RunPass(controller);
+    }
+    EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
+
+    CPauseMenu::GetOpenMenu()->DeleteNow();
+    controller.GoToMainMenu();
+    sounds.names.clear();
+    GetKeyboardState().SetKeyDown(kPauseKey);
+    RunPass(controller);
+    GetKeyboardState().SetKeyUp(kPauseKey);
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_TRUE(sounds.names.empty());
+}
+
+// A change in the screen's back buffers (a flip chain of one more) makes
+// each buffer of the new chain be drawn whole once; the draws after them
+// copy only what moved.
+TEST_F(GameControllerContentTest, AnotherBackBufferCountRedrawsEverythingOnce)
+{
+    m_Display.FailFlipChain(2, true);
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CScreenFrame* screen = GetScreenFrame();
+    const CDirtyRectFrame& frame = *controller.GetDirtyRectFrame();
+    for (int32_t pass = 0; pass < 8; pass++)
+        RunPass(controller);
+    const uint32_t all = frame.GetPreviousGrid(0).GetColumns() * frame.GetPreviousGrid(0).GetRows();
+    ASSERT_LT(CellsOfLastDraw(frame), all / 2);
+    const uint32_t buffersBefore = frame.GetBufferCount();
+
+    m_Display.AllowFlipChains();
+    screen->ReleaseDirectDraw();
+    uint32_t width = 800;
+    uint32_t height = 600;
+    ASSERT_TRUE(screen->SetScreenMode(width, height, 16, 16));
+    ASSERT_EQ(screen->GetBackBufferCount() + 1, buffersBefore + 1);
+    std::vector<uint32_t> cells;
+    for (int32_t pass = 0; pass < 8; pass++)
+    {
+        RunPass(controller);
+        cells.push_back(CellsOfLastDraw(frame));
+    }
+    ASSERT_EQ(frame.GetBufferCount(), buffersBefore + 1);
+    for (uint32_t pass = 0; pass < cells.size(); pass++)
+    {
+        if (pass < frame.GetBufferCount())
+            EXPECT_EQ(cells[pass], all) << pass;
+        else
+            EXPECT_LT(cells[pass], all / 2) << pass;
+    }
+}
+
+// Coming back to the program after a long absence holds the moving balls
+// as a closed pause menu does: they start slowly, under the resume guard.
+TEST_F(GameControllerContentTest, ComingBackAfterALongAbsenceSlowsTheMovingBalls)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    GetStats().ApplyPlayerRules();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    CPlayfield& playfield = *controller.GetPlayfield();
+    CBallAI* moving = playfield.AddBall();
+    playfield.m_pBallsInPlay->GetTail()->m_Velocity = {3.0f, 4.0f};
+    s_ManualNanoseconds = int64_t{100000} * 1000000;
+    const NanosecondClock previous = SetNanosecondClock(&ReadManualClock);
+    controller.Update(1.0f / 60.0f);
+    ASSERT_EQ(playfield.m_ResumeGuard, 0.0f);
+
+    s_ManualNanoseconds += int64_t{3000} * 1000000;
+    controller.SetAppActive(true);
+    SetNanosecondClock(previous);
+    EXPECT_EQ(playfield.m_ResumeGuard, CPlayfield::kResumeGuardSeconds);
+    EXPECT_GT(moving->GetSpeedChangeSteps(), 0);
+}
+
+namespace {
+
+// The libraries a "Credits.txt" inside an archive loads whole before the
+// menu, by name, each with how many of its items are not loaded. (The
+// sounds are read twice more too, but the tests' silent sound device keeps
+// no sound data, so none of them counts as loaded here.)
+std::vector<std::pair<std::string, uint32_t>> UnloadedItems()
+{
+    const std::pair<const char*, VirtualArray*> libraries[] = {
+        {"Fonts", &GetFontLibrary()},
+        {"Particle Generators", &GetParticleGeneratorList()},
+        {"Brick Info", &GetBrickInfoLibrary()},
+        {"Frame Overlay Options", &GetFrameOverlayLibrary()},
+        {"Frames", &GetFrameList()},
+        {"Sequences", &GetSequenceList()},
+    };
+    std::vector<std::pair<std::string, uint32_t>> unloaded;
+    for (const auto& [name, library] : libraries)
+    {
+        uint32_t count = 0;
+        for (uint32_t i = 0; i < library->GetCount(); i++)
+            count += !library->IsItemLoaded(i);
+        unloaded.emplace_back(name, count);
+    }
+    return unloaded;
+}
+
+} // namespace
+
+// The generated "Credits.txt" is loose: the libraries load on first use,
+// so many items wait unloaded behind the menu.
+TEST_F(GameControllerContentTest, ALooseCreditsFilePreloadsNothing)
+{
+    Start();
+    for (const auto& [name, count] : UnloadedItems())
+    {
+        // The generated content has no legacy brick definitions.
+        if (name != "Brick Info")
+        {
+            EXPECT_GT(count, 0u) << name;
+        }
+    }
+}
+
+// A "Credits.txt" inside a mounted archive loads every item of those
+// libraries before the menu opens.
+TEST_F(GameControllerContentTest, ACreditsFileInAnArchivePreloadsEveryLibrary)
+{
+    TestZipMember credits;
+    credits.name = "Credits.txt";
+    credits.data = "Thanks\r\n";
+    // An archive beside the program: the start mounts it at the root of
+    // the data.
+    s_pFolder->WriteFile("Credits.QVD", BuildTestZip({credits}));
+    Start();
+    ASSERT_TRUE(DataFileExistsIn("Credits.txt", 0));
+    for (const auto& [name, count] : UnloadedItems())
+        EXPECT_EQ(count, 0u) << name;
+    UnmountArchives();
+    std::remove((s_pFolder->Path() + "Credits.QVD").c_str());
 }

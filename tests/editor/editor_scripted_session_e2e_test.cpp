@@ -110,14 +110,43 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     CGameSessionDriver session;
     session.AddFile("editor_palette_menu_session.txt", ReadFixtureFile("autopilot/editor_palette_menu_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "editor_palette_menu_session.txt"));
+    const int32_t steel = GetBrickStyleSheetLibrary().Find("Common/Steel", 0);
+    ASSERT_GT(steel, 0);
+    CBrickStyleSheet* steelStyle = GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(steel));
+    ASSERT_NE(steelStyle, nullptr);
+    const Polygon2D shapeBefore = steelStyle->m_CollisionPoly;
+    CString steelFile;
+    ASSERT_TRUE(GetObjectFileName(steelStyle, steelFile));
     EXPECT_EQ(session.RunToEnd(5000), 0);
+
+    // The point editor's drag moved one corner of Steel's shape 5 pixels
+    // right (a closed shape keeps its first corner again at its end); its
+    // file holds the moved corner and the others as they were.
+    CObject* savedSteel = steelStyle->CreateSameClass();
+    ASSERT_TRUE(ReadObjectFromFile(savedSteel, steelFile.GetText(), 0));
+    const Polygon2D& shapeAfter = static_cast<CBrickStyleSheet*>(savedSteel)->m_CollisionPoly;
+    ASSERT_EQ(shapeAfter.GetCount(), shapeBefore.GetCount());
+    std::vector<Vector2> moved;
+    for (uint32_t i = 0; i < shapeAfter.GetCount(); i++)
+    {
+        const Vector2& before = shapeBefore.GetPoint(i);
+        const Vector2& after = shapeAfter.GetPoint(i);
+        if (before.x != after.x || before.y != after.y)
+        {
+            moved.push_back(before);
+            EXPECT_EQ(after.x - before.x, 5.0f) << i;
+            EXPECT_EQ(after.y, before.y) << i;
+        }
+    }
+    ASSERT_FALSE(moved.empty());
+    for (const Vector2& corner : moved)
+        EXPECT_TRUE(corner.x == moved[0].x && corner.y == moved[0].y) << "one corner only";
+    delete savedSteel;
 
     // Two Steel bricks were placed at the pointer (their positions stand
     // 34, 23 from it), at y 400 and 430, and aligned to the top one's y.
     CBrickLayout* saved = ReadSavedRound();
     ASSERT_NE(saved, nullptr);
-    const int32_t steel = GetBrickStyleSheetLibrary().Find("Common/Steel", 0);
-    ASSERT_GT(steel, 0);
     std::vector<Vector2> steels;
     for (uint32_t i = 0; i < saved->GetBrickCount(); i++)
     {

@@ -38,6 +38,8 @@ public:
     // The flip chain of this many back buffers, with or without video
     // memory, is refused.
     void FailFlipChain(uint32_t backBufferCount, bool videoMemory);
+    // Every flip chain is made again.
+    void AllowFlipChains() { m_FailingChains.clear(); }
     void SetModes(const std::vector<DisplayMode>& modes) { SetOfferedModes(modes); }
     void SetDesktopBitsPerPixel(int32_t bits) { m_DesktopBits = bits; }
     // The green mask the surfaces report (0x7E0 for 5-6-5 by default).

@@ -599,9 +599,15 @@ void CScreenFrame::RunBlockingFade()
     if (!m_pSnapshot)
         m_pSnapshot = new CFrame;
     LockBackBuffer();
-    CRect bounds;
-    GetBounds(bounds);
-    m_pSnapshot->CopyRect(this, bounds);
+    // A back buffer that cannot be locked (lost with its device, or not made
+    // yet) has no picture to hold: the fade then only runs its time out.
+    const bool captured = m_pPixels != nullptr;
+    if (captured)
+    {
+        CRect bounds;
+        GetBounds(bounds);
+        m_pSnapshot->CopyRect(this, bounds);
+    }
     UnlockBackBuffer();
     uint32_t last = GetTickCount();
     while (m_FadeState != FADE_IDLE)
@@ -609,7 +615,8 @@ void CScreenFrame::RunBlockingFade()
         const uint32_t now = GetTickCountAfter(last);
         UpdateFade(static_cast<float>(now - last) * 0.001f);
         last = now;
-        BlitAt(m_pSnapshot, 0, 0, &GetBlitNormal());
+        if (captured)
+            BlitAt(m_pSnapshot, 0, 0, &GetBlitNormal());
         Present();
     }
 }

@@ -96,7 +96,9 @@ CNewGameOptionsDialog::CNewGameOptionsDialog(CJWindow* parent)
     AddCloseBox();
     CJStaticText* difficultyLabel = new CJStaticText(this, s_DifficultyLabel.GetText());
     AddChild(difficultyLabel, TOP_LEFT);
-    difficultyLabel->SetY(0);
+    // The row hugs the title bar, without the margin above it; the dialog's
+    // own coordinates include that bar, so its top is the title's height.
+    difficultyLabel->SetY(GetTitleHeight());
     const CLocalizedString* names[kDifficulties] = {&s_Easy, &s_Normal, &s_Hard, &s_Insane};
     const uint32_t chosen = GetStats().GetCurrentPlayer()->m_LastSelectedDifficulty;
     for (uint32_t i = 0; i < kDifficulties; i++)

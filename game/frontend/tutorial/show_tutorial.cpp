@@ -35,9 +35,12 @@ void AddPageWindow(CJWindow* window)
 
 void ShowTutorial(int32_t page, bool force)
 {
-    if (page == 0)
+    // A page is shown once to a player: before the records name one (they
+    // are read late in loading) there is no one to show it to.
+    CStats& stats = GetStats();
+    if (page == 0 || stats.m_CurrentPlayer >= stats.m_PlayerCount)
         return;
-    CTutorialHistory& history = GetTutorialHistory(*GetStats().GetCurrentPlayer());
+    CTutorialHistory& history = GetTutorialHistory(*stats.GetCurrentPlayer());
     if (!force && !IsShiftDown() && history.Contains(page))
         return;
     history.Add(page);

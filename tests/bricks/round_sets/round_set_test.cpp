@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/object/libraries/library_catalogue.h"
+#include "engine/object/object_files.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
@@ -12,6 +14,7 @@
 #include "game/bricks/round_sets/round_set_user_made.h"
 #include "game/records/stats.h"
 #include "tests/support/archive_test_folder.h"
+#include "tests/support/killed_saves.h"
 
 namespace {
 
@@ -218,3 +221,45 @@ TEST_F(RoundSets, TheCurrentSetIsTheOneTheRecordsNameAndNoneIsStandardWithoutThe
 }
 
 } // namespace
+
+// A player-made set is one file: saving any of its rounds (as the level
+// editor's close does, through the round's save object) rewrites it whole.
+// Killed during those saves, it holds the old bytes or the new, and reads
+// back with all its rounds.
+TEST_F(RoundSets, AKilledSaveOfAPlayerMadeSetLeavesOneWholeSet)
+{
+    std::filesystem::remove_all(Absolute("Rounds"));
+    ASSERT_TRUE(CreateUserRoundSet("./Rounds/Mine.VantrellZK"));
+    CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
+    const uint32_t index = static_cast<uint32_t>(library.Find("./Rounds/Mine", -1));
+    CRoundSet* set = library.GetItemObject(index);
+    ASSERT_NE(set, nullptr);
+    CObject* saveObject = set->GetSaveObject(3);
+    ASSERT_EQ(saveObject, set);
+    auto saveEdit = [&](uint32_t edit) {
+        set->GetRound(3)->m_Note1 = edit % 2 == 0 ? "Edited" : "Edited again";
+        SaveObject(saveObject);
+    };
+    std::string texts[2];
+    for (uint32_t edit = 0; edit < 2; edit++)
+    {
+        saveEdit(edit);
+        texts[edit] = FileBytes("Rounds/Mine.VantrellZK");
+    }
+    ASSERT_NE(texts[0], texts[1]);
+
+    std::mt19937 random(64);
+    std::uniform_int_distribution<uint32_t> delay(0, 30000);
+    for (int32_t kill = 0; kill < 50; kill++)
+    {
+        ASSERT_TRUE(KillWhileSaving(saveEdit, delay(random)));
+        const std::string held = FileBytes("Rounds/Mine.VantrellZK");
+        EXPECT_TRUE(held == texts[0] || held == texts[1]) << "kill " << kill << ": " << held.size() << " bytes";
+    }
+    library.UnloadItem(index);
+    set = library.GetItemObject(index);
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->GetRoundCount(), 10u);
+    const std::string note = set->GetRound(3)->m_Note1.GetText();
+    EXPECT_TRUE(note == "Edited" || note == "Edited again") << note;
+}

@@ -23,6 +23,10 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
+#include "editor/properties/property_history.h"
+#include "editor/properties/property_window.h"
+#include "editor/properties/property_window_hooks.h"
+#include "engine/object/editor_hooks.h"
 #include "tests/support/browser_lists.h"
 #include "tests/support/font_test_folder.h"
 #include "tests/support/window_test_tree.h"
@@ -463,4 +467,43 @@ TEST_F(ImageBrowsers, DueTimesCompareAcrossTheTicksWrapAndADueTimeOfZeroIsKeptAs
     m_Tree.AdvanceClock(2);
     m_Tree.UpdateTree();
     EXPECT_EQ(m_List.GetThumbnailsMade(), 1);
+}
+
+// Without a command of its own, confirming an item of a list of objects
+// turns the open inspector onto that item, the item its own file context.
+TEST_F(ImageBrowsers, ConfirmingAnObjectWithoutACommandOpensItsProperties)
+{
+    const CEditorHooks savedHooks = GetEditorHooks();
+    InstallPropertyWindowHooks(GetEditorHooks());
+    CPropertyHistory::Get().Clear();
+    CBrowserTestList things("Things", {"Alpha", "Beta"}, true);
+    for (uint32_t i = 0; i < things.GetCount(); ++i)
+        things.SetLoaded(i, true);
+    CObject* alpha = things.GetItem(0);
+    CObject* beta = things.GetItem(1);
+    ASSERT_NE(alpha, nullptr);
+    ASSERT_NE(beta, nullptr);
+    {
+        CDeferredDestroyScope scope;
+        OpenPropertyWindow(&m_Tree.Root(), alpha, alpha, true, true);
+    }
+    auto* browser = new CImageBrowser(&m_Tree.Root(), "Image Browser", CImageBrowser::kWithListSelector, nullptr,
+                                      nullptr, &things);
+    m_Tree.Root().AddChildFront(browser);
+    browser->SelectItem(1);
+    ASSERT_EQ(browser->GetSelectedItem(), 1);
+    {
+        CDeferredDestroyScope scope;
+        browser->OnCommand(browser->GetGrid(), 0);
+    }
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetObject(), beta);
+    EXPECT_EQ(window->GetFileContext(), beta);
+    EXPECT_FALSE(browser->IsCloseRequested()) << "the browser stays for the next pick";
+    {
+        CDeferredDestroyScope scope;
+        CloseOpenPropertyWindow();
+    }
+    GetEditorHooks() = savedHooks;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/editors/check_box_property_editor.h"
 #include "editor/properties/editors/named_number_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
@@ -228,9 +229,19 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     RunPasses(session, 2);
     EXPECT_FALSE(brick->m_SpawnedByBrickLayer);
 
-    // The style's window, as the palette's style button opens it: a
-    // history of two.
-    GetEditorHooks().OpenObjectProperties(blue, blue);
+    // The style's window, opened by a double-click on the palette's "Blue"
+    // button: a history of two.
+    const CEditorToolPalette& palette = *GetLevelEditor()->GetToolPalette();
+    const int32_t blueIndex = GetBrickStyleSheetLibrary().IndexOfObject(blue);
+    CJWindow* blueButton = nullptr;
+    for (uint32_t i = 0; i < palette.GetStyleIndexes().GetCount(); i++)
+    {
+        if (palette.GetStyleIndexes()[i] == blueIndex)
+            blueButton = palette.GetStyleButtons()[i];
+    }
+    ASSERT_NE(blueButton, nullptr);
+    ASSERT_TRUE(blueButton->IsVisible());
+    DoubleClickAt(session, CentreOf(blueButton));
     RunPasses(session, 2);
     window = GetOpenPropertyWindow();
     ASSERT_NE(window, nullptr);

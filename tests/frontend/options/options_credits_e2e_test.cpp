@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/settings/settings.h"
+#include "engine/object/editor_hooks.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/tga_file_io.h"
 #include "engine/graphics/screen/screen_frame.h"
@@ -19,7 +20,9 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/controls/config_control_window.h"
 #include "game/frontend/menus/main_menu.h"
+#include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/credits/credits_control.h"
 #include "game/frontend/credits/credits_window.h"
 #include "game/frontend/options/options_menu.h"
@@ -35,6 +38,9 @@ namespace {
 const char* const kScript = "options_controls_credits.txt";
 const char* const kShots[] = {"Main Menu.tga",        "Options Menu.tga", "Video Options.tga",
                               "Video Brightened.tga", "Credits Roll.tga", "Credits Roll Later.tga"};
+// The controls window from the options menu (the shot before it opened,
+// then its own), and by F1 over a game.
+const char* const kControlsShots[] = {"Options Before Controls.tga", "Controls.tga", "Controls Over The Game.tga"};
 constexpr int32_t kWidth = 800;
 constexpr int32_t kHeight = 600;
 
@@ -126,6 +132,14 @@ struct Seen
     CRect roll{};
     size_t rollLines = 0;
     float brightnessAtEnd = 0.0f;
+    // F1 in play: the controls window over a game that stands still.
+    bool controlsOverPlay = false;
+    bool playHeldUnderControls = true;
+    int32_t controlsWindowsAtOnce = 0;
+    // "Edit Round (F6)" from the pause menu's options: the level editor
+    // opens over the game, the pause menu and the options gone.
+    bool editorOpened = false;
+    bool menusLeftUnderEditor = false;
     int exitCode = -1;
     // Once the script's pictures are taken, the video options opened again
     // over the main menu: the brightness and the background choice each
@@ -178,6 +192,26 @@ void RunInProcess(CGameSessionDriver& session, Seen& seen)
         }
         if (dynamic_cast<CVideoOptionsDialog*>(front) != nullptr)
             seen.windows["Configure Video"] = front->GetScreenRect();
+        if (dynamic_cast<CConfigControlWindow*>(front) != nullptr)
+        {
+            seen.windows.try_emplace("Controls Configuration", front->GetScreenRect());
+            int32_t open = 0;
+            for (CJWindow* child = front; child != nullptr; child = child->GetNextSibling())
+                open += dynamic_cast<CConfigControlWindow*>(child) != nullptr;
+            seen.controlsWindowsAtOnce = std::max(seen.controlsWindowsAtOnce, open);
+            CGameController& controller = *session.GetController();
+            if (controller.IsPlaying())
+            {
+                seen.controlsOverPlay = true;
+                seen.playHeldUnderControls = seen.playHeldUnderControls && controller.QueryScreenWindow(0);
+            }
+        }
+        if (GetEditorHooks().IsLevelEditorOpen())
+        {
+            seen.editorOpened = true;
+            seen.menusLeftUnderEditor = seen.menusLeftUnderEditor || CPauseMenu::GetOpenMenu() != nullptr ||
+                                        dynamic_cast<COptionsMenu*>(front) != nullptr;
+        }
         if (!seen.choicesTried && GetOpenMainMenu() != nullptr && !session.ReadFile(kShots[5]).empty())
         {
             seen.brightnessAtEnd = GetScreenFrame()->GetBrightness();
@@ -192,7 +226,11 @@ void RunInProcess(CGameSessionDriver& session, Seen& seen)
 
 // The real program driven by tests/fixtures/autopilot/options_controls_credits.txt:
 // the main menu's "Options" opens the options menu; its video options
-// brighten the screen's last copy, not the composed picture; its credits
+// brighten the screen's last copy, not the composed picture; its controls
+// window captures a binding that OK writes (the script checks the
+// settings), and F1 opens it once over a game held under it; from the
+// pause menu its "Edit Round (F6)" leaves both menus for the level editor;
+// its credits
 // roll rises 100 pixels in 5 s; "Done" brings back the main menu. The
 // shipped program run twice by the same script saves the same pictures.
 TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
@@ -208,7 +246,12 @@ TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
     EXPECT_TRUE(seen.gammaRedrawsAll);
     EXPECT_TRUE(seen.backgroundRedrawsAll);
     EXPECT_EQ(seen.storedLevel, 0);
-    ASSERT_EQ(seen.windows.size(), 3u);
+    ASSERT_EQ(seen.windows.size(), 4u);
+    EXPECT_TRUE(seen.controlsOverPlay);
+    EXPECT_TRUE(seen.playHeldUnderControls);
+    EXPECT_EQ(seen.controlsWindowsAtOnce, 1);
+    EXPECT_TRUE(seen.editorOpened);
+    EXPECT_FALSE(seen.menusLeftUnderEditor);
     // The generated UTF-16 file, read whole.
     EXPECT_GT(seen.rollLines, 40u);
 
@@ -223,6 +266,13 @@ TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
     EXPECT_NE(shots(1).HashOf(seen.windows["Options"]), shots(0).HashOf(seen.windows["Options"]));
     EXPECT_NE(shots(2).HashOf(seen.windows["Configure Video"]), shots(1).HashOf(seen.windows["Configure Video"]));
     EXPECT_NE(shots(4).HashOf(seen.windows["Credits"]), shots(3).HashOf(seen.windows["Credits"]));
+    const CShot beforeControls(session.ReadFile(kControlsShots[0]));
+    const CShot controls(session.ReadFile(kControlsShots[1]));
+    ASSERT_TRUE(beforeControls.IsWhole());
+    ASSERT_TRUE(controls.IsWhole());
+    EXPECT_NE(controls.HashOf(seen.windows["Controls Configuration"]),
+              beforeControls.HashOf(seen.windows["Controls Configuration"]));
+    EXPECT_TRUE(CShot(session.ReadFile(kControlsShots[2])).IsWhole());
 
     // Above the dialog the screen's last picture (the script's shots) is
     // brighter at the same pixels; the composed frame (the F10 shots) is
@@ -258,7 +308,9 @@ TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
     {
         EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, script, second.Path()), 0) << second.ReadFile("autopilot.errors");
     }
-    for (const std::string name : kShots)
+    std::vector<std::string> allShots(std::begin(kShots), std::end(kShots));
+    allShots.insert(allShots.end(), std::begin(kControlsShots), std::end(kControlsShots));
+    for (const std::string& name : allShots)
     {
         const std::string shot = first.ReadFile(name);
         ASSERT_FALSE(shot.empty()) << name;

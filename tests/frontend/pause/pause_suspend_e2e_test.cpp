@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/app/input/mouse_state.h"
 #include "engine/app/game_base.h"
 #include "engine/app/program_entry.h"
 #include "engine/ui/screen/screen_window.h"
@@ -106,6 +107,14 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     bool timeoutShown = false;
     uint32_t reserveAtPause = 0;
     int32_t pauseMenusAtOnce = 0;
+    // The pointer shows exactly while a window stands over the game; under
+    // one the game's clock stops.
+    int32_t passesPaused = 0;
+    int32_t pointerHiddenUnderPause = 0;
+    int32_t passesPlayingAlone = 0;
+    int32_t pointerShownInPlay = 0;
+    float secondsAtPause = -1.0f;
+    bool clockRanUnderPause = false;
     std::string statsWhenSuspended;
     int32_t gameOverTab = -1;
     int32_t gameOverSelection = -1;
@@ -149,6 +158,23 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
                     statsWhenSuspended = session.ReadFile("Stats.dat");
             }
         }
+        const bool pointerShown = GetMouseState().IsPointerVisible();
+        if (controller->IsPlaying() && GetScreenWindow()->GetFrontChild() == nullptr)
+        {
+            passesPlayingAlone++;
+            pointerShownInPlay += pointerShown;
+        }
+        if (CPauseMenu::GetOpenMenu() != nullptr && controller->IsPlaying())
+        {
+            passesPaused++;
+            pointerHiddenUnderPause += !pointerShown;
+            const float seconds = GetStats().GetCurrentGame().m_SecondsPlayed;
+            if (secondsAtPause < 0.0f)
+                secondsAtPause = seconds;
+            clockRanUnderPause = clockRanUnderPause || seconds != secondsAtPause;
+        }
+        else
+            secondsAtPause = -1.0f;
         if (CPauseMenu* menu = CPauseMenu::GetOpenMenu())
         {
             const CRect& rect = menu->GetRect();
@@ -167,6 +193,11 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     EXPECT_EQ(playersAfterDeletion, 2u);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(pauseMenusAtOnce, 1);
+    EXPECT_GT(passesPaused, 0);
+    EXPECT_EQ(pointerHiddenUnderPause, 0);
+    EXPECT_GT(passesPlayingAlone, 0);
+    EXPECT_EQ(pointerShownInPlay, 0);
+    EXPECT_FALSE(clockRanUnderPause);
     EXPECT_TRUE(pauseWasCentred);
     EXPECT_TRUE(timeoutShown);
     ASSERT_EQ(seen.size(), 3u);

@@ -77,6 +77,11 @@ TEST_F(NewGameOptionsTest, AFreshRecordOpensTheFirstCheckpointOnly)
     EXPECT_NE(dialog->GetDifficultyButton(1)->GetChecked(), 0);
     for (uint32_t i : {0u, 2u, 3u})
         EXPECT_EQ(dialog->GetDifficultyButton(i)->GetChecked(), 0);
+    // The difficulty row starts right below the title bar, never over it.
+    ASSERT_GT(dialog->GetTitleHeight(), 0);
+    for (uint32_t i = 0; i < CNewGameOptionsDialog::kDifficulties; i++)
+        EXPECT_GE(dialog->GetDifficultyButton(i)->GetRect().top, dialog->GetTitleHeight()) << i;
+    EXPECT_GT(dialog->GetRoundSetLabel()->GetRect().top, dialog->GetDifficultyButton(0)->GetRect().top);
     EXPECT_STREQ(dialog->GetRoundSetLabel()->GetText().GetText(), "Round Set: Standard");
     EXPECT_EQ(dialog->GetChangeButton()->GetRect().right, dialog->GetClientWidth() - dialog->GetMargin());
     EXPECT_STREQ(dialog->GetButtonHolder()->GetText().GetText(), "~StartingLevelButtonHolder");

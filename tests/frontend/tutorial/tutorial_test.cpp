@@ -147,6 +147,16 @@ TEST_F(TutorialTest, APageIsShownOncePerPlayerUnlessForcedOrShiftIsHeld)
     EXPECT_EQ(History(), (std::vector<int32_t>{m_Plain, m_Blue}));
 }
 
+TEST_F(TutorialTest, WithoutAPlayerNoPageIsShown)
+{
+    GetStats().CopyFrom(CStats());
+    ASSERT_EQ(GetStats().m_PlayerCount, 0u);
+    ShowTutorial(m_Blue, true);
+    ShowTutorialPage("Plain");
+    EXPECT_TRUE(Pages().empty());
+    GetStats().ApplyPlayerRules();
+}
+
 TEST_F(TutorialTest, APageIsShownByNameAndTheHistoryGoesToTheRecordsFile)
 {
     ShowTutorialPage("Plain");

@@ -548,19 +548,29 @@ int64_t AdvancingClock()
     return s_FakeNanoseconds;
 }
 
-TEST_F(ScreenFrame, ABlockingFadeRedrawsThePictureUntilItEnds)
+// A blocking fade redraws the picture it holds until it ends; over a back
+// buffer that cannot be locked it holds none, and only runs its time out.
+TEST_F(ScreenFrame, ABlockingFadeRunsItsTimeOutRedrawingThePictureItCouldHold)
 {
     ASSERT_TRUE(SetMode(800, 600));
     m_Screen.Fill(CColor(255, 255, 255, 255));
-    m_Display.ResetCounts();
-    NanosecondClock previous = SetNanosecondClock(AdvancingClock);
-    m_Screen.FadeIn(0.5f, 1);
-    SetNanosecondClock(previous);
-    EXPECT_EQ(m_Screen.GetFadeFactor(), 1.0f);
-    EXPECT_NEAR(m_Display.flips, 50, 2);
-    DisplayPicture picture;
-    ASSERT_TRUE(m_Display.GetLastPresented(picture));
-    EXPECT_EQ(picture.pixels[2 * 10], 0xFF);
+    for (bool lockable : {true, false})
+    {
+        SCOPED_TRACE(lockable);
+        m_Display.Fail(FakeDisplayDevice::LOCK, !lockable);
+        m_Display.ResetCounts();
+        NanosecondClock previous = SetNanosecondClock(AdvancingClock);
+        m_Screen.FadeIn(0.5f, 1);
+        SetNanosecondClock(previous);
+        EXPECT_EQ(m_Screen.GetFadeFactor(), 1.0f);
+        EXPECT_NEAR(m_Display.flips, 50, 2);
+        if (lockable)
+        {
+            DisplayPicture picture;
+            ASSERT_TRUE(m_Display.GetLastPresented(picture));
+            EXPECT_EQ(picture.pixels[2 * 10], 0xFF);
+        }
+    }
 }
 
 TEST_F(ScreenFrame, APaletteIsMadeTheScreensOwnAndUploadedBrightened)

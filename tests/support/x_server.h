@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+// Whether a command-line tool is on the PATH (the X tests skip without
+// Xvfb and xwd).
+bool HasTool(const char* tool);
+
+// The sanitizer's settings for a program run on an X server, as a shell
+// assignment ("ASAN_OPTIONS='...' "): on X, SDL loads the system's D-Bus and
+// X libraries, which keep blocks to the end and are unloaded before the leak
+// check can name them, so the check is left to the headless runs, which see
+// the program's own leaks.
+std::string SanitizerOptionsOnX();
+
+// An X server without a window manager on a free display number, gone with
+// the object. The screen is given as Xvfb takes it ("800x600x24"); Display
+// is empty when the server did not start.
+class ScopedXServer
+{
+public:
+    explicit ScopedXServer(const std::string& screen);
+    ~ScopedXServer();
+
+    const std::string& Display() const { return m_Display; }
+
+    ScopedXServer(const ScopedXServer&) = delete;
+    ScopedXServer& operator=(const ScopedXServer&) = delete;
+
+private:
+    pid_t m_Process = -1;
+    std::string m_Display;
+};
