@@ -24,14 +24,10 @@ const std::string& GeneratedContentFolder()
 void CopyGeneratedContent(const std::string& folder)
 {
     namespace fs = std::filesystem;
-    const fs::path from = GeneratedContentFolder();
     fs::create_directories(folder);
-    fs::copy(from, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    // The file times too: a cached conversion older than its picture is
-    // made again, which a freshly generated folder never needs.
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from))
-    {
-        if (entry.is_regular_file())
-            fs::last_write_time(fs::path(folder) / fs::relative(entry.path(), from), entry.last_write_time());
-    }
+    fs::copy(GeneratedContentFolder(), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // Without the conversions a run over the folder may have cached: the
+    // generator writes none, and a cache made by an older build of the
+    // converters would stand in for what this build makes.
+    fs::remove_all(fs::path(folder) / "Data" / "Cache");
 }

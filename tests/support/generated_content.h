@@ -10,5 +10,5 @@
 const std::string& GeneratedContentFolder();
 
 // Fills the folder (made if missing) with a copy of the generated program
-// folder, byte for byte what the generator would have written there.
+// folder, byte for byte what the generator writes into an empty folder.
 void CopyGeneratedContent(const std::string& folder);

@@ -296,7 +296,9 @@ void CPlayerShipAI::BurstFromThruster(int32_t partIndex, float x, float sizeA, f
 
 void CPlayerShipAI::LoadThrusterGenerator()
 {
-    const int32_t index = ThrusterGeneratorIndex();
+    // Ahead of need, only what is there: a missing thruster is reported when
+    // a moving ship first shows it, as it always was.
+    const int32_t index = GetParticleGeneratorList().Find("Ship Thruster", -1);
     if (index >= 0)
         GetParticleGeneratorList().Get(static_cast<uint32_t>(index));
 }

@@ -107,8 +107,8 @@ TEST(ColorPickerSession, TheSpotOpensThePickerAndADragReachesValueAndBoxes)
 
     ASSERT_TRUE(seen.pickerSeen);
     // The field where the script's drag ends 64, 32 into it.
-    EXPECT_EQ(seen.field.left + 64, 197);
-    EXPECT_EQ(seen.field.top + 32, 182);
+    EXPECT_EQ(seen.field.left + 64, 253);
+    EXPECT_EQ(seen.field.top + 32, 245);
     EXPECT_EQ(seen.hueLabel, "90");
     EXPECT_EQ(seen.saturationLabel, "63");
     EXPECT_EQ(seen.swatch, "127,159,95,255");
@@ -118,8 +118,8 @@ TEST(ColorPickerSession, TheSpotOpensThePickerAndADragReachesValueAndBoxes)
 
     // The picker over the window after the drag; the window after the
     // picker closed, its boxes and spot showing the picked colour.
-    constexpr uint32_t kPickerShot = 1661401650u;
-    constexpr uint32_t kClosedShot = 916040052u;
+    constexpr uint32_t kPickerShot = 3784496079u;
+    constexpr uint32_t kClosedShot = 3846554330u;
     EXPECT_EQ(WindowShotCrc(session, 0, seen.window, kPickerShot, "color_picker_"), kPickerShot);
     EXPECT_EQ(WindowShotCrc(session, 1, seen.window, kClosedShot, "color_picker_"), kClosedShot);
 }

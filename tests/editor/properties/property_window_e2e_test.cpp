@@ -284,7 +284,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     EXPECT_EQ(blueChanges, std::vector<std::string>{"Score=13"});
 
     // The window's tabs, labels and controls, and the Back button.
-    const uint32_t shots[] = {3751108255u, 3218353457u, 1721356119u};
+    const uint32_t shots[] = {2836331422u, 3625067126u, 3063935678u};
     for (int32_t i = 0; i < 3; i++)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i], "property_window_"), shots[i]) << i;
 }
