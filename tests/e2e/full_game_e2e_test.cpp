@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/program_entry.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
+#include "tests/support/autopilot_program_run.h"
+#include "tests/support/game_session_driver.h"
+#include "tests/support/message_box_capture.h"
+#include "tests/support/scoped_temp_folder.h"
+
+namespace {
+
+constexpr const char* kScript = "full_game.txt";
+constexpr const char* kDemo = "Data/Demo.Demo";
+// The files a run leaves that every other run must write byte for byte.
+const char* const kLogs[] = {"Live.crc", "Replay.crc", "Vantrell Screen Shot 00.TGA",
+                             "Vantrell Screen Shot 01.TGA"};
+
+// The CRCs of a log's frames drawn in the given recorder state (the second
+// column: 0 recording, 1 playing back).
+std::vector<std::string> FramesInState(const std::string& log, int state)
+{
+    std::vector<std::string> crcs;
+    std::istringstream lines(log);
+    int32_t pass = 0;
+    int frameState = 0;
+    std::string crc;
+    while (lines >> pass >> frameState >> crc)
+    {
+        if (frameState == state)
+            crcs.push_back(crc);
+    }
+    return crcs;
+}
+
+} // namespace
+
+// A game through the menus as a person plays it: a new player "Ada" starts
+// at the first checkpoint, round 0 is recorded as a demo while the ball is
+// followed, the demo replays to its end and the menu's "Exit" ends the
+// program. The replay draws as many frames as were recorded; the demo, the
+// CRC logs and the shots are the same bytes in the program run by
+// scripts/autopilot.sh, and the records name Ada.
+TEST(FullGameSession, ANewPlayersRecordedRoundReplaysAndEveryRunWritesTheSameBytes)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile(kScript, ReadFixtureFile(std::string("autopilot/") + kScript));
+    ASSERT_TRUE(session.Start(session.Folder() + kScript));
+    EXPECT_EQ(session.RunToEnd(6000), 0);
+    ASSERT_GT(GetStats().GetPlayerCount(), 0u);
+    EXPECT_STREQ(GetStats().GetCurrentPlayer()->m_Name.GetText(), "Ada");
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    const std::vector<std::string> live = FramesInState(session.ReadFile("Live.crc"), 0);
+    const std::vector<std::string> replay = FramesInState(session.ReadFile("Replay.crc"), 1);
+    EXPECT_GT(live.size(), 600u);
+    EXPECT_EQ(replay.size(), live.size());
+    const std::string demo = session.ReadFile(kDemo);
+    ASSERT_FALSE(demo.empty());
+    EXPECT_FALSE(session.ReadFile("Stats.dat").empty());
+
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
+    {
+        SCOPED_TRACE(run);
+        ScopedTempFolder folder;
+        folder.CopyFixture(std::string("autopilot/") + kScript);
+        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "autopilot/" + kScript, folder.Path()), 0);
+        EXPECT_EQ(folder.ReadFile("autopilot.errors"), "") << "the program reported nothing";
+        EXPECT_EQ(folder.ReadFile("Demo.Demo"), demo);
+        for (const char* log : kLogs)
+            EXPECT_EQ(folder.ReadFile(log), session.ReadFile(log)) << log;
+    }
+}
