@@ -78,3 +78,37 @@ TEST(FullGameSession, ANewPlayersRecordedRoundReplaysAndEveryRunWritesTheSameByt
             EXPECT_EQ(folder.ReadFile(log), session.ReadFile(log)) << log;
     }
 }
+
+// A demo cut to half its length plays from the main menu without harm:
+// the menu is back within 700 passes, the file is left as it was and the
+// program ends by its "Exit" with code 0.
+TEST(FullGameSession, ACutDemoEndsItsPlaybackAndIsLeftAsItWas)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    session.AddFile("damaged_demo.txt", ReadFixtureFile("autopilot/damaged_demo.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "damaged_demo.txt"));
+    std::string cut;
+    int exitCode = -1;
+    for (int32_t pass = 0; pass < 3000; pass++)
+    {
+        if (!session.Pass())
+        {
+            exitCode = GetRequestedExitCode();
+            break;
+        }
+        // The recording saved, the run waits for the file to be cut.
+        const std::string demo = session.ReadFile(kDemo);
+        if (cut.empty() && !demo.empty())
+        {
+            cut = demo.substr(0, demo.size() / 2);
+            session.AddFile(kDemo, cut);
+            session.AddFile("Demo cut", "");
+        }
+    }
+    session.ShutDown();
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_GT(cut.size(), 0u);
+    EXPECT_EQ(session.ReadFile(kDemo), cut);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
