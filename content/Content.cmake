@@ -69,7 +69,7 @@ if(TARGET level_load_bench)
   target_link_libraries(level_load_bench PRIVATE vp_content_items)
 endif()
 # The program tests generate their program folders.
-foreach(program app_tests app_x11_tests)
+foreach(program app_tests app_x11_tests e2e_x11_tests)
   if(TARGET ${program})
     target_link_libraries(${program} PRIVATE vp_content_items)
   endif()
@@ -93,7 +93,7 @@ endif()
 # Scripted sessions also run the shipped program through
 # scripts/autopilot.sh and compare its pictures with the in-process run's.
 foreach(program frontend_pause_e2e_tests frontend_player_flow_e2e_tests frontend_follow_ball_e2e_tests
-    editor_e2e_tests frontend_autopilot_e2e_tests e2e_e2e_tests)
+    editor_e2e_tests frontend_autopilot_e2e_tests e2e_e2e_tests e2e_x11_tests)
   if(TARGET ${program} AND TARGET vantrell)
     add_dependencies(${program} vp_content vantrell)
     target_compile_definitions(${program} PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")

@@ -51,6 +51,8 @@ TEST(FullGameSession, ANewPlayersRecordedRoundReplaysAndEveryRunWritesTheSameByt
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     session.AddFile(kScript, ReadFixtureFile(std::string("autopilot/") + kScript));
+    // No screen to read: the wait for its capture is over at once.
+    session.AddFile("captured", "");
     ASSERT_TRUE(session.Start(session.Folder() + kScript));
     EXPECT_EQ(session.RunToEnd(6000), 0);
     ASSERT_GT(GetStats().GetPlayerCount(), 0u);
