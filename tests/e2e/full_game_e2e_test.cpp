@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/program_entry.h"
+#include "engine/core/files/crc32.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/autopilot_program_run.h"
@@ -17,9 +18,25 @@ namespace {
 
 constexpr const char* kScript = "full_game.txt";
 constexpr const char* kDemo = "Data/Demo.Demo";
-// The files a run leaves that every other run must write byte for byte.
-const char* const kLogs[] = {"Live.crc", "Replay.crc", "Vantrell Screen Shot 00.TGA",
-                             "Vantrell Screen Shot 01.TGA"};
+
+// What every run writes, the same bytes in the test's process and in the
+// program's, in every build (fake clock, seeded play): the files by their
+// checksums.
+struct PinnedFile
+{
+    const char* name;
+    uint32_t crc;
+};
+const PinnedFile kPinned[] = {{kDemo, 2809507387u},
+                              {"Live.crc", 2487365970u},
+                              {"Replay.crc", 2025708685u},
+                              {"Vantrell Screen Shot 00.TGA", 1036597032u},
+                              {"Vantrell Screen Shot 01.TGA", 586854164u}};
+
+uint32_t Crc(const std::string& bytes)
+{
+    return Crc32(bytes.data(), bytes.size());
+}
 
 // The CRCs of a log's frames drawn in the given recorder state (the second
 // column: 0 recording, 1 playing back).
@@ -43,10 +60,9 @@ std::vector<std::string> FramesInState(const std::string& log, int state)
 // A game through the menus as a person plays it: a new player "Ada" starts
 // at the first checkpoint, round 0 is recorded as a demo while the ball is
 // followed, the demo replays to its end and the menu's "Exit" ends the
-// program. The replay draws as many frames as were recorded; the demo, the
-// CRC logs and the shots are the same bytes in the program run by
-// scripts/autopilot.sh, and the records name Ada.
-TEST(FullGameSession, ANewPlayersRecordedRoundReplaysAndEveryRunWritesTheSameBytes)
+// program. The replay draws as many frames as were recorded, and the
+// records name Ada.
+TEST(FullGameSession, ANewPlayersRecordedRoundReplaysAsManyFramesAsWereRecorded)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
@@ -64,10 +80,17 @@ TEST(FullGameSession, ANewPlayersRecordedRoundReplaysAndEveryRunWritesTheSameByt
     const std::vector<std::string> replay = FramesInState(session.ReadFile("Replay.crc"), 1);
     EXPECT_GT(live.size(), 600u);
     EXPECT_EQ(replay.size(), live.size());
-    const std::string demo = session.ReadFile(kDemo);
-    ASSERT_FALSE(demo.empty());
     EXPECT_FALSE(session.ReadFile("Stats.dat").empty());
+    for (const PinnedFile& file : kPinned)
+        EXPECT_EQ(Crc(session.ReadFile(file.name)), file.crc) << file.name;
+}
 
+// The same script run by the shipped program through scripts/autopilot.sh
+// (its own test: a whole game in the test's process and in the program's
+// would pass the sanitizer build's time limit together) writes the same
+// bytes as the run in the test's process, every time.
+TEST(FullGameSession, TheProgramRunByTheScriptWritesTheSameBytesEveryRun)
+{
     for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);
@@ -75,9 +98,12 @@ TEST(FullGameSession, ANewPlayersRecordedRoundReplaysAndEveryRunWritesTheSameByt
         folder.CopyFixture(std::string("autopilot/") + kScript);
         EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "autopilot/" + kScript, folder.Path()), 0);
         EXPECT_EQ(folder.ReadFile("autopilot.errors"), "") << "the program reported nothing";
-        EXPECT_EQ(folder.ReadFile("Demo.Demo"), demo);
-        for (const char* log : kLogs)
-            EXPECT_EQ(folder.ReadFile(log), session.ReadFile(log)) << log;
+        for (const PinnedFile& file : kPinned)
+        {
+            // The program's run copies the files it wrote beside the script.
+            const std::string name = std::string(file.name) == kDemo ? "Demo.Demo" : file.name;
+            EXPECT_EQ(Crc(folder.ReadFile(name)), file.crc) << file.name;
+        }
     }
 }
 
