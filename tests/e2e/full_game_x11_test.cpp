@@ -8,6 +8,7 @@
 
 #include "content/content_items.h"
 #include "content/content_tree.h"
+#include "engine/core/files/crc32.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/tga_file_io.h"
 #include "tests/support/frame_pixels.h"
@@ -22,11 +23,13 @@ constexpr const char* kScript = "autopilot/full_game.txt";
 // The shot the screen is read beside: the menu's, taken just before the
 // script waits for the capture.
 constexpr const char* kCapturedShot = "Vantrell Screen Shot 01.TGA";
-// The menu's first shot, taken before any play, the same bytes on X and
-// headless. (The play after it is not yet the same: a tutorial page that
-// holds the pointer moves it by a warp, whose motion event the X server
-// hands back passes later and a headless run at once.)
+// The menu's first shot, taken before any play, the same bytes on X as in
+// the headless runs (their checksum, which the headless whole-game tests
+// hold them to). The play after it is not yet the same: a tutorial page
+// that holds the pointer moves it by a warp, whose motion event the X
+// server hands back passes later and a headless run at once.
 constexpr const char* kFirstShot = "Vantrell Screen Shot 00.TGA";
+constexpr uint32_t kFirstShotCrc = 1036597032u;
 
 // The screenshot key's picture (a run-length TGA of 32 bits), read by the
 // engine's own reader.
@@ -59,11 +62,11 @@ Picture ReadKeyShot(const std::string& bytes)
 } // namespace
 
 // The whole-game script run by the shipped program on a real X server of
-// its own (800 x 600, no window manager) and headless: both end with code
-// 0 and take the same first shot; the run on X records its demo and keeps
-// Ada's records, and the screen read during the capture wait is the menu's
-// shot but where the attract round moves.
-TEST(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessGameWritesAndShowsItsShot)
+// its own (800 x 600, no window manager): it ends with code 0 and takes the
+// headless runs' first shot; it records its demo and keeps Ada's records,
+// and the screen read during the capture wait is the menu's shot but where
+// the attract round moves.
+TEST(FullGameOnX, TheGameOnAScreenEndsWellAndShowsItsShot)
 {
     if (!HasTool("Xvfb") || !HasTool("xwd"))
         GTEST_SKIP() << "Xvfb and xwd are not installed (scripts/install_dependencies.sh installs them)";
@@ -75,9 +78,6 @@ TEST(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessGameWritesAndShowsItsShot
     temp.CopyFixture(kScript);
     ScriptedProgramRuns runs(temp.Path() + "generated", temp.Path() + kScript, temp.Path());
 
-    const std::string headless = runs.NewProgramFolder();
-    EXPECT_EQ(runs.RunHeadless(headless), 0);
-
     ScopedXServer server("800x600x24");
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string onX = runs.NewProgramFolder();
@@ -87,7 +87,8 @@ TEST(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessGameWritesAndShowsItsShot
 
     const std::string firstShot = ReadBytes(onX + kFirstShot);
     EXPECT_FALSE(firstShot.empty());
-    EXPECT_TRUE(firstShot == ReadBytes(headless + kFirstShot)) << "the first shot differs from the headless run's";
+    EXPECT_EQ(Crc32(firstShot.data(), firstShot.size()), kFirstShotCrc)
+        << "the first shot differs from the headless runs'";
     EXPECT_FALSE(ReadBytes(onX + "Data/Demo.Demo").empty());
     EXPECT_NE(ReadBytes(onX + "Stats.dat").find("Ada"), std::string::npos);
 
