@@ -44,6 +44,8 @@ rm -rf "$run_folder/Data/Cache"
 mkdir -p "$run_folder/.runtime" "$run_folder/.config"
 if ((headless)); then
   export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
+  # No screen to read: a script's wait for its capture is over at once.
+  touch "$run_folder/captured"
 fi
 status=0
 (cd "$run_folder" && XDG_RUNTIME_DIR="$run_folder/.runtime" XDG_CONFIG_HOME="$run_folder/.config" \
