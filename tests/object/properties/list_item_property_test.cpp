@@ -83,6 +83,7 @@ TEST(ListItemProperty, AnAllowedMissingDefaultStandsForTheFirstItemUntilRequired
     LibraryItemProperty property = SoundProperty("Nope.wav");
     property.SetFallbackToDefault(true);
     property.SetDefaultMayBeMissing(true);
+    property.SetAlwaysWrite(false);
     int32_t value = -5;
     property.SetDefault(&value);
     EXPECT_EQ(value, 0);
