@@ -115,7 +115,10 @@ void MakeStandardRoundDemo(CContentTree& tree, const char* item)
         recorder.StopRecording();
     }
     GetKeyboardState().SetKeyUp(kSpaceKey);
+    // Whatever runs next in this process (a test's game) finds the records
+    // as a first start leaves them: the guest, current.
     stats.CopyFrom(CStats());
+    stats.ApplyPlayerRules();
     CMessageStream& stream = recorder.GetStream();
     tree.Add(std::string("Data/") + item,
              std::vector<uint8_t>(stream.GetBuffer(), stream.GetBuffer() + stream.GetLength()), item);

@@ -16,6 +16,8 @@
 VP_IMPLEMENT_CLASS(CPlayerStatsForRoundSet, CObject, 1.0f)
 VP_IMPLEMENT_CLASS(CPlayerStats, CObject, 1.0f)
 
+const char* const kDefaultShipArt = "Default Player Ship";
+
 namespace {
 
 void AddCounter(CClassInfo* classInfo, const char* name, CPropertyMember<uint32_t> member, uint32_t initial = 0)
@@ -120,10 +122,12 @@ CGameStats* CPlayerStatsForRoundSet::ArchiveGame(const CGameStats& game)
 void CPlayerStats::RegisterProperties(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, ""));
-    // A ship the pictures no longer hold falls back to the first one.
+    // A ship the pictures no longer hold falls back to the default one,
+    // whose presence the program checks once (CStats::RequireDefaults).
     LibraryItemProperty* shipArt = new LibraryItemProperty("Ship Art", VP_MEMBER(m_ShipArt), &GetSequenceList(),
-                                                           EDITOR_EDITABLE, nullptr, nullptr, false);
+                                                           EDITOR_EDITABLE, kDefaultShipArt, nullptr, false);
     shipArt->SetFallbackToDefault(true);
+    shipArt->SetDefaultMayBeMissing(true);
     classInfo->AddProperty(shipArt);
     AddCounter(classInfo, "Last Selected Difficulty", VP_MEMBER(m_LastSelectedDifficulty), 1);
     classInfo->AddProperty(

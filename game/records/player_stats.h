@@ -54,6 +54,10 @@ public:
     uint32_t* m_MostRingFoundPerRound;
 };
 
+// The ship a new player flies (an item of "Sequences"); a player's stored
+// ship the pictures no longer hold reads as this one.
+extern const char* const kDefaultShipArt;
+
 // One player profile.
 class CPlayerStats : public CObject
 {

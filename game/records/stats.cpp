@@ -8,6 +8,7 @@
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
+#include "engine/object/properties/compound/registered_list_item_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
 
 VP_IMPLEMENT_CLASS(CStats, CObject, 1.0f)
@@ -16,9 +17,9 @@ namespace {
 
 CLocalizedString s_GuestName("Anonymous Guest");
 
-const char* const kStandardRoundSet = "Vantrell Pellucine Standard";
-
 } // namespace
+
+const char* const kStandardRoundSet = "Vantrell Pellucine Standard";
 
 void CStats::RegisterProperties(CClassInfo* classInfo)
 {
@@ -32,6 +33,15 @@ void CStats::RegisterProperties(CClassInfo* classInfo)
     classInfo->AddProperty(new UnsignedIntProperty("Program Launches Since Version Check",
                                                    VP_MEMBER(m_ProgramLaunchesSinceVersionCheck), EDITOR_EDITABLE, 3,
                                                    nullptr, 0, 0));
+    // The round sets live above the records: their library is reached by
+    // its name. A set the library no longer holds reads as the standard one;
+    // that the standard one exists, the program checks once at start
+    // (RequireDefaults), so records may be made before and without sets.
+    RegisteredListItemProperty* roundSet = new RegisteredListItemProperty(
+        "Round Set", VP_MEMBER(m_RoundSet), "Round Sets", EDITOR_EDITABLE, kStandardRoundSet, nullptr, false);
+    roundSet->SetFallbackToDefault(true);
+    roundSet->SetDefaultMayBeMissing(true);
+    classInfo->AddProperty(roundSet);
     classInfo->AddProperty(
         new NestedObjectProperty("All Players Totals", VP_MEMBER(m_AllPlayersTotals), EDITOR_EDITABLE));
     classInfo->AddProperty(new NestedObjectProperty("All Players Best", VP_MEMBER(m_AllPlayersBest), EDITOR_EDITABLE));
@@ -39,7 +49,6 @@ void CStats::RegisterProperties(CClassInfo* classInfo)
 }
 
 CStats::CStats()
-    : m_RoundSetName(kStandardRoundSet)
 {
     ConstructProperties(SGetClassInfo());
     SetDefaults();
@@ -50,9 +59,28 @@ CStats::~CStats()
     DestroyProperties(SGetClassInfo());
 }
 
+CString CStats::GetRoundSetName() const
+{
+    CString name;
+    SGetClassInfo()->FindProperty("Round Set")->ToText(this, name);
+    // With no sets made yet the records keep the standard set's record.
+    if (name.IsEmpty())
+        name = kStandardRoundSet;
+    return name;
+}
+
+void CStats::RequireDefaults()
+{
+    CStats stats;
+    static_cast<const ListItemProperty*>(SGetClassInfo()->FindProperty("Round Set"))->RequireDefault(&stats);
+    CPlayerStats player;
+    static_cast<const ListItemProperty*>(CPlayerStats::SGetClassInfo()->FindProperty("Ship Art"))
+        ->RequireDefault(&player);
+}
+
 CPlayerStatsForRoundSet* CStats::GetCurrentRoundSetStats()
 {
-    return GetCurrentPlayer()->GetRoundSetStats(CString(GetFileNamePart(m_RoundSetName.GetText())));
+    return GetCurrentPlayer()->GetRoundSetStats(CString(GetFileNamePart(GetRoundSetName().GetText())));
 }
 
 void CStats::ApplyPlayerRules()

@@ -39,16 +39,19 @@ public:
     // lives of that moment: what suspending a game keeps. Never saved.
     CSuspendedGameStats& GetSuspendScratch() { return m_SuspendScratch; }
 
-    // The current round set: its index in the "Round Sets" library, and
-    // its name there, whose file-name part keys the records
-    // GetCurrentRoundSetStats answers.
+    // The current round set ("Round Set", stored by name): its index in
+    // the "Round Sets" library, and its name there, whose file-name part
+    // keys the records GetCurrentRoundSetStats answers.
     int32_t GetRoundSet() const { return m_RoundSet; }
-    const CString& GetRoundSetName() const { return m_RoundSetName; }
-    void SetRoundSet(int32_t index, const CString& name)
-    {
-        m_RoundSet = index;
-        m_RoundSetName = name;
-    }
+    CString GetRoundSetName() const;
+    void SetRoundSet(int32_t index) { m_RoundSet = index; }
+
+    // The records' defaults, "Vantrell Pellucine Standard" in "Round Sets"
+    // and "Default Player Ship" in "Sequences", must exist once the
+    // libraries are read: a missing one is fatal. Until then (and in
+    // programs without that data) a missing default reads as the list's
+    // first item.
+    static void RequireDefaults();
 
     // Gives an empty list its guest profile and brings "Current Player"
     // back into the list.
@@ -84,17 +87,20 @@ public:
     CPlayerStats** m_Players;
     uint32_t m_CurrentPlayer;
     uint32_t m_ProgramLaunchesSinceVersionCheck;
+    int32_t m_RoundSet;
     CGameStats m_AllPlayersTotals;
     CGameStats m_AllPlayersBest;
     CGameStats m_CurrentGame;
 
 private:
     CSuspendedGameStats m_SuspendScratch;
-    int32_t m_RoundSet = 0;
-    CString m_RoundSetName;
     // Set while a damaged records file could not be kept aside.
     bool m_SavesRefused = false;
 };
+
+// The round set chosen until a player chooses another (an item of "Round
+// Sets"); a stored set the library no longer holds reads as this one.
+extern const char* const kStandardRoundSet;
 
 // The records file's name, in the program folder.
 extern const char* const kStatsFileName;

@@ -20,7 +20,7 @@ CGameStats* CStats::ArchiveCurrentGame()
 
 uint32_t CStats::CountHigherScoresAllPlayers(uint32_t points, uint32_t difficulty)
 {
-    const CString setName(GetFileNamePart(m_RoundSetName.GetText()));
+    const CString setName(GetFileNamePart(GetRoundSetName().GetText()));
     uint32_t count = 0;
     for (uint32_t i = 0; i < m_PlayerCount; i++)
         count += m_Players[i]->GetRoundSetStats(setName)->CountHigherScores(points, difficulty);

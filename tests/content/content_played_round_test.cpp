@@ -47,9 +47,9 @@ namespace {
 
 // The goldens: each follows from the play logic and the generated content
 // alone, so it changes only when one of them does.
-constexpr uint32_t kFinalPictureCrc = 0xC2712BFF;
-constexpr uint64_t kRecordingHash = 0xED83C62D1F55BD78;
-constexpr uint64_t kReplayedDrawsHash = 0x07848650D9861307;
+constexpr uint32_t kFinalPictureCrc = 0x43FCCE87;
+constexpr uint64_t kRecordingHash = 0x468E4380615A6A03;
+constexpr uint64_t kReplayedDrawsHash = 0xBC19D61E110916F6;
 
 constexpr int32_t kPictureInterval = 60;
 constexpr int64_t kStepNanoseconds = 16666667;

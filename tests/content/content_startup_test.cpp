@@ -199,6 +199,8 @@ TEST_F(ContentStartup, AMissingItemIsAFatalReportNamingItOrNoneAtAll)
         // is named); the aliases name two items.
         {"Data/Resources/Brick Style Sheets/!None.BrickStyleSheet", "\"Arena/Gold\""},
         {"Data/Resources/Brick Style Sheets", "\"Ball Accelerator\""},
+        // The default of every player's ship, which the records need.
+        {"Data/Resources/-Default Player Ship", "\"Default Player Ship\""},
     };
     for (const auto& c : cases)
     {

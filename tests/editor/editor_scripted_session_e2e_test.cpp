@@ -181,7 +181,7 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     ASSERT_TRUE(points.IsScreen());
 
     // The same pictures on every run (fake clock, seeded play).
-    EXPECT_EQ(opened.Crc(), 3494834552u);
-    EXPECT_EQ(menu.Crc(), 2325054019u);
-    EXPECT_EQ(points.Crc(), 2838201517u);
+    EXPECT_EQ(opened.Crc(), 1105762750u);
+    EXPECT_EQ(menu.Crc(), 1259910539u);
+    EXPECT_EQ(points.Crc(), 633542505u);
 }

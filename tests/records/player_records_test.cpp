@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/records/stats.h"
 #include "tests/support/object_forms.h"
 #include "tests/support/registered_name_list.h"
+#include "tests/support/scoped_fatal_throw.h"
+#include "tests/support/sprite_fixtures.h"
 
 namespace {
+
 // The names of the lines of the object's own block, in order.
 std::vector<std::string> TopLevelNames(const std::string& text)
 {
@@ -55,15 +59,43 @@ TEST(PlayerRecordsTest, GameStatsPropertiesStandInFileOrder)
 
 TEST(PlayerRecordsTest, DefaultsOfEveryRecord)
 {
+    const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/Holiday Pack", "Vantrell Pellucine Standard"});
+    ListedSequences ships;
+    ships.Add("Default Player Ship", MakeSolidSequence(1, 64, 16, 0x07E0));
+    const int32_t defaultShip = GetSequenceList().Find("Default Player Ship", -1);
     CPlayerStats player;
     EXPECT_EQ(player.m_LastSelectedDifficulty, 1u);
     EXPECT_EQ(player.m_RoundSetCount, 0u);
+    EXPECT_EQ(player.m_ShipArt, defaultShip);
     CPlayerStatsForRoundSet record;
     EXPECT_EQ(record.m_pSuspendedGame, nullptr);
     EXPECT_EQ(record.m_HighestRoundCompleted, 0u);
     CStats stats;
     EXPECT_EQ(stats.m_ProgramLaunchesSinceVersionCheck, 3u);
+    EXPECT_EQ(stats.GetRoundSet(), 1);
     EXPECT_EQ(stats.GetRoundSetName().GetText(), std::string("Vantrell Pellucine Standard"));
+    ScopedFatalThrow fatal;
+    EXPECT_NO_THROW(CStats::RequireDefaults());
+}
+
+// Records are made before the libraries are read (and in programs without
+// them): a default its list lacks reads as the first item, quietly, and the
+// records keep the standard set's record. Once the libraries are read the
+// program requires both defaults.
+TEST(PlayerRecordsTest, DefaultsMissingFromTheirListsReadQuietlyUntilRequired)
+{
+    ScopedFatalThrow fatal;
+    {
+        CStats stats;
+        stats.ApplyPlayerRules();
+        EXPECT_EQ(stats.GetRoundSet(), 0);
+        EXPECT_STREQ(stats.GetCurrentRoundSetStats()->m_RoundSetName.GetText(), "Vantrell Pellucine Standard");
+        EXPECT_THROW(CStats::RequireDefaults(), FatalReportThrown) << "no round sets at all";
+    }
+    const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/Holiday Pack"});
+    CStats stats;
+    EXPECT_EQ(stats.GetRoundSet(), 0);
+    EXPECT_THROW(CStats::RequireDefaults(), FatalReportThrown) << "the standard set missing";
 }
 
 TEST(PlayerRecordsTest, FirstUseMakesTheGuestProfile)
@@ -86,13 +118,14 @@ TEST(PlayerRecordsTest, CurrentPlayerOutsideTheListBecomesTheLast)
 
 TEST(PlayerRecordsTest, RoundSetRecordFoundIgnoringCaseOrMade)
 {
+    const ScopedRegisteredNameList roundSets("Round Sets", {"Other/MY SET", "Rounds/My Set"});
     CStats stats;
     stats.ApplyPlayerRules();
-    stats.SetRoundSet(1, "Rounds/My Set");
+    stats.SetRoundSet(1);
     CPlayerStatsForRoundSet* record = stats.GetCurrentRoundSetStats();
     EXPECT_STREQ(record->m_RoundSetName.GetText(), "My Set");
     EXPECT_TRUE(record->HasCompletedRound(0));
-    stats.SetRoundSet(2, "MY SET");
+    stats.SetRoundSet(0);
     EXPECT_EQ(stats.GetCurrentRoundSetStats(), record);
     EXPECT_EQ(stats.GetCurrentPlayer()->m_RoundSetCount, 1u);
 }
@@ -101,16 +134,16 @@ TEST(PlayerRecordsTest, RoundSetRecordFoundIgnoringCaseOrMade)
 // -1 is the current set of the records.
 TEST(PlayerRecordsTest, RoundSetRecordByListIndex)
 {
-    const ScopedRegisteredNameList roundSets("Round Sets", {"Vantrell Pellucine Standard", "Rounds\\Holiday Pack"});
+    const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds\\Holiday Pack", "Vantrell Pellucine Standard"});
     CPlayerStats player;
-    CPlayerStatsForRoundSet* holiday = player.GetRoundSetStats(1);
+    CPlayerStatsForRoundSet* holiday = player.GetRoundSetStats(0);
     EXPECT_STREQ(holiday->m_RoundSetName.GetText(), "Holiday Pack");
     EXPECT_EQ(player.GetRoundSetStats(CString("HOLIDAY PACK")), holiday);
-    EXPECT_STREQ(player.GetRoundSetStats(0)->m_RoundSetName.GetText(), "Vantrell Pellucine Standard");
+    EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "Vantrell Pellucine Standard");
     EXPECT_EQ(player.m_RoundSetCount, 2u);
 
     CStats& stats = GetStats();
-    stats.SetRoundSet(1, "Rounds/Holiday Pack");
+    stats.SetRoundSet(0);
     EXPECT_EQ(stats.GetCurrentPlayer()->GetRoundSetStats(-1), stats.GetCurrentRoundSetStats());
     EXPECT_STREQ(stats.GetCurrentPlayer()->GetRoundSetStats(-1)->m_RoundSetName.GetText(), "Holiday Pack");
 }

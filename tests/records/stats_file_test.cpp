@@ -1,20 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "engine/core/files/stream.h"
 #include "engine/object/object_files.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/records/stats.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/registered_name_list.h"
+#include "tests/support/sprite_fixtures.h"
 
 namespace {
+
+// The names of the lines indented by depth tabs, in order (the records'
+// own lines stand at depth 1, a player's at depth 3).
+std::vector<std::string> NamesAtDepth(const std::string& text, size_t depth)
+{
+    std::vector<std::string> names;
+    const std::string indent = "\r\n" + std::string(depth, '\t');
+    for (size_t at = text.find(indent); at != std::string::npos; at = text.find(indent, at + 2))
+    {
+        const size_t name = at + indent.size();
+        if (text[name] != '\t' && text[name] != '{' && text[name] != '}')
+            names.push_back(text.substr(name, text.find_first_of("=\r", name) - name));
+    }
+    return names;
+}
 
 // The guest renamed, with a record of the standard set holding a
 // suspended game.
@@ -196,4 +216,69 @@ TEST_F(StatsFile, EmptyPlayerSlotsAreDropped)
     ASSERT_EQ(stats->GetPlayerCount(), 1u);
     EXPECT_EQ(stats->m_CurrentPlayer, 0u);
     EXPECT_STREQ(stats->GetCurrentPlayer()->m_Name.GetText(), "Ines");
+}
+
+// "Round Set" stands between the launch count and the totals, "Ship Art"
+// between a player's name and difficulty; a chosen set and ship survive a
+// restart, found by name though the lists gained items before them.
+TEST_F(StatsFile, RoundSetAndShipArtStandInTheirPlacesAndSurviveARestart)
+{
+    ListedSequences ships;
+    ships.Add("Ships/Heron", MakeSolidSequence(1, 64, 16, 0x001F));
+    {
+        const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/Holiday Pack", "Vantrell Pellucine Standard"});
+        CStats stats;
+        FillRecords(stats, 10);
+        stats.SetRoundSet(0);
+        stats.GetCurrentPlayer()->m_ShipArt = GetSequenceList().Find("Ships/Heron", -1);
+        stats.m_ProgramLaunchesSinceVersionCheck = 1;
+        ASSERT_TRUE(stats.Save());
+    }
+    const std::string text = FileBytes("Stats.dat");
+    const std::vector<std::string> records = {"Players", "Current Player", "Program Launches Since Version Check",
+                                              "Round Set", "All Players Totals"};
+    std::vector<std::string> top = NamesAtDepth(text, 1);
+    top.resize(std::min(top.size(), records.size()));
+    EXPECT_EQ(top, records) << text;
+    const std::vector<std::string> player = {"Name", "Ship Art", "Last Selected Difficulty", "Stats For Round Sets"};
+    EXPECT_EQ(NamesAtDepth(text, 3), player) << text;
+    EXPECT_NE(text.find("\tRound Set=Rounds/Holiday Pack\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\tShip Art=Ships/Heron\r\n"), std::string::npos) << text;
+
+    const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/Aardvark Pack", "Rounds/Holiday Pack",
+                                                            "Vantrell Pellucine Standard"});
+    ships.Add("Ships/Albatross", MakeSolidSequence(1, 64, 16, 0x0400));
+    const int32_t heron = GetSequenceList().Find("Ships/Heron", -1);
+    std::unique_ptr<CStats> back = Reloaded();
+    EXPECT_EQ(back->GetRoundSet(), 1);
+    EXPECT_STREQ(back->GetRoundSetName().GetText(), "Rounds/Holiday Pack");
+    EXPECT_EQ(back->GetCurrentPlayer()->m_ShipArt, heron);
+    EXPECT_EQ(back->GetCurrentRoundSetStats()->m_HighestRoundCompleted, 0u) << "a record of its own set";
+}
+
+// A set or ship that is gone since the file was written (a removed add-on)
+// reads as the default, silently; so does a file from before the records
+// kept either.
+TEST_F(StatsFile, AVanishedOrUnwrittenRoundSetOrShipReadsAsTheDefault)
+{
+    const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/Holiday Pack", "Vantrell Pellucine Standard"});
+    ListedSequences ships;
+    ships.Add("Ball", MakeSolidSequence(1, 16, 16, 0x001F));
+    ships.Add("Default Player Ship", MakeSolidSequence(1, 64, 16, 0x07E0));
+    const int32_t defaultShip = GetSequenceList().Find("Default Player Ship", -1);
+    ASSERT_NE(defaultShip, 0) << "the default must differ from the first item";
+    for (const char* lines : {"\t\t\tShip Art=Ships/Gone\r\n\t\t}\r\n\t}\r\n\tRound Set=Rounds/Gone Pack\r\n",
+                              "\t\t}\r\n\t}\r\n"})
+    {
+        SCOPED_TRACE(lines);
+        m_Folder.WriteFile("Stats.dat", std::string("CStats\r\n{\r\n\tPlayers=Array\r\n\t{\r\n\t\tArray Count=1\r\n"
+                                                    "\t\tPlayer=CPlayerStats\r\n\t\t{\r\n\t\t\tName=Ines\r\n") +
+                                            lines + "}\r\n");
+        std::unique_ptr<CStats> stats = Reloaded();
+        EXPECT_TRUE(m_Boxes.Boxes().empty());
+        EXPECT_EQ(stats->GetRoundSet(), 1);
+        EXPECT_STREQ(stats->GetRoundSetName().GetText(), "Vantrell Pellucine Standard");
+        EXPECT_EQ(stats->GetCurrentPlayer()->m_ShipArt, defaultShip);
+        EXPECT_STREQ(stats->GetCurrentPlayer()->m_Name.GetText(), "Ines");
+    }
 }

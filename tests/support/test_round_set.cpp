@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/lists/list_registry.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_library.h"
 
@@ -51,8 +52,13 @@ void CTestRoundSet::RemoveRound(uint32_t index)
 
 CTestRoundSet* MakeCurrentTestRoundSet(const char* name)
 {
+    CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
+    // The records find the current set's name through the list registry,
+    // where the game's start-up puts the library.
+    if (GetListRegistry().FindEntry(&library) == nullptr)
+        library.Register("Round Sets", nullptr);
     CTestRoundSet* set = new CTestRoundSet;
-    const int32_t index = GetRoundSetLibrary().AddItemWithObject(set, name);
+    const int32_t index = library.AddItemWithObject(set, name);
     SelectRoundSet(static_cast<uint32_t>(index));
     return set;
 }

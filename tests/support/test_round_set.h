@@ -26,5 +26,6 @@ public:
 };
 
 // A new empty test set in the "Round Sets" library (which owns it) under
-// the name, made the current set.
+// the name, made the current set; the library is registered as the game's
+// start-up registers it, so the records name the set.
 CTestRoundSet* MakeCurrentTestRoundSet(const char* name);

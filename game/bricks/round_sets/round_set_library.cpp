@@ -2,12 +2,6 @@
 
 #include "game/records/stats.h"
 
-namespace {
-
-const char kStandardRoundSet[] = "Vantrell Pellucine Standard";
-
-} // namespace
-
 CResourceLibrary<CRoundSet>& GetRoundSetLibrary()
 {
     static CResourceLibrary<CRoundSet> library(LIBRARY_ROUND_SETS);
@@ -24,7 +18,7 @@ CRoundSet* GetCurrentRoundSet()
 
 void SelectRoundSet(uint32_t index)
 {
-    GetStats().SetRoundSet(static_cast<int32_t>(index), GetRoundSetLibrary().GetNameString(index));
+    GetStats().SetRoundSet(static_cast<int32_t>(index));
 }
 
 bool IsStandardRoundSet()

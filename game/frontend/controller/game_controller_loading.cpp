@@ -59,7 +59,8 @@ void CGameController::LoadResources(CSlideShow* slideShow)
     RegisterTypedWords();
 
     // The records name rounds, sets and ship art: they are read after
-    // every library they name.
+    // every library they name, which must hold the records' defaults.
+    CStats::RequireDefaults();
     CStats& stats = GetStats();
     if (stats.m_ProgramLaunchesSinceVersionCheck != 0)
         stats.m_ProgramLaunchesSinceVersionCheck--;

@@ -62,7 +62,8 @@ bool CPlayfield::NewGame(int32_t round, int32_t difficulty, bool resuming, bool 
             GetCheckedGeneralObject("Brick Layer", CBrickLayer::SGetClassInfo(), m_BrickLayerIndex));
     CGameSprite* ship = new CGameSprite;
     ship->SetPosition(kShipStart);
-    ship->AddAI(new CPlayerShipAI(ship, GetPlayfieldHooks().GetPlayerControls(0), 0));
+    ship->AddAI(
+        new CPlayerShipAI(ship, GetPlayfieldHooks().GetPlayerControls(0), GetStats().GetCurrentPlayer()->m_ShipArt));
     m_pShip->Append(ship);
     return StartRound(round, standAlone);
 }

@@ -75,6 +75,36 @@ TEST(ListItemProperty, ADefaultMissingFromItsListIsReportedAgainstTheProgram)
                 "Fatal Not Found Error.*referenced by \"\\(the program's built-in default values\\):Destroyed Sound\"");
 }
 
+// A property allowed a missing default takes index 0 for it, quietly, as
+// its default, its fall-back and the value it leaves unwritten; only
+// RequireDefault reports it.
+TEST(ListItemProperty, AnAllowedMissingDefaultStandsForTheFirstItemUntilRequired)
+{
+    LibraryItemProperty property = SoundProperty("Nope.wav");
+    property.SetFallbackToDefault(true);
+    property.SetDefaultMayBeMissing(true);
+    property.SetAlwaysWrite(false);
+    int32_t value = -5;
+    property.SetDefault(&value);
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(property.IsDefault(&value));
+    EXPECT_FALSE(property.ShouldWrite(&value));
+    value = -5;
+    property.FromText(&value, "Missing.wav", nullptr);
+    EXPECT_EQ(value, 0);
+    property.FromText(&value, "Ring.wav", nullptr);
+    EXPECT_EQ(value, 2);
+    EXPECT_TRUE(property.ShouldWrite(&value));
+    EXPECT_EXIT(property.RequireDefault(&value), testing::ExitedWithCode(255),
+                "Fatal Not Found Error.*\"Nope.wav\".*referenced by \"\\(the program's built-in default "
+                "values\\):Destroyed Sound\"");
+    LibraryItemProperty present = SoundProperty("Ring.wav");
+    present.SetDefaultMayBeMissing(true);
+    present.RequireDefault(&value);
+    present.SetDefault(&value);
+    EXPECT_EQ(value, 2);
+}
+
 TEST(ListItemProperty, TheDefaultIsLeftOutOnlyWhenAlwaysWriteIsOff)
 {
     LibraryItemProperty property = SoundProperty("Bang.wav");

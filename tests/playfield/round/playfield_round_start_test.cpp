@@ -9,11 +9,14 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/screen/on_screen_message.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "game/bricks/kinds/brick_optional.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/scripts/script_reference_to_target.h"
 #include "game/playfield/sprites/animate_sprite_ai.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/round/music_mixer.h"
 #include "game/playfield/ship/player_ship_ai.h"
@@ -77,6 +80,26 @@ TEST_F(PlayfieldTest, TheShipStandsAtItsStartAndLastsFromRoundToRound)
     EXPECT_EQ(m_pPlayfield->GetShipAI(), shipAI);
     EXPECT_EQ(shipAI->GetPendingStarfish(), 0);
     EXPECT_EQ(m_pPlayfield->m_RoundIndex, 1);
+}
+
+// The ship's body is the current player's chosen ship, whatever the
+// sequence list holds before it.
+TEST_F(PlayfieldTest, TheShipWearsTheCurrentPlayersShipArt)
+{
+    CSequenceList& sequences = GetSequenceList();
+    CPlayerStats* player = GetStats().GetCurrentPlayer();
+    const int32_t chosenBefore = player->m_ShipArt;
+    for (const char* name : {"Ball", "Small Ball"})
+    {
+        SCOPED_TRACE(name);
+        const int32_t art = sequences.FindOrFail(name, -1);
+        ASSERT_NE(art, 0);
+        player->m_ShipArt = art;
+        ASSERT_TRUE(m_pPlayfield->NewGame(0, 1, false, false, false, false));
+        CGameSprite* ship = static_cast<CGameSprite*>(m_pPlayfield->GetShipSprite());
+        EXPECT_EQ(ship->GetPart(0)->GetSequence(), sequences.GetItemObject(static_cast<uint32_t>(art)));
+    }
+    player->m_ShipArt = chosenBefore;
 }
 
 TEST_F(PlayfieldTest, RoundStartEmptiesEveryListButTheShipAndNamesTheRound)

@@ -36,6 +36,7 @@ ListItemProperty::ListItemProperty(const char* fullName, CPropertyMember<int32_t
     , m_pChooserFilter(nullptr)
     , m_ChooserWidth(-1)
     , m_FallbackToDefault(false)
+    , m_DefaultMayBeMissing(false)
 {
 }
 
@@ -66,17 +67,38 @@ int32_t ListItemProperty::ResolveName(const void* object, const char* text) cons
     const int32_t index = list->Find(text, -1);
     if (index != -1)
         return index;
+    if (m_FallbackToDefault && m_DefaultMayBeMissing)
+        return FindDefault(list);
     if (m_FallbackToDefault)
         return HasDefaultName() ? list->FindOrFail(m_pDefaultName, -1) : 0;
     return list->FindOrFail(text, -1);
+}
+
+int32_t ListItemProperty::FindDefault(VirtualArray* list) const
+{
+    if (!HasDefaultName())
+        return 0;
+    const int32_t index = list->Find(m_pDefaultName, -1);
+    return index == -1 ? 0 : index;
 }
 
 int32_t ListItemProperty::ResolveDefault(const void* object) const
 {
     if (!HasDefaultName())
         return 0;
+    if (m_DefaultMayBeMissing)
+        return FindDefault(GetList(object));
     CCurrentFileScope context(BUILT_IN_DEFAULTS);
     return ResolveName(object, m_pDefaultName);
+}
+
+void ListItemProperty::RequireDefault(const void* object) const
+{
+    if (!HasDefaultName())
+        return;
+    CCurrentFileScope context(BUILT_IN_DEFAULTS);
+    CPropertyFileContext property(*this);
+    GetList(object)->FindOrFail(m_pDefaultName, -1);
 }
 
 void ListItemProperty::CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
@@ -127,7 +149,11 @@ bool ListItemProperty::ShouldWrite(const void* object) const
 {
     if (GetAlwaysWrite())
         return true;
-    const int32_t defaultIndex = HasDefaultName() ? GetList(object)->Find(m_pDefaultName, -1) : 0;
+    VirtualArray* list = GetList(object);
+    // A strict default its list lacks matches no value: the value is
+    // written, and reading it back needs no default.
+    const int32_t defaultIndex = m_DefaultMayBeMissing || !HasDefaultName() ? FindDefault(list)
+                                                                             : list->Find(m_pDefaultName, -1);
     return ValueAt<int32_t>(object) != defaultIndex;
 }
 

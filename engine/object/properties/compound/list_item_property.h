@@ -13,7 +13,10 @@ class VirtualArray;
 // item and for a blank name.
 //
 // A name missing from the list is fatal, naming the file and the property,
-// unless the property falls back to its default.
+// unless the property falls back to its default. A default missing from its
+// list is fatal too, unless the property allows it: then it stands for
+// index 0, quietly (for a list whose default item the program makes sure of
+// elsewhere, once, rather than at each object made).
 class ListItemProperty : public Property
 {
 public:
@@ -30,6 +33,10 @@ public:
     void SetChooserFilter(void* filter) { m_pChooserFilter = filter; }
 
     void SetFallbackToDefault(bool fallback) { m_FallbackToDefault = fallback; }
+    void SetDefaultMayBeMissing(bool allowed) { m_DefaultMayBeMissing = allowed; }
+    // The check such a property leaves to the program: a default missing
+    // from its list is the fatal not-found report.
+    void RequireDefault(const void* object) const;
     void SetEditButton(bool shown) { m_EditButton = shown; }
     void SetNewButton(bool shown) { m_NewButton = shown; }
     void SetChooserWidth(int32_t width) { m_ChooserWidth = width; }
@@ -68,8 +75,11 @@ protected:
 private:
     int32_t ResolveName(const void* object, const char* text) const;
     // The default's index; a default missing from its list is fatal,
-    // reported against the program's built-in values.
+    // reported against the program's built-in values, unless allowed.
     int32_t ResolveDefault(const void* object) const;
+    // The default's index in the list, or the index 0 a missing default
+    // stands for, without any report.
+    int32_t FindDefault(VirtualArray* list) const;
     bool HasDefaultName() const;
 
     const char* m_pDefaultName;
@@ -80,6 +90,7 @@ private:
     void* m_pChooserFilter;
     int32_t m_ChooserWidth;
     bool m_FallbackToDefault;
+    bool m_DefaultMayBeMissing;
 };
 
 // The list-item property of nearly every reference: its list is fixed when
