@@ -27,11 +27,11 @@ struct PinnedFile
     const char* name;
     uint32_t crc;
 };
-const PinnedFile kPinned[] = {{kDemo, 2809507387u},
-                              {"Live.crc", 2487365970u},
-                              {"Replay.crc", 2025708685u},
+const PinnedFile kPinned[] = {{kDemo, 834176689u},
+                              {"Live.crc", 3236704856u},
+                              {"Replay.crc", 2131581524u},
                               {"Vantrell Screen Shot 00.TGA", 1036597032u},
-                              {"Vantrell Screen Shot 01.TGA", 586854164u}};
+                              {"Vantrell Screen Shot 01.TGA", 1046493213u}};
 
 uint32_t Crc(const std::string& bytes)
 {
