@@ -11,6 +11,7 @@
 #include "tests/support/autopilot_program_run.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/saved_round_text.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace {
@@ -24,13 +25,6 @@ const char* const kShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Sh
 uint32_t Crc(const std::string& bytes)
 {
     return Crc32(bytes.data(), bytes.size());
-}
-
-void ReplaceOnce(std::string& text, const std::string& from, const std::string& to)
-{
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
 }
 
 // What the in-process run saw of the test play.
@@ -94,13 +88,11 @@ TEST(EditRoundSession, TheRoundEditedTestPlayedAndLeftSavesOnlyTheEdits)
     std::string undone = saved;
     const size_t steel = undone.find("\t\tBrick=CBrickNearlyIndestructible\r\n");
     ASSERT_NE(steel, std::string::npos);
-    const size_t steelEnd = undone.find("\r\n\t\t}\r\n", steel);
-    ASSERT_NE(steelEnd, std::string::npos);
-    const std::string steelBlock = undone.substr(steel, steelEnd + 7 - steel);
+    const std::string steelBlock = TakeOutBrickBlock(undone, steel);
+    ASSERT_FALSE(steelBlock.empty());
     EXPECT_NE(steelBlock.find("Name=E2E\r\n"), std::string::npos) << steelBlock;
     EXPECT_NE(steelBlock.find("Common/Steel"), std::string::npos) << steelBlock;
     EXPECT_NE(steelBlock.find("Brick Position=66.000000,377.000000\r\n"), std::string::npos) << steelBlock;
-    undone.erase(steel, steelEnd + 7 - steel);
     ReplaceOnce(undone, "Item Count=16\r\n", "Item Count=15\r\n");
     ReplaceOnce(undone, "Brick Position=177.000000,89.000000\r\n", "Brick Position=157.000000,89.000000\r\n");
     EXPECT_EQ(undone, generated);

@@ -9,6 +9,7 @@
 #include "tests/support/autopilot_program_run.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/saved_round_text.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace {
@@ -20,13 +21,6 @@ const char* const kShots[] = {"0 Editor.tga", "1 Pasted.tga", "2 Band.tga"};
 uint32_t Crc(const std::string& bytes)
 {
     return Crc32(bytes.data(), bytes.size());
-}
-
-void ReplaceOnce(std::string& text, const std::string& from, const std::string& to)
-{
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
 }
 
 } // namespace
@@ -77,12 +71,10 @@ TEST(LevelEditorScriptSession, TheScriptedEditSavesTheSameRoundEveryRun)
     std::string undone = saved;
     const size_t copy = undone.rfind("\t\tBrick=CBrickNormal\r\n");
     ASSERT_NE(copy, std::string::npos);
-    const size_t copyEnd = undone.find("\r\n\t\t}\r\n", copy);
-    ASSERT_NE(copyEnd, std::string::npos);
-    const std::string copyBlock = undone.substr(copy, copyEnd + 7 - copy);
+    const std::string copyBlock = TakeOutBrickBlock(undone, copy);
+    ASSERT_FALSE(copyBlock.empty());
     EXPECT_NE(copyBlock.find("Name=Brick#101\r\n"), std::string::npos) << copyBlock;
     EXPECT_NE(copyBlock.find("Brick Position=466.000000,377.000000\r\n"), std::string::npos) << copyBlock;
-    undone.erase(copy, copyEnd + 7 - copy);
     ReplaceOnce(undone, "Item Count=16\r\n", "Item Count=15\r\n");
     ReplaceOnce(undone, "Brick Position=182.000000,89.000000\r\n", "Brick Position=157.000000,89.000000\r\n");
     EXPECT_EQ(undone, generated);
