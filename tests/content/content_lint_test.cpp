@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/demo_recorder.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/libraries/library_catalogue.h"
@@ -172,6 +173,20 @@ protected:
                                (rules.withRounds ? std::string("\tRound=") + kFixtureRound + "\r\n" : "") + "}\r\n");
     }
 
+    // A clip of three empty frames, as the recorder saves one, and a
+    // commercial playing it.
+    void WriteClipAndCommercial()
+    {
+        CDemoRecorder& recorder = CDemoRecorder::Get();
+        recorder.StartRecording();
+        for (int32_t i = 0; i < 3; i++)
+            recorder.EndFrame();
+        recorder.StopRecording();
+        ASSERT_TRUE(recorder.Save("Resources/Lint Fixture.Demo", 0));
+        m_Folder.WriteFile("Data/Resources/Lint Fixture.Commercial",
+                           "CCommercial\r\n{\r\n\tDemo Clip=Lint Fixture.Demo\r\n}\r\n");
+    }
+
     ScopedTempFolder m_Folder;
     std::string m_PreviousDataFolder;
 };
@@ -179,6 +194,7 @@ protected:
 TEST_F(ContentLint, TheGeneratedFolderWithASoundSetPasses)
 {
     WriteFixture(FixtureRules{});
+    WriteClipAndCommercial();
     const LintRun run = RunLint(Data());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 problem(s)"), std::string::npos) << run.output;
@@ -222,6 +238,11 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Rounds/Five Rings.Vantrell: Rounds/Five Rings: ", "the round holds 4 coins"},
     {"CreditsNamingAMissingPicture", {}, Writing("Credits.txt", "_Cast\r\nFRAME:Credits/Nobody\r\n"),
      "Credits.txt: Credits/Nobody: ", "\"Frames\" holds no picture of this name"},
+    {"CommercialNamingAMissingClip", {},
+     Writing("Resources/Lint Fixture.Commercial", "CCommercial\r\n{\r\n\tDemo Clip=Missing.Demo\r\n}\r\n"),
+     "Resources/Lint Fixture.Commercial: Lint Fixture: ", "\"Missing.Demo\""},
+    {"DamagedDemo", {}, Writing("Resources/Damaged.Demo", "\x01\x02\x03 not a recording"),
+     "Resources/Damaged.Demo: Damaged.Demo: ", "refuses the record"},
     {"ListedNameMissing", {}, Removing("Sounds/Brick Placed.wav"),
      "Sounds/Brick Placed.wav: Sounds/Brick Placed.wav: ", "the data folder does not hold it"},
     {"UnreadableValue", {},
