@@ -150,3 +150,32 @@ TEST_F(ProgramTest, TerminationClosesThroughTheClosePath)
 }
 
 } // namespace
+
+// A scripted run ends the program itself, with the code of how it went and
+// the line that stopped it on stderr: a script is refused without the fake
+// clock (its waits would count real time) and on an unknown command; a
+// failed expectation ends it with 3.
+TEST_F(ProgramTest, AScriptedRunEndsWithTheCodeOfHowItWent)
+{
+    const struct
+    {
+        const char* script;
+        const char* clock;
+        int exitCode;
+        const char* said;
+    } cases[] = {
+        {"wait-until state 1\nquit\n", "VP_FAKE_CLOCK=1", 0, ""},
+        {"wait-until state 1\nquit\n", "", 4, "a scripted run needs VP_FAKE_CLOCK=1"},
+        {"wait 1\nunknown 3\n", "VP_FAKE_CLOCK=1", 4, "autopilot: line 2: unknown command"},
+        {"wait-until state 1\nexpect state 0\n", "VP_FAKE_CLOCK=1", 3, "autopilot: line 2: "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        {
+            std::ofstream(ProgramFile("script.txt"), std::ios::binary) << c.script;
+        }
+        EXPECT_EQ(Run(std::string(c.clock) + " VP_AUTOPILOT=script.txt \"$P\""), c.exitCode) << m_Stderr;
+        EXPECT_NE(m_Stderr.find(c.said), std::string::npos) << m_Stderr;
+    }
+}
