@@ -32,6 +32,12 @@
 #include "game/frontend/controller/typed_words.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/statistics/statistics_page.h"
+#include "game/frontend/statistics/statistics_window.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/list_box.h"
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/sprites/sprite.h"
 #include "game/records/game_stats.h"
@@ -484,6 +490,87 @@ TEST_F(GameControllerContentTest, TimeoutInPlayOpensOnePauseMenuWithItsSound)
     GetKeyboardState().SetKeyUp(kPauseKey);
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_TRUE(sounds.names.empty());
+}
+
+namespace {
+
+// The message box the page asked its question in, or none.
+CJMessageBox* QuestionOver(CJWindow& window)
+{
+    for (CJWindow* child = window.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (CJMessageBox* box = dynamic_cast<CJMessageBox*>(child); box != nullptr && !box->IsDying())
+            return box;
+    }
+    return nullptr;
+}
+
+// Selects the player's row of the page.
+void SelectPlayerRow(CStatisticsPage& page, const std::string& name)
+{
+    CJListBox& list = *page.GetListBox();
+    for (int32_t row = 0; row < list.GetRowCount(); row++)
+    {
+        CString text;
+        list.GetRowText(text, row);
+        if (std::string(text.GetText()).rfind(name + "\t", 0) == 0)
+            list.Select(row, true);
+    }
+}
+
+} // namespace
+
+// The statistics window opened during a game (from the pause menu) will not
+// delete the player whose game runs, whose end would otherwise go into
+// another player's records: the error sound and no question. Another
+// player is still asked about.
+TEST_F(GameControllerContentTest, ThePlayerWhoseGameRunsCannotBeDeleted)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CWindowTestTree tree;
+    SetNanosecondClock(nullptr);
+    CStats& stats = GetStats();
+    stats.ApplyPlayerRules();
+    for (const char* name : {"Ada", "Bob"})
+    {
+        CPlayerStats* player = new CPlayerStats;
+        player->m_Name = name;
+        stats.AddPlayer(player);
+    }
+    for (uint32_t i = 0; i < stats.GetPlayerCount(); i++)
+    {
+        if (std::string(stats.GetPlayer(i)->m_Name.GetText()) == "Ada")
+            stats.SetCurrentPlayer(i);
+    }
+    const uint32_t players = stats.GetPlayerCount();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    ASSERT_TRUE(controller.IsPlaying());
+    ASSERT_STREQ(stats.GetPlayer(stats.m_CurrentPlayer)->m_Name.GetText(), "Ada");
+
+    CStatisticsWindow* window = new CStatisticsWindow(&tree.Root(), -1, nullptr, nullptr);
+    tree.Root().AddChildFront(window, 6);
+    CPlayersPage& page = *window->GetPlayersPage();
+    {
+        CDeferredDestroyScope scope;
+        CSoundsAskedFor sounds;
+        SelectPlayerRow(page, "Ada");
+        page.OnCommand(page.GetDeleteButton(), 0);
+        EXPECT_NE(std::find(sounds.names.begin(), sounds.names.end(), "Player Error.wav"), sounds.names.end());
+        EXPECT_EQ(QuestionOver(*window), nullptr);
+        EXPECT_EQ(QuestionOver(page), nullptr);
+    }
+    EXPECT_EQ(stats.GetPlayerCount(), players);
+    {
+        CDeferredDestroyScope scope;
+        CSoundsAskedFor sounds;
+        SelectPlayerRow(page, "Bob");
+        page.OnCommand(page.GetDeleteButton(), 0);
+        EXPECT_EQ(std::find(sounds.names.begin(), sounds.names.end(), "Player Error.wav"), sounds.names.end());
+        EXPECT_TRUE(QuestionOver(*window) != nullptr || QuestionOver(page) != nullptr);
+    }
+    window->DeleteNow();
+    controller.GoToMainMenu();
 }
 
 // A change in the screen's back buffers (a flip chain of one more) makes
