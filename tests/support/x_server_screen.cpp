@@ -1,19 +1,10 @@
 #include "tests/support/x_server_screen.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
-
-namespace fs = std::filesystem;
 
 namespace {
 
