@@ -245,6 +245,9 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Damaged.Demo: Damaged.Demo: ", "refuses the record"},
     {"ListedNameMissing", {}, Removing("Sounds/Brick Placed.wav"),
      "Sounds/Brick Placed.wav: Sounds/Brick Placed.wav: ", "the data folder does not hold it"},
+    // Start-up would go on without it, unstamped: the lint is what keeps it shipped.
+    {"ModuleEntryMissing", {}, Removing("Resources/TheGame.modinfo"),
+     "Resources/TheGame.modinfo: Resources/TheGame.modinfo: ", "the data folder does not hold it"},
     {"UnreadableValue", {},
      Replacing("Resources/Fonts/Big White.FONT.TXT", "\tPoint Size=22\r\n", "\tPoint Size=twenty-two\r\n"),
      "Resources/Fonts/Big White.FONT.TXT: Fonts/Big White: ", "\"Point Size=twenty-two\" is lost when the item is read"},

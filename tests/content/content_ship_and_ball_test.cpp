@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/effects/particle_generator.h"
@@ -35,6 +41,7 @@ TEST_F(ContentShipAndBall, EveryLookIsListedAndAsWideAsWhatItDraws)
                  {"RS Small Guns Recoil Left", 0},
                  {"RS Small Guns", 0},
                  {"Player Ships/Selectable Player Ships/Manta", 0},
+                 {"Default Player Ship", 0},
                  {"Shots/Laser Shot", 0},
                  {"Shots/Big Gun Missile", 0},
                  {"Shots/Splitter Shot", 0},
@@ -84,6 +91,51 @@ TEST_F(ContentShipAndBall, EveryBurstHasSparksAndEverySoundIsListed)
     {
         EXPECT_GT(GetSoundList().FindSound(name, -1), 0) << name;
     }
+}
+
+// The pixels a frame's picture covers, placed by the frame's offsets, so
+// pictures trimmed to their content compare around one hot spot.
+std::set<std::pair<int32_t, int32_t>> CoveredPixels(const CFrame& frame)
+{
+    const bool runLength = IsRunLengthFormat(frame.GetFormat());
+    const int32_t left = frame.GetUpperLeftXOffset();
+    const int32_t top = frame.GetUpperLeftYOffset();
+    std::set<std::pair<int32_t, int32_t>> covered;
+    for (int32_t y = 0; y < frame.GetHeight(); y++)
+        for (int32_t x = 0; x < frame.GetWidth(); x++)
+            if (runLength ? frame.HitTestPixel(x + left, y + top) : frame.HitTestPixel(x, y))
+                covered.insert({x + left, y + top});
+    return covered;
+}
+
+const CSequence& Listed(const char* name)
+{
+    const int32_t index = GetSequenceList().Find(name, -1);
+    EXPECT_GT(index, 0) << name;
+    const CSequence* sequence = GetSequenceList().GetItemObject(static_cast<uint32_t>(std::max(index, 0)));
+    EXPECT_NE(sequence, nullptr) << name;
+    return *sequence;
+}
+
+// Every new player's ship is drawn, banks through five frames like the
+// selectable ones, and has a hull of its own: its outline is not the
+// Manta's.
+TEST_F(ContentShipAndBall, TheDefaultShipIsAHullOfItsOwn)
+{
+    const CSequence& ship = Listed("Default Player Ship");
+    const CSequence& manta = Listed("Player Ships/Selectable Player Ships/Manta");
+    ASSERT_EQ(ship.GetFrameCount(), 5u);
+    ASSERT_EQ(manta.GetFrameCount(), 5u);
+    const auto hull = CoveredPixels(*ship.GetFrame(2));
+    const auto mantaHull = CoveredPixels(*manta.GetFrame(2));
+    EXPECT_GT(hull.size(), 64u * 20u / 2u) << "a hull fills most of its 64 x 20 frame";
+    std::vector<std::pair<int32_t, int32_t>> differing;
+    std::set_symmetric_difference(hull.begin(), hull.end(), mantaHull.begin(), mantaHull.end(),
+                                  std::back_inserter(differing));
+    EXPECT_GT(differing.size(), 40u) << "the outline is the Manta's";
+    // It banks: the hard-left and hard-right frames differ from level.
+    EXPECT_NE(CoveredPixels(*ship.GetFrame(0)), hull);
+    EXPECT_NE(CoveredPixels(*ship.GetFrame(4)), hull);
 }
 
 } // namespace

@@ -54,6 +54,7 @@ TEST_F(ContentSounds, EverySoundReadsAsMono16BitPcmOfItsLength)
         {"Sounds/Weapons/Laser.wav", 0.1, 0.3, false},
         {"Sounds/Weapons/Missile.wav", 0.3, 0.5, false},
         {"Sounds/Weapons/Ball Laser.wav", 0.05, 0.2, false},
+        {"Sounds/Player Error.wav", 0.1, 0.3, false},
         {"Music/Intro.wav", 3.0, 6.0, false},
         {"Music/Theme.ogg", 7.9, 8.1, false},
     };
@@ -81,6 +82,24 @@ TEST_F(ContentSounds, EverySoundReadsAsMono16BitPcmOfItsLength)
         else
             EXPECT_GT(peak, 3000);
     }
+}
+
+// Refused input sounds a low buzz: its pitch, from the crossings of the
+// middle line, lies in the low range, far below the game's other cues.
+TEST_F(ContentSounds, TheRefusalIsALowBuzz)
+{
+    std::unique_ptr<CSoundReader> reader(OpenSoundReader("Sounds/Player Error.wav", 0));
+    ASSERT_TRUE(reader);
+    std::vector<int16_t> samples(kContentSampleRate);
+    samples.resize(reader->Read(samples.data(), static_cast<uint32_t>(samples.size() * 2)) / 2);
+    ASSERT_GT(samples.size(), 1000u);
+    int32_t crossings = 0;
+    for (size_t i = 1; i < samples.size(); i++)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0) ? 1 : 0;
+    const double seconds = static_cast<double>(samples.size()) / kContentSampleRate;
+    const double hertz = crossings / 2.0 / seconds;
+    EXPECT_GT(hertz, 60.0);
+    EXPECT_LT(hertz, 200.0);
 }
 
 // A looping track must meet its own start without a click: it ends near

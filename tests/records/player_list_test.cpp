@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/localization/localization_table.h"
 #include "game/records/difficulty_names.h"
 #include "game/records/stats.h"
+#include "tests/support/message_box_capture.h"
+#include "tests/support/registered_texts_keeper.h"
+#include "tests/support/scoped_temp_folder.h"
 
 namespace {
 
@@ -101,4 +105,21 @@ TEST(PlayerListTest, DifficultyNamesParseExactly)
                                                       {"insane", 1}, {"", 1},       {"Hard ", 1}};
     for (const auto& [text, difficulty] : cases)
         EXPECT_EQ(ParseDifficulty(CString(text)), difficulty) << text;
+}
+
+// The names are read as the player's language shows them: once "Hard" is
+// translated, the translation means Hard and the English word is unknown.
+TEST(PlayerListTest, DifficultyNamesParseInThePlayersLanguage)
+{
+    RegisteredTextsKeeper texts;
+    ScopedMessageBoxCapture boxes;
+    ScopedTempFolder folder;
+    folder.WriteFile("Local.txt", "ENGLISH: Hard[END]\r\nLOCALIZED: Difficile[END]\r\n\r\n");
+    CLocalizationTable table;
+    ASSERT_TRUE(table.Load((folder.Path() + "Local.txt").c_str()));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_STREQ(DifficultyName(2).GetText(), "Difficile");
+    EXPECT_EQ(ParseDifficulty(CString("Difficile")), 2u);
+    EXPECT_EQ(ParseDifficulty(CString("Hard")), 1u);
+    EXPECT_EQ(ParseDifficulty(CString("Insane")), 3u);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/archives/mount_archives.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/registered_texts_keeper.h"
 #include "tests/support/scoped_temp_folder.h"
 
 static CLocalizedString s_Plain("Localization test plain text");
@@ -19,28 +20,6 @@ static CLocalizedString s_Tokens("Localization test %d[Quantity] balls left");
 
 namespace
 {
-// The table writes translations into the static texts: every test puts them
-// back to their English afterwards.
-class RegisteredTextsKeeper
-{
-public:
-    RegisteredTextsKeeper()
-    {
-        LocalizedStringRegistry& registry = GetLocalizedStringRegistry();
-        for (uint32_t i = 0; i < registry.GetCount(); i++)
-            m_Originals.push_back(*registry[i].pText);
-    }
-
-    ~RegisteredTextsKeeper()
-    {
-        LocalizedStringRegistry& registry = GetLocalizedStringRegistry();
-        for (uint32_t i = 0; i < registry.GetCount(); i++)
-            *registry[i].pText = m_Originals[i];
-    }
-
-    std::vector<CString> m_Originals;
-};
-
 // Every test works in a fresh current folder (the file is read by its plain
 // name there).
 class LocalizationTableTest : public ::testing::Test
@@ -141,7 +120,7 @@ TEST_F(LocalizationTableTest, MultiLineTextsJoinWithOneLineFeed)
 TEST_F(LocalizationTableTest, EmptyFileBecomesATemplateOfEveryTextAndIsNotExtendedTwice)
 {
     m_Folder.WriteFile("Local.txt", "");
-    std::vector<CString> english = m_Texts.m_Originals;
+    std::vector<CString> english = m_Texts.Originals();
     {
         CLocalizationTable table;
         ScopedMessageBoxCapture boxes;

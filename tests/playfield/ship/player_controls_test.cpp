@@ -3,15 +3,28 @@
 #include <memory>
 #include <string>
 
+#include <SDL.h>
+
+#include "engine/app/input/apply_system_event.h"
 #include "engine/app/input/joystick.h"
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
+#include "engine/app/sound/sound_list.h"
+#include "engine/app/sound/sound_manager.h"
+#include "engine/core/localization/localization_table.h"
+#include "engine/core/settings/paths.h"
 #include "engine/core/settings/settings.h"
+#include "engine/platform/input/input_injection.h"
 #include "engine/platform/input/joystick_devices.h"
+#include "engine/platform/input/system_events.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/frontend/controls/player_controls_defaults.h"
 #include "game/playfield/ship/player_controls.h"
+#include "tests/support/message_box_capture.h"
+#include "tests/support/registered_texts_keeper.h"
 #include "tests/support/scoped_temp_folder.h"
+#include "tests/support/sdl_input_events.h"
+#include "tests/support/sound_fixtures.h"
 
 namespace {
 
@@ -20,6 +33,7 @@ constexpr int32_t kShift = 42;
 constexpr int32_t kEscape = 1;
 constexpr int32_t kDelete = 339;
 constexpr int32_t kF1 = 59;
+constexpr int32_t kF10 = 68;
 constexpr int32_t kShoot = CPlayerControls::ACTION_SHOOT;
 constexpr int32_t kTimeout = CPlayerControls::ACTION_TIMEOUT;
 
@@ -362,6 +376,274 @@ TEST_F(PlayerControlsTest, AnotherPadOnTheSameNumberSavesTheOldSectionAndLoadsIt
     EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{31, 0, 8, 0}));
     EXPECT_NE(SettingsText().find("[Test Pad Control Configuration]\r\nGeneral Shoot=30,0,2,0"), std::string::npos);
     EXPECT_FALSE(controls->CheckJoystickChange());
+}
+
+// Input as a player gives it: key events queued through the system's event
+// translation and pumped into the key states, one update step apart.
+class PlayerControlsInjectedTest : public PlayerControlsTest
+{
+protected:
+    static void Pump()
+    {
+        SystemEvent event;
+        while (PollSystemEvent(event))
+            ApplySystemEvent(event);
+    }
+
+    static void Inject(int32_t key, bool down)
+    {
+        ASSERT_TRUE(InjectKey(key, down));
+        Pump();
+    }
+
+    CScopedSdlEvents m_Sdl;
+};
+
+TEST_F(PlayerControlsInjectedTest, AHeldSpaceShootsOnceAndAnotherPressAgain)
+{
+    ASSERT_TRUE(m_Sdl.IsRunning());
+    Pump();
+    auto controls = CreatePlayerControls(0);
+    Inject(kSpace, true);
+    int32_t shots = 0;
+    int32_t held = 0;
+    for (int32_t step = 0; step < 10; step++)
+    {
+        Pump();
+        Step(*controls);
+        EXPECT_EQ(controls->IsActionDown(kShoot), step == 0) << step;
+        shots += controls->IsActionDown(kShoot) ? 1 : 0;
+        held += controls->IsActionHeld(kShoot) ? 1 : 0;
+    }
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(held, 10);
+    Inject(kSpace, false);
+    Step(*controls);
+    EXPECT_FALSE(controls->IsActionHeld(kShoot));
+    EXPECT_FALSE(controls->IsActionDown(kShoot));
+    Inject(kSpace, true);
+    Step(*controls);
+    EXPECT_TRUE(controls->IsActionDown(kShoot));
+    Inject(kSpace, false);
+}
+
+// A tap between two polls is one press: the first set polled takes it.
+TEST_F(PlayerControlsInjectedTest, ATapOfAKeyOfTwoPlayersReachesOnlyTheFirst)
+{
+    ASSERT_TRUE(m_Sdl.IsRunning());
+    Pump();
+    std::unique_ptr<CPlayerControls> players[3] = {CreatePlayerControls(0), CreatePlayerControls(1),
+                                                   CreatePlayerControls(2)};
+    players[1]->SetBinding(kShoot, kSpace, 0, 0, 0);
+    players[2]->SetBinding(kShoot, kSpace, 0, 0, 0);
+    for (auto& set : players)
+        Step(*set);
+    Inject(kSpace, true);
+    Inject(kSpace, false);
+    for (auto& set : players)
+        Step(*set);
+    EXPECT_TRUE(players[0]->IsActionDown(kShoot));
+    EXPECT_FALSE(players[1]->IsActionDown(kShoot));
+    EXPECT_FALSE(players[2]->IsActionDown(kShoot));
+}
+
+// A pad SDL simulates, read through the system's own joystick devices:
+// button 1 (bit 0) and button 2 (bit 1) as a player presses them.
+class PlayerControlsVirtualPadTest : public PlayerControlsTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayerControlsTest::SetUp();
+        SetJoystickDevices(m_PreviousDevices);
+        ASSERT_TRUE(m_Sdl.IsRunning());
+        GetJoystickDevices().GetCount();
+        m_Device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+        ASSERT_GE(m_Device, 0) << SDL_GetError();
+        m_pHandle = SDL_JoystickOpen(m_Device);
+        ASSERT_NE(m_pHandle, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (m_pHandle != nullptr)
+            SDL_JoystickClose(m_pHandle);
+        if (m_Device >= 0)
+            SDL_JoystickDetachVirtual(m_Device);
+        PlayerControlsTest::TearDown();
+    }
+
+    void Press(int button, bool down) { SDL_JoystickSetVirtualButton(m_pHandle, button, down ? SDL_PRESSED : SDL_RELEASED); }
+
+    CScopedSdlEvents m_Sdl;
+    int m_Device = -1;
+    SDL_Joystick* m_pHandle = nullptr;
+};
+
+TEST_F(PlayerControlsVirtualPadTest, AChordOnTimeoutHoldsBackShootAndACaptureBindsAButton)
+{
+    auto controls = CreatePlayerControls(0);
+    controls->SelectJoystick(m_Device);
+    ASSERT_NE(controls->GetJoystick(), nullptr);
+    EXPECT_STRNE(controls->GetDeviceName().GetText(), "NO JOYSTICK");
+
+    // The description: the key, the pad's button 1, the mouse button.
+    const std::string space = GetKeyboardState().GetKeyName(kSpace).GetText();
+    CString button;
+    controls->GetJoystick()->DescribeInput(0, button);
+    EXPECT_EQ(Describe(*controls, kShoot), space + ", Joy " + button.GetText() + ", Mouse Button 1");
+
+    controls->SetBinding(kTimeout, 0, 0, 3, 0);
+    EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{57, 0, 1, 1}));
+    Step(*controls);
+    Press(0, true);
+    Step(*controls);
+    EXPECT_TRUE(controls->IsActionDown(kShoot));
+    Press(1, true);
+    Step(*controls);
+    EXPECT_FALSE(controls->IsActionHeld(kShoot));
+    EXPECT_TRUE(controls->IsActionDown(kTimeout));
+    Press(0, false);
+    Press(1, false);
+    Step(*controls);
+
+    // Button 3 pressed and let go during a capture binds its bit; the key stays.
+    bool restored = false;
+    EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+    Press(2, true);
+    EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+    Press(2, false);
+    EXPECT_TRUE(controls->CaptureBinding(kShoot, restored));
+    EXPECT_FALSE(restored);
+    EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{57, 0, 4, 1}));
+}
+
+// A translated action name beyond 8 bits names its key in the escaped
+// form, and a set made under the same translation finds it again.
+TEST_F(PlayerControlsTest, ATranslatedActionNameIsWrittenEscapedAndLoadsBack)
+{
+    RegisteredTextsKeeper texts;
+    ScopedMessageBoxCapture boxes;
+    // "Local.txt" in UTF-16: the translation of "Shoot" holds U+0416.
+    const std::u16string local = u"\uFEFFENGLISH: Shoot[END] (Control action: fire, or launch a held ball)\r\n"
+                                 u"LOCALIZED: \u0416ap[END]\r\n\r\n";
+    m_Folder.WriteFile("Local.txt", std::string(reinterpret_cast<const char*>(local.data()), local.size() * 2));
+    CLocalizationTable table;
+    ASSERT_TRUE(table.Load((m_Folder.Path() + "Local.txt").c_str()));
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    auto controls = CreatePlayerControls(0);
+    EXPECT_EQ(controls->GetActionName(kShoot).Compare(CString(u"\u0416ap")), 0);
+    controls->SetBinding(kShoot, 30, 0, 4, 0);
+    controls->Save(nullptr);
+    const std::string text = SettingsText();
+    // "General " then the name, four hex digits per character, low byte first.
+    EXPECT_NE(text.find("UNICODE-HEX<470065006E006500720061006C002000160461007000>=30,0,4,0"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("General Shoot"), std::string::npos) << text;
+
+    auto reloaded = CreatePlayerControls(0);
+    EXPECT_EQ(Values(*reloaded, kShoot), (std::vector<int64_t>{30, 0, 4, 0}));
+}
+
+// While a binding is captured, refused input sounds the error and the
+// capture goes on: the game's reserved keys, and a wheel step where it
+// cannot stand (it has no release, so it binds only a press action).
+class PlayerControlsCaptureTest : public PlayerControlsTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayerControlsTest::SetUp();
+        m_PreviousDataFolder = GetDataFolder();
+        m_Folder.WriteFile("Data/Sounds/Player Error.wav",
+                           PcmWave(1, 22050, 16, Samples16(std::vector<int16_t>(50, 500))));
+        SetDataFolder((m_Folder.Path() + "Data").c_str());
+        ASSERT_TRUE(GetSoundManager().Init());
+        ASSERT_EQ(GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg"), 1u);
+        GetMouseState().SetButtonsDown(0);
+        GetMouseState().TakeWheelSteps();
+    }
+
+    void TearDown() override
+    {
+        GetMouseState().TakeWheelSteps();
+        GetSoundList().Mount("Sound List", "No Sounds", ".wav", ".ogg");
+        GetSoundManager().Shutdown();
+        SetDataFolder(m_PreviousDataFolder.c_str());
+        PlayerControlsTest::TearDown();
+    }
+
+    static uint32_t Refusals()
+    {
+        const int32_t index = GetSoundList().FindSound("Player Error.wav", -1);
+        return index < 0 ? 0u : static_cast<uint32_t>(GetSoundList().GetUsage(static_cast<uint32_t>(index)).m_TotalUses);
+    }
+
+    std::string m_PreviousDataFolder;
+};
+
+TEST_F(PlayerControlsCaptureTest, ReservedKeysAreRefusedAloudAndTheCaptureGoesOn)
+{
+    auto controls = CreatePlayerControls(0);
+    CKeyboardState& keyboard = GetKeyboardState();
+    bool restored = false;
+    EXPECT_FALSE(controls->CaptureBinding(kTimeout, restored));
+    uint32_t refusals = 0;
+    for (const int32_t key : {kF1, kF10})
+    {
+        SCOPED_TRACE(key);
+        keyboard.SetKeyDown(key);
+        keyboard.SetKeyUp(key);
+        EXPECT_FALSE(controls->CaptureBinding(kTimeout, restored));
+        EXPECT_EQ(Refusals(), ++refusals);
+        EXPECT_TRUE(controls->IsCapturing());
+        EXPECT_EQ(controls->GetBinding(kTimeout).m_Key, 0);
+    }
+    keyboard.SetKeyDown(kSpace);
+    keyboard.SetKeyUp(kSpace);
+    EXPECT_TRUE(controls->CaptureBinding(kTimeout, restored));
+    EXPECT_FALSE(restored);
+    EXPECT_EQ(Values(*controls, kTimeout), (std::vector<int64_t>{57, 0, 256, 2}));
+    EXPECT_EQ(Refusals(), 2u);
+}
+
+TEST_F(PlayerControlsCaptureTest, AWheelStepBindsAPressActionAndIsRefusedOnAHoldAction)
+{
+    const struct
+    {
+        float steps;
+        uint32_t mouseMask;
+    } presses[] = {{-1.0f, CPlayerControls::MOUSE_WHEEL_DOWN}, {1.0f, CPlayerControls::MOUSE_WHEEL_UP}};
+    for (const auto& press : presses)
+    {
+        SCOPED_TRACE(press.steps);
+        auto controls = CreatePlayerControls(0);
+        bool restored = false;
+        EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+        GetMouseState().AddWheelSteps(press.steps);
+        EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
+        EXPECT_TRUE(controls->CaptureBinding(kShoot, restored));
+        EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{57, 0, 1, press.mouseMask}));
+    }
+    EXPECT_EQ(Refusals(), 0u);
+
+    auto controls = CreatePlayerControls(0);
+    controls->SetActionInfo(kTimeout, controls->GetActionGroup(kTimeout), controls->GetActionName(kTimeout),
+                            CPlayerControls::KIND_HOLD, 0, 0);
+    bool restored = false;
+    EXPECT_FALSE(controls->CaptureBinding(kTimeout, restored));
+    GetMouseState().AddWheelSteps(-1.0f);
+    EXPECT_FALSE(controls->CaptureBinding(kTimeout, restored));
+    EXPECT_EQ(Refusals(), 1u);
+    EXPECT_FALSE(controls->CaptureBinding(kTimeout, restored));
+    EXPECT_TRUE(controls->IsCapturing());
+    EXPECT_EQ(controls->GetBinding(kTimeout).m_MouseMask, 0u);
+    GetKeyboardState().SetKeyDown(kEscape);
+    GetKeyboardState().SetKeyUp(kEscape);
+    EXPECT_TRUE(controls->CaptureBinding(kTimeout, restored));
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(Values(*controls, kTimeout), (std::vector<int64_t>{69, 0, 256, 2}));
 }
 
 // Sets of different sizes polled in turn each use arrays of their own.
