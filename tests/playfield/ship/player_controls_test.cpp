@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -12,6 +14,7 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/sound/sound_manager.h"
 #include "engine/core/localization/localization_table.h"
+#include "engine/core/localization/localized_string.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/settings/settings.h"
 #include "engine/platform/input/input_injection.h"
@@ -137,6 +140,7 @@ TEST_F(PlayerControlsTest, DefaultsPerPlayerAndOnlyTheControllerNumbersAreWritte
     EXPECT_NE(text.find("Player 3 Controler ID Number=0"), std::string::npos);
     EXPECT_EQ(text.find("Configuration"), std::string::npos);
     EXPECT_EQ(text.find("Shoot"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 3) << text;
     EXPECT_EQ(players[0]->GetJoystickNumber(), -1);
 }
 
@@ -182,6 +186,42 @@ TEST_F(PlayerControlsTest, PressesAreAcceptedAcrossTheTickCounterWrap)
         EXPECT_LT(GetTickCount() - (start + 0x100u), 0x1000u) << "the presses went past the edge";
         EXPECT_EQ(shots, 40);
     }
+}
+
+// A held repeat action reports every repeat delay, and the joystick is
+// looked at again only after its two seconds, on both sides of the wrap.
+TEST_F(PlayerControlsTest, RepeatsAndJoystickChecksKeepTheirPaceAcrossTheWrap)
+{
+    g_Nanoseconds = int64_t{0xFFFFFF00u} * 1000000;
+    auto controls = CreatePlayerControls(0);
+    controls->SetActionInfo(kTimeout, controls->GetActionGroup(kTimeout), controls->GetActionName(kTimeout),
+                            CPlayerControls::KIND_REPEAT, 250, 0);
+    GetKeyboardState().SetKeyDown(69);
+    int32_t reports = 0;
+    // One second held from a quarter second before the wrap.
+    for (int32_t step = 0; step < 60; step++)
+    {
+        Step(*controls);
+        reports += controls->IsActionDown(kTimeout) ? 1 : 0;
+    }
+    GetKeyboardState().SetKeyUp(69);
+    EXPECT_EQ(reports, 4) << "the press, then one report per 250 ms";
+
+    g_Nanoseconds = int64_t{0xFFFFFC00u} * 1000000;
+    controls->SelectJoystick(0);
+    Step(*controls);
+    EXPECT_FALSE(controls->CheckJoystickChange());
+    m_Pad.name = "Other Pad";
+    int32_t stepsUntilNoticed = 0;
+    while (!controls->CheckJoystickIfDue() && stepsUntilNoticed < 1000)
+    {
+        Step(*controls);
+        stepsUntilNoticed++;
+    }
+    EXPECT_LT(GetTickCount(), 0x1000u) << "the check fell after the wrap";
+    // 2000 ms at 1000 / 60 ms a step.
+    EXPECT_EQ(stepsUntilNoticed, 120);
+    EXPECT_STREQ(controls->GetDeviceName().GetText(), "Other Pad");
 }
 
 TEST_F(PlayerControlsTest, ATapBetweenPollsReachesOnlyTheFirstPlayer)
@@ -485,7 +525,8 @@ TEST_F(PlayerControlsVirtualPadTest, AChordOnTimeoutHoldsBackShootAndACaptureBin
     auto controls = CreatePlayerControls(0);
     controls->SelectJoystick(m_Device);
     ASSERT_NE(controls->GetJoystick(), nullptr);
-    EXPECT_STRNE(controls->GetDeviceName().GetText(), "NO JOYSTICK");
+    // Bindings are kept per model, under the name SDL gives the pad.
+    EXPECT_STREQ(controls->GetDeviceName().GetText(), SDL_JoystickNameForIndex(m_Device));
 
     // The description: the key, the pad's button 1, the mouse button.
     const std::string space = GetKeyboardState().GetKeyName(kSpace).GetText();
@@ -644,6 +685,33 @@ TEST_F(PlayerControlsCaptureTest, AWheelStepBindsAPressActionAndIsRefusedOnAHold
     EXPECT_TRUE(controls->CaptureBinding(kTimeout, restored));
     EXPECT_TRUE(restored);
     EXPECT_EQ(Values(*controls, kTimeout), (std::vector<int64_t>{69, 0, 256, 2}));
+}
+
+// Every word of the controls a player reads is offered to translators,
+// each with a note on where it shows.
+TEST(PlayerControlsTexts, EveryWordIsRegisteredForTranslators)
+{
+    const std::pair<const char*, const char*> words[] = {
+        {"General", "Group of the game's control bindings; caption of the controls tab"},
+        {"Shoot", "Control action: fire, or launch a held ball"},
+        {"Timeout", "Control action: pause the game"},
+        {"NO JOYSTICK", "Device name of the keyboard-and-mouse control bindings"},
+        {"Mouse Button", "A mouse button in a control binding, followed by its number"},
+        {"Wheel Down", "A mouse wheel step toward the player in a control binding"},
+        {"Wheel Up", "A mouse wheel step away from the player in a control binding"},
+    };
+    LocalizedStringRegistry& registry = GetLocalizedStringRegistry();
+    for (const auto& [text, comment] : words)
+    {
+        bool found = false;
+        for (uint32_t i = 0; i < registry.GetCount(); i++)
+        {
+            const CLocalizedStringEntry& entry = registry[i];
+            found = found || (entry.pText->Compare(text) == 0 && entry.pComment != nullptr &&
+                              std::string(entry.pComment) == comment);
+        }
+        EXPECT_TRUE(found) << text;
+    }
 }
 
 // Sets of different sizes polled in turn each use arrays of their own.
