@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/localization/version_text.h"
+#include "game/frontend/modules/downloadable_modules.h"
 #include "game/frontend/modules/module_info.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/object_forms.h"
@@ -52,6 +54,51 @@ TEST_F(ModuleInfoTest, TheGameEntryCarriesThisBuildAfterTheStampAndItsFileIsUnto
     EXPECT_STREQ(version.GetText(), "1.0 Build 19");
     EXPECT_EQ(FileBytes(name), bytes);
     EXPECT_EQ(std::filesystem::last_write_time(Absolute(name)), modified);
+}
+
+// The keys of each module class's text, in the order they are written,
+// below the plain object; every class is declared at version 0.0.
+TEST(ModuleClassesTest, EachClassKeepsItsKeysInOrder)
+{
+    const struct
+    {
+        const CClassInfo* classInfo;
+        const char* name;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {CModuleInfo::SGetClassInfo(), "CModuleInfo", {"Module Display Name", "Build Number", "Display Version Number"}},
+        {CModuleVersionInfo::SGetClassInfo(), "CModuleVersionInfo", {"Module Name", "Download URL", "Module Info"}},
+        {CDownloadableModuleList::SGetClassInfo(), "CDownloadableModuleList", {"Last Updated Date", "Version Info"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_STREQ(c.classInfo->GetClassName(), c.name);
+        EXPECT_EQ(c.classInfo->GetParent(), CObject::SGetClassInfo());
+        std::vector<std::string> keys;
+        for (uint32_t i = c.classInfo->GetInheritedCount(); i < c.classInfo->GetPropertyCount(); i++)
+            keys.push_back(c.classInfo->GetProperty(i)->GetName());
+        EXPECT_EQ(keys, c.keys);
+        // The layout version adds to the declared one 7 per own key and 3
+        // times the parent's: what remains is the declared 0.0.
+        const float declared = c.classInfo->GetVersion() - 7.0f * static_cast<float>(keys.size()) -
+                               3.0f * CObject::SGetClassInfo()->GetVersion();
+        EXPECT_EQ(declared, 0.0f);
+    }
+}
+
+// A module file that names only its build number shows the default name,
+// and the stamp still puts this build in.
+TEST_F(ModuleInfoTest, AnEntryWithOnlyItsBuildNumberShowsTheDefaultName)
+{
+    m_Folder.WriteFile("Data/Resources/TheGame.modinfo", "CModuleInfo\r\n{\r\n\tBuild Number=5\r\n}\r\n");
+    ASSERT_TRUE(InitModuleInfo());
+    CResourceLibrary<CModuleInfo>& library = GetModuleInfoLibrary();
+    CModuleInfo* game = library.GetItemObject(static_cast<uint32_t>(library.Find("TheGame", -1)));
+    ASSERT_NE(game, nullptr);
+    EXPECT_STREQ(game->m_ModuleDisplayName.GetText(), "The Game");
+    EXPECT_EQ(game->m_BuildNumber, 19u);
+    EXPECT_STREQ(game->m_DisplayVersionNumber.GetText(), "1.0 Build 19");
 }
 
 } // namespace
