@@ -239,13 +239,18 @@ TEST_F(PlayerControlsTest, ATapBetweenPollsReachesOnlyTheFirstPlayer)
 
 TEST_F(PlayerControlsTest, LaterPlayersNeitherReportNorDescribeTheMouse)
 {
-    auto second = CreatePlayerControls(1);
-    second->SetBinding(kTimeout, 0, 0, 0, CMouseState::LEFT_BUTTON);
-    GetMouseState().SetButtonsDown(CMouseState::LEFT_BUTTON);
-    Step(*second);
-    GetMouseState().SetButtonsDown(0);
-    EXPECT_FALSE(second->IsActionHeld(kTimeout));
-    EXPECT_EQ(Describe(*second, kTimeout), "");
+    for (const int32_t player : {1, 2})
+    {
+        SCOPED_TRACE(player);
+        auto later = CreatePlayerControls(player);
+        EXPECT_FALSE(later->UsesMouse());
+        later->SetBinding(kTimeout, 0, 0, 0, CMouseState::LEFT_BUTTON);
+        GetMouseState().SetButtonsDown(CMouseState::LEFT_BUTTON);
+        Step(*later);
+        GetMouseState().SetButtonsDown(0);
+        EXPECT_FALSE(later->IsActionHeld(kTimeout));
+        EXPECT_EQ(Describe(*later, kTimeout), "");
+    }
 }
 
 TEST_F(PlayerControlsTest, BindingTakesExactlyEqualInputsFromTheOtherAction)
