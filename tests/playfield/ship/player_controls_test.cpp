@@ -397,6 +397,29 @@ TEST_F(PlayerControlsTest, SaveWritesEachPlayersSectionAndLoadReadsItBack)
     EXPECT_FALSE(reloaded->HasChanges());
 }
 
+// The controls window edits a set between two snapshots: the defaults of
+// the set as made, and the bindings as they were when it opened.
+TEST_F(PlayerControlsTest, SnapshotsBringBackTheDefaultsAndTheOpeningBindings)
+{
+    WriteSettingString(SettingsPath().c_str(), "NO JOYSTICK Control Configuration", "General Shoot", "30,0,4,0");
+    auto controls = CreatePlayerControls(0);
+    EXPECT_FALSE(controls->HasChanges());
+    controls->RestoreDefaults();
+    EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{57, 0, 1, 1}));
+    EXPECT_TRUE(controls->HasChanges());
+    controls->RestoreEditSnapshot();
+    EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{30, 0, 4, 0}));
+    EXPECT_FALSE(controls->HasChanges());
+
+    controls->SetBinding(kTimeout, 31, 0, 0, 0);
+    EXPECT_TRUE(controls->HasChanges());
+    controls->SnapshotForEdit();
+    EXPECT_FALSE(controls->HasChanges());
+    controls->SetBinding(kTimeout, 32, 0, 0, 0);
+    controls->RestoreEditSnapshot();
+    EXPECT_EQ(Values(*controls, kTimeout), (std::vector<int64_t>{31, 0, 0, 0}));
+}
+
 // A damaged value leaves the whole binding as it was, never half of it.
 TEST_F(PlayerControlsTest, AMalformedStoredBindingKeepsTheCurrentOne)
 {
