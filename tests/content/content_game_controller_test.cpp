@@ -492,6 +492,46 @@ TEST_F(GameControllerContentTest, TimeoutInPlayOpensOnePauseMenuWithItsSound)
     EXPECT_TRUE(sounds.names.empty());
 }
 
+// The level editor over a game keeps its keys: "Timeout" pressed there
+// (a key typed into a name, or the one that leaves its help page) pauses
+// nothing; closed again, the same key pauses the game.
+TEST_F(GameControllerContentTest, TimeoutInTheLevelEditorOpensNoPauseMenu)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CWindowTestTree tree;
+    SetNanosecondClock(nullptr);
+    GetStats().ApplyPlayerRules();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    DismissTutorialPages();
+    for (int32_t pass = 0; pass < 120 && tree.Root().GetFrontChild() != nullptr; pass++)
+        RunPass(controller);
+    ASSERT_EQ(tree.Root().GetFrontChild(), nullptr);
+
+    CSoundsAskedFor sounds;
+    tree.SetLevelEditorOpen(true);
+    for (int32_t pass = 0; pass < 5; pass++)
+    {
+        GetKeyboardState().SetKeyDown(kPauseKey);
+        RunPass(controller);
+        GetKeyboardState().SetKeyUp(kPauseKey);
+        RunPass(controller);
+    }
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_TRUE(sounds.names.empty());
+
+    tree.SetLevelEditorOpen(false);
+    // Two presses within one millisecond count as one.
+    for (const uint32_t tick = GetTickCount(); GetTickCount() == tick;)
+        RunPass(controller);
+    GetKeyboardState().SetKeyDown(kPauseKey);
+    RunPass(controller);
+    GetKeyboardState().SetKeyUp(kPauseKey);
+    ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
+    CPauseMenu::GetOpenMenu()->DeleteNow();
+}
+
 namespace {
 
 // The message box the page asked its question in, or none.
