@@ -105,6 +105,11 @@ TEST_F(OptionsMenuTest, SixButtonsOfOneWidthStandInOrderAboveDoneWhichIsDefaultA
     Click(Open()->GetDoneButton());
     EXPECT_EQ(Front(), m_pMenu);
     EXPECT_TRUE(m_pMenu->IsVisible());
+    // Enter (the default button) as well.
+    Open();
+    EXPECT_TRUE(m_pTree->Type(KEY_ENTER));
+    EXPECT_EQ(Front(), m_pMenu);
+    EXPECT_TRUE(m_pMenu->IsVisible());
 }
 
 // Each window opens in the menu's place and gives it back on closing.

@@ -140,8 +140,11 @@ TEST_F(VideoOptionsTest, TheGeneralPageHoldsTheBrightnessAndTheBackgroundChoice)
                                           dialog->GetBackgroundChoice()->GetRect().bottom);
     EXPECT_GT(done->GetRect().top, tabs->GetRect().bottom);
     EXPECT_EQ(dialog->GetFrontChild(), done);
-    // " Done " is the cancel button too.
+    // " Done " is the cancel button too, and the default one.
     EXPECT_TRUE(m_pTree->Type(KEY_ESCAPE));
+    EXPECT_EQ(m_pTree->Root().GetFrontChild(), nullptr);
+    Open();
+    EXPECT_TRUE(m_pTree->Type(KEY_ENTER));
     EXPECT_EQ(m_pTree->Root().GetFrontChild(), nullptr);
 }
 
