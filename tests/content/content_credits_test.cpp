@@ -100,6 +100,13 @@ TEST_F(CreditsContentTest, EveryPictureOfTheRollIsFound)
         }
         pictures.push_back(line.text.GetText());
         EXPECT_EQ(line.height, line.picture->GetHeight()) << line.text.GetText();
+        // The cast picture is kept whole, as drawn, for the roll centres it
+        // by its width.
+        if (pictures.back() == "Credits/Cast")
+        {
+            EXPECT_EQ(line.picture->GetWidth(), 320);
+            EXPECT_EQ(line.picture->GetHeight(), 140);
+        }
     }
     EXPECT_EQ(pictures, (std::vector<std::string>{"CompanyLogo", "Credits/Cast"}));
 }
