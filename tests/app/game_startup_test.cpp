@@ -186,6 +186,28 @@ TEST_F(GameStartupTest, SwitchesChooseTheModeForThisRunOnly)
     EXPECT_NE(settings.find("Screen Width=800\r\n"), std::string::npos);
 }
 
+// A hand-edited brightness that is no finite number would reach the
+// screen's final copy: the start-up reads it as the plain picture, and
+// keeps any finite one.
+TEST_F(GameStartupTest, TheStoredBrightnessReachesTheScreenOnlyWhenFinite)
+{
+    struct Case
+    {
+        const char* stored;
+        float brightness;
+    };
+    const Case cases[] = {{"nan", 1.0f}, {"inf", 1.0f}, {"-inf", 1.0f}, {"0.5", 0.5f}, {"1.37", 1.37f}};
+    for (const Case& c : cases)
+    {
+        m_Folder.WriteFile("Vantrell Pellucine.CFG", std::string("[Options]\r\nScreen Brightness=") + c.stored + "\r\n");
+        {
+            CStartedGame game;
+            EXPECT_EQ(GetScreenFrame()->GetBrightness(), c.brightness) << c.stored;
+        }
+        GetScreenFrame()->SetBrightness(1.0f);
+    }
+}
+
 TEST_F(GameStartupTest, A24BitModeRefusedIsTriedAt32)
 {
     CommandLine({"/ScreenBitDepth", "24"});

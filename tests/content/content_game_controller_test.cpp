@@ -445,6 +445,30 @@ void RunPass(CGameController& controller)
     controller.Draw();
 }
 
+// The pause key pressed for one pass and let go in the next.
+void TapPauseKey(CGameController& controller)
+{
+    GetKeyboardState().SetKeyDown(kPauseKey);
+    RunPass(controller);
+    GetKeyboardState().SetKeyUp(kPauseKey);
+    RunPass(controller);
+}
+
+// The guest's game from the first round, as in a program whose records were
+// read, with the round's first tutorial page gone: the play screen alone.
+// The game keeps the real clock its controls were read on.
+bool StartPlayingAlone(CGameController& controller, CWindowTestTree& tree)
+{
+    SetNanosecondClock(nullptr);
+    GetStats().ApplyPlayerRules();
+    if (!controller.StartNewGame(1, 0))
+        return false;
+    DismissTutorialPages();
+    for (int32_t pass = 0; pass < 120 && tree.Root().GetFrontChild() != nullptr; pass++)
+        RunPass(controller);
+    return tree.Root().GetFrontChild() == nullptr;
+}
+
 } // namespace
 
 // Player 0's "Timeout" in play opens the pause menu, with its sound only
@@ -453,18 +477,9 @@ TEST_F(GameControllerContentTest, TimeoutInPlayOpensOnePauseMenuWithItsSound)
 {
     CGameController& controller = Start();
     controller.SetRunning(true);
-    // The menus open over a window tree, as over the program's screen; the
-    // game keeps the real clock its controls were read on.
+    // The menus open over a window tree, as over the program's screen.
     CWindowTestTree tree;
-    SetNanosecondClock(nullptr);
-    // The guest plays, as in a program whose records were read.
-    GetStats().ApplyPlayerRules();
-    ASSERT_TRUE(controller.StartNewGame(1, 0));
-    // The round's first tutorial page goes: the play screen alone.
-    DismissTutorialPages();
-    for (int32_t pass = 0; pass < 120 && tree.Root().GetFrontChild() != nullptr; pass++)
-        RunPass(controller);
-    ASSERT_EQ(tree.Root().GetFrontChild(), nullptr);
+    ASSERT_TRUE(StartPlayingAlone(controller, tree));
 
     CSoundsAskedFor sounds;
     GetKeyboardState().SetKeyDown(kPauseKey);
@@ -473,23 +488,43 @@ TEST_F(GameControllerContentTest, TimeoutInPlayOpensOnePauseMenuWithItsSound)
     EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
 
     // Pressed again, the key meets the open menu: no second menu, no sound.
-    for (int32_t pass = 0; pass < 30; pass++)
-    {
-        GetKeyboardState().SetKeyDown(kPauseKey);
-        RunPass(controller);
-        GetKeyboardState().SetKeyUp(kPauseKey);
-        RunPass(controller);
-    }
+    for (int32_t tap = 0; tap < 30; tap++)
+        TapPauseKey(controller);
     EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
 
     CPauseMenu::GetOpenMenu()->DeleteNow();
     controller.GoToMainMenu();
     sounds.names.clear();
-    GetKeyboardState().SetKeyDown(kPauseKey);
-    RunPass(controller);
-    GetKeyboardState().SetKeyUp(kPauseKey);
+    TapPauseKey(controller);
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_TRUE(sounds.names.empty());
+}
+
+// The level editor over a game keeps its keys: "Timeout" pressed there
+// (a key typed into a name, or the one that leaves its help page) pauses
+// nothing; closed again, the same key pauses the game.
+TEST_F(GameControllerContentTest, TimeoutInTheLevelEditorOpensNoPauseMenu)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CWindowTestTree tree;
+    ASSERT_TRUE(StartPlayingAlone(controller, tree));
+
+    CSoundsAskedFor sounds;
+    tree.SetLevelEditorOpen(true);
+    for (int32_t tap = 0; tap < 5; tap++)
+        TapPauseKey(controller);
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_TRUE(sounds.names.empty());
+
+    tree.SetLevelEditorOpen(false);
+    // Two presses within one millisecond count as one.
+    for (const uint32_t tick = GetTickCount(); GetTickCount() == tick;)
+        RunPass(controller);
+    TapPauseKey(controller);
+    ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
+    CPauseMenu::GetOpenMenu()->DeleteNow();
 }
 
 namespace {

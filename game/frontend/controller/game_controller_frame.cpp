@@ -14,6 +14,7 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/screen/on_screen_message.h"
 #include "engine/graphics/screen/screen_frame.h"
+#include "engine/object/editor_hooks.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/commercials/commercial.h"
@@ -91,8 +92,10 @@ void CGameController::UpdatePlayState(float step, bool windowOpen)
         return;
     if (recorder.IsPlaying() && (player->IsActionDown(kTimeoutAction) || player->IsActionDown(kShootAction)))
         recorder.StopPlaying();
-    // Stopping a demo may have returned to the main menu.
-    if (player->IsActionDown(kTimeoutAction) && m_State != STATE_MAIN_MENU)
+    // Stopping a demo may have returned to the main menu. The level editor
+    // takes its keys itself: a key bound to "Timeout" typed there, into a
+    // name or to leave its help page, must not pause the round being edited.
+    if (player->IsActionDown(kTimeoutAction) && m_State != STATE_MAIN_MENU && !GetEditorHooks().IsLevelEditorOpen())
         PauseWithSound();
 }
 

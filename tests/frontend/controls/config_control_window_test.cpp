@@ -8,6 +8,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/messages/message_type.h"
 #include "engine/core/settings/settings.h"
 #include "engine/platform/input/joystick_devices.h"
 #include "engine/platform/system/tick_counter.h"
@@ -264,6 +265,9 @@ TEST_F(ConfigControlWindowTest, OnePageOfRightJustifiedButtonsOfOneWidthWithThei
 
 TEST_F(ConfigControlWindowTest, APlugInAnswerStandsCentredUnderTheTabs)
 {
+    // A plug-in built apart knows the question by its name alone.
+    EXPECT_EQ(GetMessageTypeId("CGetConfigControlWindowPluginMessage"),
+              CGetConfigControlWindowPluginMessage::GetTypeIdOfClass());
     m_pGame->answer = true;
     CConfigControlWindow* window = Open();
     EXPECT_EQ(m_pGame->asked, 1);

@@ -295,6 +295,10 @@ TEST_F(CreditsTest, TheWindowHoldsTheFramedRollAndDoneBelowIt)
     EXPECT_EQ(window->GetRoll()->GetLines().size(), 7u);
     EXPECT_TRUE(m_pTree->Type(KEY_ESCAPE));
     EXPECT_EQ(m_pTree->Root().GetFrontChild(), nullptr);
+    // " DONE " is the default button as well.
+    m_pTree->Root().AddChildFront(new CCreditsWindow(&m_pTree->Root(), "Credits.txt"), 6);
+    EXPECT_TRUE(m_pTree->Type(KEY_ENTER));
+    EXPECT_EQ(m_pTree->Root().GetFrontChild(), nullptr);
 }
 
 // A missing or empty file gives an empty roll, which draws nothing; " DONE "

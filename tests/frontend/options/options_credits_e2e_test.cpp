@@ -136,6 +136,10 @@ struct Seen
     bool controlsOverPlay = false;
     bool playHeldUnderControls = true;
     int32_t controlsWindowsAtOnce = 0;
+    // From the options menu the controls window opens in its place: the
+    // menu hidden, given back on closing.
+    bool controlsOverOptions = false;
+    bool optionsHiddenUnderControls = true;
     // "Edit Round (F6)" from the pause menu's options: the level editor
     // opens over the game, the pause menu and the options gone.
     bool editorOpened = false;
@@ -148,6 +152,9 @@ struct Seen
     bool gammaRedrawsAll = false;
     bool backgroundRedrawsAll = false;
     int32_t storedLevel = -1;
+    // The background choice opens on the controller's level.
+    int32_t levelBefore = -1;
+    int32_t levelShown = -1;
 };
 
 bool IsWholeScreen(const CRect& rect)
@@ -165,6 +172,8 @@ void TryTheVideoChoices(CGameController& controller, Seen& seen)
     auto* dialog = new CVideoOptionsDialog(GetScreenWindow());
     constexpr int32_t kPlaceCentred = 6;
     GetScreenWindow()->AddChildFront(dialog, kPlaceCentred);
+    seen.levelBefore = controller.GetBackgroundDetailLevel();
+    seen.levelShown = dialog->GetBackgroundChoice()->GetSelectedId();
     const bool drawnBefore = !IsWholeScreen(controller.GetPendingRedrawRect());
     dialog->GetBrightnessSlider()->SetValue(60, false);
     seen.gammaRedrawsAll = drawnBefore && IsWholeScreen(controller.GetPendingRedrawRect());
@@ -200,6 +209,11 @@ void RunInProcess(CGameSessionDriver& session, Seen& seen)
                 open += dynamic_cast<CConfigControlWindow*>(child) != nullptr;
             seen.controlsWindowsAtOnce = std::max(seen.controlsWindowsAtOnce, open);
             CGameController& controller = *session.GetController();
+            if (auto* options = dynamic_cast<COptionsMenu*>(static_cast<CConfigControlWindow*>(front)->GetReturnWindow()))
+            {
+                seen.controlsOverOptions = true;
+                seen.optionsHiddenUnderControls = seen.optionsHiddenUnderControls && !options->IsVisible();
+            }
             if (controller.IsPlaying())
             {
                 seen.controlsOverPlay = true;
@@ -246,6 +260,10 @@ TEST(OptionsCreditsSession, TheOptionsBrightenTheScreenAndRollTheCredits)
     EXPECT_TRUE(seen.gammaRedrawsAll);
     EXPECT_TRUE(seen.backgroundRedrawsAll);
     EXPECT_EQ(seen.storedLevel, 0);
+    EXPECT_NE(seen.levelBefore, 0);
+    EXPECT_EQ(seen.levelShown, seen.levelBefore);
+    EXPECT_TRUE(seen.controlsOverOptions);
+    EXPECT_TRUE(seen.optionsHiddenUnderControls);
     ASSERT_EQ(seen.windows.size(), 4u);
     EXPECT_TRUE(seen.controlsOverPlay);
     EXPECT_TRUE(seen.playHeldUnderControls);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/localization/localized_string.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/settings/settings.h"
 #include "engine/ui/controls/button.h"
@@ -104,6 +105,11 @@ TEST_F(OptionsMenuTest, SixButtonsOfOneWidthStandInOrderAboveDoneWhichIsDefaultA
     Click(Open()->GetDoneButton());
     EXPECT_EQ(Front(), m_pMenu);
     EXPECT_TRUE(m_pMenu->IsVisible());
+    // Enter (the default button) as well.
+    Open();
+    EXPECT_TRUE(m_pTree->Type(KEY_ENTER));
+    EXPECT_EQ(Front(), m_pMenu);
+    EXPECT_TRUE(m_pMenu->IsVisible());
 }
 
 // Each window opens in the menu's place and gives it back on closing.
@@ -173,6 +179,23 @@ TEST_F(OptionsMenuTest, AManualThatCannotBeOpenedIsReportedWithItsFullPath)
     EXPECT_EQ(text, "The user manual \"" + std::string(folder) + "readme.htm\" could not be opened.");
     // The options stay open behind the box.
     EXPECT_EQ(box->GetNextSibling(), options);
+}
+
+// Every text the options, the video options and the credits show can be
+// translated, their leading and trailing blanks kept.
+TEST(OptionsTexts, EveryTextIsLocalizableBlanksIncluded)
+{
+    std::vector<std::string> registered;
+    LocalizedStringRegistry& registry = GetLocalizedStringRegistry();
+    for (uint32_t i = 0; i < registry.GetCount(); i++)
+        registered.push_back(registry[i].pText->GetText());
+    for (const char* text :
+         {"Options", "Configure &Sound", "Configure &Video", "Configure &Controls", "&User Manual",
+          "Edit Round (&F6&)", "&Credits", "&Done", "User Manual", "The user manual \"%s\" could not be opened.",
+          "Configure Video", "General", "Info", "   Brightness:", "Background:", "No Background Image",
+          "Still Background Image", "Animated Background", "Pixel Format:", " Legacy Mode", "Back Buffers:",
+          "In Video memory", "In System memory", " Done ", "Credits", " DONE "})
+        EXPECT_NE(std::find(registered.begin(), registered.end(), text), registered.end()) << '"' << text << '"';
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,8 +140,11 @@ TEST_F(VideoOptionsTest, TheGeneralPageHoldsTheBrightnessAndTheBackgroundChoice)
                                           dialog->GetBackgroundChoice()->GetRect().bottom);
     EXPECT_GT(done->GetRect().top, tabs->GetRect().bottom);
     EXPECT_EQ(dialog->GetFrontChild(), done);
-    // " Done " is the cancel button too.
+    // " Done " is the cancel button too, and the default one.
     EXPECT_TRUE(m_pTree->Type(KEY_ESCAPE));
+    EXPECT_EQ(m_pTree->Root().GetFrontChild(), nullptr);
+    Open();
+    EXPECT_TRUE(m_pTree->Type(KEY_ENTER));
     EXPECT_EQ(m_pTree->Root().GetFrontChild(), nullptr);
 }
 
@@ -166,20 +170,50 @@ TEST_F(VideoOptionsTest, TheInfoPageTellsThePackingAndTheBackBuffers)
         uint32_t greenMask;
         int32_t depth;
         int32_t legacy;
+        // Without video memory for the flip chain the screen keeps one back
+        // buffer in system memory.
+        bool videoMemory;
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {0x7E0, 16, 0, {"Pixel Format:", "565", "Back Buffers:", "2 In Video memory"}},
+        {0x7E0, 16, 0, true, {"Pixel Format:", "565", "Back Buffers:", "2 In Video memory"}},
         // The legacy mode packs the other way round from the display.
-        {0x3E0, 16, 1, {"Pixel Format:", "565 Legacy Mode", "Back Buffers:", "2 In Video memory"}},
-        {0x3E0, 16, 0, {"Pixel Format:", "555", "Back Buffers:", "2 In Video memory"}},
-        {0x7E0, 32, 0, {"Back Buffers:", "2 In Video memory"}},
+        {0x3E0, 16, 1, true, {"Pixel Format:", "565 Legacy Mode", "Back Buffers:", "2 In Video memory"}},
+        {0x3E0, 16, 0, true, {"Pixel Format:", "555", "Back Buffers:", "2 In Video memory"}},
+        {0x7E0, 32, 0, true, {"Back Buffers:", "2 In Video memory"}},
+        {0x7E0, 16, 0, false, {"Pixel Format:", "565", "Back Buffers:", "1 In System memory"}},
+        {0x7E0, 32, 0, false, {"Back Buffers:", "1 In System memory"}},
     };
     for (const Case& c : cases)
     {
+        m_Display.AllowFlipChains();
+        if (!c.videoMemory)
+        {
+            m_Display.FailFlipChain(2, true);
+            m_Display.FailFlipChain(1, true);
+        }
         SetScreen(c.greenMask, c.depth, c.legacy);
         CVideoOptionsDialog* dialog = Open();
-        EXPECT_EQ(Texts(dialog->GetInfoPage()), c.texts) << c.greenMask << " " << c.depth << " " << c.legacy;
+        const std::string label = std::to_string(c.greenMask) + " " + std::to_string(c.depth) + " " +
+                                  std::to_string(c.legacy) + " " + std::to_string(c.videoMemory);
+        EXPECT_EQ(Texts(dialog->GetInfoPage()), c.texts) << label;
+        // The first label stands at the page's top left, whichever it is.
+        CJWindow* first = dialog->GetInfoPage()->GetFrontChild();
+        CRect topLeft = first->GetRect();
+        for (CJWindow* child = first; child != nullptr; child = child->GetNextSibling())
+        {
+            topLeft.top = std::min(topLeft.top, child->GetRect().top);
+            topLeft.left = std::min(topLeft.left, child->GetRect().left);
+        }
+        CJWindow* firstLabel = nullptr;
+        for (CJWindow* child = first; child != nullptr; child = child->GetNextSibling())
+        {
+            if (child->GetText().GetText() == c.texts[0])
+                firstLabel = child;
+        }
+        ASSERT_NE(firstLabel, nullptr) << label;
+        EXPECT_EQ(firstLabel->GetRect().top, topLeft.top) << label;
+        EXPECT_EQ(firstLabel->GetRect().left, topLeft.left) << label;
         CDeferredDestroyScope scope;
         dialog->Close();
         GetScreenFrame()->ReleaseDirectDraw();
