@@ -29,6 +29,7 @@
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/editor_session.h"
+#include "tests/support/file_save_counter.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/plain_point_editor.h"
@@ -120,6 +121,7 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     const std::string styleFile = FileOf(style);
     ASSERT_FALSE(styleFile.empty());
     const std::string styleBefore = Bytes(styleFile);
+    CFileSaveCounter styleSaves(styleFile);
     const uint32_t bricks = round->GetBrickCount();
 
     CEditorPolygonTool* tool = editor->GetPolygonTool();
@@ -188,8 +190,10 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     EXPECT_FALSE(tool->IsDrawing());
     EXPECT_EQ(style->m_CollisionPoly.GetCount(), points);
 
+    EXPECT_EQ(styleSaves.Saves(), 0) << "edits in the tool are not saved yet";
     editor->CloseAttachedTool();
     EXPECT_EQ(editor->GetAttachedTool(), nullptr);
+    EXPECT_EQ(styleSaves.Saves(), 1) << "the detach rewrites the style's file once";
     const std::string styleAfter = Bytes(styleFile);
     EXPECT_NE(styleAfter, styleBefore);
     EXPECT_NE(styleAfter.find("Collision Poly"), std::string::npos);
