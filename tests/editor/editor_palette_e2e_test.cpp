@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "editor/palette/style_offer.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/settings/settings.h"
+#include "engine/object/libraries/resource_library.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/drop_down.h"
@@ -251,4 +253,152 @@ TEST(EditorPalette, SnapSettingAndHiddenPaletteComesBackShown)
     EXPECT_FALSE(Palette()->IsSnapOn());
     EXPECT_EQ(Palette()->GetSnapBox()->GetChecked(), 0);
     session.ShutDown();
+}
+
+namespace {
+
+constexpr uint32_t kRight = 2;
+
+// Moves every common style sheet but the kept ones into the theme folder
+// given, and renames them wherever the session's data names them, so that
+// they belong to that background alone.
+size_t MoveCommonStylesTo(CGameSessionDriver& session, const std::vector<std::string>& kept, const std::string& theme)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(session.Folder()) / "Data";
+    const fs::path styles = data / "Resources" / "Brick Style Sheets";
+    std::vector<std::string> moved;
+    for (const fs::directory_entry& entry : fs::directory_iterator(styles / "Common"))
+    {
+        const std::string name = entry.path().stem().string();
+        if (std::find(kept.begin(), kept.end(), "Common/" + name) != kept.end())
+            continue;
+        fs::create_directories(styles / theme);
+        fs::rename(entry.path(), styles / theme / entry.path().filename());
+        moved.push_back(name);
+    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string relative = fs::relative(entry.path(), session.Folder()).generic_string();
+        std::string text = session.ReadFile(relative);
+        bool changed = false;
+        for (const std::string& name : moved)
+        {
+            for (const char end : {'\r', '\n', '"'})
+            {
+                const std::string from = "Common/" + name + end;
+                const std::string to = theme + "/" + name + end;
+                for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+                {
+                    text.replace(at, from.size(), to);
+                    changed = true;
+                }
+            }
+        }
+        if (changed)
+            session.AddFile(relative, text);
+    }
+    return moved.size();
+}
+
+// How many buttons each row of the palette holds, top row first.
+std::vector<uint32_t> RowLengths()
+{
+    std::vector<uint32_t> rows;
+    int32_t top = INT32_MIN;
+    const CDynamicArray<CJToggleButton*>& buttons = Palette()->GetStyleButtons();
+    for (uint32_t i = 0; i < buttons.GetCount(); i++)
+    {
+        if (buttons[i]->GetRect().top != top)
+        {
+            rows.push_back(0);
+            top = buttons[i]->GetRect().top;
+        }
+        rows.back()++;
+    }
+    return rows;
+}
+
+} // namespace
+
+// Over a few common styles: nine offered over "Arena" stand in rows of
+// four, four and one, the common ones first; the other common styles moved
+// to "Arena Night" are offered there alone. With every common style moved
+// to "Arena", "Arena Night" offers none: no button, no style chosen, and a
+// right press places nothing.
+TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
+{
+    struct CCase
+    {
+        std::vector<std::string> keptCommon;
+        const char* movedTo;
+        std::vector<std::string> arena;
+        std::vector<uint32_t> rows;
+    };
+    const CCase cases[] = {
+        {{"Common/Blue", "Common/Steel", "Common/Shredder", "Common/Three Hits", "Common/Coin"},
+         "Arena Night",
+         // Common first; each group by class name ("CBrickCoin" <
+         // "CBrickNHitSide" < "CBrickNearlyIndestructible" < "CBrickNormal" <
+         // "CBrickShredder"; "CBrickNormal" < "CBrickSpeedChange"), then by
+         // index. The two speed-change styles outside any theme's folder
+         // belong to the first background, "Arena".
+         {"Common/Coin", "Common/Three Hits", "Common/Steel", "Common/Blue", "Common/Shredder", "Arena/Gold",
+          "Arena/Red", "Ball Accelerator", "Ball Decelerator"},
+         {4, 4, 1}},
+        {{}, "Arena", {}, {}},
+    };
+    for (const CCase& test : cases)
+    {
+        SCOPED_TRACE(test.movedTo);
+        ScopedMessageBoxCapture boxes;
+        CGameSessionDriver session;
+        const size_t moved = MoveCommonStylesTo(session, test.keptCommon, test.movedTo);
+        ASSERT_GT(moved, 10u);
+        StartEditorAtRoundOne(session, KeepRunningScript());
+        ASSERT_TRUE(IsLevelEditorOpen());
+        if (!test.arena.empty())
+        {
+            EXPECT_EQ(StyleNames(), test.arena);
+            EXPECT_EQ(RowLengths(), test.rows);
+        }
+        else
+        {
+            EXPECT_EQ(StyleNames().size(), moved + 4) << "every style is the round's background's";
+        }
+        ExpectRowsOfFour();
+        EXPECT_EQ(Palette()->GetSelectedStyleIndex(), Palette()->GetStyleIndexes()[0]);
+
+        CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+        const uint32_t bricks = round->GetBrickCount();
+        Palette()->GetBackgroundDropDown()->SelectItem(BackgroundIndex("Backgrounds/Arena Night"), false);
+        const std::vector<std::string> night = StyleNames();
+        const size_t common = test.keptCommon.size();
+        ExpectRowsOfFour();
+        if (common > 0)
+        {
+            ASSERT_EQ(night.size(), common + moved);
+            EXPECT_EQ(std::vector<std::string>(night.begin(), night.begin() + static_cast<long>(common)),
+                      std::vector<std::string>(test.arena.begin(), test.arena.begin() + static_cast<long>(common)));
+            EXPECT_EQ(night.back().rfind("Arena Night/", 0), 0u) << night.back();
+            // The same right press places a brick of the chosen style.
+            ClickAt(session, CPoint{300, 480}, kRight);
+            RunPasses(session, 2);
+            ASSERT_EQ(round->GetBrickCount(), bricks + 1);
+            EXPECT_EQ(round->GetBrick(bricks)->m_StyleSheet, Palette()->GetSelectedStyleIndex());
+        }
+        else
+        {
+            EXPECT_TRUE(night.empty());
+            EXPECT_EQ(Palette()->GetStyleButtons().GetCount(), 0u);
+            EXPECT_EQ(Palette()->GetSelectedStyleIndex(), -1);
+            ClickAt(session, CPoint{300, 480}, kRight);
+            RunPasses(session, 2);
+            EXPECT_EQ(round->GetBrickCount(), bricks) << "no style, no brick placed";
+            EXPECT_TRUE(IsLevelEditorOpen());
+        }
+        session.ShutDown();
+    }
 }
