@@ -620,6 +620,20 @@ TEST(EditorMenu, HelpRowsAndExit)
     SetEditorDocumentOpener(&RecordDocument);
     RunRow("Help", "Game Documentation");
     EXPECT_EQ(s_OpenedDocuments, (std::vector<std::string>{"readme.htm"}));
+    // The manual in the program folder tells of the editor: its palette,
+    // mouse, keys, every menu with its keys, and the point editor.
+    const std::string manual = session.ReadFile("readme.htm");
+    const size_t editorPart = manual.find("<h2 id=\"editor\">");
+    ASSERT_NE(editorPart, std::string::npos);
+    const std::string editorText = manual.substr(editorPart);
+    const char* const told[] = {
+        "<h3>The palette</h3>", "<h3>The mouse</h3>", "<h3>Keys</h3>", "<h3>The menus</h3>", "<b>File</b>",
+        "<b>Edit</b>", "<b>Select</b>", "<b>Align</b>", "<b>Help</b>", "\"Ed.Poly\"", "\"Snap Tool\"",
+        "Middle click", "F6", "F7", "(+)", "(M)", "(W)", "(N)", "(S)", "(T)", "(I)", "(R)", "(4)", "(6)", "(8)",
+        "(2)", "(E)", "Page Up", "Home", "End", "Page Down", "<h3>The point editor</h3>",
+    };
+    for (const char* text : told)
+        EXPECT_NE(editorText.find(text), std::string::npos) << text;
     EXPECT_EQ(Row("Help", "Editor Documentation"), nullptr);
 
     GetChannelSettings().WriteString("Channel", "Level Editor Documentation URL", CString("http://editor.example/"));

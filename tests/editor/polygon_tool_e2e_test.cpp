@@ -11,6 +11,8 @@
 #include "editor/window/level_editor_window.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/maths/maths_tables.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/input/input_injection.h"
@@ -147,7 +149,19 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     const CPoint nearNext = ScreenPoint(*brick, Vector2{next.x, next.y - 3.0f});
     InjectPointerMove(nearNext.x, nearNext.y);
     RunPasses(session, 1);
-    ASSERT_NE(NamedSequence("Delete"), nullptr);
+    // The tool's three pointers are one frame each, its hot spot in the
+    // middle (within two pixels: loading trims the picture's empty edges).
+    for (const char* name : {"Add Point", "New Polygon", "Delete"})
+    {
+        const CSequence* pointer = NamedSequence(name);
+        ASSERT_NE(pointer, nullptr) << name;
+        ASSERT_EQ(pointer->GetFrameCount(), 1u) << name;
+        const CFrame* frame = pointer->GetFrame(0);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_GT(frame->GetWidth(), 4) << name;
+        EXPECT_LE(std::abs(2 * frame->GetUpperLeftXOffset() + frame->GetWidth()), 4) << name;
+        EXPECT_LE(std::abs(2 * frame->GetUpperLeftYOffset() + frame->GetHeight()), 4) << name;
+    }
     EXPECT_EQ(editor->GetCursor(nearNext), NamedSequence("Delete"));
     InjectPointerMove(press.x + 5, press.y);
     RunPasses(session, 1);
