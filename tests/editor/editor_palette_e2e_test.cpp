@@ -7,12 +7,17 @@
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/palette/style_offer.h"
+#include "editor/properties/property_history.h"
+#include "editor/properties/property_window.h"
+#include "editor/tools/editor_polygon_tool.h"
+#include "game/bricks/round_sets/round_set_editor_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/settings/settings.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/static_text.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
@@ -401,4 +406,92 @@ TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
         }
         session.ShutDown();
     }
+}
+
+// The round row, the count, the switches and the style buttons' double
+// click, and the palette's place kept for the next editor.
+TEST(EditorPalette, RoundRowCountSwitchesAndPlacement)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorToolPalette* palette = Palette();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+
+    // Captions and hotkeys: the two triangles on Left and Right, the round's
+    // number between them, "Ed.Poly" on P; the round's name below.
+    EXPECT_EQ(std::string(palette->GetPreviousRoundButton()->GetText().GetText()),
+              std::string(CString(u"\u25C4").GetText()));
+    EXPECT_EQ(std::string(palette->GetNextRoundButton()->GetText().GetText()),
+              std::string(CString(u"\u25BA").GetText()));
+    EXPECT_EQ(palette->GetPreviousRoundButton()->GetHotkeyChar(), 11);
+    EXPECT_EQ(palette->GetNextRoundButton()->GetHotkeyChar(), 12);
+    EXPECT_EQ(palette->GetRoundNumberButton()->GetText().GetText(), std::string("1"));
+    EXPECT_EQ(palette->GetPolygonBox()->GetHotkeyChar(), 'P');
+    EXPECT_EQ(palette->GetBackgroundDropDown()->GetSelectedId(), round->m_Background);
+    bool named = false;
+    for (CJWindow* child = palette->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        named = named || (dynamic_cast<CJStaticText*>(child) != nullptr &&
+                          std::string(child->GetText().GetText()) == round->m_DisplayName.m_Shown.GetText());
+    EXPECT_TRUE(named) << "the round's name shows";
+    EXPECT_EQ(palette->GetSnapRadius(), 6);
+
+    // "Qty Selected:" follows the selection.
+    EXPECT_EQ(palette->GetQuantityText().GetText(), std::string("0"));
+    CDynamicArray<CObject*> three;
+    for (uint32_t i = 0; i < 3; i++)
+        three.Add(round->GetBrick(i));
+    editor->SetSelection(three);
+    EXPECT_EQ(palette->GetQuantityText().GetText(), std::string("3"));
+    editor->Select(round->GetBrick(0), false);
+    EXPECT_EQ(palette->GetQuantityText().GetText(), std::string("1"));
+
+    // "Ed.Poly" attaches the polygon tool to the one selected brick, and
+    // unticked lets it go.
+    RunPasses(session, 1);
+    ASSERT_TRUE(palette->GetPolygonBox()->IsEnabled());
+    palette->GetPolygonBox()->Click();
+    EXPECT_EQ(editor->GetAttachedTool(), editor->GetPolygonTool());
+    EXPECT_EQ(editor->GetPolygonTool()->GetTarget(), round->GetBrick(0));
+    palette->GetPolygonBox()->Click();
+    EXPECT_EQ(editor->GetAttachedTool(), nullptr);
+    editor->SetSelection(three);
+    RunPasses(session, 1);
+    EXPECT_FALSE(palette->GetPolygonBox()->IsEnabled()) << "three bricks selected";
+
+    // A style button's double click: the style sheet's own properties, with
+    // the sheet as its file and a history.
+    CJToggleButton* first = palette->GetStyleButtons()[0];
+    CBrickStyleSheet* sheet =
+        GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(palette->GetStyleIndexes()[0]));
+    bool pressToo = false;
+    EXPECT_TRUE(first->DoubleClick(0, CPoint{2, 2}, pressToo));
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), sheet);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetFileContext(), sheet);
+    EXPECT_GE(CPropertyHistory::Get().GetCount(), 1);
+    EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(GetOpenPropertyWindow()));
+    CloseOpenPropertyWindow();
+    RunPasses(session, 2);
+
+    // The round number opens the round set's editor, modal.
+    palette->GetRoundNumberButton()->Click();
+    RunPasses(session, 1);
+    CJWindow* front = editor->GetFrontChild();
+    ASSERT_NE(dynamic_cast<RoundSetEditorWindow*>(front), nullptr);
+    EXPECT_TRUE(front->IsModal());
+    front->Close();
+    RunPasses(session, 2);
+
+    // Moved, the palette opens where it was left.
+    palette->MoveTo(120, 40);
+    CloseLevelEditorTools();
+    RunPasses(session, 2);
+    OpenLevelEditor();
+    RunPasses(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    EXPECT_EQ(Palette()->GetScreenRect().left, 120);
+    EXPECT_EQ(Palette()->GetScreenRect().top, 40);
+    session.ShutDown();
 }
