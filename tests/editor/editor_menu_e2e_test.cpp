@@ -880,3 +880,46 @@ TEST(EditorMenu, TestPlayRoundButtonsAndExitInARunningEditor)
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     session.ShutDown();
 }
+
+// The Edit menu's clipboard rows go through the screen to the editor: copy
+// and paste add a brick, delete and cut take the selection away (cut
+// copying it first); the markers' test play keeps the markers shown.
+TEST(EditorMenu, ClipboardRowsAndTestPlayWithMarkers)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    const uint32_t bricks = round->GetBrickCount();
+    CStringWrappedInAnObject text(CString("not bricks"));
+    CObjectClipboard::Get().Copy(&text);
+
+    SelectBricks(FirstBricks(1));
+    RunRow("Edit", "Copy Ctrl+C");
+    EXPECT_TRUE(CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()));
+    EXPECT_EQ(round->GetBrickCount(), bricks);
+    RunRow("Edit", "Paste Ctrl+V");
+    ASSERT_EQ(round->GetBrickCount(), bricks + 1);
+    ASSERT_EQ(editor->GetSelection().GetCount(), 1u);
+    CBrickBase* pasted = editor->GetFirstSelected();
+    EXPECT_NE(pasted, FirstBricks(1)[0]);
+    RunRow("Edit", "Delete Del");
+    EXPECT_EQ(round->GetBrickCount(), bricks);
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+        EXPECT_NE(round->GetBrick(i), pasted);
+
+    CObjectClipboard::Get().Copy(&text);
+    SelectBricks({FirstBricks(2)[1]});
+    RunRow("Edit", "Cut Ctrl+X");
+    EXPECT_EQ(round->GetBrickCount(), bricks - 1);
+    EXPECT_TRUE(CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()));
+
+    RunRow("File", "Test Play Round with markers (F7)");
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_TRUE(GetPlayfield()->m_EditorTestPlay);
+    EXPECT_TRUE(GetPlayfield()->m_ShowMarkers);
+    EXPECT_TRUE(GetStats().GetCurrentGame().m_UsedCheat);
+    RunPasses(session, 2);
+    session.ShutDown();
+}
