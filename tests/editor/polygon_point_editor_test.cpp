@@ -541,3 +541,4 @@ TEST_F(PolygonPointEditorTest, DrawShowsPointsSelectionAndTheRubberLine)
               (std::vector<float>{100, 50, 125, 65}));
     EXPECT_EQ(drawing.calls[0].fillColour.m_Red, 200);
 }
+

@@ -351,3 +351,41 @@ TEST(PolygonToolSession, PathBricksAreEditedAndSavedWithTheRound)
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
+
+// Without the tool's named pointers in the program's data the pointer is the
+// normal one (entry 0) where they would show; the numbered moving pointer
+// still shows over a point.
+TEST(PolygonToolSession, MissingNamedPointersShowTheNormalOne)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    for (const char* name : {"-Add Point", "-New Polygon", "-Delete"})
+        ASSERT_GT(std::filesystem::remove_all(session.Folder() + "Data/Resources/" + name), 0u) << name;
+    OpenEditorWithF6(session);
+    ASSERT_EQ(NamedSequence("Add Point"), nullptr);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickBase* brick = FirstSolidBrick();
+    ASSERT_NE(brick, nullptr);
+    editor->Select(brick, false);
+    CEditorPolygonTool* tool = editor->GetPolygonTool();
+    tool->RefreshState();
+    ASSERT_TRUE(tool->IsEnabled());
+    editor->AttachTool(tool);
+    tool->SetFocused(true);
+    const Polygon2D& shape = brick->GetStyleSheet()->m_CollisionPoly;
+    const Vector2 a = shape.GetPoint(0);
+    const Vector2 b = shape.GetPoint(1);
+    EXPECT_EQ(editor->GetCursor(ScreenPoint(*brick, a)), GetCursorFromTable(6));
+    EXPECT_EQ(editor->GetCursor(ScreenPoint(*brick, Vector2{(a.x + b.x) / 2, (a.y + b.y) / 2})), GetCursorFromTable(0))
+        << "an edge, where \"Add Point\" would show";
+    Tap(session, 0, kDeleteScan);
+    EXPECT_EQ(editor->GetCursor(CPoint{300, 300}), GetCursorFromTable(0)) << "where \"New Polygon\" would show";
+    ClickAt(session, CPoint{300, 300}, kLeft);
+    ASSERT_TRUE(tool->IsDrawing());
+    EXPECT_EQ(editor->GetCursor(CPoint{320, 300}), GetCursorFromTable(0)) << "drawing";
+    ClickAt(session, CPoint{320, 300}, kRight);
+    editor->CloseAttachedTool();
+    Tap(session, 0, kEscape);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
