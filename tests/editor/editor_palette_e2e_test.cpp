@@ -436,6 +436,10 @@ TEST(EditorPalette, RoundRowCountSwitchesAndPlacement)
                           std::string(child->GetText().GetText()) == round->m_DisplayName.m_Shown.GetText());
     EXPECT_TRUE(named) << "the round's name shows";
     EXPECT_EQ(palette->GetSnapRadius(), 6);
+    // Active is the palette's own focus, not the editor's behind it, and its
+    // controls ask it.
+    EXPECT_EQ(palette->IsActive(), palette->IsFocused());
+    EXPECT_EQ(palette->GetSnapBox()->IsActive(), palette->IsFocused());
 
     // "Qty Selected:" follows the selection.
     EXPECT_EQ(palette->GetQuantityText().GetText(), std::string("0"));
