@@ -14,6 +14,8 @@
 #include "editor/commands/editor_commands.h"
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/app/clipboard.h"
+#include "engine/app/sound/sound_list.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/settings/settings.h"
 #include "engine/object/class_info.h"
@@ -22,6 +24,8 @@
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
+#include "game/bricks/kinds/brick_path_polygon.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
@@ -42,6 +46,7 @@
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
 #include "tests/support/editor_session.h"
+#include "tests/support/file_save_counter.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/scoped_temp_folder.h"
@@ -215,6 +220,14 @@ bool RecordDocument(const char* path)
     return true;
 }
 
+// How often the refusal sound was asked for.
+uint32_t PlayerErrorSounds()
+{
+    CSoundList& sounds = GetSoundList();
+    const int32_t index = sounds.FindSound("Player Error.wav", -1);
+    return index < 0 ? 0u : static_cast<uint32_t>(sounds.GetUsage(static_cast<uint32_t>(index)).m_TotalUses);
+}
+
 } // namespace
 
 // Every menu's rows, hotkeys and separators as listed, each row enabled
@@ -304,11 +317,17 @@ TEST(EditorMenu, RowsHotkeysSeparatorsAndEnableQueries)
     two[0]->m_StartPosition.x = 100.0f;
     two[1]->m_StartPosition.x = 300.0f;
     SelectBricks({two[1]});
+    const uint32_t refusals = PlayerErrorSounds();
     EXPECT_TRUE(GetScreenWindow()->Hotkey('4'));
+    EXPECT_EQ(two[1]->m_StartPosition.x, 300.0f);
+    EXPECT_EQ(PlayerErrorSounds(), refusals + 1) << "a greyed row's hotkey is refused aloud";
+    // The greyed row itself, chosen, does nothing either.
+    RunRow("Align", "Align Left (4)");
     EXPECT_EQ(two[1]->m_StartPosition.x, 300.0f);
     SelectBricks(two);
     EXPECT_TRUE(GetScreenWindow()->Hotkey('4'));
     EXPECT_EQ(two[1]->m_StartPosition.x, 100.0f) << "the hotkey works as a plain key";
+    EXPECT_EQ(PlayerErrorSounds(), refusals + 1);
 
     // A round whose file cannot be written greys every row that edits.
     CloseLevelEditorTools();
@@ -488,6 +507,7 @@ TEST(EditorMenu, LikenessPlugInsAndSpawning)
     CGameSessionDriver session;
     StartEditorAtRoundOne(session, KeepRunningScript());
     CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
     std::vector<CBrickBase*> bricks = FirstBricks(3);
     ASSERT_EQ(bricks.size(), 3u);
 
@@ -506,10 +526,51 @@ TEST(EditorMenu, LikenessPlugInsAndSpawning)
     SelectBricks({bricks[0]});
     RunRow("Select", "All With Same Brick Style");
     uint32_t sameStyle = 0;
-    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
     for (uint32_t i = 0; i < round->GetBrickCount(); i++)
         sameStyle += round->GetBrick(i)->m_StyleSheet == bricks[0]->m_StyleSheet ? 1 : 0;
     EXPECT_EQ(editor->GetSelection().GetCount(), sameStyle);
+
+    // Type is the class whatever the style: a Normal brick of another style
+    // is of the same type, a path is not; the path alone is of its type.
+    const int32_t red = GetBrickStyleSheetLibrary().Find("Arena/Red", 0);
+    ASSERT_GT(red, 0);
+    ASSERT_TRUE(bricks[0]->SetStyleSheetIfCompatible(red));
+    auto* path = new CBrickPathPolygon();
+    path->SetDefaults();
+    ASSERT_TRUE(path->SetStyleSheetIfCompatible(GetBrickStyleSheetLibrary().Find("Common/Path Polygon", 0)));
+    path->m_StartPosition = Vector2{200.0f, 200.0f};
+    round->AppendBrick(path);
+    editor->RelayRound(true);
+    SelectBricks({bricks[0]});
+    RunRow("Select", "All With Same Brick Style");
+    EXPECT_EQ(editor->GetSelection().GetCount(), 1u) << "the only brick of its style";
+    SelectBricks({bricks[0]});
+    RunRow("Select", "All With Same Brick Type");
+    EXPECT_EQ(editor->GetSelection().GetCount(), round->GetBrickCount() - 1) << "every brick but the path";
+    EXPECT_TRUE(editor->GetSelection().Contains(bricks[1]));
+    EXPECT_FALSE(editor->GetSelection().Contains(path));
+    SelectBricks({path});
+    RunRow("Select", "All With Same Brick Type");
+    ASSERT_EQ(editor->GetSelection().GetCount(), 1u);
+    EXPECT_EQ(editor->GetFirstSelected(), path);
+
+    // Plug-ins alike in every property: the same wait of 2 seconds; 3
+    // seconds is another, and so is none.
+    auto wait = [](float seconds) {
+        auto* plugIn = new CBrickPlugInWaitXSeconds();
+        plugIn->m_TimeToWait = seconds;
+        return plugIn;
+    };
+    bricks[0]->ReplacePlugIns(wait(2.0f));
+    bricks[1]->ReplacePlugIns(wait(3.0f));
+    bricks[2]->ReplacePlugIns(wait(2.0f));
+    SelectBricks({bricks[2]});
+    RunRow("Select", "All With Same Plug-Ins");
+    ASSERT_EQ(editor->GetSelection().GetCount(), 2u);
+    EXPECT_EQ(editor->GetFirstSelected(), bricks[0]) << "in the order of the playfield's list";
+    EXPECT_TRUE(editor->GetSelection().Contains(bricks[2]));
+    for (CBrickBase* brick : bricks)
+        brick->ReplacePlugIns(nullptr);
 
     // No script names the brick: the selection ends empty.
     SelectBricks({bricks[1]});
@@ -522,9 +583,21 @@ TEST(EditorMenu, LikenessPlugInsAndSpawning)
     CSelectedBricks empty;
     CObjectClipboard::Get().Copy(&empty);
     SelectBricks({bricks[1], bricks[2]});
-    const uint32_t before = bricks[1]->GetPlugIns().GetChildCount();
+    bricks[1]->ReplacePlugIns(wait(4.0f));
+    const uint32_t refusals = PlayerErrorSounds();
     RunRow("Edit", "Paste Replacement Plug-In  (+)");
-    EXPECT_EQ(bricks[1]->GetPlugIns().GetChildCount(), before);
+    ASSERT_EQ(bricks[1]->GetPlugIns().GetChildCount(), 1u);
+    EXPECT_EQ(static_cast<CBrickPlugInWaitXSeconds*>(bricks[1]->GetPlugIns().GetChild(0))->m_TimeToWait, 4.0f);
+    EXPECT_EQ(bricks[2]->GetPlugIns().GetChildCount(), 0u);
+    EXPECT_EQ(PlayerErrorSounds(), refusals + 1);
+    // Nor is a selection whose first entry is null, as a block may say.
+    const std::string nullFirst = "CSelectedBricks\n{\n\tBricks=Array\n\t{\n\t\tItem Count=1\n\t\tBrick=\n\t}\n}\n";
+    SetClipboardData("CObject", nullFirst.data(), static_cast<uint32_t>(nullFirst.size()));
+    SelectBricks({bricks[1], bricks[2]});
+    RunRow("Edit", "Paste Replacement Plug-In  (+)");
+    ASSERT_EQ(bricks[1]->GetPlugIns().GetChildCount(), 1u);
+    EXPECT_EQ(static_cast<CBrickPlugInWaitXSeconds*>(bricks[1]->GetPlugIns().GetChild(0))->m_TimeToWait, 4.0f);
+    EXPECT_EQ(PlayerErrorSounds(), refusals + 2);
 
     // Spawning off and on.
     RunRow("Edit", "Disable Spawning by Brick Layer");
@@ -547,6 +620,20 @@ TEST(EditorMenu, HelpRowsAndExit)
     SetEditorDocumentOpener(&RecordDocument);
     RunRow("Help", "Game Documentation");
     EXPECT_EQ(s_OpenedDocuments, (std::vector<std::string>{"readme.htm"}));
+    // The manual in the program folder tells of the editor: its palette,
+    // mouse, keys, every menu with its keys, and the point editor.
+    const std::string manual = session.ReadFile("readme.htm");
+    const size_t editorPart = manual.find("<h2 id=\"editor\">");
+    ASSERT_NE(editorPart, std::string::npos);
+    const std::string editorText = manual.substr(editorPart);
+    const char* const told[] = {
+        "<h3>The palette</h3>", "<h3>The mouse</h3>", "<h3>Keys</h3>", "<h3>The menus</h3>", "<b>File</b>",
+        "<b>Edit</b>", "<b>Select</b>", "<b>Align</b>", "<b>Help</b>", "\"Ed.Poly\"", "\"Snap Tool\"",
+        "Middle click", "F6", "F7", "(+)", "(M)", "(W)", "(N)", "(S)", "(T)", "(I)", "(R)", "(4)", "(6)", "(8)",
+        "(2)", "(E)", "Page Up", "Home", "End", "Page Down", "<h3>The point editor</h3>",
+    };
+    for (const char* text : told)
+        EXPECT_NE(editorText.find(text), std::string::npos) << text;
     EXPECT_EQ(Row("Help", "Editor Documentation"), nullptr);
 
     GetChannelSettings().WriteString("Channel", "Level Editor Documentation URL", CString("http://editor.example/"));
@@ -726,8 +813,9 @@ TEST(EditorMenu, RowsThatOpenWindows)
 }
 
 // Closing rows clicked in a running editor: test play saves the round and
-// starts a cheated game scored 0 on it; a round button leaves exactly one
-// editor, on the next round, the left round saved once; Exit leaves none.
+// starts a cheated game scored 0 on it; each round button leaves exactly
+// one editor, on the round it names, the left round saved once; Exit leaves
+// none.
 TEST(EditorMenu, TestPlayRoundButtonsAndExitInARunningEditor)
 {
     ScopedMessageBoxCapture boxes;
@@ -746,29 +834,92 @@ TEST(EditorMenu, TestPlayRoundButtonsAndExitInARunningEditor)
     EXPECT_TRUE(GetStats().GetCurrentGame().m_UsedCheat);
     EXPECT_EQ(GetStats().GetCurrentGame().m_PointsScored, 0u);
     EXPECT_EQ(GetPlayfield()->GetCurrentRound()->GetBrick(0)->m_StartPosition.x, 77.0f);
+    EXPECT_EQ(SavedFirstBrickX(path), 77.0f) << "the round is saved before the game starts";
     RunPasses(session, 2);
 
     OpenLevelEditor();
     RunPasses(session, 2);
     GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted = 5;
     RunPasses(session, 1);
-    CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
-    palette->GetNextRoundButton()->Click();
-    RunPasses(session, 2);
-    EXPECT_EQ(GetPlayfield()->m_RoundIndex, 1);
-    int32_t editors = 0;
-    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-        editors += dynamic_cast<CLevelEditorWindow*>(child) != nullptr ? 1 : 0;
-    EXPECT_EQ(editors, 1);
-    ASSERT_TRUE(IsLevelEditorOpen());
+    auto editorCount = [] {
+        int32_t editors = 0;
+        for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+            editors += dynamic_cast<CLevelEditorWindow*>(child) != nullptr ? 1 : 0;
+        return editors;
+    };
+    // Each round button: one editor afterwards, on the round it names, and
+    // the round it left saved exactly once.
+    struct CRoundStep
+    {
+        bool next;
+        int32_t from;
+        int32_t to;
+    };
+    for (const CRoundStep& step : {CRoundStep{true, 0, 1}, CRoundStep{false, 1, 0}})
+    {
+        ASSERT_EQ(GetPlayfield()->m_RoundIndex, step.from);
+        CString left;
+        ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), left));
+        CFileSaveCounter saves(GetDataPath(left.GetText(), 0).GetText());
+        // An unchanged round costs a read, not a write: a brick moved.
+        FirstBricks(1)[0]->m_StartPosition.x = 60.0f + static_cast<float>(step.from);
+        CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
+        (step.next ? palette->GetNextRoundButton() : palette->GetPreviousRoundButton())->Click();
+        RunPasses(session, 2);
+        EXPECT_EQ(GetPlayfield()->m_RoundIndex, step.to);
+        EXPECT_EQ(editorCount(), 1) << (step.next ? "next" : "previous");
+        EXPECT_EQ(saves.Saves(), 1) << (step.next ? "next" : "previous");
+        ASSERT_TRUE(IsLevelEditorOpen());
+        EXPECT_EQ(SavedFirstBrickX(left), 60.0f + static_cast<float>(step.from));
+    }
 
     RunRow("File", "Exit");
     RunPasses(session, 2);
     EXPECT_FALSE(IsLevelEditorOpen());
-    editors = 0;
-    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-        editors += dynamic_cast<CLevelEditorWindow*>(child) != nullptr ? 1 : 0;
-    EXPECT_EQ(editors, 0);
+    EXPECT_EQ(editorCount(), 0);
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    session.ShutDown();
+}
+
+// The Edit menu's clipboard rows go through the screen to the editor: copy
+// and paste add a brick, delete and cut take the selection away (cut
+// copying it first); the markers' test play keeps the markers shown.
+TEST(EditorMenu, ClipboardRowsAndTestPlayWithMarkers)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    const uint32_t bricks = round->GetBrickCount();
+    CStringWrappedInAnObject text(CString("not bricks"));
+    CObjectClipboard::Get().Copy(&text);
+
+    SelectBricks(FirstBricks(1));
+    RunRow("Edit", "Copy Ctrl+C");
+    EXPECT_TRUE(CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()));
+    EXPECT_EQ(round->GetBrickCount(), bricks);
+    RunRow("Edit", "Paste Ctrl+V");
+    ASSERT_EQ(round->GetBrickCount(), bricks + 1);
+    ASSERT_EQ(editor->GetSelection().GetCount(), 1u);
+    CBrickBase* pasted = editor->GetFirstSelected();
+    EXPECT_NE(pasted, FirstBricks(1)[0]);
+    RunRow("Edit", "Delete Del");
+    EXPECT_EQ(round->GetBrickCount(), bricks);
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+        EXPECT_NE(round->GetBrick(i), pasted);
+
+    CObjectClipboard::Get().Copy(&text);
+    SelectBricks({FirstBricks(2)[1]});
+    RunRow("Edit", "Cut Ctrl+X");
+    EXPECT_EQ(round->GetBrickCount(), bricks - 1);
+    EXPECT_TRUE(CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()));
+
+    RunRow("File", "Test Play Round with markers (F7)");
+    EXPECT_FALSE(IsLevelEditorOpen());
+    EXPECT_TRUE(GetPlayfield()->m_EditorTestPlay);
+    EXPECT_TRUE(GetPlayfield()->m_ShowMarkers);
+    EXPECT_TRUE(GetStats().GetCurrentGame().m_UsedCheat);
+    RunPasses(session, 2);
     session.ShutDown();
 }

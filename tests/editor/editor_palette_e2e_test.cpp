@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/palette/style_offer.h"
+#include "editor/properties/property_history.h"
+#include "editor/properties/property_window.h"
+#include "editor/tools/editor_polygon_tool.h"
+#include "game/bricks/round_sets/round_set_editor_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/settings/settings.h"
+#include "engine/object/libraries/resource_library.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/static_text.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
@@ -250,5 +257,245 @@ TEST(EditorPalette, SnapSettingAndHiddenPaletteComesBackShown)
     EXPECT_TRUE(Palette()->IsVisible());
     EXPECT_FALSE(Palette()->IsSnapOn());
     EXPECT_EQ(Palette()->GetSnapBox()->GetChecked(), 0);
+    session.ShutDown();
+}
+
+namespace {
+
+constexpr uint32_t kRight = 2;
+
+// Moves every common style sheet but the kept ones into the theme folder
+// given, and renames them wherever the session's data names them, so that
+// they belong to that background alone.
+size_t MoveCommonStylesTo(CGameSessionDriver& session, const std::vector<std::string>& kept, const std::string& theme)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(session.Folder()) / "Data";
+    const fs::path styles = data / "Resources" / "Brick Style Sheets";
+    std::vector<std::string> moved;
+    for (const fs::directory_entry& entry : fs::directory_iterator(styles / "Common"))
+    {
+        const std::string name = entry.path().stem().string();
+        if (std::find(kept.begin(), kept.end(), "Common/" + name) != kept.end())
+            continue;
+        fs::create_directories(styles / theme);
+        fs::rename(entry.path(), styles / theme / entry.path().filename());
+        moved.push_back(name);
+    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string relative = fs::relative(entry.path(), session.Folder()).generic_string();
+        std::string text = session.ReadFile(relative);
+        bool changed = false;
+        for (const std::string& name : moved)
+        {
+            for (const char end : {'\r', '\n', '"'})
+            {
+                const std::string from = "Common/" + name + end;
+                const std::string to = theme + "/" + name + end;
+                for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+                {
+                    text.replace(at, from.size(), to);
+                    changed = true;
+                }
+            }
+        }
+        if (changed)
+            session.AddFile(relative, text);
+    }
+    return moved.size();
+}
+
+// How many buttons each row of the palette holds, top row first.
+std::vector<uint32_t> RowLengths()
+{
+    std::vector<uint32_t> rows;
+    int32_t top = INT32_MIN;
+    const CDynamicArray<CJToggleButton*>& buttons = Palette()->GetStyleButtons();
+    for (uint32_t i = 0; i < buttons.GetCount(); i++)
+    {
+        if (buttons[i]->GetRect().top != top)
+        {
+            rows.push_back(0);
+            top = buttons[i]->GetRect().top;
+        }
+        rows.back()++;
+    }
+    return rows;
+}
+
+} // namespace
+
+// Over a few common styles: nine offered over "Arena" stand in rows of
+// four, four and one, the common ones first; the other common styles moved
+// to "Arena Night" are offered there alone. With every common style moved
+// to "Arena", "Arena Night" offers none: no button, no style chosen, and a
+// right press places nothing.
+TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
+{
+    struct CCase
+    {
+        std::vector<std::string> keptCommon;
+        const char* movedTo;
+        std::vector<std::string> arena;
+        std::vector<uint32_t> rows;
+    };
+    const CCase cases[] = {
+        {{"Common/Blue", "Common/Steel", "Common/Shredder", "Common/Three Hits", "Common/Coin"},
+         "Arena Night",
+         // Common first; each group by class name ("CBrickCoin" <
+         // "CBrickNHitSide" < "CBrickNearlyIndestructible" < "CBrickNormal" <
+         // "CBrickShredder"; "CBrickNormal" < "CBrickSpeedChange"), then by
+         // index. The two speed-change styles outside any theme's folder
+         // belong to the first background, "Arena".
+         {"Common/Coin", "Common/Three Hits", "Common/Steel", "Common/Blue", "Common/Shredder", "Arena/Gold",
+          "Arena/Red", "Ball Accelerator", "Ball Decelerator"},
+         {4, 4, 1}},
+        {{}, "Arena", {}, {}},
+    };
+    for (const CCase& test : cases)
+    {
+        SCOPED_TRACE(test.movedTo);
+        ScopedMessageBoxCapture boxes;
+        CGameSessionDriver session;
+        const size_t moved = MoveCommonStylesTo(session, test.keptCommon, test.movedTo);
+        ASSERT_GT(moved, 10u);
+        StartEditorAtRoundOne(session, KeepRunningScript());
+        ASSERT_TRUE(IsLevelEditorOpen());
+        if (!test.arena.empty())
+        {
+            EXPECT_EQ(StyleNames(), test.arena);
+            EXPECT_EQ(RowLengths(), test.rows);
+        }
+        else
+        {
+            EXPECT_EQ(StyleNames().size(), moved + 4) << "every style is the round's background's";
+        }
+        ExpectRowsOfFour();
+        EXPECT_EQ(Palette()->GetSelectedStyleIndex(), Palette()->GetStyleIndexes()[0]);
+
+        CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+        const uint32_t bricks = round->GetBrickCount();
+        Palette()->GetBackgroundDropDown()->SelectItem(BackgroundIndex("Backgrounds/Arena Night"), false);
+        const std::vector<std::string> night = StyleNames();
+        const size_t common = test.keptCommon.size();
+        ExpectRowsOfFour();
+        if (common > 0)
+        {
+            ASSERT_EQ(night.size(), common + moved);
+            EXPECT_EQ(std::vector<std::string>(night.begin(), night.begin() + static_cast<long>(common)),
+                      std::vector<std::string>(test.arena.begin(), test.arena.begin() + static_cast<long>(common)));
+            EXPECT_EQ(night.back().rfind("Arena Night/", 0), 0u) << night.back();
+            // The same right press places a brick of the chosen style.
+            ClickAt(session, CPoint{300, 480}, kRight);
+            RunPasses(session, 2);
+            ASSERT_EQ(round->GetBrickCount(), bricks + 1);
+            EXPECT_EQ(round->GetBrick(bricks)->m_StyleSheet, Palette()->GetSelectedStyleIndex());
+        }
+        else
+        {
+            EXPECT_TRUE(night.empty());
+            EXPECT_EQ(Palette()->GetStyleButtons().GetCount(), 0u);
+            EXPECT_EQ(Palette()->GetSelectedStyleIndex(), -1);
+            ClickAt(session, CPoint{300, 480}, kRight);
+            RunPasses(session, 2);
+            EXPECT_EQ(round->GetBrickCount(), bricks) << "no style, no brick placed";
+            EXPECT_TRUE(IsLevelEditorOpen());
+        }
+        session.ShutDown();
+    }
+}
+
+// The round row, the count, the switches and the style buttons' double
+// click, and the palette's place kept for the next editor.
+TEST(EditorPalette, RoundRowCountSwitchesAndPlacement)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorToolPalette* palette = Palette();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+
+    // Captions and hotkeys: the two triangles on Left and Right, the round's
+    // number between them, "Ed.Poly" on P; the round's name below.
+    EXPECT_EQ(std::string(palette->GetPreviousRoundButton()->GetText().GetText()),
+              std::string(CString(u"\u25C4").GetText()));
+    EXPECT_EQ(std::string(palette->GetNextRoundButton()->GetText().GetText()),
+              std::string(CString(u"\u25BA").GetText()));
+    EXPECT_EQ(palette->GetPreviousRoundButton()->GetHotkeyChar(), 11);
+    EXPECT_EQ(palette->GetNextRoundButton()->GetHotkeyChar(), 12);
+    EXPECT_EQ(palette->GetRoundNumberButton()->GetText().GetText(), std::string("1"));
+    EXPECT_EQ(palette->GetPolygonBox()->GetHotkeyChar(), 'P');
+    EXPECT_EQ(palette->GetBackgroundDropDown()->GetSelectedId(), round->m_Background);
+    bool named = false;
+    for (CJWindow* child = palette->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        named = named || (dynamic_cast<CJStaticText*>(child) != nullptr &&
+                          std::string(child->GetText().GetText()) == round->m_DisplayName.m_Shown.GetText());
+    EXPECT_TRUE(named) << "the round's name shows";
+    EXPECT_EQ(palette->GetSnapRadius(), 6);
+    // Active is the palette's own focus, not the editor's behind it, and its
+    // controls ask it.
+    EXPECT_EQ(palette->IsActive(), palette->IsFocused());
+    EXPECT_EQ(palette->GetSnapBox()->IsActive(), palette->IsFocused());
+
+    // "Qty Selected:" follows the selection.
+    EXPECT_EQ(palette->GetQuantityText().GetText(), std::string("0"));
+    CDynamicArray<CObject*> three;
+    for (uint32_t i = 0; i < 3; i++)
+        three.Add(round->GetBrick(i));
+    editor->SetSelection(three);
+    EXPECT_EQ(palette->GetQuantityText().GetText(), std::string("3"));
+    editor->Select(round->GetBrick(0), false);
+    EXPECT_EQ(palette->GetQuantityText().GetText(), std::string("1"));
+
+    // "Ed.Poly" attaches the polygon tool to the one selected brick, and
+    // unticked lets it go.
+    RunPasses(session, 1);
+    ASSERT_TRUE(palette->GetPolygonBox()->IsEnabled());
+    palette->GetPolygonBox()->Click();
+    EXPECT_EQ(editor->GetAttachedTool(), editor->GetPolygonTool());
+    EXPECT_EQ(editor->GetPolygonTool()->GetTarget(), round->GetBrick(0));
+    palette->GetPolygonBox()->Click();
+    EXPECT_EQ(editor->GetAttachedTool(), nullptr);
+    editor->SetSelection(three);
+    RunPasses(session, 1);
+    EXPECT_FALSE(palette->GetPolygonBox()->IsEnabled()) << "three bricks selected";
+
+    // A style button's double click: the style sheet's own properties, with
+    // the sheet as its file and a history.
+    CJToggleButton* first = palette->GetStyleButtons()[0];
+    CBrickStyleSheet* sheet =
+        GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(palette->GetStyleIndexes()[0]));
+    bool pressToo = false;
+    EXPECT_TRUE(first->DoubleClick(0, CPoint{2, 2}, pressToo));
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), sheet);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetFileContext(), sheet);
+    EXPECT_GE(CPropertyHistory::Get().GetCount(), 1);
+    EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(GetOpenPropertyWindow()));
+    CloseOpenPropertyWindow();
+    RunPasses(session, 2);
+
+    // The round number opens the round set's editor, modal.
+    palette->GetRoundNumberButton()->Click();
+    RunPasses(session, 1);
+    CJWindow* front = editor->GetFrontChild();
+    ASSERT_NE(dynamic_cast<RoundSetEditorWindow*>(front), nullptr);
+    EXPECT_TRUE(front->IsModal());
+    front->Close();
+    RunPasses(session, 2);
+
+    // Moved, the palette opens where it was left.
+    palette->MoveTo(120, 40);
+    CloseLevelEditorTools();
+    RunPasses(session, 2);
+    OpenLevelEditor();
+    RunPasses(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    EXPECT_EQ(Palette()->GetScreenRect().left, 120);
+    EXPECT_EQ(Palette()->GetScreenRect().top, 40);
     session.ShutDown();
 }

@@ -15,15 +15,16 @@
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
+#include "tests/support/autopilot_program_run.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/scoped_temp_folder.h"
 
 // The editor's palette and menu bar worked by a script through the real
-// program, as scripts/autopilot.sh runs it: the shots F10 takes are
-// checked by CRC and by what stands where, and the saved round by its
-// bricks.
+// program, in-process as scripts/autopilot.sh runs it and then by that
+// script itself: the shots F10 takes are checked by CRC and by what stands
+// where, and the saved round by its bricks.
 
 namespace {
 
@@ -184,4 +185,26 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     EXPECT_EQ(opened.Crc(), 1105762750u);
     EXPECT_EQ(menu.Crc(), 1259910539u);
     EXPECT_EQ(points.Crc(), 633542505u);
+
+    // The shipped program run by scripts/autopilot.sh does the same: the
+    // same shots, the same round and style files.
+    const std::string round = session.ReadFile("Data/Resources/Rounds/Standard/Round 01.Vantrell");
+    const std::string style = session.ReadFile("Data/Resources/Brick Style Sheets/Common/Steel.BrickStyleSheet");
+    ASSERT_FALSE(round.empty());
+    ASSERT_FALSE(style.empty());
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
+    {
+        SCOPED_TRACE(run);
+        ScopedTempFolder folder;
+        folder.CopyFixture("autopilot/editor_palette_menu_session.txt");
+        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "autopilot/editor_palette_menu_session.txt",
+                                      folder.Path()),
+                  0)
+            << folder.ReadFile("autopilot.errors");
+        EXPECT_EQ(folder.ReadFile("Round 01.Vantrell"), round);
+        EXPECT_EQ(folder.ReadFile("Steel.BrickStyleSheet"), style);
+        EXPECT_EQ(CShot(folder.ReadFile("Vantrell Screen Shot 00.TGA")).Crc(), opened.Crc());
+        EXPECT_EQ(CShot(folder.ReadFile("Vantrell Screen Shot 01.TGA")).Crc(), menu.Crc());
+        EXPECT_EQ(CShot(folder.ReadFile("Vantrell Screen Shot 02.TGA")).Crc(), points.Crc());
+    }
 }

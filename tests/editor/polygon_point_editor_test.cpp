@@ -16,6 +16,7 @@
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/plain_point_editor.h"
+#include "tests/support/recording_frame.h"
 #include "tests/support/window_test_tree.h"
 
 namespace {
@@ -472,3 +473,72 @@ TEST(PolygonPoints, SoundBlocksHaveMatchingFiniteArrays)
         }
     }
 }
+
+// Every digit turns by its fraction of a turn: '3' to '9' by 1/n, '0', '1'
+// and '2' by 1/10, 1/11 and 1/12; the context-menu key opens the menu;
+// Escape is not taken unless a drag is on.
+TEST_F(PolygonPointEditorTest, TheKeyTableTurnsByEveryDigit)
+{
+    EXPECT_STREQ(m_pEditor->GetText().GetText(), "A Level Editor Tool");
+    EXPECT_EQ(m_pEditor->GetWidth(), 0);
+    EXPECT_EQ(m_pEditor->GetHeight(), 0);
+    for (int32_t key = '0'; key <= '9'; key++)
+    {
+        const int32_t n = key >= '3' ? key - '0' : 10 + key - '0';
+        const float c = 5.0f * std::cos(kTwoPi / static_cast<float>(n));
+        const float sn = 5.0f * std::sin(kTwoPi / static_cast<float>(n));
+        Edit({{0, 0}, {10, 0}, {20, 20}}, false);
+        m_pEditor->SetPointSelection({0, 1});
+        EXPECT_TRUE(m_pEditor->KeyDown(key));
+        const Points edited = Edited();
+        ExpectPoints({edited[0], edited[1]}, {{5 - c, -sn}, {5 + c, sn}}, 0.05f);
+        EXPECT_EQ(m_pEditor->GetPointSelection(), (std::vector<int32_t>{0, 1})) << "a selection stays";
+    }
+    EXPECT_FALSE(m_pEditor->KeyDown(KEY_ESCAPE));
+    EXPECT_EQ(m_pTree->Root().GetFrontChild(), nullptr);
+    EXPECT_TRUE(m_pEditor->KeyDown(18));
+    ASSERT_NE(m_pTree->Root().GetFrontChild(), nullptr);
+    EXPECT_TRUE(m_pTree->Root().GetFrontChild()->IsModal());
+}
+
+// What the tool draws over the brick: the rubber line from the last point
+// to the pointer while drawing, four white pixels an unselected point and a
+// white square outline a selected one, all shifted by the tool's origin.
+TEST_F(PolygonPointEditorTest, DrawShowsPointsSelectionAndTheRubberLine)
+{
+    Edit({{10, 20}, {30, 40}}, false);
+    m_pEditor->SetPointSelection({1});
+    CRecordingFrame frame;
+    m_pEditor->Draw(frame);
+    ASSERT_EQ(frame.calls.size(), 8u);
+    const float pixels[4][2] = {{110, 70}, {111, 70}, {110, 71}, {111, 71}};
+    for (size_t i = 0; i < 4; i++)
+    {
+        EXPECT_EQ(frame.calls[i].kind, CRecordingFrame::PIXEL);
+        EXPECT_EQ(frame.calls[i].x0, pixels[i][0]);
+        EXPECT_EQ(frame.calls[i].y0, pixels[i][1]);
+        EXPECT_EQ(frame.calls[i].fillColour.m_Red, 255);
+    }
+    // The outline round (130, 90): x 128 to 133, y 88 to 93.
+    const float lines[4][4] = {{128, 88, 133, 88}, {128, 93, 133, 93}, {128, 88, 128, 93}, {133, 88, 133, 93}};
+    for (size_t i = 0; i < 4; i++)
+    {
+        const CRecordingFrame::Call& call = frame.calls[4 + i];
+        EXPECT_EQ(call.kind, CRecordingFrame::LINE);
+        EXPECT_EQ((std::vector<float>{call.x0, call.y0, call.x1, call.y1}),
+                  (std::vector<float>{lines[i][0], lines[i][1], lines[i][2], lines[i][3]}));
+    }
+
+    m_pEditor->KeyDown(KEY_DELETE);
+    ASSERT_TRUE(m_pEditor->MouseDown(0, At(0, 0)));
+    const CSequence* cursor = nullptr;
+    m_pEditor->MouseMove(At(0, 0), CPoint{25, 15}, cursor);
+    CRecordingFrame drawing;
+    m_pEditor->Draw(drawing);
+    ASSERT_EQ(drawing.calls.size(), 5u) << "the rubber line and the first point";
+    EXPECT_EQ(drawing.calls[0].kind, CRecordingFrame::LINE);
+    EXPECT_EQ((std::vector<float>{drawing.calls[0].x0, drawing.calls[0].y0, drawing.calls[0].x1, drawing.calls[0].y1}),
+              (std::vector<float>{100, 50, 125, 65}));
+    EXPECT_EQ(drawing.calls[0].fillColour.m_Red, 200);
+}
+

@@ -11,6 +11,8 @@
 #include "editor/window/level_editor_window.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/maths/maths_tables.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/input/input_injection.h"
@@ -29,6 +31,7 @@
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/editor_session.h"
+#include "tests/support/file_save_counter.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/plain_point_editor.h"
@@ -120,6 +123,7 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     const std::string styleFile = FileOf(style);
     ASSERT_FALSE(styleFile.empty());
     const std::string styleBefore = Bytes(styleFile);
+    CFileSaveCounter styleSaves(styleFile);
     const uint32_t bricks = round->GetBrickCount();
 
     CEditorPolygonTool* tool = editor->GetPolygonTool();
@@ -145,7 +149,19 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     const CPoint nearNext = ScreenPoint(*brick, Vector2{next.x, next.y - 3.0f});
     InjectPointerMove(nearNext.x, nearNext.y);
     RunPasses(session, 1);
-    ASSERT_NE(NamedSequence("Delete"), nullptr);
+    // The tool's three pointers are one frame each, its hot spot in the
+    // middle (within two pixels: loading trims the picture's empty edges).
+    for (const char* name : {"Add Point", "New Polygon", "Delete"})
+    {
+        const CSequence* pointer = NamedSequence(name);
+        ASSERT_NE(pointer, nullptr) << name;
+        ASSERT_EQ(pointer->GetFrameCount(), 1u) << name;
+        const CFrame* frame = pointer->GetFrame(0);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_GT(frame->GetWidth(), 4) << name;
+        EXPECT_LE(std::abs(2 * frame->GetUpperLeftXOffset() + frame->GetWidth()), 4) << name;
+        EXPECT_LE(std::abs(2 * frame->GetUpperLeftYOffset() + frame->GetHeight()), 4) << name;
+    }
     EXPECT_EQ(editor->GetCursor(nearNext), NamedSequence("Delete"));
     InjectPointerMove(press.x + 5, press.y);
     RunPasses(session, 1);
@@ -188,8 +204,10 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     EXPECT_FALSE(tool->IsDrawing());
     EXPECT_EQ(style->m_CollisionPoly.GetCount(), points);
 
+    EXPECT_EQ(styleSaves.Saves(), 0) << "edits in the tool are not saved yet";
     editor->CloseAttachedTool();
     EXPECT_EQ(editor->GetAttachedTool(), nullptr);
+    EXPECT_EQ(styleSaves.Saves(), 1) << "the detach rewrites the style's file once";
     const std::string styleAfter = Bytes(styleFile);
     EXPECT_NE(styleAfter, styleBefore);
     EXPECT_NE(styleAfter.find("Collision Poly"), std::string::npos);
@@ -330,6 +348,44 @@ TEST(PolygonToolSession, PathBricksAreEditedAndSavedWithTheRound)
     EXPECT_FALSE(IsLevelEditorOpen());
     RunPasses(session, 120);
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_PLAYING);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Without the tool's named pointers in the program's data the pointer is the
+// normal one (entry 0) where they would show; the numbered moving pointer
+// still shows over a point.
+TEST(PolygonToolSession, MissingNamedPointersShowTheNormalOne)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    for (const char* name : {"-Add Point", "-New Polygon", "-Delete"})
+        ASSERT_GT(std::filesystem::remove_all(session.Folder() + "Data/Resources/" + name), 0u) << name;
+    OpenEditorWithF6(session);
+    ASSERT_EQ(NamedSequence("Add Point"), nullptr);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickBase* brick = FirstSolidBrick();
+    ASSERT_NE(brick, nullptr);
+    editor->Select(brick, false);
+    CEditorPolygonTool* tool = editor->GetPolygonTool();
+    tool->RefreshState();
+    ASSERT_TRUE(tool->IsEnabled());
+    editor->AttachTool(tool);
+    tool->SetFocused(true);
+    const Polygon2D& shape = brick->GetStyleSheet()->m_CollisionPoly;
+    const Vector2 a = shape.GetPoint(0);
+    const Vector2 b = shape.GetPoint(1);
+    EXPECT_EQ(editor->GetCursor(ScreenPoint(*brick, a)), GetCursorFromTable(6));
+    EXPECT_EQ(editor->GetCursor(ScreenPoint(*brick, Vector2{(a.x + b.x) / 2, (a.y + b.y) / 2})), GetCursorFromTable(0))
+        << "an edge, where \"Add Point\" would show";
+    Tap(session, 0, kDeleteScan);
+    EXPECT_EQ(editor->GetCursor(CPoint{300, 300}), GetCursorFromTable(0)) << "where \"New Polygon\" would show";
+    ClickAt(session, CPoint{300, 300}, kLeft);
+    ASSERT_TRUE(tool->IsDrawing());
+    EXPECT_EQ(editor->GetCursor(CPoint{320, 300}), GetCursorFromTable(0)) << "drawing";
+    ClickAt(session, CPoint{320, 300}, kRight);
+    editor->CloseAttachedTool();
+    Tap(session, 0, kEscape);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
