@@ -119,6 +119,31 @@ TEST(AutopilotScript, EndsWithTheCodeOfWhatWentWrong)
     EXPECT_EQ(missing.GetExitCode(), CAutopilot::EXIT_BAD_SCRIPT);
 }
 
+// A wait without a limit of its own gives up after 3600 passes, a minute
+// of the fake clock, as one that names 3600 does.
+TEST(AutopilotScript, AWaitWithoutALimitRunsOutAfter3600Passes)
+{
+    StartFakeClock();
+    ScopedTempFolder folder;
+    for (const char* script : {"wait-until state 1\n", "wait-until state 1 3600\n"})
+    {
+        SCOPED_TRACE(script);
+        folder.WriteFile("script.txt", script);
+        testing::internal::CaptureStderr();
+        CAutopilot autopilot((folder.Path() + "script.txt").c_str());
+        int32_t passes = 0;
+        while (!autopilot.IsFinished() && passes < 5000)
+        {
+            autopilot.Step();
+            passes++;
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(passes, 3601);
+        EXPECT_EQ(autopilot.GetExitCode(), CAutopilot::EXIT_CHECK_FAILED);
+        EXPECT_NE(said.find("autopilot: line 1: the wait ran out"), std::string::npos) << said;
+    }
+}
+
 // A scripted run checks what a window wrote to the game settings: the value
 // under the section and key, whole.
 TEST(AutopilotScript, ASettingIsExpectedByItsSectionKeyAndWholeValue)
