@@ -7,6 +7,8 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/file_list.h"
+#include "engine/core/files/file_search.h"
+#include "engine/core/files/file_sink.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/screen/on_screen_message.h"
@@ -112,6 +114,28 @@ TEST_F(CommercialTest, TheClipListHoldsTheDemoFilesAndAClipNameReadsAsItsIndex)
     ASSERT_EQ(commercial->m_DemoClipCount, 2u);
     EXPECT_STREQ(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[0])), "B.Demo");
     EXPECT_STREQ(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[1])), "A.Demo");
+}
+
+// A clip's index is its place in the folder's own listing: the list holds
+// every ".Demo" of "Resources/" in the order the folder gives them.
+TEST_F(CommercialTest, TheClipListKeepsTheFoldersOrder)
+{
+    RecordClip("Resources/Zed.Demo", 1);
+    RecordClip("Resources/Mid.Demo", 1);
+    RecordClip("Resources/apple.Demo", 1);
+    LoadCommercials();
+    CSearchSpec search;
+    search.SetFolderAndExtension("Resources/", "Demo");
+    CFileNameList listed;
+    listed.Fill(search, 0);
+    ASSERT_EQ(listed.GetCount(), 5u);
+    ASSERT_EQ(GetDemoClipList().GetCount(), 5u);
+    for (uint32_t i = 0; i < 5; i++)
+    {
+        std::string name = listed.GetName(i);
+        name = name.substr(name.find_last_of("/\\") + 1);
+        EXPECT_EQ(GetDemoClipList().GetName(i), name) << i;
+    }
 }
 
 // The clips play as one stream: the frames of both, then idle.
@@ -245,7 +269,7 @@ TEST_F(CommercialTest, ThePropertiesComeInTheirOrderWithTheirUnitsAndRanges)
     ASSERT_EQ(lineClass->GetPropertyCount(), lineFirst + 4u);
     const char* const lineKeys[] = {"Text", "Delay Before Text Appears", "Y Position", "Duration"};
     const char* const lineUnits[] = {"", "Seconds", "Pixels from top", "Seconds"};
-    for (uint32_t i = 0; i < 4; i++)
+    for (uint32_t i = 0; i < 5; i++)
     {
         SCOPED_TRACE(lineKeys[i]);
         EXPECT_STREQ(lineClass->GetProperty(lineFirst + i)->GetName(), lineKeys[i]);
