@@ -269,7 +269,7 @@ TEST_F(CommercialTest, ThePropertiesComeInTheirOrderWithTheirUnitsAndRanges)
     ASSERT_EQ(lineClass->GetPropertyCount(), lineFirst + 4u);
     const char* const lineKeys[] = {"Text", "Delay Before Text Appears", "Y Position", "Duration"};
     const char* const lineUnits[] = {"", "Seconds", "Pixels from top", "Seconds"};
-    for (uint32_t i = 0; i < 5; i++)
+    for (uint32_t i = 0; i < 4; i++)
     {
         SCOPED_TRACE(lineKeys[i]);
         EXPECT_STREQ(lineClass->GetProperty(lineFirst + i)->GetName(), lineKeys[i]);
