@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/game_base.h"
 #include "engine/app/program_entry.h"
 #include "engine/core/files/crc32.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/tutorial/tutorial_page_window.h"
 #include "game/playfield/round/playfield.h"
 #include "tests/support/autopilot_program_run.h"
 #include "tests/support/game_session_driver.h"
@@ -23,6 +26,20 @@ namespace {
 uint32_t Crc(const std::string& bytes)
 {
     return Crc32(bytes.data(), bytes.size());
+}
+
+// The tutorial page standing at the front of the screen; none without.
+const CTutorialPageWindow* OpenTutorialPage()
+{
+    CGameBase* game = GetGameObject();
+    CScreenWindow* root = game != nullptr ? game->GetScreenWindow() : nullptr;
+    for (CJWindow* child = root != nullptr ? root->GetFrontChild() : nullptr; child != nullptr;
+         child = child->GetNextSibling())
+    {
+        if (const auto* page = dynamic_cast<const CTutorialPageWindow*>(child))
+            return page;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -108,15 +125,41 @@ TEST(FollowBallSession, TheFollowerPlaysAGameStartedFromTheMenus)
 // picture drawn in its pass: the line of the pass a screenshot was taken
 // in holds that rectangle's CRC of the screenshot, read back into the
 // screen's 16-bit pixels, and the passes around it, the ball having
-// moved, hold others.
+// moved, hold others. On the way there, "tutorials dismiss" lets each
+// tutorial page stand its passes before pressing Space.
 TEST(FollowBallSession, TheCrcLogSumsThePlayfieldOfThePictureJustDrawn)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     session.AddFile("crc_of_picture.txt", ReadFixtureFile("autopilot/crc_of_picture.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "crc_of_picture.txt"));
-    EXPECT_EQ(session.RunToEnd(10000), 0);
+    // Pass by pass, how long each tutorial page stood before it began to
+    // close: the script's Space goes in when a page has stood 70 passes,
+    // and the next pass's pump delivers it.
+    std::vector<int32_t> pageStood;
+    const CTutorialPageWindow* page = nullptr;
+    int32_t pageOpenedAt = 0;
+    int exitCode = -1;
+    for (int32_t pass = 1; pass <= 10000; pass++)
+    {
+        if (!session.Pass())
+        {
+            exitCode = GetRequestedExitCode();
+            break;
+        }
+        const CTutorialPageWindow* front = OpenTutorialPage();
+        if (front != page && front != nullptr && !front->IsClosing())
+            pageOpenedAt = pass;
+        else if (front == page && front != nullptr && front->IsClosing() && pageOpenedAt > 0)
+        {
+            pageStood.push_back(pass - pageOpenedAt);
+            pageOpenedAt = 0;
+        }
+        page = front;
+    }
+    EXPECT_EQ(exitCode, 0);
     session.ShutDown();
+    EXPECT_EQ(pageStood, std::vector<int32_t>{71});
     EXPECT_TRUE(boxes.Boxes().empty());
 
     const std::string picture = session.ReadFile("Picture.tga");
