@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "engine/app/demo_recorder.h"
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/platform/files/durable_save.h"
 #include "tests/support/demo_stream_bytes.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/message_box_capture.h"
@@ -283,6 +285,8 @@ TEST_F(DemoRecorder, AnOpeningOnlyClipBeforeATwoFrameClipPlaysTwoFrames)
 {
     folder.WriteFile("Opening.Demo", AsText(OpeningRecord()));
     folder.WriteFile("Two.Demo", AsText(OpeningRecord() + PlaySoundRecord() + EndOfFrameRecord() + Bytes{0x01}));
+    const CRect playfieldClip{11, 10, 626, 600};
+    screen.SetBoundsOverride(&playfieldClip);
     ASSERT_TRUE(recorder.PlayFile(&screen, Path("Opening.Demo").c_str(), 0));
     recorder.AppendFile(Path("Two.Demo").c_str(), 0);
     StandIns().replayed.clear();
@@ -290,7 +294,37 @@ TEST_F(DemoRecorder, AnOpeningOnlyClipBeforeATwoFrameClipPlaysTwoFrames)
     EXPECT_EQ(StandIns().replayed, std::vector<std::string>{"!StandIn::PlaySoundFromStream Brick Break.wav,206,1,"});
     EXPECT_EQ(recorder.GetStream().GetReadPosition(), recorder.GetStream().GetLength());
     EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(screen.GetBoundsOverride(), nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A save that fails over an existing "Demo.Demo", whether refused up front
+// or failing once its bytes are written, leaves the old demo byte for byte
+// and no half-written file beside it.
+TEST_F(DemoRecorder, AFailedSaveLeavesTheOldDemoAsItWas)
+{
+    namespace fs = std::filesystem;
+    // The disk failing to flush the new bytes, then an old demo made
+    // read-only.
+    for (const bool readOnly : {false, true})
+    {
+        SCOPED_TRACE(readOnly ? "read-only" : "flush fails");
+        Record("Demo.Demo", 11, 30);
+        const std::string old = folder.ReadFile("Demo.Demo");
+        Record("Other.Demo", 12, 60);
+        ASSERT_NE(folder.ReadFile("Other.Demo"), old);
+        if (readOnly)
+            fs::permissions(Path("Demo.Demo"), fs::perms::owner_write, fs::perm_options::remove);
+        const FileSyncCall sync = SetFileSyncCall(readOnly ? &fsync : [](int) { return -1; });
+        EXPECT_FALSE(recorder.Save(Path("Demo.Demo").c_str(), 0));
+        SetFileSyncCall(sync);
+        fs::permissions(Path("Demo.Demo"), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(folder.ReadFile("Demo.Demo"), old);
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path()))
+            entries++;
+        EXPECT_EQ(entries, 2u);
+    }
 }
 
 // A file beyond the stream's 32-bit length is refused, not cut short.
@@ -343,11 +377,11 @@ TEST_F(DemoRecorder, KilledSavesLeaveOneWholeRecording)
             return Bytes(text.begin(), text.end());
         }();
         ASSERT_TRUE(stored == recordings[0] || stored == recordings[1]) << "kill " << kill << ": " << stored.size();
+        finishes = 0;
+        ASSERT_TRUE(recorder.PlayFile(nullptr, demo.c_str(), 0));
+        PlayUntilIdle(UINT32_MAX);
+        EXPECT_EQ(recorder.GetStream().GetReadPosition(), stored.size()) << "kill " << kill;
+        EXPECT_EQ(finishes, 1) << "kill " << kill;
     }
-    finishes = 0;
-    ASSERT_TRUE(recorder.PlayFile(nullptr, demo.c_str(), 0));
-    PlayUntilIdle(UINT32_MAX);
-    EXPECT_EQ(recorder.GetStream().GetReadPosition(), recorder.GetStream().GetLength());
-    EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(boxes.Boxes().empty());
 }

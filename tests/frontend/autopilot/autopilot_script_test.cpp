@@ -119,6 +119,31 @@ TEST(AutopilotScript, EndsWithTheCodeOfWhatWentWrong)
     EXPECT_EQ(missing.GetExitCode(), CAutopilot::EXIT_BAD_SCRIPT);
 }
 
+// A wait without a limit of its own gives up after 3600 passes, a minute
+// of the fake clock, as one that names 3600 does.
+TEST(AutopilotScript, AWaitWithoutALimitRunsOutAfter3600Passes)
+{
+    StartFakeClock();
+    ScopedTempFolder folder;
+    for (const char* script : {"wait-until state 1\n", "wait-until state 1 3600\n"})
+    {
+        SCOPED_TRACE(script);
+        folder.WriteFile("script.txt", script);
+        testing::internal::CaptureStderr();
+        CAutopilot autopilot((folder.Path() + "script.txt").c_str());
+        int32_t passes = 0;
+        while (!autopilot.IsFinished() && passes < 5000)
+        {
+            autopilot.Step();
+            passes++;
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(passes, 3601);
+        EXPECT_EQ(autopilot.GetExitCode(), CAutopilot::EXIT_CHECK_FAILED);
+        EXPECT_NE(said.find("autopilot: line 1: the wait ran out"), std::string::npos) << said;
+    }
+}
+
 // A scripted run checks what a window wrote to the game settings: the value
 // under the section and key, whole.
 TEST(AutopilotScript, ASettingIsExpectedByItsSectionKeyAndWholeValue)
@@ -179,4 +204,79 @@ TEST(AutopilotScript, ADragTakesAPassForThePressEachStepAndTheRelease)
         passes.push_back(seen);
     }
     EXPECT_EQ(passes, (std::vector<std::string>{"move 100;press;", "move 110;", "move 120;", "release;", ""}));
+}
+
+// Each input command reaches the event queue as a device would send it, and
+// gives the pump its pass before the next command: a key held and let go
+// (typing its letter as a keyboard does), a wheel notch, a double click
+// (its second press a double click), a right or middle click held over
+// one pass, typed text and a pointer move.
+TEST(AutopilotScript, EachInputCommandArrivesAsItsDevicesEvents)
+{
+    CScopedSdlEvents sdl;
+    ASSERT_TRUE(sdl.IsRunning());
+    StartFakeClock();
+    ScopedTempFolder folder;
+    const struct
+    {
+        const char* script;
+        std::vector<std::string> passes;
+    } cases[] = {
+        {"hold Z\nrelease Z\n", {"down 44;char z;", "up 44;", ""}},
+        {"key Alt+A\n", {"down 56;down 30;char a;up 30;up 56;", ""}},
+        {"wheel -2\n", {"wheel -2;", ""}},
+        {"double-click 30 40\n", {"move 30,40;press 1;", "release 1;double 1;release 1;"}},
+        {"click 70 80 right\n", {"move 70,80;press 2;", "release 2;"}},
+        {"click 70 80 middle\n", {"move 70,80;press 4;", "release 4;"}},
+        {"type \"ok\"\n", {"char o;char k;", ""}},
+        {"move 5 6\n", {"move 5,6;", ""}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        folder.WriteFile("script.txt", c.script);
+        CAutopilot autopilot((folder.Path() + "script.txt").c_str());
+        std::vector<std::string> passes;
+        for (size_t pass = 0; pass < c.passes.size(); pass++)
+        {
+            autopilot.Step();
+            std::string seen;
+            SystemEvent event;
+            while (PollSystemEvent(event))
+            {
+                switch (event.kind)
+                {
+                case SystemEventKind::KeyDown:
+                    seen += "down " + std::to_string(event.scanCode) + ";";
+                    break;
+                case SystemEventKind::KeyUp:
+                    seen += "up " + std::to_string(event.scanCode) + ";";
+                    break;
+                case SystemEventKind::TypedCharacter:
+                    seen += "char " + std::string(1, static_cast<char>(event.character)) + ";";
+                    break;
+                case SystemEventKind::MouseMove:
+                    seen += "move " + std::to_string(event.x) + "," + std::to_string(event.y) + ";";
+                    break;
+                case SystemEventKind::MouseButtonDown:
+                    seen += "press " + std::to_string(event.button) + ";";
+                    break;
+                case SystemEventKind::MouseButtonUp:
+                    seen += "release " + std::to_string(event.button) + ";";
+                    break;
+                case SystemEventKind::MouseDoubleClick:
+                    seen += "double " + std::to_string(event.button) + ";";
+                    break;
+                case SystemEventKind::MouseWheel:
+                    seen += "wheel " + std::to_string(static_cast<int32_t>(event.wheelSteps)) + ";";
+                    break;
+                default:
+                    break;
+                }
+            }
+            passes.push_back(seen);
+        }
+        EXPECT_EQ(passes, c.passes);
+        EXPECT_FALSE(autopilot.IsFinished() && autopilot.GetExitCode() != CAutopilot::EXIT_DONE);
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/program_entry.h"
+#include "tests/support/autopilot_program_run.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/scoped_temp_folder.h"
@@ -55,4 +56,16 @@ TEST(MenuShotSession, TheScriptedRunSavesTheMenuAndEndsCleanly)
     // the bottom right, right-aligned at x 794.
     EXPECT_GT(litIn(11, 10, 626, 450), 10000u);
     EXPECT_GT(litIn(700, 570, 795, 600), 0u);
+
+    // The shipped program run by scripts/autopilot.sh, headless, saves the
+    // same picture to the byte, run after run.
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
+    {
+        SCOPED_TRACE(run);
+        ScopedTempFolder folder;
+        folder.CopyFixture("autopilot/menu_shot.txt");
+        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "autopilot/menu_shot.txt", folder.Path()), 0)
+            << folder.ReadFile("autopilot.errors");
+        EXPECT_TRUE(folder.ReadFile("Menu Shot.tga") == picture) << "the program's picture differs";
+    }
 }

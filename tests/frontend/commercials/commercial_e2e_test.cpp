@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/app/demo_recorder.h"
+#include "engine/app/program_entry.h"
 #include "engine/graphics/screen/on_screen_message.h"
 #include "game/frontend/commercials/commercial.h"
 #include "game/frontend/controller/game_controller.h"
@@ -40,10 +42,37 @@ TEST(CommercialSession, TheShippedCommercialReplaysItsClipUnderItsLines)
     CCommercial* commercial = library.GetItemObject(static_cast<uint32_t>(preview));
     ASSERT_NE(commercial, nullptr);
     ASSERT_TRUE(controller->PlayCommercial(*commercial));
-    for (int32_t i = 0; i < 45; i++)
-        ASSERT_TRUE(session.Pass());
-    EXPECT_STREQ(GetOnScreenMessage()->GetText().GetText(), "Keep the ship under the falling ball");
-    EXPECT_EQ(session.RunToEnd(1200), 0);
+    // Pass by pass, on the fake clock's sixty a second: the clip's ten
+    // seconds of frames, one a pass, its last ending the playback; the
+    // pass each line first stands in the box, within a pass of its time
+    // (the step's seconds add up in floats).
+    const char* const lines[] = {"Keep the ship under the falling ball", "Every brick cleared opens the way on",
+                                 "Twelve rounds are waiting"};
+    // At 0.5, 3.5 and 6.5 seconds.
+    const int32_t expectedPasses[] = {30, 210, 390};
+    int32_t firstShown[] = {-1, -1, -1};
+    int32_t endPass = -1;
+    int exitCode = -1;
+    for (int32_t pass = 1; pass <= 1200; pass++)
+    {
+        const bool running = session.Pass();
+        if (endPass < 0 && !CDemoRecorder::Get().IsPlaying())
+            endPass = pass;
+        for (size_t i = 0; i < 3; i++)
+        {
+            if (firstShown[i] < 0 && lines[i] == std::string(GetOnScreenMessage()->GetText().GetText()))
+                firstShown[i] = pass;
+        }
+        if (!running)
+        {
+            exitCode = GetRequestedExitCode();
+            break;
+        }
+    }
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(endPass, 600);
+    for (size_t i = 0; i < 3; i++)
+        EXPECT_NEAR(firstShown[i], expectedPasses[i], 1) << lines[i];
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 

@@ -7,9 +7,18 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/file_list.h"
+#include "engine/core/files/file_search.h"
+#include "engine/core/files/file_sink.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/screen/on_screen_message.h"
+#include "engine/object/class_info.h"
+#include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
+#include "engine/object/properties/scalars/float_property.h"
+#include "engine/object/properties/scalars/text_property.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/frontend/commercials/commercial.h"
 #include "tests/support/archive_test_folder.h"
 #include "tests/support/block_glyphs.h"
@@ -105,6 +114,28 @@ TEST_F(CommercialTest, TheClipListHoldsTheDemoFilesAndAClipNameReadsAsItsIndex)
     ASSERT_EQ(commercial->m_DemoClipCount, 2u);
     EXPECT_STREQ(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[0])), "B.Demo");
     EXPECT_STREQ(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[1])), "A.Demo");
+}
+
+// A clip's index is its place in the folder's own listing: the list holds
+// every ".Demo" of "Resources/" in the order the folder gives them.
+TEST_F(CommercialTest, TheClipListKeepsTheFoldersOrder)
+{
+    RecordClip("Resources/Zed.Demo", 1);
+    RecordClip("Resources/Mid.Demo", 1);
+    RecordClip("Resources/apple.Demo", 1);
+    LoadCommercials();
+    CSearchSpec search;
+    search.SetFolderAndExtension("Resources/", "Demo");
+    CFileNameList listed;
+    listed.Fill(search, 0);
+    ASSERT_EQ(listed.GetCount(), 5u);
+    ASSERT_EQ(GetDemoClipList().GetCount(), 5u);
+    for (uint32_t i = 0; i < 5; i++)
+    {
+        std::string name = listed.GetName(i);
+        name = name.substr(name.find_last_of("/\\") + 1);
+        EXPECT_EQ(GetDemoClipList().GetName(i), name) << i;
+    }
 }
 
 // The clips play as one stream: the frames of both, then idle.
@@ -226,4 +257,62 @@ TEST_F(CommercialTest, TheLibraryFindsTheCommercialFiles)
     ASSERT_EQ(commercial->m_DemoClipCount, 1u);
     EXPECT_TRUE(commercial->Play(&m_Screen));
     EXPECT_EQ(FramesUntilIdle(100), 2);
+}
+
+// The keys of a commercial's file, in the order the editor lists them, with
+// the units and ranges its editors offer.
+TEST_F(CommercialTest, ThePropertiesComeInTheirOrderWithTheirUnitsAndRanges)
+{
+    // Own properties follow the ones every object has.
+    const CClassInfo* lineClass = CCommercialLine::SGetClassInfo();
+    const uint32_t lineFirst = lineClass->GetInheritedCount();
+    ASSERT_EQ(lineClass->GetPropertyCount(), lineFirst + 4u);
+    const char* const lineKeys[] = {"Text", "Delay Before Text Appears", "Y Position", "Duration"};
+    const char* const lineUnits[] = {"", "Seconds", "Pixels from top", "Seconds"};
+    for (uint32_t i = 0; i < 4; i++)
+    {
+        SCOPED_TRACE(lineKeys[i]);
+        EXPECT_STREQ(lineClass->GetProperty(lineFirst + i)->GetName(), lineKeys[i]);
+        EXPECT_STREQ(lineClass->GetProperty(lineFirst + i)->GetUnitText().GetText(), lineUnits[i]);
+    }
+    EXPECT_NE(dynamic_cast<const TextProperty*>(lineClass->GetProperty(lineFirst)), nullptr);
+    for (uint32_t seconds : {1u, 3u})
+    {
+        const auto* property = dynamic_cast<const FloatProperty*>(lineClass->GetProperty(lineFirst + seconds));
+        ASSERT_NE(property, nullptr);
+        EXPECT_EQ(property->GetMinimum(), 0.0f);
+        EXPECT_EQ(property->GetMaximum(), 100000.0f);
+    }
+    const auto* y = dynamic_cast<const UnsignedIntProperty*>(lineClass->GetProperty(lineFirst + 2));
+    ASSERT_NE(y, nullptr);
+    ASSERT_NE(y->GetNamedValues(), nullptr);
+    EXPECT_STREQ(y->GetNamedValues()->GetName(0), "Center");
+
+    const CClassInfo* commercialClass = CCommercial::SGetClassInfo();
+    const uint32_t commercialFirst = commercialClass->GetInheritedCount();
+    ASSERT_EQ(commercialClass->GetPropertyCount(), commercialFirst + 2u);
+    const struct
+    {
+        const char* key;
+        const char* member;
+        const char* element;
+    } arrays[] = {{"Demo Clips", "m_DemoClipArray", "Demo Clip"}, {"Lines", "m_LineArray", "Line"}};
+    for (uint32_t i = 0; i < 2; i++)
+    {
+        SCOPED_TRACE(arrays[i].key);
+        const auto* array = dynamic_cast<const ArrayProperty*>(commercialClass->GetProperty(commercialFirst + i));
+        ASSERT_NE(array, nullptr);
+        EXPECT_STREQ(array->GetName(), arrays[i].key);
+        EXPECT_STREQ(array->GetGroup().GetText(), arrays[i].key);
+        EXPECT_STREQ(array->GetMemberName().GetText(), arrays[i].member);
+        EXPECT_STREQ(array->GetElementProperty()->GetName(), arrays[i].element);
+    }
+    EXPECT_NE(
+        dynamic_cast<const LibraryItemProperty*>(
+            static_cast<const ArrayProperty*>(commercialClass->GetProperty(commercialFirst))->GetElementProperty()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<const ObjectPointerProperty*>(
+            static_cast<const ArrayProperty*>(commercialClass->GetProperty(commercialFirst + 1))->GetElementProperty()),
+        nullptr);
 }

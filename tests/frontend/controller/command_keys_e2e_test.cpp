@@ -63,6 +63,7 @@ public:
     CGameController& Controller() { return *m_Session.GetController(); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(m_Session.Folder() + name); }
     std::string Read(const std::string& name) const { return m_Session.ReadFile(name); }
+    bool Remove(const std::string& name) const { return std::filesystem::remove(m_Session.Folder() + name); }
 
     // The box's lines, wrapped to its width, joined again.
     std::string TessivueText()
@@ -140,6 +141,18 @@ TEST(CommandKeysSession, TheCommandKeysAndMessagesActOnTheRunningProgram)
     session.Passes(2);
     EXPECT_TRUE(controller.IsInMainMenuState());
     EXPECT_NE(GetOpenMainMenu(), nullptr);
+    // A commercial whose first clip no longer opens plays nothing: the menu
+    // stays where it was, over the same attract round.
+    ASSERT_TRUE(session.Remove("Data/Resources/Standard Round 01.Demo"));
+    const int32_t roundBeforeCommercial = controller.GetPlayfield()->m_StandAloneRound;
+    const int32_t bricksBeforeCommercial = controller.GetPlayfield()->m_pBricks->Count();
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyNumberSign));
+    EXPECT_EQ(CDemoRecorder::Get().GetState(), CDemoRecorder::STATE_IDLE);
+    session.Passes(2);
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    EXPECT_NE(GetOpenMainMenu(), nullptr);
+    EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, roundBeforeCommercial);
+    EXPECT_EQ(controller.GetPlayfield()->m_pBricks->Count(), bricksBeforeCommercial);
 
     // Messages.
     session.Passes(2);

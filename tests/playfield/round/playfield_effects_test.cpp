@@ -9,6 +9,7 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/core/maths/random_r250.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/recorded_calls/message_stream.h"
@@ -457,6 +458,32 @@ TEST_F(EffectReplay, ASeededReplayCarriesTheRecordedArgumentsAndRepeatsItsSprite
         m_pPlayfield->ClearAllLists();
     }
     EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+// A playback stands the playfield's clipping on the screen as the recording
+// did, and however it ends, by its last frame or by being stopped, later
+// pictures are no longer clipped to the playfield.
+TEST_F(EffectReplay, AClipRecordClipsTheScreenUntilThePlaybackEnds)
+{
+    CDemoRecorder& recorder = CDemoRecorder::Get();
+    const std::string path = Record(2, [&](int32_t) { m_pPlayfield->RecordClipRect(recorder.GetStream(), true); });
+    CDirtyRectFrame screen;
+    screen.Create(64, 48, 16);
+    for (const bool stopped : {false, true})
+    {
+        SCOPED_TRACE(stopped ? "stopped" : "played to its end");
+        ASSERT_TRUE(recorder.PlayFile(&screen, path.c_str(), 0));
+        recorder.PlayFrame();
+        ASSERT_TRUE(recorder.IsPlaying());
+        EXPECT_EQ(screen.GetBoundsOverride(), &m_pPlayfield->m_ClipRect);
+        if (stopped)
+            recorder.StopPlaying();
+        for (int32_t frame = 0; frame < 3 && recorder.IsPlaying(); frame++)
+            recorder.PlayFrame();
+        EXPECT_EQ(recorder.GetState(), CDemoRecorder::STATE_IDLE);
+        EXPECT_EQ(screen.GetBoundsOverride(), nullptr);
+    }
+    recorder.SetTargetFrame(nullptr);
 }
 
 TEST_F(EffectReplay, AnEffectOfAnUnlistedSequenceWritesNoRecord)
