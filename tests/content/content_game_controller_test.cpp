@@ -35,6 +35,7 @@
 #include "game/frontend/statistics/statistics_page.h"
 #include "game/frontend/statistics/statistics_window.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
@@ -490,6 +491,47 @@ TEST_F(GameControllerContentTest, TimeoutInPlayOpensOnePauseMenuWithItsSound)
     GetKeyboardState().SetKeyUp(kPauseKey);
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_TRUE(sounds.names.empty());
+}
+
+// Escape pauses a game (state 0) and a demo or commercial (state 2), with
+// the "Timeout" sound only when a menu opened; behind the main menu (state
+// 1) it opens nothing and stays silent.
+TEST_F(GameControllerContentTest, EscapePausesOutsideTheMainMenuWithItsSound)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CWindowTestTree tree;
+    SetNanosecondClock(nullptr);
+    GetStats().ApplyPlayerRules();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    DismissTutorialPages();
+    for (int32_t pass = 0; pass < 120 && tree.Root().GetFrontChild() != nullptr; pass++)
+        RunPass(controller);
+    ASSERT_EQ(tree.Root().GetFrontChild(), nullptr);
+
+    for (int32_t state : {CGameController::STATE_PLAYING, CGameController::STATE_OTHER})
+    {
+        if (state == CGameController::STATE_OTHER)
+            controller.SetStateOther();
+        ASSERT_EQ(controller.GetState(), state);
+        CSoundsAskedFor sounds;
+        controller.OnCharacterTyped(KEY_ESCAPE);
+        ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr) << state;
+        EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"}) << state;
+        // Again over the open menu: no second menu, no second sound.
+        CPauseMenu* menu = CPauseMenu::GetOpenMenu();
+        controller.OnCharacterTyped(KEY_ESCAPE);
+        EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu) << state;
+        EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"}) << state;
+        menu->DeleteNow();
+    }
+
+    controller.GoToMainMenu();
+    ASSERT_EQ(controller.GetState(), CGameController::STATE_MAIN_MENU);
+    CSoundsAskedFor sounds;
+    controller.OnCharacterTyped(KEY_ESCAPE);
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_TRUE(std::find(sounds.names.begin(), sounds.names.end(), "Timeout.wav") == sounds.names.end());
 }
 
 namespace {
