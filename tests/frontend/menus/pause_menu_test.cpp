@@ -15,6 +15,7 @@
 #include "engine/ui/tree/key_codes.h"
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/options/options_menu.h"
+#include "game/frontend/statistics/statistics_window.h"
 #include "game/records/stats.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/playfield_fixtures.h"
@@ -211,6 +212,29 @@ TEST_F(PauseMenuTest, ContinueIsTheDefaultAndTheCancelButton)
         EXPECT_TRUE(BoxLines().empty());
         EXPECT_FALSE(m_pPlayfield->m_GameOver);
     }
+}
+
+// Back from the statistics its button opened, the menu goes on playing at
+// Enter, though the press had put that button in front.
+TEST_F(PauseMenuTest, BackFromTheStatisticsEnterContinues)
+{
+    CPauseMenu* menu = Open();
+    for (int32_t step = 0; step < 6; step++)
+        m_pTree->UpdateTree();
+    menu->BringToFront(menu->GetStatisticsButton());
+    Click(menu->GetStatisticsButton());
+    CStatisticsWindow* statistics = dynamic_cast<CStatisticsWindow*>(m_pTree->Root().GetFrontChild());
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_FALSE(menu->IsVisible());
+    EXPECT_TRUE(m_pTree->Type(KEY_ESCAPE));
+    m_pTree->UpdateTree();
+    ASSERT_EQ(m_pTree->Root().GetFrontChild(), menu);
+    EXPECT_TRUE(menu->IsVisible());
+    EXPECT_TRUE(m_pTree->Type(KEY_ENTER));
+    for (int32_t step = 0; step < 6; step++)
+        m_pTree->UpdateTree();
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_EQ(m_pTree->Root().GetFrontChild(), nullptr);
 }
 
 // Every text the menu and its boxes show can be translated.
