@@ -295,9 +295,12 @@ TEST_F(PauseMenuTest, TheBestRingCountOfTheRoundIsShownWhenThereIsOne)
 TEST_F(PauseMenuTest, AbortEndsAGameWithoutPointsAtOnceAndAsksOtherwise)
 {
     GetStats().GetCurrentGame().m_PointsScored = 0;
+    m_pPlayfield->m_GameOverDelay = 5.0f;
     Click(Open()->GetAbortButton());
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_TRUE(m_pPlayfield->m_GameOver);
+    // Ended at once (mode 0): no delay before the scores.
+    EXPECT_EQ(m_pPlayfield->m_GameOverDelay, 0.0f);
 
     // After game over: no suspending, and abort ends at once.
     GetStats().GetCurrentGame().m_PointsScored = 500;
@@ -316,16 +319,25 @@ TEST_F(PauseMenuTest, AbortEndsAGameWithoutPointsAtOnceAndAsksOtherwise)
     EXPECT_EQ(BoxText(box), "Would you like to suspend this game so it can be continued later?");
     EXPECT_EQ(Captions(box), (std::vector<std::string>{"End Game", "Keep Playing", "Suspend Game"}));
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu);
+    m_pPlayfield->m_GameOverDelay = 5.0f;
     Click(ButtonOf(box, "End Game"));
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_TRUE(m_pPlayfield->m_GameOver);
+    EXPECT_EQ(m_pPlayfield->m_GameOverDelay, 0.0f);
 }
 
 // The editor's test play must never replace the player's suspended game.
 TEST_F(PauseMenuTest, TestPlayOffersNoSuspend)
 {
     ASSERT_TRUE(m_pPlayfield->NewGame(1, 1, false, true, false, false));
-    EXPECT_EQ(Open()->GetSuspendButton(), nullptr);
+    CPauseMenu* menu = Open();
+    EXPECT_EQ(menu->GetSuspendButton(), nullptr);
+    // Nor does the question on ending a game with points offer it.
+    GetStats().GetCurrentGame().m_PointsScored = 500;
+    Click(menu->GetAbortButton());
+    CJMessageBox* box = Box("End Game Confirmation");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Captions(box), (std::vector<std::string>{"End Game", "Keep Playing"}));
 }
 
 TEST_F(PauseMenuTest, SuspendingStoresTheGameAndSaysWhetherTheRecordsWereSaved)
