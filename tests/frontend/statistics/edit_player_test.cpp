@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
@@ -92,4 +94,29 @@ TEST_F(EditPlayerTest, ActivatingARowEditsItsPlayer)
     CPlayerDetailsDialog* details = dynamic_cast<CPlayerDetailsDialog*>(m_pWindow->GetFrontChild());
     ASSERT_NE(details, nullptr);
     EXPECT_STREQ(details->GetNameBox()->GetText().GetText(), "Bob");
+}
+
+// A name saved in the details shows in the players' rows once the window
+// is back in front.
+TEST_F(EditPlayerTest, ASavedNameShowsInTheRows)
+{
+    CPlayersPage& page = *m_pWindow->GetPlayersPage();
+    SelectRow("Bob");
+    Fire(page.GetEditButton());
+    CPlayerDetailsDialog* details = dynamic_cast<CPlayerDetailsDialog*>(m_pWindow->GetFrontChild());
+    ASSERT_NE(details, nullptr);
+    details->GetNameBox()->SetText(CString("Rob"));
+    Fire(details->GetSaveButton());
+    m_pTree->UpdateTree();
+    EXPECT_EQ(dynamic_cast<CPlayerDetailsDialog*>(m_pWindow->GetFrontChild()), nullptr);
+    CJListBox& list = *page.GetListBox();
+    std::vector<std::string> names;
+    for (int32_t row = 0; row < list.GetRowCount(); row++)
+    {
+        CString text;
+        list.GetRowText(text, row);
+        names.push_back(std::string(text.GetText()).substr(0, std::string(text.GetText()).find('\t')));
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "Rob"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Bob"), names.end());
 }
