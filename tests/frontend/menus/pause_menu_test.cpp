@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ std::string ReadWhole(const char* path)
 void WriteWhole(const char* path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The bytes with every "End Time" emptied: a suspend stamps the moment it
+// runs, which differs between two runs of the same suspend.
+std::string WithoutEndTimes(const std::string& bytes)
+{
+    return std::regex_replace(bytes, std::regex("End Time=[0-9]+"), "End Time=");
 }
 
 // A game of the test set on round 1 under the toolkit's root.
@@ -418,13 +426,15 @@ TEST_F(PauseMenuTest, AKilledSuspendLeavesARecordsFileThatReads)
         for (const auto& entry : std::filesystem::directory_iterator("."))
             EXPECT_EQ(entry.path().filename().string().rfind("Stats.dat.bad", 0), std::string::npos) << delay;
     }
-    // The same suspend, run here to its end, writes the new bytes.
+    // The same suspend, run here to its end, writes the new bytes (but for
+    // its moment).
     WriteWhole("Stats.dat", before);
     ASSERT_TRUE(m_pPlayfield->SuspendGame());
     const std::string after = ReadWhole("Stats.dat");
     ASSERT_NE(after, before);
     for (size_t i = 0; i < left.size(); i++)
-        EXPECT_TRUE(left[i] == before || left[i] == after) << delays[i] << ": " << left[i].size() << " bytes";
+        EXPECT_TRUE(left[i] == before || WithoutEndTimes(left[i]) == WithoutEndTimes(after))
+            << delays[i] << ": " << left[i].size() << " bytes";
     std::filesystem::remove_all("Stats.dat");
 }
 
