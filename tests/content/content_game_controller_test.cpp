@@ -35,6 +35,7 @@
 #include "game/frontend/statistics/statistics_page.h"
 #include "game/frontend/statistics/statistics_window.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
@@ -525,6 +526,41 @@ TEST_F(GameControllerContentTest, TimeoutInTheLevelEditorOpensNoPauseMenu)
     ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
     CPauseMenu::GetOpenMenu()->DeleteNow();
+}
+
+// Escape pauses a game (state 0) and a demo or commercial (state 2), with
+// the "Timeout" sound only when a menu opened; behind the main menu (state
+// 1) it opens nothing and stays silent.
+TEST_F(GameControllerContentTest, EscapePausesOutsideTheMainMenuWithItsSound)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CWindowTestTree tree;
+    ASSERT_TRUE(StartPlayingAlone(controller, tree));
+
+    for (int32_t state : {CGameController::STATE_PLAYING, CGameController::STATE_OTHER})
+    {
+        if (state == CGameController::STATE_OTHER)
+            controller.SetStateOther();
+        ASSERT_EQ(controller.GetState(), state);
+        CSoundsAskedFor sounds;
+        controller.OnCharacterTyped(KEY_ESCAPE);
+        ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr) << state;
+        EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"}) << state;
+        // Again over the open menu: no second menu, no second sound.
+        CPauseMenu* menu = CPauseMenu::GetOpenMenu();
+        controller.OnCharacterTyped(KEY_ESCAPE);
+        EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu) << state;
+        EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"}) << state;
+        menu->DeleteNow();
+    }
+
+    controller.GoToMainMenu();
+    ASSERT_EQ(controller.GetState(), CGameController::STATE_MAIN_MENU);
+    CSoundsAskedFor sounds;
+    controller.OnCharacterTyped(KEY_ESCAPE);
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_TRUE(std::find(sounds.names.begin(), sounds.names.end(), "Timeout.wav") == sounds.names.end());
 }
 
 namespace {
