@@ -4,14 +4,18 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/app/sound/sound_list.h"
 #include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/core/lists/resource_usage.h"
 #include "engine/object/class_info.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/screen/screen_window.h"
@@ -52,6 +56,16 @@ CObjectReferenceEditor* ReferenceEditor(CObject* object, const char* property)
 {
     return dynamic_cast<CObjectReferenceEditor*>(
         FindOpenPropertyEditor(object, object->GetClassInfo()->FindProperty(property), 0));
+}
+
+// How often each of the sound list's items was played so far.
+std::vector<int32_t> SoundPlays()
+{
+    CSoundList& sounds = GetSoundList();
+    std::vector<int32_t> plays;
+    for (uint32_t i = 0; i < sounds.GetCount(); i++)
+        plays.push_back(sounds.GetUsage(i).m_TotalUses);
+    return plays;
 }
 
 std::string FileOf(CObject* object)
@@ -115,6 +129,46 @@ TEST_F(ReferenceEditorSession, EachGameListOffersItsOwnButtons)
         ASSERT_NE(editor, nullptr) << row.property;
         EXPECT_EQ(ReferenceButtonCaptions(editor), row.buttons) << row.property;
     }
+}
+
+TEST_F(ReferenceEditorSession, ANewSoundPlaysOnceTheSameNothingAndPlayPlaysTheCurrent)
+{
+    OpenObjectProperties(m_pBlue, m_pBlue);
+    RunPasses(m_Session, 2);
+    CObjectReferenceEditor* sound = ReferenceEditor(m_pBlue, "Destroyed Sound");
+    ASSERT_NE(sound, nullptr);
+    const Property* property = sound->GetProperty();
+    CSoundList& sounds = GetSoundList();
+    const int32_t pop = sounds.FindSound("Pop Brick.wav", -1);
+    const int32_t error = sounds.FindSound("Player Error.wav", -1);
+    ASSERT_GE(pop, 0);
+    ASSERT_GE(error, 0);
+    ASSERT_NE(pop, error);
+    EXPECT_EQ(property->ValueAt<int32_t>(m_pBlue), pop);
+    EXPECT_EQ(sound->GetDropDown()->GetSelectedId(), pop);
+
+    // A new choice is stored and heard once.
+    std::vector<int32_t> expected = SoundPlays();
+    sound->GetDropDown()->SelectItem(error, false);
+    expected[static_cast<size_t>(error)]++;
+    EXPECT_EQ(property->ValueAt<int32_t>(m_pBlue), error);
+    EXPECT_EQ(SoundPlays(), expected);
+
+    // The same one again: nothing plays.
+    sound->GetDropDown()->SelectItem(error, false);
+    EXPECT_EQ(SoundPlays(), expected);
+
+    // "Play" plays the current sound; beside it only the button's own
+    // press is heard.
+    const int32_t press = sounds.FindSound("UI/Button Action.wav", -1);
+    ASSERT_GE(press, 0);
+    GetOpenPropertyWindow()->ShowEditor(sound);
+    RunPasses(m_Session, 1);
+    ClickAt(m_Session, CentreOf(sound->GetActionButton()), kLeft);
+    expected[static_cast<size_t>(error)]++;
+    expected[static_cast<size_t>(press)]++;
+    EXPECT_EQ(SoundPlays(), expected);
+    EXPECT_EQ(property->ValueAt<int32_t>(m_pBlue), error);
 }
 
 TEST_F(ReferenceEditorSession, EditOpensTheStyleAndItsCloseSavesTheStyleFile)
