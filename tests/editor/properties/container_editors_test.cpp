@@ -330,6 +330,37 @@ TEST_F(ContainerEditorsTest, AChosenClassIsMadeDefaultedAndFoldersAndNoneChangeN
     EXPECT_NE(PointerRow(m_Holder, "Any")->GetObjectButton(), nullptr);
 }
 
+TEST_F(ContainerEditorsTest, DeleteForgetsAndFreesTheObjectAndAClassChosenThenTakesItsPlace)
+{
+    // The history hears of the object while it still lives (asking its
+    // class would be a use after free in the sanitizer build); a leak or a
+    // second free of it is the sanitizer's report.
+    static std::vector<const CClassInfo*> s_Forgotten;
+    s_Forgotten.clear();
+    void (*const forget)(CObject*) = GetEditorHooks().ForgetObjectInPropertyHistory;
+    GetEditorHooks().ForgetObjectInPropertyHistory = [](CObject* object) {
+        s_Forgotten.push_back(object->GetClassInfo());
+    };
+    m_Holder.m_pAny = new CTestSquare();
+    m_Holder.m_pAny->SetDefaults();
+    Open(&m_Holder);
+    ASSERT_NE(PointerRow(m_Holder, "Any")->GetDeleteButton(), nullptr);
+    Click(PointerRow(m_Holder, "Any")->GetDeleteButton());
+    EXPECT_EQ(m_Holder.m_pAny, nullptr);
+    EXPECT_EQ(s_Forgotten, (std::vector<const CClassInfo*>{CTestSquare::SGetClassInfo()}));
+
+    // The row offers the classes again; a circle chosen is made defaulted.
+    ObjectPointerEditor* any = PointerRow(m_Holder, "Any");
+    ASSERT_NE(any->GetClassChooser(), nullptr);
+    EXPECT_EQ(any->GetDeleteButton(), nullptr);
+    Choose(any->GetClassChooser(), ChoiceOf(any, CTestCircle::SGetClassInfo()));
+    GetEditorHooks().ForgetObjectInPropertyHistory = forget;
+    ASSERT_NE(m_Holder.m_pAny, nullptr);
+    EXPECT_EQ(m_Holder.m_pAny->GetClassInfo(), CTestCircle::SGetClassInfo());
+    EXPECT_EQ(static_cast<CTestCircle*>(m_Holder.m_pAny)->m_Radius, 1.0f);
+    EXPECT_EQ(s_Forgotten.size(), 1u);
+}
+
 TEST_F(ContainerEditorsTest, AFixedClassOffersNoDeleteAndDisablesTheChooser)
 {
     Open(&m_Holder);
