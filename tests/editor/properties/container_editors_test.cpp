@@ -394,6 +394,28 @@ TEST_F(ContainerEditorsTest, TheObjectsButtonOpensItWithTheOuterFileContext)
     EXPECT_EQ(FakeEditorServices::s_Openings[0].second, &file);
 }
 
+TEST_F(ContainerEditorsTest, TheObjectsButtonShowsItsDescriptionAtTheSampleTextsWidth)
+{
+    m_Holder.m_pAny = new CTestSquare();
+    m_Holder.m_pAny->SetDefaults();
+    const Property* comment = CObject::SGetClassInfo()->GetDynamicPropertyTable()->FindByName("Comment");
+    comment->FromText(m_Holder.m_pAny->GetOrCreateDynamicValue(comment), "a short one", nullptr);
+    Open(&m_Holder);
+    ObjectPointerEditor* any = PointerRow(m_Holder, "Any");
+    ASSERT_NE(any->GetObjectButton(), nullptr);
+    ASSERT_NE(any->GetCommentText(), nullptr);
+    // Its description: the class name and its values.
+    EXPECT_STREQ(any->GetObjectButton()->GetText().GetText(), "Test Square 1 0 ");
+    // Every object's button and comment are as wide as the sample texts
+    // make them, whatever they say.
+    CJWindow* page = any->GetPageClient();
+    CJButton sampleButton(page, "Max Button Width Example Text. Testing, testing, 123");
+    CJStaticText sampleComment(page, "Max Button Width Example Text");
+    EXPECT_EQ(any->GetObjectButton()->GetWidth(), sampleButton.GetWidth());
+    EXPECT_EQ(any->GetCommentText()->GetWidth(), sampleComment.GetWidth());
+    EXPECT_GT(sampleButton.GetWidth(), sampleComment.GetWidth());
+}
+
 TEST_F(ContainerEditorsTest, ACommentIsShownAndMakesTheRowTaller)
 {
     auto nextLabelGap = [this]() {
