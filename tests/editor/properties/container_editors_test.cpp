@@ -179,6 +179,9 @@ TEST_F(ContainerEditorsTest, TheCountRowShowsTheCountAndItsButtonsLiveOnlyWithAS
     // The marked spans become the hotkeys.
     EXPECT_STREQ(count->GetDeleteButton()->GetText().GetText(), "Delete Slot");
     EXPECT_STREQ(count->GetInsertButton()->GetText().GetText(), "Ins Slot Before");
+    // The Delete and Insert keys press them.
+    EXPECT_EQ(count->GetDeleteButton()->GetHotkeyChar(), 17);
+    EXPECT_EQ(count->GetInsertButton()->GetHotkeyChar(), 16);
     EXPECT_FALSE(count->GetDeleteButton()->IsEnabled());
     EXPECT_FALSE(count->GetInsertButton()->IsEnabled());
 
