@@ -205,6 +205,19 @@ TEST_F(ObjectReferenceEditors, ANewChoicePlaysOnceTheSameNothingAndPlayPlaysTheC
     EXPECT_EQ(noises.m_Played, (std::vector<std::string>{"chosen 2", "action 2"}));
 }
 
+TEST_F(ObjectReferenceEditors, RefreshShowsAValueChangedElsewhereWithoutChoosingIt)
+{
+    CPlayedList noises;
+    s_pPictureList = &noises;
+    Open(&m_Referrer);
+    CObjectReferenceEditor* editor = EditorOf("Picture");
+    ASSERT_NE(editor, nullptr);
+    m_Referrer.m_Picture = 2;
+    editor->Refresh();
+    EXPECT_EQ(editor->GetDropDown()->GetSelectedId(), 2);
+    EXPECT_TRUE(noises.m_Played.empty());
+}
+
 TEST_F(ObjectReferenceEditors, ChoicesOutsideTheListAreIgnored)
 {
     m_Referrer.m_Picture = 1;
