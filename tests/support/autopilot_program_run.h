@@ -14,9 +14,8 @@
 // the sanitizer's leak check, which the X libraries' unloading defeats).
 // Given a folder of saved files (laid out as the program folder), the
 // program starts over them, as it starts again after an earlier run.
-int RunAutopilotProgram(const std::string& programPath, const std::string& scriptPath,
-                        const std::string& outputFolder, const std::string& display = "",
-                        const std::string& savedFiles = "");
+int RunAutopilotProgram(const std::string& programPath, const std::string& scriptPath, const std::string& outputFolder,
+                        const std::string& display = "", const std::string& savedFiles = "");
 
 // How often a session runs the program beside its in-process run: twice,
 // the two runs' pictures agreeing with each other and with the in-process

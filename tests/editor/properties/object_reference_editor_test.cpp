@@ -176,8 +176,8 @@ TEST_F(ObjectReferenceEditors, TheDropDownIsATreeOfTheFoldersSeventyFiveUnitsWid
     Close();
 
     // A property asking for its own width gets it.
-    auto* picture =
-        const_cast<ListItemProperty*>(static_cast<const ListItemProperty*>(CReferrer::SGetClassInfo()->FindProperty("Picture")));
+    auto* picture = const_cast<ListItemProperty*>(
+        static_cast<const ListItemProperty*>(CReferrer::SGetClassInfo()->FindProperty("Picture")));
     picture->SetChooserWidth(sampleWidth + 40);
     Open(&m_Referrer);
     const int32_t width = EditorOf("Picture")->GetDropDown()->GetWidth();
