@@ -374,3 +374,32 @@ TEST_F(ScoreBoardControllerTest, TheTextBoxTakesItsBoxFromTheLayout)
     EXPECT_EQ(m_Frame.calls[0].x0, 600.0f + 50 - 5);
     EXPECT_EQ(m_Frame.calls[0].y0, 400.0f + 60 - 5);
 }
+
+// A font reference of none (or one past the list) draws with the first item
+// of "Fonts"; an effect of none draws no effect.
+TEST_F(ScoreBoardControllerTest, ReferencesOfNoneFallBackToTheFirstFontAndNoEffect)
+{
+    Start();
+    CFontLibrary& fonts = GetFontLibrary();
+    ASSERT_GT(fonts.GetCount(), 1u);
+    CFont* first = fonts.GetFont(0);
+    ASSERT_NE(first, nullptr);
+    CScoreBoardLayout layout;
+    for (const int32_t reference : {-1, 0, static_cast<int32_t>(fonts.GetCount())})
+    {
+        layout.m_NumbersFont = reference;
+        layout.m_LabelFont = reference;
+        layout.m_HighlightedNumbersFont = reference;
+        layout.m_LevelNameFont = reference;
+        layout.m_NumberChangedEffect = reference;
+        const CScoreBoardLook look = ResolveScoreBoardLook(layout);
+        EXPECT_EQ(look.numbers, first) << reference;
+        EXPECT_EQ(look.labels, first) << reference;
+        EXPECT_EQ(look.highlighted, first) << reference;
+        EXPECT_EQ(look.levelName, first) << reference;
+        EXPECT_EQ(look.effect, nullptr) << reference;
+    }
+    // A reference that names an item keeps it.
+    layout.m_NumbersFont = 1;
+    EXPECT_EQ(ResolveScoreBoardLook(layout).numbers, fonts.GetFont(1));
+}
