@@ -391,15 +391,21 @@ TEST_F(ScoreBoardControllerTest, ReferencesOfNoneFallBackToTheFirstFontAndNoEffe
         layout.m_LabelFont = reference;
         layout.m_HighlightedNumbersFont = reference;
         layout.m_LevelNameFont = reference;
-        layout.m_NumberChangedEffect = reference;
         const CScoreBoardLook look = ResolveScoreBoardLook(layout);
         EXPECT_EQ(look.numbers, first) << reference;
         EXPECT_EQ(look.labels, first) << reference;
         EXPECT_EQ(look.highlighted, first) << reference;
         EXPECT_EQ(look.levelName, first) << reference;
-        EXPECT_EQ(look.effect, nullptr) << reference;
+    }
+    // The effect's none is item 0 of its list; one past the list is none too.
+    for (const int32_t reference : {-1, 0, static_cast<int32_t>(GetSequenceList().GetCount())})
+    {
+        layout.m_NumberChangedEffect = reference;
+        EXPECT_EQ(ResolveScoreBoardLook(layout).effect, nullptr) << reference;
     }
     // A reference that names an item keeps it.
     layout.m_NumbersFont = 1;
+    layout.m_NumberChangedEffect = 1;
     EXPECT_EQ(ResolveScoreBoardLook(layout).numbers, fonts.GetFont(1));
+    EXPECT_EQ(ResolveScoreBoardLook(layout).effect, GetSequenceList().GetItemObject(1));
 }
