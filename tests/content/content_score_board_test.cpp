@@ -295,8 +295,7 @@ TEST_F(ScoreBoardControllerTest, TheBannerIsTheRoundsTextTwiceScrolledByPlayingS
 
     round->m_DisplayName.m_Shown = "";
     GetPlayfieldHooks().SetRoundBanner();
-    EXPECT_STREQ(controller.GetRoundBanner().GetText(),
-                 "Round 3: Round with no name   Round 3: Round with no name   ");
+    EXPECT_STREQ(controller.GetRoundBanner().GetText(), "Round 3: Round with no name   Round 3: Round with no name   ");
     EXPECT_EQ(controller.GetRoundBannerScroll(), -99);
 
     controller.GoToMainMenu();

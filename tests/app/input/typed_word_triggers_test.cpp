@@ -119,5 +119,5 @@ TEST_F(TypedWords, AWordAddedAgainFiresOnceWithItsNewCallback)
     triggers.Add("AB", FireSecond);
     triggers.Enable();
     Type("ab");
-    EXPECT_EQ(g_Fired, (std::vector<std::string>{ "second" }));
+    EXPECT_EQ(g_Fired, (std::vector<std::string>{"second"}));
 }

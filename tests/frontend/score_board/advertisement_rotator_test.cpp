@@ -206,7 +206,8 @@ TEST_F(AdvertisementRotatorTest, MidTurnSlatsSplitTheOldAndNewPictures)
     uint32_t wholeOldSlats = 0;
     for (const Half& half : halves)
     {
-        wholeOldSlats += (half.left == 96 || half.left == 120) && half.right == half.left + 24 && half.picture == before;
+        wholeOldSlats +=
+            (half.left == 96 || half.left == 120) && half.right == half.left + 24 && half.picture == before;
         if (half.left == 48)
         {
             sawSlat2 = true;
