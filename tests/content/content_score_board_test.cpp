@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -407,4 +408,48 @@ TEST_F(ScoreBoardControllerTest, ReferencesOfNoneFallBackToTheFirstFontAndNoEffe
     layout.m_NumberChangedEffect = 1;
     EXPECT_EQ(ResolveScoreBoardLook(layout).numbers, fonts.GetFont(1));
     EXPECT_EQ(ResolveScoreBoardLook(layout).effect, GetSequenceList().GetItemObject(1));
+}
+
+namespace {
+
+// The distinct pixel values of a rectangle of the frame.
+std::vector<uint32_t> ValuesIn(const CFrame& frame, const CRect& rect)
+{
+    std::vector<uint32_t> values;
+    for (int32_t y = rect.top; y < rect.bottom; y++)
+    {
+        for (int32_t x = rect.left; x < rect.right; x++)
+        {
+            const uint32_t value = frame.GetPixelValue(x, y);
+            if (std::find(values.begin(), values.end(), value) == values.end())
+                values.push_back(value);
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+// The generated panel leaves the advertisement box clear (the transparent
+// value 0, so the picture beneath shows) and lays one plain well under each
+// of the layout's default boxes: the figures, the banner and the text box.
+TEST_F(ScoreBoardControllerTest, ThePanelLeavesTheAdvertisementClearAndWellsUnderTheBoxes)
+{
+    Start();
+    CStandAloneFrameList& frames = GetFrameList();
+    const int32_t index = frames.Find("Score Board Frame", -1);
+    ASSERT_GE(index, 0);
+    const CFrame* panel = frames.GetItemObject(static_cast<uint32_t>(index));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetWidth(), 800);
+    ASSERT_EQ(panel->GetHeight(), 600);
+    EXPECT_EQ(ValuesIn(*panel, CRect{649, 16, 793, 162}), std::vector<uint32_t>{0u});
+    const std::vector<uint32_t> figures = ValuesIn(*panel, CRect{647, 184, 790, 372});
+    ASSERT_EQ(figures.size(), 1u);
+    EXPECT_NE(figures[0], 0u);
+    EXPECT_EQ(ValuesIn(*panel, CRect{661, 360, 780, 420}), figures);
+    EXPECT_EQ(ValuesIn(*panel, CRect{648, 418, 791, 584}), figures);
+    // The rim round the box is drawn.
+    EXPECT_NE(panel->GetPixelValue(700, 10), 0u);
+    EXPECT_NE(panel->GetPixelValue(700, 170), 0u);
 }
