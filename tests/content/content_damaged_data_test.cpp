@@ -199,6 +199,8 @@ TEST_F(ContentDamagedData, StartUpGoesOnWithoutTheDataItCanDoWithout)
          "\"UI Layout\" is missing or unreadable: the score board uses its built-in layout.\n"},
         {"Data/Resources/UI Layout.Object.txt", "CFont\r\n{\r\n}\r\n",
          "\"UI Layout\" is missing or unreadable: the score board uses its built-in layout.\n"},
+        {"Data/Resources/UI Layout.Object.txt", "CUILayout\r\n{\r\n\tScoreBoard Layout=CScoreBoardLay\xff\x01",
+         "\"UI Layout\" is missing or unreadable: the score board uses its built-in layout.\n"},
         {"Data/Resources/TheGame.modinfo", nullptr,
          "Module information \"TheGame\" is missing or unreadable; its version is not stamped.\n"},
         {"Data/Resources/Loading Feedback Display Options.Object.txt", nullptr, ""},

@@ -59,64 +59,15 @@
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/test_round_set.h"
 #include "tests/support/window_test_tree.h"
+#include "tests/content/started_controller_fixture.h"
 
 namespace {
 
-// The controller started as the program starts it, over the generated
-// program folder, on a fake 800 x 600 16-bit screen.
-class GameControllerContentTest : public ::testing::Test
+class GameControllerContentTest : public StartedControllerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pFolder = new ScopedTempFolder;
-        CopyGeneratedContent(s_pFolder->Path());
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_pFolder;
-        s_pFolder = nullptr;
-    }
-
-    void SetUp() override
-    {
-        m_PreviousFolder = getcwd(nullptr, 0);
-        ASSERT_EQ(chdir(s_pFolder->Path().c_str()), 0);
-        std::remove("Vantrell Pellucine.CFG");
-        SetDataFolder(".");
-        setenv("XDG_CONFIG_HOME", (s_pFolder->Path() + "config").c_str(), 1);
-        m_PreviousServices = SetGameServices(&m_Services);
-        m_Display.SetModes({{800, 600, 16}});
-    }
-
-    void TearDown() override
-    {
-        delete GetGameController();
-        GetListRegistry().DisposeAll();
-        GetScreenFrame()->ReleaseDirectDraw();
-        SetGameServices(m_PreviousServices);
-        EXPECT_EQ(chdir(m_PreviousFolder), 0);
-        std::free(m_PreviousFolder);
-    }
-
-    static CGameController& Start()
-    {
-        CGameController::Create();
-        return *GetGameController();
-    }
-
     static int32_t FindRound(const char* name) { return GetRoundLibrary().Find(name, -1); }
-
-    static ScopedTempFolder* s_pFolder;
-    char* m_PreviousFolder = nullptr;
-    CSilentServices m_Services;
-    CGameServices* m_PreviousServices = nullptr;
-    FakeDisplayDevice m_Display;
-    ScopedQuickSlideShows m_QuickSlideShows;
 };
-
-ScopedTempFolder* GameControllerContentTest::s_pFolder = nullptr;
 
 } // namespace
 
