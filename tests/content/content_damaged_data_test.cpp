@@ -145,6 +145,48 @@ TEST_F(ContentDamagedData, AnUnreadableZipUnderTheDataIsSkippedWithOneNotice)
     }
 }
 
+// An archive is passed over only where the loose data stands in for it:
+// when the item it would have given is nowhere else, the start ends with
+// the report of the missing item, and that report names the archive left
+// out. A readable archive in its place gives the item, and the game starts.
+TEST_F(ContentDamagedData, AnUnreadableZipTheDataNeedsEndsTheStartNamingIt)
+{
+    TestZipMember bigWhite;
+    bigWhite.name = "Big White.FONT.TXT";
+    bigWhite.data = ReadProgramFile("Data/Resources/Fonts/Big White.FONT.TXT");
+    const std::string skipped = "\"Resources/Fonts.zip\" is not a readable zip archive";
+    const struct
+    {
+        const char* removed;
+        std::string archive;
+        int exitCode;
+        const char* missing; // empty: the start goes on
+    } cases[] = {
+        {"Data/Resources/Fonts/Big White.FONT.TXT", "PK\x03\x04 cut short", 255, "\"Fonts/Big White\" which should be"},
+        {"Data/Resources/Fonts", "PK\x03\x04 cut short", 255, "no font in Fonts"},
+        {"Data/Resources/Fonts/Big White.FONT.TXT", BuildTestZip({bigWhite}), 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.removed) + (c.exitCode == 0 ? ", a readable archive" : ", a damaged archive"));
+        fs::remove_all(ProgramFolder());
+        fs::copy(s_Generated->Path() + "program", ProgramFolder(), fs::copy_options::recursive);
+        fs::remove_all(ProgramFile(c.removed));
+        WriteProgramFile("Data/Resources/Fonts.zip", c.archive);
+        EXPECT_EQ(Run("/exit"), c.exitCode) << m_Stderr;
+        if (c.exitCode == 0)
+        {
+            EXPECT_EQ(CountInStderr(skipped), 0u) << m_Stderr;
+            continue;
+        }
+        EXPECT_EQ(CountInStderr(c.missing), 1u) << m_Stderr;
+        // Once when it is left out, once in the report.
+        EXPECT_EQ(CountInStderr(skipped + "; it was skipped.\n"), 1u) << m_Stderr;
+        EXPECT_EQ(CountInStderr("These archives could not be read and were skipped:\n " + skipped + "."), 1u)
+            << m_Stderr;
+    }
+}
+
 // With nothing to start from, the report says why: the data archive that
 // could not be read, the data folder that cannot be listed; not merely that
 // a font is missing.
