@@ -102,6 +102,30 @@ TEST_F(ContentDamagedData, LoadingAnEditedItemKeepsWhatThePersonWrote)
         << ReadProgramFile(item);
 }
 
+// The round the main menu plays behind itself, edited by hand: a note, a
+// key the program does not know and a value it cannot read. Opening the
+// menu loads the round and brings its file up to date; what the person
+// wrote is still there byte for byte, in the copy beside it.
+TEST_F(ContentDamagedData, OpeningTheMenuKeepsWhatAPersonWroteInItsRoundFile)
+{
+    const std::string round = "Data/Resources/Main Menu Start.Vantrell";
+    std::string edited = ReadProgramFile(round);
+    const size_t author = edited.find("\tAuthor=\r\n");
+    ASSERT_NE(author, std::string::npos) << edited;
+    edited.insert(author + 10, "\tDesigner Wish=a wider gap\r\nremember to shift the bottom row\r\n");
+    const size_t breakers = edited.find("\tDisallow All Level Breakers=0\r\n");
+    ASSERT_NE(breakers, std::string::npos) << edited;
+    edited.replace(breakers, 31, "\tDisallow All Level Breakers=never\r\n");
+    WriteProgramFile(round, edited);
+    WriteProgramFile("menu.txt", "wait-until state 1\nwait 1\nquit\n");
+    ASSERT_EQ(Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=menu.txt"), 0) << m_Stderr;
+    // The file is written anew in the form the program saves; the copy
+    // keeps the person's bytes.
+    const std::string after = ReadProgramFile(round);
+    EXPECT_EQ(after.find("remember to shift the bottom row"), std::string::npos) << after;
+    EXPECT_EQ(ReadProgramFile(round + ".before-update"), edited);
+}
+
 // A garbled translation file is one report listing every bad line, not a
 // box for each; the start ends there, its music stopped first.
 TEST_F(ContentDamagedData, AGarbledTranslationFileIsOneReportListingEveryBadLine)

@@ -200,6 +200,40 @@ TEST_F(ContentLint, TheGeneratedFolderWithASoundSetPasses)
     EXPECT_NE(run.output.find("0 problem(s)"), std::string::npos) << run.output;
 }
 
+// A round a person edited by hand: a key the game does not know, a note
+// and a value it cannot read are each reported on a line of their own, and
+// reading the round to check it keeps the person's bytes (in the file, or
+// in the copy beside it when the file is brought up to date).
+TEST_F(ContentLint, AHandEditedRoundIsReportedLineByLineAndKeepsItsBytes)
+{
+    WriteFixture(FixtureRules{});
+    WriteClipAndCommercial();
+    const char* round = "Resources/Rounds/Main Menu Brick Patterns/Start.Vantrell";
+    std::string edited = m_Folder.ReadFile(std::string("Data/") + round);
+    const size_t author = edited.find("\tAuthor=\r\n");
+    ASSERT_NE(author, std::string::npos) << edited;
+    edited.insert(author + 10, "\tDesigner Wish=a wider gap\r\nremember to shift the bottom row\r\n");
+    const size_t breakers = edited.find("\tDisallow All Level Breakers=0\r\n");
+    ASSERT_NE(breakers, std::string::npos) << edited;
+    edited.replace(breakers, 31, "\tDisallow All Level Breakers=never\r\n");
+    m_Folder.WriteFile(std::string("Data/") + round, edited);
+    GetListRegistry().DisposeAll();
+
+    const LintRun run = RunLint(Data());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    for (const char* line :
+         {"Designer Wish=a wider gap", "remember to shift the bottom row", "Disallow All Level Breakers=never"})
+    {
+        EXPECT_NE(run.output.find(std::string(round) + ": Rounds/Main Menu Brick Patterns/Start: \"" + line +
+                                  "\" is lost when the item is read"),
+                  std::string::npos)
+            << line << "\n" << run.output;
+    }
+    EXPECT_NE(run.output.find("3 problem(s)"), std::string::npos) << run.output;
+    const std::string after = m_Folder.ReadFile(std::string("Data/") + round);
+    EXPECT_EQ(after == edited ? after : m_Folder.ReadFile(std::string("Data/") + round + ".before-update"), edited);
+}
+
 // A broken copy of the content: what is broken, how, and the report it
 // must give.
 struct BrokenCopy
