@@ -55,6 +55,11 @@ TEST_F(ContentUnreadableData, AnInstallTheUserCannotWriteRunsWithSettingsInTheUs
         settings << in.rdbuf();
         EXPECT_NE(settings.str().find("Screen Width=800\r\n"), std::string::npos) << settings.str();
         EXPECT_NE(settings.str().find("Screen Height=600\r\n"), std::string::npos) << settings.str();
+        // Written where loading ends: the whole start ran.
+        EXPECT_NE(settings.str().find("InstallPath=" + ProgramFolder().substr(0, ProgramFolder().size() - 1) + "\r\n"),
+                  std::string::npos)
+            << settings.str();
+        EXPECT_EQ(CountInStderr("not writable"), 0u) << m_Stderr;
     }
     ChangeTreePermissions(ProgramFolder(), fs::perms::owner_write, fs::perm_options::add);
 }
