@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/damaged_program_folder.h"
+#include "tests/content/hand_edited_round.h"
 #include "tests/support/test_zip_writer.h"
 
 namespace fs = std::filesystem;
@@ -109,20 +110,14 @@ TEST_F(ContentDamagedData, LoadingAnEditedItemKeepsWhatThePersonWrote)
 TEST_F(ContentDamagedData, OpeningTheMenuKeepsWhatAPersonWroteInItsRoundFile)
 {
     const std::string round = "Data/Resources/Main Menu Start.Vantrell";
-    std::string edited = ReadProgramFile(round);
-    const size_t author = edited.find("\tAuthor=\r\n");
-    ASSERT_NE(author, std::string::npos) << edited;
-    edited.insert(author + 10, "\tDesigner Wish=a wider gap\r\nremember to shift the bottom row\r\n");
-    const size_t breakers = edited.find("\tDisallow All Level Breakers=0\r\n");
-    ASSERT_NE(breakers, std::string::npos) << edited;
-    edited.replace(breakers, 31, "\tDisallow All Level Breakers=never\r\n");
+    const std::string edited = WithHandEdits(ReadProgramFile(round));
     WriteProgramFile(round, edited);
     WriteProgramFile("menu.txt", "wait-until state 1\nwait 1\nquit\n");
     ASSERT_EQ(Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=menu.txt"), 0) << m_Stderr;
     // The file is written anew in the form the program saves; the copy
     // keeps the person's bytes.
     const std::string after = ReadProgramFile(round);
-    EXPECT_EQ(after.find("remember to shift the bottom row"), std::string::npos) << after;
+    EXPECT_EQ(after.find(kHandEditedRoundLines[1]), std::string::npos) << after;
     EXPECT_EQ(ReadProgramFile(round + ".before-update"), edited);
 }
 

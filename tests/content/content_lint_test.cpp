@@ -21,6 +21,7 @@
 #include "game/bricks/kinds/brick_nearly_indestructible.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/styles/brick_style_sheet.h"
+#include "tests/content/hand_edited_round.h"
 #include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 
@@ -209,20 +210,13 @@ TEST_F(ContentLint, AHandEditedRoundIsReportedLineByLineAndKeepsItsBytes)
     WriteFixture(FixtureRules{});
     WriteClipAndCommercial();
     const char* round = "Resources/Rounds/Main Menu Brick Patterns/Start.Vantrell";
-    std::string edited = m_Folder.ReadFile(std::string("Data/") + round);
-    const size_t author = edited.find("\tAuthor=\r\n");
-    ASSERT_NE(author, std::string::npos) << edited;
-    edited.insert(author + 10, "\tDesigner Wish=a wider gap\r\nremember to shift the bottom row\r\n");
-    const size_t breakers = edited.find("\tDisallow All Level Breakers=0\r\n");
-    ASSERT_NE(breakers, std::string::npos) << edited;
-    edited.replace(breakers, 31, "\tDisallow All Level Breakers=never\r\n");
+    const std::string edited = WithHandEdits(m_Folder.ReadFile(std::string("Data/") + round));
     m_Folder.WriteFile(std::string("Data/") + round, edited);
     GetListRegistry().DisposeAll();
 
     const LintRun run = RunLint(Data());
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    for (const char* line :
-         {"Designer Wish=a wider gap", "remember to shift the bottom row", "Disallow All Level Breakers=never"})
+    for (const char* line : kHandEditedRoundLines)
     {
         EXPECT_NE(run.output.find(std::string(round) + ": Rounds/Main Menu Brick Patterns/Start: \"" + line +
                                   "\" is lost when the item is read"),
