@@ -208,7 +208,6 @@ TEST_F(ContentLint, TheGeneratedFolderWithASoundSetPasses)
 TEST_F(ContentLint, AHandEditedRoundIsReportedLineByLineAndKeepsItsBytes)
 {
     WriteFixture(FixtureRules{});
-    WriteClipAndCommercial();
     const char* round = "Resources/Rounds/Main Menu Brick Patterns/Start.Vantrell";
     const std::string edited = WithHandEdits(m_Folder.ReadFile(std::string("Data/") + round));
     m_Folder.WriteFile(std::string("Data/") + round, edited);
