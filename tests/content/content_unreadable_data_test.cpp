@@ -38,13 +38,15 @@ std::set<std::string> NamesIn(const std::string& root)
 }
 
 // An install for every user: nothing in the program folder may be written
-// by the player. Each start runs and keeps its settings in the player's
-// own folder; the install is left exactly as it was.
+// by the player. Each start runs and keeps its settings and its records in
+// the player's own folder, the records carried from one start to the next;
+// the install is left exactly as it was.
 TEST_F(ContentUnreadableData, AnInstallTheUserCannotWriteRunsWithSettingsInTheUsersFolder)
 {
     const fs::perms writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     ChangeTreePermissions(ProgramFolder(), writing, fs::perm_options::remove);
     const std::set<std::string> installed = NamesIn(ProgramFolder());
+    const char* const launchesLeft[] = {"2", "1"};
     for (int start = 0; start < 2; start++)
     {
         SCOPED_TRACE("start " + std::to_string(start + 1));
@@ -60,6 +62,13 @@ TEST_F(ContentUnreadableData, AnInstallTheUserCannotWriteRunsWithSettingsInTheUs
                   std::string::npos)
             << settings.str();
         EXPECT_EQ(CountInStderr("not writable"), 0u) << m_Stderr;
+        std::ifstream recordsIn(ConfigFile("Stats.dat"), std::ios::binary);
+        std::stringstream records;
+        records << recordsIn.rdbuf();
+        EXPECT_NE(records.str().find(std::string("\r\n\tProgram Launches Since Version Check=") + launchesLeft[start] +
+                                     "\r\n"),
+                  std::string::npos)
+            << records.str();
     }
     ChangeTreePermissions(ProgramFolder(), fs::perms::owner_write, fs::perm_options::add);
 }
