@@ -9,7 +9,9 @@
 #include "editor/browsers/image_browser_item.h"
 #include "editor/browsers/image_browser_window.h"
 #include "editor/browsers/split_bar.h"
+#include "engine/core/color/color.h"
 #include "engine/core/lists/list_folder_tree.h"
+#include "engine/core/lists/list_registry.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/core/settings/settings.h"
@@ -17,6 +19,7 @@
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
@@ -664,4 +667,34 @@ TEST_F(ImageBrowsers, StoredPopupTreeAndAutoLoadAreReadBackOnOpening)
     m_Tree.AdvanceClock(20000);
     m_Tree.UpdateTree();
     EXPECT_EQ(m_List.GetThumbnailsMade(), 0);
+}
+
+TEST_F(ImageBrowsers, TheGridIsTheImageBrowserWindowInItsOwnFifthColour)
+{
+    LoadEverything();
+    CImageBrowser* browser = Open();
+    CImageBrowserWindow* grid = browser->GetGrid();
+    EXPECT_STREQ(grid->GetText().GetText(), "Image Browser Window");
+    const CColor& fifth = grid->GetFifthColor();
+    EXPECT_EQ((std::vector<int32_t>{fifth.m_Red, fifth.m_Green, fifth.m_Blue}), (std::vector<int32_t>{101, 91, 85}));
+}
+
+// Another list chosen in the selector is browsed from its root, with the
+// new-item request of that list.
+TEST_F(ImageBrowsers, ChoosingAnotherListBrowsesItsFolders)
+{
+    LoadEverything();
+    CBrowserTestList names("Names", {"Zeta", "Deep/Eta"}, false);
+    for (uint32_t i = 0; i < names.GetCount(); ++i)
+        names.SetLoaded(i, true);
+    CImageBrowser* browser = Open();
+    ASSERT_NE(browser->GetListSelector(), nullptr);
+    ASSERT_NE(browser->GetGrid()->GetNewItemRequest(), nullptr);
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&names), false);
+    EXPECT_EQ(browser->GetGrid()->GetList(), &names);
+    EXPECT_EQ(browser->GetFolderTree(), names.GetFolderTree());
+    EXPECT_EQ(Cells(browser), "[Deep] Zeta");
+    EXPECT_EQ(browser->GetGrid()->GetNewItemRequest(), nullptr);
+    CDeferredDestroyScope scope;
+    browser->Destroy();
 }
