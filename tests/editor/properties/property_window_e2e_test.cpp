@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,6 +43,7 @@
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/editor_session.h"
+#include "tests/support/fake_clock_rerun.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/scoped_fatal_throw.h"
@@ -174,6 +176,94 @@ std::string Trimmed(std::string line)
     return start == std::string::npos ? std::string() : line.substr(start);
 }
 
+// Set in the program's second start: the folder holding what the first
+// left behind.
+constexpr const char* kRestartFolderVariable = "VP_PROPERTY_WINDOW_RESTART_FROM";
+
+// Every file the first start left, kept after its session ends.
+void KeepProgramFolder(const std::string& folder, const ScopedTempFolder& kept)
+{
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    {
+        if (entry.is_regular_file())
+            kept.CopyFileIn(entry.path().string(), fs::relative(entry.path(), folder).string());
+    }
+}
+
+// The second start's folder made the one the first left: each file that
+// differs from the freshly generated one, and each the first made.
+void StartOnTheFolderLeft(CGameSessionDriver& session, const std::string& left)
+{
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(left))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = fs::relative(entry.path(), left).string();
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        if (session.ReadFile(name) != bytes.str())
+            session.AddFile(name, bytes.str());
+    }
+}
+
+// The program started again on the folder the session left: the brick reads
+// and shows its new name and cleared flag, the style its score, and leaving
+// again writes the same bytes.
+void SecondStartShowsTheEdits(const std::string& left)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartOnTheFolderLeft(session, left);
+    StartAtMainMenu(session);
+    CBrickStyleSheet* blue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(blue->m_Score, 13);
+    OpenEditorWithF6(session);
+    CPoint overBrick{};
+    CBrickBase* brick = PickableBrick(overBrick);
+    ASSERT_NE(brick, nullptr);
+    EXPECT_STREQ(brick->GetName().GetText(), "Gate");
+    EXPECT_FALSE(brick->m_SpawnedByBrickLayer);
+    const std::string roundFile = FileOf(GetEditedRoundSaveObject());
+    const std::string blueFile = FileOf(blue);
+    const std::string roundRead = session.ReadFile("Data/" + roundFile);
+    const std::string blueRead = session.ReadFile("Data/" + blueFile);
+
+    DoubleClickAt(session, overBrick);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+    const CClassInfo* brickClass = brick->GetClassInfo();
+    auto* name = static_cast<StringPropertyEditor*>(FindOpenPropertyEditor(brick, brickClass->FindProperty("Name"), 0));
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name->GetEditBox()->GetText().GetText(), "Gate");
+    auto* spawned = static_cast<CheckBoxPropertyEditor<BoolProperty>*>(
+        FindOpenPropertyEditor(brick, brickClass->FindProperty("Spawned by Brick Layer"), 0));
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->GetCheckBox()->GetChecked(), 0);
+
+    GetEditorHooks().OpenObjectProperties(blue, blue);
+    RunPasses(session, 2);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), blue);
+    auto* score =
+        static_cast<IntPropertyEditor*>(FindOpenPropertyEditor(blue, blue->GetClassInfo()->FindProperty("Score"), 0));
+    ASSERT_NE(score, nullptr);
+    EXPECT_STREQ(score->GetSpinBox()->GetText().GetText(), "13");
+
+    Tap(session, kEscapeScan);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    Tap(session, kEscapeScan);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    RunPasses(session, 2);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(session.ReadFile("Data/" + roundFile), roundRead);
+    EXPECT_EQ(session.ReadFile("Data/" + blueFile), blueRead);
+}
+
 } // namespace
 
 // The editor's session through the real program: a brick's name and flag
@@ -182,6 +272,12 @@ std::string Trimmed(std::string line)
 // the files.
 TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
 {
+    // One program start per process: the second runs in a child.
+    if (const char* left = std::getenv(kRestartFolderVariable))
+    {
+        SecondStartShowsTheEdits(left);
+        return;
+    }
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     StartAtMainMenu(session);
@@ -282,11 +378,15 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     for (const std::string& line : NewLines(blueBefore, session.ReadFile("Data/" + blueFile)))
         blueChanges.push_back(Trimmed(line));
     EXPECT_EQ(blueChanges, std::vector<std::string>{"Score=13"});
+    const ScopedTempFolder left;
+    KeepProgramFolder(session.Folder(), left);
 
     // The window's tabs, labels and controls, and the Back button.
     const uint32_t shots[] = {2836331422u, 3625067126u, 3063935678u};
     for (int32_t i = 0; i < 3; i++)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i], "property_window_"), shots[i]) << i;
+
+    EXPECT_EQ(RunCurrentTestOnTheFakeClock(std::string(kRestartFolderVariable) + "='" + left.Path() + "'"), 0);
 }
 
 // Every class the program can create by name, made and defaulted as the
