@@ -42,6 +42,9 @@
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/autopilot_program_run.h"
+#include "tests/support/generated_content.h"
+#include "tests/support/saved_round_text.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/fake_clock_rerun.h"
 #include "tests/support/game_session_driver.h"
@@ -49,6 +52,7 @@
 #include "tests/support/scoped_fatal_throw.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/window_shot_crc.h"
+#include "tests/support/x_server_screen.h"
 
 namespace {
 
@@ -93,8 +97,8 @@ void DoubleClickAt(CGameSessionDriver& session, CPoint point)
 // main menu.
 void StartAtMainMenu(CGameSessionDriver& session)
 {
-    session.AddFile("property_window_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "property_window_session.txt"));
+    session.AddFile("editor_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
     for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
         ASSERT_TRUE(session.Pass());
     ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
@@ -201,11 +205,9 @@ void StartOnTheFolderLeft(CGameSessionDriver& session, const std::string& left)
         if (!entry.is_regular_file())
             continue;
         const std::string name = fs::relative(entry.path(), left).string();
-        std::ifstream file(entry.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        if (session.ReadFile(name) != bytes.str())
-            session.AddFile(name, bytes.str());
+        const std::string bytes = ReadBytes(entry.path().string());
+        if (session.ReadFile(name) != bytes)
+            session.AddFile(name, bytes);
     }
 }
 
@@ -387,6 +389,46 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i], "property_window_"), shots[i]) << i;
 
     EXPECT_EQ(RunCurrentTestOnTheFakeClock(std::string(kRestartFolderVariable) + "='" + left.Path() + "'"), 0);
+}
+
+// The same session as a script run by scripts/autopilot.sh on the shipped
+// program: the round and the style it saves are the generated ones but for
+// the brick's name and flag and the style's score, and each run takes the
+// same pictures of the brick's window, the style's with its Back button,
+// and the brick's again.
+TEST(PropertyWindowSession, TheScriptOnTheShippedProgramSavesOnlyTheEdits)
+{
+    const std::string script = "autopilot/property_window_session.txt";
+    const std::string roundFile = "Data/Resources/Rounds/Standard/Round 01.Vantrell";
+    const std::string blueFile = "Data/Resources/Brick Style Sheets/Common/Blue.BrickStyleSheet";
+    const std::string generated = GeneratedContentFolder();
+    std::string round = ReadBytes(generated + roundFile);
+    std::string blue = ReadBytes(generated + blueFile);
+    const size_t name = round.find("Name=Brick#107\r\n");
+    ASSERT_NE(name, std::string::npos);
+    round.replace(name, 14, "Name=Gate");
+    const std::string spawned = "Spawned by Brick Layer=1";
+    const size_t flag = round.find(spawned, name);
+    ASSERT_NE(flag, std::string::npos);
+    round.replace(flag, spawned.size(), "Spawned by Brick Layer=0");
+    ReplaceOnce(blue, "Score=10\r\n", "Score=13\r\n");
+
+    const uint32_t shots[] = {2140876102u, 2612913657u, 1988089537u};
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
+    {
+        SCOPED_TRACE(run);
+        ScopedTempFolder folder;
+        folder.CopyFixture(script);
+        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + script, folder.Path()), 0);
+        EXPECT_EQ(folder.ReadFile("autopilot.errors"), "") << "the program reported nothing";
+        EXPECT_EQ(folder.ReadFile("Round 01.Vantrell"), round);
+        EXPECT_EQ(folder.ReadFile("Blue.BrickStyleSheet"), blue);
+        for (int32_t i = 0; i < 3; i++)
+        {
+            const std::string shot = folder.ReadFile("Vantrell Screen Shot 0" + std::to_string(i) + ".TGA");
+            EXPECT_EQ(Crc32(shot.data(), shot.size()), shots[i]) << i;
+        }
+    }
 }
 
 // Every class the program can create by name, made and defaulted as the
