@@ -16,6 +16,7 @@
 #include "editor/properties/property_window_extra.h"
 #include "editor/properties/property_window_hooks.h"
 #include "editor/properties/property_window_page.h"
+#include "engine/core/files/crc32.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/object/class_info.h"
 #include "engine/object/editor_hooks.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/font_test_folder.h"
+#include "tests/support/frame_pixels.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/window_test_tree.h"
@@ -661,4 +663,95 @@ TEST_F(PropertyWindowTest, TheCloseBoxClosesAndSaves)
     EXPECT_EQ(GetOpenPropertyWindow(), nullptr);
     EXPECT_NE(m_Folder.ReadFile("thing.txt").find("Score=23"), std::string::npos);
     EXPECT_EQ(CPropertyHistory::Get().GetNewest()->m_Tab, 1);
+}
+
+// An insert from a scrolled page rebuilds the window with the new row and
+// leaves the reader on the same tab at the same scroll.
+TEST_F(PropertyWindowTest, AnInsertKeepsTheTabAndScroll)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    window->GetTabControl()->SelectPage(2);
+    CurrentPage(window)->SetScrollY(60);
+    const int32_t scroll = ScrollOf(CurrentPage(window));
+    ASSERT_GT(scroll, 0);
+    CJMenuItem* offered = nullptr;
+    for (CJWindow* item = InsertMenu(window)->GetFrontChild(); item != nullptr; item = item->GetNextSibling())
+        if (std::string(item->GetText().GetText()) == "Offered Extra")
+            offered = static_cast<CJMenuItem*>(item);
+    ASSERT_NE(offered, nullptr);
+    {
+        CDeferredDestroyScope scope;
+        offered->Activate();
+    }
+    CPropertyWindow* rebuilt = GetOpenPropertyWindow();
+    ASSERT_NE(rebuilt, nullptr);
+    ASSERT_NE(rebuilt, window);
+    EXPECT_NE(EditorNamed(rebuilt, "Offered Extra"), nullptr);
+    EXPECT_EQ(rebuilt->GetTabControl()->GetCurrentPage(), 2);
+    EXPECT_EQ(ScrollOf(CurrentPage(rebuilt)), scroll);
+}
+
+// The current editor's row is shaded across the page while the page holds
+// the focus, and the shade moves with it to the row pressed next.
+TEST_F(PropertyWindowTest, TheShadedRowFollowsTheFocus)
+{
+    constexpr uint32_t kGrey = (16u << 11) | (32u << 5) | 16u;
+    constexpr uint32_t kHalfGrey = (8u << 11) | (16u << 5) | 8u;
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    ASSERT_EQ(m_pTree->Frame().GetBytesPerPixel(), 2);
+    window->MoveTo(10, 10);
+    m_pTree->UpdateTree();
+    PropertyEditor* name = EditorNamed(window, "Name");
+    PropertyEditor* score = EditorNamed(window, "Score");
+    const CJWindow* page = CurrentPage(window);
+    // A point of each row left of its label, inside the shade.
+    auto rowPixel = [&](PropertyEditor* editor) {
+        const CRect& label = editor->GetLabelWindow()->GetScreenRect();
+        return ReadPixel(m_pTree->Frame(), page->GetScreenRect().left + 3, (label.top + label.bottom) / 2);
+    };
+    auto pressLabel = [&](PropertyEditor* editor) {
+        const CRect& label = editor->GetLabelWindow()->GetScreenRect();
+        m_pTree->Press(0, label.left + 2, (label.top + label.bottom) / 2);
+        m_pTree->Release(0, label.left + 2, (label.top + label.bottom) / 2);
+        // Away from the label, whose help would stand over the rows.
+        m_pTree->MoveMouse(700, 500);
+        m_pTree->UpdateTree();
+        // The bare tree draws no backgrounds: a grey one (5-6-5 bits) shows
+        // the shade.
+        for (int32_t y = 0; y < m_pTree->Root().GetHeight(); y++)
+            for (int32_t x = 0; x < m_pTree->Root().GetWidth(); x++)
+                WritePixel(m_pTree->Frame(), x, y, kGrey);
+        m_pTree->DrawTree();
+    };
+
+    // The page's left strip, down its whole height: the shade and the
+    // page's edge, none of the labels' and controls' drawing.
+    auto stripCrc = [&]() {
+        std::string pixels;
+        const CRect& rect = page->GetScreenRect();
+        for (int32_t y = rect.top; y < rect.bottom; y++)
+            for (int32_t x = rect.left; x < rect.left + 20; x++)
+            {
+                const uint32_t pixel = ReadPixel(m_pTree->Frame(), x, y);
+                pixels.append(reinterpret_cast<const char*>(&pixel), 2);
+            }
+        return Crc32(pixels.data(), pixels.size());
+    };
+
+    pressLabel(name);
+    ASSERT_EQ(window->GetCurrentEditor(), name);
+    const uint32_t nameShaded = rowPixel(name);
+    const uint32_t scorePlain = rowPixel(score);
+    EXPECT_EQ(scorePlain, kGrey);
+    // Black at half alpha halves each channel.
+    EXPECT_EQ(nameShaded, kHalfGrey);
+    EXPECT_EQ(stripCrc(), 566171619u);
+
+    pressLabel(score);
+    ASSERT_EQ(window->GetCurrentEditor(), score);
+    EXPECT_EQ(rowPixel(score), nameShaded);
+    EXPECT_EQ(rowPixel(name), scorePlain);
+    EXPECT_EQ(stripCrc(), 1744657671u);
 }
