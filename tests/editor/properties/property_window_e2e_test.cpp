@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -44,6 +45,7 @@
 #include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/autopilot_program_run.h"
 #include "tests/support/generated_content.h"
+#include "tests/support/killed_saves.h"
 #include "tests/support/saved_round_text.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/fake_clock_rerun.h"
@@ -429,6 +431,47 @@ TEST(PropertyWindowSession, TheScriptOnTheShippedProgramSavesOnlyTheEdits)
             EXPECT_EQ(Crc32(shot.data(), shot.size()), shots[i]) << i;
         }
     }
+}
+
+// The brick's window saves the round when it closes, through the durable
+// writer: a program killed during that save leaves the round's old or new
+// bytes, never a part.
+TEST(PropertyWindowSession, KilledDuringTheClosesSaveTheRoundHoldsOldOrNewBytes)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorWithF6(session);
+    CPoint overBrick{};
+    CBrickBase* brick = PickableBrick(overBrick);
+    ASSERT_NE(brick, nullptr);
+    CObject* round = GetEditedRoundSaveObject();
+    ASSERT_NE(round, nullptr);
+    const std::string roundFile = "Data/" + FileOf(round);
+    auto editAndClose = [&](bool spawned) {
+        CDeferredDestroyScope scope;
+        GetEditorHooks().OpenObjectProperties(brick, round);
+        brick->m_SpawnedByBrickLayer = spawned;
+        CloseOpenPropertyWindow();
+    };
+    std::string texts[2];
+    for (int32_t state = 0; state < 2; state++)
+    {
+        editAndClose(state == 1);
+        texts[state] = session.ReadFile(roundFile);
+    }
+    ASSERT_NE(texts[0], texts[1]);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<uint32_t> delay(0, 30000);
+    for (int32_t kill = 0; kill < 10; kill++)
+    {
+        ASSERT_TRUE(KillWhileSaving([&](uint32_t pass) { editAndClose(pass % 2 == 1); }, delay(random)));
+        const std::string held = session.ReadFile(roundFile);
+        EXPECT_TRUE(held == texts[0] || held == texts[1]) << "kill " << kill << ": " << held.size() << " bytes";
+    }
+    Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 // Every class the program can create by name, made and defaulted as the
