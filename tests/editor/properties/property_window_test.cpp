@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -580,12 +582,19 @@ TEST_F(PropertyWindowTest, AWindowClosedWhileHiddenDoesNotOpenTheNextHidden)
     CInspectedThing thing;
     CPropertyWindow* window = Open(&thing);
     window->MoveTo(33, 44);
+    window->SetTransparent(true);
     window->Show(false, false);
     Close();
+    std::ostringstream stored;
+    stored << std::ifstream(m_pTree->SettingsFile()).rdbuf();
+    const std::string settings = stored.str();
+    EXPECT_NE(settings.find("[Property Window]"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Show Window=0"), std::string::npos) << settings;
     window = Open(&thing);
     EXPECT_TRUE(window->IsVisible());
     EXPECT_EQ(window->GetRect().left, 33);
     EXPECT_EQ(window->GetRect().top, 44);
+    EXPECT_TRUE(window->IsTransparent());
 }
 
 TEST_F(PropertyWindowTest, ARefusedSaveSaysSoAndKeepsTheEdits)
