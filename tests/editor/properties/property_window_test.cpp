@@ -93,6 +93,41 @@ AttachDynamicProperty s_AttachOffered(s_pOffered, CInspectedThing::SGetClassInfo
 AttachDynamicProperty s_AttachGreyed(s_pGreyed, CInspectedThing::SGetClassInfo(), 1, nullptr);
 AttachDynamicProperty s_AttachNever(s_pNeverOffered, CInspectedThing::SGetClassInfo(), 2, nullptr);
 
+// A property and an object that count the windows opened on them.
+class NoticedIntProperty : public IntProperty
+{
+public:
+    NoticedIntProperty(const char* name, CPropertyMember<int32_t> member)
+        : IntProperty(name, member, EDITOR_EDITABLE, 0, nullptr, 0, 0)
+    {
+    }
+    void OnEditorOpened(CPropertyWindow*, void*) const override { s_Notices++; }
+    static int32_t s_Notices;
+};
+int32_t NoticedIntProperty::s_Notices = 0;
+
+} // namespace
+
+class CNoticedThing : public CObject
+{
+    VP_DECLARE_CLASS(CNoticedThing)
+public:
+    CNoticedThing() { ConstructProperties(SGetClassInfo()); }
+    ~CNoticedThing() override { DestroyProperties(SGetClassInfo()); }
+    void OnEditorOpened(CPropertyWindow*) override { m_Notices++; }
+
+    int32_t m_Value = 0;
+    int32_t m_Notices = 0;
+};
+
+VP_IMPLEMENT_CLASS(CNoticedThing, CObject, 1.0f)
+
+void CNoticedThing::RegisterProperties(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(new NoticedIntProperty("Value", VP_MEMBER(m_Value)));
+}
+
+namespace {
 // Where the test's objects are saved: set per object, asked through the
 // program's file-name hooks.
 std::map<const CObject*, std::string>& FileNames()
@@ -763,4 +798,26 @@ TEST_F(PropertyWindowTest, TheShadedRowFollowsTheFocus)
     EXPECT_EQ(rowPixel(score), nameShaded);
     EXPECT_EQ(rowPixel(name), scorePlain);
     EXPECT_EQ(stripCrc(), 1744657671u);
+}
+
+// The window's frame: margins and bevels of two fifths of the font's height
+// (in whole fifths), the "Edit" menu's two entries, and the object and each
+// of its properties told that a window opened on them.
+TEST_F(PropertyWindowTest, TheWindowIsBuiltWithItsMenuAndMarginsAndTellsTheObject)
+{
+    NoticedIntProperty::s_Notices = 0;
+    CNoticedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    const int32_t fontHeight = window->GetFont()->GetHeight();
+    ASSERT_GE(fontHeight, 5);
+    EXPECT_EQ(window->GetMargin(), fontHeight / 5 * 2);
+    EXPECT_EQ(window->GetBevelWidth(), fontHeight / 5 * 2);
+    CJMenuItem* edit = static_cast<CJMenuItem*>(window->GetMenuBar()->GetFrontChild());
+    EXPECT_STREQ(edit->GetText().GetText(), "Edit");
+    std::vector<std::string> items;
+    for (CJWindow* item = edit->GetStoredSubmenu()->GetFrontChild(); item != nullptr; item = item->GetNextSibling())
+        items.push_back(item->GetText().GetText());
+    EXPECT_EQ(items, (std::vector<std::string>{"Brows Asset Dependencies", "Insert Property   "}));
+    EXPECT_EQ(thing.m_Notices, 1);
+    EXPECT_EQ(NoticedIntProperty::s_Notices, 1);
 }
