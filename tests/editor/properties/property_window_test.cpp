@@ -821,3 +821,45 @@ TEST_F(PropertyWindowTest, TheWindowIsBuiltWithItsMenuAndMarginsAndTellsTheObjec
     EXPECT_EQ(thing.m_Notices, 1);
     EXPECT_EQ(NoticedIntProperty::s_Notices, 1);
 }
+
+// An editor that changed what the window shows asks for it again through
+// the hook: a new window on the same object and file, on the same tab and
+// scroll, without a new history entry.
+TEST_F(PropertyWindowTest, TheReopenHookRebuildsOnTheSameObjectTabAndScroll)
+{
+    CInspectedThing thing;
+    CInspectedThing context;
+    CPropertyWindow* window = nullptr;
+    {
+        CDeferredDestroyScope scope;
+        window = OpenPropertyWindow(&m_pTree->Root(), &thing, &context, false, true);
+    }
+    window->GetTabControl()->SelectPage(2);
+    CurrentPage(window)->SetScrollY(40);
+    const int32_t scroll = ScrollOf(CurrentPage(window));
+    ASSERT_GT(scroll, 0);
+    {
+        CDeferredDestroyScope scope;
+        GetEditorHooks().ReopenPropertyWindow(window);
+    }
+    CPropertyWindow* reopened = GetOpenPropertyWindow();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_NE(reopened, window);
+    EXPECT_EQ(reopened->GetObject(), &thing);
+    EXPECT_EQ(reopened->GetFileContext(), &context);
+    EXPECT_EQ(reopened->GetTabControl()->GetCurrentPage(), 2);
+    EXPECT_EQ(ScrollOf(CurrentPage(reopened)), scroll);
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 1);
+}
+
+// A row's label: the name and a colon, its help as the tooltip.
+TEST_F(PropertyWindowTest, ALabelNamesItsPropertyWithAColonAndItsHelp)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    const auto* label = static_cast<CJStaticText*>(EditorNamed(window, "Name")->GetLabelWindow());
+    EXPECT_STREQ(label->GetText().GetText(), "Name:");
+    EXPECT_STREQ(label->GetTooltipText().GetText(), "What the thing is called");
+    const auto* unhelped = static_cast<CJStaticText*>(EditorNamed(window, "Score")->GetLabelWindow());
+    EXPECT_STREQ(unhelped->GetTooltipText().GetText(), "");
+}
