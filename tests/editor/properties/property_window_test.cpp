@@ -863,3 +863,25 @@ TEST_F(PropertyWindowTest, ALabelNamesItsPropertyWithAColonAndItsHelp)
     const auto* unhelped = static_cast<CJStaticText*>(EditorNamed(window, "Score")->GetLabelWindow());
     EXPECT_STREQ(unhelped->GetTooltipText().GetText(), "");
 }
+
+// Each label of a page stands below the one before; a gap an editor asked
+// for moves the next label down once.
+TEST_F(PropertyWindowTest, LabelsStackBelowTheLastAndTakeAPendingGapOnce)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    CPropertyPageRecord& page = window->GetPage("Look");
+    const CJWindow* first = page.m_pFirstLabel;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetRect().top, page.m_pPage->GetTitleHeight() + page.m_pPage->GetMargin());
+    CJStaticText* plain = window->AddLabel("Plain", page, CString());
+    const int32_t step = plain->GetRect().top - first->GetRect().bottom;
+    EXPECT_GE(step, 0);
+    EXPECT_EQ(plain->GetRect().left, first->GetRect().left);
+    window->AddPendingLabelGap(7);
+    CJStaticText* gapped = window->AddLabel("Gapped", page, CString());
+    EXPECT_EQ(gapped->GetRect().top - plain->GetRect().bottom, step + 7);
+    CJStaticText* after = window->AddLabel("After", page, CString());
+    EXPECT_EQ(after->GetRect().top - gapped->GetRect().bottom, step);
+    EXPECT_EQ(page.m_pLastLabel, after);
+}
