@@ -568,3 +568,36 @@ TEST(PropertyWindowSession, BackNeverReachesABrickTheEditorDeleted)
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
+
+// The brick whose own window is open deleted by the editor: the window
+// closes with it, and the fourth mouse button (Back) reaches nothing of it.
+TEST(PropertyWindowSession, DeletingTheInspectedBrickLeavesNoWindowOnIt)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorWithF6(session);
+    CPoint overBrick{};
+    CBrickBase* brick = PickableBrick(overBrick);
+    ASSERT_NE(brick, nullptr);
+    DoubleClickAt(session, overBrick);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+    ASSERT_EQ(GetLevelEditor()->GetFirstSelected(), brick);
+
+    GetLevelEditor()->DeleteSelectedBricks();
+    RunPasses(session, 3);
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 0);
+    EXPECT_EQ(GetOpenPropertyWindow(), nullptr);
+    // The fourth button, as a mask, where the window stood: nothing opens.
+    InjectPointerMove(100, 100);
+    InjectButton(8, true, 1);
+    RunPasses(session, 1);
+    InjectButton(8, false, 1);
+    RunPasses(session, 1);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    Tap(session, kEscapeScan);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
