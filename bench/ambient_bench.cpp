@@ -11,11 +11,11 @@
 #include "game/playfield/ambient/constraint_system.h"
 #include "game/playfield/ambient/distance_constraint.h"
 #include "game/playfield/ambient/flocking_simulation.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ambient/point_mass_forces.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_ai.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 // The background life's share of a game step, and its two costly
 // simulations beside plain loops doing the same arithmetic: the flock's

@@ -7,12 +7,12 @@
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/maths/random_r250.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/records/stats.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/brick_data.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/brick_data.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 // The whole step of the balls as the playfield runs it: each ball's
 // behaviour (plug-ins, speed easing, walls), its move, the polygon pass

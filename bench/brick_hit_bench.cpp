@@ -11,13 +11,13 @@
 #include "engine/core/maths/random_r250.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/brick_data.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/playfield_fixtures.h"
-#include "tests/support/polygon_shapes.h"
+#include "tests/support/playfield/brick_data.h"
+#include "tests/support/playfield/brick_test_field.h"
+#include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/playfield/polygon_shapes.h"
 
 // A brick's answer to a hit as the game runs it, in a field of 400 bricks
 // (27 rows of 15, 5 left out, as closely packed as the play area holds):

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/layer/brick_layer_plotter.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/round/playfield.h"
-#include "tests/support/brick_data.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/playfield/brick_data.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 // The plotter laying a round of 150 bricks from start to the beginning of
 // play: every update looks at each brick of the list, and every placed

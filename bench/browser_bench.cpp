@@ -26,7 +26,7 @@
 #include "engine/object/object.h"
 #include "engine/object/reference_visitor.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "tests/support/test_name_list.h"
+#include "tests/support/files/test_name_list.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/game_session_driver.h"
 
 namespace {
 

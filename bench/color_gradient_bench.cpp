@@ -5,7 +5,7 @@
 
 #include "engine/graphics/formats/hsl.h"
 #include "engine/ui/color_picker/hue_gradient_control.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // The colour picker repaints its whole hue field each time the lightness
 // slider moves. Beside it, the floor: the same 32,768 colour conversions

@@ -19,7 +19,7 @@
 #include <string>
 #include <utility>
 
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "game/frontend/credits/credits_control.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "tests/content/played_content.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/headless_play_driver.h"
-#include "tests/support/manual_audio_output.h"
-#include "tests/support/playfield_fixtures.h"
+#include "tests/support/files/manual_audio_output.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/sessions/headless_play_driver.h"
 
 // What a demo costs beside live play, on the generated standard round 01
 // with 1, 8 or 32 balls: the frame as live play makes it (the ball follower

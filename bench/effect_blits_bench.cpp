@@ -23,10 +23,10 @@
 #include "engine/blit/types/blit_shadow.h"
 #include "engine/blit/types/blit_tiling.h"
 #include "engine/core/color/color.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
-#include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/run_length_frames.h"
+#include "tests/support/pictures/run_length_frames.h"
 
 namespace {
 

@@ -27,13 +27,13 @@
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/formats/color_quantizer.h"
 #include "engine/graphics/formats/color_table.h"
+#include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/images/jpeg_codec.h"
-#include "engine/graphics/formats/palettes.h"
-#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/images/tga_file_io.h"
-#include "tests/support/library_jpeg_decode.h"
+#include "tests/support/pictures/library_jpeg_decode.h"
 
 namespace {
 

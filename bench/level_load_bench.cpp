@@ -19,9 +19,9 @@
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/round/playfield.h"
-#include "tests/support/brick_data.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/playfield/brick_data.h"
 
 // Starting a round from its level file: a level of 150 bricks (every third
 // one scripted, a few placed beyond the play area for the repair to bring

@@ -12,7 +12,7 @@
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 // A particle burst as the playfield runs it: one burst of n particles, then
 // per step the effect list's update pass and its draw into an 800 x 600

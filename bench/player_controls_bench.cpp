@@ -11,7 +11,7 @@
 #include "engine/core/settings/settings.h"
 #include "game/frontend/controls/player_controls_defaults.h"
 #include "game/playfield/ship/player_controls.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 // The controls' share of an update step: the three player sets polled, as
 // the game does every step, beside reading the same six inputs (each set's

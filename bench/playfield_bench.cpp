@@ -12,13 +12,13 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/brick_data.h"
-#include "tests/support/playfield_fixtures.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/brick_data.h"
+#include "tests/support/playfield/playfield_fixtures.h"
 
 // One step of a busy round as the game runs it: the playfield's update
 // (every list, the behaviours, the collision passes, the round's tests)

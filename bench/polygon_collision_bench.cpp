@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/maths/maths_tables.h"
 #include "engine/core/geometry/polygon_collision.h"
-#include "tests/support/polygon_shapes.h"
+#include "engine/core/maths/maths_tables.h"
+#include "tests/support/playfield/polygon_shapes.h"
 
 // The cost of one polygon sweep, for sizing the playfield's collision pass:
 // every moving ball is swept against every brick it may touch, every step.

@@ -8,8 +8,8 @@
 #include "engine/object/class_registry.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "tests/support/brick_data.h"
-#include "tests/support/plain_point_editor.h"
+#include "tests/support/playfield/brick_data.h"
+#include "tests/support/ui/plain_point_editor.h"
 
 // One drag step of the polygon tool at the point limit: 299 selected points
 // of a closed 300-point polygon move by a pixel and the polygon is handed

@@ -16,7 +16,7 @@
 #include "game/frontend/score_board/score_board.h"
 #include "game/frontend/score_board/score_board_look.h"
 #include "game/frontend/score_board/ui_layout.h"
-#include "tests/support/score_board_text.h"
+#include "tests/support/ui/score_board_text.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_filter_chain.h"
-#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/object_stream.h"
 #include "engine/platform/system/tick_counter.h"
-#include "tests/support/sequence_fixtures.h"
+#include "tests/support/pictures/sequence_fixtures.h"
 
 namespace {
 

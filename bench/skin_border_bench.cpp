@@ -13,16 +13,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
-#include "engine/graphics/formats/pixel_formats.h"
-#include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/dialogs/dialog.h"
+#include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/skins/skin_border.h"
 #include "engine/ui/skins/skin_painter.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/skin_fixtures.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/ui/skin_fixtures.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

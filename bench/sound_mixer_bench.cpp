@@ -8,8 +8,8 @@
 
 #include "engine/platform/audio/audio_device.h"
 #include "engine/platform/audio/sound_buffer.h"
-#include "tests/support/manual_audio_output.h"
-#include "tests/support/sound_fixtures.h"
+#include "tests/support/files/manual_audio_output.h"
+#include "tests/support/files/sound_fixtures.h"
 
 // One device period of 1024 frames mixed from 1 to 64 voices: the counter
 // "voices_in_real_time" is how many such voices the mixer could keep up

@@ -4,14 +4,14 @@
 #include <random>
 #include <vector>
 
+#include "bench/support/bare_sweep.h"
 #include "engine/core/geometry/polygon_collision.h"
 #include "engine/core/maths/maths_tables.h"
 #include "game/playfield/ball/bounce_rule.h"
 #include "game/playfield/sprites/collision_contact.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "bench/support/bare_sweep.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 // One step of the playfield's ball physics: the update pass of the balls
 // and bricks and the polygon pass of the balls against the bricks, beside a

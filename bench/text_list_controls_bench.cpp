@@ -25,15 +25,15 @@
 #include <vector>
 
 #include "engine/app/clipboard.h"
-#include "engine/graphics/fonts/font.h"
 #include "engine/core/lists/list_folder_tree.h"
+#include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/tree/key_codes.h"
-#include "tests/support/sdl_input_events.h"
-#include "tests/support/test_name_list.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/test_name_list.h"
+#include "tests/support/sessions/sdl_input_events.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

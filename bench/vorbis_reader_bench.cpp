@@ -11,7 +11,7 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/files/stream.h"
-#include "tests/support/sound_fixtures.h"
+#include "tests/support/files/sound_fixtures.h"
 
 // Decoding a 60 s stereo track: the engine's reader over a file in memory
 // against vorbisfile reading a bare memory buffer. Bytes are PCM produced.

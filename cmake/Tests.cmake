@@ -86,7 +86,7 @@ foreach(source ${VP_TEST_SOURCES})
 endforeach()
 
 # Tests that need the game's data copy one generated program folder
-# (tests/support/generated_content.h), made once per run by the test
+# (tests/support/sessions/generated_content.h), made once per run by the test
 # content.generate (beside the generator, content/Content.cmake) and named
 # to them by VP_GENERATED_CONTENT: generating it takes over a minute under
 # the sanitizers. The content tests play whole rounds of the real data,

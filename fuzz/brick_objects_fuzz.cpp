@@ -29,13 +29,13 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/kinds/brick_path_polygon.h"
 #include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "game/playfield/round/playfield.h"
-#include "tests/support/brick_data.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/manual_audio_output.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/manual_audio_output.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/brick_data.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

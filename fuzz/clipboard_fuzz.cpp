@@ -21,7 +21,7 @@
 #include "fuzz/support/fuzz_input.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "tests/support/plain_point_editor.h"
+#include "tests/support/ui/plain_point_editor.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/platform/files/file_system.h"
 #include "fuzz/support/fuzz_library_item.h"
 #include "game/frontend/commercials/commercial.h"
-#include "tests/support/block_glyphs.h"
+#include "tests/support/pictures/block_glyphs.h"
 
 namespace {
 

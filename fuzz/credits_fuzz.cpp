@@ -20,8 +20,8 @@
 #include "engine/ui/tree/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
 #include "game/frontend/credits/credits_control.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

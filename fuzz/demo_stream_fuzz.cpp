@@ -22,20 +22,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/demo_recorder.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
 #include "fuzz/support/fuzz_input.h"
-#include "engine/app/demo_recorder.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
-#include "tests/object/properties/composite_kinds_object.h"
 #include "tests/object/every_kind_object.h"
-#include "tests/support/sprite_fixtures.h"
-#include "tests/support/stand_in_calls.h"
+#include "tests/object/properties/composite_kinds_object.h"
+#include "tests/support/playfield/sprite_fixtures.h"
+#include "tests/support/playfield/stand_in_calls.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/fonts/font_file_list.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/graphics/frames/frame.h"
 #include "fuzz/support/fuzz_input.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
 
 namespace {
 

@@ -12,23 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/sound/sound_list.h"
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/platform/files/file_system.h"
 #include "fuzz/support/fuzz_input.h"
 #include "fuzz/support/fuzz_object_text.h"
-#include "engine/app/sound/sound_list.h"
-#include "engine/graphics/sequences/sequence_list.h"
-#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_base.h"
+#include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
-#include "tests/support/sound_fixtures.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/files/sound_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

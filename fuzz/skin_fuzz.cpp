@@ -25,15 +25,15 @@
 #include "engine/object/object_files.h"
 #include "engine/object/text_lines.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/tree/deferred_destroy.h"
-#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/controls/panel.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/skins/skin_theme.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/skin_fixtures.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/ui/skin_fixtures.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "game/frontend/statistics/statistics_rows.h"
 #include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
-#include "tests/support/playfield_fixtures.h"
-#include "tests/support/sound_fixtures.h"
-#include "tests/support/sprite_fixtures.h"
-#include "tests/support/test_round_set.h"
+#include "tests/support/files/sound_fixtures.h"
+#include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
+#include "tests/support/playfield/test_round_set.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/column_header.h"
-#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
-#include "tests/support/browser_lists.h"
+#include "tests/support/ui/browser_lists.h"
 
 namespace {
 

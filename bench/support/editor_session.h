@@ -19,10 +19,10 @@
 #include "engine/ui/tree/window_toolkit.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/records/stats.h"
-#include "tests/support/silent_game_services.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/quick_slide_shows.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/pictures/quick_slide_shows.h"
+#include "tests/support/ui/silent_game_services.h"
 
 namespace bench_editor {
 

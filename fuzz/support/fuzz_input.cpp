@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/program/error_report.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
-#include "engine/platform/files/durable_save.h"
+#include "engine/core/program/error_report.h"
 #include "engine/platform/display/message_box.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "engine/platform/files/durable_save.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 [[noreturn]] static void ThrowFatalReportEnd()
 {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/app/clipboard.h"
-#include "tests/support/sdl_input_events.h"
+#include "tests/support/sessions/sdl_input_events.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/app/file_list.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/maths/random_r250.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 namespace {
 

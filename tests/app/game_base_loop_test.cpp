@@ -13,10 +13,10 @@
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/system/tick_counter.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/images/frame_cache_files.h"
-#include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/sdl_input_events.h"
-#include "tests/support/test_palettes.h"
-#include "tests/support/test_zip_writer.h"
+#include "engine/graphics/slides/frame_overlay.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/test_zip_writer.h"
+#include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/pictures/test_palettes.h"
+#include "tests/support/sessions/sdl_input_events.h"
 
 namespace fs = std::filesystem;
 

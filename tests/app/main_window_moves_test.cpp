@@ -9,8 +9,8 @@
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/fake_display_device.h"
 
 namespace {
 

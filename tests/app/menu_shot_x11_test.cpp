@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/generated_content.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/x_program_runs.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/generated_content.h"
+#include "tests/support/x_server/x_program_runs.h"
 
 namespace fs = std::filesystem;
 

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/generated_content.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/generated_content.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include "engine/app/program_entry.h"
 #include "engine/app/pump_system_events.h"
 #include "engine/platform/system/tick_counter.h"
-#include "tests/support/sdl_input_events.h"
+#include "tests/support/sessions/sdl_input_events.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/records/stats.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "tests/support/generated_content.h"
-#include "tests/support/playfield_fixtures.h"
+#include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/sessions/generated_content.h"
 
 namespace {
 

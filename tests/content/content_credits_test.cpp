@@ -6,7 +6,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/frontend/credits/credits_lines.h"
 #include "tests/content/generated_content_fixture.h"
-#include "tests/support/block_glyphs.h"
+#include "tests/support/pictures/block_glyphs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "tests/content/damaged_program_folder.h"
 #include "tests/content/hand_edited_round.h"
-#include "tests/support/test_zip_writer.h"
+#include "tests/support/files/test_zip_writer.h"
 
 namespace fs = std::filesystem;
 

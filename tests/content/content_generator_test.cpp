@@ -12,7 +12,7 @@
 #include "content/content_tree.h"
 #include "content/tree_hash.h"
 #include "engine/core/files/loose_files.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include "engine/object/object_files.h"
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_nearly_indestructible.h"
 #include "game/bricks/kinds/brick_normal.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "tests/content/hand_edited_round.h"
-#include "tests/support/generated_content.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/generated_content.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "game/playfield/ship/accessory_gun_ball_splitter.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/ball/ball_plug_in_laser.h"
 #include "game/playfield/ball/ball_plug_in_type1.h"
@@ -15,10 +15,10 @@
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/power_ups/power_up_bomb_ball.h"
 #include "game/playfield/power_ups/power_up_ship_kinds.h"
+#include "game/playfield/ship/accessory_gun_ball_splitter.h"
 #include "game/playfield/ship/ship_accessory.h"
-#include "game/bricks/styles/brick_style_sheet.h"
 #include "tests/content/generated_content_fixture.h"
-#include "tests/support/scoped_fatal_throw.h"
+#include "tests/support/ui/scoped_fatal_throw.h"
 
 namespace {
 

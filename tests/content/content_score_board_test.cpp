@@ -27,7 +27,7 @@
 #include "game/records/game_stats.h"
 #include "game/records/stats.h"
 #include "tests/content/started_controller_fixture.h"
-#include "tests/support/score_board_text.h"
+#include "tests/support/ui/score_board_text.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "content/audio/synth.h"
 #include "engine/app/sound/sound_reader.h"
 #include "engine/core/settings/paths.h"
-#include "tests/support/generated_content.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/generated_content.h"
 
 namespace {
 

@@ -12,18 +12,18 @@
 #include "game/bricks/actions/action.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
-#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_normal.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/plug_ins/brick_plug_in.h"
 #include "game/bricks/plug_ins/brick_plug_in_change_self.h"
-#include "game/bricks/spawning_kinds/brick_powerup.h"
-#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/spawning_kinds/brick_powerup.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/power_ups/power_up_base.h"
 #include "tests/content/generated_content_fixture.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/settings/paths.h"
-#include "tests/support/generated_content.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/generated_content.h"
 
 // The generated program folder with a copy of the built program in it,
 // made once per suite; each test damages a fresh copy of it and starts the

@@ -12,8 +12,8 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/tutorial.h"
-#include "tests/support/generated_content.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/generated_content.h"
 
 // The generated content in a temporary folder, with the lists that balls,
 // ships and power-ups name armed over it as the game's libraries list them.

@@ -13,11 +13,11 @@
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "game/frontend/controller/game_controller.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/generated_content.h"
-#include "tests/support/quick_slide_shows.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/silent_game_services.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/pictures/quick_slide_shows.h"
+#include "tests/support/sessions/generated_content.h"
+#include "tests/support/ui/silent_game_services.h"
 
 // The controller started as the program starts it, over the generated
 // program folder, on a fake 800 x 600 16-bit screen. The folder is copied

@@ -9,10 +9,10 @@
 #include "engine/core/files/crc32.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/tga_file_io.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/generated_content.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/x_program_runs.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/sessions/generated_content.h"
+#include "tests/support/x_server/x_program_runs.h"
 
 namespace fs = std::filesystem;
 

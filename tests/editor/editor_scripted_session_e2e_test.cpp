@@ -15,11 +15,11 @@
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "tests/support/autopilot_program_run.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/sessions/autopilot_program_run.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
 
 // The editor's palette and menu bar worked by a script through the real
 // program, in-process as scripts/autopilot.sh runs it and then by that

@@ -15,9 +15,9 @@
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/key_codes.h"
-#include "tests/support/plain_point_editor.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/ui/plain_point_editor.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

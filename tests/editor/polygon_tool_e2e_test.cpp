@@ -30,13 +30,13 @@
 #include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/editor_session.h"
-#include "tests/support/file_save_counter.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/plain_point_editor.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/file_save_counter.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/plain_point_editor.h"
 
 namespace {
 

@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/sequences/sequence.h"
-#include "engine/graphics/sequences/sequence_list.h"
-#include "engine/core/memory/dynamic_array.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/lists/virtual_array.h"
+#include "engine/core/memory/dynamic_array.h"
 #include "engine/graphics/fonts/font_file_list.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/class_info.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/dynamic_property_table.h"
-#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/object.h"
-#include "engine/object/reference_visitor.h"
+#include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/scalars/string_property.h"
-#include "tests/support/archive_test_folder.h"
+#include "engine/object/reference_visitor.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "tests/support/brick_data.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/playfield/brick_data.h"
 
 namespace
 {

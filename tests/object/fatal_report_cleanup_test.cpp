@@ -5,8 +5,8 @@
 
 #include "engine/core/program/error_report.h"
 #include "tests/object/properties/composite_kinds_object.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/ui/message_box_capture.h"
 
 // The fuzz targets end an input at its fatal report by throwing from the
 // fatal-exit hook, so everything a reader built before the report is freed

@@ -6,8 +6,8 @@
 
 #include "engine/object/object_files.h"
 #include "tests/object/properties/composite_kinds_object.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace
 {

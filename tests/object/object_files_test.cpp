@@ -14,16 +14,16 @@
 
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/loose_files.h"
-#include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/lists/virtual_array.h"
+#include "engine/core/settings/paths.h"
 #include "engine/object/object_files.h"
 #include "engine/object/object_read_hook.h"
 #include "engine/object/object_stream.h"
-#include "tests/object/every_kind_object.h"
 #include "engine/platform/files/durable_save.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/object/every_kind_object.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 // A round set of the user's: saved compressed, and always rewritten.
 class CTestCompressedSet : public CObject

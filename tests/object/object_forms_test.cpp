@@ -12,8 +12,8 @@
 #include "engine/object/object_files.h"
 #include "engine/object/object_stream.h"
 #include "tests/object/every_kind_object.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace
 {

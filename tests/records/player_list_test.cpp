@@ -6,9 +6,9 @@
 #include "engine/core/localization/localization_table.h"
 #include "game/records/difficulty_names.h"
 #include "game/records/stats.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/registered_texts_keeper.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/registered_texts_keeper.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/ui/message_box_capture.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/records/stats.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/registered_name_list.h"
-#include "tests/support/scoped_fatal_throw.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/files/registered_name_list.h"
+#include "tests/support/playfield/sprite_fixtures.h"
+#include "tests/support/ui/scoped_fatal_throw.h"
 
 namespace {
 

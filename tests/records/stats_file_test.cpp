@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "engine/core/files/stream.h"
-#include "engine/object/object_files.h"
 #include "engine/graphics/sequences/sequence_list.h"
+#include "engine/object/object_files.h"
 #include "game/records/stats.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/registered_name_list.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/files/registered_name_list.h"
+#include "tests/support/playfield/sprite_fixtures.h"
+#include "tests/support/ui/message_box_capture.h"
 
 namespace {
 

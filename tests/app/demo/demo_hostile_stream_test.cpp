@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/object/recorded_calls/message_stream.h"
-#include "tests/support/demo_stream_bytes.h"
-#include "tests/support/stand_in_calls.h"
+#include "tests/support/files/demo_stream_bytes.h"
+#include "tests/support/playfield/stand_in_calls.h"
 
 // Damaged demo streams, each replayed in a child of its own: the stream is
 // used up, or the program ends through the stream's fatal report with exit

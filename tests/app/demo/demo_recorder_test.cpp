@@ -11,11 +11,11 @@
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/platform/files/durable_save.h"
-#include "tests/support/demo_stream_bytes.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/stand_in_calls.h"
+#include "tests/support/files/demo_stream_bytes.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/playfield/stand_in_calls.h"
+#include "tests/support/ui/message_box_capture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/recorded_calls/stream_call.h"
 #include "engine/app/demo_recorder.h"
-#include "tests/support/stream_bits.h"
+#include "engine/object/recorded_calls/stream_call.h"
+#include "tests/support/files/stream_bits.h"
 
 typedef std::vector<uint8_t> Bytes;
 

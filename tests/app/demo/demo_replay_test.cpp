@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/app/demo_recorder.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/stand_in_calls.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/playfield/stand_in_calls.h"
 
 typedef std::vector<std::vector<std::string>> FrameLog;
 

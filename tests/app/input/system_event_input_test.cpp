@@ -5,7 +5,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/pump_system_events.h"
-#include "tests/support/sdl_input_events.h"
+#include "tests/support/sessions/sdl_input_events.h"
 
 // Events go through SDL's own queue and the pump into the process-wide
 // keyboard and mouse, as they do in the running game.

@@ -4,7 +4,7 @@
 
 #include "engine/app/input/joystick.h"
 #include "engine/platform/input/joystick_devices.h"
-#include "tests/support/sdl_input_events.h"
+#include "tests/support/sessions/sdl_input_events.h"
 
 // A joystick SDL simulates, read through the system's own devices.
 TEST(VirtualJoystick, PushedFullyRightItReadsStickRightAndOne)

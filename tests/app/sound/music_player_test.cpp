@@ -10,10 +10,10 @@
 #include "engine/platform/audio/audio_device.h"
 #include "engine/platform/audio/sound_buffer.h"
 #include "engine/platform/system/periodic_timers.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/manual_audio_output.h"
-#include "tests/support/music_test_folder.h"
-#include "tests/support/sound_fixtures.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/manual_audio_output.h"
+#include "tests/support/files/music_test_folder.h"
+#include "tests/support/files/sound_fixtures.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "engine/app/sound/sound_manager.h"
 #include "engine/core/archives/mount_archives.h"
 #include "engine/core/lists/list_registry.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/manual_audio_output.h"
-#include "tests/support/sound_fixtures.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/manual_audio_output.h"
+#include "tests/support/files/sound_fixtures.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/app/sound/vorbis_reader.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/stream.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/sound_fixtures.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/files/sound_fixtures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/app/sound/sound_manager.h"
 #include "engine/app/sound/sound_settings.h"
 #include "engine/core/settings/settings.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace {
 

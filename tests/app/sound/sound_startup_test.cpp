@@ -7,9 +7,9 @@
 #include "engine/app/sound/sound_manager.h"
 #include "engine/app/sound/sound_startup.h"
 #include "engine/core/settings/settings.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/manual_audio_output.h"
-#include "tests/support/sound_fixtures.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/manual_audio_output.h"
+#include "tests/support/files/sound_fixtures.h"
 
 namespace {
 

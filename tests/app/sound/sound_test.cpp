@@ -6,9 +6,9 @@
 #include "engine/app/sound/direct_sound_manager.h"
 #include "engine/platform/audio/audio_device.h"
 #include "engine/platform/audio/sound_buffer.h"
-#include "tests/support/manual_audio_output.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/sound_fixtures.h"
+#include "tests/support/files/manual_audio_output.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/files/sound_fixtures.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/recording_frame.h"
+#include "engine/graphics/frames/frame.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/recording_frame.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <random>
 #include <vector>
 
-#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/routines/run_length_validator.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/types/screen_blit_types.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/run_length_frames.h"
+#include "engine/graphics/frames/frame.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/run_length_frames.h"
 
 namespace {
 

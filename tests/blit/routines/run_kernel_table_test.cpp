@@ -8,7 +8,7 @@
 #include "engine/blit/routines/run_kernel_table.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/fnv1a.h"
+#include "tests/support/pictures/fnv1a.h"
 
 namespace {
 

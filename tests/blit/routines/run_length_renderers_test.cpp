@@ -3,16 +3,16 @@
 #include <random>
 #include <vector>
 
-#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/normal_run_length_routines.h"
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/routines/run_length_renderers.h"
 #include "engine/blit/routines/run_length_validator.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/fnv1a.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/run_length_frames.h"
+#include "tests/support/pictures/fnv1a.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/run_length_frames.h"
 
 namespace {
 

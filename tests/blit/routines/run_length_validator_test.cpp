@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/blit/routines/run_length_validator.h"
-#include "tests/support/run_length_frames.h"
+#include "tests/support/pictures/run_length_frames.h"
 
 namespace {
 

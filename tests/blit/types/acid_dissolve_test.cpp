@@ -4,14 +4,14 @@
 
 #include "engine/blit/routines/acid_dissolve_composite.h"
 #include "engine/blit/types/blit_acid_dissolve.h"
-#include "engine/graphics/frames/mapped_proxy_frames.h"
-#include "engine/graphics/sequences/sequence.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/run_length_frames.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/run_length_frames.h"
 
 namespace {
 

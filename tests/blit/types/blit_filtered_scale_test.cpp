@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/blit/types/blit_filtered_scale.h"
 #include "engine/blit/routines/scale_resampler.h"
-#include "engine/graphics/frames/frame.h"
-#include "engine/graphics/formats/pixel_formats.h"
+#include "engine/blit/types/blit_filtered_scale.h"
 #include "engine/graphics/formats/palettes.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/test_palettes.h"
+#include "engine/graphics/formats/pixel_formats.h"
+#include "engine/graphics/frames/frame.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/test_palettes.h"
 
 namespace {
 

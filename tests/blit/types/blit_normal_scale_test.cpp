@@ -2,12 +2,12 @@
 
 #include "engine/blit/types/blit_normal_scale.h"
 #include "engine/blit/types/blit_type_registry.h"
-#include "engine/graphics/frames/frame.h"
-#include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/run_length_frames.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/run_length_frames.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/opacity_row.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
+#include "engine/graphics/frames/frame.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

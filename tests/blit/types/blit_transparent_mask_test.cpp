@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/types/blit_transparent_mask.h"
-#include "engine/blit/routines/opacity_row.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/run_length_frames.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/run_length_frames.h"
 
 namespace {
 

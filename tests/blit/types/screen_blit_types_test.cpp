@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/opacity_row.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/types/screen_blit_types.h"
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
+#include "engine/graphics/frames/frame.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "engine/blit/types/blit_shadow.h"
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/run_length_frames.h"
+#include "engine/graphics/frames/frame.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/run_length_frames.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/bricks/actions/action_multiple_actions.h"
 #include "game/bricks/actions/action_play_sound.h"
 #include "game/bricks/actions/action_sequence.h"
-#include "tests/support/playfield_fixtures.h"
+#include "tests/support/playfield/playfield_fixtures.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/ambient/fish_ai.h"
 #include "game/playfield/sprites/sprite_ai_background.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/object_forms.h"
 
 namespace {
 

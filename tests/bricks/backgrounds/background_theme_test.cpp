@@ -9,7 +9,7 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/playfield/ambient/fish_ai.h"
 #include "game/playfield/ambient/plankton_ai.h"
-#include "tests/support/playfield_fixtures.h"
+#include "tests/support/playfield/playfield_fixtures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/files/crc32.h"
 #include "game/bricks/base/named_object_table.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "game/bricks/base/brick_editor_drawing.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/kinds/brick_path_polygon.h"
+#include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/plug_ins/brick_plug_in_blend_positions.h"
 #include "game/bricks/plug_ins/brick_plug_in_move_along_path.h"
 #include "game/bricks/plug_ins/brick_plug_in_move_between_points.h"
@@ -15,8 +15,8 @@
 #include "game/bricks/plug_ins/brick_plug_in_sequence.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
 #include "game/bricks/scripts/script_position.h"
-#include "tests/support/brick_script_field.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/brick_script_field.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

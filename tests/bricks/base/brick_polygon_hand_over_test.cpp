@@ -5,7 +5,7 @@
 #include "game/bricks/kinds/brick_path_polygon.h"
 #include "game/bricks/plug_ins/brick_plug_in_move_along_path.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "tests/support/brick_script_field.h"
+#include "tests/support/playfield/brick_script_field.h"
 
 namespace {
 

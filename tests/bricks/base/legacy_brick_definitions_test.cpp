@@ -6,12 +6,12 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "game/bricks/base/brick_info.h"
-#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/base/brick_type_table.h"
 #include "game/bricks/base/floating_brick.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "engine/object/class_registry.h"
 #include "game/bricks/base/brick_info.h"
-#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/base/brick_type_table.h"
-#include "tests/support/brick_test_field.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

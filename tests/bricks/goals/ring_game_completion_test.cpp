@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/slides/slide_show_input.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/slides/slide_show_input.h"
 #include "game/bricks/goals/brick_coin.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "game/records/stats.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/completion_screen.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/playfield/brick_test_field.h"
+#include "tests/support/playfield/sprite_fixtures.h"
+#include "tests/support/sessions/completion_screen.h"
 
 namespace {
 

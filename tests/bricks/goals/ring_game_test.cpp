@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "game/bricks/goals/brick_coin.h"
+#include "game/playfield/power_ups/print_power_up_text_ai.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "game/playfield/sprites/first_behaviour.h"
-#include "game/playfield/power_ups/print_power_up_text_ai.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "game/records/stats.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

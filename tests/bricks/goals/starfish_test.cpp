@@ -12,12 +12,12 @@
 #include "game/bricks/goals/brick_starfish_goal.h"
 #include "game/bricks/goals/starfish_attach.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_part.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

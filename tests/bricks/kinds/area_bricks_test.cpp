@@ -15,8 +15,8 @@
 #include "game/bricks/plug_ins/brick_plug_in_change_self.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "tests/support/brick_script_field.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/brick_script_field.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "game/bricks/kinds/brick_speed_change.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "game/bricks/actions/action_play_sound.h"
 #include "game/bricks/kinds/brick_magnetic.h"
 #include "game/bricks/kinds/brick_on_off.h"
-#include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 #include "game/bricks/kinds/brick_switch.h"
+#include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

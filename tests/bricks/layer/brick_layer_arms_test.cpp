@@ -7,8 +7,8 @@
 #include "game/bricks/layer/brick_layer_arm.h"
 #include "game/bricks/layer/brick_layer_arms.h"
 #include "game/bricks/layer/brick_layer_plotter.h"
-#include "tests/support/brick_layer_field.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/brick_layer_field.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "game/bricks/layer/brick_layer_plotter.h"
-#include "tests/support/brick_layer_field.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/brick_layer_field.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/kinds/brick_optional.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
-#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/power_ups/power_up_base.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -7,20 +7,20 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/files/file.h"
-#include "engine/core/files/memory_stream.h"
 #include "engine/core/files/loose_files.h"
+#include "engine/core/files/memory_stream.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
-#include "engine/graphics/images/jpeg_codec.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/images/jpeg_codec.h"
 #include "engine/object/libraries/library_catalogue.h"
-#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/kinds/brick_normal.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/round_set_separate_files.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/playfield_fixtures.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

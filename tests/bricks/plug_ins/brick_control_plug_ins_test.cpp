@@ -12,7 +12,7 @@
 #include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
 #include "game/playfield/sprites/first_behaviour.h"
-#include "tests/support/brick_script_field.h"
+#include "tests/support/playfield/brick_script_field.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "game/bricks/base/brick_messages.h"
 #include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/bricks/kinds/brick_nudge.h"
 #include "game/bricks/kinds/brick_rail.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "game/bricks/round_sets/round_set_rows.h"
 #include "game/bricks/round_sets/round_set_user_made.h"
 #include "game/records/stats.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/standard_round_set.h"
-#include "tests/support/test_round_set.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/playfield/standard_round_set.h"
+#include "tests/support/playfield/test_round_set.h"
 
 namespace {
 

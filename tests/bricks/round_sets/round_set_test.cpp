@@ -13,8 +13,8 @@
 #include "game/bricks/round_sets/round_set_separate_files.h"
 #include "game/bricks/round_sets/round_set_user_made.h"
 #include "game/records/stats.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/killed_saves.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/killed_saves.h"
 
 namespace {
 

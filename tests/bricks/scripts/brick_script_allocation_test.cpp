@@ -7,8 +7,8 @@
 #include "engine/core/memory/memory_pools.h"
 #include "game/bricks/actions/action_multiple_actions.h"
 #include "game/bricks/actions/action_play_sound.h"
-#include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/kinds/brick_path_polygon.h"
+#include "game/bricks/plug_ins/brick_movement_support.h"
 #include "game/bricks/plug_ins/brick_plug_in_blend_positions.h"
 #include "game/bricks/plug_ins/brick_plug_in_move_along_path.h"
 #include "game/bricks/plug_ins/brick_plug_in_move_between_points.h"
@@ -17,7 +17,7 @@
 #include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
 #include "game/bricks/scripts/script_position.h"
-#include "tests/support/brick_script_field.h"
+#include "tests/support/playfield/brick_script_field.h"
 
 // Every allocation through operator new in this program is counted while
 // the test looks.

@@ -14,7 +14,7 @@
 #include "game/bricks/plug_ins/brick_plug_in_triggers.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
 #include "game/bricks/scripts/script_position.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
 
 namespace {
 

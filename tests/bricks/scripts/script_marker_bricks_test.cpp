@@ -6,8 +6,8 @@
 #include "game/bricks/kinds/brick_path_polygon.h"
 #include "game/bricks/kinds/brick_position_marker.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

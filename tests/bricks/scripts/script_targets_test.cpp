@@ -2,7 +2,7 @@
 
 #include "game/bricks/scripts/script_position.h"
 #include "game/bricks/scripts/script_reference_to_target.h"
-#include "tests/support/brick_script_field.h"
+#include "tests/support/playfield/brick_script_field.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include "engine/object/editor_hooks.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
 #include "game/bricks/scripts/script_reference_to_target.h"
 #include "game/bricks/scripts/target_name_field.h"
 #include "game/bricks/scripts/target_name_picker.h"
-#include "tests/support/brick_script_field.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/playfield/brick_script_field.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 // The inspector as the field sees it: its page, which hands the controls'

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/object/object_files.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/spawning_kinds/brick_factory.h"
 #include "game/bricks/spawning_kinds/brick_factory_shutdown.h"
-#include "game/bricks/kinds/brick_normal.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

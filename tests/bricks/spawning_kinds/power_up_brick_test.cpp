@@ -10,16 +10,16 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/platform/system/tick_counter.h"
-#include "game/bricks/spawning_kinds/brick_powerup.h"
 #include "game/bricks/base/floating_brick.h"
-#include "game/playfield/sprites/game_sprite.h"
-#include "game/playfield/round/playfield.h"
+#include "game/bricks/spawning_kinds/brick_powerup.h"
 #include "game/playfield/power_ups/power_up_base.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/test_round_set.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/brick_test_field.h"
+#include "tests/support/playfield/test_round_set.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/bricks/spawning_kinds/brick_split_n_child.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

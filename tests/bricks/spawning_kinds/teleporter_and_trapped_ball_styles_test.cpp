@@ -9,8 +9,8 @@
 #include "engine/object/class_registry.h"
 #include "game/bricks/spawning_kinds/brick_teleporter.h"
 #include "game/bricks/spawning_kinds/brick_trapped_ball.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "game/playfield/sprites/sprite_part.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
-#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/base/brick_preview.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_part.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include "engine/app/sound/sound_list.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/properties/compound/object_array_property.h"
+#include "game/bricks/base/brick_info.h"
+#include "game/bricks/base/brick_type_table.h"
 #include "game/bricks/kinds/brick_ball_deflector.h"
 #include "game/bricks/kinds/brick_concussion.h"
-#include "game/bricks/base/brick_info.h"
 #include "game/bricks/kinds/brick_n_hit_side.h"
 #include "game/bricks/kinds/brick_nearly_indestructible.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/kinds/brick_nudge.h"
 #include "game/bricks/kinds/brick_on_off.h"
-#include "game/bricks/spawning_kinds/brick_powerup.h"
 #include "game/bricks/kinds/brick_shredder.h"
+#include "game/bricks/spawning_kinds/brick_powerup.h"
 #include "game/bricks/spawning_kinds/brick_trapped_ball.h"
-#include "game/bricks/base/brick_type_table.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

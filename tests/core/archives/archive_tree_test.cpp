@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/core/archives/archive_tree.h"
+#include "engine/core/archives/zip_archive.h"
+#include "engine/core/files/file.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/files/loose_files.h"
-#include "engine/core/files/file.h"
 #include "engine/core/files/stream.h"
-#include "engine/core/archives/zip_archive.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 // A tree of its own per test; archive files lie in the data folder.
 class ArchiveTreeTest : public ArchiveTestFolder

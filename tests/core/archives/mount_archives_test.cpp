@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "engine/core/archives/archive_tree.h"
+#include "engine/core/archives/mount_archives.h"
+#include "engine/core/archives/skipped_archives.h"
+#include "engine/core/archives/zip_archive.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/enumerate_files.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
-#include "engine/core/archives/mount_archives.h"
-#include "engine/core/archives/skipped_archives.h"
-#include "engine/core/archives/zip_archive.h"
-#include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/test_name_list.h"
+#include "engine/core/settings/paths.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/test_name_list.h"
 
 // The temporary folder stands for the program's folder; the program file
 // itself (this test, an executable) is no archive.

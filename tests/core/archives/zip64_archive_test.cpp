@@ -11,7 +11,7 @@
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/files/stream.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 // Archives of more than 65,535 members keep their count and directory
 // offset in ZIP64 end records; every member must be listed and opened.

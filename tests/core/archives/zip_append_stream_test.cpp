@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/files/file.h"
-#include "engine/core/files/stream.h"
 #include "engine/core/archives/zip_append_stream.h"
 #include "engine/core/archives/zip_archive.h"
 #include "engine/core/archives/zip_format.h"
-#include "tests/support/archive_test_folder.h"
+#include "engine/core/files/file.h"
+#include "engine/core/files/stream.h"
+#include "tests/support/files/archive_test_folder.h"
 
 // "archive;member" names the archive as it stands, relative to the current
 // folder.

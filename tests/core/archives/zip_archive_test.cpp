@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/archives/zip_archive.h"
+#include "engine/core/archives/zip_format.h"
 #include "engine/core/files/crc32.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/stream.h"
-#include "engine/core/archives/zip_archive.h"
-#include "engine/core/archives/zip_format.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 // Archives lie in the data folder and are opened by data name.
 class ZipArchiveTest : public ArchiveTestFolder

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/archives/zip_format.h"
-#include "tests/support/test_zip_writer.h"
+#include "tests/support/files/test_zip_writer.h"
 
 static const uint8_t* Bytes(const std::string& text)
 {

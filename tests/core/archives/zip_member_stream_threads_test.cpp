@@ -8,7 +8,7 @@
 
 #include "engine/core/archives/zip_archive.h"
 #include "engine/core/files/stream.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 // Sound streams read archive members on their own threads while the main
 // thread reads others of the same archive: every stream must see exactly

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/files/compressed_block.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
-#include "engine/core/files/compressed_block.h"
-#include "tests/support/sanitized_build.h"
+#include "tests/support/sessions/sanitized_build.h"
 
 static void OpenInMemory(CFile& file, const std::string& bytes)
 {

@@ -6,7 +6,7 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/strings/ref_string.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
 

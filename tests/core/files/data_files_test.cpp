@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/archives/mount_archives.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/loose_files.h"
-#include "engine/core/archives/mount_archives.h"
 #include "engine/core/files/stream.h"
 #include "engine/platform/files/file_time.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/archives/mount_archives.h"
 #include "engine/core/files/enumerate_files.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
-#include "engine/core/archives/mount_archives.h"
 #include "engine/core/files/stream.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 class EnumerateFilesTest : public ArchiveTestFolder
 {

@@ -6,11 +6,11 @@
 
 #include "engine/core/files/file.h"
 #include "engine/core/files/loose_files.h"
+#include "engine/core/files/stream.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/core/files/stream.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/test_zip_writer.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/files/test_zip_writer.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/files/memory_stream.h"
-#include "engine/core/strings/ref_string.h"
 #include "engine/core/files/stdio_stream.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "engine/core/strings/ref_string.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 // The two 8-bit line readers: the file reader treats LF CR, CR CR LF and
 // CR LF LF as one line end, the memory reader ends a line at one CR, one LF

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/files/loose_files.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
 

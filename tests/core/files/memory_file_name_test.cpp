@@ -6,7 +6,7 @@
 #include "engine/core/files/memory_file_name.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/settings/paths.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 static CMemoryStream* MakeStream(const std::string& bytes)
 {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/files/memory_stream.h"
-#include "engine/core/strings/ref_string.h"
 #include "engine/core/files/stream.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "engine/core/strings/ref_string.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 static void WriteText(CMemoryStream& stream, const std::string& text)
 {

@@ -6,7 +6,7 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/geometry/polygon2d.h"
-#include "tests/support/polygon_shapes.h"
+#include "tests/support/playfield/polygon_shapes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/geometry/polygon2d.h"
-#include "tests/support/polygon_shapes.h"
+#include "tests/support/playfield/polygon_shapes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/geometry/polygon_collision.h"
-#include "tests/support/polygon_shapes.h"
+#include "tests/support/playfield/polygon_shapes.h"
 
 namespace {
 

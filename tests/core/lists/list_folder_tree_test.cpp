@@ -5,7 +5,7 @@
 
 #include "engine/core/lists/list_flat_tree.h"
 #include "engine/core/lists/list_folder_tree.h"
-#include "tests/support/test_name_list.h"
+#include "tests/support/files/test_name_list.h"
 
 static std::string Text(const CString& text)
 {

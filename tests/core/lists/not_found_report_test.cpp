@@ -7,7 +7,7 @@
 
 #include "engine/core/lists/virtual_array.h"
 #include "engine/platform/display/message_box.h"
-#include "tests/support/test_name_list.h"
+#include "tests/support/files/test_name_list.h"
 
 // What the death test's child compares the report with; the child says on
 // stderr whether it matched, which the parent can see.

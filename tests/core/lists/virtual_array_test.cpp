@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/messages/message_bus.h"
 #include "engine/core/lists/virtual_array.h"
-#include "tests/support/test_name_list.h"
+#include "engine/core/messages/message_bus.h"
+#include "tests/support/files/test_name_list.h"
 
 // In the order a sorted list keeps: '!' first, '_' before the letters,
 // letter case ignored.

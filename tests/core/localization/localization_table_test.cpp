@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/localization/localized_string.h"
 #include "engine/core/archives/mount_archives.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/registered_texts_keeper.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "engine/core/localization/localized_string.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/registered_texts_keeper.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/ui/message_box_capture.h"
 
 static CLocalizedString s_Plain("Localization test plain text");
 static CLocalizedString s_WithComment("Localization test round", "Means level or stage");

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/core/memory/checked_allocation.h"
-#include "tests/support/sanitized_build.h"
+#include "tests/support/sessions/sanitized_build.h"
 
 TEST(CheckedAllocation, BlocksHoldTheirBytesAndGrowKeepingThem)
 {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/program/error_report.h"
-#include "tests/support/message_box_capture.h"
+#include "tests/support/ui/message_box_capture.h"
 
 TEST(ErrorReport, CaptionNamesTheTitleAndTextReachesSinkAndStderr)
 {

@@ -6,8 +6,8 @@
 
 #include "engine/core/program/outside_programs.h"
 #include "engine/platform/system/tick_counter.h"
-#include "tests/support/process_wait.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/process_wait.h"
 
 namespace fs = std::filesystem;
 

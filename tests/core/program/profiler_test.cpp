@@ -3,7 +3,7 @@
 #include "engine/core/program/profile_section_list.h"
 #include "engine/core/program/profiler.h"
 #include "engine/platform/system/tick_counter.h"
-#include "tests/support/test_name_list.h"
+#include "tests/support/files/test_name_list.h"
 
 // Sections live until exit, as the section list keeps their addresses.
 static CProfileSection s_Outer("Test_Outer");

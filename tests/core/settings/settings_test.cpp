@@ -8,7 +8,7 @@
 #include "engine/core/files/loose_files.h"
 #include "engine/core/settings/option_switch.h"
 #include "engine/core/settings/settings.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -13,9 +13,9 @@
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
-#include "tests/support/browser_lists.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/ui/browser_lists.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Two registered lists of objects: style sheets ("!None" first, then
 // "Common/Blue" and "Common/Red") and rounds. "Round 1" refers to

@@ -33,14 +33,14 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/round/playfield.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/tutorial/show_tutorial.h"
-#include "tests/support/editor_session.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_fatal_throw.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "game/playfield/round/playfield.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/scoped_fatal_throw.h"
 
 // The shipped program with the generated content, driven through injected
 // input: F6 opens the editor, 'B', 'A' and 'L' open its browsers, F10 takes

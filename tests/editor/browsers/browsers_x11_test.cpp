@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/support/autopilot_program_run.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/x_server.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/autopilot_program_run.h"
+#include "tests/support/x_server/x_server.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
-#include "tests/support/browser_lists.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/ui/browser_lists.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // The list browser over two registered lists: names only ("Sounds", no
 // objects, first) and objects that may be created ("Things").

@@ -5,6 +5,7 @@
 
 #include "editor/properties/editors/color_property_editor.h"
 #include "editor/properties/property_window.h"
+#include "engine/app/program_entry.h"
 #include "engine/core/color/color.h"
 #include "engine/object/properties/property.h"
 #include "engine/ui/color_picker/color_picker_window.h"
@@ -12,11 +13,10 @@
 #include "engine/ui/color_picker/selected_color_control.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
-#include "engine/app/program_entry.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/window_shot_crc.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/window_shot_crc.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
 
 // The shipped program driven by its script alone: a power-up's window
 // opened from the list browser, its colour's spot clicked, a drag in the

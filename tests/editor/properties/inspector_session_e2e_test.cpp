@@ -13,11 +13,11 @@
 #include "engine/ui/color_picker/color_picker_window.h"
 #include "engine/ui/color_picker/hue_gradient_control.h"
 #include "engine/ui/controls/spin_box.h"
-#include "tests/support/autopilot_program_run.h"
-#include "tests/support/fake_clock_rerun.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/autopilot_program_run.h"
+#include "tests/support/sessions/fake_clock_rerun.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
 
 // The inspector's editors in the shipped program, one scripted session: a
 // brick moved with its X box's arrows and given another style through the

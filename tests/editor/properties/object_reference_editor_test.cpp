@@ -6,6 +6,7 @@
 
 #include "editor/browsers/image_browser.h"
 #include "editor/properties/editors/object_reference_editor.h"
+#include "engine/core/program/executable_command.h"
 #include "engine/object/class_info.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/object/object.h"
@@ -15,11 +16,10 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
-#include "engine/core/program/executable_command.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/editor/properties/property_window_fixture.h"
 #include "tests/editor/properties/reference_captions.h"
-#include "tests/support/browser_lists.h"
+#include "tests/support/ui/browser_lists.h"
 
 // References into registered test lists, edited in the property window:
 // "Alpha" and "Beta" at the root, "Gamma" in "Sub", "Delta" in "Sub/Deeper".

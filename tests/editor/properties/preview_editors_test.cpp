@@ -19,8 +19,8 @@
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "tests/editor/properties/property_window_fixture.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/sequence_fixtures.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/sequence_fixtures.h"
 
 namespace {
 class PreviewEditors : public PropertyWindowFixture

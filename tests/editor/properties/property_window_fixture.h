@@ -13,8 +13,8 @@
 #include "engine/object/properties/property.h"
 #include "engine/object/properties/property_editor.h"
 #include "engine/ui/tree/deferred_destroy.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // A window tree with the property window's hooks installed and an empty
 // history. The toolkit's grip glyph is not in the harness's bitmap font:

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "editor/properties/property_history.h"
-#include "tests/editor/properties/property_window_fixture.h"
 #include "editor/properties/property_window.h"
 #include "editor/properties/property_window_caption.h"
 #include "editor/properties/property_window_extra.h"
@@ -35,11 +34,12 @@
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/editor/properties/property_window_fixture.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Pages of every sort: a group written two ways, a hidden and a read-only
 // property, a page too tall for the screen, and optional properties offered,

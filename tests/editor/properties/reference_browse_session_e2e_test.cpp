@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/files/crc32.h"
-#include "tests/support/fake_clock_rerun.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/fake_clock_rerun.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
 
 // A brick's style sheet chosen through its reference's browser in the real
 // program, driven by the script as scripts/autopilot.sh runs it: the saved

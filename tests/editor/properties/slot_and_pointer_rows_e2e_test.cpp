@@ -35,11 +35,11 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_user_made.h"
 #include "game/playfield/round/playfield.h"
-#include "tests/support/editor_session.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_fatal_throw.h"
-#include "tests/support/window_shot_crc.h"
+#include "tests/support/pictures/window_shot_crc.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/scoped_fatal_throw.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/platform/system/tick_counter.h"
 #include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/autopilot/autopilot_script.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/sdl_input_events.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/sdl_input_events.h"
 
 namespace {
 

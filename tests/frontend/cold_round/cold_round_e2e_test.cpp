@@ -8,9 +8,9 @@
 #include "engine/object/libraries/resource_library.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
 
 // The first round of a new installation, whose compiled caches do not exist
 // yet. Under the fake clock a frame's time is the work it does, and the

@@ -9,9 +9,9 @@
 #include "engine/graphics/screen/on_screen_message.h"
 #include "game/frontend/commercials/commercial.h"
 #include "game/frontend/controller/game_controller.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "engine/object/properties/scalars/text_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/frontend/commercials/commercial.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/pictures/block_glyphs.h"
 
 namespace {
 

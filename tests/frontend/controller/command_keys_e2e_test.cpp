@@ -21,7 +21,7 @@
 #include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/game_session_driver.h"
+#include "tests/support/sessions/game_session_driver.h"
 
 namespace {
 

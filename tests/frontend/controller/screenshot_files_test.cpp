@@ -7,8 +7,8 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
 #include "game/frontend/controller/screenshot_files.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "game/frontend/controls/confirm_discard_dialog.h"
 #include "game/frontend/controls/player_controls_defaults.h"
 #include "game/playfield/ship/player_controls.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "game/frontend/controls/config_control_window.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/ship/player_controls.h"
-#include "tests/support/fake_clock_rerun.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/window_test_tree.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/fake_clock_rerun.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

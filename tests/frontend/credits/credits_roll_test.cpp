@@ -23,11 +23,11 @@
 #include "game/frontend/credits/credits_control.h"
 #include "game/frontend/credits/credits_lines.h"
 #include "game/frontend/credits/credits_window.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/sprite_fixtures.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/sprite_fixtures.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/jpeg_codec.h"
 #include "game/frontend/loading/channel_picture.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 namespace {
 

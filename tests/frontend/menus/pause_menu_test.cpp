@@ -18,9 +18,9 @@
 #include "game/frontend/options/options_menu.h"
 #include "game/frontend/statistics/statistics_window.h"
 #include "game/records/stats.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/playfield_fixtures.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/frontend/modules/downloadable_modules.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
 
 namespace {
 

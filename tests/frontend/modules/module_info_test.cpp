@@ -7,8 +7,8 @@
 #include "engine/core/localization/version_text.h"
 #include "game/frontend/modules/downloadable_modules.h"
 #include "game/frontend/modules/module_info.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/object_forms.h"
 
 namespace {
 

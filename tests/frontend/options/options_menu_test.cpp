@@ -17,8 +17,8 @@
 #include "game/frontend/credits/credits_window.h"
 #include "game/frontend/options/options_menu.h"
 #include "game/frontend/options/video_options_dialog.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

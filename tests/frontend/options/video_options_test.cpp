@@ -18,10 +18,10 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "game/frontend/options/video_options_dialog.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/silent_game_services.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/ui/silent_game_services.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

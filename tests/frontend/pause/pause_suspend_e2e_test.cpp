@@ -7,28 +7,28 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/input/mouse_state.h"
 #include "engine/app/game_base.h"
+#include "engine/app/input/mouse_state.h"
 #include "engine/app/program_entry.h"
-#include "engine/ui/screen/screen_window.h"
-#include "game/frontend/controller/game_controller.h"
+#include "engine/core/files/crc32.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/tab_control.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/statistics/statistics_page.h"
 #include "game/frontend/statistics/statistics_window.h"
-#include "game/records/stats.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
-#include "engine/core/files/crc32.h"
-#include "tests/support/autopilot_program_run.h"
-#include "tests/support/fnv1a.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "game/records/stats.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/fnv1a.h"
+#include "tests/support/sessions/autopilot_program_run.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
 
 namespace {
 

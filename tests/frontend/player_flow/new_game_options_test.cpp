@@ -13,8 +13,8 @@
 #include "game/frontend/player_flow/round_thumbnail_button.h"
 #include "game/frontend/player_flow/starting_round_picker.h"
 #include "game/records/stats.h"
-#include "tests/support/player_flow_fixture.h"
-#include "tests/support/playfield_fixtures.h"
+#include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/sessions/player_flow_fixture.h"
 
 namespace {
 

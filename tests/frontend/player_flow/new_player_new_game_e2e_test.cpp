@@ -6,15 +6,15 @@
 #include <string>
 
 #include "engine/app/program_entry.h"
+#include "engine/core/files/crc32.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
 #include "game/records/stats.h"
-#include "engine/core/files/crc32.h"
-#include "tests/support/autopilot_program_run.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/autopilot_program_run.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
 
 namespace {
 

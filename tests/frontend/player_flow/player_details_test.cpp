@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "game/frontend/player_flow/player_details_dialog.h"
 #include "game/frontend/player_flow/select_player_dialog.h"
 #include "game/playfield/round/tutorial.h"
-#include "game/records/stats.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_part.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/player_flow_fixture.h"
-#include "tests/support/sprite_fixtures.h"
-#include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/sprites/sprite_window.h"
+#include "game/records/stats.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
+#include "tests/support/sessions/player_flow_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/frontend/player_flow/resume_game_dialog.h"
 #include "game/frontend/player_flow/select_player_dialog.h"
 #include "game/records/stats.h"
-#include "tests/support/player_flow_fixture.h"
+#include "tests/support/sessions/player_flow_fixture.h"
 
 namespace {
 

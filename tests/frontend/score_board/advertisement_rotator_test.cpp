@@ -13,9 +13,9 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/images/jpeg_codec.h"
 #include "game/frontend/score_board/advertisement_rotator.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/sequence_fixtures.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/pictures/sequence_fixtures.h"
 
 namespace {
 

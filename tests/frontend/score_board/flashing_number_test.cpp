@@ -9,8 +9,8 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "game/frontend/score_board/flashing_number.h"
 #include "game/frontend/score_board/score_board_look.h"
-#include "tests/support/score_board_text.h"
-#include "tests/support/sequence_fixtures.h"
+#include "tests/support/pictures/sequence_fixtures.h"
+#include "tests/support/ui/score_board_text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/settings/settings.h"
 #include "game/frontend/score_board/registry_string.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace {
 

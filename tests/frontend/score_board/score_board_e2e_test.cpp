@@ -7,18 +7,18 @@
 
 #include "engine/core/files/crc32.h"
 #include "engine/core/settings/settings.h"
-#include "game/frontend/controller/game_controller.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
+#include "game/frontend/controller/game_controller.h"
 #include "game/frontend/score_board/advertisement_rotator.h"
 #include "game/frontend/score_board/score_board_look.h"
 #include "game/frontend/score_board/ui_layout.h"
 #include "game/playfield/round/playfield.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/fake_clock_rerun.h"
-#include "tests/support/game_session_driver.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/sessions/fake_clock_rerun.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/object/class_info.h"
 #include "engine/object/properties/property.h"
 #include "game/frontend/score_board/ui_layout.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
 
 namespace {
 

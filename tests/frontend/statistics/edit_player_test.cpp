@@ -11,7 +11,7 @@
 #include "game/frontend/statistics/statistics_page.h"
 #include "game/frontend/statistics/statistics_window.h"
 #include "game/records/stats.h"
-#include "tests/support/player_flow_fixture.h"
+#include "tests/support/sessions/player_flow_fixture.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "game/frontend/statistics/statistics_rows.h"
 #include "game/frontend/statistics/statistics_window.h"
 #include "game/records/stats.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

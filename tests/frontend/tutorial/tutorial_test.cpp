@@ -20,9 +20,9 @@
 #include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/round/tutorial.h"
 #include "game/records/stats.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/playfield_fixtures.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/fonts/font_bitmap.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_format.h"
-#include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

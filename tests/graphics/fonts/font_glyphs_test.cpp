@@ -7,8 +7,8 @@
 #include "engine/graphics/fonts/truetype_face.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_format.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/pictures/font_test_folder.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/images/tga_file_io.h"
-#include "tests/support/font_strip_files.h"
-#include "tests/support/font_test_folder.h"
+#include "tests/support/pictures/font_strip_files.h"
+#include "tests/support/pictures/font_test_folder.h"
 
 namespace {
 

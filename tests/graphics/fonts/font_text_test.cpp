@@ -6,8 +6,8 @@
 
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/recording_frame.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/graphics/fonts/font_file_list.h"
 #include "engine/graphics/fonts/truetype_face.h"
 #include "engine/graphics/frames/frame.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/frame_pixels.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/formats/color_quantizer.h"
-#include "engine/graphics/formats/floyd_steinberg.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/images/image_filter_chain.h"
+#include "engine/graphics/formats/floyd_steinberg.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/test_palettes.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/images/image_filter_chain.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/test_palettes.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/system/tick_counter.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/fake_display_device.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/frames/batched_proxy_frame.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
+#include "engine/graphics/frames/batched_proxy_frame.h"
+#include "engine/graphics/frames/frame.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

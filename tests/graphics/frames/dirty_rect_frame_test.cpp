@@ -8,12 +8,12 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/types/screen_blit_types.h"
 #include "engine/core/color/color.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/dirty_cell_grid.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
-#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/frame_pixels.h"
+#include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/color/color.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/recording_frame.h"
 
 TEST(CFrameInterface, RectOutlineIsFourLinesInsideTheHalfOpenRectangle)
 {

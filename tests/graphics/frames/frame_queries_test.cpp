@@ -4,10 +4,10 @@
 #include "engine/core/color/color.h"
 #include "engine/core/geometry/point.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
+#include "engine/graphics/frames/frame.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

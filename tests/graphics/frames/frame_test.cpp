@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/cpu_info.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
-#include "engine/graphics/screen/developer_message.h"
-#include "engine/graphics/frames/frame.h"
-#include "engine/graphics/frames/frame_clipping.h"
 #include "engine/graphics/formats/palette_holder.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/run_length_frames.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_clipping.h"
+#include "engine/graphics/screen/developer_message.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/run_length_frames.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/game_base.h"
-#include "engine/core/geometry/polygon2d.h"
 #include "engine/core/color/color.h"
+#include "engine/core/geometry/polygon2d.h"
 #include "engine/graphics/fonts/font.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/polygon_shapes.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/polygon_shapes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/frames/opacity_proxy_frame.h"
-#include "tests/support/frame_pixels.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/run_pixel_queries.h"
-#include "tests/support/run_length_frames.h"
+#include "tests/support/pictures/run_length_frames.h"
 
 namespace {
 

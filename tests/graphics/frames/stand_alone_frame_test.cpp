@@ -6,16 +6,16 @@
 
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
-#include "engine/graphics/images/frame_loading.h"
-#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/stand_alone_frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/frames/stand_alone_frame_ref.h"
+#include "engine/graphics/images/frame_loading.h"
+#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/object/editor_hooks.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/sequence_data_folder.h"
-#include "tests/support/sequence_fixtures.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/sequence_data_folder.h"
+#include "tests/support/pictures/sequence_fixtures.h"
 
 namespace {
 

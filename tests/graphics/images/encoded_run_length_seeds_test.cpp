@@ -19,12 +19,12 @@
 
 #include "engine/blit/routines/run_length_validator.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_filter_chain.h"
-#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/images/run_length_stream.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/test_palettes.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/test_palettes.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/strings/ref_string.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/images/image_block.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/images/jpeg_codec.h"
-#include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/compiled_frames.h"
-#include "tests/support/frame_pixels.h"
+#include "tests/support/pictures/compiled_frames.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/graphics/formats/bit_depth_filter.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/images/image_steps.h"
-#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/images/run_length_encoder.h"
-#include "tests/support/frame_pixels.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

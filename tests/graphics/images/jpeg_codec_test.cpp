@@ -12,14 +12,14 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_pixel_limit.h"
 #include "engine/graphics/images/jpeg_codec.h"
-#include "engine/graphics/formats/pixel_formats.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/library_jpeg_decode.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/library_jpeg_decode.h"
+#include "tests/support/ui/message_box_capture.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 #include <random>
 #include <vector>
 
-#include "engine/blit/types/blit_normal.h"
 #include "engine/blit/routines/run_length_validator.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frames/frame.h"
-#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/run_pixel_queries.h"
+#include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/images/run_length_encoder.h"
 #include "engine/graphics/images/run_length_stream.h"
-#include "engine/graphics/frames/run_pixel_queries.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/test_palettes.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/test_palettes.h"
 
 namespace {
 

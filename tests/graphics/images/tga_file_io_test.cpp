@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_filter_chain.h"
-#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/images/tga_file_io.h"
 #include "engine/platform/files/durable_save.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/scoped_fatal_throw.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/scoped_fatal_throw.h"
 
 namespace {
 

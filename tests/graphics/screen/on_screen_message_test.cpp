@@ -7,9 +7,9 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/screen/on_screen_message.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/pictures/recording_frame.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/blit/types/screen_blit_types.h"
 #include "engine/core/color/color.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/system/tick_counter.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/pictures/frame_pixels.h"
 
 namespace {
 

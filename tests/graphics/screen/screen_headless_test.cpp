@@ -11,15 +11,15 @@
 #include "engine/core/color/color.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/screen/screen_frame.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/images/screenshot.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/display/window_placement.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/leak_check_pause.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/sessions/leak_check_pause.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/sequences/sequence_ref.h"
 #include "engine/object/object_files.h"
-#include "tests/support/sequence_data_folder.h"
+#include "tests/support/pictures/sequence_data_folder.h"
 
 namespace {
 

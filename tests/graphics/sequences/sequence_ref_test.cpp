@@ -7,8 +7,8 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/sequences/sequence_ref.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/sequence_fixtures.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/sequence_fixtures.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/images/image_steps.h"
-#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/class_info.h"
 #include "engine/platform/system/tick_counter.h"
-#include "tests/support/sequence_fixtures.h"
+#include "tests/support/pictures/sequence_fixtures.h"
 
 namespace {
 

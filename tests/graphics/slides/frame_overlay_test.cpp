@@ -6,8 +6,8 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/text_substitution_list.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/pictures/font_test_folder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/libraries/resource_library.h"
 #include "tests/object/libraries/library_test_items.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 using LibraryInstances = ArchiveTestFolder;
 

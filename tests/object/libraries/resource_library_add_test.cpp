@@ -8,11 +8,11 @@
 
 #include "engine/core/messages/message_bus.h"
 #include "engine/object/class_info.h"
-#include "engine/object/object_files.h"
-#include "engine/object/libraries/resource_library.h"
 #include "engine/object/libraries/new_object_request.h"
+#include "engine/object/libraries/resource_library.h"
+#include "engine/object/object_files.h"
 #include "tests/object/libraries/library_test_items.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include "engine/core/archives/mount_archives.h"
 #include "engine/object/libraries/resource_library.h"
 #include "tests/object/libraries/library_test_items.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 using Names = std::vector<std::string>;
 

@@ -6,7 +6,7 @@
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/object/libraries/resource_library.h"
 #include "tests/object/libraries/library_test_items.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 // A library of three loaded-on-demand items: Alpha, Beta and Gamma.
 class ResourceLibraryItems : public ArchiveTestFolder

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/object/libraries/library_catalogue.h"
-#include "engine/object/object_files.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/object/libraries/user_round_set.h"
+#include "engine/object/object_files.h"
 #include "tests/object/libraries/library_test_items.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 // The round-set catalogue entry over the stand-in round-set classes: one
 // player-made set beside the program, one shipped set under Resources.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/object/properties/composite_kinds_object.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
 
 namespace
 {

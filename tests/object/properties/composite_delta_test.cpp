@@ -7,7 +7,7 @@
 #include "engine/object/class_registry.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "tests/object/properties/composite_kinds_object.h"
-#include "tests/support/stream_bits.h"
+#include "tests/support/files/stream_bits.h"
 
 typedef std::vector<uint8_t> Bytes;
 

@@ -8,26 +8,26 @@
 
 #include <cstdint>
 
+#include "engine/core/color/color.h"
 #include "engine/core/geometry/point.h"
 #include "engine/core/geometry/polygon2d.h"
-#include "engine/core/strings/ref_string.h"
 #include "engine/core/geometry/vector2d.h"
-#include "engine/core/color/color.h"
+#include "engine/core/strings/ref_string.h"
+#include "engine/object/object.h"
 #include "engine/object/properties/compound/array_property.h"
+#include "engine/object/properties/compound/list_item_property.h"
+#include "engine/object/properties/compound/nested_object_property.h"
+#include "engine/object/properties/compound/object_array_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/scalars/binary_blob_property.h"
 #include "engine/object/properties/scalars/color_property.h"
 #include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/scalars/int_property.h"
-#include "engine/object/properties/compound/list_item_property.h"
-#include "engine/object/properties/compound/nested_object_property.h"
-#include "engine/object/object.h"
-#include "engine/object/properties/compound/object_array_property.h"
-#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/scalars/point_property.h"
 #include "engine/object/properties/scalars/polygon_property.h"
 #include "engine/object/properties/scalars/string_property.h"
 #include "engine/object/properties/scalars/text_property.h"
-#include "tests/support/test_name_list.h"
+#include "tests/support/files/test_name_list.h"
 
 inline CTestNameList& TestSoundList()
 {

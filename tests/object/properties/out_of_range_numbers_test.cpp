@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "tests/object/properties/composite_kinds_object.h"
 #include "tests/object/every_kind_object.h"
-#include "tests/support/object_forms.h"
+#include "tests/object/properties/composite_kinds_object.h"
+#include "tests/support/files/object_forms.h"
 
 // A number beyond single precision in a data file reads as the largest float
 // of its sign. Were it an infinity, the object would write "inf", which no

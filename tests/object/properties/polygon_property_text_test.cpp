@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/object/properties/composite_kinds_object.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/object_forms.h"
 
 // An outline saved in an object's text must load as the very same points:
 // a point that comes back moved, or merged into its neighbour, changes the

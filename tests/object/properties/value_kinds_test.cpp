@@ -7,9 +7,9 @@
 #include "engine/core/localization/localization_table.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "tests/object/properties/composite_kinds_object.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/ui/message_box_capture.h"
 
 namespace
 {

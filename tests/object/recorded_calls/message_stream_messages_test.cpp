@@ -8,7 +8,7 @@
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
 #include "engine/platform/display/message_box.h"
-#include "tests/support/stream_bits.h"
+#include "tests/support/files/stream_bits.h"
 
 typedef std::vector<uint8_t> Bytes;
 

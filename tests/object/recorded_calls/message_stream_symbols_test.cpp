@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/object/recorded_calls/message_stream.h"
-#include "tests/support/stream_bits.h"
-#include "tests/support/test_name_list.h"
+#include "tests/support/files/stream_bits.h"
+#include "tests/support/files/test_name_list.h"
 
 typedef std::vector<uint8_t> Bytes;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/object/recorded_calls/message_stream.h"
-#include "tests/support/stream_bits.h"
+#include "tests/support/files/stream_bits.h"
 
 typedef std::vector<uint8_t> Bytes;
 

@@ -5,7 +5,7 @@
 
 #include "engine/platform/audio/audio_device.h"
 #include "engine/platform/audio/sound_buffer.h"
-#include "tests/support/manual_audio_output.h"
+#include "tests/support/files/manual_audio_output.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/support/fake_display_device.h"
+#include "tests/support/pictures/fake_display_device.h"
 
 namespace {
 

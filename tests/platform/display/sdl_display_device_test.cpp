@@ -8,7 +8,7 @@
 #include "engine/platform/display/display_device.h"
 #include "engine/platform/display/sdl_display_device.h"
 #include "engine/platform/display/window_placement.h"
-#include "tests/support/leak_check_pause.h"
+#include "tests/support/sessions/leak_check_pause.h"
 
 namespace {
 

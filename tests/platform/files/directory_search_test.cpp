@@ -2,7 +2,7 @@
 
 #include "engine/platform/files/directory_search.h"
 #include "engine/platform/files/file_time.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 struct WildcardCase
 {

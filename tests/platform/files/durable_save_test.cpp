@@ -15,8 +15,8 @@
 #include "engine/platform/files/durable_save.h"
 #include "engine/platform/files/durable_save_internal.h"
 #include "engine/platform/files/file_system.h"
-#include "tests/support/killed_saves.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/killed_saves.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
 

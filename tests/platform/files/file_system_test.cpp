@@ -8,7 +8,7 @@
 
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/file_time.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include "engine/platform/files/directory_search.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/path_resolution.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace
 {

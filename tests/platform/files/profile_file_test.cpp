@@ -9,7 +9,7 @@
 #include "engine/platform/files/durable_save.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/profile_file.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
 

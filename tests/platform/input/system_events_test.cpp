@@ -5,7 +5,7 @@
 
 #include "engine/platform/input/input_injection.h"
 #include "engine/platform/input/system_events.h"
-#include "tests/support/sdl_input_events.h"
+#include "tests/support/sessions/sdl_input_events.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "engine/platform/system/process.h"
-#include "tests/support/process_wait.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/process_wait.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/platform/system/single_instance.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
 
 TEST(SingleInstance, TheLockIsTakenOnceAndItsFileStays)
 {

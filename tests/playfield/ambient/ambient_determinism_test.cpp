@@ -8,13 +8,13 @@
 #include "engine/core/maths/random_r250.h"
 #include "game/playfield/ambient/constraint_system.h"
 #include "game/playfield/ambient/flocking_simulation_ai.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ambient/sea_weed_ai.h"
 #include "game/playfield/effects/smoke_generator.h"
 #include "game/playfield/effects/smoke_generator_ai.h"
-#include "tests/support/fnv1a.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/sprite_fixtures.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/pictures/fnv1a.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/sprites/animate_at_interval.h"
 #include "game/playfield/ambient/fish_ai.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ambient/plankton_ai.h"
-#include "game/playfield/round/playfield.h"
 #include "game/playfield/effects/random_debris_ai.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/polygon_shapes.h"
-#include "tests/support/sprite_fixtures.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/animate_at_interval.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/playfield/polygon_shapes.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

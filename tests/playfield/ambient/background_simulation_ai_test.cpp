@@ -6,10 +6,10 @@
 
 #include "engine/core/maths/random_r250.h"
 #include "game/playfield/ambient/flocking_simulation_ai.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ambient/sea_weed_ai.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/recording_frame.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/pictures/recording_frame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/playfield/ambient/constraint_system.h"
 #include "game/playfield/ambient/distance_constraint.h"
 #include "game/playfield/ambient/point_mass_forces.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/recording_frame.h"
 
 namespace {
 

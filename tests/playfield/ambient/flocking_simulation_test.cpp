@@ -11,9 +11,9 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/ambient/flocking_simulation.h"
 #include "game/playfield/ambient/flocking_simulation_ai.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

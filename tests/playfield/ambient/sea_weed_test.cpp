@@ -16,9 +16,9 @@
 #include "game/playfield/ambient/point_mass_forces.h"
 #include "game/playfield/ambient/sea_weed.h"
 #include "game/playfield/ambient/sea_weed_ai.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

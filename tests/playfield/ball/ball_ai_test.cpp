@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/messages/message_type.h"
 #include "engine/core/maths/random_r250.h"
+#include "engine/core/messages/message_type.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ball/ball_plug_in.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/ball/ball_plug_in_type1.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/records/stats.h"
-#include "tests/support/ball_fixtures.h"
+#include "tests/support/playfield/ball_fixtures.h"
 
 namespace {
 

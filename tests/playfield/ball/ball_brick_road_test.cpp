@@ -11,8 +11,8 @@
 #include "game/playfield/sprites/collision_contact.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/records/stats.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

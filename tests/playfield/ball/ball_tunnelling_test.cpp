@@ -9,9 +9,9 @@
 #include "game/playfield/ball/ball_plug_in_type1.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/records/stats.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/polygon_shapes.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/brick_test_field.h"
+#include "tests/support/playfield/polygon_shapes.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/playfield/power_ups/power_up_text_display_options.h"
 #include "game/playfield/power_ups/print_power_up_text_ai.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/playfield_fixtures.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/playfield_fixtures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/maths/random_r250.h"
 #include "game/playfield/effects/particle_burst.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

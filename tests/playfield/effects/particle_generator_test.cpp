@@ -6,8 +6,8 @@
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/properties/scalars/float_property.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/object_forms.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/smoke_generator.h"
 #include "game/playfield/effects/smoke_generator_ai.h"
 #include "game/playfield/effects/smoke_generator_collection.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/sprite_fixtures.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

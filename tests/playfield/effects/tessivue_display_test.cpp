@@ -8,8 +8,8 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
 #include "game/playfield/effects/tessivue_display.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/recording_frame.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "engine/app/sound/sound_list.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
-#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_bomb.h"
 #include "game/playfield/power_ups/power_up_bomb_ball.h"
 #include "game/playfield/power_ups/power_up_laser_sight.h"
-#include "tests/support/power_up_fixtures.h"
-#include "tests/support/recording_frame.h"
+#include "game/playfield/ship/player_ship_ai.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/power_up_fixtures.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/platform/system/tick_counter.h"
-#include "game/records/stats.h"
-#include "tests/support/recording_frame.h"
-#include "game/playfield/sprites/game_sprite.h"
-#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/print_power_up_text_ai.h"
-#include "tests/support/power_up_fixtures.h"
+#include "game/playfield/ship/player_ship_ai.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/records/stats.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/power_up_fixtures.h"
 
 namespace {
 

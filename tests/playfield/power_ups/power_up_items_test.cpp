@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/object/class_registry.h"
-#include "game/playfield/ship/accessory_gun_ball_splitter.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
 #include "game/playfield/power_ups/power_up_ball_kinds.h"
 #include "game/playfield/power_ups/power_up_bomb.h"
@@ -12,7 +11,8 @@
 #include "game/playfield/power_ups/power_up_laser_sight.h"
 #include "game/playfield/power_ups/power_up_safty_bumper.h"
 #include "game/playfield/power_ups/power_up_ship_kinds.h"
-#include "tests/support/object_forms.h"
+#include "game/playfield/ship/accessory_gun_ball_splitter.h"
+#include "tests/support/files/object_forms.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/ship/accessory_gun_ball_splitter.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
-#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_ball_kinds.h"
 #include "game/playfield/power_ups/power_up_bomb.h"
 #include "game/playfield/power_ups/power_up_bomb_ball.h"
 #include "game/playfield/power_ups/power_up_laser_sight.h"
 #include "game/playfield/power_ups/power_up_safty_bumper.h"
 #include "game/playfield/power_ups/power_up_ship_kinds.h"
+#include "game/playfield/ship/accessory_gun_ball_splitter.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/sprites/first_behaviour.h"
-#include "tests/support/brick_data.h"
-#include "tests/support/power_up_fixtures.h"
+#include "tests/support/playfield/brick_data.h"
+#include "tests/support/playfield/power_up_fixtures.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/core/maths/random_r250.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_library.h"
-#include "tests/support/test_round_set.h"
-#include "game/playfield/sprites/game_sprite.h"
-#include "game/playfield/round/playfield.h"
 #include "game/playfield/power_ups/power_up_base.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/playfield/test_round_set.h"
 
 namespace {
 

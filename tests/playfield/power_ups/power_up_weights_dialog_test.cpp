@@ -12,7 +12,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/power_ups/power_up_weights_dialog.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // The weights window over four kinds: "!None" and "Nothing Much"
 // neutral, "Long Paddle" good, "Tiny Paddle" bad; each test sets the round's

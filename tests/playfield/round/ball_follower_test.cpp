@@ -3,7 +3,7 @@
 #include "game/playfield/ball/ball_follower.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/sprites/sprite.h"
-#include "tests/support/playfield_fixtures.h"
+#include "tests/support/playfield/playfield_fixtures.h"
 
 // The served ball sits on the ship: the follower shoots it off, once, and
 // then aims the pointer under the free ball, at the share of the pointer's

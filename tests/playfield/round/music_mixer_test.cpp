@@ -13,10 +13,10 @@
 #include "engine/platform/audio/sound_buffer.h"
 #include "engine/platform/system/periodic_timers.h"
 #include "game/playfield/round/music_mixer.h"
-#include "tests/support/manual_audio_output.h"
-#include "tests/support/music_test_folder.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/sound_fixtures.h"
+#include "tests/support/files/manual_audio_output.h"
+#include "tests/support/files/music_test_folder.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/files/sound_fixtures.h"
 
 namespace {
 

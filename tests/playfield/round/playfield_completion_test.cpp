@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/slides/frame_overlay.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/records/stats.h"
-#include "tests/support/test_round_set.h"
-#include "tests/support/completion_screen.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/playfield_fixtures.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
+#include "tests/support/playfield/test_round_set.h"
+#include "tests/support/sessions/completion_screen.h"
 
 namespace {
 

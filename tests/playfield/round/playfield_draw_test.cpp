@@ -9,17 +9,17 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/fonts/font_library.h"
-#include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/playfield/ball/ball_count_down_options.h"
 #include "game/playfield/sprites/sprite.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/playfield_fixtures.h"
-#include "tests/support/sprite_fixtures.h"
-#include "tests/support/stream_bits.h"
+#include "tests/support/files/stream_bits.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

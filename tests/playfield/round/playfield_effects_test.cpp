@@ -18,11 +18,11 @@
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/fnv1a.h"
-#include "tests/support/scoped_fatal_throw.h"
-#include "tests/support/sprite_fixtures.h"
-#include "tests/support/stream_bits.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/stream_bits.h"
+#include "tests/support/pictures/fnv1a.h"
+#include "tests/support/playfield/sprite_fixtures.h"
+#include "tests/support/ui/scoped_fatal_throw.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "engine/core/settings/paths.h"
 #include "engine/graphics/slides/text_substitution_list.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "game/playfield/round/long_date.h"
-#include "engine/core/settings/paths.h"
 #include "game/records/stats.h"
-#include "tests/support/playfield_fixtures.h"
+#include "tests/support/playfield/playfield_fixtures.h"
 
 namespace {
 

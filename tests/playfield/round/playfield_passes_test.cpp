@@ -7,13 +7,13 @@
 #include "engine/app/demo_recorder.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/platform/system/tick_counter.h"
-#include "game/playfield/sprites/animate_sprite_ai.h"
 #include "game/playfield/ball/ball_ai.h"
-#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/power_ups/power_up_base.h"
+#include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/ship/shot_ai.h"
+#include "game/playfield/sprites/animate_sprite_ai.h"
 #include "game/records/stats.h"
-#include "tests/support/playfield_fixtures.h"
+#include "tests/support/playfield/playfield_fixtures.h"
 
 namespace {
 

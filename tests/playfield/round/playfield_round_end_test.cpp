@@ -6,11 +6,11 @@
 
 #include "game/bricks/kinds/brick_optional.h"
 #include "game/playfield/ball/ball_ai.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "game/playfield/ship/player_ship_ai.h"
-#include "game/playfield/power_ups/power_up_base.h"
 #include "game/records/stats.h"
-#include "tests/support/playfield_fixtures.h"
+#include "tests/support/playfield/playfield_fixtures.h"
 
 namespace {
 

@@ -14,15 +14,15 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/scripts/script_reference_to_target.h"
-#include "game/playfield/sprites/animate_sprite_ai.h"
-#include "game/playfield/sprites/game_sprite.h"
-#include "game/playfield/sprites/sprite_part.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/round/music_mixer.h"
 #include "game/playfield/ship/player_ship_ai.h"
+#include "game/playfield/sprites/animate_sprite_ai.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_part.h"
 #include "game/records/stats.h"
-#include "tests/support/playfield_fixtures.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/playfield/playfield_fixtures.h"
 
 namespace {
 

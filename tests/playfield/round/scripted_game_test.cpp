@@ -13,14 +13,14 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/playfield/ship/accessory_gun_basic_dual.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/ship/shot_stinger_missile.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/records/stats.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/brick_test_field.h"
-#include "tests/support/colour_recording_frame.h"
-#include "tests/support/fnv1a.h"
+#include "tests/support/pictures/colour_recording_frame.h"
+#include "tests/support/pictures/fnv1a.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/object/properties/compound/object_pointer_property.h"
 #include "game/playfield/round/tutorial.h"
 #include "game/records/player_stats.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/object_forms.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/object_forms.h"
 
 namespace {
 

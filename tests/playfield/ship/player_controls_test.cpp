@@ -23,11 +23,11 @@
 #include "engine/platform/system/tick_counter.h"
 #include "game/frontend/controls/player_controls_defaults.h"
 #include "game/playfield/ship/player_controls.h"
-#include "tests/support/message_box_capture.h"
-#include "tests/support/registered_texts_keeper.h"
-#include "tests/support/scoped_temp_folder.h"
-#include "tests/support/sdl_input_events.h"
-#include "tests/support/sound_fixtures.h"
+#include "tests/support/files/registered_texts_keeper.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/files/sound_fixtures.h"
+#include "tests/support/sessions/sdl_input_events.h"
+#include "tests/support/ui/message_box_capture.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include "engine/app/input/mouse_state.h"
 #include "engine/platform/system/tick_counter.h"
-#include "game/playfield/ship/accessory_gun_basic_dual.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ball/ball_plug_in_bomb.h"
-#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/ship/accessory_gun_basic_dual.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/ship/shot_basic.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/records/stats.h"
-#include "tests/support/ball_fixtures.h"
+#include "tests/support/playfield/ball_fixtures.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/app/demo_recorder.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "game/playfield/ship/ship_lightning.h"
-#include "tests/support/colour_recording_frame.h"
-#include "tests/support/scoped_temp_folder.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/colour_recording_frame.h"
 
 namespace {
 

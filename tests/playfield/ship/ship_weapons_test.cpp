@@ -9,15 +9,15 @@
 #include "engine/platform/input/joystick_devices.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ball/ball_plug_in_laser.h"
-#include "game/playfield/sprites/first_behaviour.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/playfield/ship/shot_basic.h"
 #include "game/playfield/ship/shot_gun_ball_splitter.h"
 #include "game/playfield/ship/shot_stinger_missile.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/records/stats.h"
-#include "tests/support/ball_fixtures.h"
-#include "tests/support/brick_test_field.h"
+#include "tests/support/playfield/ball_fixtures.h"
+#include "tests/support/playfield/brick_test_field.h"
 
 namespace {
 

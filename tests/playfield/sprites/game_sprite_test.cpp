@@ -8,8 +8,8 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/sequence_fixtures.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/sequence_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

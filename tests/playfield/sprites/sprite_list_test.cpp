@@ -7,7 +7,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/sprites/sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

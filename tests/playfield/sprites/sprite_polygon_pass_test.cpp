@@ -7,7 +7,7 @@
 #include "game/playfield/sprites/collision_contact.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/object/recorded_calls/message_stream.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_sound.h"
-#include "tests/support/stream_bits.h"
-#include "tests/support/sprite_recording_fixture.h"
+#include "tests/support/files/stream_bits.h"
+#include "tests/support/playfield/sprite_recording_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "game/playfield/sprites/sprite_sound.h"
-#include "tests/support/sprite_recording_fixture.h"
+#include "tests/support/playfield/sprite_recording_fixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "game/playfield/sprites/animate_sprite_ai.h"
 #include "game/playfield/sprites/sprite.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "game/playfield/sprites/animate_sprite_ai.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_window.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/sprite_fixtures.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/playfield/sprite_fixtures.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/core/program/error_report.h"
 #include "engine/platform/files/durable_save.h"
 #include "game/records/stats.h"
-#include "tests/support/archive_test_folder.h"
+#include "tests/support/files/archive_test_folder.h"
 
 namespace {
 

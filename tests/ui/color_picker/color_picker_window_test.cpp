@@ -17,7 +17,7 @@
 #include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 struct Rgba

@@ -7,9 +7,9 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/ui/controls/animation_window.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/sequence_fixtures.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/pictures/sequence_fixtures.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Animation windows over sequences built in memory: frames 6 x 4 drawn one
 // pixel right and two down of their hot spots, so every sequence's bounds

@@ -6,7 +6,7 @@
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/member_command.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Push buttons, toggles, latches, rings and check boxes driven through the
 // harness. The harness font makes a caption of n characters 8n wide; one

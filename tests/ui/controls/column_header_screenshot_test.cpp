@@ -4,9 +4,9 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/list_box.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/test_name_list.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/test_name_list.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // A four-column header over the list it sorts, in the classic look with
 // DejaVu Sans, checked by the CRC of the screenshot file: each title is

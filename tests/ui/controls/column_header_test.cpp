@@ -15,8 +15,8 @@
 #include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/test_name_list.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/test_name_list.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Column headers through the harness: the header lies at (10, 400) in a
 // panel, four columns "Type" 80, "Name" 120, "Property" 100 and "Path" 100,

@@ -7,12 +7,12 @@
 
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/controls/drop_down.h"
-#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/menus/popup_list.h"
-#include "tests/support/test_name_list.h"
-#include "tests/support/window_test_tree.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
+#include "tests/support/files/test_name_list.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Drop-downs through the harness: font 15 high (unit 3, rows 21 high),
 // characters 8 wide, root 800 x 600.

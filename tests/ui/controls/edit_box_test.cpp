@@ -9,9 +9,9 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/tree/key_codes.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/sdl_input_events.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/sessions/sdl_input_events.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // The edit box through the harness: keys typed into the focus chain, the
 // pointer pressed on the box, the clipboard kept in process by the dummy

@@ -8,13 +8,13 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/column_header.h"
-#include "engine/ui/tree/deferred_destroy.h"
-#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/scroll_bar.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/test_name_list.h"
-#include "tests/support/window_test_tree.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
+#include "tests/support/files/test_name_list.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // List boxes through the harness. Its font is 15 high, so one unit is 3
 // pixels and a row is 21 high; every character is 8 wide.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/controls/scroll_bar_layout.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 TEST(ScrollBarLayout, BarsShowWhenTheContentDoesNotFitAndTheWindowCanHoldThem)
 {

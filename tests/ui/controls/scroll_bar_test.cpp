@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/ui/controls/scroll_bar.h"
 #include "engine/graphics/frames/frame.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/grey_palette.h"
-#include "tests/support/window_test_tree.h"
+#include "engine/ui/controls/scroll_bar.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/grey_palette.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Scroll bars through the harness: presses, repeats on the manual clock,
 // drags and the wheel; then the bars a window makes for itself when its

@@ -4,13 +4,13 @@
 
 #include "engine/blit/types/blit_black_bias.h"
 #include "engine/blit/types/blit_transparent_mask.h"
-#include "engine/ui/tree/key_codes.h"
-#include "engine/ui/controls/slider.h"
-#include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/frame_pixels.h"
 #include "engine/graphics/frames/frame.h"
-#include "tests/support/grey_palette.h"
-#include "tests/support/window_test_tree.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/grey_palette.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Sliders through the harness. The harness font's line is 15 high, so the
 // thumb is 16 wide and a slider 116 wide has 100 usable pixels.

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/tree/command_callback.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/spin_box.h"
-#include "tests/support/window_test_tree.h"
+#include "engine/ui/tree/command_callback.h"
+#include "engine/ui/tree/key_codes.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Spin boxes through the harness: the arrows pressed with the pointer, the
 // wheel, the keys and a right-button drag. The harness font is 15 high with

@@ -5,8 +5,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/static_text.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Labels, separators, fades and the check box's look. The harness font is
 // 15 high with every character 8 wide; the shared bevel is set to 2 units

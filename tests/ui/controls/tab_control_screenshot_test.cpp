@@ -2,8 +2,8 @@
 
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/tab_control.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // A tab control whose captions do not fit, drawn into a small 16-bit frame
 // in DejaVu Sans and checked by the CRC of the screenshot file: the

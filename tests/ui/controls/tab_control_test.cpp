@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/blit/types/blit_transparent_mask.h"
-#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/tab_control.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/window_test_tree.h"
+#include "engine/ui/tree/key_codes.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Tab controls over the harness font (8 pixels a character, 15 high). With
 // a bevel of three dialog units (9 pixels) a caption of ten characters

@@ -15,9 +15,9 @@
 #include "engine/ui/controls/windowed_browsable_image.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/deferred_destroy.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/sequence_fixtures.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/pictures/sequence_fixtures.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // The one-picture view through the harness, with a reference that marks
 // its hot spot by a one-pixel fill, keeps the presses it gets and counts

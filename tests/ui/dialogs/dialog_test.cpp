@@ -8,16 +8,16 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/tree/deferred_destroy.h"
-#include "engine/ui/dialogs/dialog.h"
-#include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/controls/panel.h"
 #include "engine/ui/controls/resize_control.h"
+#include "engine/ui/dialogs/dialog.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/font_test_folder.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/grey_palette.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/grey_palette.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Dialog frames: titles, dragging, edge resizing, the grip, the corner
 // buttons, panels and tool windows. One dialog unit of the harness font is

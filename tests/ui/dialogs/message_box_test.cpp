@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/member_command.h"
-#include "engine/ui/dialogs/message_box.h"
-#include "engine/ui/controls/static_text.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Message boxes: layout, buttons and keys. Every character of the harness
 // font is 8 pixels wide.

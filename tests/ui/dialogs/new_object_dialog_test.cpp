@@ -5,18 +5,18 @@
 
 #include "engine/object/class_info.h"
 #include "engine/object/libraries/new_object_request.h"
-#include "engine/ui/skins/alpha_theme.h"
-#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/tree/member_command.h"
 #include "engine/ui/dialogs/new_object_dialog.h"
+#include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/skins/skin_library.h"
 #include "engine/ui/skins/skin_theme.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/window_toolkit.h"
 #include "engine/ui/tree/window_weak_pointer.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // The class chooser over the skin themes: the abstract theme base has two
 // creatable classes, the classic theme none but itself.

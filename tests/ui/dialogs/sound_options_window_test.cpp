@@ -9,13 +9,13 @@
 #include "engine/core/settings/settings.h"
 #include "engine/platform/files/durable_save.h"
 #include "engine/ui/controls/check_box.h"
-#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/dialogs/sound_options_window.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/window_weak_pointer.h"
-#include "tests/support/music_test_folder.h"
-#include "tests/support/sound_fixtures.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/music_test_folder.h"
+#include "tests/support/files/sound_fixtures.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // The sound options window over a settings file of the test's own, the
 // stand-in audio output and one music track in "Music/".

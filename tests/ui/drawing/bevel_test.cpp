@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/graphics/formats/color_table.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/palettes.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/drawing/bevel.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/grey_palette.h"
-#include "tests/support/recording_frame.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/grey_palette.h"
+#include "tests/support/pictures/recording_frame.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

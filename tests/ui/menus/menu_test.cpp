@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/ui/tree/deferred_destroy.h"
-#include "engine/ui/tree/member_command.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/grey_palette.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/grey_palette.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Menu bars and popups. A holder probe carries a bar with "File" (a popup
 // with "Open", "Save" and "More", whose popup holds "Deep") and "Edit".

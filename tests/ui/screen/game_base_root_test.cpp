@@ -14,12 +14,12 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "engine/ui/tree/window_toolkit.h"
-#include "tests/support/silent_game_services.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/fake_display_device.h"
-#include "tests/support/sdl_input_events.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/sessions/sdl_input_events.h"
+#include "tests/support/ui/silent_game_services.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/tree/deferred_destroy.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

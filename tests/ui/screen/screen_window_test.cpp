@@ -7,7 +7,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

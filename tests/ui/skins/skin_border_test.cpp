@@ -7,10 +7,10 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/skins/skin_border.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/skin_fixtures.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/ui/skin_fixtures.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "engine/graphics/frames/frame.h"
-#include "engine/ui/skins/alpha_skin_data.h"
-#include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/screen/screen_window.h"
+#include "engine/ui/skins/alpha_skin_data.h"
+#include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/skins/skin_library.h"
 #include "engine/ui/skins/skin_preview.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

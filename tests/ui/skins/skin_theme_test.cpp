@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "engine/graphics/frames/frame.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/skins/alpha_skin_data.h"
 #include "engine/ui/skins/alpha_theme.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/skins/skin_border.h"
 #include "engine/ui/skins/skin_library.h"
-#include "engine/ui/controls/static_text.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/object_forms.h"
-#include "tests/support/skin_fixtures.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/ui/skin_fixtures.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/skins/skin_library.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/tree/member_command.h"
-#include "engine/ui/skins/skin_library.h"
-#include "engine/ui/controls/static_text.h"
-#include "tests/support/archive_test_folder.h"
-#include "tests/support/frame_pixels.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/files/archive_test_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Input capture screens: keys, the chain of return windows, and the
 // picture and skin windows built on them.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/tree/deferred_destroy.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Windows destroyed by the very handlers that routing, hotkeys and updates
 // are calling: deletion waits for the end of the outermost scope, so the

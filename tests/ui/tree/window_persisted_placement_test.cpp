@@ -5,7 +5,7 @@
 
 #include "engine/core/settings/settings.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Placements stored in the editor settings file under each persisted
 // window's name: written when the window goes, read back with clamping

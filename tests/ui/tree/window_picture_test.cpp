@@ -5,7 +5,7 @@
 #include "engine/blit/routines/cpu_info.h"
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/app/input/mouse_state.h"
 #include "engine/ui/skins/skin_theme.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Placement codes, growth and row layout. The parent is 300 x 200 with a
 // title 20 high, margin 6 and spacing 9 from its theme; the harness font

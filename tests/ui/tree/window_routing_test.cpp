@@ -6,7 +6,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // How presses, moves, releases, the wheel, keys and hotkeys travel down a
 // tree of probe windows, fed through the input states as the root reads

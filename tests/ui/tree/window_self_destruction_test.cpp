@@ -4,12 +4,12 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
-#include "engine/ui/tree/input_capture_window.h"
-#include "engine/ui/tree/member_command.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
-#include "engine/ui/dialogs/message_box.h"
-#include "tests/support/window_test_tree.h"
+#include "engine/ui/tree/input_capture_window.h"
+#include "engine/ui/tree/member_command.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Controls that close the windows holding them while their own handlers
 // run. Each case acts through the harness's input, which routes inside a

@@ -8,9 +8,9 @@
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "engine/ui/tree/window.h"
-#include "tests/support/block_glyphs.h"
-#include "tests/support/recording_frame.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/pictures/recording_frame.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/object/class_registry.h"
 #include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // Which theme a window takes, what the classic theme gives it, and the
 // themes as reflected classes.

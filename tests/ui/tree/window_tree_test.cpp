@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/skins/skin_theme.h"
-#include "tests/support/window_test_tree.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "tests/support/ui/window_test_tree.h"
 
 // The child list, focus along the front children, showing, the deferred
 // close and destruction, over probe windows under a real root.

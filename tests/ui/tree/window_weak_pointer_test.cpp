@@ -4,7 +4,7 @@
 
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/window_weak_pointer.h"
-#include "tests/support/window_test_tree.h"
+#include "tests/support/ui/window_test_tree.h"
 
 TEST(WindowWeakPointer, EveryPointerToADeletedWindowBecomesNullOnceItIsDeleted)
 {

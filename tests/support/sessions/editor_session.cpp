@@ -1,0 +1,74 @@
+#include "tests/support/sessions/editor_session.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/window/level_editor_window.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/tutorial/show_tutorial.h"
+#include "tests/support/sessions/game_session_driver.h"
+
+namespace {
+
+void CloseMenuScreens()
+{
+    // The next sibling is taken first: a closed window leaves the tree.
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr;)
+    {
+        CJWindow* next = child->GetNextSibling();
+        if (child->IsInputCaptureWindow())
+            child->Close();
+        child = next;
+    }
+}
+
+} // namespace
+
+void RunPasses(CGameSessionDriver& session, int32_t count)
+{
+    for (int32_t i = 0; i < count; i++)
+        ASSERT_TRUE(session.Pass());
+}
+
+void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
+{
+    if (modifier != 0)
+        InjectKey(modifier, true);
+    InjectKey(key, true);
+    InjectKey(key, false);
+    if (modifier != 0)
+        InjectKey(modifier, false);
+    RunPasses(session, 2);
+}
+
+void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
+{
+    InjectPointerMove(point.x, point.y);
+    InjectButton(button, true, 1);
+    RunPasses(session, 1);
+    InjectButton(button, false, 1);
+    RunPasses(session, 1);
+}
+
+void OpenEditorOnCurrentSet(CGameSessionDriver& session)
+{
+    CloseMenuScreens();
+    ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
+    OpenLevelEditor();
+    RunPasses(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    DismissTutorialPages();
+    RunPasses(session, 2);
+}
+
+void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& script)
+{
+    session.AddFile("editor_session.txt", script);
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
+    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    RunPasses(session, 10);
+    OpenEditorOnCurrentSet(session);
+}

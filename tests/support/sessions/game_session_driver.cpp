@@ -1,0 +1,84 @@
+#include "tests/support/sessions/game_session_driver.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "editor/install/level_editor_install.h"
+#include "engine/app/game_base.h"
+#include "engine/app/game_services.h"
+#include "engine/app/program_entry.h"
+#include "engine/platform/files/file_system.h"
+#include "engine/platform/system/tick_counter.h"
+#include "engine/ui/tree/window_toolkit.h"
+#include "game/frontend/controller/game_controller.h"
+#include "tests/support/sessions/generated_content.h"
+
+CGameSessionDriver::CGameSessionDriver()
+    : m_PreviousFolder(std::filesystem::current_path().string())
+{
+    CopyGeneratedContent(Folder());
+    std::filesystem::create_directories(Folder() + ".runtime");
+    std::filesystem::create_directories(Folder() + ".config");
+}
+
+CGameSessionDriver::~CGameSessionDriver()
+{
+    if (m_Started && !m_ShutDown)
+        ShutDown();
+    SetProgramFilePath(std::string());
+    std::filesystem::current_path(m_PreviousFolder);
+}
+
+void CGameSessionDriver::AddFile(const std::string& name, const std::string& bytes)
+{
+    m_Folder.WriteFile(name, bytes);
+}
+
+bool CGameSessionDriver::Start(const std::string& scriptPath)
+{
+    static CGameControllerServices s_Services;
+    setenv("VP_FAKE_CLOCK", "1", 1);
+    setenv("VP_AUTOPILOT", scriptPath.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (Folder() + ".runtime").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (Folder() + ".config").c_str(), 1);
+    StartFakeClock();
+    SetGameServices(&s_Services);
+    InstallWindowToolkit();
+    InstallLevelEditor();
+    SetProgramFilePath(Folder() + "vantrell");
+    static const char* const arguments[] = {"vantrell"};
+    int exitCode = 0;
+    m_Started = StartProgram(1, arguments, exitCode);
+    return m_Started;
+}
+
+bool CGameSessionDriver::Pass()
+{
+    if (IsProgramEndRequested())
+        return false;
+    RunMainLoopPass();
+    return !IsProgramEndRequested();
+}
+
+int CGameSessionDriver::RunToEnd(int32_t maxPasses)
+{
+    for (int32_t pass = 0; pass < maxPasses; pass++)
+    {
+        if (!Pass())
+            return GetRequestedExitCode();
+    }
+    return -1;
+}
+
+void CGameSessionDriver::ShutDown()
+{
+    ShutDownGame();
+    m_ShutDown = true;
+}
+
+CGameController* CGameSessionDriver::GetController() const
+{
+    return dynamic_cast<CGameController*>(GetGameObject());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tests/support/files/scoped_temp_folder.h"
+
+class CGameController;
+
+// The real program run inside the test's process: a temporary program
+// folder holding the generated data and the test's own files, the
+// program's start, its main-loop passes driven by a script (the autopilot,
+// on the fake clock) and its close, without the process ending. The test
+// reads the controller, the playfield, the records and the recorder
+// directly between passes. One session per test process: the program's
+// start-up state is the process's.
+class CGameSessionDriver
+{
+public:
+    CGameSessionDriver();
+    ~CGameSessionDriver();
+
+    // A file of the program folder, bytes as given.
+    void AddFile(const std::string& name, const std::string& bytes);
+    const std::string& Folder() const { return m_Folder.Path(); }
+
+    // Starts the program with the script (a path); false when it did not
+    // start (the exit code it answered is kept).
+    bool Start(const std::string& scriptPath);
+    // One pass of the main loop; false once the program asked to end.
+    bool Pass();
+    // Passes until the program asks to end, at most the given number;
+    // answers the exit code asked for, -1 when the passes ran out.
+    int RunToEnd(int32_t maxPasses);
+    // The close box's steps; the session is over.
+    void ShutDown();
+
+    CGameController* GetController() const;
+    // The lines of a CRC log the script wrote ("pass state crc" each).
+    std::string ReadFile(const std::string& name) const { return m_Folder.ReadFile(name); }
+
+    CGameSessionDriver(const CGameSessionDriver&) = delete;
+    CGameSessionDriver& operator=(const CGameSessionDriver&) = delete;
+
+private:
+    ScopedTempFolder m_Folder;
+    std::string m_PreviousFolder;
+    bool m_Started = false;
+    bool m_ShutDown = false;
+};

@@ -1,0 +1,82 @@
+#include "tests/support/x_server/x_program_runs.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+ScriptedProgramRuns::ScriptedProgramRuns(const std::string& generatedFolder, const std::string& scriptPath,
+                                         const std::string& runsFolder)
+    : m_Generated(generatedFolder)
+    , m_Script(scriptPath)
+    , m_Runs(runsFolder)
+{
+}
+
+std::string ScriptedProgramRuns::NewProgramFolder()
+{
+    const std::string folder = m_Runs + "run" + std::to_string(m_RunCount++) + "/";
+    fs::copy(m_Generated, folder, fs::copy_options::recursive);
+    fs::create_directories(folder + ".runtime");
+    fs::create_directories(folder + ".config");
+    return folder;
+}
+
+std::string ScriptedProgramRuns::Environment(const std::string& folder) const
+{
+    return "XDG_RUNTIME_DIR='" + folder + ".runtime' XDG_CONFIG_HOME='" + folder +
+           ".config' SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 VP_AUTOPILOT='" + m_Script + "' ";
+}
+
+int ScriptedProgramRuns::RunHeadless(const std::string& folder) const
+{
+    std::ofstream(folder + "captured").put('\n');
+    const std::string command = "cd '" + folder + "' && " + Environment(folder) + "SDL_VIDEODRIVER=dummy ./vantrell";
+    return std::system(command.c_str());
+}
+
+int ScriptedProgramRuns::RunOnServer(const ScopedXServer& server, const std::string& folder,
+                                     const std::string& awaitedFile, Picture& screen) const
+{
+    // On X, SDL loads the system's D-Bus and X libraries, which keep
+    // blocks to the end and are unloaded before the sanitizer's leak
+    // check can name them; the program's own leaks are checked by the
+    // headless run, so the check is left to it.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string kept = options != nullptr && options[0] != '\0' ? std::string(options) + ":" : "";
+    const std::string sanitizer = "ASAN_OPTIONS='" + kept + "detect_leaks=0' ";
+    const std::string command = "cd '" + folder + "' && " + Environment(folder) + sanitizer +
+                                "SDL_VIDEODRIVER=x11 DISPLAY=" + server.Display() + " ./vantrell";
+    const pid_t program = fork();
+    if (program == 0)
+    {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (program < 0)
+        return -1;
+    // Generous for the sanitizer build (whole games take minutes there); a
+    // finished program ends the wait too.
+    int status = -1;
+    for (int32_t tick = 0; tick < 8000 && !fs::exists(folder + awaitedFile); tick++)
+    {
+        if (waitpid(program, &status, WNOHANG) == program)
+            return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // Let the frame of the picture reach the screen.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::string dump = folder + "root.xwd";
+    if (std::system(("DISPLAY=" + server.Display() + " xwd -root -silent -out '" + dump + "'").c_str()) == 0)
+        screen = ReadWindowDump(ReadBytes(dump));
+    std::ofstream(folder + "captured").put('\n');
+    waitpid(program, &status, 0);
+    return status;
+}

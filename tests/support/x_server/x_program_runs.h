@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "tests/support/x_server/x_server.h"
+#include "tests/support/x_server/x_server_screen.h"
+
+// The shipped program driven by a script (on the fake clock), each run in
+// a fresh copy of a generated program folder so that no run reads what
+// another saved: headless, or on an X server whose screen is read while the
+// script waits for the file "captured".
+class ScriptedProgramRuns
+{
+public:
+    // The generated folder holds the program ("vantrell") and its data;
+    // the runs' folders are made below runsFolder.
+    ScriptedProgramRuns(const std::string& generatedFolder, const std::string& scriptPath,
+                        const std::string& runsFolder);
+
+    std::string NewProgramFolder();
+    // A headless run: its wait for the capture is over at once. Answers
+    // the wait status.
+    int RunHeadless(const std::string& folder) const;
+    // A run on the server: once the script has written the awaited file,
+    // the server's screen is read while the program waits, then the
+    // program is let go. Answers the wait status; the screen stays empty
+    // when the program ended before the file came.
+    int RunOnServer(const ScopedXServer& server, const std::string& folder, const std::string& awaitedFile,
+                    Picture& screen) const;
+
+private:
+    std::string Environment(const std::string& folder) const;
+
+    std::string m_Generated;
+    std::string m_Script;
+    std::string m_Runs;
+    int m_RunCount = 0;
+};
