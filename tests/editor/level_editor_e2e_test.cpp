@@ -21,9 +21,11 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/skins/skin_theme.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
 #include "game/bricks/plug_ins/brick_plug_in_move_between_points.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
@@ -38,14 +40,18 @@
 #include "engine/object/editor_hooks.h"
 #include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_ai.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "game/records/game_stats.h"
 #include "game/records/stats.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/core/color/color.h"
+#include "engine/graphics/frames/frame.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
+#include "tests/support/playfield_fixtures.h"
 #include "tests/support/scoped_temp_folder.h"
 
 namespace {
@@ -173,7 +179,9 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ASSERT_NE(editor, nullptr);
     const CRect rect = editor->GetRect();
     EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.top, 0);
     EXPECT_EQ(rect.right, 9999);
+    EXPECT_EQ(rect.bottom, 9999);
     CBrickLayout* round = GetPlayfield()->GetCurrentRound();
     ASSERT_NE(round, nullptr);
     const uint32_t bricksBefore = round->GetBrickCount();
@@ -337,6 +345,8 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     KeepInspectorOffPoint(overA);
     const int32_t paletteStyle = editor->GetToolPalette()->GetSelectedStyleIndex();
     const CString nameOfA = a->GetName();
+    const Vector2 positionOfA = a->m_StartPosition;
+    a->ReplacePlugIns(new CBrickPlugInMoveBetweenPoints);
     ClickAt(session, overA, kRight);
     EXPECT_EQ(round->GetBrickCount(), bricksBefore);
     CBrickBase* restyled = editor->GetFirstSelected();
@@ -345,8 +355,17 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ASSERT_NE(restyled, a) << "the palette's first style is not A's";
     EXPECT_EQ(restyled->m_StyleSheet, paletteStyle);
     EXPECT_STREQ(restyled->GetName().GetText(), nameOfA.GetText());
+    EXPECT_EQ(restyled->m_StartPosition.x, positionOfA.x);
+    EXPECT_EQ(restyled->m_StartPosition.y, positionOfA.y);
+    ASSERT_EQ(restyled->GetPlugIns().GetChildCount(), 1u);
+    ASSERT_NE(restyled->GetPlugIns().GetChild(0), nullptr);
+    EXPECT_EQ(restyled->GetPlugIns().GetChild(0)->GetClassInfo(), CBrickPlugInMoveBetweenPoints::SGetClassInfo());
     ASSERT_TRUE(IsPropertyWindowOpen());
     EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), restyled);
+    // A right press on a brick of the palette's style changes nothing.
+    ClickAt(session, overA, kRight);
+    EXPECT_EQ(round->GetBrickCount(), bricksBefore);
+    EXPECT_EQ(editor->GetFirstSelected(), restyled);
 
     // F7: a test game with markers, scored 0 and marked as cheated.
     Tap(session, 0, kF7Scan);
@@ -453,6 +472,33 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
             EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 5.0f) << i << " " << j;
         }
     }
+    // Unsnapped, one right press over empty space places one brick.
+    editor->GetToolPalette()->SetSnap(false);
+    const uint32_t beforePress = round->GetBrickCount();
+    // Away from every brick of the round, those placed just now too, and
+    // off the palette.
+    const CRect palette = editor->GetToolPalette()->GetScreenRect();
+    CPoint pressAt{-1, -1};
+    for (int32_t y = 60; y < 440 && pressAt.x == -1; y += 10)
+    {
+        for (int32_t x = 60; x < 580 && pressAt.x == -1; x += 10)
+        {
+            bool free = x < palette.left - 10 || x > palette.right + 10 || y < palette.top - 10 ||
+                        y > palette.bottom + 10;
+            for (uint32_t i = 0; i < round->GetBrickCount() && free; i++)
+            {
+                const Vector2 at = round->GetBrick(i)->m_StartPosition;
+                free = std::hypot(at.x + 34.0f - static_cast<float>(x), at.y + 23.0f - static_cast<float>(y)) > 100.0f;
+            }
+            if (free)
+                pressAt = CPoint{x, y};
+        }
+    }
+    ASSERT_NE(pressAt.x, -1);
+    ClickAt(session, pressAt, kRight);
+    RunPasses(session, 2);
+    EXPECT_EQ(round->GetBrickCount(), beforePress + 1);
+
     // Insert places one more under the pointer, unsnapped.
     const uint32_t placed = round->GetBrickCount();
     const CPoint insertAt = PointAwayFromBricks(60.0f);
@@ -461,6 +507,10 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     Tap(session, 0, kInsertScan);
     ASSERT_EQ(round->GetBrickCount(), placed + 1);
     EXPECT_EQ(round->GetBrick(placed)->m_StartPosition.x, static_cast<float>(insertAt.x - 34));
+    EXPECT_EQ(round->GetBrick(placed)->m_StartPosition.y, static_cast<float>(insertAt.y - 23));
+    // Insert leaves the key to the windows behind the editor.
+    EXPECT_FALSE(editor->KeyDown(KEY_INSERT));
+    EXPECT_EQ(round->GetBrickCount(), placed + 2);
 
     // Closed, no sprite of the playfield carries one of the round's bricks.
     Tap(session, 0, kEscape);
@@ -587,13 +637,18 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     EXPECT_TRUE(editor->GetToolPalette()->IsVisible());
     tool->Close();
 
-    // A unique name skips the names the round's bricks bear.
+    // A unique name skips the names the round's bricks bear: the round's
+    // last number given goes past the taken one to the next free.
     const CString prefix(c->GetDefaultNamePrefix());
+    const uint32_t lastId = round->m_LastBrickIdAssigned;
     b->m_Name = prefix;
     b->m_Name.Append("#");
-    b->m_Name.Append(std::to_string(round->m_LastBrickIdAssigned + 1).c_str());
+    b->m_Name.Append(std::to_string(lastId + 1).c_str());
     hooks.AssignUniqueName(c);
     EXPECT_NE(c->GetName().CompareNoCase(b->GetName()), 0);
+    EXPECT_EQ(std::string(c->GetName().GetText()),
+              std::string(prefix.GetText()) + "#" + std::to_string(lastId + 2));
+    EXPECT_EQ(round->m_LastBrickIdAssigned, lastId + 2);
     for (uint32_t i = 0; i < round->GetBrickCount(); i++)
     {
         if (round->GetBrick(i) != c)
@@ -794,13 +849,22 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     }
     EXPECT_EQ(style, start);
     upper->m_StyleSheet = start;
+    // A brick of another class beside them, made from the first style
+    // sheet whose bricks are of another class.
     CBrickBase* other = nullptr;
-    for (uint32_t i = 0; i < round->GetBrickCount() && other == nullptr; i++)
+    for (uint32_t i = 1; i < GetBrickStyleSheetLibrary().GetCount() && other == nullptr; i++)
     {
-        if (round->GetBrick(i)->GetClassInfo() != upper->GetClassInfo())
-            other = round->GetBrick(i);
+        CBrickStyleSheet* sheet = GetBrickStyleSheetLibrary().GetItemObject(i);
+        if (sheet == nullptr || sheet->GetBrickClass() == upper->GetClassInfo())
+            continue;
+        other = static_cast<CBrickBase*>(sheet->GetBrickClass()->CreateObject());
+        other->SetDefaults();
+        other->SetStyleSheetIfCompatible(static_cast<int32_t>(i));
+        other->m_StartPosition = Vector2{q.x, q.y + 60.0f};
+        round->AppendBrick(other);
+        editor->RelayRound(true);
     }
-    if (other != nullptr)
+    ASSERT_NE(other, nullptr);
     {
         objects.RemoveAll();
         objects.Add(upper);
@@ -897,6 +961,172 @@ TEST(LevelEditorSession, TargetNamePickerPicksBricksInTheEditor)
     RunPasses(session, 3);
     EXPECT_STREQ(field->GetText().GetText(), unnamed->GetName().GetText());
     EXPECT_EQ(editor->GetActiveTool(), nullptr);
+    Tap(session, 0, kEscape);
+    session.ShutDown();
+}
+
+// The editor's page shows on a player's first opening only.
+TEST(LevelEditorSession, TheEditorPageShowsOncePerPlayer)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    // A player who has seen no page yet.
+    GetTutorialHistory(*GetStats().GetCurrentPlayer()).Reset();
+    for (bool first : {true, false})
+    {
+        SCOPED_TRACE(first ? "first opening" : "second opening");
+        CloseMenus();
+        ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
+        OpenLevelEditor();
+        ASSERT_TRUE(IsLevelEditorOpen());
+        // The page window comes with the editor, in the same call.
+        EXPECT_EQ(IsTutorialPageOpen(), first);
+        DismissTutorialPages();
+        RunPasses(session, 2);
+        Tap(session, 0, kEscape);
+        ASSERT_FALSE(IsLevelEditorOpen());
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// F6 plays the round without markers, cheat-marked and scored 0; the last
+// ball lost in that test game brings the editor back over the round.
+TEST(LevelEditorSession, ALostBallInTheTestGameReopensTheEditor)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    Tap(session, 0, kF6Scan);
+    ASSERT_FALSE(IsLevelEditorOpen());
+    CPlayfield* playfield = GetPlayfield();
+    ASSERT_TRUE(playfield->m_EditorTestPlay);
+    EXPECT_FALSE(playfield->m_ShowMarkers);
+    EXPECT_TRUE(GetStats().GetCurrentGame().m_UsedCheat);
+    EXPECT_EQ(GetStats().GetCurrentGame().m_PointsScored, 0u);
+
+    // The ball in play goes once the round has been laid; no ball is left
+    // in reserve.
+    bool lost = false;
+    for (int32_t pass = 0; pass < 600 && !IsLevelEditorOpen(); pass++)
+    {
+        DismissTutorialPages();
+        // A while of play first: the test game goes on by itself.
+        if (!lost && pass >= 60 && !playfield->IsLayingBricks() && playfield->m_pBallsInPlay->GetHead() != nullptr)
+        {
+            playfield->m_BallsInReserve = 0;
+            for (CSprite* ball = playfield->m_pBallsInPlay->GetHead(); ball != nullptr; ball = ball->GetNext())
+                ball->Kill();
+            lost = true;
+        }
+        ASSERT_TRUE(session.Pass());
+    }
+    EXPECT_TRUE(lost);
+    EXPECT_TRUE(IsLevelEditorOpen());
+    Tap(session, 0, kEscape);
+    EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    session.ShutDown();
+}
+
+namespace {
+
+// A plug-in that keeps the last record the editor's marks passed its brick.
+class CContextRecordingPlugIn : public CBrickPlugIn
+{
+public:
+    void DrawEditorOverlay(EditorDrawContext& context) override
+    {
+        m_Seen = true;
+        m_Context = context;
+    }
+    bool m_Seen = false;
+    EditorDrawContext m_Context{};
+};
+
+// A sprite behaviour that is no brick and gives its sprite a square.
+class CSquareBehaviour : public CSpriteAI
+{
+public:
+    void Update(CSprite*, int32_t) override {}
+    Polygon2D* GetCollisionPolygon(CSprite*) override { return &m_Square; }
+    Polygon2D m_Square = TestSquare(10.0f);
+};
+
+} // namespace
+
+// The marks the editor draws over each sprite: a brick is told whether it
+// is selected ({selected, 1, 255} or {not, 1, 0}); any other sprite with a
+// polygon gets its outline in dark green (0, 128, 0) on a 5-6-5 frame.
+TEST(LevelEditorSession, MarksTellBricksTheirSelectionAndOutlineOtherSprites)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_GE(round->GetBrickCount(), 2u);
+    CBrickBase* selected = round->GetBrick(0);
+    CBrickBase* other = round->GetBrick(1);
+    auto* selectedRecord = new CContextRecordingPlugIn;
+    auto* otherRecord = new CContextRecordingPlugIn;
+    selected->ReplacePlugIns(selectedRecord);
+    other->ReplacePlugIns(otherRecord);
+    CDynamicArray<CObject*> objects;
+    objects.Add(selected);
+    editor->SetSelection(objects);
+
+    CFrame frame;
+    frame.Create(640, 480, 16);
+    frame.FillBytes(0);
+    GetEditorHooks().DrawEditorMarks(&frame, selected->GetSprite());
+    GetEditorHooks().DrawEditorMarks(&frame, other->GetSprite());
+    ASSERT_TRUE(selectedRecord->m_Seen);
+    ASSERT_TRUE(otherRecord->m_Seen);
+    EXPECT_TRUE(selectedRecord->m_Context.selected);
+    EXPECT_EQ(selectedRecord->m_Context.flags, 1);
+    EXPECT_EQ(selectedRecord->m_Context.intensity, 255);
+    EXPECT_EQ(selectedRecord->m_Context.sprite, selected->GetSprite());
+    EXPECT_FALSE(otherRecord->m_Context.selected);
+    EXPECT_EQ(otherRecord->m_Context.flags, 1);
+    EXPECT_EQ(otherRecord->m_Context.intensity, 0);
+    EXPECT_EQ(selectedRecord->m_Context.editorCounter, static_cast<int32_t>(GetEditorFrameCounter()));
+
+    CTestImageSprite sprite(100.0f, 100.0f);
+    sprite.AddAI(new CSquareBehaviour);
+    ASSERT_NE(sprite.GetCollisionPolygon(), nullptr);
+    frame.FillBytes(0);
+    GetEditorHooks().DrawEditorMarks(&frame, &sprite);
+    uint32_t outline = 0;
+    uint32_t others = 0;
+    for (int32_t y = 0; y < frame.GetHeight(); y++)
+    {
+        for (int32_t x = 0; x < frame.GetWidth(); x++)
+        {
+            // Dark green: no red or blue, the green field at half (32 of 63),
+            // one step less where the anti-aliased edge blends it in.
+            const uint32_t word = ReadPixel(frame, x, y);
+            const bool darkGreen = word == 0x0400 || word == 0x03E0;
+            outline += darkGreen ? 1 : 0;
+            others += word != 0 && !darkGreen ? 1 : 0;
+        }
+    }
+    // The square's four sides of 21 pixels, the corners shared, each pixel
+    // the polygon's own outline in (0, 128, 0) as the frame draws it.
+    EXPECT_EQ(outline, 80u);
+    EXPECT_EQ(others, 0u);
+    CFrame expected;
+    expected.Create(640, 480, 16);
+    expected.FillBytes(0);
+    sprite.GetCollisionPolygon()->Draw(expected, 100.0f, 100.0f, CColor(0, 128, 0, 255));
+    for (int32_t y = 80; y <= 120; y++)
+    {
+        for (int32_t x = 80; x <= 120; x++)
+            ASSERT_EQ(ReadPixel(frame, x, y), ReadPixel(expected, x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(ReadPixel(frame, 100, 100), 0u);
     Tap(session, 0, kEscape);
     session.ShutDown();
 }
