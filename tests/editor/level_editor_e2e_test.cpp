@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "editor/properties/property_window.h"
 #include "editor/tools/level_editor_tool.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/app/clipboard.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/object/object_files.h"
@@ -48,6 +50,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
 #include "tests/support/editor_session.h"
+#include "tests/support/file_save_counter.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
@@ -1129,4 +1132,105 @@ TEST(LevelEditorSession, MarksTellBricksTheirSelectionAndOutlineOtherSprites)
     EXPECT_EQ(ReadPixel(frame, 100, 100), 0u);
     Tap(session, 0, kEscape);
     session.ShutDown();
+}
+
+// Three bricks copied and pasted with the pointer at (300, 300), snap off:
+// the first copy stands at (266, 277), the others at their offsets from it,
+// all three selected, the last current, the names kept. A "CObject" block
+// no copy of ours made is refused with the error sound and adds nothing.
+TEST(LevelEditorSession, ThreeBricksPastedAtThePointerAndBadBlocksRefused)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    const uint32_t count = round->GetBrickCount();
+    ASSERT_GE(count, 3u);
+    CDynamicArray<CObject*> objects;
+    for (uint32_t i = 0; i < 3; i++)
+        objects.Add(round->GetBrick(i));
+    editor->SetSelection(objects);
+    Tap(session, kCtrl, kKeyC);
+    InjectPointerMove(300, 300);
+    RunPasses(session, 1);
+    Tap(session, kCtrl, kKeyV);
+
+    ASSERT_EQ(round->GetBrickCount(), count + 3);
+    const Vector2 first = round->GetBrick(0)->m_StartPosition;
+    EXPECT_EQ(round->GetBrick(count)->m_StartPosition.x, 266.0f);
+    EXPECT_EQ(round->GetBrick(count)->m_StartPosition.y, 277.0f);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 3u);
+    for (uint32_t i = 0; i < 3; i++)
+    {
+        const CBrickBase* source = round->GetBrick(i);
+        CBrickBase* copy = round->GetBrick(count + i);
+        EXPECT_EQ(copy->m_StartPosition.x - 266.0f, source->m_StartPosition.x - first.x) << i;
+        EXPECT_EQ(copy->m_StartPosition.y - 277.0f, source->m_StartPosition.y - first.y) << i;
+        EXPECT_STREQ(copy->GetName().GetText(), source->GetName().GetText()) << i;
+        EXPECT_TRUE(editor->GetSelection().Contains(copy)) << i;
+    }
+    EXPECT_EQ(editor->GetCurrentObject(), round->GetBrick(count + 2));
+
+    const char* const blocks[] = {"CNoSuchClassAnywhere\r\n{\r\n}\r\n", "CSelectedBricks\r\n{\r\n{\r\n", ""};
+    for (const char* block : blocks)
+    {
+        SCOPED_TRACE(block);
+        SetClipboardData("CObject", block, static_cast<uint32_t>(std::strlen(block)));
+        const uint32_t refusals = PlayerErrorSounds();
+        Tap(session, kCtrl, kKeyV);
+        EXPECT_EQ(round->GetBrickCount(), count + 3);
+        EXPECT_EQ(PlayerErrorSounds() - refusals, 1u);
+        EXPECT_TRUE(IsLevelEditorOpen());
+    }
+    Tap(session, 0, kEscape);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Closing saves the round once when it was edited; closed unchanged, the
+// round's file keeps its bytes and its modification time.
+TEST(LevelEditorSession, ClosingSavesOnceAndLeavesAnUnchangedRoundAlone)
+{
+    namespace fs = std::filesystem;
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CString name;
+    ASSERT_TRUE(GetObjectFileName(GetCurrentRoundSet()->GetSaveObject(0), name));
+    const std::string path = GetDataPath(name.GetText(), 0).GetText();
+    ASSERT_TRUE(fs::exists(path));
+    const std::string relative = fs::relative(path, session.Folder()).generic_string();
+    const std::string bytes = session.ReadFile(relative);
+    ASSERT_FALSE(bytes.empty());
+    const fs::file_time_type time = fs::last_write_time(path);
+    {
+        CFileSaveCounter saves(path);
+        Tap(session, 0, kEscape);
+        ASSERT_FALSE(IsLevelEditorOpen());
+        RunPasses(session, 2);
+        EXPECT_EQ(saves.Saves(), 0);
+    }
+    EXPECT_EQ(session.ReadFile(relative), bytes);
+    EXPECT_EQ(fs::last_write_time(path), time);
+
+    OpenEditorFromMenu(session);
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CDynamicArray<CObject*> objects;
+    objects.Add(round->GetBrick(0));
+    GetLevelEditor()->SetSelection(objects);
+    Tap(session, 0, kRightArrowScan);
+    {
+        CFileSaveCounter saves(path);
+        Tap(session, 0, kEscape);
+        ASSERT_FALSE(IsLevelEditorOpen());
+        RunPasses(session, 2);
+        EXPECT_EQ(saves.Saves(), 1);
+    }
+    EXPECT_NE(session.ReadFile(relative), bytes);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
