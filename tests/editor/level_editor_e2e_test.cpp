@@ -771,6 +771,27 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     EXPECT_EQ(editor->BrickAtPoint(CPoint{space.x + 6, space.y}), upper);
     EXPECT_EQ(editor->BrickAtPoint(CPoint{space.x, space.y}), lower);
     EXPECT_EQ(editor->BrickAtPoint(PointAwayFromBricks(60.0f)), nullptr);
+    // Inside a brick's picture but on a transparent pixel of it (and of
+    // every other sprite): no brick.
+    {
+        CPoint clear{-1, -1};
+        CRect bounds{};
+        lower->GetSprite()->GetBounds(bounds);
+        for (int32_t y = bounds.top; y < bounds.bottom && clear.x == -1; y++)
+        {
+            for (int32_t x = bounds.left; x < bounds.right && clear.x == -1; x++)
+            {
+                bool covered = false;
+                for (CSprite* s = GetPlayfield()->m_pBricks->GetHead(); s != nullptr && !covered; s = s->GetNext())
+                    covered = s->HitTestPoint(x, y);
+                if (!covered)
+                    clear = CPoint{x, y};
+            }
+        }
+        ASSERT_NE(clear.x, -1) << "the brick's picture has transparent corners";
+        EXPECT_EQ(editor->BrickAtPoint(clear), nullptr);
+        EXPECT_TRUE(lower->GetSprite()->HitTestPoint(space.x, space.y));
+    }
 
     // Four pixels move nothing; the fifth moves by the whole five.
     CPoint overUpper{};
@@ -820,6 +841,13 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     Drag(session, space, {{space.x + 1, space.y}}, false);
     EXPECT_FALSE(editor->GetSelection().Contains(three[0]));
     EXPECT_TRUE(editor->GetSelection().Contains(lower));
+    // A band with Ctrl over a selected and an unselected brick: the one
+    // goes, the other comes.
+    ASSERT_FALSE(editor->GetSelection().Contains(upper));
+    Drag(session, CPoint{space.x - 70, space.y - 40}, {{space.x, space.y}, {space.x + 70, space.y + 40}}, true);
+    EXPECT_FALSE(editor->GetSelection().Contains(lower));
+    EXPECT_TRUE(editor->GetSelection().Contains(upper));
+    EXPECT_EQ(editor->GetSelection().GetCount(), 1u);
 
     // The snap: a corner 4 pixels from a neighbour's jumps onto it and stays
     // while the carried pull is 6 or less; the next step lets go with all of
