@@ -410,6 +410,7 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
         editors += child == editor ? 1 : 0;
     EXPECT_EQ(editors, 1);
     EXPECT_EQ(editor->GetTheme(), CJWindowClassicTheme::GetDefault());
+    ASSERT_NE(GetFontLibrary().FindFont("Med Gold"), nullptr);
     EXPECT_EQ(editor->GetFont(), GetFontLibrary().FindFont("Med Gold"));
     EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette()));
     EXPECT_FALSE(GetTypedWordTriggers().IsEnabled());
@@ -1002,6 +1003,17 @@ TEST(LevelEditorSession, TheEditorPageShowsOncePerPlayer)
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     StartAtMainMenu(session);
+    // The page tells what the buttons, the wheel and the keys do; the
+    // refusal's page says why and what to do instead.
+    const CTutorial* page = GetTutorialLibrary().GetByName("Editor");
+    ASSERT_NE(page, nullptr);
+    const std::string text = page->m_Text.m_Source.GetText();
+    for (const char* word : {"Left button", "Right button", "middle button", "wheel", "Shift", "Ctrl", "Arrows",
+                             "Enter", "Insert", "Delete", "F7", "F6", "Escape"})
+        EXPECT_NE(text.find(word), std::string::npos) << word;
+    const CTutorial* refusal = GetTutorialLibrary().GetByName("Editor Cannot Modify");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_NE(std::string(refusal->m_Text.m_Source.GetText()).find("copy"), std::string::npos);
     // A player who has seen no page yet.
     GetTutorialHistory(*GetStats().GetCurrentPlayer()).Reset();
     for (bool first : {true, false})
