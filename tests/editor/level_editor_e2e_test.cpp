@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_history.h"
 #include "editor/properties/property_window.h"
 #include "editor/tools/level_editor_tool.h"
 #include "editor/window/level_editor_window.h"
@@ -1271,6 +1272,45 @@ TEST(LevelEditorSession, ClosingSavesOnceAndLeavesAnUnchangedRoundAlone)
         EXPECT_EQ(saves.Saves(), 1);
     }
     EXPECT_NE(session.ReadFile(relative), bytes);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A restyle deletes the brick it replaces: a property window's history
+// that held the brick forgets it, so "Back" can never reach it.
+TEST(LevelEditorSession, ARestyledBrickLeavesThePropertyHistory)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickBase* brick = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    ASSERT_NE(brick, nullptr);
+    CPoint over{};
+    ASSERT_TRUE(PointOver(*brick, over));
+    ASSERT_NE(brick->m_StyleSheet, editor->GetToolPalette()->GetSelectedStyleIndex());
+    ClickAt(session, over, kLeft);
+    Tap(session, 0, kEnterScan);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    CBrickStyleSheet* blue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
+    ASSERT_NE(blue, nullptr);
+    GetEditorHooks().OpenObjectProperties(blue, blue);
+    RunPasses(session, 2);
+    auto heldInHistory = [](const CObject* object) {
+        CPropertyHistory& history = CPropertyHistory::Get();
+        int32_t held = 0;
+        for (int32_t i = 0; i < history.GetCount(); i++)
+            held += history.GetEntry(i).m_pObject == object ? 1 : 0;
+        return held;
+    };
+    ASSERT_EQ(heldInHistory(brick), 1);
+    KeepInspectorOffPoint(over);
+
+    ClickAt(session, over, kRight);
+    ASSERT_NE(editor->GetFirstSelected(), brick);
+    EXPECT_EQ(heldInHistory(brick), 0);
+    Tap(session, 0, kEscape);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
