@@ -74,8 +74,11 @@ const CTutorialPage kPages[] = {
      "This round is putting up a fight. An easier difficulty next game slows the balls and gives you more "
      "spares."},
     {"Editor", ESubject::Brick, {200, 205, 215}, {80, 85, 100},
-     "Click a brick to select it, drag to move it, and hold Shift to move it further. Ctrl adds to the "
-     "selection; the wheel and the arrow keys nudge it. F7 plays the round, F6 or Escape leaves the editor."},
+     "Left button: click a brick to select it, drag to move it (Shift moves it without snapping), drag over "
+     "space for a band; Ctrl adds and removes. Right button places a brick of the palette's style or "
+     "restyles one; the middle button picks a brick's style; the wheel steps the selection's style. Arrows "
+     "nudge by a pixel, Enter opens properties, Insert places, Delete removes. F7 test-plays with markers, "
+     "F6 without; Escape leaves the editor."},
     {"Editor Cannot Modify", ESubject::Brick, {250, 120, 110}, {150, 30, 30},
      "This round comes with the game and cannot be changed. Make a copy of its round set and edit the copy "
      "instead."},

@@ -115,7 +115,10 @@ bool CLevelEditorWindow::TrackMouse(CPoint point, CPoint movement, uint32_t butt
     }
     if ((buttons & kRightButton) != 0)
     {
-        PressRight(point);
+        const bool moved = movement.x != 0 || movement.y != 0;
+        if (!m_RightCaptured || moved)
+            PressRight(point);
+        m_RightCaptured = true;
         return true;
     }
     if (buttons == kMiddleButton)
@@ -197,8 +200,21 @@ void CLevelEditorWindow::OnMouseUp(CPoint point, uint32_t buttons)
     CJWindow::OnMouseUp(point, buttons);
     if ((buttons & kLeftButton) != 0)
         m_LeftCaptured = false;
+    if ((buttons & kRightButton) != 0)
+        m_RightCaptured = false;
     if (IsRubberBandActive())
         EndRubberBand();
+}
+
+// A capture taken away (the window closing under a held button) ends the
+// gesture as a release would, so the next press starts afresh.
+void CLevelEditorWindow::CancelCapture(uint32_t buttons)
+{
+    CJWindow::CancelCapture(buttons);
+    if ((buttons & kLeftButton) != 0)
+        m_LeftCaptured = false;
+    if ((buttons & kRightButton) != 0)
+        m_RightCaptured = false;
 }
 
 void CLevelEditorWindow::EndRubberBand()

@@ -124,6 +124,7 @@ CLevelEditorWindow::CLevelEditorWindow()
     , m_RoundEditable(false)
     , m_RefusedEdit(false)
     , m_LeftCaptured(false)
+    , m_RightCaptured(false)
     , m_DragStarted(false)
     , m_LastDragPoint{0, 0}
     , m_Closed(false)

@@ -47,6 +47,7 @@ public:
     bool MouseMove(CPoint point, CPoint movement, const CSequence*& cursor) override;
     bool TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor) override;
     void OnMouseUp(CPoint point, uint32_t buttons) override;
+    void CancelCapture(uint32_t buttons) override;
     bool MouseWheel(int32_t steps, CPoint point) override;
     bool KeyDown(int32_t key) override;
     void OnCommand(CJWindow* source, int32_t code) override;
@@ -129,6 +130,9 @@ private:
     bool m_RefusedEdit;
     // Whether a drag passed the threshold, and where it was last.
     bool m_LeftCaptured;
+    // The right button acts on its press and then only when the pointer
+    // moves: the toolkit's cursor refresh after a press is no movement.
+    bool m_RightCaptured;
     bool m_DragStarted;
     CPoint m_LastDragPoint;
     bool m_Closed;

@@ -20,7 +20,6 @@
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/app/clipboard.h"
-#include "engine/app/sound/sound_list.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/settings/settings.h"
 #include "engine/object/class_info.h"
@@ -218,14 +217,6 @@ bool RecordDocument(const char* path)
 {
     s_OpenedDocuments.push_back(path);
     return true;
-}
-
-// How often the refusal sound was asked for.
-uint32_t PlayerErrorSounds()
-{
-    CSoundList& sounds = GetSoundList();
-    const int32_t index = sounds.FindSound("Player Error.wav", -1);
-    return index < 0 ? 0u : static_cast<uint32_t>(sounds.GetUsage(static_cast<uint32_t>(index)).m_TotalUses);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "editor/window/level_editor_window.h"
 #include "engine/core/settings/settings.h"
 #include "engine/object/libraries/resource_library.h"
+#include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/drop_down.h"
@@ -498,4 +500,70 @@ TEST(EditorPalette, RoundRowCountSwitchesAndPlacement)
     EXPECT_EQ(Palette()->GetScreenRect().left, 120);
     EXPECT_EQ(Palette()->GetScreenRect().top, 40);
     session.ShutDown();
+}
+
+// With every common style moved to "Arena" and the palette on "Arena
+// Night", no style is offered: Insert, a right press on empty space and a
+// right press on a brick each refuse with the error sound, once each, and
+// the round keeps every brick as it was.
+TEST(EditorPalette, WithNoStyleOfferedInsertPlaceAndRestyleRefuse)
+{
+    constexpr int32_t kInsertScan = 0x152;
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    ASSERT_GT(MoveCommonStylesTo(session, {}, "Arena"), 10u);
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    ASSERT_TRUE(IsLevelEditorOpen());
+    Palette()->GetBackgroundDropDown()->SelectItem(BackgroundIndex("Backgrounds/Arena Night"), false);
+    ASSERT_EQ(Palette()->GetSelectedStyleIndex(), -1);
+
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    const uint32_t bricks = round->GetBrickCount();
+    ASSERT_GT(bricks, 0u);
+    std::vector<CBrickBase*> before;
+    std::vector<int32_t> styles;
+    for (uint32_t i = 0; i < bricks; i++)
+    {
+        before.push_back(round->GetBrick(i));
+        styles.push_back(round->GetBrick(i)->m_StyleSheet);
+    }
+    CBrickBase* target = round->GetBrick(0);
+    const CPoint overBrick{static_cast<int32_t>(target->GetSprite()->m_Position.x),
+                           static_cast<int32_t>(target->GetSprite()->m_Position.y)};
+    ASSERT_EQ(GetLevelEditor()->BrickAtPoint(overBrick), target);
+    const CPoint space{300, 480};
+    ASSERT_EQ(GetLevelEditor()->BrickAtPoint(space), nullptr);
+
+    struct CGesture
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+    const CGesture gestures[] = {
+        {"Insert",
+         [&] {
+             InjectPointerMove(space.x, space.y);
+             RunPasses(session, 1);
+             Tap(session, 0, kInsertScan);
+         }},
+        {"place", [&] { ClickAt(session, space, kRight); }},
+        {"restyle", [&] { ClickAt(session, overBrick, kRight); }},
+    };
+    for (const CGesture& gesture : gestures)
+    {
+        SCOPED_TRACE(gesture.name);
+        const uint32_t refusals = PlayerErrorSounds();
+        gesture.run();
+        RunPasses(session, 2);
+        EXPECT_EQ(PlayerErrorSounds() - refusals, 1u);
+        ASSERT_EQ(round->GetBrickCount(), bricks);
+        for (uint32_t i = 0; i < bricks; i++)
+        {
+            EXPECT_EQ(round->GetBrick(i), before[i]) << i;
+            EXPECT_EQ(round->GetBrick(i)->m_StyleSheet, styles[i]) << i;
+        }
+        EXPECT_TRUE(IsLevelEditorOpen());
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -9,14 +10,18 @@
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_history.h"
 #include "editor/properties/property_window.h"
 #include "editor/tools/level_editor_tool.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/app/clipboard.h"
 #include "engine/app/input/typed_word_triggers.h"
+#include "engine/core/color/color.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/input/input_injection.h"
@@ -24,8 +29,10 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_theme.h"
+#include "engine/ui/tree/key_codes.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/plug_ins/brick_plug_in.h"
 #include "game/bricks/plug_ins/brick_plug_in_move_between_points.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
@@ -39,11 +46,14 @@
 #include "game/playfield/round/tutorial.h"
 #include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_ai.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "game/records/game_stats.h"
 #include "game/records/stats.h"
+#include "tests/support/files/file_save_counter.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/playfield/playfield_fixtures.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
@@ -173,7 +183,9 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ASSERT_NE(editor, nullptr);
     const CRect rect = editor->GetRect();
     EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.top, 0);
     EXPECT_EQ(rect.right, 9999);
+    EXPECT_EQ(rect.bottom, 9999);
     CBrickLayout* round = GetPlayfield()->GetCurrentRound();
     ASSERT_NE(round, nullptr);
     const uint32_t bricksBefore = round->GetBrickCount();
@@ -337,6 +349,8 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     KeepInspectorOffPoint(overA);
     const int32_t paletteStyle = editor->GetToolPalette()->GetSelectedStyleIndex();
     const CString nameOfA = a->GetName();
+    const Vector2 positionOfA = a->m_StartPosition;
+    a->ReplacePlugIns(new CBrickPlugInMoveBetweenPoints);
     ClickAt(session, overA, kRight);
     EXPECT_EQ(round->GetBrickCount(), bricksBefore);
     CBrickBase* restyled = editor->GetFirstSelected();
@@ -345,8 +359,17 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ASSERT_NE(restyled, a) << "the palette's first style is not A's";
     EXPECT_EQ(restyled->m_StyleSheet, paletteStyle);
     EXPECT_STREQ(restyled->GetName().GetText(), nameOfA.GetText());
+    EXPECT_EQ(restyled->m_StartPosition.x, positionOfA.x);
+    EXPECT_EQ(restyled->m_StartPosition.y, positionOfA.y);
+    ASSERT_EQ(restyled->GetPlugIns().GetChildCount(), 1u);
+    ASSERT_NE(restyled->GetPlugIns().GetChild(0), nullptr);
+    EXPECT_EQ(restyled->GetPlugIns().GetChild(0)->GetClassInfo(), CBrickPlugInMoveBetweenPoints::SGetClassInfo());
     ASSERT_TRUE(IsPropertyWindowOpen());
     EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), restyled);
+    // A right press on a brick of the palette's style changes nothing.
+    ClickAt(session, overA, kRight);
+    EXPECT_EQ(round->GetBrickCount(), bricksBefore);
+    EXPECT_EQ(editor->GetFirstSelected(), restyled);
 
     // F7: a test game with markers, scored 0 and marked as cheated.
     Tap(session, 0, kF7Scan);
@@ -388,6 +411,7 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
         editors += child == editor ? 1 : 0;
     EXPECT_EQ(editors, 1);
     EXPECT_EQ(editor->GetTheme(), CJWindowClassicTheme::GetDefault());
+    ASSERT_NE(GetFontLibrary().FindFont("Med Gold"), nullptr);
     EXPECT_EQ(editor->GetFont(), GetFontLibrary().FindFont("Med Gold"));
     EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette()));
     EXPECT_FALSE(GetTypedWordTriggers().IsEnabled());
@@ -453,6 +477,33 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
             EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 5.0f) << i << " " << j;
         }
     }
+    // Unsnapped, one right press over empty space places one brick.
+    editor->GetToolPalette()->SetSnap(false);
+    const uint32_t beforePress = round->GetBrickCount();
+    // Away from every brick of the round, those placed just now too, and
+    // off the palette.
+    const CRect palette = editor->GetToolPalette()->GetScreenRect();
+    CPoint pressAt{-1, -1};
+    for (int32_t y = 60; y < 440 && pressAt.x == -1; y += 10)
+    {
+        for (int32_t x = 60; x < 580 && pressAt.x == -1; x += 10)
+        {
+            bool free = x < palette.left - 10 || x > palette.right + 10 || y < palette.top - 10 ||
+                        y > palette.bottom + 10;
+            for (uint32_t i = 0; i < round->GetBrickCount() && free; i++)
+            {
+                const Vector2 at = round->GetBrick(i)->m_StartPosition;
+                free = std::hypot(at.x + 34.0f - static_cast<float>(x), at.y + 23.0f - static_cast<float>(y)) > 100.0f;
+            }
+            if (free)
+                pressAt = CPoint{x, y};
+        }
+    }
+    ASSERT_NE(pressAt.x, -1);
+    ClickAt(session, pressAt, kRight);
+    RunPasses(session, 2);
+    EXPECT_EQ(round->GetBrickCount(), beforePress + 1);
+
     // Insert places one more under the pointer, unsnapped.
     const uint32_t placed = round->GetBrickCount();
     const CPoint insertAt = PointAwayFromBricks(60.0f);
@@ -461,6 +512,10 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     Tap(session, 0, kInsertScan);
     ASSERT_EQ(round->GetBrickCount(), placed + 1);
     EXPECT_EQ(round->GetBrick(placed)->m_StartPosition.x, static_cast<float>(insertAt.x - 34));
+    EXPECT_EQ(round->GetBrick(placed)->m_StartPosition.y, static_cast<float>(insertAt.y - 23));
+    // Insert leaves the key to the windows behind the editor.
+    EXPECT_FALSE(editor->KeyDown(KEY_INSERT));
+    EXPECT_EQ(round->GetBrickCount(), placed + 2);
 
     // Closed, no sprite of the playfield carries one of the round's bricks.
     Tap(session, 0, kEscape);
@@ -587,13 +642,18 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     EXPECT_TRUE(editor->GetToolPalette()->IsVisible());
     tool->Close();
 
-    // A unique name skips the names the round's bricks bear.
+    // A unique name skips the names the round's bricks bear: the round's
+    // last number given goes past the taken one to the next free.
     const CString prefix(c->GetDefaultNamePrefix());
+    const uint32_t lastId = round->m_LastBrickIdAssigned;
     b->m_Name = prefix;
     b->m_Name.Append("#");
-    b->m_Name.Append(std::to_string(round->m_LastBrickIdAssigned + 1).c_str());
+    b->m_Name.Append(std::to_string(lastId + 1).c_str());
     hooks.AssignUniqueName(c);
     EXPECT_NE(c->GetName().CompareNoCase(b->GetName()), 0);
+    EXPECT_EQ(std::string(c->GetName().GetText()),
+              std::string(prefix.GetText()) + "#" + std::to_string(lastId + 2));
+    EXPECT_EQ(round->m_LastBrickIdAssigned, lastId + 2);
     for (uint32_t i = 0; i < round->GetBrickCount(); i++)
     {
         if (round->GetBrick(i) != c)
@@ -713,6 +773,27 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     EXPECT_EQ(editor->BrickAtPoint(CPoint{space.x + 6, space.y}), upper);
     EXPECT_EQ(editor->BrickAtPoint(CPoint{space.x, space.y}), lower);
     EXPECT_EQ(editor->BrickAtPoint(PointAwayFromBricks(60.0f)), nullptr);
+    // Inside a brick's picture but on a transparent pixel of it (and of
+    // every other sprite): no brick.
+    {
+        CPoint clear{-1, -1};
+        CRect bounds{};
+        lower->GetSprite()->GetBounds(bounds);
+        for (int32_t y = bounds.top; y < bounds.bottom && clear.x == -1; y++)
+        {
+            for (int32_t x = bounds.left; x < bounds.right && clear.x == -1; x++)
+            {
+                bool covered = false;
+                for (CSprite* s = GetPlayfield()->m_pBricks->GetHead(); s != nullptr && !covered; s = s->GetNext())
+                    covered = s->HitTestPoint(x, y);
+                if (!covered)
+                    clear = CPoint{x, y};
+            }
+        }
+        ASSERT_NE(clear.x, -1) << "the brick's picture has transparent corners";
+        EXPECT_EQ(editor->BrickAtPoint(clear), nullptr);
+        EXPECT_TRUE(lower->GetSprite()->HitTestPoint(space.x, space.y));
+    }
 
     // Four pixels move nothing; the fifth moves by the whole five.
     CPoint overUpper{};
@@ -762,6 +843,13 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     Drag(session, space, {{space.x + 1, space.y}}, false);
     EXPECT_FALSE(editor->GetSelection().Contains(three[0]));
     EXPECT_TRUE(editor->GetSelection().Contains(lower));
+    // A band with Ctrl over a selected and an unselected brick: the one
+    // goes, the other comes.
+    ASSERT_FALSE(editor->GetSelection().Contains(upper));
+    Drag(session, CPoint{space.x - 70, space.y - 40}, {{space.x, space.y}, {space.x + 70, space.y + 40}}, true);
+    EXPECT_FALSE(editor->GetSelection().Contains(lower));
+    EXPECT_TRUE(editor->GetSelection().Contains(upper));
+    EXPECT_EQ(editor->GetSelection().GetCount(), 1u);
 
     // The snap: a corner 4 pixels from a neighbour's jumps onto it and stays
     // while the carried pull is 6 or less; the next step lets go with all of
@@ -794,13 +882,22 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     }
     EXPECT_EQ(style, start);
     upper->m_StyleSheet = start;
+    // A brick of another class beside them, made from the first style
+    // sheet whose bricks are of another class.
     CBrickBase* other = nullptr;
-    for (uint32_t i = 0; i < round->GetBrickCount() && other == nullptr; i++)
+    for (uint32_t i = 1; i < GetBrickStyleSheetLibrary().GetCount() && other == nullptr; i++)
     {
-        if (round->GetBrick(i)->GetClassInfo() != upper->GetClassInfo())
-            other = round->GetBrick(i);
+        CBrickStyleSheet* sheet = GetBrickStyleSheetLibrary().GetItemObject(i);
+        if (sheet == nullptr || sheet->GetBrickClass() == upper->GetClassInfo())
+            continue;
+        other = static_cast<CBrickBase*>(sheet->GetBrickClass()->CreateObject());
+        other->SetDefaults();
+        other->SetStyleSheetIfCompatible(static_cast<int32_t>(i));
+        other->m_StartPosition = Vector2{q.x, q.y + 60.0f};
+        round->AppendBrick(other);
+        editor->RelayRound(true);
     }
-    if (other != nullptr)
+    ASSERT_NE(other, nullptr);
     {
         objects.RemoveAll();
         objects.Add(upper);
@@ -899,4 +996,321 @@ TEST(LevelEditorSession, TargetNamePickerPicksBricksInTheEditor)
     EXPECT_EQ(editor->GetActiveTool(), nullptr);
     Tap(session, 0, kEscape);
     session.ShutDown();
+}
+
+// The editor's page shows on a player's first opening only.
+TEST(LevelEditorSession, TheEditorPageShowsOncePerPlayer)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    // The page tells what the buttons, the wheel and the keys do; the
+    // refusal's page says why and what to do instead.
+    const CTutorial* page = GetTutorialLibrary().GetByName("Editor");
+    ASSERT_NE(page, nullptr);
+    const std::string text = page->m_Text.m_Source.GetText();
+    for (const char* word : {"Left button", "Right button", "middle button", "wheel", "Shift", "Ctrl", "Arrows",
+                             "Enter", "Insert", "Delete", "F7", "F6", "Escape"})
+        EXPECT_NE(text.find(word), std::string::npos) << word;
+    const CTutorial* refusal = GetTutorialLibrary().GetByName("Editor Cannot Modify");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_NE(std::string(refusal->m_Text.m_Source.GetText()).find("copy"), std::string::npos);
+    // A player who has seen no page yet.
+    GetTutorialHistory(*GetStats().GetCurrentPlayer()).Reset();
+    for (bool first : {true, false})
+    {
+        SCOPED_TRACE(first ? "first opening" : "second opening");
+        CloseMenus();
+        ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
+        OpenLevelEditor();
+        ASSERT_TRUE(IsLevelEditorOpen());
+        // The page window comes with the editor, in the same call.
+        EXPECT_EQ(IsTutorialPageOpen(), first);
+        DismissTutorialPages();
+        RunPasses(session, 2);
+        Tap(session, 0, kEscape);
+        ASSERT_FALSE(IsLevelEditorOpen());
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// F6 plays the round without markers, cheat-marked and scored 0; the last
+// ball lost in that test game brings the editor back over the round.
+TEST(LevelEditorSession, ALostBallInTheTestGameReopensTheEditor)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    Tap(session, 0, kF6Scan);
+    ASSERT_FALSE(IsLevelEditorOpen());
+    CPlayfield* playfield = GetPlayfield();
+    ASSERT_TRUE(playfield->m_EditorTestPlay);
+    EXPECT_FALSE(playfield->m_ShowMarkers);
+    EXPECT_TRUE(GetStats().GetCurrentGame().m_UsedCheat);
+    EXPECT_EQ(GetStats().GetCurrentGame().m_PointsScored, 0u);
+
+    // The ball in play goes once the round has been laid; no ball is left
+    // in reserve.
+    bool lost = false;
+    for (int32_t pass = 0; pass < 600 && !IsLevelEditorOpen(); pass++)
+    {
+        DismissTutorialPages();
+        // A while of play first: the test game goes on by itself.
+        if (!lost && pass >= 60 && !playfield->IsLayingBricks() && playfield->m_pBallsInPlay->GetHead() != nullptr)
+        {
+            playfield->m_BallsInReserve = 0;
+            for (CSprite* ball = playfield->m_pBallsInPlay->GetHead(); ball != nullptr; ball = ball->GetNext())
+                ball->Kill();
+            lost = true;
+        }
+        ASSERT_TRUE(session.Pass());
+    }
+    EXPECT_TRUE(lost);
+    EXPECT_TRUE(IsLevelEditorOpen());
+    Tap(session, 0, kEscape);
+    EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    session.ShutDown();
+}
+
+namespace {
+
+// A plug-in that keeps the last record the editor's marks passed its brick.
+class CContextRecordingPlugIn : public CBrickPlugIn
+{
+public:
+    void DrawEditorOverlay(EditorDrawContext& context) override
+    {
+        m_Seen = true;
+        m_Context = context;
+    }
+    bool m_Seen = false;
+    EditorDrawContext m_Context{};
+};
+
+// A sprite behaviour that is no brick and gives its sprite a square.
+class CSquareBehaviour : public CSpriteAI
+{
+public:
+    void Update(CSprite*, int32_t) override {}
+    Polygon2D* GetCollisionPolygon(CSprite*) override { return &m_Square; }
+    Polygon2D m_Square = TestSquare(10.0f);
+};
+
+} // namespace
+
+// The marks the editor draws over each sprite: a brick is told whether it
+// is selected ({selected, 1, 255} or {not, 1, 0}); any other sprite with a
+// polygon gets its outline in dark green (0, 128, 0) on a 5-6-5 frame.
+TEST(LevelEditorSession, MarksTellBricksTheirSelectionAndOutlineOtherSprites)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_GE(round->GetBrickCount(), 2u);
+    CBrickBase* selected = round->GetBrick(0);
+    CBrickBase* other = round->GetBrick(1);
+    auto* selectedRecord = new CContextRecordingPlugIn;
+    auto* otherRecord = new CContextRecordingPlugIn;
+    selected->ReplacePlugIns(selectedRecord);
+    other->ReplacePlugIns(otherRecord);
+    CDynamicArray<CObject*> objects;
+    objects.Add(selected);
+    editor->SetSelection(objects);
+
+    CFrame frame;
+    frame.Create(640, 480, 16);
+    frame.FillBytes(0);
+    GetEditorHooks().DrawEditorMarks(&frame, selected->GetSprite());
+    GetEditorHooks().DrawEditorMarks(&frame, other->GetSprite());
+    ASSERT_TRUE(selectedRecord->m_Seen);
+    ASSERT_TRUE(otherRecord->m_Seen);
+    EXPECT_TRUE(selectedRecord->m_Context.selected);
+    EXPECT_EQ(selectedRecord->m_Context.flags, 1);
+    EXPECT_EQ(selectedRecord->m_Context.intensity, 255);
+    EXPECT_EQ(selectedRecord->m_Context.sprite, selected->GetSprite());
+    EXPECT_FALSE(otherRecord->m_Context.selected);
+    EXPECT_EQ(otherRecord->m_Context.flags, 1);
+    EXPECT_EQ(otherRecord->m_Context.intensity, 0);
+    EXPECT_EQ(selectedRecord->m_Context.editorCounter, static_cast<int32_t>(GetEditorFrameCounter()));
+
+    CTestImageSprite sprite(100.0f, 100.0f);
+    sprite.AddAI(new CSquareBehaviour);
+    ASSERT_NE(sprite.GetCollisionPolygon(), nullptr);
+    frame.FillBytes(0);
+    GetEditorHooks().DrawEditorMarks(&frame, &sprite);
+    uint32_t outline = 0;
+    uint32_t others = 0;
+    for (int32_t y = 0; y < frame.GetHeight(); y++)
+    {
+        for (int32_t x = 0; x < frame.GetWidth(); x++)
+        {
+            // Dark green: no red or blue, the green field at half (32 of 63),
+            // one step less where the anti-aliased edge blends it in.
+            const uint32_t word = ReadPixel(frame, x, y);
+            const bool darkGreen = word == 0x0400 || word == 0x03E0;
+            outline += darkGreen ? 1 : 0;
+            others += word != 0 && !darkGreen ? 1 : 0;
+        }
+    }
+    // The square's four sides of 21 pixels, the corners shared, each pixel
+    // the polygon's own outline in (0, 128, 0) as the frame draws it.
+    EXPECT_EQ(outline, 80u);
+    EXPECT_EQ(others, 0u);
+    CFrame expected;
+    expected.Create(640, 480, 16);
+    expected.FillBytes(0);
+    sprite.GetCollisionPolygon()->Draw(expected, 100.0f, 100.0f, CColor(0, 128, 0, 255));
+    for (int32_t y = 80; y <= 120; y++)
+    {
+        for (int32_t x = 80; x <= 120; x++)
+            ASSERT_EQ(ReadPixel(frame, x, y), ReadPixel(expected, x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(ReadPixel(frame, 100, 100), 0u);
+    Tap(session, 0, kEscape);
+    session.ShutDown();
+}
+
+// Three bricks copied and pasted with the pointer at (300, 300), snap off:
+// the first copy stands at (266, 277), the others at their offsets from it,
+// all three selected, the last current, the names kept. A "CObject" block
+// no copy of ours made is refused with the error sound and adds nothing.
+TEST(LevelEditorSession, ThreeBricksPastedAtThePointerAndBadBlocksRefused)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    const uint32_t count = round->GetBrickCount();
+    ASSERT_GE(count, 3u);
+    CDynamicArray<CObject*> objects;
+    for (uint32_t i = 0; i < 3; i++)
+        objects.Add(round->GetBrick(i));
+    editor->SetSelection(objects);
+    Tap(session, kCtrl, kKeyC);
+    InjectPointerMove(300, 300);
+    RunPasses(session, 1);
+    Tap(session, kCtrl, kKeyV);
+
+    ASSERT_EQ(round->GetBrickCount(), count + 3);
+    const Vector2 first = round->GetBrick(0)->m_StartPosition;
+    EXPECT_EQ(round->GetBrick(count)->m_StartPosition.x, 266.0f);
+    EXPECT_EQ(round->GetBrick(count)->m_StartPosition.y, 277.0f);
+    EXPECT_EQ(editor->GetSelection().GetCount(), 3u);
+    for (uint32_t i = 0; i < 3; i++)
+    {
+        const CBrickBase* source = round->GetBrick(i);
+        CBrickBase* copy = round->GetBrick(count + i);
+        EXPECT_EQ(copy->m_StartPosition.x - 266.0f, source->m_StartPosition.x - first.x) << i;
+        EXPECT_EQ(copy->m_StartPosition.y - 277.0f, source->m_StartPosition.y - first.y) << i;
+        EXPECT_STREQ(copy->GetName().GetText(), source->GetName().GetText()) << i;
+        EXPECT_TRUE(editor->GetSelection().Contains(copy)) << i;
+    }
+    EXPECT_EQ(editor->GetCurrentObject(), round->GetBrick(count + 2));
+
+    const char* const blocks[] = {"CNoSuchClassAnywhere\r\n{\r\n}\r\n", "CSelectedBricks\r\n{\r\n{\r\n", ""};
+    for (const char* block : blocks)
+    {
+        SCOPED_TRACE(block);
+        SetClipboardData("CObject", block, static_cast<uint32_t>(std::strlen(block)));
+        const uint32_t refusals = PlayerErrorSounds();
+        Tap(session, kCtrl, kKeyV);
+        EXPECT_EQ(round->GetBrickCount(), count + 3);
+        EXPECT_EQ(PlayerErrorSounds() - refusals, 1u);
+        EXPECT_TRUE(IsLevelEditorOpen());
+    }
+    Tap(session, 0, kEscape);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Closing saves the round once when it was edited; closed unchanged, the
+// round's file keeps its bytes and its modification time.
+TEST(LevelEditorSession, ClosingSavesOnceAndLeavesAnUnchangedRoundAlone)
+{
+    namespace fs = std::filesystem;
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CString name;
+    ASSERT_TRUE(GetObjectFileName(GetCurrentRoundSet()->GetSaveObject(0), name));
+    const std::string path = GetDataPath(name.GetText(), 0).GetText();
+    ASSERT_TRUE(fs::exists(path));
+    const std::string relative = fs::relative(path, session.Folder()).generic_string();
+    const std::string bytes = session.ReadFile(relative);
+    ASSERT_FALSE(bytes.empty());
+    const fs::file_time_type time = fs::last_write_time(path);
+    {
+        CFileSaveCounter saves(path);
+        Tap(session, 0, kEscape);
+        ASSERT_FALSE(IsLevelEditorOpen());
+        RunPasses(session, 2);
+        EXPECT_EQ(saves.Saves(), 0);
+    }
+    EXPECT_EQ(session.ReadFile(relative), bytes);
+    EXPECT_EQ(fs::last_write_time(path), time);
+
+    OpenEditorFromMenu(session);
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CDynamicArray<CObject*> objects;
+    objects.Add(round->GetBrick(0));
+    GetLevelEditor()->SetSelection(objects);
+    Tap(session, 0, kRightArrowScan);
+    {
+        CFileSaveCounter saves(path);
+        Tap(session, 0, kEscape);
+        ASSERT_FALSE(IsLevelEditorOpen());
+        RunPasses(session, 2);
+        EXPECT_EQ(saves.Saves(), 1);
+    }
+    EXPECT_NE(session.ReadFile(relative), bytes);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A restyle deletes the brick it replaces: a property window's history
+// that held the brick forgets it, so "Back" can never reach it.
+TEST(LevelEditorSession, ARestyledBrickLeavesThePropertyHistory)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickBase* brick = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    ASSERT_NE(brick, nullptr);
+    CPoint over{};
+    ASSERT_TRUE(PointOver(*brick, over));
+    ASSERT_NE(brick->m_StyleSheet, editor->GetToolPalette()->GetSelectedStyleIndex());
+    ClickAt(session, over, kLeft);
+    Tap(session, 0, kEnterScan);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    CBrickStyleSheet* blue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
+    ASSERT_NE(blue, nullptr);
+    GetEditorHooks().OpenObjectProperties(blue, blue);
+    RunPasses(session, 2);
+    auto heldInHistory = [](const CObject* object) {
+        CPropertyHistory& history = CPropertyHistory::Get();
+        int32_t held = 0;
+        for (int32_t i = 0; i < history.GetCount(); i++)
+            held += history.GetEntry(i).m_pObject == object ? 1 : 0;
+        return held;
+    };
+    ASSERT_EQ(heldInHistory(brick), 1);
+    KeepInspectorOffPoint(over);
+
+    ClickAt(session, over, kRight);
+    ASSERT_NE(editor->GetFirstSelected(), brick);
+    EXPECT_EQ(heldInHistory(brick), 0);
+    Tap(session, 0, kEscape);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/window/level_editor_window.h"
+#include "engine/app/sound/sound_list.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
@@ -71,4 +72,11 @@ void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& scrip
     ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     RunPasses(session, 10);
     OpenEditorOnCurrentSet(session);
+}
+
+uint32_t PlayerErrorSounds()
+{
+    CSoundList& sounds = GetSoundList();
+    const int32_t index = sounds.FindSound("Player Error.wav", -1);
+    return index < 0 ? 0u : static_cast<uint32_t>(sounds.GetUsage(static_cast<uint32_t>(index)).m_TotalUses);
 }

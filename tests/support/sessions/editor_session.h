@@ -19,3 +19,5 @@ void RunPasses(CGameSessionDriver& session, int32_t count);
 void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key);
 // A press and a release of the button at the window point, a pass each.
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
+// How often the refusal sound "Player Error.wav" was asked for so far.
+uint32_t PlayerErrorSounds();
