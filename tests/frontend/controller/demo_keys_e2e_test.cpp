@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/app/demo_recorder.h"
+#include "engine/app/sound/sound_list.h"
+#include "game/bricks/round_sets/round_library.h"
+#include "game/frontend/controller/command_keys.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/menus/main_menu.h"
+#include "game/playfield/effects/tessivue_display.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "tests/support/game_session_driver.h"
+
+namespace {
+
+const char* const kHoldScript = "wait-until state 1\nwait 100000\n";
+
+uint32_t TimesPlayed(const char* sound)
+{
+    CSoundList& sounds = GetSoundList();
+    const int32_t index = sounds.FindSound(sound, -1);
+    return index < 0 ? 0u : static_cast<uint32_t>(sounds.GetUsage(static_cast<uint32_t>(index)).m_TotalUses);
+}
+
+// The box wraps its text to its width: the lines are joined again.
+std::string Joined(const CTessivueDisplay& display)
+{
+    std::string text;
+    for (uint32_t i = 0; i < display.GetLineCount(); i++)
+        text += (i == 0 ? "" : " ") + std::string(display.GetLine(i).GetText());
+    return text;
+}
+
+} // namespace
+
+// "!" records with a blinking note in the text box; while it records the
+// play keys are refused with the error sound and the menu, its state and
+// the attract round stay; "!" again clears the box and saves the demo.
+TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
+{
+    CGameSessionDriver session;
+    session.AddFile("hold.txt", kHoldScript);
+    ASSERT_TRUE(session.Start(session.Folder() + "hold.txt"));
+    for (int32_t i = 0; i < 120; i++)
+        session.Pass();
+    CGameController& controller = *session.GetController();
+    CTessivueDisplay& box = *controller.GetTessivueDisplay();
+    CDemoRecorder& recorder = CDemoRecorder::Get();
+
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
+    EXPECT_TRUE(recorder.IsRecording());
+    EXPECT_EQ(Joined(box), "Recording Demo");
+    EXPECT_FLOAT_EQ(box.GetTimeout(), 999.0f);
+    EXPECT_TRUE(box.IsBlinking());
+    for (int32_t i = 0; i < 30; i++)
+        session.Pass();
+
+    CMainMenu* menu = GetOpenMainMenu();
+    const int32_t round = controller.GetPlayfield()->m_StandAloneRound;
+    const int32_t bricks = controller.GetPlayfield()->m_pBricks->Count();
+    for (int32_t key : {kKeyAtSign, kKeyNumberSign})
+    {
+        const uint32_t errors = TimesPlayed("Player Error.wav");
+        EXPECT_FALSE(controller.OnCharacterTyped(key));
+        EXPECT_EQ(TimesPlayed("Player Error.wav"), errors + 1) << key;
+        EXPECT_TRUE(recorder.IsRecording()) << key;
+        EXPECT_TRUE(controller.IsInMainMenuState()) << key;
+        EXPECT_EQ(GetOpenMainMenu(), menu) << key;
+        EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, round) << key;
+        EXPECT_EQ(controller.GetPlayfield()->m_pBricks->Count(), bricks) << key;
+    }
+
+    EXPECT_TRUE(session.ReadFile("Data/Demo.Demo").empty());
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
+    EXPECT_FALSE(recorder.IsRecording());
+    EXPECT_EQ(box.GetLineCount(), 0u);
+    EXPECT_FALSE(session.ReadFile("Data/Demo.Demo").empty());
+
+    // "@" now plays it: menu closed, lists cleared, state 0, the demo's
+    // note and how to leave.
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyAtSign));
+    EXPECT_TRUE(recorder.IsPlaying());
+    EXPECT_TRUE(controller.IsPlaying());
+    EXPECT_EQ(GetOpenMainMenu(), nullptr);
+    EXPECT_EQ(Joined(box), "Demo Mode Press any key to exit");
+    EXPECT_TRUE(box.IsBlinking());
+    // Played to its end: the menu is back and the demo's note is gone (the
+    // attract round's own banner may follow once its bricks are laid).
+    for (int32_t i = 0; i < 600 && recorder.IsPlaying(); i++)
+        session.Pass();
+    EXPECT_FALSE(recorder.IsPlaying());
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    EXPECT_NE(GetOpenMainMenu(), nullptr);
+    EXPECT_EQ(Joined(box).find("Demo Mode"), std::string::npos) << Joined(box);
+    EXPECT_EQ(Joined(box).find("Press any key"), std::string::npos) << Joined(box);
+}
+
+// The screenshot note stays four seconds and does not blink.
+TEST(DemoKeys, TheScreenshotNoteStaysFourSeconds)
+{
+    CGameSessionDriver session;
+    session.AddFile("hold.txt", kHoldScript);
+    ASSERT_TRUE(session.Start(session.Folder() + "hold.txt"));
+    for (int32_t i = 0; i < 120; i++)
+        session.Pass();
+    CGameController& controller = *session.GetController();
+    CTessivueDisplay& box = *controller.GetTessivueDisplay();
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyF10));
+    EXPECT_EQ(Joined(box), "Screenshot saved Vantrell Screen Shot 00.TGA");
+    EXPECT_FLOAT_EQ(box.GetTimeout(), 4.0f);
+    EXPECT_FALSE(box.IsBlinking());
+    ASSERT_GT(box.GetLineCount(), 1u);
+    EXPECT_EQ(box.GetLineFont(0), box.GetLineFont(box.GetLineCount() - 1)) << "the name in the same font";
+
+    // While the bricks are laid, Space finishes the laying and goes no
+    // further.
+    controller.ShowBrickPatternFor("Options");
+    ASSERT_TRUE(controller.GetPlayfield()->IsLayingBricks());
+    EXPECT_TRUE(controller.OnCharacterTyped(' '));
+    EXPECT_FALSE(controller.GetPlayfield()->IsLayingBricks());
+}
