@@ -85,6 +85,8 @@ TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
     EXPECT_TRUE(recorder.IsPlaying());
     EXPECT_TRUE(controller.IsPlaying());
     EXPECT_EQ(GetOpenMainMenu(), nullptr);
+    EXPECT_EQ(controller.GetPlayfield()->m_pBricks->Count(), 0);
+    EXPECT_EQ(controller.GetPlayfield()->m_pBallsInPlay->Count(), 0);
     EXPECT_EQ(Joined(box), "Demo Mode Press any key to exit");
     EXPECT_TRUE(box.IsBlinking());
     // Played to its end: the menu is back and the demo's note is gone (the
