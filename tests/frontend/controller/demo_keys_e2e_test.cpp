@@ -77,7 +77,10 @@ TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
     EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
     EXPECT_FALSE(recorder.IsRecording());
     EXPECT_EQ(box.GetLineCount(), 0u);
-    EXPECT_FALSE(session.ReadFile("Data/Demo.Demo").empty());
+    // The recording begins by applying the round's theme, so it plays back
+    // over the same background.
+    const std::string demo = session.ReadFile("Data/Demo.Demo");
+    EXPECT_NE(demo.find("ApplyBackgroundThemeFromStream"), std::string::npos);
 
     // "@" now plays it: menu closed, lists cleared, state 0, the demo's
     // note and how to leave.
