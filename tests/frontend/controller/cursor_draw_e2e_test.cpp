@@ -7,11 +7,10 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu.h"
-#include "tests/support/game_session_driver.h"
+#include "tests/support/held_menu_session.h"
 
 namespace {
 
-const char* const kHoldScript = "wait-until state 1\nwait 100000\n";
 constexpr CPoint kFirst{100, 100};
 constexpr CPoint kSecond{600, 400};
 
@@ -57,13 +56,11 @@ int32_t CellsApart(const CFrame& a, const CFrame& b, const CRect& rect)
 // In play there is no cursor.
 TEST(CursorDraw, TheFrameShowsTheCursorAtThePointerAndRestoresWhereItWas)
 {
-    CGameSessionDriver session;
-    session.AddFile("hold.txt", kHoldScript);
-    ASSERT_TRUE(session.Start(session.Folder() + "hold.txt"));
-    CGameController& controller = *session.GetController();
+    CHeldMenuSession held(0);
+    CGameSessionDriver& session = held.Driver();
+    CGameController& controller = held.Controller();
     PointAt(kSecond);
-    for (int32_t i = 0; i < 120; i++)
-        session.Pass();
+    held.Passes(120);
     ASSERT_NE(GetOpenMainMenu(), nullptr);
 
     CFrame background;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/app/demo_recorder.h"
-#include "engine/app/sound/sound_list.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/frontend/controller/command_keys.h"
 #include "game/frontend/controller/game_controller.h"
@@ -12,18 +11,9 @@
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/game_session_driver.h"
+#include "tests/support/held_menu_session.h"
 
 namespace {
-
-const char* const kHoldScript = "wait-until state 1\nwait 100000\n";
-
-uint32_t TimesPlayed(const char* sound)
-{
-    CSoundList& sounds = GetSoundList();
-    const int32_t index = sounds.FindSound(sound, -1);
-    return index < 0 ? 0u : static_cast<uint32_t>(sounds.GetUsage(static_cast<uint32_t>(index)).m_TotalUses);
-}
 
 // The box wraps its text to its width: the lines are joined again.
 std::string Joined(const CTessivueDisplay& display)
@@ -41,11 +31,8 @@ std::string Joined(const CTessivueDisplay& display)
 // the attract round stay; "!" again clears the box and saves the demo.
 TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
 {
-    CGameSessionDriver session;
-    session.AddFile("hold.txt", kHoldScript);
-    ASSERT_TRUE(session.Start(session.Folder() + "hold.txt"));
-    for (int32_t i = 0; i < 120; i++)
-        session.Pass();
+    CHeldMenuSession held(120);
+    CGameSessionDriver& session = held.Driver();
     CGameController& controller = *session.GetController();
     CTessivueDisplay& box = *controller.GetTessivueDisplay();
     CDemoRecorder& recorder = CDemoRecorder::Get();
@@ -63,9 +50,9 @@ TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
     const int32_t bricks = controller.GetPlayfield()->m_pBricks->Count();
     for (int32_t key : {kKeyAtSign, kKeyNumberSign})
     {
-        const uint32_t errors = TimesPlayed("Player Error.wav");
+        const uint32_t errors = TimesSoundPlayed("Player Error.wav");
         EXPECT_FALSE(controller.OnCharacterTyped(key));
-        EXPECT_EQ(TimesPlayed("Player Error.wav"), errors + 1) << key;
+        EXPECT_EQ(TimesSoundPlayed("Player Error.wav"), errors + 1) << key;
         EXPECT_TRUE(recorder.IsRecording()) << key;
         EXPECT_TRUE(controller.IsInMainMenuState()) << key;
         EXPECT_EQ(GetOpenMainMenu(), menu) << key;
@@ -106,11 +93,8 @@ TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
 // The screenshot note stays four seconds and does not blink.
 TEST(DemoKeys, TheScreenshotNoteStaysFourSeconds)
 {
-    CGameSessionDriver session;
-    session.AddFile("hold.txt", kHoldScript);
-    ASSERT_TRUE(session.Start(session.Folder() + "hold.txt"));
-    for (int32_t i = 0; i < 120; i++)
-        session.Pass();
+    CHeldMenuSession held(120);
+    CGameSessionDriver& session = held.Driver();
     CGameController& controller = *session.GetController();
     CTessivueDisplay& box = *controller.GetTessivueDisplay();
     EXPECT_FALSE(controller.OnCharacterTyped(kKeyF10));

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/app/sound/sound_list.h"
 #include "engine/core/messages/message_type.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/ui/screen/screen_window.h"
@@ -21,11 +20,9 @@
 #include "game/playfield/sprites/sprite_list.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
-#include "tests/support/game_session_driver.h"
+#include "tests/support/held_menu_session.h"
 
 namespace {
-
-const char* const kHoldScript = "wait-until state 1\nwait 100000\n";
 
 int32_t s_EditorOpenings = 0;
 
@@ -38,10 +35,8 @@ class ActionSession
 {
 public:
     ActionSession()
+        : m_Session(120)
     {
-        m_Session.AddFile("hold.txt", kHoldScript);
-        EXPECT_TRUE(m_Session.Start(m_Session.Folder() + "hold.txt"));
-        Passes(120);
         m_SavedHooks = GetEditorHooks();
         GetEditorHooks().OpenLevelEditor = CountEditorOpening;
         s_EditorOpenings = 0;
@@ -49,13 +44,8 @@ public:
 
     ~ActionSession() { GetEditorHooks() = m_SavedHooks; }
 
-    void Passes(int32_t count)
-    {
-        for (int32_t i = 0; i < count; i++)
-            m_Session.Pass();
-    }
-
-    CGameController& Controller() { return *m_Session.GetController(); }
+    void Passes(int32_t count) { m_Session.Passes(count); }
+    CGameController& Controller() { return m_Session.Controller(); }
     CPlayfield& Playfield() { return *Controller().GetPlayfield(); }
 
     std::string AttractRound()
@@ -65,16 +55,9 @@ public:
     }
 
 private:
-    CGameSessionDriver m_Session;
+    CHeldMenuSession m_Session;
     CEditorHooks m_SavedHooks;
 };
-
-uint32_t TimesPlayed(const char* sound)
-{
-    CSoundList& sounds = GetSoundList();
-    const int32_t index = sounds.FindSound(sound, -1);
-    return index < 0 ? 0u : static_cast<uint32_t>(sounds.GetUsage(static_cast<uint32_t>(index)).m_TotalUses);
-}
 
 // Every Exit teleporter of the attract round moved to the point, so the
 // round's random pick is known: the round has few Exits, and fifty picks
@@ -192,13 +175,13 @@ TEST(MenuActions, EditModeFromTheMenusWithoutARoundZeroBringsTheMenuBack)
     ASSERT_NE(set, nullptr);
     while (set->GetRoundCount() > 0)
         set->RemoveRound(0);
-    const uint32_t errors = TimesPlayed("Player Error.wav");
+    const uint32_t errors = TimesSoundPlayed("Player Error.wav");
     EXPECT_FALSE(controller.ToggleEditMode());
     session.Passes(2);
     EXPECT_TRUE(controller.IsInMainMenuState());
     EXPECT_NE(GetOpenMainMenu(), nullptr);
     EXPECT_EQ(s_EditorOpenings, 0);
-    EXPECT_EQ(TimesPlayed("Player Error.wav"), errors + 1);
+    EXPECT_EQ(TimesSoundPlayed("Player Error.wav"), errors + 1);
 }
 
 // The statistics window closing brings the menu back over the start round
@@ -234,14 +217,14 @@ TEST(MenuActions, TheCommandKeysPlayTheirSounds)
 {
     ActionSession session;
     CGameController& controller = session.Controller();
-    const uint32_t switches = TimesPlayed("Button Switch.wav");
+    const uint32_t switches = TimesSoundPlayed("Button Switch.wav");
     for (int32_t i = 0; i < 3; i++)
         controller.OnCharacterTyped(kKeyF5);
-    EXPECT_EQ(TimesPlayed("Button Switch.wav"), switches + 3);
-    const uint32_t errors = TimesPlayed("Player Error.wav");
+    EXPECT_EQ(TimesSoundPlayed("Button Switch.wav"), switches + 3);
+    const uint32_t errors = TimesSoundPlayed("Player Error.wav");
     controller.OnCharacterTyped(kKeyAtSign);
-    EXPECT_EQ(TimesPlayed("Player Error.wav"), errors + 1) << "no demo to play";
-    const uint32_t scores = TimesPlayed("Score.wav");
+    EXPECT_EQ(TimesSoundPlayed("Player Error.wav"), errors + 1) << "no demo to play";
+    const uint32_t scores = TimesSoundPlayed("Score.wav");
     controller.OnCharacterTyped(kKeyF9);
-    EXPECT_EQ(TimesPlayed("Score.wav"), scores + 1);
+    EXPECT_EQ(TimesSoundPlayed("Score.wav"), scores + 1);
 }

@@ -13,11 +13,10 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/frontend/controller/screenshot_files.h"
 #include "game/frontend/menus/main_menu_options.h"
-#include "tests/support/game_session_driver.h"
+#include "tests/support/held_menu_session.h"
 
 namespace {
 
-const char* const kHoldScript = "wait-until state 1\nwait 100000\n";
 const char* const kPicture = "channelm.jpg";
 const CColor kPictureColour(200, 40, 40, 255);
 const CColor kTargetColour(10, 90, 200, 255);
@@ -26,27 +25,26 @@ class LogoSession
 {
 public:
     LogoSession()
+        : m_Session(10)
     {
-        m_Session.AddFile("hold.txt", kHoldScript);
-        EXPECT_TRUE(m_Session.Start(m_Session.Folder() + "hold.txt"));
-        for (int32_t i = 0; i < 10; i++)
-            m_Session.Pass();
     }
 
     // A loose 60 x 20 picture beside the program, of one colour.
-    void PutPicture() const
+    void PutPicture()
     {
         CFrame picture;
         picture.Create(60, 20, 32);
         picture.Fill(kPictureColour);
-        ASSERT_TRUE(WriteScreenshotFile((m_Session.Folder() + kPicture).c_str(), picture));
+        ASSERT_TRUE(WriteScreenshotFile((Folder() + kPicture).c_str(), picture));
     }
 
-    void PutBytes(const std::string& bytes) { m_Session.AddFile(kPicture, bytes); }
-    void RemovePicture() const { std::filesystem::remove(m_Session.Folder() + kPicture); }
+    void PutBytes(const std::string& bytes) { m_Session.Driver().AddFile(kPicture, bytes); }
+    void RemovePicture() { std::filesystem::remove(Folder() + kPicture); }
 
 private:
-    CGameSessionDriver m_Session;
+    const std::string& Folder() { return m_Session.Driver().Folder(); }
+
+    CHeldMenuSession m_Session;
 };
 
 bool Near(const CColor& a, const CColor& b)

@@ -9,13 +9,10 @@
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/playfield/round/playfield.h"
-#include "tests/support/game_session_driver.h"
+#include "tests/support/held_menu_session.h"
 
 namespace {
 
-// The script only brings the program to its main menu and keeps it running
-// while the test moves the pointer between passes.
-const char* const kHoldScript = "wait-until state 1\nwait 100000\n";
 const char* const kPatternFolder = "Rounds/Main Menu Brick Patterns/";
 // Empty space of the menu: no button, no area.
 constexpr CPoint kBackground{100, 450};
@@ -27,20 +24,17 @@ class MenuSession
 {
 public:
     explicit MenuSession(bool withPatterns = true)
+        : m_Session(0,
+                    [withPatterns](const std::string& folder) {
+                        if (!withPatterns)
+                            std::filesystem::remove_all(folder + "Data/Resources/Rounds/Main Menu Brick Patterns");
+                    })
     {
-        if (!withPatterns)
-            std::filesystem::remove_all(m_Session.Folder() + "Data/Resources/Rounds/Main Menu Brick Patterns");
-        m_Session.AddFile("hold.txt", kHoldScript);
-        EXPECT_TRUE(m_Session.Start(m_Session.Folder() + "hold.txt"));
         PointAt(kBackground);
         Passes(120);
     }
 
-    void Passes(int32_t count)
-    {
-        for (int32_t i = 0; i < count; i++)
-            m_Session.Pass();
-    }
+    void Passes(int32_t count) { m_Session.Passes(count); }
 
     static void PointAt(CPoint point) { GetMouseState().SetPositionFromSystem(point.x, point.y); }
 
@@ -53,7 +47,7 @@ public:
         Passes(kHoverPasses);
     }
 
-    CGameController& Controller() { return *m_Session.GetController(); }
+    CGameController& Controller() { return m_Session.Controller(); }
 
     std::string AttractRound()
     {
@@ -62,7 +56,7 @@ public:
     }
 
 private:
-    CGameSessionDriver m_Session;
+    CHeldMenuSession m_Session;
 };
 
 CPoint CentreOf(const CJWindow* window)

@@ -13,11 +13,9 @@
 #include "game/frontend/menus/main_menu_options.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/game_session_driver.h"
+#include "tests/support/held_menu_session.h"
 
 namespace {
-
-const char* const kHoldScript = "wait-until state 1\nwait 100000\n";
 
 int32_t s_EditorOpenings = 0;
 
@@ -25,28 +23,6 @@ void CountEditorOpening()
 {
     s_EditorOpenings++;
 }
-
-class LayoutSession
-{
-public:
-    LayoutSession()
-    {
-        m_Session.AddFile("hold.txt", kHoldScript);
-        EXPECT_TRUE(m_Session.Start(m_Session.Folder() + "hold.txt"));
-        Passes(60);
-    }
-
-    void Passes(int32_t count)
-    {
-        for (int32_t i = 0; i < count; i++)
-            m_Session.Pass();
-    }
-
-    CGameController& Controller() { return *m_Session.GetController(); }
-
-private:
-    CGameSessionDriver m_Session;
-};
 
 std::vector<CRect> Column(const CMainMenu& menu)
 {
@@ -69,7 +45,7 @@ int32_t Width(const CRect& rect)
 // areas stand at their entries' positions and sizes.
 TEST(MainMenuLayout, WithoutStretchingEachButtonKeepsItsOwnWidthCentredOnTheColumn)
 {
-    LayoutSession session;
+    CHeldMenuSession session(60);
     CMainMenuOptions& options = GetMainMenuOptions();
     ASSERT_TRUE(options.m_StretchAllButtonsToWidestWidth);
     const std::vector<CRect> stretched = Column(*GetOpenMainMenu());
@@ -117,7 +93,7 @@ TEST(MainMenuLayout, WithoutStretchingEachButtonKeepsItsOwnWidthCentredOnTheColu
 // splits the ball in play.
 TEST(MainMenuLayout, APowerupAreaRunsItsPowerupOnTheAttractGame)
 {
-    LayoutSession session;
+    CHeldMenuSession session(60);
     CPlayfield& playfield = *session.Controller().GetPlayfield();
     CMainMenu* menu = GetOpenMainMenu();
     ASSERT_NE(menu, nullptr);
@@ -133,7 +109,7 @@ TEST(MainMenuLayout, APowerupAreaRunsItsPowerupOnTheAttractGame)
 // 0 starts and the editor opens over it.
 TEST(MainMenuLayout, TheLevelEditorButtonSwitchesToEditMode)
 {
-    LayoutSession session;
+    CHeldMenuSession session(60);
     const CEditorHooks saved = GetEditorHooks();
     GetEditorHooks().OpenLevelEditor = CountEditorOpening;
     CMainMenu* menu = GetOpenMainMenu();
