@@ -21,6 +21,7 @@
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/held_menu_session.h"
+#include "tests/support/registered_texts_keeper.h"
 
 namespace {
 
@@ -227,4 +228,30 @@ TEST(MenuActions, TheCommandKeysPlayTheirSounds)
     const uint32_t scores = TimesSoundPlayed("Score.wav");
     controller.OnCharacterTyped(kKeyF9);
     EXPECT_EQ(TimesSoundPlayed("Score.wav"), scores + 1);
+}
+
+// The texts the menu and the command keys show are registered for
+// translation.
+TEST(MenuActions, TheirTextsAreRegisteredForTranslation)
+{
+    RegisteredTextsKeeper keeper;
+    const char* const texts[] = {
+        "Level Editor",
+        "Recording Demo",
+        "Demo Mode",
+        "Press any key to exit",
+        "Screenshot saved",
+        "Screenshot failed",
+        "End Game Confirmation",
+        "Do you really want to swith to edit mode? This will end the game in progress.",
+        "&Continue Playing",
+        "&Edit",
+    };
+    for (const char* text : texts)
+    {
+        bool registered = false;
+        for (const CString& original : keeper.Originals())
+            registered |= std::string(original.GetText()) == text;
+        EXPECT_TRUE(registered) << text;
+    }
 }
