@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "engine/app/demo_recorder.h"
@@ -110,4 +111,20 @@ TEST(DemoKeys, TheScreenshotNoteStaysFourSeconds)
     ASSERT_TRUE(controller.GetPlayfield()->IsLayingBricks());
     EXPECT_TRUE(controller.OnCharacterTyped(' '));
     EXPECT_FALSE(controller.GetPlayfield()->IsLayingBricks());
+}
+
+// A demo file that opens but holds no recording plays nothing: the next
+// passes bring the menu back, state 1, the demo's note gone.
+TEST(DemoKeys, ADemoThatHoldsNoRecordingBringsTheMenuBack)
+{
+    CHeldMenuSession held(120, [](const std::string& folder) {
+        std::ofstream(folder + "Data/Demo.Demo", std::ios::binary) << "not a recording";
+    });
+    CGameController& controller = held.Controller();
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyAtSign));
+    held.Passes(3);
+    EXPECT_FALSE(CDemoRecorder::Get().IsPlaying());
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    EXPECT_NE(GetOpenMainMenu(), nullptr);
+    EXPECT_EQ(Joined(*controller.GetTessivueDisplay()).find("Demo Mode"), std::string::npos);
 }
