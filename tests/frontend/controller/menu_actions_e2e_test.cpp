@@ -6,6 +6,7 @@
 #include "engine/core/messages/message_type.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/ui/screen/screen_window.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
@@ -213,7 +214,7 @@ TEST(MenuActions, TheStatisticsWindowClosingReturnsToTheMenuOnlyFromTheOtherStat
 }
 
 // The detail key plays its switch sound each time; a refused demo key and
-// the thumbnail key play theirs.
+// the thumbnail key play theirs, and the thumbnail key captures the round.
 TEST(MenuActions, TheCommandKeysPlayTheirSounds)
 {
     ActionSession session;
@@ -228,6 +229,19 @@ TEST(MenuActions, TheCommandKeysPlayTheirSounds)
     const uint32_t scores = TimesSoundPlayed("Score.wav");
     controller.OnCharacterTyped(kKeyF9);
     EXPECT_EQ(TimesSoundPlayed("Score.wav"), scores + 1);
+
+    // In a game the thumbnail key captures the round whatever it held: its
+    // automatic capture ends.
+    CloseMainMenu();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    session.Passes(2);
+    CBrickLayout* round = session.Playfield().GetCurrentRound();
+    ASSERT_NE(round, nullptr);
+    ASSERT_TRUE(round->IsCurrentRoundSavable());
+    round->m_AutomaticThumbnail = true;
+    controller.OnCharacterTyped(kKeyF9);
+    EXPECT_FALSE(round->m_AutomaticThumbnail);
+    EXPECT_NE(round->GetThumbnail(), nullptr);
 }
 
 // The texts the menu and the command keys show are registered for
