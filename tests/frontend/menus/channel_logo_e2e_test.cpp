@@ -13,6 +13,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/frontend/controller/screenshot_files.h"
 #include "game/frontend/menus/main_menu_options.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "tests/support/held_menu_session.h"
 
 namespace {
@@ -179,4 +180,26 @@ TEST(ChannelLogo, WithoutAFillerThePictureGivesTheSizeAndWithNeitherThereIsNoLog
     neither.DrawChannelLogo(target);
     for (const CPoint point : {CPoint{486, 519}, CPoint{500, 530}, CPoint{0, 0}})
         EXPECT_TRUE(Near(PixelOf(target, point.x, point.y), kTargetColour)) << point.x << "," << point.y;
+}
+
+// The playfield's background draw reaches the logo of "Main Menu Options"
+// through its hook: the shipped filler and overlay at "Channel Logo
+// Position".
+TEST(ChannelLogo, ThePlayfieldDrawsTheMenusLogoThroughItsHook)
+{
+    LogoSession session;
+    CMainMenuOptions& options = GetMainMenuOptions();
+    CFrame* logo = options.GetChannelLogo();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->GetWidth(), 120);
+    EXPECT_EQ(logo->GetHeight(), 48);
+    CFrame target;
+    target.Create(800, 600, GetDisplayBitDepth());
+    target.Fill(kTargetColour);
+    GetPlayfieldHooks().DrawChannelLogo(&target);
+    const CPoint at = options.m_ChannelLogoPosition;
+    for (const CPoint point : {CPoint{0, 0}, CPoint{60, 24}, CPoint{119, 47}})
+        EXPECT_EQ(target.GetPixelValue(at.x + point.x, at.y + point.y), logo->GetPixelValue(point.x, point.y))
+            << point.x << "," << point.y;
+    EXPECT_TRUE(Near(PixelOf(target, at.x - 1, at.y), kTargetColour));
 }

@@ -9,6 +9,7 @@
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/round/playfield_hooks.h"
 #include "tests/support/held_menu_session.h"
 
 namespace {
@@ -148,8 +149,9 @@ TEST(MainMenuHover, WithoutAnotherMatchTheStartRoundPlays)
     ASSERT_EQ(session.AttractRound(), std::string(kPatternFolder) + "Options");
     controller.ShowBrickPatternFor("Options");
     EXPECT_EQ(session.AttractRound(), "Main Menu Start");
-    // With no keyword any other pattern will do.
-    controller.ShowBrickPatternFor(nullptr);
+    // With no keyword any other pattern will do: the playfield asks for
+    // one when an attract round is over.
+    GetPlayfieldHooks().ShowNextMenuPattern();
     EXPECT_EQ(session.AttractRound().find(kPatternFolder), 0u);
 }
 
