@@ -128,3 +128,21 @@ TEST(DemoKeys, ADemoThatHoldsNoRecordingBringsTheMenuBack)
     EXPECT_NE(GetOpenMainMenu(), nullptr);
     EXPECT_EQ(Joined(*controller.GetTessivueDisplay()).find("Demo Mode"), std::string::npos);
 }
+
+// Without a round on show "!" still records, only without a theme to
+// apply first.
+TEST(DemoKeys, WithoutARoundTheRecordingHasNoTheme)
+{
+    CHeldMenuSession held(120);
+    CGameController& controller = held.Controller();
+    CPlayfield& playfield = *controller.GetPlayfield();
+    playfield.m_StandAloneRound = -1;
+    playfield.m_RoundIndex = -1;
+    ASSERT_EQ(playfield.GetCurrentRound(), nullptr);
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
+    EXPECT_TRUE(CDemoRecorder::Get().IsRecording());
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
+    const std::string demo = held.Driver().ReadFile("Data/Demo.Demo");
+    EXPECT_FALSE(demo.empty());
+    EXPECT_EQ(demo.find("ApplyBackgroundThemeFromStream"), std::string::npos);
+}
