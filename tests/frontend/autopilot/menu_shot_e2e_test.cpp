@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "engine/app/program_entry.h"
+#include "engine/blit/types/blit_normal.h"
+#include "engine/core/color/color.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "game/frontend/menus/main_menu.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/game_session_driver.h"
@@ -29,6 +35,16 @@ TEST(MenuShotSession, TheScriptedRunSavesTheMenuAndEndsCleanly)
     ASSERT_TRUE(session.Start(session.Folder() + "menu_shot.txt"));
     EXPECT_NE(session.GetController(), nullptr);
     EXPECT_EQ(session.RunToEnd(600), 0);
+    // Where the menu's first button stands, read before the close.
+    CRect playGame{};
+    if (CMainMenu* menu = GetOpenMainMenu())
+        playGame = menu->GetPlayGameButton()->GetScreenRect();
+    CFrame background;
+    if (CFrame* art = FindNamedFrame("Backgrounds/Menu"))
+    {
+        background.Create(800, 600, 32);
+        background.BlitAt(art, 0, 0, &GetBlitNormal());
+    }
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 
@@ -56,6 +72,21 @@ TEST(MenuShotSession, TheScriptedRunSavesTheMenuAndEndsCleanly)
     // the bottom right, right-aligned at x 794.
     EXPECT_GT(litIn(11, 10, 626, 450), 10000u);
     EXPECT_GT(litIn(700, 570, 795, 600), 0u);
+    // The main menu stands in the shot: its first button is not the
+    // background art it covers.
+    ASSERT_GT(playGame.right - playGame.left, 0) << "the menu is open when the picture is taken";
+    uint32_t covered = 0;
+    for (int32_t y = playGame.top; y < playGame.bottom; y++)
+    {
+        for (int32_t x = playGame.left; x < playGame.right; x++)
+        {
+            CColor art;
+            ASSERT_TRUE(background.GetPixel(x, y, art));
+            const size_t at = 18 + ((599 - static_cast<size_t>(y)) * 800 + static_cast<size_t>(x)) * 3;
+            covered += std::abs(int32_t{static_cast<uint8_t>(picture[at + 2])} - int32_t{art.m_Red}) > 8 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(covered, 100u);
 
     // The shipped program run by scripts/autopilot.sh, headless, saves the
     // same picture to the byte, run after run.

@@ -60,3 +60,28 @@ TEST(ScreenshotFiles, AKillDuringAShotLeavesNoShotHoldingPartOfAPicture)
         }
     }
 }
+
+// A shot's name ending ".jpg" (any case) is written as a JPEG of quality
+// 90: its first quantisation table is the standard luminance table scaled
+// to that quality (the first eight entries in zig-zag order 16, 11, 12, 14,
+// 12, 10, 16, 14 become 3, 2, 2, 3, 2, 2, 3, 3).
+TEST(ScreenshotFiles, AJpegShotIsWrittenAtQualityNinety)
+{
+    ScopedTempFolder folder;
+    CFrame picture;
+    FillNoise(picture);
+    const std::string name = folder.Path() + "Shot 00.JPG";
+    ASSERT_TRUE(WriteScreenshotFile(name.c_str(), picture));
+    const std::string bytes = folder.ReadFile("Shot 00.JPG");
+    ASSERT_GT(bytes.size(), 2u);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xFFu);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[1]), 0xD8u);
+    const size_t table = bytes.find("\xFF\xDB");
+    ASSERT_NE(table, std::string::npos);
+    ASSERT_GT(bytes.size(), table + 5 + 8);
+    // Marker, two length bytes, then precision and table number.
+    EXPECT_EQ(static_cast<uint8_t>(bytes[table + 4]), 0u);
+    const uint8_t expected[] = {3, 2, 2, 3, 2, 2, 3, 3};
+    for (size_t i = 0; i < sizeof expected; i++)
+        EXPECT_EQ(static_cast<uint8_t>(bytes[table + 5 + i]), expected[i]) << i;
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "engine/app/demo_recorder.h"
+#include "game/bricks/round_sets/round_library.h"
+#include "game/frontend/controller/command_keys.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/menus/main_menu.h"
+#include "game/playfield/effects/tessivue_display.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "tests/support/sessions/held_menu_session.h"
+
+namespace {
+
+// The box wraps its text to its width: the lines are joined again.
+std::string Joined(const CTessivueDisplay& display)
+{
+    std::string text;
+    for (uint32_t i = 0; i < display.GetLineCount(); i++)
+        text += (i == 0 ? "" : " ") + std::string(display.GetLine(i).GetText());
+    return text;
+}
+
+} // namespace
+
+// "!" records with a blinking note in the text box; while it records the
+// play keys are refused with the error sound and the menu, its state and
+// the attract round stay; "!" again clears the box and saves the demo.
+TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
+{
+    CHeldMenuSession held(120);
+    CGameSessionDriver& session = held.Driver();
+    CGameController& controller = *session.GetController();
+    CTessivueDisplay& box = *controller.GetTessivueDisplay();
+    CDemoRecorder& recorder = CDemoRecorder::Get();
+
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
+    EXPECT_TRUE(recorder.IsRecording());
+    EXPECT_EQ(Joined(box), "Recording Demo");
+    EXPECT_FLOAT_EQ(box.GetTimeout(), 999.0f);
+    EXPECT_TRUE(box.IsBlinking());
+    for (int32_t i = 0; i < 30; i++)
+        session.Pass();
+
+    CMainMenu* menu = GetOpenMainMenu();
+    const int32_t round = controller.GetPlayfield()->m_StandAloneRound;
+    const int32_t bricks = controller.GetPlayfield()->m_pBricks->Count();
+    for (int32_t key : {kKeyAtSign, kKeyNumberSign})
+    {
+        const uint32_t errors = TimesSoundPlayed("Player Error.wav");
+        EXPECT_FALSE(controller.OnCharacterTyped(key));
+        EXPECT_EQ(TimesSoundPlayed("Player Error.wav"), errors + 1) << key;
+        EXPECT_TRUE(recorder.IsRecording()) << key;
+        EXPECT_TRUE(controller.IsInMainMenuState()) << key;
+        EXPECT_EQ(GetOpenMainMenu(), menu) << key;
+        EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, round) << key;
+        EXPECT_EQ(controller.GetPlayfield()->m_pBricks->Count(), bricks) << key;
+    }
+
+    EXPECT_TRUE(session.ReadFile("Data/Demo.Demo").empty());
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
+    EXPECT_FALSE(recorder.IsRecording());
+    EXPECT_EQ(box.GetLineCount(), 0u);
+    // The recording begins by applying the round's theme, so it plays back
+    // over the same background.
+    const std::string demo = session.ReadFile("Data/Demo.Demo");
+    EXPECT_NE(demo.find("ApplyBackgroundThemeFromStream"), std::string::npos);
+
+    // "@" now plays it: menu closed, lists cleared, state 0, the demo's
+    // note and how to leave.
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyAtSign));
+    EXPECT_TRUE(recorder.IsPlaying());
+    EXPECT_TRUE(controller.IsPlaying());
+    EXPECT_EQ(GetOpenMainMenu(), nullptr);
+    EXPECT_EQ(controller.GetPlayfield()->m_pBricks->Count(), 0);
+    EXPECT_EQ(controller.GetPlayfield()->m_pBallsInPlay->Count(), 0);
+    EXPECT_EQ(Joined(box), "Demo Mode Press any key to exit");
+    EXPECT_TRUE(box.IsBlinking());
+    // Played to its end: the menu is back and the demo's note is gone (the
+    // attract round's own banner may follow once its bricks are laid).
+    for (int32_t i = 0; i < 600 && recorder.IsPlaying(); i++)
+        session.Pass();
+    EXPECT_FALSE(recorder.IsPlaying());
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    EXPECT_NE(GetOpenMainMenu(), nullptr);
+    EXPECT_EQ(Joined(box).find("Demo Mode"), std::string::npos) << Joined(box);
+    EXPECT_EQ(Joined(box).find("Press any key"), std::string::npos) << Joined(box);
+}
+
+// The screenshot note stays four seconds and does not blink.
+TEST(DemoKeys, TheScreenshotNoteStaysFourSeconds)
+{
+    CHeldMenuSession held(120);
+    CGameSessionDriver& session = held.Driver();
+    CGameController& controller = *session.GetController();
+    CTessivueDisplay& box = *controller.GetTessivueDisplay();
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyF10));
+    EXPECT_EQ(Joined(box), "Screenshot saved Vantrell Screen Shot 00.TGA");
+    EXPECT_FLOAT_EQ(box.GetTimeout(), 4.0f);
+    EXPECT_FALSE(box.IsBlinking());
+    ASSERT_GT(box.GetLineCount(), 1u);
+    EXPECT_EQ(box.GetLineFont(0), box.GetLineFont(box.GetLineCount() - 1)) << "the name in the same font";
+
+    // While the bricks are laid, Space finishes the laying and goes no
+    // further.
+    controller.ShowBrickPatternFor("Options");
+    ASSERT_TRUE(controller.GetPlayfield()->IsLayingBricks());
+    EXPECT_TRUE(controller.OnCharacterTyped(' '));
+    EXPECT_FALSE(controller.GetPlayfield()->IsLayingBricks());
+}
+
+// A demo file that opens but holds no recording plays nothing: the next
+// passes bring the menu back, state 1, the demo's note gone.
+TEST(DemoKeys, ADemoThatHoldsNoRecordingBringsTheMenuBack)
+{
+    CHeldMenuSession held(120, [](const std::string& folder) {
+        std::ofstream(folder + "Data/Demo.Demo", std::ios::binary) << "not a recording";
+    });
+    CGameController& controller = held.Controller();
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyAtSign));
+    held.Passes(3);
+    EXPECT_FALSE(CDemoRecorder::Get().IsPlaying());
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    EXPECT_NE(GetOpenMainMenu(), nullptr);
+    EXPECT_EQ(Joined(*controller.GetTessivueDisplay()).find("Demo Mode"), std::string::npos);
+}
+
+// Without a round on show "!" still records, only without a theme to
+// apply first.
+TEST(DemoKeys, WithoutARoundTheRecordingHasNoTheme)
+{
+    CHeldMenuSession held(120);
+    CGameController& controller = held.Controller();
+    CPlayfield& playfield = *controller.GetPlayfield();
+    playfield.m_StandAloneRound = -1;
+    playfield.m_RoundIndex = -1;
+    ASSERT_EQ(playfield.GetCurrentRound(), nullptr);
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
+    EXPECT_TRUE(CDemoRecorder::Get().IsRecording());
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
+    const std::string demo = held.Driver().ReadFile("Data/Demo.Demo");
+    EXPECT_FALSE(demo.empty());
+    EXPECT_EQ(demo.find("ApplyBackgroundThemeFromStream"), std::string::npos);
+}
