@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color/color.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/windowed_browsable_image.h"
@@ -12,6 +14,9 @@
 #include "game/frontend/player_flow/new_game_options_dialog.h"
 #include "game/frontend/player_flow/round_thumbnail_button.h"
 #include "game/frontend/player_flow/starting_round_picker.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/records/stats.h"
 #include "tests/support/player_flow_fixture.h"
 #include "tests/support/playfield_fixtures.h"
@@ -277,4 +282,39 @@ TEST_F(NewGameOptionsTest, ASetWithoutRoundsOffersNoCheckpoint)
     EXPECT_TRUE(dialog->GetChangeButton()->IsEnabled());
     m_pTree->Type(KEY_CONFIRM);
     EXPECT_TRUE(s_Games.empty());
+}
+
+// Five checkpoints: four to a row, the fifth under the first. Each shows
+// the picture its first round carries.
+TEST_F(NewGameOptionsTest, CheckpointsStandInRowsOfFourEachShowingItsFirstRoundsPicture)
+{
+    UseRoundSet(45);
+    CFrame* picture = new CFrame;
+    picture->Create(105, 80, 32);
+    picture->Fill(CColor(255, 0, 255, 255));
+    CRoundSet* set = GetCurrentRoundSet();
+    ASSERT_EQ(set->GetRoundCount(), 45u);
+    set->GetRound(10)->SetThumbnail(picture);
+    ASSERT_TRUE(set->GetRound(10)->HasOwnThumbnail());
+    ASSERT_FALSE(set->GetRound(20)->HasOwnThumbnail());
+
+    CNewGameOptionsDialog* dialog = Open();
+    const std::vector<CRoundThumbnailButton*>& checkpoints = dialog->GetCheckpointButtons();
+    ASSERT_EQ(Captions(checkpoints), (std::vector<std::string>{"1", "11", "21", "31", "41"}));
+    for (uint32_t i = 1; i < 4; i++)
+    {
+        EXPECT_EQ(checkpoints[i]->GetRect().top, checkpoints[0]->GetRect().top) << i;
+        EXPECT_GT(checkpoints[i]->GetRect().left, checkpoints[i - 1]->GetRect().left) << i;
+    }
+    EXPECT_GT(checkpoints[4]->GetRect().top, checkpoints[0]->GetRect().top);
+    EXPECT_EQ(checkpoints[4]->GetRect().left, checkpoints[0]->GetRect().left);
+
+    const auto middle = [](const CRoundThumbnailButton* button) {
+        CColor colour;
+        EXPECT_TRUE(button->GetImage()->GetPixel(52, 40, colour));
+        return std::vector<int>{colour.m_Red, colour.m_Green, colour.m_Blue};
+    };
+    EXPECT_EQ(middle(checkpoints[1]), (std::vector<int>{255, 0, 255}));
+    // A round without a picture of its own shows the folder.
+    EXPECT_NE(middle(checkpoints[2]), (std::vector<int>{255, 0, 255}));
 }
