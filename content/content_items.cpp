@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "content/content_tree.h"
 #include "content/engine_view.h"
@@ -58,8 +60,26 @@ static bool GenerateContentUnflushed(const std::filesystem::path& programFolder,
 
 bool GenerateContent(const std::filesystem::path& programFolder, CContentTree& tree, uint32_t& changed)
 {
+    // The round thumbnails are drawn from the pictures the engine loads,
+    // and a picture loaded from the game's compiled cache is not the one
+    // loaded from its source: the caches are kept out of the engine's way
+    // while it runs, so every run draws alike, and come back when nothing
+    // changed (a changed tree drops them anyway).
+    const std::filesystem::path cache = programFolder / kContentCacheFolder;
+    const std::filesystem::path asideCache = programFolder / kContentCacheAside;
+    std::error_code error;
+    std::filesystem::remove_all(asideCache, error);
+    std::filesystem::rename(cache, asideCache, error);
     const FileSyncCall previous = SetFileSyncCall(&SkipFileSync);
     const bool generated = GenerateContentUnflushed(programFolder, tree, changed);
     SetFileSyncCall(previous);
+    if (generated && changed == 0 && std::filesystem::exists(asideCache, error))
+    {
+        // The game's caches are whole; the few the run itself compiled
+        // make way for them.
+        std::filesystem::remove_all(cache, error);
+        std::filesystem::rename(asideCache, cache, error);
+    }
+    std::filesystem::remove_all(asideCache, error);
     return generated;
 }

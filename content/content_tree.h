@@ -47,3 +47,6 @@ inline constexpr uint64_t kContentFileTime = (978307200ull + 11644473600ull) * 1
 
 // The folder of compiled caches the engine writes below the program folder.
 inline constexpr const char* kContentCacheFolder = "Data/Cache";
+// Where the generator keeps that folder while it runs, out of the engine's
+// sight.
+inline constexpr const char* kContentCacheAside = "Cache Kept By The Generator";

@@ -8,6 +8,7 @@
 #include "content/images/picture.h"
 #include "content/images/sequence_item.h"
 #include "content/objects/object_item.h"
+#include "content/rounds/round_thumbnail.h"
 
 // The rings of the game: the coin's look and its pickup flash, the sounds
 // of the ring game, the coin style every round's palette offers, and a
@@ -148,9 +149,9 @@ void MakeFiveRingRound(CContentTree& tree, const char* item)
         text += "\t\tBrick=CBrickNormal\n\t\t{\n\t\t\tName=Brick#" + std::to_string(id) + "\n\t\t\tBrick Position=" +
                 std::to_string(110 + 62 * column) + ",260\n\t\t\tStyle Sheet=Common/Blue\n\t\t}\n";
     // A shipped round never captures its own thumbnail, so play never
-    // rewrites its file.
+    // rewrites its file; the round choosers show the one drawn here.
     text += "\t}\n\tAutomatic Thumbnail=0\n}\n";
-    AddObjectFile(tree, item, text.c_str(), item);
+    AddObjectFile(tree, item, text.c_str(), item, DrawRoundThumbnail);
 }
 
 CContentItemRegistration s_CoinLook("Resources/-Coin/Properties.txt", MakeCoinLook);

@@ -58,6 +58,15 @@ void LintSetRoundBackground(CBrickLayout& level, const CLevelPlace& place, CLint
                        "\", whose \"Show Scoreboard\" is off");
 }
 
+// The new-game options and the starting-round picker show each round of a
+// set by its own picture; a round without one shows the folder.
+void LintSetRoundThumbnail(const CBrickLayout& level, const CLevelPlace& place, CLintReport& report)
+{
+    if (!level.HasOwnThumbnail())
+        report.Add(place.file, place.item,
+                   "the round has no 105 x 80 thumbnail of its own, so the round choosers show the folder");
+}
+
 void LintCoins(CBrickLayout& level, const CLevelPlace& place, CLintReport& report)
 {
     uint32_t coins = 0;
@@ -110,8 +119,11 @@ void LintRoundSets(CLintFatalCatcher& catcher, CLintReport& report)
             for (uint32_t r = 0; r < set->GetRoundCount(); r++)
             {
                 CBrickLayout* level = set->GetRound(r);
-                if (level != nullptr)
-                    LintSetRoundBackground(*level, PlaceOfSetRound(s, r, level), report);
+                if (level == nullptr)
+                    continue;
+                const CLevelPlace place = PlaceOfSetRound(s, r, level);
+                LintSetRoundBackground(*level, place, report);
+                LintSetRoundThumbnail(*level, place, report);
             }
         });
     }

@@ -4,7 +4,8 @@ class CLintReport;
 class CLintFatalCatcher;
 
 // What a shipped round set promises a player: every set has a round, and
-// every round of a set is played with the score board showing.
+// every round of a set is played with the score board showing and is shown
+// in the round choosers by a thumbnail of its own.
 void LintRoundSets(CLintFatalCatcher& catcher, CLintReport& report);
 
 // What every level (each item of "Rounds" and each round a set holds)

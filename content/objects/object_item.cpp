@@ -37,7 +37,8 @@ static void CheckEveryNameWasRead(const char* text, const std::string& written, 
     }
 }
 
-void AddObjectFile(CContentTree& tree, const std::string& path, const char* text, const char* item)
+void AddObjectFile(CContentTree& tree, const std::string& path, const char* text, const char* item,
+                   void (*finish)(CObject& object))
 {
     std::unique_ptr<CObject> object(
         CreateObjectFromText(reinterpret_cast<const uint8_t*>(text), static_cast<uint32_t>(std::strlen(text))));
@@ -46,6 +47,8 @@ void AddObjectFile(CContentTree& tree, const std::string& path, const char* text
         std::fprintf(stderr, "content: the object text of \"%s\" does not read\n", item);
         std::exit(1);
     }
+    if (finish != nullptr)
+        finish(*object);
     uint32_t size = 0;
     uint8_t* bytes = WriteObjectToMemory(object.get(), size);
     std::vector<uint8_t> written(bytes, bytes + size);

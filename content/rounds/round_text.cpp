@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/objects/object_item.h"
+#include "content/rounds/round_thumbnail.h"
 
 namespace {
 
@@ -63,5 +64,5 @@ void AddRound(CContentTree& tree, const char* item, const CRoundPlan& plan)
     text += "Bricks=Array\n{\n" + bricks + "}\n";
     text += "Automatic Thumbnail=0\n";
     text += "}\n";
-    AddObjectFile(tree, item, text.c_str(), item);
+    AddObjectFile(tree, item, text.c_str(), item, DrawRoundThumbnail);
 }

@@ -40,6 +40,7 @@ void AddBrickRow(CRoundPlan& plan, const char* brickClass, const char* style, in
 std::string BrickText(const char* arrayItem, const CRoundBrick& brick, uint32_t& lastBrickId);
 
 // Adds the level file "Data/<item>" of the plan, written by the object
-// model. A round never captures its own thumbnail, so the shipped file is
-// never rewritten by play.
+// model with its thumbnail drawn from its bricks over its theme. A round
+// never captures its own thumbnail, so the shipped file is never rewritten
+// by play.
 void AddRound(CContentTree& tree, const char* item, const CRoundPlan& plan);

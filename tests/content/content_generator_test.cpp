@@ -45,6 +45,28 @@ TEST(ContentGenerator, TwoRunsIntoTwoFoldersGiveIdenticalTrees)
     EXPECT_EQ(printedSecond, printedFirst);
 }
 
+// The game compiles caches of the pictures it loads (the linter arms the
+// libraries as start-up does, so it leaves the same). A later run draws the
+// round thumbnails from the pictures' sources all the same, rewrites
+// nothing and leaves the game's caches where they were.
+TEST(ContentGenerator, ARunOverTheGamesCachesRewritesNothingAndKeepsThem)
+{
+    ScopedTempFolder folder;
+    const std::string printedFirst = RunGenerator(folder.Path());
+    const std::string lint = std::string("'") + VP_CONTENT_LINT_PROGRAM + "' '" + folder.Path() + "Data' '" +
+                             VP_CONTENT_ITEM_TABLE + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(lint.c_str()), 0);
+    ASSERT_TRUE(std::filesystem::exists(folder.Path() + "Data/Cache"));
+    folder.WriteFile("Data/Cache/Kept.frm16", "the game's own");
+
+    const std::string printedSecond = RunGenerator(folder.Path());
+    const CTreeHash hash = HashTree(folder.Path(), kContentCacheFolder);
+    EXPECT_EQ(printedFirst, FormatTreeHash(hash) + " (" + std::to_string(hash.files) + " rewritten)\n");
+    EXPECT_EQ(printedSecond, FormatTreeHash(hash) + " (0 rewritten)\n");
+    EXPECT_EQ(folder.ReadFile("Data/Cache/Kept.frm16"), "the game's own");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + kContentCacheAside));
+}
+
 // The demo's recording borrows the player records and the control
 // settings, which the engine keeps in the working folder: run from a
 // folder, the generator leaves there only the program folder it was asked

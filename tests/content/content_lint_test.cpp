@@ -13,6 +13,7 @@
 #include "engine/app/demo_recorder.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/object_files.h"
 #include "game/bricks/backgrounds/background_definition.h"
@@ -106,6 +107,7 @@ struct FixtureRules
 {
     const char* background = "Backgrounds/Arena";
     bool automaticThumbnail = false;
+    bool ownThumbnail = true;
     bool normalBricks = true;
     bool withRounds = true;
 };
@@ -167,6 +169,12 @@ protected:
             brick->m_StyleSheet = rules.normalBricks && i < 3 ? blue : steel;
             brick->m_StartPosition = Vector2{80.0f + 46.0f * static_cast<float>(i), 160.0f};
             level.AppendBrick(brick);
+        }
+        if (rules.ownThumbnail)
+        {
+            CFrame* picture = new CFrame;
+            picture->Create(105, 80, 32);
+            level.SetThumbnail(picture);
         }
         ASSERT_TRUE(SaveObjectToFile(&level, kFixtureRoundFile, 0));
         m_Folder.WriteFile(std::string("Data/") + kFixtureSetFile,
@@ -255,6 +263,13 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Lint Fixture Round.Vantrell: Lint Fixture Round: ", "\"Show Scoreboard\" is off"},
     {"AutomaticThumbnail", {.automaticThumbnail = true}, kNothingMore,
      "Resources/Lint Fixture Round.Vantrell: Lint Fixture Round: ", "\"Automatic Thumbnail\" is on"},
+    {"SetRoundWithoutAThumbnail", {.ownThumbnail = false}, kNothingMore,
+     "Resources/Lint Fixture Round.Vantrell: Lint Fixture Round: ", "has no 105 x 80 thumbnail of its own"},
+    {"PageWithoutText", {},
+     Replacing("Resources/Starfish.Tutorial.txt", "\tText=A starfish clings", "\tNo Text=A starfish clings"),
+     "Resources/Starfish.Tutorial.txt: Starfish: ", "the page has no text"},
+    {"PageArtMissing", {}, Replacing("Resources/Starfish.Tutorial.txt", "\tArt=Tutorial/Starfish\r\n", ""),
+     "Resources/Starfish.Tutorial.txt: Starfish: ", "the page has no picture"},
     {"RoundWithNoBrickToDestroy", {.normalBricks = false}, kNothingMore,
      "Resources/Lint Fixture Round.Vantrell: Lint Fixture Round: ", "no brick must be destroyed"},
     {"SetWithoutRounds", {.withRounds = false}, kNothingMore,

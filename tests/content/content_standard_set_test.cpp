@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 
+#include "engine/core/color/color.h"
 #include "engine/core/strings/ref_string.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/class_info.h"
 #include "engine/object/class_registry.h"
@@ -181,6 +183,53 @@ TEST_F(StandardSetTest, TwelveRoundsInOrderWithTwoCheckpointsAndAPlainFirstRound
     ASSERT_GT(first->GetBrickCount(), 0u);
     for (uint32_t i = 0; i < first->GetBrickCount(); i++)
         EXPECT_EQ(first->GetBrick(i)->GetClassInfo(), CBrickNormal::SGetClassInfo()) << i;
+}
+
+// The round choosers show each round by its own picture: its bricks over
+// its theme, the capture area scaled to 105 x 80 (one thumbnail pixel for
+// about six screen pixels from the area's corner at (11, 6)).
+TEST_F(StandardSetTest, EveryRoundCarriesAPictureOfItsBricksOverItsTheme)
+{
+    ASSERT_EQ(m_pSet->GetRoundCount(), 12u);
+    std::set<uint32_t> pictures;
+    for (uint32_t round = 0; round < m_pSet->GetRoundCount(); round++)
+    {
+        CBrickLayout* level = m_pSet->GetRound(round);
+        EXPECT_TRUE(level->HasOwnThumbnail()) << round;
+        CFrame* picture = level->GetThumbnail();
+        ASSERT_EQ(picture->GetWidth(), 105) << round;
+        ASSERT_EQ(picture->GetHeight(), 80) << round;
+        uint32_t crc = 0;
+        for (int32_t y = 0; y < 80; y++)
+            for (int32_t x = 0; x < 105; x++)
+            {
+                CColor colour;
+                picture->GetPixel(x, y, colour);
+                crc = crc * 31u + (static_cast<uint32_t>(colour.m_Red) << 16 |
+                                   static_cast<uint32_t>(colour.m_Green) << 8 | colour.m_Blue);
+            }
+        pictures.insert(crc);
+    }
+    // No two rounds look alike.
+    EXPECT_EQ(pictures.size(), 12u);
+
+    const auto pixel = [&](uint32_t round, int32_t x, int32_t y) {
+        CColor colour;
+        m_pSet->GetRound(round)->GetThumbnail()->GetPixel(x, y, colour);
+        return colour;
+    };
+    // Round 01's middle blue brick (screen centre (311, 136)) is bright
+    // blue; empty floor below the wall is the arena's dark blue.
+    const CColor brick = pixel(0, 51, 22);
+    EXPECT_GT(brick.m_Blue, 180);
+    EXPECT_GT(brick.m_Blue, brick.m_Red + 80);
+    const CColor floor = pixel(0, 52, 70);
+    EXPECT_LT(floor.m_Blue, 130);
+    EXPECT_GT(floor.m_Blue, floor.m_Red + 30);
+    // Round 03 plays on the night arena: the same empty spot is near black.
+    const CColor night = pixel(2, 52, 70);
+    EXPECT_LT(night.m_Red + night.m_Green + night.m_Blue, 90);
+    EXPECT_GT(floor.m_Red + floor.m_Green + floor.m_Blue, 130);
 }
 
 } // namespace

@@ -115,6 +115,12 @@ public:
     // The picture, decoded on first use; the "Large Folder" picture for a
     // level without a usable one.
     CFrame* GetThumbnail();
+    // Takes a 105 x 80 picture drawn elsewhere (the content generator draws
+    // each shipped round's) as the round's own and stores it as the block.
+    void SetThumbnail(CFrame* picture);
+    // Whether the stored block is a picture the choosers can show, rather
+    // than falling back to the folder.
+    bool HasOwnThumbnail() const;
     // The capture outline, while "Show Capture Rect" is on.
     void DrawCaptureRect(CFrameInterface& frame) const;
 

@@ -152,6 +152,18 @@ CFrame* CBrickLayout::GetThumbnail()
     return m_pThumbnail;
 }
 
+void CBrickLayout::SetThumbnail(CFrame* picture)
+{
+    delete m_pThumbnail;
+    m_pThumbnail = picture;
+    CompressThumbnail();
+}
+
+bool CBrickLayout::HasOwnThumbnail() const
+{
+    return m_pCompressedThumbnail != nullptr && HasThumbnailSize(m_pCompressedThumbnail, m_CompressedThumbnailSize);
+}
+
 void CBrickLayout::DrawCaptureRect(CFrameInterface& frame) const
 {
     if (m_ShowCaptureRect)

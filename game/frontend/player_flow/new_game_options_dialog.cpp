@@ -28,6 +28,9 @@ CLocalizedString s_Change("Change");
 CLocalizedString s_ChangeTip("Click to select a different set of rounds to play.  Use this to access expansion packs "
                              "and user made rounds.");
 CLocalizedString s_AllRingsInSet("Every ring in this round set was collected");
+// Registered with the others when the program starts, so a translation
+// table loaded at start-up reaches it too.
+CLocalizedString s_Instruction("Click on the image of the round you would like to start from");
 CLocalizedString s_LockedTitle("Round not enabled yet");
 CLocalizedString s_LockedText("You cannot start from that round because you have not progressed that far in the "
                               "game.  Each time you beat a set of ten rounds, you earn the right to start future "
@@ -49,7 +52,6 @@ void InvalidateWholeScreen()
 
 const CString& InstructionText()
 {
-    static CLocalizedString s_Instruction("Click on the image of the round you would like to start from");
     return s_Instruction.GetText();
 }
 

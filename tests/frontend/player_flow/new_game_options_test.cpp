@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color/color.h"
+#include "engine/core/lists/resource_ref.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/windowed_browsable_image.h"
@@ -12,6 +15,9 @@
 #include "game/frontend/player_flow/new_game_options_dialog.h"
 #include "game/frontend/player_flow/round_thumbnail_button.h"
 #include "game/frontend/player_flow/starting_round_picker.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/records/stats.h"
 #include "tests/support/playfield/playfield_fixtures.h"
 #include "tests/support/sessions/player_flow_fixture.h"
@@ -277,4 +283,81 @@ TEST_F(NewGameOptionsTest, ASetWithoutRoundsOffersNoCheckpoint)
     EXPECT_TRUE(dialog->GetChangeButton()->IsEnabled());
     m_pTree->Type(KEY_CONFIRM);
     EXPECT_TRUE(s_Games.empty());
+}
+
+// Five checkpoints: four to a row, the fifth under the first. Each shows
+// the picture its first round carries.
+TEST_F(NewGameOptionsTest, CheckpointsStandInRowsOfFourEachShowingItsFirstRoundsPicture)
+{
+    UseRoundSet(45);
+    CFrame* picture = new CFrame;
+    picture->Create(105, 80, 32);
+    picture->Fill(CColor(255, 0, 255, 255));
+    CRoundSet* set = GetCurrentRoundSet();
+    ASSERT_EQ(set->GetRoundCount(), 45u);
+    set->GetRound(10)->SetThumbnail(picture);
+    ASSERT_TRUE(set->GetRound(10)->HasOwnThumbnail());
+    ASSERT_FALSE(set->GetRound(20)->HasOwnThumbnail());
+
+    CNewGameOptionsDialog* dialog = Open();
+    const std::vector<CRoundThumbnailButton*>& checkpoints = dialog->GetCheckpointButtons();
+    ASSERT_EQ(Captions(checkpoints), (std::vector<std::string>{"1", "11", "21", "31", "41"}));
+    for (uint32_t i = 1; i < 4; i++)
+    {
+        EXPECT_EQ(checkpoints[i]->GetRect().top, checkpoints[0]->GetRect().top) << i;
+        EXPECT_GT(checkpoints[i]->GetRect().left, checkpoints[i - 1]->GetRect().left) << i;
+    }
+    EXPECT_GT(checkpoints[4]->GetRect().top, checkpoints[0]->GetRect().top);
+    EXPECT_EQ(checkpoints[4]->GetRect().left, checkpoints[0]->GetRect().left);
+
+    const auto middle = [](const CRoundThumbnailButton* button) {
+        CColor colour;
+        EXPECT_TRUE(button->GetImage()->GetPixel(52, 40, colour));
+        return std::vector<int>{colour.m_Red, colour.m_Green, colour.m_Blue};
+    };
+    EXPECT_EQ(middle(checkpoints[1]), (std::vector<int>{255, 0, 255}));
+    // A round without a picture of its own shows the folder.
+    EXPECT_NE(middle(checkpoints[2]), (std::vector<int>{255, 0, 255}));
+}
+
+// A checkpoint's caption stands in its button's bottom-right corner, over
+// the picture; the rest of the picture shows as it is. The locked one
+// carries the "Locked Checkpoint" picture centred on it.
+TEST_F(NewGameOptionsTest, TheCaptionStandsBottomRightAndTheLockIsCentred)
+{
+    CNewGameOptionsDialog* dialog = Open();
+    m_pTree->DrawTree();
+    const CRoundThumbnailButton* open = dialog->GetCheckpointButtons()[0];
+    const CRect rect = open->GetScreenRect();
+    CColor picture;
+    ASSERT_TRUE(m_pTree->Frame().GetPixel(rect.left + 10, rect.top + 10, picture));
+    const auto differs = [&](int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        uint32_t count = 0;
+        for (int32_t y = top; y < bottom; y++)
+            for (int32_t x = left; x < right; x++)
+            {
+                CColor colour;
+                m_pTree->Frame().GetPixel(x, y, colour);
+                if (colour.m_Red != picture.m_Red || colour.m_Green != picture.m_Green ||
+                    colour.m_Blue != picture.m_Blue)
+                    count++;
+            }
+        return count;
+    };
+    const int32_t midX = (rect.left + rect.right) / 2;
+    const int32_t midY = (rect.top + rect.bottom) / 2;
+    constexpr int32_t kEdge = 4;
+    EXPECT_GT(differs(midX, midY, rect.right - kEdge, rect.bottom - kEdge), 0u);
+    EXPECT_EQ(differs(rect.left + kEdge, rect.top + kEdge, midX, midY), 0u);
+    EXPECT_EQ(differs(rect.left + kEdge, midY, midX, rect.bottom - kEdge), 0u);
+
+    CRoundThumbnailButton* locked = dialog->GetCheckpointButtons()[1];
+    std::vector<CButtonOverlayImage*> overlays = Overlays(locked);
+    ASSERT_EQ(overlays.size(), 1u);
+    ASSERT_NE(overlays[0]->GetImage(), nullptr);
+    EXPECT_EQ(overlays[0]->GetImage()->GetItemIndex(), SequenceIndex("Locked Checkpoint"));
+    const CRect lock = overlays[0]->GetScreenRect();
+    const CRect button = locked->GetScreenRect();
+    EXPECT_NEAR((lock.left + lock.right) / 2, (button.left + button.right) / 2, 1);
+    EXPECT_NEAR((lock.top + lock.bottom) / 2, (button.top + button.bottom) / 2, 1);
 }

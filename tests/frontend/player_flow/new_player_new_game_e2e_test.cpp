@@ -127,6 +127,12 @@ TEST(NewPlayerNewGameSession, ANewPlayerStartsAGameAndResumesItLater)
     EXPECT_EQ(controller->GetPlayfield()->m_RoundIndex, 1);
     EXPECT_EQ(controller->GetPlayfield()->m_BallsInReserve, reserveWhenSuspended);
     EXPECT_EQ(stats.GetCurrentRoundSetStats()->m_pSuspendedGame, nullptr);
+    // The records file was written when the game resumed, without it.
+    CStats onDisk;
+    onDisk.Reload();
+    ASSERT_EQ(onDisk.GetPlayerCount(), 2u);
+    ASSERT_STREQ(onDisk.GetPlayer(0)->m_Name.GetText(), "Ada");
+    EXPECT_EQ(onDisk.GetPlayer(0)->GetRoundSetStats(-1)->m_pSuspendedGame, nullptr);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 
