@@ -11,10 +11,10 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/core/geometry/point.h"
 #include "engine/core/geometry/rect.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/object/properties/scalars/string_pair.h"
 #include "engine/object/object.h"
+#include "engine/object/properties/scalars/string_pair.h"
 
 class CBrickBase;
 class CFrame;

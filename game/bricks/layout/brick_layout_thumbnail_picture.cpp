@@ -14,18 +14,18 @@
 #include "engine/core/color/color.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/images/jpeg_codec.h"
-#include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/object_files.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
-#include "game/playfield/effects/tessivue_display.h"
 
 namespace {
 
