@@ -30,6 +30,12 @@
 #include "game/bricks/round_sets/round_library.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/controller/typed_words.h"
+#include "game/frontend/controller/update_step_trace.h"
+#include "engine/ui/tree/window_toolkit.h"
+#include "engine/app/window_tree_hooks.h"
+#include "game/frontend/commercials/commercial.h"
+#include "game/playfield/round/delayed_call_queue.h"
+#include "engine/app/demo_recorder.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/statistics/statistics_page.h"
@@ -729,4 +735,145 @@ TEST_F(GameControllerContentTest, ACreditsFileInAnArchivePreloadsEveryLibrary)
         EXPECT_EQ(count, 0u) << name;
     UnmountArchives();
     std::remove((s_pFolder->Path() + "Credits.QVD").c_str());
+}
+
+namespace {
+
+// One log for the controller's named update steps and for what the steps
+// reach: a queued call firing, the sound layer's tick, a sound asked for.
+std::vector<std::string> s_UpdateLog;
+
+void LogUpdateStep(const char* step)
+{
+    s_UpdateLog.push_back(step);
+}
+
+class CLoggedDelayedCall : public CDelayedCallback
+{
+public:
+    void Fire() override { s_UpdateLog.push_back("queued call fired"); }
+};
+
+// The sound layer's tick, which only the base update makes.
+class CSoundTickLog : public CSilentServices
+{
+public:
+    void TickSound() override { s_UpdateLog.push_back("sound tick"); }
+};
+
+class CSoundRequestLog : public CMessageListener
+{
+public:
+    bool ReceiveMessage(CMessage& message) override
+    {
+        if (message.GetTypeId() != CPlaySoundMessage::GetClassTypeId())
+            return false;
+        s_UpdateLog.push_back(std::string("sound ") + static_cast<CPlaySoundMessage&>(message).m_SoundName.GetText());
+        return true;
+    }
+};
+
+// One update with a call queued to fire in it; answers the log, in order.
+std::vector<std::string> LogOneUpdate(CGameController& controller)
+{
+    CSoundTickLog services;
+    CGameServices* previous = SetGameServices(&services);
+    CSoundRequestLog sounds;
+    s_UpdateLog.clear();
+    GetDelayedCallQueue().Add(new CLoggedDelayedCall, 1.0f / 120.0f, 1);
+    SetUpdateStepTrace(LogUpdateStep);
+    controller.Update(1.0f / 60.0f);
+    SetUpdateStepTrace(nullptr);
+    SetGameServices(previous);
+    return s_UpdateLog;
+}
+
+// The steps every update begins with: bookkeeping, the queued calls, the
+// cursor, each player's controls, the advertisements, the message box and
+// the Tessivue display.
+std::vector<std::string> CommonSteps(bool commercial)
+{
+    std::vector<std::string> steps = {"frame time", "delayed calls", "queued call fired", "cursor animation"};
+    if (commercial)
+        steps.push_back("commercial text");
+    for (const char* step : {"player 0 controls", "player 1 controls", "player 2 controls", "advertisements",
+                             "message box", "Tessivue display"})
+        steps.push_back(step);
+    return steps;
+}
+
+std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+} // namespace
+
+// Each state's update makes its steps in one fixed order; the music mixer
+// and the base update (with the sound tick) always close it.
+TEST_F(GameControllerContentTest, UpdateStepsRunInTheirFixedOrderInEachState)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CWindowTestTree tree;
+    const std::vector<std::string> closing = {"music mixer", "base update", "sound tick"};
+
+    EXPECT_EQ(LogOneUpdate(controller),
+              Concat(Concat(CommonSteps(false), {"menu music", "playfield"}), closing));
+
+    ASSERT_TRUE(StartPlayingAlone(controller, tree));
+    EXPECT_EQ(LogOneUpdate(controller),
+              Concat(Concat(CommonSteps(false), {"music level", "banner scroll", "playfield"}), closing));
+
+    // "Timeout" held: the pause menu opens after the playfield's step, its
+    // sound asked for then.
+    GetKeyboardState().SetKeyDown(kPauseKey);
+    EXPECT_EQ(LogOneUpdate(controller),
+              Concat(Concat(CommonSteps(false),
+                            {"music level", "banner scroll", "playfield", "pause", "sound Timeout.wav"}),
+                     closing));
+    GetKeyboardState().SetKeyUp(kPauseKey);
+    ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
+
+    CPauseMenu::GetOpenMenu()->DeleteNow();
+
+    // A window open over the game's own screen: the balls are slowed
+    // instead of moved.
+    const CWindowTreeHooks savedHooks = GetWindowTreeHooks();
+    InstallWindowToolkit();
+    controller.CreateScreenWindow(tree.Frame(), tree.Font());
+    ASSERT_NE(controller.GetScreenWindow(), nullptr);
+    CProbeWindow* window = tree.AddProbe(controller.GetScreenWindow(), "open", CRect{0, 0, 100, 100});
+    EXPECT_EQ(LogOneUpdate(controller),
+              Concat(Concat(CommonSteps(false), {"music level", "banner scroll", "slow balls"}), closing));
+    window->DeleteNow();
+    EXPECT_EQ(LogOneUpdate(controller),
+              Concat(Concat(CommonSteps(false), {"music level", "banner scroll", "playfield"}), closing));
+
+    // The other state: neither music nor the playfield, and "Timeout"
+    // opens nothing.
+    controller.SetStateOther();
+    GetKeyboardState().SetKeyDown(kPauseKey);
+    EXPECT_EQ(LogOneUpdate(controller), Concat(CommonSteps(false), closing));
+    GetKeyboardState().SetKeyUp(kPauseKey);
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    // The game's own screen goes with it, under the toolkit that made it.
+    delete &controller;
+    GetWindowTreeHooks() = savedHooks;
+}
+
+// A running commercial's lines move on right after the cursor, before the
+// players' controls are read.
+TEST_F(GameControllerContentTest, ARunningCommercialsTextIsUpdatedAfterTheCursor)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CResourceLibrary<CCommercial>& library = GetCommercialLibrary();
+    const int32_t preview = library.Find("Standard Preview", -1);
+    ASSERT_GE(preview, 0);
+    ASSERT_TRUE(controller.PlayCommercial(*library.GetItemObject(static_cast<uint32_t>(preview))));
+    controller.SetStateOther();
+    EXPECT_EQ(LogOneUpdate(controller), Concat(CommonSteps(true), {"music mixer", "base update", "sound tick"}));
+    CDemoRecorder::Get().StopPlaying();
 }
