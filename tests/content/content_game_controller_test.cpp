@@ -36,6 +36,9 @@
 #include "game/frontend/commercials/commercial.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "engine/app/demo_recorder.h"
+#include "game/playfield/effects/tessivue_display.h"
+#include "game/playfield/ship/player_ship_ai.h"
+#include "game/records/player_stats.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/statistics/statistics_page.h"
@@ -876,4 +879,92 @@ TEST_F(GameControllerContentTest, ARunningCommercialsTextIsUpdatedAfterTheCursor
     controller.SetStateOther();
     EXPECT_EQ(LogOneUpdate(controller), Concat(CommonSteps(true), {"music mixer", "base update", "sound tick"}));
     CDemoRecorder::Get().StopPlaying();
+}
+
+namespace {
+
+// The word typed as the keyboard hands characters on; the typed ring is
+// emptied after it, as the menus would have taken the characters.
+void TypeWord(const char* word)
+{
+    for (const char* character = word; *character != '\0'; character++)
+        GetKeyboardState().PutTypedChar(*character);
+    GetKeyboardState().ClearTypedQueue(true);
+}
+
+// The text the Tessivue display shows, its wrapped lines joined by spaces.
+std::string ShownLine()
+{
+    CTessivueDisplay* display = GetHudDisplay();
+    std::string text;
+    for (uint32_t line = 0; display != nullptr && line < display->GetLineCount(); line++)
+        text += (line > 0 ? " " : "") + std::string(display->GetLine(line).GetText());
+    return text;
+}
+
+} // namespace
+
+// Typed in the menu: the points factor switches with its text, the speed
+// display's text shows on switching on only, and every checkpoint of the
+// current set opens. Each word sounds "Score.wav".
+TEST_F(GameControllerContentTest, TypedWordsSwitchTheirDisplaysWithTheirTexts)
+{
+    Start();
+    ASSERT_NE(GetHudDisplay(), nullptr);
+    CSoundsAskedFor sounds;
+    TypeWord("Warblonix");
+    EXPECT_EQ(GetPlayfieldHooks().GetPointsDisplayFactor(), 57);
+    EXPECT_EQ(ShownLine(), "Crazy points display");
+    TypeWord("Warblonix");
+    EXPECT_EQ(GetPlayfieldHooks().GetPointsDisplayFactor(), 1);
+    EXPECT_EQ(ShownLine(), "Normal points display");
+
+    std::vector<bool> shown;
+    for (int32_t use = 1; use <= 4; use++)
+    {
+        GetHudDisplay()->Clear();
+        TypeWord("pingVNL");
+        shown.push_back(ShownLine() == "Ball speed display activated");
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
+
+    GetStats().ApplyPlayerRules();
+    CPlayerStatsForRoundSet* set = GetStats().GetCurrentRoundSetStats();
+    ASSERT_NE(set, nullptr);
+    TypeWord("TrunkOpenEvery");
+    EXPECT_GE(set->m_HighestRoundCompleted, 999u);
+    EXPECT_TRUE(set->HasCompletedRound(999));
+    EXPECT_EQ(ShownLine(), "All Checkpoints Unlocked");
+    EXPECT_EQ(sounds.names, std::vector<std::string>(7, "Score.wav"));
+}
+
+// "DropBallz" in a game puts the first ball in play at the bottom middle,
+// without a sound; a ball the ship holds stays where it is.
+TEST_F(GameControllerContentTest, DropWordMovesAFreeBallSilentlyNeverAHeldOne)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CWindowTestTree tree;
+    ASSERT_TRUE(StartPlayingAlone(controller, tree));
+    CPlayfield& playfield = *controller.GetPlayfield();
+    CPlayerShipAI* ship = playfield.GetShipAI();
+    ASSERT_NE(ship, nullptr);
+    // The round serves its ball after its opening.
+    for (int32_t pass = 0; pass < 600 && playfield.m_pBallsInPlay->GetHead() == nullptr; pass++)
+        RunPass(controller);
+    CSprite* ball = playfield.m_pBallsInPlay->GetHead();
+    ASSERT_NE(ball, nullptr);
+    CSoundsAskedFor sounds;
+    // A new round starts with the ball on the ship.
+    ASSERT_EQ(ship->GetHeldBall(), ball);
+    const Vector2 held = ball->m_Position;
+    TypeWord("DropBallz");
+    EXPECT_EQ(ball->m_Position.x, held.x);
+    EXPECT_EQ(ball->m_Position.y, held.y);
+    ship->ReleaseBall(playfield.GetShipSprite());
+    ASSERT_NE(ship->GetHeldBall(), ball);
+    TypeWord("DropBallz");
+    EXPECT_EQ(ball->m_Position.x, 320.0f);
+    EXPECT_EQ(ball->m_Position.y, 600.0f);
+    EXPECT_TRUE(sounds.names.empty());
 }
