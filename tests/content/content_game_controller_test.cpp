@@ -36,6 +36,9 @@
 #include "game/frontend/commercials/commercial.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "engine/app/demo_recorder.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/object/libraries/general_objects.h"
+#include "game/frontend/loading/loading_feedback.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "game/records/player_stats.h"
@@ -967,4 +970,98 @@ TEST_F(GameControllerContentTest, DropWordMovesAFreeBallSilentlyNeverAHeldOne)
     EXPECT_EQ(ball->m_Position.x, 320.0f);
     EXPECT_EQ(ball->m_Position.y, 600.0f);
     EXPECT_TRUE(sounds.names.empty());
+}
+
+namespace {
+
+// The last presented picture where the loading animation stands.
+uint16_t ReadLoadingSpot(FakeDisplayDevice& display)
+{
+    DisplayPicture picture = {};
+    if (!display.GetLastPresented(picture))
+        return 0;
+    return reinterpret_cast<const uint16_t*>(picture.pixels + 304 * picture.pitch)[404];
+}
+
+// Moves the manual clock on so the tick count reads a multiple of the
+// period.
+void AlignManualClock(uint32_t periodMilliseconds)
+{
+    const uint32_t now = GetTickCount();
+    s_ManualNanoseconds += int64_t{(periodMilliseconds - now % periodMilliseconds) % periodMilliseconds} * 1000000;
+}
+
+} // namespace
+
+// The loading animation over the named sequence, made 4 solid frames at 10
+// a second: read every 500 ms from a reading on frame 0, each call shows
+// the next frame (1, 2, 3, 0) and presents it; a call 30 ms after an
+// accepted one, or over a sequence without frames, shows nothing.
+TEST_F(GameControllerContentTest, LoadingAnimationStepsOneFrameACallAtMostEveryFiftyMilliseconds)
+{
+    Start();
+    CResourceLibrary<CObject>& objects = GetGeneralObjectList();
+    const int32_t optionsIndex = objects.Find("Loading Feedback Display Options", -1);
+    ASSERT_GE(optionsIndex, 0);
+    auto* options = dynamic_cast<CLoadingFeedbackDisplayOptions*>(objects.GetItemObject(optionsIndex));
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->m_SequenceToUse, GetSequenceList().Find("Loading", -1));
+    ASSERT_EQ(options->m_XPosition, 400);
+    ASSERT_EQ(options->m_YPosition, 300);
+    CSequence* sequence = GetSequenceList().GetItemObject(static_cast<uint32_t>(options->m_SequenceToUse));
+    ASSERT_NE(sequence, nullptr);
+    sequence->ClearFrames();
+    const CColor colours[] = {CColor(255, 0, 0, 255), CColor(0, 255, 0, 255), CColor(0, 0, 255, 255),
+                              CColor(255, 255, 255, 255)};
+    std::vector<uint32_t> framePixels;
+    for (const CColor& colour : colours)
+    {
+        CFrame* frame = new CFrame;
+        frame->Create(16, 16, 16);
+        frame->FillRect(CRect{0, 0, 16, 16}, colour);
+        framePixels.push_back(ReadPixel(*frame, 0, 0));
+        sequence->AddFrame(frame, false, false);
+    }
+    sequence->SetFramesPerSecond(10.0f);
+
+    const NanosecondClock previous = SetNanosecondClock(&ReadManualClock);
+    s_ManualNanoseconds = int64_t{1000} * 1000000;
+    AlignManualClock(2000);
+    ResetLoadingFeedback();
+    auto presents = [this] { return m_Display.flips + m_Display.windowedPresents; };
+    int32_t before = presents();
+    ShowLoadingFeedback();
+    EXPECT_EQ(presents(), before) << "the first reading is on the frame shown";
+    std::vector<int32_t> shown;
+    for (int32_t call = 0; call < 4; call++)
+    {
+        s_ManualNanoseconds += int64_t{500} * 1000000;
+        before = presents();
+        ShowLoadingFeedback();
+        EXPECT_EQ(presents(), before + 1) << call;
+        const uint16_t spot = ReadLoadingSpot(m_Display);
+        int32_t index = -1;
+        for (size_t i = 0; i < framePixels.size(); i++)
+        {
+            if (framePixels[i] == spot)
+                index = static_cast<int32_t>(i);
+        }
+        shown.push_back(index);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 0}));
+
+    s_ManualNanoseconds += int64_t{30} * 1000000;
+    before = presents();
+    ShowLoadingFeedback();
+    EXPECT_EQ(presents(), before) << "30 ms after an accepted call";
+
+    sequence->ClearFrames();
+    for (int32_t call = 0; call < 3; call++)
+    {
+        s_ManualNanoseconds += int64_t{500} * 1000000;
+        ShowLoadingFeedback();
+    }
+    EXPECT_EQ(presents(), before) << "a sequence without frames";
+    SetNanosecondClock(previous);
+    ResetLoadingFeedback();
 }
