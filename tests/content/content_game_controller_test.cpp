@@ -36,6 +36,8 @@
 #include "game/frontend/commercials/commercial.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "engine/app/demo_recorder.h"
+#include "engine/core/localization/version_text.h"
+#include "engine/graphics/fonts/font.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/libraries/general_objects.h"
 #include "game/frontend/loading/loading_feedback.h"
@@ -1064,4 +1066,35 @@ TEST_F(GameControllerContentTest, LoadingAnimationStepsOneFrameACallAtMostEveryF
     EXPECT_EQ(presents(), before) << "a sequence without frames";
     SetNanosecondClock(previous);
     ResetLoadingFeedback();
+}
+
+// The menu's version text is "Version ", the version and the channel's
+// suffix from "Date2.dat", in "Small Blue", right-aligned 6 pixels from the
+// right edge: inking that text over the background drawn outside the menu
+// gives exactly the menu's corner.
+TEST_F(GameControllerContentTest, VersionTextReadsTheVersionAndTheChannelsSuffix)
+{
+    s_pFolder->WriteFile("Date2.dat", "[Channel]\r\nVersion Number Suffix=-Gold\r\n");
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CString version;
+    GetVersionText(version);
+    EXPECT_STREQ(version.GetText(), "1.0 Build 19");
+
+    controller.SetStateOther();
+    controller.InvalidateScreen();
+    controller.Draw();
+    CFrame& background = *controller.GetBackgroundFrame();
+    const std::vector<uint32_t> bare = ReadVersionCorner(background);
+    CFont* font = GetFontLibrary().FindFont("Small Blue");
+    ASSERT_NE(font, nullptr);
+    font->DrawText(background, 794, 600 - font->GetPointSize() + 2, CString("Version 1.0 Build 19-Gold"),
+                   JUSTIFY_RIGHT);
+    const std::vector<uint32_t> expected = ReadVersionCorner(background);
+    EXPECT_NE(expected, bare);
+
+    controller.GoToMainMenu();
+    controller.Draw();
+    EXPECT_EQ(ReadVersionCorner(background), expected);
+    std::remove((s_pFolder->Path() + "Date2.dat").c_str());
 }
