@@ -1098,3 +1098,29 @@ TEST_F(GameControllerContentTest, VersionTextReadsTheVersionAndTheChannelsSuffix
     EXPECT_EQ(ReadVersionCorner(background), expected);
     std::remove((s_pFolder->Path() + "Date2.dat").c_str());
 }
+
+// The software pointer shows exactly while a window is open over the
+// game's screen.
+TEST_F(GameControllerContentTest, ThePointerShowsExactlyWhileAWindowIsOpen)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CWindowTestTree tree;
+    const CWindowTreeHooks savedHooks = GetWindowTreeHooks();
+    InstallWindowToolkit();
+    controller.CreateScreenWindow(tree.Frame(), tree.Font());
+    ASSERT_NE(controller.GetScreenWindow(), nullptr);
+    std::vector<bool> visible;
+    controller.Draw();
+    visible.push_back(GetMouseState().IsPointerVisible());
+    CProbeWindow* window = tree.AddProbe(controller.GetScreenWindow(), "open", CRect{0, 0, 100, 100});
+    controller.Draw();
+    visible.push_back(GetMouseState().IsPointerVisible());
+    window->DeleteNow();
+    controller.Draw();
+    visible.push_back(GetMouseState().IsPointerVisible());
+    EXPECT_EQ(visible, (std::vector<bool>{false, true, false}));
+    // The game's own screen goes with it, under the toolkit that made it.
+    delete &controller;
+    GetWindowTreeHooks() = savedHooks;
+}
