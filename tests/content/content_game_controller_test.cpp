@@ -36,6 +36,7 @@
 #include "game/frontend/commercials/commercial.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "engine/app/demo_recorder.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "engine/core/localization/version_text.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/sequences/sequence.h"
@@ -227,6 +228,7 @@ TEST_F(GameControllerContentTest, DetailLevelIsStoredClampedAndRebuildsTheBackgr
     EXPECT_EQ(controller.GetBackgroundDetailLevel(), 0);
     EXPECT_EQ(ReadSettingInt(GetGeneralSettings().GetFileName(), "Options", "Background Detail Level", -5), 0);
     EXPECT_EQ(controller.GetPlayfield()->m_pBackgroundSprites->GetHead(), nullptr);
+    EXPECT_EQ(controller.GetPlayfield()->m_pFrontEffects->GetHead(), nullptr);
     const CRect& pending = controller.GetPendingRedrawRect();
     EXPECT_EQ(pending.right - pending.left, 800);
     EXPECT_EQ(pending.bottom - pending.top, 600);
@@ -1012,6 +1014,9 @@ TEST_F(GameControllerContentTest, LoadingAnimationStepsOneFrameACallAtMostEveryF
     ASSERT_EQ(options->m_YPosition, 300);
     CSequence* sequence = GetSequenceList().GetItemObject(static_cast<uint32_t>(options->m_SequenceToUse));
     ASSERT_NE(sequence, nullptr);
+    // As made: eight frames of a turning ring, 12 a second.
+    EXPECT_EQ(sequence->GetFrameCount(), 8u);
+    EXPECT_EQ(sequence->GetFramesPerSecond(), 12.0f);
     sequence->ClearFrames();
     const CColor colours[] = {CColor(255, 0, 0, 255), CColor(0, 255, 0, 255), CColor(0, 0, 255, 255),
                               CColor(255, 255, 255, 255)};
@@ -1123,4 +1128,42 @@ TEST_F(GameControllerContentTest, ThePointerShowsExactlyWhileAWindowIsOpen)
     // The game's own screen goes with it, under the toolkit that made it.
     delete &controller;
     GetWindowTreeHooks() = savedHooks;
+}
+
+// After the start the attract round stands behind the menu with the ship
+// put away; a new game starts the standard set's first round, a set
+// without rounds starts nothing and leaves the menu and its round.
+TEST_F(GameControllerContentTest, NewGamesStartTheCurrentSetsRoundOrNothing)
+{
+    CGameController& controller = Start();
+    CPlayfield& playfield = *controller.GetPlayfield();
+    ASSERT_NE(playfield.GetShipSprite(), nullptr);
+    EXPECT_FALSE(playfield.GetShipSprite()->IsActive());
+
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    EXPECT_EQ(controller.GetState(), CGameController::STATE_PLAYING);
+    EXPECT_TRUE(IsStandardRoundSet());
+    EXPECT_EQ(playfield.m_RoundIndex, 0);
+    EXPECT_EQ(playfield.m_StandAloneRound, -1);
+
+    controller.GoToMainMenu();
+    const int32_t attract = playfield.m_StandAloneRound;
+    ASSERT_EQ(attract, FindRound("Main Menu Start"));
+    MakeCurrentTestRoundSet("No Rounds");
+    EXPECT_FALSE(controller.StartNewGame(1, 0));
+    EXPECT_EQ(controller.GetState(), CGameController::STATE_MAIN_MENU);
+    EXPECT_EQ(playfield.m_StandAloneRound, attract);
+}
+
+// Back to the menu from a demo or commercial, the Tessivue display is
+// emptied even when the menu already stands.
+TEST_F(GameControllerContentTest, ShowingTheMenuEmptiesTheTessivueDisplay)
+{
+    CGameController& controller = Start();
+    CTessivueDisplay& display = *controller.GetTessivueDisplay();
+    display.ShowText(CString("Left over"), CTessivueDisplay::kNormalFont, 0.0f, false);
+    ASSERT_GT(display.GetLineCount(), 0u);
+    controller.ShowMainMenu();
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    EXPECT_EQ(display.GetLineCount(), 0u);
 }
