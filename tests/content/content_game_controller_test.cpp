@@ -66,6 +66,7 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "tests/support/silent_game_services.h"
+#include "tests/support/dirty_cells_drawn.h"
 #include "tests/support/fake_display_device.h"
 #include "tests/support/frame_pixels.h"
 #include "tests/support/quick_slide_shows.h"
@@ -389,24 +390,6 @@ TEST_F(GameControllerContentTest, LoadingArmsTheLibrariesInItsOrder)
                                                "Particle Generators"};
     EXPECT_EQ(s_ArmedLibraries, expected);
 }
-
-namespace {
-
-// The cells the last presented draw copied to the screen.
-uint32_t CellsOfLastDraw(const CDirtyRectFrame& frame)
-{
-    const uint32_t buffer = (frame.GetCurrentBuffer() + frame.GetBufferCount() - 1) % frame.GetBufferCount();
-    const CDirtyCellGrid& grid = frame.GetPreviousGrid(buffer);
-    uint32_t dirty = 0;
-    for (uint32_t row = 0; row < grid.GetRows(); row++)
-    {
-        for (uint32_t column = 0; column < grid.GetColumns(); column++)
-            dirty += grid.IsDirty(column, row);
-    }
-    return dirty;
-}
-
-} // namespace
 
 // Every frame of a fade is drawn whole; at full brightness only what
 // changed is copied, and the brightness setting forces nothing lasting.
