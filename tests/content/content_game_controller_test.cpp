@@ -281,6 +281,7 @@ TEST_F(GameControllerContentTest, WordsTouchingPlayChangeNothingInTheMenu)
         controller.Update(1.0f / 60.0f);
     const BallMotion before = ReadFirstBall(playfield);
     const int32_t round = playfield.m_StandAloneRound;
+    CSoundsAskedFor sounds;
     for (void (*word)() : {OnTypedWordLoseBall, OnTypedWordBallRight, OnTypedWordBallLeft, OnTypedWordReverseControls,
                            OnTypedWordSkipRound})
         word();
@@ -291,6 +292,8 @@ TEST_F(GameControllerContentTest, WordsTouchingPlayChangeNothingInTheMenu)
     EXPECT_EQ(after.velocity.y, before.velocity.y);
     EXPECT_EQ(playfield.m_StandAloneRound, round);
     EXPECT_FALSE(GetStats().GetCurrentGame().m_UsedCheat);
+    // Their sound plays all the same, but for the silent drop word's.
+    EXPECT_EQ(sounds.names, std::vector<std::string>(4, "Score.wav"));
 }
 
 TEST_F(GameControllerContentTest, PointsFactorWordSwitchesBetweenOneAndFiftySeven)
@@ -1149,4 +1152,63 @@ TEST_F(GameControllerContentTest, ShowingTheMenuEmptiesTheTessivueDisplay)
     controller.ShowMainMenu();
     EXPECT_TRUE(controller.IsInMainMenuState());
     EXPECT_EQ(display.GetLineCount(), 0u);
+}
+
+// The playfield reaches the controller through its hooks: the players'
+// controls, the detail level, the whole screen redrawn, the way back to
+// the menu.
+TEST_F(GameControllerContentTest, ThePlayfieldsHooksAnswerFromTheController)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CPlayfieldHooks& hooks = GetPlayfieldHooks();
+    for (int32_t player = 0; player < 3; player++)
+        EXPECT_EQ(hooks.GetPlayerControls(player), controller.GetPlayerControls(player)) << player;
+    ASSERT_NE(hooks.GetPlayerControls(0), nullptr);
+    controller.SetBackgroundDetailLevel(1);
+    EXPECT_EQ(hooks.GetBackgroundDetailLevel(), 1);
+
+    controller.Draw();
+    ASSERT_EQ(controller.GetPendingRedrawRect().right, 0);
+    hooks.InvalidateScreen();
+    EXPECT_EQ(controller.GetPendingRedrawRect().right, 800);
+    EXPECT_EQ(controller.GetPendingRedrawRect().bottom, 600);
+
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    hooks.GoToMainMenu();
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, FindRound("Main Menu Start"));
+}
+
+// With no game put aside, resuming starts nothing: the menu, its round and
+// the screen stay as they were.
+TEST_F(GameControllerContentTest, ResumingWithoutASuspendedGameLeavesTheMenuAsItWas)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    controller.Draw();
+    const int32_t attract = controller.GetPlayfield()->m_StandAloneRound;
+    EXPECT_FALSE(controller.ResumeGame());
+    EXPECT_EQ(controller.GetState(), CGameController::STATE_MAIN_MENU);
+    EXPECT_EQ(controller.GetPlayfield()->m_StandAloneRound, attract);
+    EXPECT_EQ(controller.GetPendingRedrawRect().right, 0) << "no redraw asked for";
+}
+
+namespace {
+
+int32_t s_ToolClosings = 0;
+
+} // namespace
+
+// The level editor's tool windows are closed when the controller goes.
+TEST_F(GameControllerContentTest, TheControllerClosesTheEditorsToolsAsItGoes)
+{
+    CGameController& controller = Start();
+    s_ToolClosings = 0;
+    void (*const closeTools)() = GetEditorHooks().CloseLevelEditorTools;
+    GetEditorHooks().CloseLevelEditorTools = [] { s_ToolClosings++; };
+    delete &controller;
+    GetEditorHooks().CloseLevelEditorTools = closeTools;
+    EXPECT_EQ(s_ToolClosings, 1);
+    EXPECT_EQ(GetGameController(), nullptr);
 }
