@@ -1212,3 +1212,22 @@ TEST_F(GameControllerContentTest, TheControllerClosesTheEditorsToolsAsItGoes)
     EXPECT_EQ(s_ToolClosings, 1);
     EXPECT_EQ(GetGameController(), nullptr);
 }
+
+// A detail level edited into the settings file by hand is read clamped to
+// the known ones at the next start.
+TEST_F(GameControllerContentTest, AStoredDetailLevelIsReadClampedAtTheStart)
+{
+    Start();
+    const struct
+    {
+        const char* stored;
+        int32_t level;
+    } cases[] = {{"7", 2}, {"-1", 0}, {"1", 1}};
+    for (const auto& c : cases)
+    {
+        WriteSettingString(GetGeneralSettings().GetFileName(), "Options", "Background Detail Level", c.stored);
+        delete GetGameController();
+        GetListRegistry().DisposeAll();
+        EXPECT_EQ(Start().GetBackgroundDetailLevel(), c.level) << c.stored;
+    }
+}
