@@ -1128,7 +1128,8 @@ TEST_F(GameControllerContentTest, NewGamesStartTheCurrentSetsRoundOrNothing)
 
     ASSERT_TRUE(controller.StartNewGame(1, 0));
     EXPECT_EQ(controller.GetState(), CGameController::STATE_PLAYING);
-    EXPECT_TRUE(IsStandardRoundSet());
+    EXPECT_EQ(GetCurrentRoundSet(), GetRoundSetLibrary().GetByName("Vantrell Pellucine Standard"));
+    EXPECT_NE(GetCurrentRoundSet(), nullptr);
     EXPECT_EQ(playfield.m_RoundIndex, 0);
     EXPECT_EQ(playfield.m_StandAloneRound, -1);
 

@@ -71,6 +71,16 @@ void SendFirstBallSideways(float direction)
 void RegisterTypedWords()
 {
     CTypedWordTriggers& words = GetTypedWordTriggers();
+    // The triggers live as long as the process, a controller may be built
+    // again in it (a test, an in-process session): a word added twice
+    // would act twice, switches undoing themselves.
+    static bool s_Registered = false;
+    if (s_Registered)
+    {
+        words.Enable();
+        return;
+    }
+    s_Registered = true;
     words.Add("DropBallz", OnTypedWordLoseBall);
     words.Add("pingQRT", OnTypedWordToggleFps);
     words.Add("pingVNL", OnTypedWordToggleSpeedDisplay);
