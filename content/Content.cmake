@@ -93,11 +93,21 @@ foreach(program frontend_pause_e2e_tests frontend_player_flow_e2e_tests frontend
     target_compile_definitions(${program} PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
   endif()
 endforeach()
+# And the property window's.
+if(TARGET editor_properties_e2e_tests AND TARGET vantrell)
+  add_dependencies(editor_properties_e2e_tests vp_content vantrell)
+  target_compile_definitions(editor_properties_e2e_tests PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+endif()
 # So are the options' and the credits'.
 if(TARGET frontend_options_e2e_tests AND TARGET vantrell)
   add_dependencies(frontend_options_e2e_tests vp_content vantrell)
   target_compile_definitions(frontend_options_e2e_tests PRIVATE
     VP_CONTENT_PROGRAM="$<TARGET_FILE:vp_content>" VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+endif()
+# So is the inspector's session, and its restart over the files it saved.
+if(TARGET editor_properties_e2e_tests AND TARGET vantrell)
+  add_dependencies(editor_properties_e2e_tests vp_content vantrell)
+  target_compile_definitions(editor_properties_e2e_tests PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
 endif()
 if(TARGET software_cursor_bench)
   target_link_libraries(software_cursor_bench PRIVATE vp_content_items)

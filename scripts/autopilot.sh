@@ -6,7 +6,8 @@
 # conditions name, and the screenshots of F10 and F11, are copied back into
 # the current folder. Exits with the
 # program's code: 0 done, 3 a failed wait or expectation, 4 an unreadable
-# script.
+# script. VP_AUTOPILOT_FILES names a folder of files put over the program
+# folder before the start, as an earlier run saved them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if (($# < 1)); then
@@ -38,6 +39,11 @@ stamp="$build_dir/autopilot-content.stamp"
   fi
   cp -a "$build_dir/game/." "$run_folder/"
 ) 9>"$build_dir/autopilot.lock"
+# A restart: the files an earlier run saved (VP_AUTOPILOT_FILES, a folder
+# laid out as the program folder) stand in place of the shipped ones.
+if [[ -n "${VP_AUTOPILOT_FILES:-}" ]]; then
+  cp -a "$VP_AUTOPILOT_FILES/." "$run_folder/"
+fi
 # The folder as it ships: without the conversions a run or the generator
 # left in it, so each run converts its pictures as the first run does.
 rm -rf "$run_folder/Data/Cache"

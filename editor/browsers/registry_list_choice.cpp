@@ -1,6 +1,7 @@
 #include "editor/browsers/registry_list_choice.h"
 
 #include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/localization/localized_string.h"
@@ -68,6 +69,11 @@ VirtualArray* GetChosenList(const CJDropDown* selector)
 
 void ShowListItems(CJListBox* items, VirtualArray* list)
 {
+    // The rows of a list of objects show their display names, which loads
+    // the objects, and a broken file ends the program: the round being
+    // edited is written first, so that nothing edited is lost.
+    if (list != nullptr && list->HoldsObjects())
+        SaveEditedRound();
     CListFolderTree* tree = list != nullptr ? list->GetFolderTree() : nullptr;
     if (tree != nullptr)
         items->SetSource(tree, nullptr, false);
@@ -80,6 +86,10 @@ void OpenSelectedItem(CJListBox* items, VirtualArray* list)
     const int32_t row = items->GetSelectedId();
     if (list == nullptr || !list->HoldsObjects() || row < 0 || static_cast<uint32_t>(row) >= list->GetCount())
         return;
+    // Loading may end the program on a broken file: the round being edited
+    // is written first, so that nothing edited is lost.
+    if (!list->IsItemLoaded(static_cast<uint32_t>(row)))
+        SaveEditedRound();
     CObject* object = list->GetItem(static_cast<uint32_t>(row));
     OpenObjectProperties(object, object);
 }

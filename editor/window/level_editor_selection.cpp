@@ -31,6 +31,15 @@ CBrickLayout* CurrentRound()
     return GetPlayfield()->GetCurrentRound();
 }
 
+// A brick that leaves the round takes its open window with it: left open,
+// the window's editors would read the freed brick.
+void CloseWindowOnBrick(const CBrickBase* brick)
+{
+    const CPropertyWindow* window = GetOpenPropertyWindow();
+    if (window != nullptr && window->GetObject() == brick)
+        CloseOpenPropertyWindow();
+}
+
 // Offsets the script points met under a brick that hang on where it was
 // placed.
 class CScriptPositionOffsetter : public CReferenceVisitor
@@ -234,6 +243,7 @@ CBrickBase* CLevelEditorWindow::CreateBrickOfPaletteStyle()
 void CLevelEditorWindow::RemoveBrickFromRound(CBrickBase* brick)
 {
     GetEditorHooks().ForgetObjectInPropertyHistory(brick);
+    CloseWindowOnBrick(brick);
     if (m_pCurrentObject == brick)
         m_pCurrentObject = nullptr;
     m_Selection.Remove(brick);
@@ -255,6 +265,7 @@ void CLevelEditorWindow::DeleteSelectedBricks()
         if (brick == nullptr)
             continue;
         GetEditorHooks().ForgetObjectInPropertyHistory(brick);
+        CloseWindowOnBrick(brick);
         if (m_pCurrentObject == brick)
             m_pCurrentObject = nullptr;
         round->RemoveBrick(brick);

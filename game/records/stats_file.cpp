@@ -5,6 +5,13 @@
 // byte, before the records start afresh). Saves go through the durable
 // object writer, so a save cut off at any moment leaves the old file or
 // the new one, never a mixture.
+//
+// The file lives in the program folder, beside the data, as long as the
+// player may write there. An install for every user is read-only to its
+// players; their records then live in their own config folder, beside
+// their settings, so that no game played there is lost at exit. A damaged
+// file that cannot be renamed aside still refuses every save, wherever the
+// save would go: the player may yet mend it by hand.
 
 #include "game/records/stats.h"
 
@@ -14,6 +21,8 @@
 #include "engine/core/program/error_report.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/files/file_rename.h"
+#include "engine/platform/files/file_system.h"
+#include "engine/platform/files/profile_file.h"
 
 const char* const kStatsFileName = "Stats.dat";
 
@@ -29,15 +38,35 @@ CLocalizedString s_KeptNowhereNotice(
     "afresh and will not be saved over it.");
 CLocalizedString s_NoticeCaption("Player Records");
 
+// Where the records are saved: asked at each use, since the answer is the
+// folder's, not the program's.
+CString StatsSavePath()
+{
+    if (CanCreateFilesIn("."))
+        return CString(kStatsFileName);
+    MakeConfigFolder();
+    return CString(GetProfileSystemPath(kStatsFileName).c_str());
+}
+
+// Where the records are read from: where they are saved, except that an
+// install made read-only after it was played in still hands its records on
+// until the player's own folder holds some.
+CString StatsReadPath()
+{
+    const CString saved = StatsSavePath();
+    if (FileExists(saved.GetText()) || !FileExists(kStatsFileName))
+        return saved;
+    return CString(kStatsFileName);
+}
+
 // Renames the damaged file to its first free "bad" name; empty when it
 // cannot be kept aside.
-CString KeepDamagedFileAside()
+CString KeepDamagedFileAside(const CString& path)
 {
-    CString pattern(kStatsFileName);
+    CString pattern(path);
     pattern += ".bad-%d";
     CString asideName;
-    if (!FindUnusedFileName(asideName, pattern.GetText()) ||
-        !RenameSystemFile(kStatsFileName, asideName.GetText()))
+    if (!FindUnusedFileName(asideName, pattern.GetText()) || !RenameSystemFile(path.GetText(), asideName.GetText()))
         return CString();
     return asideName;
 }
@@ -48,22 +77,23 @@ void CStats::Reload()
 {
     // A file that is there but does not open is as damaged as one that does
     // not read: the next save must not replace it.
-    const bool present = FileExists(kStatsFileName);
+    const CString path = StatsReadPath();
+    const bool present = FileExists(path.GetText());
     CStats scratch;
-    if (present && ReadObjectFromFileRefusing(&scratch, kStatsFileName, kStatsFileFlags))
+    if (present && ReadObjectFromFileRefusing(&scratch, path.GetText(), kStatsFileFlags))
         CopyFrom(scratch);
     else
     {
         SetDefaults();
         if (present)
         {
-            const CString asideName = KeepDamagedFileAside();
+            const CString asideName = KeepDamagedFileAside(path);
             m_SavesRefused = asideName.IsEmpty();
             CString notice;
             if (m_SavesRefused)
-                notice.Format(s_KeptNowhereNotice.GetText().GetText(), kStatsFileName);
+                notice.Format(s_KeptNowhereNotice.GetText().GetText(), path.GetText());
             else
-                notice.Format(s_DamagedNotice.GetText().GetText(), kStatsFileName, asideName.GetText());
+                notice.Format(s_DamagedNotice.GetText().GetText(), path.GetText(), asideName.GetText());
             ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(), notice.GetText());
         }
     }
@@ -76,7 +106,8 @@ bool CStats::Save()
         return false;
     // A read-only file (copied from a disc, set by hand) would keep every
     // later game out of the records.
-    if (GetFileAttributeReadOnly(kStatsFileName))
-        SetFileReadOnly(kStatsFileName, false);
-    return SaveObjectToFile(this, kStatsFileName, kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
+    const CString path = StatsSavePath();
+    if (GetFileAttributeReadOnly(path.GetText()))
+        SetFileReadOnly(path.GetText(), false);
+    return SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
 }

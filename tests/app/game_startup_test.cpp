@@ -243,6 +243,37 @@ TEST_F(GameStartupTest, AltEnterSwitchesBetweenFullScreenAndAWindowAndExposuresS
     EXPECT_EQ(screen->IsFullScreen(), startedFullScreen);
 }
 
+// A size in the settings file that no mode shows starts the game at 800 x
+// 600, with one notice naming the file and both keys, and leaves the
+// player's values in the file.
+TEST_F(GameStartupTest, AnUnshowableSizeInTheSettingsStartsAtEightHundredBySixHundred)
+{
+    const struct
+    {
+        const char* width;
+        const char* height;
+    } cases[] = {{"4000", "3000"}, {"99999", "600"}, {"-5", "-5"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+        m_Folder.WriteFile("Vantrell Pellucine.CFG", std::string("[Options]\r\nScreen Width=") + c.width +
+                                                         "\r\nScreen Height=" + c.height + "\r\n");
+        testing::internal::CaptureStderr();
+        {
+            CStartedGame game;
+            EXPECT_EQ(GetScreenFrame()->GetWidth(), 800);
+            EXPECT_EQ(GetScreenFrame()->GetHeight(), 600);
+        }
+        const std::string notices = testing::internal::GetCapturedStderr();
+        const std::string notice = std::string("Vantrell Pellucine.CFG: \"Screen Width\"=") + c.width +
+                                   " and \"Screen Height\"=" + c.height + " cannot be shown; starting at 800 x 600.\n";
+        EXPECT_NE(notices.find(notice), std::string::npos) << notices;
+        EXPECT_EQ(notices.find(notice), notices.rfind(notice)) << notices;
+        const std::string settings = FileBytes("Vantrell Pellucine.CFG");
+        EXPECT_NE(settings.find(std::string("Screen Width=") + c.width + "\r\n"), std::string::npos) << settings;
+    }
+}
+
 TEST_F(GameStartupTest, NoModeAtAllIsFatal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/damaged_program_folder.h"
+#include "tests/content/hand_edited_round.h"
 #include "tests/support/test_zip_writer.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +103,24 @@ TEST_F(ContentDamagedData, LoadingAnEditedItemKeepsWhatThePersonWrote)
         << ReadProgramFile(item);
 }
 
+// The round the main menu plays behind itself, edited by hand: a note, a
+// key the program does not know and a value it cannot read. Opening the
+// menu loads the round and brings its file up to date; what the person
+// wrote is still there byte for byte, in the copy beside it.
+TEST_F(ContentDamagedData, OpeningTheMenuKeepsWhatAPersonWroteInItsRoundFile)
+{
+    const std::string round = "Data/Resources/Main Menu Start.Vantrell";
+    const std::string edited = WithHandEdits(ReadProgramFile(round));
+    WriteProgramFile(round, edited);
+    WriteProgramFile("menu.txt", "wait-until state 1\nwait 1\nquit\n");
+    ASSERT_EQ(Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=menu.txt"), 0) << m_Stderr;
+    // The file is written anew in the form the program saves; the copy
+    // keeps the person's bytes.
+    const std::string after = ReadProgramFile(round);
+    EXPECT_EQ(after.find(kHandEditedRoundLines[1]), std::string::npos) << after;
+    EXPECT_EQ(ReadProgramFile(round + ".before-update"), edited);
+}
+
 // A garbled translation file is one report listing every bad line, not a
 // box for each; the start ends there, its music stopped first.
 TEST_F(ContentDamagedData, AGarbledTranslationFileIsOneReportListingEveryBadLine)
@@ -142,6 +161,48 @@ TEST_F(ContentDamagedData, AnUnreadableZipUnderTheDataIsSkippedWithOneNotice)
         WriteProgramFile(std::string("Data/") + c.name, c.bytes);
         ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
         EXPECT_EQ(CountInStderr(c.notice), 1u) << m_Stderr;
+    }
+}
+
+// An archive is passed over only where the loose data stands in for it:
+// when the item it would have given is nowhere else, the start ends with
+// the report of the missing item, and that report names the archive left
+// out. A readable archive in its place gives the item, and the game starts.
+TEST_F(ContentDamagedData, AnUnreadableZipTheDataNeedsEndsTheStartNamingIt)
+{
+    TestZipMember bigWhite;
+    bigWhite.name = "Big White.FONT.TXT";
+    bigWhite.data = ReadProgramFile("Data/Resources/Fonts/Big White.FONT.TXT");
+    const std::string skipped = "\"Resources/Fonts.zip\" is not a readable zip archive";
+    const struct
+    {
+        const char* removed;
+        std::string archive;
+        int exitCode;
+        const char* missing; // empty: the start goes on
+    } cases[] = {
+        {"Data/Resources/Fonts/Big White.FONT.TXT", "PK\x03\x04 cut short", 255, "\"Fonts/Big White\" which should be"},
+        {"Data/Resources/Fonts", "PK\x03\x04 cut short", 255, "no font in Fonts"},
+        {"Data/Resources/Fonts/Big White.FONT.TXT", BuildTestZip({bigWhite}), 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.removed) + (c.exitCode == 0 ? ", a readable archive" : ", a damaged archive"));
+        fs::remove_all(ProgramFolder());
+        fs::copy(s_Generated->Path() + "program", ProgramFolder(), fs::copy_options::recursive);
+        fs::remove_all(ProgramFile(c.removed));
+        WriteProgramFile("Data/Resources/Fonts.zip", c.archive);
+        EXPECT_EQ(Run("/exit"), c.exitCode) << m_Stderr;
+        if (c.exitCode == 0)
+        {
+            EXPECT_EQ(CountInStderr(skipped), 0u) << m_Stderr;
+            continue;
+        }
+        EXPECT_EQ(CountInStderr(c.missing), 1u) << m_Stderr;
+        // Once when it is left out, once in the report.
+        EXPECT_EQ(CountInStderr(skipped + "; it was skipped.\n"), 1u) << m_Stderr;
+        EXPECT_EQ(CountInStderr("These archives could not be read and were skipped:\n " + skipped + "."), 1u)
+            << m_Stderr;
     }
 }
 
@@ -198,6 +259,8 @@ TEST_F(ContentDamagedData, StartUpGoesOnWithoutTheDataItCanDoWithout)
         {"Data/Resources/UI Layout.Object.txt", nullptr,
          "\"UI Layout\" is missing or unreadable: the score board uses its built-in layout.\n"},
         {"Data/Resources/UI Layout.Object.txt", "CFont\r\n{\r\n}\r\n",
+         "\"UI Layout\" is missing or unreadable: the score board uses its built-in layout.\n"},
+        {"Data/Resources/UI Layout.Object.txt", "CUILayout\r\n{\r\n\tScoreBoard Layout=CScoreBoardLay\xff\x01",
          "\"UI Layout\" is missing or unreadable: the score board uses its built-in layout.\n"},
         {"Data/Resources/TheGame.modinfo", nullptr,
          "Module information \"TheGame\" is missing or unreadable; its version is not stamped.\n"},

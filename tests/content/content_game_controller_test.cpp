@@ -50,6 +50,7 @@
 #include "game/frontend/statistics/statistics_page.h"
 #include "game/frontend/statistics/statistics_window.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
@@ -74,64 +75,15 @@
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/test_round_set.h"
 #include "tests/support/window_test_tree.h"
+#include "tests/content/started_controller_fixture.h"
 
 namespace {
 
-// The controller started as the program starts it, over the generated
-// program folder, on a fake 800 x 600 16-bit screen.
-class GameControllerContentTest : public ::testing::Test
+class GameControllerContentTest : public StartedControllerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pFolder = new ScopedTempFolder;
-        CopyGeneratedContent(s_pFolder->Path());
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_pFolder;
-        s_pFolder = nullptr;
-    }
-
-    void SetUp() override
-    {
-        m_PreviousFolder = getcwd(nullptr, 0);
-        ASSERT_EQ(chdir(s_pFolder->Path().c_str()), 0);
-        std::remove("Vantrell Pellucine.CFG");
-        SetDataFolder(".");
-        setenv("XDG_CONFIG_HOME", (s_pFolder->Path() + "config").c_str(), 1);
-        m_PreviousServices = SetGameServices(&m_Services);
-        m_Display.SetModes({{800, 600, 16}});
-    }
-
-    void TearDown() override
-    {
-        delete GetGameController();
-        GetListRegistry().DisposeAll();
-        GetScreenFrame()->ReleaseDirectDraw();
-        SetGameServices(m_PreviousServices);
-        EXPECT_EQ(chdir(m_PreviousFolder), 0);
-        std::free(m_PreviousFolder);
-    }
-
-    static CGameController& Start()
-    {
-        CGameController::Create();
-        return *GetGameController();
-    }
-
     static int32_t FindRound(const char* name) { return GetRoundLibrary().Find(name, -1); }
-
-    static ScopedTempFolder* s_pFolder;
-    char* m_PreviousFolder = nullptr;
-    CSilentServices m_Services;
-    CGameServices* m_PreviousServices = nullptr;
-    FakeDisplayDevice m_Display;
-    ScopedQuickSlideShows m_QuickSlideShows;
 };
-
-ScopedTempFolder* GameControllerContentTest::s_pFolder = nullptr;
 
 } // namespace
 
@@ -527,6 +479,41 @@ TEST_F(GameControllerContentTest, TimeoutInTheLevelEditorOpensNoPauseMenu)
     ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
     CPauseMenu::GetOpenMenu()->DeleteNow();
+}
+
+// Escape pauses a game (state 0) and a demo or commercial (state 2), with
+// the "Timeout" sound only when a menu opened; behind the main menu (state
+// 1) it opens nothing and stays silent.
+TEST_F(GameControllerContentTest, EscapePausesOutsideTheMainMenuWithItsSound)
+{
+    CGameController& controller = Start();
+    controller.SetRunning(true);
+    CWindowTestTree tree;
+    ASSERT_TRUE(StartPlayingAlone(controller, tree));
+
+    for (int32_t state : {CGameController::STATE_PLAYING, CGameController::STATE_OTHER})
+    {
+        if (state == CGameController::STATE_OTHER)
+            controller.SetStateOther();
+        ASSERT_EQ(controller.GetState(), state);
+        CSoundsAskedFor sounds;
+        controller.OnCharacterTyped(KEY_ESCAPE);
+        ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr) << state;
+        EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"}) << state;
+        // Again over the open menu: no second menu, no second sound.
+        CPauseMenu* menu = CPauseMenu::GetOpenMenu();
+        controller.OnCharacterTyped(KEY_ESCAPE);
+        EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu) << state;
+        EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"}) << state;
+        menu->DeleteNow();
+    }
+
+    controller.GoToMainMenu();
+    ASSERT_EQ(controller.GetState(), CGameController::STATE_MAIN_MENU);
+    CSoundsAskedFor sounds;
+    controller.OnCharacterTyped(KEY_ESCAPE);
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_TRUE(std::find(sounds.names.begin(), sounds.names.end(), "Timeout.wav") == sounds.names.end());
 }
 
 namespace {

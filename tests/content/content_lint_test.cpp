@@ -21,6 +21,7 @@
 #include "game/bricks/kinds/brick_nearly_indestructible.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/styles/brick_style_sheet.h"
+#include "tests/content/hand_edited_round.h"
 #include "tests/support/generated_content.h"
 #include "tests/support/scoped_temp_folder.h"
 
@@ -198,6 +199,32 @@ TEST_F(ContentLint, TheGeneratedFolderWithASoundSetPasses)
     const LintRun run = RunLint(Data());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 problem(s)"), std::string::npos) << run.output;
+}
+
+// A round a person edited by hand: a key the game does not know, a note
+// and a value it cannot read are each reported on a line of their own, and
+// reading the round to check it keeps the person's bytes (in the file, or
+// in the copy beside it when the file is brought up to date).
+TEST_F(ContentLint, AHandEditedRoundIsReportedLineByLineAndKeepsItsBytes)
+{
+    WriteFixture(FixtureRules{});
+    const char* round = "Resources/Rounds/Main Menu Brick Patterns/Start.Vantrell";
+    const std::string edited = WithHandEdits(m_Folder.ReadFile(std::string("Data/") + round));
+    m_Folder.WriteFile(std::string("Data/") + round, edited);
+    GetListRegistry().DisposeAll();
+
+    const LintRun run = RunLint(Data());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    for (const char* line : kHandEditedRoundLines)
+    {
+        EXPECT_NE(run.output.find(std::string(round) + ": Rounds/Main Menu Brick Patterns/Start: \"" + line +
+                                  "\" is lost when the item is read"),
+                  std::string::npos)
+            << line << "\n" << run.output;
+    }
+    EXPECT_NE(run.output.find("3 problem(s)"), std::string::npos) << run.output;
+    const std::string after = m_Folder.ReadFile(std::string("Data/") + round);
+    EXPECT_EQ(after == edited ? after : m_Folder.ReadFile(std::string("Data/") + round + ".before-update"), edited);
 }
 
 // A broken copy of the content: what is broken, how, and the report it

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +72,50 @@ protected:
                                     "stderr'";
         const int status = std::system(command.c_str());
         std::ifstream in(m_Temp.Path() + "stderr");
+        std::stringstream text;
+        text << in.rdbuf();
+        m_Stderr = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Runs the program as Run does, as a user the permission bits bind: the
+    // tests may run as root, who reads and writes whatever the bits say, so
+    // root's run is handed to an unprivileged user id first (another user
+    // runs as itself). The program folder stays as the test left it; the
+    // runtime and config folders are made writable for that user.
+    int RunAsUser(const std::string& arguments)
+    {
+        namespace fs = std::filesystem;
+        const fs::perms everyone = fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read |
+                                   fs::perms::group_exec;
+        fs::permissions(m_Temp.Path(), everyone, fs::perm_options::add);
+        for (const char* folder : {"runtime", "config"})
+        {
+            fs::create_directories(m_Temp.Path() + folder);
+            fs::permissions(m_Temp.Path() + folder, fs::perms::all, fs::perm_options::add);
+        }
+        const std::string command = "cd '" + ProgramFolder() +
+                                    "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 "
+                                    "XDG_RUNTIME_DIR='" + m_Temp.Path() + "runtime' XDG_CONFIG_HOME='" +
+                                    m_Temp.Path() + "config' exec ./vantrell " + arguments;
+        const std::string stderrFile = m_Temp.Path() + "stderr";
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            const int out = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out < 0 || dup2(out, 2) < 0)
+                _exit(126);
+            constexpr uid_t kUnprivileged = 65534;
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kUnprivileged) != 0 ||
+                                   setuid(kUnprivileged) != 0 || setuid(0) == 0))
+                _exit(126);
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child)
+            return -1;
+        std::ifstream in(stderrFile);
         std::stringstream text;
         text << in.rdbuf();
         m_Stderr = text.str();

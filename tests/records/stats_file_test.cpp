@@ -62,6 +62,28 @@ std::string TextOf(CStats& stats)
 class StatsFile : public ArchiveTestFolder
 {
 protected:
+    // The player's own config folder is the test's too: a read-only
+    // program folder sends the records there.
+    void SetUp() override
+    {
+        ArchiveTestFolder::SetUp();
+        const char* configHome = std::getenv("XDG_CONFIG_HOME");
+        m_HadConfigHome = configHome != nullptr;
+        m_OldConfigHome = m_HadConfigHome ? configHome : "";
+        setenv("XDG_CONFIG_HOME", Absolute("config").c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        if (m_HadConfigHome)
+            setenv("XDG_CONFIG_HOME", m_OldConfigHome.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        ArchiveTestFolder::TearDown();
+    }
+
+    std::string UsersRecords() const { return Absolute("config/Vantrell Pellucine/Stats.dat"); }
+
     // A record set read from the folder as the program does at start.
     static std::unique_ptr<CStats> Reloaded()
     {
@@ -73,6 +95,8 @@ protected:
     bool Exists(const std::string& name) const { return std::filesystem::exists(Absolute(name)); }
 
     ScopedMessageBoxCapture m_Boxes;
+    bool m_HadConfigHome = false;
+    std::string m_OldConfigHome;
 };
 
 } // namespace
@@ -163,9 +187,14 @@ TEST_F(StatsFile, DamagedFileThatCannotBeKeptAsideIsNeverSavedOver)
     EXPECT_EQ(m_Boxes.Boxes().size(), 1u);
     EXPECT_FALSE(stats->Save());
     EXPECT_EQ(FileBytes("Stats.dat"), "CStats\r\n{\r\n");
+    EXPECT_FALSE(std::filesystem::exists(UsersRecords()));
 }
 
-TEST_F(StatsFile, ReadOnlyFileIsMadeWritableAndReadOnlyFolderRefusesTheSave)
+// A read-only records file is the player's still; a program folder the
+// player may not write to (an install for every user) sends the records to
+// the player's own config folder, where the next start finds them. Until
+// that folder holds records, the ones the install was played with are read.
+TEST_F(StatsFile, ReadOnlyFileIsMadeWritableAndReadOnlyFolderSavesInTheUsersFolder)
 {
     CStats stats;
     FillRecords(stats, 10);
@@ -174,13 +203,19 @@ TEST_F(StatsFile, ReadOnlyFileIsMadeWritableAndReadOnlyFolderRefusesTheSave)
     FillRecords(stats, 20);
     EXPECT_TRUE(stats.Save());
     EXPECT_EQ(Reloaded()->GetCurrentRoundSetStats()->m_pSuspendedGame->m_PointsScored, 20u);
+    const std::string installedBytes = FileBytes("Stats.dat");
 
     ASSERT_EQ(chmod(Absolute("").c_str(), 0555), 0);
+    const uint32_t readOnlyInstall = Reloaded()->GetCurrentRoundSetStats()->m_pSuspendedGame->m_PointsScored;
     FillRecords(stats, 30);
     const bool saved = stats.Save();
+    const uint32_t afterSave = Reloaded()->GetCurrentRoundSetStats()->m_pSuspendedGame->m_PointsScored;
     ASSERT_EQ(chmod(Absolute("").c_str(), 0755), 0);
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(Reloaded()->GetCurrentRoundSetStats()->m_pSuspendedGame->m_PointsScored, 20u);
+    EXPECT_EQ(readOnlyInstall, 20u);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(afterSave, 30u);
+    EXPECT_TRUE(std::filesystem::exists(UsersRecords()));
+    EXPECT_EQ(FileBytes("Stats.dat"), installedBytes);
 }
 
 // A saver killed at any moment leaves one of its two states whole.

@@ -12,8 +12,10 @@
 // Answers the program's exit code (-1 when it did not end by itself).
 // Given an X display, the program runs on it in a window instead (without
 // the sanitizer's leak check, which the X libraries' unloading defeats).
-int RunAutopilotProgram(const std::string& programPath, const std::string& scriptPath,
-                        const std::string& outputFolder, const std::string& display = "");
+// Given a folder of saved files (laid out as the program folder), the
+// program starts over them, as it starts again after an earlier run.
+int RunAutopilotProgram(const std::string& programPath, const std::string& scriptPath, const std::string& outputFolder,
+                        const std::string& display = "", const std::string& savedFiles = "");
 
 // How often a session runs the program beside its in-process run: twice,
 // the two runs' pictures agreeing with each other and with the in-process

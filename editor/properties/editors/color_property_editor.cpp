@@ -20,6 +20,27 @@ constexpr int32_t PLACE_CENTRED = 6;
 constexpr int32_t RIGHT_OF_PREVIOUS = 14;
 const char* const CHANNEL_SAMPLE = "255";
 constexpr int32_t OPAQUE = 255;
+
+// Centred on a property window smaller than itself, the picker would reach
+// past the screen's top edge, its field out of the pointer's reach: it is
+// moved the least that puts the whole of it on the screen.
+void PullOntoScreen(CJWindow* window)
+{
+    const CJWindow* root = window;
+    while (root->GetParent() != nullptr)
+        root = root->GetParent();
+    const CRect& screen = root->GetScreenRect();
+    const CRect& shown = window->GetScreenRect();
+    const auto shift = [](int32_t low, int32_t high, int32_t screenLow, int32_t screenHigh) {
+        if (high > screenHigh)
+            return screenHigh - high;
+        return low < screenLow ? screenLow - low : 0;
+    };
+    const int32_t dx = shift(shown.left, shown.right, screen.left, screen.right);
+    const int32_t dy = shift(shown.top, shown.bottom, screen.top, screen.bottom);
+    const CRect& rect = window->GetRect();
+    window->MoveTo(rect.left + dx, rect.top + dy);
+}
 } // namespace
 
 ColorPropertyEditor::ColorPropertyEditor(const ColorProperty* property, const Property* groupProperty,
@@ -112,6 +133,7 @@ void ColorPropertyEditor::OpenPicker()
     ColorPickerWindow* picker = new ColorPickerWindow(window);
     picker->SetModal(true);
     window->AddChildFront(picker, PLACE_CENTRED);
+    PullOntoScreen(picker);
     picker->SetTarget(&GetColor());
     m_Picker.Set(picker);
 }

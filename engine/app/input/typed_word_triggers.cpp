@@ -1,5 +1,7 @@
 #include "engine/app/input/typed_word_triggers.h"
 
+#include <strings.h>
+
 #include <cctype>
 
 #include "engine/app/input/keyboard_state.h"
@@ -25,6 +27,16 @@ CTypedWordTriggers::~CTypedWordTriggers()
 
 void CTypedWordTriggers::Add(const char* word, Callback callback)
 {
+    for (Entry* entry = m_pHead; entry; entry = entry->pNext)
+    {
+        if (strcasecmp(entry->word, word) == 0)
+        {
+            entry->word = word;
+            entry->callback = callback;
+            entry->cursor = word;
+            return;
+        }
+    }
     m_pHead = new Entry{ word, callback, m_pHead, word };
     if (!m_Listening)
     {

@@ -18,7 +18,9 @@ public:
     ~CTypedWordTriggers();
 
     // The word is kept by pointer (callers pass string constants). The
-    // first word makes the triggers listen to the keyboard.
+    // first word makes the triggers listen to the keyboard. A word added
+    // again (in either case) keeps its one entry with the new callback, so
+    // a second start of the game never runs a word twice.
     void Add(const char* word, Callback callback);
 
     // Matching starts switched off. Switched off, characters are not looked

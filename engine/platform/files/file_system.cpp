@@ -210,12 +210,14 @@ bool CanListFolder(const std::string& folder, std::string* why)
 
 bool CanCreateFilesIn(const std::string& folder)
 {
+    // The folder's own bits are asked (root ignores them when creating);
+    // an entry that happens to bear the probe's pattern says nothing.
     std::string probe = ResolveSystemPath(folder);
+    if (IsWriteDenied(probe.empty() ? "." : probe))
+        return false;
     if (!probe.empty() && probe.back() != '/')
         probe += '/';
     probe += ".vantrell-probe-XXXXXX";
-    if (IsWriteDenied(probe))
-        return false;
     const int descriptor = mkstemp(probe.data());
     if (descriptor < 0)
         return false;

@@ -237,6 +237,13 @@ static bool IsNameWithoutFolder(const std::string& file)
     return NormalizeSeparators(file).find('/') == std::string::npos;
 }
 
+bool MakeConfigFolder()
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(GetConfigFolder(), ignored);
+    return std::filesystem::is_directory(GetConfigFolder(), ignored);
+}
+
 std::string GetProfileSystemPath(const std::string& file)
 {
     if (IsNameWithoutFolder(file))
@@ -311,10 +318,7 @@ bool WriteProfileString(const std::string& file, const std::string& section, con
     std::string systemPath = GetProfileSystemPath(file);
     ProfileContents contents = LoadProfile(systemPath);
     if (!contents.exists && IsNameWithoutFolder(file))
-    {
-        std::error_code ignored;
-        std::filesystem::create_directories(GetConfigFolder(), ignored);
-    }
+        MakeConfigFolder();
     const std::string before = contents.exists ? JoinLines(contents.lines) : std::string();
     SetKeyInLines(&contents.lines, Trim(section), Trim(key), value);
     const std::string bytes = JoinLines(contents.lines);

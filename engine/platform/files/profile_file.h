@@ -33,3 +33,8 @@ bool WriteProfileString(const std::string& file, const std::string& section, con
 
 // Where a settings file of that name lives.
 std::string GetProfileSystemPath(const std::string& file);
+
+// Makes the per-user config folder when it is missing; false when it is
+// still not there. Other files of the player's own (the records of an
+// install nobody may write to) live there too.
+bool MakeConfigFolder();

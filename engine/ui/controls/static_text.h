@@ -34,6 +34,7 @@ public:
     // wrapWidth -1: no wrapping; maximumHeight -1: no limit.
     void SetWrap(int32_t wrapWidth, int32_t maximumHeight);
     void SetTooltip(const CString& text, int32_t fromHover, int32_t overText);
+    const CString& GetTooltipText() const { return m_TooltipText; }
     void SetAutoSize(bool autoSize) { m_AutoSize = autoSize; }
     void SetWrapStyle(const CTextWrapStyle& style) { m_WrapStyle = style; }
     bool IsMultiLine() const { return m_MultiLine; }

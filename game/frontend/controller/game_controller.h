@@ -123,6 +123,8 @@ public:
     void SetRoundBanner();
     const CString& GetRoundBanner() const { return m_RoundBanner; }
     int32_t GetRoundBannerScroll() const { return m_RoundBannerScroll; }
+    // The banner text's width in the level-name font: where the scroll wraps.
+    int32_t GetRoundBannerWidth() const { return m_RoundBannerWidth; }
     CAdvertisementRotator* GetAdvertisementRotator() const { return m_pAdvertisementRotator; }
 
     // What the score board multiplies shown point amounts by: 1 or 57.

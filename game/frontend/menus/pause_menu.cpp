@@ -136,6 +136,9 @@ void CPauseMenu::OnCommand(CJWindow* source, int32_t code)
     else if (source == m_pStatistics)
     {
         OpenOver(new CStatisticsWindow(this, -1, nullptr, nullptr), true);
+        // The press left the statistics button in front, where Enter would
+        // press it again: the menu comes back with Enter going on playing.
+        BringToFront(m_pContinue);
         CJInputCaptureWindow::OnCommand(source, code);
     }
     else if (source == m_pAbort)

@@ -141,12 +141,15 @@ void CAdvertisementRotator::AddImage(CFrameInterface& picture)
 
 void CAdvertisementRotator::Next()
 {
-    m_Previous = m_Current;
     m_Countdown = kShowSeconds;
+    // With no pictures there is nothing to turn to: the countdown starts
+    // over, and nothing turns or asks for a repaint.
+    const int32_t count = static_cast<int32_t>(m_Pictures.GetCount());
+    if (count == 0)
+        return;
+    m_Previous = m_Current;
     m_Fade = 1.0f;
     m_Cursor++;
-    // With no pictures there is nothing to turn to: the cursor stays 0.
-    const int32_t count = static_cast<int32_t>(m_Pictures.GetCount());
     if (m_Cursor >= count)
         m_Cursor = 0;
     m_Current = m_Cursor;

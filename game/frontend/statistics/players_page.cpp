@@ -29,6 +29,7 @@ CLocalizedString s_CancelCaption("Cancel");
 
 constexpr int32_t kLeft = 0;
 constexpr int32_t kRight = 2;
+constexpr int32_t kPlaceCentred = 6;
 constexpr int32_t kPlaceBelowPrevious = 8;
 constexpr int32_t kPlaceRightOfPrevious = 14;
 
@@ -130,14 +131,13 @@ void CPlayersPage::EditPlayer()
     const int32_t player = SelectedEditablePlayer();
     if (player < 0)
         return;
-    // The details open in the statistics window's place, which comes back
-    // when they close.
-    CJInputCaptureWindow* window = dynamic_cast<CJInputCaptureWindow*>(TopLevelOf(this));
-    if (window == nullptr)
-        return;
-    window->OpenOver(new CPlayerDetailsDialog(window->GetParent(), s_EditTitle.GetText(),
-                                              GetStats().GetPlayer(static_cast<uint32_t>(player))),
-                     true);
+    // The details stand over the statistics window, centred on it, as its
+    // question boxes do; the window waits beneath until they close.
+    CJWindow* window = TopLevelOf(this);
+    CPlayerDetailsDialog* details =
+        new CPlayerDetailsDialog(window, s_EditTitle.GetText(), GetStats().GetPlayer(static_cast<uint32_t>(player)));
+    details->SetModal(true);
+    window->AddChildFront(details, kPlaceCentred);
     m_Changed = true;
 }
 

@@ -109,3 +109,15 @@ TEST_F(TypedWords, ATriggersObjectThatIsGoneNoLongerListens)
     Type("ab");
     EXPECT_TRUE(g_Fired.empty());
 }
+
+// The game registers its words each time it starts: a word added again, in
+// either case, fires once, with its newest callback.
+TEST_F(TypedWords, AWordAddedAgainFiresOnceWithItsNewCallback)
+{
+    CTypedWordTriggers triggers;
+    triggers.Add("ab", FireFirst);
+    triggers.Add("AB", FireSecond);
+    triggers.Enable();
+    Type("ab");
+    EXPECT_EQ(g_Fired, (std::vector<std::string>{"second"}));
+}

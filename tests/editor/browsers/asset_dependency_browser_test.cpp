@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/browsers/asset_dependency_browser.h"
 #include "editor/browsers/asset_reference_visitor.h"
 #include "engine/core/lists/list_registry.h"
+#include "engine/core/localization/localized_string.h"
 #include "engine/core/settings/settings.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/drop_down.h"
@@ -191,4 +193,32 @@ TEST_F(DependencyBrowsers, ACloseAskedForDuringTheSearchHappensAfterItInTheNextU
     m_Rounds.SetFetchHook({});
     m_Tree.UpdateTree();
     EXPECT_NE(m_Tree.Root().GetFrontChild(), browser);
+}
+
+// The column titles are texts a translation replaces: translated, the
+// browser's headers carry the translation, as their saved widths show.
+TEST_F(DependencyBrowsers, TheColumnTitlesAreLocalizableTexts)
+{
+    LocalizedStringRegistry& texts = GetLocalizedStringRegistry();
+    std::vector<std::pair<CString*, std::string>> translated;
+    for (const char* title : {"Type", "Property", "Path"})
+        for (uint32_t i = 0; i < texts.GetCount(); ++i)
+            if (texts[i].pText->Compare(title) == 0)
+            {
+                translated.emplace_back(texts[i].pText, title);
+                *texts[i].pText = (std::string("Xl ") + title).c_str();
+            }
+    ASSERT_EQ(translated.size(), 3u);
+    CAssetDependencyBrowser* browser = Open();
+    {
+        CDeferredDestroyScope scope;
+        browser->Destroy();
+    }
+    for (const auto& [text, english] : translated)
+        *text = english.c_str();
+    const char* file = m_Tree.SettingsFile().c_str();
+    EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Xl Type Column Width", 0), 120);
+    EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Xl Property Column Width", 0), 90);
+    EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Xl Path Column Width", 0), 170);
+    EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Type Column Width", 0), 0);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "editor/browsers/asset_dependency_browser.h"
@@ -22,7 +23,9 @@
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/settings.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
@@ -117,8 +120,8 @@ uint32_t ShotCrc(CGameSessionDriver& session, int32_t& shots, const CJWindow* wi
     uint32_t crc = Crc32Init();
     for (int32_t y = std::max(0, rect.top); y < std::min(height, rect.bottom) && !pixels.empty(); ++y)
     {
-        const size_t from = (static_cast<size_t>(y) * static_cast<size_t>(width) +
-                             static_cast<size_t>(std::max(0, rect.left))) * 4;
+        const size_t from =
+            (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(std::max(0, rect.left))) * 4;
         const size_t length = static_cast<size_t>(std::min(width, rect.right) - std::max(0, rect.left)) * 4;
         crc = Crc32Update(crc, pixels.data() + from, length);
     }
@@ -173,6 +176,8 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     CImageBrowser* images = FrontBrowser<CImageBrowser>();
     ASSERT_NE(images, nullptr);
     EXPECT_STREQ(images->GetText().GetText(), "Image Browser");
+    EXPECT_EQ(images->GetGrid()->GetList(), &GetSequenceList());
+    EXPECT_NE(images->GetListSelector(), nullptr);
     CImageBrowserWindow* grid = images->GetGrid();
     ASSERT_GT(grid->GetCellCount(), 0u);
     ASSERT_TRUE(grid->GetCell(0)->IsFolder());
@@ -215,6 +220,11 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     RunPasses(session, 2);
     CAssetReferenceVisitor& upward = dependencies->GetUpwardSearch();
     ASSERT_GT(upward.GetResults().size(), 0u);
+    // The rounds that lay bricks in it, and the sheets built on it.
+    std::set<std::string> referringLists;
+    for (const auto& result : upward.GetResults())
+        referringLists.insert(GetListRegistry().FindEntry(const_cast<VirtualArray*>(result.list))->listName.GetText());
+    EXPECT_EQ(referringLists, (std::set<std::string>{"BrickStyleSheet", "Rounds"}));
     Tap(session, kF10Scan);
     const uint32_t dependencyShot = ShotCrc(session, shots, dependencies);
     // A double-click on the first row moves the browser to that item.
@@ -258,7 +268,8 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     EXPECT_EQ(ReadSettingInt(file, "Image Browser", "Split Bar Pos", -1), 160);
     CString selected;
     ReadSettingString(file, "Asset Dependency Browser", "Selected List", selected);
-    EXPECT_STREQ(selected.GetText(), GetListRegistry().FindEntry(const_cast<VirtualArray*>(referring))->listName.GetText());
+    EXPECT_STREQ(selected.GetText(),
+                 GetListRegistry().FindEntry(const_cast<VirtualArray*>(referring))->listName.GetText());
     EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Type Column Width", 0), 140);
     EXPECT_GT(ReadSettingInt(file, "Image Browser", "Width", 0), 0);
 
@@ -291,11 +302,13 @@ TEST(BrowsersSession, TheScriptReachesEveryBrowserByItsKey)
     }
 }
 
-// Loading a picture may end the program on a broken file: the edited round
-// is saved first. The round is edited, a style sheet's file damaged, and its
-// placeholder selected: when the fatal report comes, the round's file
-// already holds the edit.
-TEST(BrowsersSession, TheEditedRoundIsSavedBeforeAPlaceholderLoads)
+namespace {
+// Loading an item may end the program on a broken file: the edited round is
+// saved first. The round is edited and a style sheet's file damaged; the
+// trigger loads that sheet (a placeholder selected, "Edit" in the list
+// browser): when the fatal report comes, the round's file already holds the
+// edit.
+void ExpectRoundSavedBeforeDamagedSheetLoads(void (*loadSheet)(CLevelEditorWindow* editor, int32_t sheet))
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
@@ -335,14 +348,11 @@ TEST(BrowsersSession, TheEditedRoundIsSavedBeforeAPlaceholderLoads)
     ASSERT_FALSE(sheets.IsItemLoaded(static_cast<uint32_t>(damaged)));
     {
         const std::string file = session.Folder() + "Data/Resources/Brick Style Sheets/" +
-                                  sheets.GetName(static_cast<uint32_t>(damaged)) + ".BrickStyleSheet";
+                                 sheets.GetName(static_cast<uint32_t>(damaged)) + ".BrickStyleSheet";
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << "CNo Such Class\n{\n\tFrame Rate=\x01\x02{{{\n";
     }
-    auto* browser = new CImageBrowser(editor, "Image Browser", CImageBrowser::kWithListSelector, nullptr, nullptr,
-                                      &sheets);
-    editor->AddChildFront(browser);
     std::string roundAtReport;
     {
         ScopedFatalThrow fatal;
@@ -350,7 +360,7 @@ TEST(BrowsersSession, TheEditedRoundIsSavedBeforeAPlaceholderLoads)
             {
                 try
                 {
-                    browser->SelectItem(damaged);
+                    loadSheet(editor, damaged);
                 }
                 catch (const FatalReportThrown&)
                 {
@@ -362,4 +372,26 @@ TEST(BrowsersSession, TheEditedRoundIsSavedBeforeAPlaceholderLoads)
     }
     EXPECT_NE(roundAtReport, roundBefore);
     EXPECT_NE(roundAtReport.find("Position"), std::string::npos);
+}
+} // namespace
+
+TEST(BrowsersSession, TheEditedRoundIsSavedBeforeAPlaceholderLoads)
+{
+    ExpectRoundSavedBeforeDamagedSheetLoads([](CLevelEditorWindow* editor, int32_t sheet) {
+        auto* browser = new CImageBrowser(editor, "Image Browser", CImageBrowser::kWithListSelector, nullptr, nullptr,
+                                          &GetBrickStyleSheetLibrary());
+        editor->AddChildFront(browser);
+        browser->SelectItem(sheet);
+    });
+}
+
+TEST(BrowsersSession, TheEditedRoundIsSavedBeforeEditLoadsAnItem)
+{
+    ExpectRoundSavedBeforeDamagedSheetLoads([](CLevelEditorWindow* editor, int32_t sheet) {
+        auto* browser = new CListBrowser(editor);
+        editor->AddChildFront(browser);
+        browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&GetBrickStyleSheetLibrary()), false);
+        browser->GetItemList()->SelectId(sheet, false);
+        browser->GetEditButton()->Click();
+    });
 }

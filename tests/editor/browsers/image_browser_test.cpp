@@ -9,12 +9,17 @@
 #include "editor/browsers/image_browser_item.h"
 #include "editor/browsers/image_browser_window.h"
 #include "editor/browsers/split_bar.h"
+#include "engine/core/color/color.h"
 #include "engine/core/lists/list_folder_tree.h"
+#include "engine/core/lists/list_registry.h"
+#include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/core/settings/settings.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
@@ -27,8 +32,11 @@
 #include "editor/properties/property_window.h"
 #include "editor/properties/property_window_hooks.h"
 #include "engine/object/editor_hooks.h"
+#include "tests/support/block_glyphs.h"
 #include "tests/support/browser_lists.h"
 #include "tests/support/font_test_folder.h"
+#include "tests/support/recording_frame.h"
+#include "tests/support/sequence_fixtures.h"
 #include "tests/support/window_test_tree.h"
 
 // The image browser over a registered test list: "Alpha" and "Beta" at the
@@ -118,8 +126,8 @@ TEST(ImageBrowserCells, ThumbnailsNarrowerThanEightyWidenAndEveryCellGrowsByTwo)
         int32_t hotSpotY;
     };
     const Case cases[] = {
-        {{0, 0, 40, 30}, 84, 22, 2},  {{0, 0, 41, 30}, 83, 21, 2},  {{0, 0, 100, 30}, 104, 2, 2},
-        {{-10, -5, 30, 15}, 84, 32, 7}, {{5, 0, 5, 9}, 84, 42, 2},  {{0, 0, 1000, 0}, 1004, 2, 2},
+        {{0, 0, 40, 30}, 84, 22, 2},    {{0, 0, 41, 30}, 83, 21, 2}, {{0, 0, 100, 30}, 104, 2, 2},
+        {{-10, -5, 30, 15}, 84, 32, 7}, {{5, 0, 5, 9}, 84, 42, 2},   {{0, 0, 1000, 0}, 1004, 2, 2},
     };
     CBrowserTestList list("Sizes", {"A"}, false);
     for (const Case& c : cases)
@@ -487,8 +495,8 @@ TEST_F(ImageBrowsers, ConfirmingAnObjectWithoutACommandOpensItsProperties)
         CDeferredDestroyScope scope;
         OpenPropertyWindow(&m_Tree.Root(), alpha, alpha, true, true);
     }
-    auto* browser = new CImageBrowser(&m_Tree.Root(), "Image Browser", CImageBrowser::kWithListSelector, nullptr,
-                                      nullptr, &things);
+    auto* browser =
+        new CImageBrowser(&m_Tree.Root(), "Image Browser", CImageBrowser::kWithListSelector, nullptr, nullptr, &things);
     m_Tree.Root().AddChildFront(browser);
     browser->SelectItem(1);
     ASSERT_EQ(browser->GetSelectedItem(), 1);
@@ -506,4 +514,187 @@ TEST_F(ImageBrowsers, ConfirmingAnObjectWithoutACommandOpensItsProperties)
         CloseOpenPropertyWindow();
     }
     GetEditorHooks() = savedHooks;
+}
+
+namespace {
+// Fonts of block glyphs, each letter as wide as the font's number, so that
+// a text's width tells which font drew it.
+void AddBlockFont(const char* name, uint32_t glyphWidth)
+{
+    auto* font = new CBlockFont(static_cast<int32_t>(glyphWidth) + 8);
+    StoreBlockGlyphs(*font, 32, 126, glyphWidth, glyphWidth + 8);
+    ASSERT_NE(GetFontLibrary().AddItemWithObject(font, name), -1);
+}
+} // namespace
+
+TEST_F(ImageBrowsers, PlaceholdersReadNotLoadedInTheFirstFontFoundOfTheirChoice)
+{
+    struct Case
+    {
+        std::vector<std::pair<const char*, uint32_t>> fonts;
+        int32_t textWidth;
+    };
+    // Fonts are kept in name order: "A Plain" is entry 0, the next one 1.
+    const Case cases[] = {
+        {{{"A Plain", 1}, {"Med Gold", 2}, {"Character Dialog", 3}}, 10 * 3},
+        {{{"A Plain", 1}, {"Med Gold", 2}}, 10 * 2},
+        {{{"A Plain", 1}, {"B Other", 4}}, 10 * 4},
+        {{{"A Plain", 1}}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        GetFontLibrary().DeleteAllItems();
+        for (const auto& [name, width] : c.fonts)
+            AddBlockFont(name, width);
+        CPlaceholderRef placeholder(&m_List, 0);
+        CRect bounds{1, 1, 1, 1};
+        placeholder.GetBounds(bounds);
+        EXPECT_EQ(bounds.left, 0) << c.fonts.size();
+        EXPECT_EQ(bounds.right, c.textWidth) << c.fonts.size();
+        if (c.textWidth != 0)
+            EXPECT_EQ(GetPlaceholderFont()->GetTextWidth("Not Loaded"), c.textWidth);
+        else
+            EXPECT_EQ(GetPlaceholderFont(), nullptr);
+    }
+    GetFontLibrary().DeleteAllItems();
+}
+
+TEST_F(ImageBrowsers, LabelsAreInSmallGoldElseInTheBrowsersOwnFont)
+{
+    LoadEverything();
+    CImageBrowser* plain = Open();
+    EXPECT_EQ(plain->GetGrid()->GetLabelFont(), plain->GetGrid()->GetFont());
+    AddBlockFont("Small Gold", 5);
+    CImageBrowser* gold = Open();
+    ASSERT_NE(GetFontLibrary().FindFont("Small Gold"), nullptr);
+    EXPECT_EQ(gold->GetGrid()->GetLabelFont(), GetFontLibrary().FindFont("Small Gold"));
+    EXPECT_NE(gold->GetGrid()->GetLabelFont(), gold->GetGrid()->GetFont());
+    {
+        CDeferredDestroyScope scope;
+        plain->Destroy();
+        gold->Destroy();
+    }
+    GetFontLibrary().DeleteAllItems();
+}
+
+TEST_F(ImageBrowsers, FolderCellsShowTheirInterfaceTexturesAndAMissingOneAnEmptyCell)
+{
+    LoadEverything();
+    CStandAloneFrameList& textures = GetInterfaceTextureList();
+    struct Case
+    {
+        bool withTextures;
+        int32_t parentWidth;
+        int32_t folderWidth;
+    };
+    // Pictures wider than 80 keep their width, plus the cell's border of 2.
+    const Case cases[] = {{true, 90 + 4, 100 + 4}, {false, 80 + 4, 80 + 4}};
+    for (const Case& c : cases)
+    {
+        textures.DeleteAllItems();
+        if (c.withTextures)
+        {
+            ASSERT_NE(textures.AddItemWithObject(MakeTestFrame(90, 24), "Parent Folder"), -1);
+            ASSERT_NE(textures.AddItemWithObject(MakeTestFrame(100, 40), "Large Folder"), -1);
+        }
+        CImageBrowser* browser = Open();
+        browser->GetFolderList()->SelectId(Folder(browser, "Sub"), false);
+        ASSERT_EQ(Cells(browser), "[Pictures] [Deeper] Gamma");
+        CImageBrowserWindow* grid = browser->GetGrid();
+        EXPECT_NE(dynamic_cast<CFolderIconRef*>(grid->GetCell(0)->m_pReference), nullptr);
+        EXPECT_EQ(grid->GetCell(0)->m_Width, c.parentWidth) << c.withTextures;
+        EXPECT_EQ(grid->GetCell(1)->m_Width, c.folderWidth) << c.withTextures;
+        CRect bounds{1, 1, 1, 1};
+        grid->GetCell(1)->m_pReference->GetBounds(bounds);
+        EXPECT_EQ(bounds.bottom - bounds.top, c.withTextures ? 40 : 0);
+        // Drawn, a missing texture draws nothing at all.
+        CRecordingFrame frame;
+        grid->GetCell(0)->m_pReference->Draw(&frame, CPoint{0, 0});
+        EXPECT_EQ(frame.calls.size(), c.withTextures ? 1u : 0u);
+        CDeferredDestroyScope scope;
+        browser->Destroy();
+    }
+    textures.DeleteAllItems();
+}
+
+TEST_F(ImageBrowsers, AHoveredPlaceholderLoadsBeforeTheFirstUnlessOneIsSelected)
+{
+    CImageBrowser* browser = Open();
+    CImageBrowserWindow* grid = browser->GetGrid();
+    ASSERT_EQ(Cells(browser), "[Sub] [Other] Alpha Beta");
+    grid->Layout();
+    m_Tree.DrawTree();
+    const CImageBrowserItem* beta = grid->GetCell(3);
+    const CRect screen = grid->GetScreenRect();
+    m_Tree.MoveMouse(screen.left + beta->m_CellLeft + 5, screen.top + beta->m_CellTop + 5);
+    m_Tree.DrawTree();
+    EXPECT_EQ(grid->GetHovered(), 3);
+    EXPECT_EQ(grid->NextPlaceholder(), 3);
+    m_Tree.AdvanceClock(1500);
+    m_Tree.UpdateTree();
+    EXPECT_FALSE(grid->GetCell(3)->m_Placeholder);
+    EXPECT_TRUE(grid->GetCell(2)->m_Placeholder);
+    EXPECT_EQ(m_List.GetThumbnailsMade(), 1);
+}
+
+TEST_F(ImageBrowsers, AThumbnailMakerAnsweringNothingCountsAsTheDefaultMaker)
+{
+    LoadEverything();
+    CImageBrowser* browser = Open();
+    CImageBrowserWindow* grid = browser->GetGrid();
+    grid->Empty();
+    grid->SetList(&m_List, [](VirtualArray*, int32_t) -> CResourceRef* { return nullptr; });
+    grid->FillFolder(browser->GetFolderTree(), browser->GetFolderTree()->GetRoot(), false);
+    ASSERT_EQ(Cells(browser), "[Sub] [Other] Alpha Beta");
+    for (uint32_t cell : {2u, 3u})
+    {
+        EXPECT_NE(dynamic_cast<CNameOnlyRef*>(grid->GetCell(cell)->m_pReference), nullptr) << cell;
+        EXPECT_EQ(grid->GetCell(cell)->m_Width, CNameOnlyRef::kWidth + 4) << cell;
+    }
+}
+
+TEST_F(ImageBrowsers, StoredPopupTreeAndAutoLoadAreReadBackOnOpening)
+{
+    const char* file = m_Tree.SettingsFile().c_str();
+    WriteSettingString(file, "Image Browser", "Popup Tree", "1");
+    WriteSettingString(file, "Image Browser", "Auto Load", "0");
+    CImageBrowser* browser = Open();
+    EXPECT_TRUE(browser->IsPopupTree());
+    EXPECT_FALSE(browser->GetSplitBar()->IsVisible());
+    EXPECT_EQ(browser->GetFolderList()->GetHeight(), browser->GetPopupTreeToggle()->GetHeight());
+    EXPECT_EQ(browser->GetAutoLoadBox()->GetChecked(), 0);
+    EXPECT_FALSE(browser->GetGrid()->IsAutoLoad());
+    m_Tree.AdvanceClock(20000);
+    m_Tree.UpdateTree();
+    EXPECT_EQ(m_List.GetThumbnailsMade(), 0);
+}
+
+TEST_F(ImageBrowsers, TheGridIsTheImageBrowserWindowInItsOwnFifthColour)
+{
+    LoadEverything();
+    CImageBrowser* browser = Open();
+    CImageBrowserWindow* grid = browser->GetGrid();
+    EXPECT_STREQ(grid->GetText().GetText(), "Image Browser Window");
+    const CColor& fifth = grid->GetFifthColor();
+    EXPECT_EQ((std::vector<int32_t>{fifth.m_Red, fifth.m_Green, fifth.m_Blue}), (std::vector<int32_t>{101, 91, 85}));
+}
+
+// Another list chosen in the selector is browsed from its root, with the
+// new-item request of that list.
+TEST_F(ImageBrowsers, ChoosingAnotherListBrowsesItsFolders)
+{
+    LoadEverything();
+    CBrowserTestList names("Names", {"Zeta", "Deep/Eta"}, false);
+    for (uint32_t i = 0; i < names.GetCount(); ++i)
+        names.SetLoaded(i, true);
+    CImageBrowser* browser = Open();
+    ASSERT_NE(browser->GetListSelector(), nullptr);
+    ASSERT_NE(browser->GetGrid()->GetNewItemRequest(), nullptr);
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&names), false);
+    EXPECT_EQ(browser->GetGrid()->GetList(), &names);
+    EXPECT_EQ(browser->GetFolderTree(), names.GetFolderTree());
+    EXPECT_EQ(Cells(browser), "[Deep] Zeta");
+    EXPECT_EQ(browser->GetGrid()->GetNewItemRequest(), nullptr);
+    CDeferredDestroyScope scope;
+    browser->Destroy();
 }

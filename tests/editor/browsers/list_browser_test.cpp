@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "editor/browsers/list_browser.h"
+#include "editor/properties/property_history.h"
+#include "editor/properties/property_window.h"
+#include "editor/properties/property_window_hooks.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/program/executable_command.h"
 #include "engine/core/settings/settings.h"
+#include "engine/object/editor_hooks.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
 #include "tests/support/browser_lists.h"
 #include "tests/support/font_test_folder.h"
 #include "tests/support/window_test_tree.h"
@@ -135,4 +140,59 @@ TEST_F(ListBrowsers, ResizingFollowsTheWindowAboveItsThresholds)
     browser->SetRect(rect);
     EXPECT_GT(items->GetWidth(), 10);
     EXPECT_GT(items->GetHeight(), 29);
+}
+
+// Edit and Enter turn the open inspector onto the selected object, the
+// object its own file context; on a list of names they open nothing.
+TEST_F(ListBrowsers, EditAndEnterOpenTheSelectedObjectsProperties)
+{
+    const CEditorHooks savedHooks = GetEditorHooks();
+    InstallPropertyWindowHooks(GetEditorHooks());
+    CPropertyHistory::Get().Clear();
+    CObject* first = m_Things.GetItem(0);
+    ASSERT_NE(first, nullptr);
+    {
+        CDeferredDestroyScope scope;
+        OpenPropertyWindow(&m_Tree.Root(), first, first, true, true);
+    }
+    Store("Things");
+    CListBrowser* browser = Open();
+    struct Step
+    {
+        bool byEnter;
+        int32_t row;
+    };
+    const Step steps[] = {{false, 2}, {true, 1}, {false, 0}};
+    for (const Step& step : steps)
+    {
+        browser->GetItemList()->SelectId(step.row, false);
+        {
+            CDeferredDestroyScope scope;
+            if (step.byEnter)
+                EXPECT_TRUE(browser->KeyDown(KEY_ENTER));
+            else
+                browser->GetEditButton()->Click();
+        }
+        CObject* expected = m_Things.GetItem(static_cast<uint32_t>(step.row));
+        CPropertyWindow* window = GetOpenPropertyWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetObject(), expected) << step.row;
+        EXPECT_EQ(window->GetFileContext(), expected) << step.row;
+    }
+    EXPECT_FALSE(browser->IsCloseRequested());
+
+    // A list of names: nothing to inspect, the window stays on its object.
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&m_Sounds), false);
+    browser->GetItemList()->SelectId(1, false);
+    {
+        CDeferredDestroyScope scope;
+        EXPECT_TRUE(browser->KeyDown(KEY_ENTER));
+    }
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), m_Things.GetItem(0));
+    {
+        CDeferredDestroyScope scope;
+        CloseOpenPropertyWindow();
+    }
+    GetEditorHooks() = savedHooks;
 }

@@ -179,6 +179,9 @@ TEST_F(ContainerEditorsTest, TheCountRowShowsTheCountAndItsButtonsLiveOnlyWithAS
     // The marked spans become the hotkeys.
     EXPECT_STREQ(count->GetDeleteButton()->GetText().GetText(), "Delete Slot");
     EXPECT_STREQ(count->GetInsertButton()->GetText().GetText(), "Ins Slot Before");
+    // The Delete and Insert keys press them.
+    EXPECT_EQ(count->GetDeleteButton()->GetHotkeyChar(), 17);
+    EXPECT_EQ(count->GetInsertButton()->GetHotkeyChar(), 16);
     EXPECT_FALSE(count->GetDeleteButton()->IsEnabled());
     EXPECT_FALSE(count->GetInsertButton()->IsEnabled());
 
@@ -330,6 +333,37 @@ TEST_F(ContainerEditorsTest, AChosenClassIsMadeDefaultedAndFoldersAndNoneChangeN
     EXPECT_NE(PointerRow(m_Holder, "Any")->GetObjectButton(), nullptr);
 }
 
+TEST_F(ContainerEditorsTest, DeleteForgetsAndFreesTheObjectAndAClassChosenThenTakesItsPlace)
+{
+    // The history hears of the object while it still lives (asking its
+    // class would be a use after free in the sanitizer build); a leak or a
+    // second free of it is the sanitizer's report.
+    static std::vector<const CClassInfo*> s_Forgotten;
+    s_Forgotten.clear();
+    void (*const forget)(CObject*) = GetEditorHooks().ForgetObjectInPropertyHistory;
+    GetEditorHooks().ForgetObjectInPropertyHistory = [](CObject* object) {
+        s_Forgotten.push_back(object->GetClassInfo());
+    };
+    m_Holder.m_pAny = new CTestSquare();
+    m_Holder.m_pAny->SetDefaults();
+    Open(&m_Holder);
+    ASSERT_NE(PointerRow(m_Holder, "Any")->GetDeleteButton(), nullptr);
+    Click(PointerRow(m_Holder, "Any")->GetDeleteButton());
+    EXPECT_EQ(m_Holder.m_pAny, nullptr);
+    EXPECT_EQ(s_Forgotten, (std::vector<const CClassInfo*>{CTestSquare::SGetClassInfo()}));
+
+    // The row offers the classes again; a circle chosen is made defaulted.
+    ObjectPointerEditor* any = PointerRow(m_Holder, "Any");
+    ASSERT_NE(any->GetClassChooser(), nullptr);
+    EXPECT_EQ(any->GetDeleteButton(), nullptr);
+    Choose(any->GetClassChooser(), ChoiceOf(any, CTestCircle::SGetClassInfo()));
+    GetEditorHooks().ForgetObjectInPropertyHistory = forget;
+    ASSERT_NE(m_Holder.m_pAny, nullptr);
+    EXPECT_EQ(m_Holder.m_pAny->GetClassInfo(), CTestCircle::SGetClassInfo());
+    EXPECT_EQ(static_cast<CTestCircle*>(m_Holder.m_pAny)->m_Radius, 1.0f);
+    EXPECT_EQ(s_Forgotten.size(), 1u);
+}
+
 TEST_F(ContainerEditorsTest, AFixedClassOffersNoDeleteAndDisablesTheChooser)
 {
     Open(&m_Holder);
@@ -361,6 +395,28 @@ TEST_F(ContainerEditorsTest, TheObjectsButtonOpensItWithTheOuterFileContext)
     ASSERT_EQ(FakeEditorServices::s_Openings.size(), 1u);
     EXPECT_EQ(FakeEditorServices::s_Openings[0].first, m_Holder.m_pAny);
     EXPECT_EQ(FakeEditorServices::s_Openings[0].second, &file);
+}
+
+TEST_F(ContainerEditorsTest, TheObjectsButtonShowsItsDescriptionAtTheSampleTextsWidth)
+{
+    m_Holder.m_pAny = new CTestSquare();
+    m_Holder.m_pAny->SetDefaults();
+    const Property* comment = CObject::SGetClassInfo()->GetDynamicPropertyTable()->FindByName("Comment");
+    comment->FromText(m_Holder.m_pAny->GetOrCreateDynamicValue(comment), "a short one", nullptr);
+    Open(&m_Holder);
+    ObjectPointerEditor* any = PointerRow(m_Holder, "Any");
+    ASSERT_NE(any->GetObjectButton(), nullptr);
+    ASSERT_NE(any->GetCommentText(), nullptr);
+    // Its description: the class name and its values.
+    EXPECT_STREQ(any->GetObjectButton()->GetText().GetText(), "Test Square 1 0 ");
+    // Every object's button and comment are as wide as the sample texts
+    // make them, whatever they say.
+    CJWindow* page = any->GetPageClient();
+    CJButton sampleButton(page, "Max Button Width Example Text. Testing, testing, 123");
+    CJStaticText sampleComment(page, "Max Button Width Example Text");
+    EXPECT_EQ(any->GetObjectButton()->GetWidth(), sampleButton.GetWidth());
+    EXPECT_EQ(any->GetCommentText()->GetWidth(), sampleComment.GetWidth());
+    EXPECT_GT(sampleButton.GetWidth(), sampleComment.GetWidth());
 }
 
 TEST_F(ContainerEditorsTest, ACommentIsShownAndMakesTheRowTaller)

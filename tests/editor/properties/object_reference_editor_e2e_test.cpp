@@ -4,16 +4,25 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "editor/browsers/asset_dependency_browser.h"
+#include "editor/browsers/image_browser.h"
 #include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/app/sound/sound_list.h"
 #include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/core/lists/resource_usage.h"
 #include "engine/object/class_info.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/menus/menu_item.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
@@ -52,6 +61,26 @@ CObjectReferenceEditor* ReferenceEditor(CObject* object, const char* property)
 {
     return dynamic_cast<CObjectReferenceEditor*>(
         FindOpenPropertyEditor(object, object->GetClassInfo()->FindProperty(property), 0));
+}
+
+// How often each of the sound list's items was played so far.
+std::vector<int32_t> SoundPlays()
+{
+    CSoundList& sounds = GetSoundList();
+    std::vector<int32_t> plays;
+    for (uint32_t i = 0; i < sounds.GetCount(); i++)
+        plays.push_back(sounds.GetUsage(i).m_TotalUses);
+    return plays;
+}
+
+// The first live top-level window of the kind, front to back.
+template <typename Window>
+Window* TopWindowOfKind()
+{
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        if (auto* window = dynamic_cast<Window*>(child); window != nullptr && !window->IsDying())
+            return window;
+    return nullptr;
 }
 
 std::string FileOf(CObject* object)
@@ -117,6 +146,46 @@ TEST_F(ReferenceEditorSession, EachGameListOffersItsOwnButtons)
     }
 }
 
+TEST_F(ReferenceEditorSession, ANewSoundPlaysOnceTheSameNothingAndPlayPlaysTheCurrent)
+{
+    OpenObjectProperties(m_pBlue, m_pBlue);
+    RunPasses(m_Session, 2);
+    CObjectReferenceEditor* sound = ReferenceEditor(m_pBlue, "Destroyed Sound");
+    ASSERT_NE(sound, nullptr);
+    const Property* property = sound->GetProperty();
+    CSoundList& sounds = GetSoundList();
+    const int32_t pop = sounds.FindSound("Pop Brick.wav", -1);
+    const int32_t error = sounds.FindSound("Player Error.wav", -1);
+    ASSERT_GE(pop, 0);
+    ASSERT_GE(error, 0);
+    ASSERT_NE(pop, error);
+    EXPECT_EQ(property->ValueAt<int32_t>(m_pBlue), pop);
+    EXPECT_EQ(sound->GetDropDown()->GetSelectedId(), pop);
+
+    // A new choice is stored and heard once.
+    std::vector<int32_t> expected = SoundPlays();
+    sound->GetDropDown()->SelectItem(error, false);
+    expected[static_cast<size_t>(error)]++;
+    EXPECT_EQ(property->ValueAt<int32_t>(m_pBlue), error);
+    EXPECT_EQ(SoundPlays(), expected);
+
+    // The same one again: nothing plays.
+    sound->GetDropDown()->SelectItem(error, false);
+    EXPECT_EQ(SoundPlays(), expected);
+
+    // "Play" plays the current sound; beside it only the button's own
+    // press is heard.
+    const int32_t press = sounds.FindSound("UI/Button Action.wav", -1);
+    ASSERT_GE(press, 0);
+    GetOpenPropertyWindow()->ShowEditor(sound);
+    RunPasses(m_Session, 1);
+    ClickAt(m_Session, CentreOf(sound->GetActionButton()), kLeft);
+    expected[static_cast<size_t>(error)]++;
+    expected[static_cast<size_t>(press)]++;
+    EXPECT_EQ(SoundPlays(), expected);
+    EXPECT_EQ(property->ValueAt<int32_t>(m_pBlue), error);
+}
+
 TEST_F(ReferenceEditorSession, EditOpensTheStyleAndItsCloseSavesTheStyleFile)
 {
     OpenBrick();
@@ -135,6 +204,63 @@ TEST_F(ReferenceEditorSession, EditOpensTheStyleAndItsCloseSavesTheStyleFile)
     Tap(m_Session, 0, kEscapeScan);
     EXPECT_FALSE(IsPropertyWindowOpen());
     EXPECT_NE(m_Session.ReadFile(FileOf(m_pBlue)).find("Score=37"), std::string::npos);
+}
+
+// The style's browser up, its context menu opens the dependency browser in
+// front of it, whose "Edit" opens the style in the property window: the
+// brick's window and the editor that opened the browser are gone. The
+// browser's "Select" then stores nothing (the sanitizer build would report
+// a write through the freed editor) and closes it.
+TEST_F(ReferenceEditorSession, AnEditFromTheDependencyBrowserLeavesTheStyleBrowsersSelectStoringNothing)
+{
+    OpenBrick();
+    CObjectReferenceEditor* style = ReferenceEditor(m_pBrick, "Style Sheet");
+    ASSERT_NE(style, nullptr);
+    GetOpenPropertyWindow()->ShowEditor(style);
+    RunPasses(m_Session, 1);
+    ClickAt(m_Session, CentreOf(style->GetBrowseButton()), kLeft);
+    CImageBrowser* browser = style->GetOpenBrowser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_EQ(TopWindowOfKind<CImageBrowser>(), browser);
+
+    browser->OpenContextMenu();
+    auto* menu = TopWindowOfKind<CJPopupMenu>();
+    ASSERT_NE(menu, nullptr);
+    CJMenuItem* dependencies = nullptr;
+    for (CJWindow* item = menu->GetFrontChild(); item != nullptr; item = item->GetNextSibling())
+        if (std::string(item->GetText().GetText()) == "Brows Asset Dependencies")
+            dependencies = dynamic_cast<CJMenuItem*>(item);
+    ASSERT_NE(dependencies, nullptr);
+    {
+        CDeferredDestroyScope scope;
+        dependencies->Activate();
+    }
+    RunPasses(m_Session, 2);
+    auto* dependencyBrowser = TopWindowOfKind<CAssetDependencyBrowser>();
+    ASSERT_NE(dependencyBrowser, nullptr);
+    ASSERT_TRUE(dependencyBrowser->GetEditButton()->IsEnabled());
+    {
+        CDeferredDestroyScope scope;
+        dependencyBrowser->GetEditButton()->Click();
+    }
+    RunPasses(m_Session, 2);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), m_pBlue);
+    ASSERT_EQ(TopWindowOfKind<CImageBrowser>(), browser);
+
+    const int32_t blue = m_pBrick->m_StyleSheet;
+    const int32_t red = GetBrickStyleSheetLibrary().Find("Arena/Red", -1);
+    ASSERT_GE(red, 0);
+    ASSERT_NE(red, blue);
+    browser->SelectItem(red);
+    {
+        CDeferredDestroyScope scope;
+        browser->GetConfirmButton()->Click();
+    }
+    RunPasses(m_Session, 2);
+    EXPECT_EQ(m_pBrick->m_StyleSheet, blue);
+    EXPECT_EQ(TopWindowOfKind<CImageBrowser>(), nullptr);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), m_pBlue);
 }
 
 TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWholeOne)

@@ -162,6 +162,29 @@ TEST_F(ObjectReferenceEditors, TheListDecidesTheButtons)
     }
 }
 
+TEST_F(ObjectReferenceEditors, TheDropDownIsATreeOfTheFoldersSeventyFiveUnitsWideOrThePropertysWidth)
+{
+    Open(&m_Referrer);
+    CObjectReferenceEditor* editor = EditorOf("Picture");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(m_Pictures.GetFolderTree(), nullptr);
+    EXPECT_EQ(editor->GetDropDown()->GetSource(), m_Pictures.GetFolderTree());
+    CJDropDown* sample = new CJDropDown(editor->GetPageClient(), m_Pictures.GetFolderTree(), 75, nullptr);
+    const int32_t sampleWidth = sample->GetWidth();
+    delete sample;
+    EXPECT_EQ(editor->GetDropDown()->GetWidth(), sampleWidth);
+    Close();
+
+    // A property asking for its own width gets it.
+    auto* picture = const_cast<ListItemProperty*>(
+        static_cast<const ListItemProperty*>(CReferrer::SGetClassInfo()->FindProperty("Picture")));
+    picture->SetChooserWidth(sampleWidth + 40);
+    Open(&m_Referrer);
+    const int32_t width = EditorOf("Picture")->GetDropDown()->GetWidth();
+    picture->SetChooserWidth(-1);
+    EXPECT_EQ(width, sampleWidth + 40);
+}
+
 TEST_F(ObjectReferenceEditors, ANewChoicePlaysOnceTheSameNothingAndPlayPlaysTheCurrent)
 {
     CPlayedList noises;
@@ -180,6 +203,19 @@ TEST_F(ObjectReferenceEditors, ANewChoicePlaysOnceTheSameNothingAndPlayPlaysTheC
 
     Click(editor->GetActionButton());
     EXPECT_EQ(noises.m_Played, (std::vector<std::string>{"chosen 2", "action 2"}));
+}
+
+TEST_F(ObjectReferenceEditors, RefreshShowsAValueChangedElsewhereWithoutChoosingIt)
+{
+    CPlayedList noises;
+    s_pPictureList = &noises;
+    Open(&m_Referrer);
+    CObjectReferenceEditor* editor = EditorOf("Picture");
+    ASSERT_NE(editor, nullptr);
+    m_Referrer.m_Picture = 2;
+    editor->Refresh();
+    EXPECT_EQ(editor->GetDropDown()->GetSelectedId(), 2);
+    EXPECT_TRUE(noises.m_Played.empty());
 }
 
 TEST_F(ObjectReferenceEditors, ChoicesOutsideTheListAreIgnored)

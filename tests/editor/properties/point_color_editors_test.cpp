@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -280,6 +281,30 @@ TEST_F(PointColorEditors, TheSpotOpensThePickerCentredOnTheWindowAimedAtTheValue
     EXPECT_EQ(Text(picker->GetSwatch()->GetColor()), "200,100,50,255");
     const CRect& window = m_pWindow->GetScreenRect();
     const CRect& shown = picker->GetScreenRect();
+    EXPECT_NEAR((shown.left + shown.right) / 2, (window.left + window.right) / 2, 1);
+}
+
+TEST_F(PointColorEditors, OverASmallWindowAtTheScreensTopThePickerStaysWholeOnTheScreen)
+{
+    // A window just tall enough for the colour's row against the screen's
+    // top: centred on it, the picker would reach above the screen.
+    ColorPropertyEditor* tint = Colour("Tint");
+    const CRect& before = m_pWindow->GetScreenRect();
+    const CRect& spotBefore = tint->GetSpot()->GetScreenRect();
+    const int32_t spotBottom = spotBefore.bottom - before.top;
+    m_pWindow->SetRect(CRect{0, 0, before.right - before.left, spotBottom + 4});
+    const CRect& window = m_pWindow->GetScreenRect();
+    ASSERT_EQ(window.top, 0);
+    ClickAt(tint->GetSpot(), 11, 11);
+    ColorPickerWindow* picker = tint->GetPicker();
+    ASSERT_NE(picker, nullptr);
+    const CRect& shown = picker->GetScreenRect();
+    const CRect& screen = m_pTree->Root().GetScreenRect();
+    ASSERT_GT(shown.bottom - shown.top, window.bottom - window.top);
+    // Moved down only as far as the screen's edge asks; still centred
+    // across the window.
+    EXPECT_EQ(shown.top, screen.top);
+    EXPECT_LE(shown.bottom, screen.bottom);
     EXPECT_NEAR((shown.left + shown.right) / 2, (window.left + window.right) / 2, 1);
 }
 

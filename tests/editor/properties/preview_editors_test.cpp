@@ -10,9 +10,11 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/sequences/sequence_ref.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/tab_control.h"
 #include "engine/ui/controls/windowed_browsable_image.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
@@ -124,6 +126,56 @@ TEST_F(PreviewEditors, ASequencePlaysAndStepsWrapWhilePaused)
                 std::string(static_cast<CJMenuItem*>(menu)->GetStoredSubmenu()->GetFrontChild()->GetText().GetText()) ==
                 "Save As AVI";
     EXPECT_TRUE(saveAsAvi);
+}
+
+// With "Show Coordinates" ticked and the sequence stopped on a frame, a
+// press in the picture stores the pressed point, relative to the frame's
+// hot spot, as that frame's coordinate; while it plays a press stores
+// nothing.
+TEST_F(PreviewEditors, APressInThePausedPictureStoresTheShownFramesCoordinate)
+{
+    std::unique_ptr<CSequence> sequence(
+        ReadTestSequence({"Sequence of Coordinates=CSequenceOfCoordinates", "{", "}"}));
+    for (int32_t i = 0; i < 3; i++)
+        sequence->AddFrame(MakeTestFrame(20, 20), false, false);
+    CPropertyWindow* window = Open(sequence.get());
+    CSequencePreviewEditor* preview = FindExtra<CSequencePreviewEditor>(window);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->GetCoordinatesBox(), nullptr);
+    window->GetTabControl()->SelectPageWindow(preview->GetView()->GetParent());
+    m_pTree->UpdateTree();
+    const CSequenceOfCoordinates* coordinates = GetSequenceCoordinates(sequence.get());
+    ASSERT_NE(coordinates, nullptr);
+
+    CWindowedBrowsableImage* view = preview->GetView();
+    const CRect& screen = view->GetScreenRect();
+    const CRect& bounds = view->GetImageBounds();
+    // The frame's upper-left pixel on the screen, then 7 right and 5 down.
+    const CPoint origin{screen.left + (view->GetWidth() - (bounds.right - bounds.left)) / 2,
+                        screen.top + (view->GetHeight() - (bounds.bottom - bounds.top)) / 2};
+    Click(preview->GetCoordinatesBox());
+    ASSERT_NE(preview->GetCoordinatesBox()->GetChecked(), 0);
+    ASSERT_TRUE(preview->GetReference()->IsPlaying());
+    m_pTree->Press(0, origin.x + 7, origin.y + 5);
+    m_pTree->Release(0, origin.x + 7, origin.y + 5);
+    EXPECT_EQ(coordinates->GetCount(), 0u);
+
+    Click(preview->GetNextButton());
+    Click(preview->GetNextButton());
+    ASSERT_EQ(preview->GetReference()->GetPosition(), 2.0f);
+    m_pTree->Press(0, origin.x + 7, origin.y + 5);
+    m_pTree->Release(0, origin.x + 7, origin.y + 5);
+    ASSERT_EQ(coordinates->GetCount(), 3u);
+    EXPECT_EQ(coordinates->GetCoordinate(2).x, 7 + bounds.left);
+    EXPECT_EQ(coordinates->GetCoordinate(2).y, 5 + bounds.top);
+    EXPECT_EQ(coordinates->GetCoordinate(0).x, 0);
+    EXPECT_EQ(coordinates->GetCoordinate(1).y, 0);
+
+    // Unticked, a press leaves the stored point alone.
+    Click(preview->GetCoordinatesBox());
+    m_pTree->Press(0, origin.x + 1, origin.y + 1);
+    m_pTree->Release(0, origin.x + 1, origin.y + 1);
+    EXPECT_EQ(coordinates->GetCoordinate(2).x, 7 + bounds.left);
 }
 
 TEST_F(PreviewEditors, AFontShowsEveryGlyphOverThePageFontsOne)

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,12 +43,18 @@
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/autopilot_program_run.h"
+#include "tests/support/generated_content.h"
+#include "tests/support/killed_saves.h"
+#include "tests/support/saved_round_text.h"
 #include "tests/support/editor_session.h"
+#include "tests/support/fake_clock_rerun.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
 #include "tests/support/scoped_fatal_throw.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/window_shot_crc.h"
+#include "tests/support/x_server_screen.h"
 
 namespace {
 
@@ -91,8 +99,8 @@ void DoubleClickAt(CGameSessionDriver& session, CPoint point)
 // main menu.
 void StartAtMainMenu(CGameSessionDriver& session)
 {
-    session.AddFile("property_window_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "property_window_session.txt"));
+    session.AddFile("editor_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
     for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
         ASSERT_TRUE(session.Pass());
     ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
@@ -174,6 +182,92 @@ std::string Trimmed(std::string line)
     return start == std::string::npos ? std::string() : line.substr(start);
 }
 
+// Set in the program's second start: the folder holding what the first
+// left behind.
+constexpr const char* kRestartFolderVariable = "VP_PROPERTY_WINDOW_RESTART_FROM";
+
+// Every file the first start left, kept after its session ends.
+void KeepProgramFolder(const std::string& folder, const ScopedTempFolder& kept)
+{
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    {
+        if (entry.is_regular_file())
+            kept.CopyFileIn(entry.path().string(), fs::relative(entry.path(), folder).string());
+    }
+}
+
+// The second start's folder made the one the first left: each file that
+// differs from the freshly generated one, and each the first made.
+void StartOnTheFolderLeft(CGameSessionDriver& session, const std::string& left)
+{
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(left))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = fs::relative(entry.path(), left).string();
+        const std::string bytes = ReadBytes(entry.path().string());
+        if (session.ReadFile(name) != bytes)
+            session.AddFile(name, bytes);
+    }
+}
+
+// The program started again on the folder the session left: the brick reads
+// and shows its new name and cleared flag, the style its score, and leaving
+// again writes the same bytes.
+void SecondStartShowsTheEdits(const std::string& left)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartOnTheFolderLeft(session, left);
+    StartAtMainMenu(session);
+    CBrickStyleSheet* blue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(blue->m_Score, 13);
+    OpenEditorWithF6(session);
+    CPoint overBrick{};
+    CBrickBase* brick = PickableBrick(overBrick);
+    ASSERT_NE(brick, nullptr);
+    EXPECT_STREQ(brick->GetName().GetText(), "Gate");
+    EXPECT_FALSE(brick->m_SpawnedByBrickLayer);
+    const std::string roundFile = FileOf(GetEditedRoundSaveObject());
+    const std::string blueFile = FileOf(blue);
+    const std::string roundRead = session.ReadFile("Data/" + roundFile);
+    const std::string blueRead = session.ReadFile("Data/" + blueFile);
+
+    DoubleClickAt(session, overBrick);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+    const CClassInfo* brickClass = brick->GetClassInfo();
+    auto* name = static_cast<StringPropertyEditor*>(FindOpenPropertyEditor(brick, brickClass->FindProperty("Name"), 0));
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name->GetEditBox()->GetText().GetText(), "Gate");
+    auto* spawned = static_cast<CheckBoxPropertyEditor<BoolProperty>*>(
+        FindOpenPropertyEditor(brick, brickClass->FindProperty("Spawned by Brick Layer"), 0));
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->GetCheckBox()->GetChecked(), 0);
+
+    GetEditorHooks().OpenObjectProperties(blue, blue);
+    RunPasses(session, 2);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), blue);
+    auto* score =
+        static_cast<IntPropertyEditor*>(FindOpenPropertyEditor(blue, blue->GetClassInfo()->FindProperty("Score"), 0));
+    ASSERT_NE(score, nullptr);
+    EXPECT_STREQ(score->GetSpinBox()->GetText().GetText(), "13");
+
+    Tap(session, kEscapeScan);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    Tap(session, kEscapeScan);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    RunPasses(session, 2);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(session.ReadFile("Data/" + roundFile), roundRead);
+    EXPECT_EQ(session.ReadFile("Data/" + blueFile), blueRead);
+}
+
 } // namespace
 
 // The editor's session through the real program: a brick's name and flag
@@ -182,6 +276,12 @@ std::string Trimmed(std::string line)
 // the files.
 TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
 {
+    // One program start per process: the second runs in a child.
+    if (const char* left = std::getenv(kRestartFolderVariable))
+    {
+        SecondStartShowsTheEdits(left);
+        return;
+    }
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     StartAtMainMenu(session);
@@ -282,11 +382,96 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     for (const std::string& line : NewLines(blueBefore, session.ReadFile("Data/" + blueFile)))
         blueChanges.push_back(Trimmed(line));
     EXPECT_EQ(blueChanges, std::vector<std::string>{"Score=13"});
+    const ScopedTempFolder left;
+    KeepProgramFolder(session.Folder(), left);
 
     // The window's tabs, labels and controls, and the Back button.
     const uint32_t shots[] = {2836331422u, 3625067126u, 3063935678u};
     for (int32_t i = 0; i < 3; i++)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i], "property_window_"), shots[i]) << i;
+
+    EXPECT_EQ(RunCurrentTestOnTheFakeClock(std::string(kRestartFolderVariable) + "='" + left.Path() + "'"), 0);
+}
+
+// The same session as a script run by scripts/autopilot.sh on the shipped
+// program: the round and the style it saves are the generated ones but for
+// the brick's name and flag and the style's score, and each run takes the
+// same pictures of the brick's window, the style's with its Back button,
+// and the brick's again.
+TEST(PropertyWindowSession, TheScriptOnTheShippedProgramSavesOnlyTheEdits)
+{
+    const std::string script = "autopilot/property_window_session.txt";
+    const std::string roundFile = "Data/Resources/Rounds/Standard/Round 01.Vantrell";
+    const std::string blueFile = "Data/Resources/Brick Style Sheets/Common/Blue.BrickStyleSheet";
+    const std::string generated = GeneratedContentFolder();
+    std::string round = ReadBytes(generated + roundFile);
+    std::string blue = ReadBytes(generated + blueFile);
+    const size_t name = round.find("Name=Brick#107\r\n");
+    ASSERT_NE(name, std::string::npos);
+    round.replace(name, 14, "Name=Gate");
+    const std::string spawned = "Spawned by Brick Layer=1";
+    const size_t flag = round.find(spawned, name);
+    ASSERT_NE(flag, std::string::npos);
+    round.replace(flag, spawned.size(), "Spawned by Brick Layer=0");
+    ReplaceOnce(blue, "Score=10\r\n", "Score=13\r\n");
+
+    const uint32_t shots[] = {2140876102u, 2612913657u, 1988089537u};
+    for (int run = 0; run < kAutopilotProgramRuns; run++)
+    {
+        SCOPED_TRACE(run);
+        ScopedTempFolder folder;
+        folder.CopyFixture(script);
+        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + script, folder.Path()), 0);
+        EXPECT_EQ(folder.ReadFile("autopilot.errors"), "") << "the program reported nothing";
+        EXPECT_EQ(folder.ReadFile("Round 01.Vantrell"), round);
+        EXPECT_EQ(folder.ReadFile("Blue.BrickStyleSheet"), blue);
+        for (int32_t i = 0; i < 3; i++)
+        {
+            const std::string shot = folder.ReadFile("Vantrell Screen Shot 0" + std::to_string(i) + ".TGA");
+            EXPECT_EQ(Crc32(shot.data(), shot.size()), shots[i]) << i;
+        }
+    }
+}
+
+// The brick's window saves the round when it closes, through the durable
+// writer: a program killed during that save leaves the round's old or new
+// bytes, never a part.
+TEST(PropertyWindowSession, KilledDuringTheClosesSaveTheRoundHoldsOldOrNewBytes)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorWithF6(session);
+    CPoint overBrick{};
+    CBrickBase* brick = PickableBrick(overBrick);
+    ASSERT_NE(brick, nullptr);
+    CObject* round = GetEditedRoundSaveObject();
+    ASSERT_NE(round, nullptr);
+    const std::string roundFile = "Data/" + FileOf(round);
+    auto editAndClose = [&](bool spawned) {
+        CDeferredDestroyScope scope;
+        GetEditorHooks().OpenObjectProperties(brick, round);
+        brick->m_SpawnedByBrickLayer = spawned;
+        CloseOpenPropertyWindow();
+    };
+    std::string texts[2];
+    for (int32_t state = 0; state < 2; state++)
+    {
+        editAndClose(state == 1);
+        texts[state] = session.ReadFile(roundFile);
+    }
+    ASSERT_NE(texts[0], texts[1]);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<uint32_t> delay(0, 30000);
+    for (int32_t kill = 0; kill < 10; kill++)
+    {
+        ASSERT_TRUE(KillWhileSaving([&](uint32_t pass) { editAndClose(pass % 2 == 1); }, delay(random)));
+        const std::string held = session.ReadFile(roundFile);
+        EXPECT_TRUE(held == texts[0] || held == texts[1]) << "kill " << kill << ": " << held.size() << " bytes";
+    }
+    Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 // Every class the program can create by name, made and defaulted as the
@@ -380,6 +565,39 @@ TEST(PropertyWindowSession, BackNeverReachesABrickTheEditorDeleted)
     GetLevelEditor()->RelayRound(false);
     Tap(session, kEscapeScan);
     Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The brick whose own window is open deleted by the editor: the window
+// closes with it, and the fourth mouse button (Back) reaches nothing of it.
+TEST(PropertyWindowSession, DeletingTheInspectedBrickLeavesNoWindowOnIt)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorWithF6(session);
+    CPoint overBrick{};
+    CBrickBase* brick = PickableBrick(overBrick);
+    ASSERT_NE(brick, nullptr);
+    DoubleClickAt(session, overBrick);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+    ASSERT_EQ(GetLevelEditor()->GetFirstSelected(), brick);
+
+    GetLevelEditor()->DeleteSelectedBricks();
+    RunPasses(session, 3);
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 0);
+    EXPECT_EQ(GetOpenPropertyWindow(), nullptr);
+    // The fourth button, as a mask, where the window stood: nothing opens.
+    InjectPointerMove(100, 100);
+    InjectButton(8, true, 1);
+    RunPasses(session, 1);
+    InjectButton(8, false, 1);
+    RunPasses(session, 1);
+    EXPECT_FALSE(IsPropertyWindowOpen());
+    Tap(session, kEscapeScan);
+    EXPECT_FALSE(IsLevelEditorOpen());
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }

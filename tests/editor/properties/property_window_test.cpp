@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "editor/properties/property_window_extra.h"
 #include "editor/properties/property_window_hooks.h"
 #include "editor/properties/property_window_page.h"
+#include "engine/core/files/crc32.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/object/class_info.h"
 #include "engine/object/editor_hooks.h"
@@ -33,6 +36,7 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/font_test_folder.h"
+#include "tests/support/frame_pixels.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/scoped_temp_folder.h"
 #include "tests/support/window_test_tree.h"
@@ -89,6 +93,41 @@ AttachDynamicProperty s_AttachOffered(s_pOffered, CInspectedThing::SGetClassInfo
 AttachDynamicProperty s_AttachGreyed(s_pGreyed, CInspectedThing::SGetClassInfo(), 1, nullptr);
 AttachDynamicProperty s_AttachNever(s_pNeverOffered, CInspectedThing::SGetClassInfo(), 2, nullptr);
 
+// A property and an object that count the windows opened on them.
+class NoticedIntProperty : public IntProperty
+{
+public:
+    NoticedIntProperty(const char* name, CPropertyMember<int32_t> member)
+        : IntProperty(name, member, EDITOR_EDITABLE, 0, nullptr, 0, 0)
+    {
+    }
+    void OnEditorOpened(CPropertyWindow*, void*) const override { s_Notices++; }
+    static int32_t s_Notices;
+};
+int32_t NoticedIntProperty::s_Notices = 0;
+
+} // namespace
+
+class CNoticedThing : public CObject
+{
+    VP_DECLARE_CLASS(CNoticedThing)
+public:
+    CNoticedThing() { ConstructProperties(SGetClassInfo()); }
+    ~CNoticedThing() override { DestroyProperties(SGetClassInfo()); }
+    void OnEditorOpened(CPropertyWindow*) override { m_Notices++; }
+
+    int32_t m_Value = 0;
+    int32_t m_Notices = 0;
+};
+
+VP_IMPLEMENT_CLASS(CNoticedThing, CObject, 1.0f)
+
+void CNoticedThing::RegisterProperties(CClassInfo* classInfo)
+{
+    classInfo->AddProperty(new NoticedIntProperty("Value", VP_MEMBER(m_Value)));
+}
+
+namespace {
 // Where the test's objects are saved: set per object, asked through the
 // program's file-name hooks.
 std::map<const CObject*, std::string>& FileNames()
@@ -578,12 +617,19 @@ TEST_F(PropertyWindowTest, AWindowClosedWhileHiddenDoesNotOpenTheNextHidden)
     CInspectedThing thing;
     CPropertyWindow* window = Open(&thing);
     window->MoveTo(33, 44);
+    window->SetTransparent(true);
     window->Show(false, false);
     Close();
+    std::ostringstream stored;
+    stored << std::ifstream(m_pTree->SettingsFile()).rdbuf();
+    const std::string settings = stored.str();
+    EXPECT_NE(settings.find("[Property Window]"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Show Window=0"), std::string::npos) << settings;
     window = Open(&thing);
     EXPECT_TRUE(window->IsVisible());
     EXPECT_EQ(window->GetRect().left, 33);
     EXPECT_EQ(window->GetRect().top, 44);
+    EXPECT_TRUE(window->IsTransparent());
 }
 
 TEST_F(PropertyWindowTest, ARefusedSaveSaysSoAndKeepsTheEdits)
@@ -661,4 +707,181 @@ TEST_F(PropertyWindowTest, TheCloseBoxClosesAndSaves)
     EXPECT_EQ(GetOpenPropertyWindow(), nullptr);
     EXPECT_NE(m_Folder.ReadFile("thing.txt").find("Score=23"), std::string::npos);
     EXPECT_EQ(CPropertyHistory::Get().GetNewest()->m_Tab, 1);
+}
+
+// An insert from a scrolled page rebuilds the window with the new row and
+// leaves the reader on the same tab at the same scroll.
+TEST_F(PropertyWindowTest, AnInsertKeepsTheTabAndScroll)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    window->GetTabControl()->SelectPage(2);
+    CurrentPage(window)->SetScrollY(60);
+    const int32_t scroll = ScrollOf(CurrentPage(window));
+    ASSERT_GT(scroll, 0);
+    CJMenuItem* offered = nullptr;
+    for (CJWindow* item = InsertMenu(window)->GetFrontChild(); item != nullptr; item = item->GetNextSibling())
+        if (std::string(item->GetText().GetText()) == "Offered Extra")
+            offered = static_cast<CJMenuItem*>(item);
+    ASSERT_NE(offered, nullptr);
+    {
+        CDeferredDestroyScope scope;
+        offered->Activate();
+    }
+    CPropertyWindow* rebuilt = GetOpenPropertyWindow();
+    ASSERT_NE(rebuilt, nullptr);
+    ASSERT_NE(rebuilt, window);
+    EXPECT_NE(EditorNamed(rebuilt, "Offered Extra"), nullptr);
+    EXPECT_EQ(rebuilt->GetTabControl()->GetCurrentPage(), 2);
+    EXPECT_EQ(ScrollOf(CurrentPage(rebuilt)), scroll);
+}
+
+// The current editor's row is shaded across the page while the page holds
+// the focus, and the shade moves with it to the row pressed next.
+TEST_F(PropertyWindowTest, TheShadedRowFollowsTheFocus)
+{
+    constexpr uint32_t kGrey = (16u << 11) | (32u << 5) | 16u;
+    constexpr uint32_t kHalfGrey = (8u << 11) | (16u << 5) | 8u;
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    ASSERT_EQ(m_pTree->Frame().GetBytesPerPixel(), 2);
+    window->MoveTo(10, 10);
+    m_pTree->UpdateTree();
+    PropertyEditor* name = EditorNamed(window, "Name");
+    PropertyEditor* score = EditorNamed(window, "Score");
+    const CJWindow* page = CurrentPage(window);
+    // A point of each row left of its label, inside the shade.
+    auto rowPixel = [&](PropertyEditor* editor) {
+        const CRect& label = editor->GetLabelWindow()->GetScreenRect();
+        return ReadPixel(m_pTree->Frame(), page->GetScreenRect().left + 3, (label.top + label.bottom) / 2);
+    };
+    auto pressLabel = [&](PropertyEditor* editor) {
+        const CRect& label = editor->GetLabelWindow()->GetScreenRect();
+        m_pTree->Press(0, label.left + 2, (label.top + label.bottom) / 2);
+        m_pTree->Release(0, label.left + 2, (label.top + label.bottom) / 2);
+        // Away from the label, whose help would stand over the rows.
+        m_pTree->MoveMouse(700, 500);
+        m_pTree->UpdateTree();
+        // The bare tree draws no backgrounds: a grey one (5-6-5 bits) shows
+        // the shade.
+        for (int32_t y = 0; y < m_pTree->Root().GetHeight(); y++)
+            for (int32_t x = 0; x < m_pTree->Root().GetWidth(); x++)
+                WritePixel(m_pTree->Frame(), x, y, kGrey);
+        m_pTree->DrawTree();
+    };
+
+    // The page's left strip, down its whole height: the shade and the
+    // page's edge, none of the labels' and controls' drawing.
+    auto stripCrc = [&]() {
+        std::string pixels;
+        const CRect& rect = page->GetScreenRect();
+        for (int32_t y = rect.top; y < rect.bottom; y++)
+            for (int32_t x = rect.left; x < rect.left + 20; x++)
+            {
+                const uint32_t pixel = ReadPixel(m_pTree->Frame(), x, y);
+                pixels.append(reinterpret_cast<const char*>(&pixel), 2);
+            }
+        return Crc32(pixels.data(), pixels.size());
+    };
+
+    pressLabel(name);
+    ASSERT_EQ(window->GetCurrentEditor(), name);
+    const uint32_t nameShaded = rowPixel(name);
+    const uint32_t scorePlain = rowPixel(score);
+    EXPECT_EQ(scorePlain, kGrey);
+    // Black at half alpha halves each channel.
+    EXPECT_EQ(nameShaded, kHalfGrey);
+    EXPECT_EQ(stripCrc(), 566171619u);
+
+    pressLabel(score);
+    ASSERT_EQ(window->GetCurrentEditor(), score);
+    EXPECT_EQ(rowPixel(score), nameShaded);
+    EXPECT_EQ(rowPixel(name), scorePlain);
+    EXPECT_EQ(stripCrc(), 1744657671u);
+}
+
+// The window's frame: margins and bevels of two fifths of the font's height
+// (in whole fifths), the "Edit" menu's two entries, and the object and each
+// of its properties told that a window opened on them.
+TEST_F(PropertyWindowTest, TheWindowIsBuiltWithItsMenuAndMarginsAndTellsTheObject)
+{
+    NoticedIntProperty::s_Notices = 0;
+    CNoticedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    const int32_t fontHeight = window->GetFont()->GetHeight();
+    ASSERT_GE(fontHeight, 5);
+    EXPECT_EQ(window->GetMargin(), fontHeight / 5 * 2);
+    EXPECT_EQ(window->GetBevelWidth(), fontHeight / 5 * 2);
+    CJMenuItem* edit = static_cast<CJMenuItem*>(window->GetMenuBar()->GetFrontChild());
+    EXPECT_STREQ(edit->GetText().GetText(), "Edit");
+    std::vector<std::string> items;
+    for (CJWindow* item = edit->GetStoredSubmenu()->GetFrontChild(); item != nullptr; item = item->GetNextSibling())
+        items.push_back(item->GetText().GetText());
+    EXPECT_EQ(items, (std::vector<std::string>{"Brows Asset Dependencies", "Insert Property   "}));
+    EXPECT_EQ(thing.m_Notices, 1);
+    EXPECT_EQ(NoticedIntProperty::s_Notices, 1);
+}
+
+// An editor that changed what the window shows asks for it again through
+// the hook: a new window on the same object and file, on the same tab and
+// scroll, without a new history entry.
+TEST_F(PropertyWindowTest, TheReopenHookRebuildsOnTheSameObjectTabAndScroll)
+{
+    CInspectedThing thing;
+    CInspectedThing context;
+    CPropertyWindow* window = nullptr;
+    {
+        CDeferredDestroyScope scope;
+        window = OpenPropertyWindow(&m_pTree->Root(), &thing, &context, false, true);
+    }
+    window->GetTabControl()->SelectPage(2);
+    CurrentPage(window)->SetScrollY(40);
+    const int32_t scroll = ScrollOf(CurrentPage(window));
+    ASSERT_GT(scroll, 0);
+    {
+        CDeferredDestroyScope scope;
+        GetEditorHooks().ReopenPropertyWindow(window);
+    }
+    CPropertyWindow* reopened = GetOpenPropertyWindow();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_NE(reopened, window);
+    EXPECT_EQ(reopened->GetObject(), &thing);
+    EXPECT_EQ(reopened->GetFileContext(), &context);
+    EXPECT_EQ(reopened->GetTabControl()->GetCurrentPage(), 2);
+    EXPECT_EQ(ScrollOf(CurrentPage(reopened)), scroll);
+    EXPECT_EQ(CPropertyHistory::Get().GetCount(), 1);
+}
+
+// A row's label: the name and a colon, its help as the tooltip.
+TEST_F(PropertyWindowTest, ALabelNamesItsPropertyWithAColonAndItsHelp)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    const auto* label = static_cast<CJStaticText*>(EditorNamed(window, "Name")->GetLabelWindow());
+    EXPECT_STREQ(label->GetText().GetText(), "Name:");
+    EXPECT_STREQ(label->GetTooltipText().GetText(), "What the thing is called");
+    const auto* unhelped = static_cast<CJStaticText*>(EditorNamed(window, "Score")->GetLabelWindow());
+    EXPECT_STREQ(unhelped->GetTooltipText().GetText(), "");
+}
+
+// Each label of a page stands below the one before; a gap an editor asked
+// for moves the next label down once.
+TEST_F(PropertyWindowTest, LabelsStackBelowTheLastAndTakeAPendingGapOnce)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    CPropertyPageRecord& page = window->GetPage("Look");
+    const CJWindow* first = page.m_pFirstLabel;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetRect().top, page.m_pPage->GetTitleHeight() + page.m_pPage->GetMargin());
+    CJStaticText* plain = window->AddLabel("Plain", page, CString());
+    const int32_t step = plain->GetRect().top - first->GetRect().bottom;
+    EXPECT_GE(step, 0);
+    EXPECT_EQ(plain->GetRect().left, first->GetRect().left);
+    window->AddPendingLabelGap(7);
+    CJStaticText* gapped = window->AddLabel("Gapped", page, CString());
+    EXPECT_EQ(gapped->GetRect().top - plain->GetRect().bottom, step + 7);
+    CJStaticText* after = window->AddLabel("After", page, CString());
+    EXPECT_EQ(after->GetRect().top - gapped->GetRect().bottom, step);
+    EXPECT_EQ(page.m_pLastLabel, after);
 }

@@ -275,7 +275,7 @@ TEST(ContainerEditorsSession, EveryClassShowsARowForEveryShownProperty)
 }
 
 // The round the editor shows, held by a player-made set: its row's
-// "Delete", Clear and Cut, and the deletion of its slot are all refused
+// "Delete", Clear, Cut and Paste, and the deletion of its slot are all refused
 // with the error sound; the set still holds it afterwards.
 TEST(ContainerEditorsSession, TheEditedRoundCannotBeDeletedThroughItsRows)
 {
@@ -306,6 +306,10 @@ TEST(ContainerEditorsSession, TheEditedRoundCannotBeDeletedThroughItsRows)
         row->GetDeleteButton()->Click();
         EXPECT_FALSE(row->Clear(false));
         EXPECT_FALSE(row->Cut(false));
+        // Nor is a round pasted over it.
+        GetEditorHooks().CopyObjectToClipboard(round);
+        EXPECT_TRUE(row->Paste(true));
+        EXPECT_FALSE(row->Paste(false));
     }
     GetOpenPropertyWindow()->ShowEditor(row);
     RunPasses(session, 2);
@@ -317,7 +321,7 @@ TEST(ContainerEditorsSession, TheEditedRoundCannotBeDeletedThroughItsRows)
         count->GetDeleteButton()->Click();
     }
     RunPasses(session, 2);
-    EXPECT_EQ(refusals.m_Refusals, 4);
+    EXPECT_EQ(refusals.m_Refusals, 5);
     ASSERT_EQ(rounds->GetCount(&set), 1u);
     EXPECT_EQ(roundPointer->ValueAt<CObject*>(rounds->GetElement(&set, 0)), round);
     EXPECT_EQ(GetPlayfield()->GetCurrentRound(), round);

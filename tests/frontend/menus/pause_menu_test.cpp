@@ -2,22 +2,45 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/options/options_menu.h"
+#include "game/frontend/statistics/statistics_window.h"
 #include "game/records/stats.h"
 #include "tests/support/killed_saves.h"
 #include "tests/support/playfield_fixtures.h"
 #include "tests/support/window_test_tree.h"
 
 namespace {
+
+std::string ReadWhole(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteWhole(const char* path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The bytes with every "End Time" emptied: a suspend stamps the moment it
+// runs, which differs between two runs of the same suspend.
+std::string WithoutEndTimes(const std::string& bytes)
+{
+    return std::regex_replace(bytes, std::regex("End Time=[0-9]+"), "End Time=");
+}
 
 // A game of the test set on round 1 under the toolkit's root.
 class PauseMenuTest : public PlayfieldTest
@@ -147,6 +170,100 @@ TEST_F(PauseMenuTest, TheMenuIsBuiltCentredWithTimeoutAndFadesIn)
     EXPECT_FALSE(m_pPlayfield->m_GameOver);
 }
 
+// The fade-in takes 0.1 s: six steps of 1/60 s, each raising the opacity
+// by a sixth.
+TEST_F(PauseMenuTest, TheFadeInTakesATenthOfASecond)
+{
+    CPauseMenu* menu = Open();
+    for (int32_t step = 0; step < 5; step++)
+        m_pTree->UpdateTree();
+    EXPECT_NEAR(menu->GetOpacity(), 5.0f / 6.0f, 0.01f);
+    m_pTree->UpdateTree();
+    EXPECT_NEAR(menu->GetOpacity(), 1.0f, 0.0001f);
+}
+
+// "&Continue" keeps its own width, below the others; clicking it, Enter on
+// the fresh menu, the default key and Escape each continue: the menu fades
+// out over six steps and is gone, the game going on.
+TEST_F(PauseMenuTest, ContinueIsTheDefaultAndTheCancelButton)
+{
+    struct Case
+    {
+        const char* way;
+        int32_t key;
+    };
+    const Case cases[] = {{"click", 0}, {"Enter", KEY_ENTER}, {"default", KEY_CONFIRM}, {"Escape", KEY_ESCAPE}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.way);
+        CPauseMenu* menu = Open();
+        ASSERT_NE(menu, nullptr);
+        CJButton plain(nullptr, "&Continue");
+        EXPECT_EQ(menu->GetContinueButton()->GetWidth(), plain.GetWidth());
+        EXPECT_NE(menu->GetContinueButton()->GetWidth(), menu->GetAbortButton()->GetWidth());
+        EXPECT_GT(menu->GetContinueButton()->GetRect().top, menu->GetSuspendButton()->GetRect().bottom);
+        for (int32_t step = 0; step < 6; step++)
+            m_pTree->UpdateTree();
+        ASSERT_NEAR(menu->GetOpacity(), 1.0f, 0.0001f);
+        if (c.key == 0)
+            Click(menu->GetContinueButton());
+        else
+            EXPECT_TRUE(m_pTree->Type(c.key));
+        for (int32_t step = 0; step < 5; step++)
+        {
+            m_pTree->UpdateTree();
+            ASSERT_EQ(CPauseMenu::GetOpenMenu(), menu) << step;
+            EXPECT_NEAR(menu->GetOpacity(), 1.0f - static_cast<float>(step + 1) / 6.0f, 0.01f) << step;
+        }
+        m_pTree->UpdateTree();
+        EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+        EXPECT_TRUE(BoxLines().empty());
+        EXPECT_FALSE(m_pPlayfield->m_GameOver);
+    }
+}
+
+// Back from the statistics its button opened, the menu goes on playing at
+// Enter, though the press had put that button in front.
+TEST_F(PauseMenuTest, BackFromTheStatisticsEnterContinues)
+{
+    CPauseMenu* menu = Open();
+    for (int32_t step = 0; step < 6; step++)
+        m_pTree->UpdateTree();
+    menu->BringToFront(menu->GetStatisticsButton());
+    Click(menu->GetStatisticsButton());
+    CStatisticsWindow* statistics = dynamic_cast<CStatisticsWindow*>(m_pTree->Root().GetFrontChild());
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_FALSE(menu->IsVisible());
+    EXPECT_TRUE(m_pTree->Type(KEY_ESCAPE));
+    m_pTree->UpdateTree();
+    ASSERT_EQ(m_pTree->Root().GetFrontChild(), menu);
+    EXPECT_TRUE(menu->IsVisible());
+    EXPECT_TRUE(m_pTree->Type(KEY_ENTER));
+    for (int32_t step = 0; step < 6; step++)
+        m_pTree->UpdateTree();
+    EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
+    EXPECT_EQ(m_pTree->Root().GetFrontChild(), nullptr);
+}
+
+// Every text the menu and its boxes show can be translated.
+TEST_F(PauseMenuTest, EveryTextOfTheMenuIsLocalizable)
+{
+    std::vector<std::string> registered;
+    LocalizedStringRegistry& registry = GetLocalizedStringRegistry();
+    for (uint32_t i = 0; i < registry.GetCount(); i++)
+        registered.push_back(registry[i].pText->GetText());
+    for (const char* text :
+         {"Pause", "Timeout", "Your historic best ring count for this round is %d[MostRings] rings.", "&Options",
+          "&Abort Game", "&Suspend Game", "&Continue", "Keep &Playing", "&End Game", "End Game Confirmation",
+          "Would you like to suspend this game so it can be continued later?", "Suspend Game Confirmation",
+          "This option will stop the game in progress and allow you to continue playing it at a later time.  When "
+          "you continue later, you will have to re-start from the beginning of this round.  Your score and the "
+          "number of Quellorbs and rings will be reset to the number you had when this round began.",
+          "Game Suspended", "Your game has been suspended.  Use the \"Play Game\" option to resume it at any time.",
+          "Your game has been suspended, but the player records could not be saved."})
+        EXPECT_NE(std::find(registered.begin(), registered.end(), text), registered.end()) << text;
+}
+
 // At most one pause menu: a second "Timeout" while one is open opens none.
 TEST_F(PauseMenuTest, ASecondPauseOpensNothing)
 {
@@ -186,9 +303,12 @@ TEST_F(PauseMenuTest, TheBestRingCountOfTheRoundIsShownWhenThereIsOne)
 TEST_F(PauseMenuTest, AbortEndsAGameWithoutPointsAtOnceAndAsksOtherwise)
 {
     GetStats().GetCurrentGame().m_PointsScored = 0;
+    m_pPlayfield->m_GameOverDelay = 5.0f;
     Click(Open()->GetAbortButton());
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_TRUE(m_pPlayfield->m_GameOver);
+    // Ended at once (mode 0): no delay before the scores.
+    EXPECT_EQ(m_pPlayfield->m_GameOverDelay, 0.0f);
 
     // After game over: no suspending, and abort ends at once.
     GetStats().GetCurrentGame().m_PointsScored = 500;
@@ -207,16 +327,25 @@ TEST_F(PauseMenuTest, AbortEndsAGameWithoutPointsAtOnceAndAsksOtherwise)
     EXPECT_EQ(BoxText(box), "Would you like to suspend this game so it can be continued later?");
     EXPECT_EQ(Captions(box), (std::vector<std::string>{"End Game", "Keep Playing", "Suspend Game"}));
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu);
+    m_pPlayfield->m_GameOverDelay = 5.0f;
     Click(ButtonOf(box, "End Game"));
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_TRUE(m_pPlayfield->m_GameOver);
+    EXPECT_EQ(m_pPlayfield->m_GameOverDelay, 0.0f);
 }
 
 // The editor's test play must never replace the player's suspended game.
 TEST_F(PauseMenuTest, TestPlayOffersNoSuspend)
 {
     ASSERT_TRUE(m_pPlayfield->NewGame(1, 1, false, true, false, false));
-    EXPECT_EQ(Open()->GetSuspendButton(), nullptr);
+    CPauseMenu* menu = Open();
+    EXPECT_EQ(menu->GetSuspendButton(), nullptr);
+    // Nor does the question on ending a game with points offer it.
+    GetStats().GetCurrentGame().m_PointsScored = 500;
+    Click(menu->GetAbortButton());
+    CJMessageBox* box = Box("End Game Confirmation");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Captions(box), (std::vector<std::string>{"End Game", "Keep Playing"}));
 }
 
 TEST_F(PauseMenuTest, SuspendingStoresTheGameAndSaysWhetherTheRecordsWereSaved)
@@ -277,15 +406,35 @@ TEST_F(PauseMenuTest, AKilledSuspendLeavesARecordsFileThatReads)
 {
     std::filesystem::remove_all("Stats.dat");
     ASSERT_TRUE(GetStats().Save());
+    const std::string before = ReadWhole("Stats.dat");
+    ASSERT_FALSE(before.empty());
     const uint32_t delays[] = {50, 400, 1500, 4000};
+    std::vector<std::string> left;
     for (uint32_t delay : delays)
     {
-        ASSERT_TRUE(KillWhileSaving([this](uint32_t) { m_pPlayfield->SuspendGame(); }, delay));
+        WriteWhole("Stats.dat", before);
+        // One suspend only: its bytes are the new file.
+        ASSERT_TRUE(KillWhileSaving(
+            [this](uint32_t round) {
+                if (round == 0)
+                    m_pPlayfield->SuspendGame();
+            },
+            delay));
+        left.push_back(ReadWhole("Stats.dat"));
         GetStats().Reload();
         EXPECT_GE(GetStats().GetPlayerCount(), 1u) << delay;
         for (const auto& entry : std::filesystem::directory_iterator("."))
             EXPECT_EQ(entry.path().filename().string().rfind("Stats.dat.bad", 0), std::string::npos) << delay;
     }
+    // The same suspend, run here to its end, writes the new bytes (but for
+    // its moment).
+    WriteWhole("Stats.dat", before);
+    ASSERT_TRUE(m_pPlayfield->SuspendGame());
+    const std::string after = ReadWhole("Stats.dat");
+    ASSERT_NE(after, before);
+    for (size_t i = 0; i < left.size(); i++)
+        EXPECT_TRUE(left[i] == before || WithoutEndTimes(left[i]) == WithoutEndTimes(after))
+            << delays[i] << ": " << left[i].size() << " bytes";
     std::filesystem::remove_all("Stats.dat");
 }
 

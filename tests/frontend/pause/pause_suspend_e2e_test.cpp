@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/game_base.h"
@@ -13,6 +14,7 @@
 #include "game/frontend/controller/game_controller.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/tab_control.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "game/frontend/menus/pause_menu.h"
@@ -75,6 +77,28 @@ bool FindTopLevel(const char* title, CRect& rect)
     return false;
 }
 
+// The message shown under the page's list, or none.
+std::string MessageUnder(CStatisticsPage& page)
+{
+    for (CJWindow* child = page.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (CJStaticText* text = dynamic_cast<CJStaticText*>(child))
+            return text->GetText().GetText();
+    }
+    return "";
+}
+
+// The text of the given column of the list's row.
+std::string Cell(CJListBox& list, int32_t row, size_t column)
+{
+    CString text;
+    list.GetRowText(text, row);
+    std::string rest = text.GetText();
+    for (size_t skip = 0; skip < column; skip++)
+        rest = rest.substr(rest.find('\t') + 1);
+    return rest.substr(0, rest.find('\t'));
+}
+
 uint32_t Crc(const std::string& bytes)
 {
     return Crc32(bytes.data(), bytes.size());
@@ -85,11 +109,13 @@ uint32_t Crc(const std::string& bytes)
 // The real program, in-process, scripted from the main menu: "Play Game",
 // a new player made on the way, the guest's game at the first checkpoint.
 // Escape opens the pause menu centred with "Timeout" in the text box; its
-// "High Scores" shows the players; "Close" brings the menu back; Escape
-// resumes play after the fade; Escape, Alt+S, Alt+S suspends the game into
-// the records and shows "Game Suspended" over the menu state; the guest's
-// game resumed from the menu is lost ball by ball and its score shown on
-// "Normal"; the menu's "High Scores"; "Exit" ends the program with 0. The
+// "High Scores" button shows the players; "Close" brings the menu back;
+// Enter resumes play after the fade; Escape, Alt+S, Alt+S suspends the game
+// into the records and shows "Game Suspended" over the menu state; the
+// guest's game resumed from the menu starts the round again from its first
+// score, is lost ball by ball, and two seconds later its score is shown on
+// "Normal" with the message; the menu's "High Scores" count the guest's one
+// game; "Exit" ends the program with 0. The
 // shipped program run twice by scripts/autopilot.sh takes the same pictures.
 TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
 {
@@ -118,6 +144,19 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     std::string statsWhenSuspended;
     int32_t gameOverTab = -1;
     int32_t gameOverSelection = -1;
+    std::string gameOverMessage;
+    std::string gameOverScore;
+    // Each statistics window's rectangle, in the order they opened.
+    std::vector<CRect> statisticsRects;
+    bool statisticsShownBefore = false;
+    // The passes from the lost game's end to its statistics.
+    int32_t gameOverPass = -1;
+    int32_t gameOverStatisticsPass = -1;
+    uint32_t scoreWhenPaused = 0;
+    uint32_t scoreWhenSuspended = 0;
+    int64_t scoreWhenResumed = -1;
+    int32_t menuScoresTab = -1;
+    std::string guestGamesOnMenuScores;
     int exitCode = -1;
     for (int32_t pass = 0; pass < 30000; pass++)
     {
@@ -141,12 +180,45 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
             deletionTried = true;
             playersAfterDeletion = GetStats().GetPlayerCount();
         }
+        if (statistics != nullptr && !statisticsShownBefore)
+        {
+            statisticsRects.push_back(statistics->GetScreenRect());
+            if (statisticsRects.size() == 2)
+                gameOverStatisticsPass = pass;
+        }
+        statisticsShownBefore = statistics != nullptr;
         if (statistics != nullptr && seen.count("Game Suspended") == 1 &&
             !std::filesystem::exists(session.Folder() + "Game Over Statistics.tga"))
         {
             // The lost game's window as it stands when it is shot.
             gameOverTab = statistics->GetTabs()->GetCurrentPage();
-            gameOverSelection = statistics->GetHighScoresPage(2)->GetListBox()->GetSelectedRow();
+            CStatisticsPage& normal = *statistics->GetHighScoresPage(2);
+            gameOverSelection = normal.GetListBox()->GetSelectedRow();
+            gameOverMessage = MessageUnder(normal);
+            if (gameOverSelection >= 0)
+                gameOverScore = Cell(*normal.GetListBox(), gameOverSelection, 1);
+        }
+        if (statistics != nullptr && statisticsRects.size() == 3 &&
+            !std::filesystem::exists(session.Folder() + "High Scores Players.tga"))
+        {
+            // The menu's high scores: the players, the guest with the one
+            // game that ended.
+            menuScoresTab = statistics->GetTabs()->GetCurrentPage();
+            CJListBox& list = *statistics->GetPlayersPage()->GetListBox();
+            const std::string guest = GetStats().GetPlayer(GetStats().GetPlayerCount() - 1)->m_Name.GetText();
+            for (int32_t row = 0; row < list.GetRowCount(); row++)
+            {
+                if (Cell(list, row, 0) == guest)
+                    guestGamesOnMenuScores = Cell(list, row, 1);
+            }
+        }
+        if (seen.count("Game Suspended") == 1 && controller->IsPlaying())
+        {
+            CPlayfield& playfield = *controller->GetPlayfield();
+            if (scoreWhenResumed < 0)
+                scoreWhenResumed = playfield.GetScore();
+            if (playfield.m_GameOver && gameOverPass < 0)
+                gameOverPass = pass;
         }
         for (const char* title : {"Pause", "Statistics", "Game Suspended"})
         {
@@ -155,7 +227,10 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
             {
                 seen[title] = rect;
                 if (std::string(title) == "Game Suspended")
+                {
                     statsWhenSuspended = session.ReadFile("Stats.dat");
+                    scoreWhenSuspended = scoreWhenPaused;
+                }
             }
         }
         const bool pointerShown = GetMouseState().IsPointerVisible();
@@ -183,6 +258,7 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
             CTessivueDisplay* display = controller->GetTessivueDisplay();
             timeoutShown = timeoutShown || (display != nullptr && display->IsBlinking());
             reserveAtPause = controller->GetPlayfield()->m_BallsInReserve;
+            scoreWhenPaused = controller->GetPlayfield()->GetScore();
             // A second pause asked for while one is open opens nothing.
             pauseMenusAtOnce = OpenPauseMenu() ? 2 : 1;
         }
@@ -201,20 +277,39 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     EXPECT_TRUE(pauseWasCentred);
     EXPECT_TRUE(timeoutShown);
     ASSERT_EQ(seen.size(), 3u);
-    // The lost game's window opens on "Normal" with its row selected.
+    // The lost game's window opens on "Normal" with its row selected and
+    // the message under the list, two seconds (120 passes) after the end.
     EXPECT_EQ(gameOverTab, 3);
     EXPECT_EQ(gameOverSelection, 0);
+    ASSERT_FALSE(gameOverScore.empty());
+    EXPECT_NE(gameOverScore, "0");
+    EXPECT_EQ(gameOverMessage,
+              "Your score of " + gameOverScore + " ranks number 1 in the high scores list and is your personal best.");
+    ASSERT_GE(gameOverPass, 0);
+    EXPECT_NEAR(gameOverStatisticsPass - gameOverPass, 120, 1);
+    // The resumed round started again from its first score, the points of
+    // the suspended play gone.
+    EXPECT_GT(scoreWhenSuspended, 0u);
+    EXPECT_EQ(scoreWhenResumed, 0);
+    // The menu's high scores show the players, the guest with one game.
+    EXPECT_EQ(menuScoresTab, 0);
+    EXPECT_EQ(guestGamesOnMenuScores, "1");
 
     // Each window's rectangle changed from the shot before it opened.
     const CShot before{session.ReadFile("Before Pause.tga")};
     const CShot pause{session.ReadFile("Pause Menu.tga")};
     const CShot players{session.ReadFile("Statistics Players.tga")};
     const CShot suspended{session.ReadFile("Game Suspended.tga")};
-    for (const CShot* shot : {&before, &pause, &players, &suspended})
+    const CShot gameOver{session.ReadFile("Game Over Statistics.tga")};
+    const CShot menuScores{session.ReadFile("High Scores Players.tga")};
+    for (const CShot* shot : {&before, &pause, &players, &suspended, &gameOver, &menuScores})
         ASSERT_EQ(shot->bytes.size(), 18u + static_cast<size_t>(kWidth * kHeight * 3));
+    ASSERT_EQ(statisticsRects.size(), 3u);
     EXPECT_NE(pause.HashOf(seen["Pause"]), before.HashOf(seen["Pause"]));
     EXPECT_NE(players.HashOf(seen["Statistics"]), pause.HashOf(seen["Statistics"]));
     EXPECT_NE(suspended.HashOf(seen["Game Suspended"]), players.HashOf(seen["Game Suspended"]));
+    EXPECT_NE(gameOver.HashOf(statisticsRects[1]), suspended.HashOf(statisticsRects[1]));
+    EXPECT_NE(menuScores.HashOf(statisticsRects[2]), gameOver.HashOf(statisticsRects[2]));
     EXPECT_EQ(seen["Statistics"].top, 60);
 
     // The records kept the game at the round it was in, with its reserve.

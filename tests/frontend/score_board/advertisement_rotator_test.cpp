@@ -75,6 +75,28 @@ TEST_F(AdvertisementRotatorTest, PicturesAreCentredOnTheBox)
             EXPECT_EQ(landed.m_Green, corner.m_Green) << c.width;
             EXPECT_EQ(landed.m_Blue, corner.m_Blue) << c.width;
         }
+        // Every pixel of the box: the picture's own where it lands (a
+        // picture larger than the box from its top-left corner), black
+        // around it; a picture placed one pixel off changes every row.
+        uint32_t wrong = 0;
+        for (int32_t y = 0; y < 146; y++)
+        {
+            for (int32_t x = 0; x < 144; x++)
+            {
+                CColor expected{0, 0, 0, 255};
+                const int32_t px = x - c.x;
+                const int32_t py = y - c.y;
+                if (px >= 0 && py >= 0 && px < c.width && py < c.height)
+                {
+                    ASSERT_TRUE(picture->GetPixel(px, py, expected));
+                }
+                CColor actual;
+                ASSERT_TRUE(added->GetPixel(x, y, actual));
+                wrong += actual.m_Red != expected.m_Red || actual.m_Green != expected.m_Green ||
+                         actual.m_Blue != expected.m_Blue;
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << c.width << " x " << c.height;
         delete picture;
     }
 }
@@ -129,18 +151,42 @@ TEST_F(AdvertisementRotatorTest, MidTurnSlatsSplitTheOldAndNewPictures)
         int32_t right;
         const CFrame* picture;
         int32_t alpha;
+        CRect drawnTo;
+        CRect drawnFrom;
+        CRect shaded;
     };
     std::vector<Half> halves;
-    const CFrame* lastPicture = nullptr;
+    const CRecordingFrame::Call* lastBlit = nullptr;
     for (const CRecordingFrame::Call& call : target.calls)
     {
         if (call.kind == CRecordingFrame::BLIT)
         {
             EXPECT_EQ(call.blitType, &GetBlitNormalScale());
-            lastPicture = static_cast<const CFrame*>(call.source);
+            lastBlit = &call;
         }
         else if (call.kind == CRecordingFrame::FILL)
-            halves.push_back(Half{call.rect.left - 649, call.rect.right - 649, lastPicture, call.alpha});
+        {
+            ASSERT_NE(lastBlit, nullptr);
+            halves.push_back(Half{call.rect.left - 649, call.rect.right - 649,
+                                  static_cast<const CFrame*>(lastBlit->source), call.alpha, lastBlit->rect,
+                                  lastBlit->sourceRect, call.rect});
+        }
+    }
+    // Each half is its slat's strip of the picture, 24 wide and the box's
+    // height, squeezed into the half it shades.
+    for (const Half& half : halves)
+    {
+        const int32_t slat = half.left / 24;
+        EXPECT_EQ(half.drawnTo.left, half.shaded.left);
+        EXPECT_EQ(half.drawnTo.right, half.shaded.right);
+        EXPECT_EQ(half.drawnTo.top, 16);
+        EXPECT_EQ(half.drawnTo.bottom, 162);
+        EXPECT_EQ(half.shaded.top, 16);
+        EXPECT_EQ(half.shaded.bottom, 162);
+        EXPECT_EQ(half.drawnFrom.left, slat * 24) << half.left;
+        EXPECT_EQ(half.drawnFrom.right, slat * 24 + 24) << half.left;
+        EXPECT_EQ(half.drawnFrom.top, 0);
+        EXPECT_EQ(half.drawnFrom.bottom, 146);
     }
     const CFrame* before = rotator.GetPicture(0);
     const CFrame* after = rotator.GetPicture(1);
@@ -157,8 +203,11 @@ TEST_F(AdvertisementRotatorTest, MidTurnSlatsSplitTheOldAndNewPictures)
     EXPECT_EQ(halves[1].alpha, 102);
     // Slat 2 splits at 66; slats 4 and 5 show the old picture whole.
     bool sawSlat2 = false;
+    uint32_t wholeOldSlats = 0;
     for (const Half& half : halves)
     {
+        wholeOldSlats +=
+            (half.left == 96 || half.left == 120) && half.right == half.left + 24 && half.picture == before;
         if (half.left == 48)
         {
             sawSlat2 = true;
@@ -176,6 +225,7 @@ TEST_F(AdvertisementRotatorTest, MidTurnSlatsSplitTheOldAndNewPictures)
         }
     }
     EXPECT_TRUE(sawSlat2);
+    EXPECT_EQ(wholeOldSlats, 2u);
 }
 
 TEST_F(AdvertisementRotatorTest, OnePictureTurnsIntoItselfAndNoneDrawsNothing)
@@ -191,9 +241,22 @@ TEST_F(AdvertisementRotatorTest, OnePictureTurnsIntoItselfAndNoneDrawsNothing)
     // nothing is drawn.
     const auto ownedNone = MakeRotator(0);
     CAdvertisementRotator& none = *ownedNone;
-    for (int32_t i = 0; i < 700; i++)
+    s_Redraws.clear();
+    for (int32_t i = 0; i < 599; i++)
         none.Update(1.0f / 60.0f);
+    EXPECT_GT(none.GetCountdown(), 0.0f);
+    EXPECT_LT(none.GetCountdown(), 0.02f);
+    none.Update(1.0f / 60.0f);
+    EXPECT_EQ(none.GetCountdown(), CAdvertisementRotator::kShowSeconds);
+    for (int32_t i = 0; i < 100; i++)
+        none.Update(1.0f / 60.0f);
+    EXPECT_NEAR(none.GetCountdown(), CAdvertisementRotator::kShowSeconds - 100.0f / 60.0f, 0.01f);
     EXPECT_EQ(none.GetCurrentIndex(), 0);
+    EXPECT_EQ(none.GetFade(), 0.0f);
+    EXPECT_TRUE(s_Redraws.empty());
+    none.Next();
+    EXPECT_EQ(none.GetFade(), 0.0f);
+    EXPECT_TRUE(s_Redraws.empty());
     CRecordingFrame target;
     none.Draw(target);
     none.SetFade(0.5f);

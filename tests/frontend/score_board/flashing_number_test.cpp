@@ -137,14 +137,19 @@ TEST_F(FlashingNumberTest, DataThatMakesNoSenseGivesNoFlashOrEndsTheEffect)
         EXPECT_EQ(shown.font, &m_Numbers) << duration;
         EXPECT_EQ(number.GetCounter(), -1) << duration;
     }
-    // A rate that is not a number ends the effect at once; the fonts flash.
+    // A rate that is not a finite number ends the effect at once; the
+    // fonts flash.
     m_Look.flashDuration = 2.5f;
-    m_Effect->SetFramesPerSecond(std::numeric_limits<float>::quiet_NaN());
-    FlashingNumber number;
-    number.Start();
-    EXPECT_EQ(DrawOnce(number).effectFrame, -1);
-    EXPECT_LT(number.GetEffectPosition(), 0.0f);
-    EXPECT_EQ(number.GetCounter(), 1);
+    for (float rate : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity()})
+    {
+        m_Effect->SetFramesPerSecond(rate);
+        FlashingNumber number;
+        number.Start();
+        EXPECT_EQ(DrawOnce(number).effectFrame, -1) << rate;
+        EXPECT_LT(number.GetEffectPosition(), 0.0f) << rate;
+        EXPECT_EQ(number.GetCounter(), 1) << rate;
+    }
 }
 
 TEST(FlashingNumbers, EachRecordStartsOnItsOwn)

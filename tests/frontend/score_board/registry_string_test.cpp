@@ -77,7 +77,12 @@ TEST_F(RegistryStringTest, AnUnwritableSettingsFileSendsItToTheUsersRegistryFile
 
 TEST_F(RegistryStringTest, AWriterKilledMidWriteLeavesTheOldFileOrTheNew)
 {
+    // The file's whole bytes holding either value.
+    ASSERT_TRUE(WriteRegistryString(kKey, "InstallPath", "/new/place"));
+    const std::string newFile = m_Folder.ReadFile("Game.CFG");
     ASSERT_TRUE(WriteRegistryString(kKey, "InstallPath", "/old/place"));
+    const std::string oldFile = m_Folder.ReadFile("Game.CFG");
+    ASSERT_NE(oldFile, newFile);
     for (uint32_t kill = 0; kill < 20; kill++)
     {
         ASSERT_TRUE(KillWhileSaving(
@@ -89,5 +94,6 @@ TEST_F(RegistryStringTest, AWriterKilledMidWriteLeavesTheOldFileOrTheNew)
                            settings.find("InstallPath=/old/place\n") != std::string::npos ||
                            settings.find("InstallPath=/new/place\n") != std::string::npos;
         EXPECT_TRUE(whole) << "kill " << kill << ": " << settings;
+        EXPECT_TRUE(settings == oldFile || settings == newFile) << "kill " << kill << ": " << settings;
     }
 }

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/files/crc32.h"
 #include "engine/core/settings/settings.h"
 #include "game/frontend/controller/game_controller.h"
+#include "engine/graphics/fonts/font.h"
+#include "engine/graphics/frames/frame.h"
 #include "game/frontend/score_board/advertisement_rotator.h"
+#include "game/frontend/score_board/score_board_look.h"
+#include "game/frontend/score_board/ui_layout.h"
+#include "game/playfield/round/playfield.h"
+#include "tests/support/recording_frame.h"
 #include "tests/support/fake_clock_rerun.h"
 #include "tests/support/game_session_driver.h"
 #include "tests/support/message_box_capture.h"
@@ -63,6 +71,55 @@ private:
     std::string m_Bytes;
 };
 
+// The number texts the score board draws now, in its drawing order (score,
+// rings of the game, Quellorbs, rings of the round, speed, time), read from
+// the glyphs of the numbers fonts blitted into a recording frame.
+std::vector<std::string> DrawnNumbers(CGameController& controller)
+{
+    const CScoreBoardLook look = ResolveScoreBoardLook(GetScoreBoardLayout());
+    CRecordingFrame frame;
+    frame.bounds = CRect{0, 0, 800, 600};
+    controller.DrawScoreBoardValues(frame);
+    std::vector<std::string> texts;
+    const CFont* lastFont = nullptr;
+    float lastY = -1.0f;
+    for (const CRecordingFrame::Call& call : frame.calls)
+    {
+        const CFont* font = nullptr;
+        char code = 0;
+        for (CFont* candidate : {look.numbers, look.highlighted})
+        {
+            for (uint32_t c = 32; c <= 126 && font == nullptr && call.kind == CRecordingFrame::BLIT; c++)
+            {
+                if (call.source == static_cast<const CFrameInterface*>(candidate->GetDrawableGlyph(c)))
+                {
+                    font = candidate;
+                    code = static_cast<char>(c);
+                }
+            }
+        }
+        if (font == nullptr)
+        {
+            lastFont = nullptr;
+            continue;
+        }
+        if (font != lastFont || call.y0 != lastY)
+            texts.emplace_back();
+        texts.back() += code;
+        lastFont = font;
+        lastY = call.y0;
+    }
+    return texts;
+}
+
+// Passes until the script has written the file.
+void PassUntilWritten(CGameSessionDriver& session, const std::string& name)
+{
+    for (int32_t pass = 0; pass < 20000 && !std::filesystem::exists(session.Folder() + name); pass++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_TRUE(std::filesystem::exists(session.Folder() + name));
+}
+
 } // namespace
 
 // The shipped program started in-process from generated data: a game
@@ -99,6 +156,37 @@ TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
     // The generated data's two advertisement frames, and no channel files.
     ASSERT_NE(controller->GetAdvertisementRotator(), nullptr);
     EXPECT_EQ(controller->GetAdvertisementRotator()->GetPictureCount(), 2u);
+    // What the board shows at each shot: the values it reads from the game,
+    // drawn as texts.
+    PassUntilWritten(session, "Score Board Start.tga");
+    CPlayfield& playfield = *controller->GetPlayfield();
+    EXPECT_EQ(playfield.GetScore(), 0u);
+    EXPECT_EQ(playfield.m_BallsInReserve, 2u);
+    EXPECT_EQ(playfield.m_RingsThisRound, 0u);
+    const std::vector<std::string> startNumbers = DrawnNumbers(*controller);
+    // Score, rings of the game, Quellorbs, rings of the round, speed and the
+    // time of a round whose ball is not yet served.
+    EXPECT_EQ(startNumbers, (std::vector<std::string>{"0", "0", "2", "0/5", "0", "0:00:00"}));
+    EXPECT_STREQ(controller->GetRoundBanner().GetText(), "Round 1: First Wall   Round 1: First Wall   ");
+    // The first advertisement's pixels, kept past the program's end.
+    const CFrame* shownPicture = controller->GetAdvertisementRotator()->GetPicture(0);
+    std::vector<CColor> firstAdvertisement(144 * 146);
+    for (int32_t y = 0; y < 146; y++)
+    {
+        for (int32_t x = 0; x < 144; x++)
+            ASSERT_TRUE(shownPicture->GetPixel(x, y, firstAdvertisement[y * 144 + x]));
+    }
+    PassUntilWritten(session, "Score Board Scored.tga");
+    const std::vector<std::string> scoredNumbers = DrawnNumbers(*controller);
+    ASSERT_EQ(scoredNumbers.size(), 6u);
+    std::string digits;
+    for (const char c : scoredNumbers[0])
+    {
+        if (c != ',')
+            digits += c;
+    }
+    EXPECT_GT(playfield.GetScore(), 0u);
+    EXPECT_EQ(digits, std::to_string(playfield.GetScore()));
     EXPECT_EQ(session.RunToEnd(20000), 0);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -113,6 +201,19 @@ TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
             adPixels += start.Pixel(x, y) != 0;
     }
     EXPECT_GT(adPixels, 144u * 146u * 9 / 10);
+    // ... with the first advertisement's own pixels.
+    uint32_t otherPixels = 0;
+    for (int32_t y = 0; y < 146; y++)
+    {
+        for (int32_t x = 0; x < 144; x++)
+        {
+            const CColor& expected = firstAdvertisement[y * 144 + x];
+            const uint32_t shown = start.Pixel(static_cast<uint32_t>(649 + x), static_cast<uint32_t>(16 + y));
+            otherPixels += (shown & 0xff) != expected.m_Blue || ((shown >> 8) & 0xff) != expected.m_Green ||
+                           ((shown >> 16) & 0xff) != expected.m_Red;
+        }
+    }
+    EXPECT_EQ(otherPixels, 0u);
     // The five labels, right-aligned at x 780 in the blue label font.
     for (uint32_t labelTop : {191u, 230u, 270u, 309u, 348u})
         EXPECT_GT(start.InkIn(700, labelTop, 781, labelTop + 10), 0u) << labelTop;

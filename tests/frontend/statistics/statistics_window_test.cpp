@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/game_base.h"
+#include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/message_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/column_header.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
+#include "game/frontend/player_flow/player_details_dialog.h"
 #include "game/frontend/statistics/statistics_page.h"
 #include "game/frontend/statistics/statistics_rows.h"
 #include "game/frontend/statistics/statistics_window.h"
@@ -109,6 +111,12 @@ CJStaticText* MessageOf(CStatisticsPage& page)
 class StatisticsWindowTest : public ::testing::Test
 {
 protected:
+    static void Click(CJButton* button)
+    {
+        CDeferredDestroyScope scope;
+        button->Click();
+    }
+
     void SetUp() override { SetPlayers({"Ada", "Bob", "Cy"}); }
 
     CStatisticsWindow* Open(int32_t difficulty = -1, const CGameStats* game = nullptr, const CString* message = nullptr)
@@ -147,6 +155,39 @@ TEST_F(StatisticsWindowTest, FromAMenuItShowsThePlayersWithoutAMessageAndClosesW
     EXPECT_EQ(m_Game.m_Heard, (std::vector<std::string>{"Full Screen Window Open", "Stats Window Closing",
                                                         "Full Screen Window Not Open"}));
     EXPECT_EQ(m_Tree.Root().GetFrontChild(), nullptr);
+}
+
+// "Close" is the window's default button and its cancel button.
+TEST_F(StatisticsWindowTest, CloseIsTheDefaultAndTheCancelButton)
+{
+    for (int32_t key : {KEY_CONFIRM, KEY_ESCAPE})
+    {
+        m_Game.m_Heard.clear();
+        Open();
+        m_Tree.UpdateTree();
+        EXPECT_TRUE(m_Tree.Type(key)) << key;
+        m_Tree.UpdateTree();
+        EXPECT_EQ(m_Game.m_Heard, (std::vector<std::string>{"Full Screen Window Open", "Stats Window Closing",
+                                                            "Full Screen Window Not Open"}))
+            << key;
+        EXPECT_EQ(m_Tree.Root().GetFrontChild(), nullptr) << key;
+    }
+}
+
+// Every text the window shows can be translated; "Edit Player" twice, once
+// as the button's caption and once as the details' title.
+TEST_F(StatisticsWindowTest, EveryTextOfTheWindowIsLocalizable)
+{
+    std::vector<std::string> registered;
+    LocalizedStringRegistry& registry = GetLocalizedStringRegistry();
+    for (uint32_t i = 0; i < registry.GetCount(); i++)
+        registered.push_back(registry[i].pText->GetText());
+    for (const char* text :
+         {"Statistics", "High Scores", "Close", "Players", "Player", "Games", "Total Time", "Rounds", "Rings",
+          "Best Score", "Delete Player", "Delete Confirmation",
+          "Are you sure you want to permanently delete \"%s\" and all associated scores?", "Cancel"})
+        EXPECT_NE(std::find(registered.begin(), registered.end(), text), registered.end()) << text;
+    EXPECT_EQ(std::count(registered.begin(), registered.end(), "Edit Player"), 2);
 }
 
 TEST_F(StatisticsWindowTest, ColumnsHaveTheirWidthsAndTheBestScoreEndsAtTheListsEdge)
@@ -272,6 +313,43 @@ TEST_F(StatisticsWindowTest, EditAndDeleteDoNothingWithoutASelectionOrForTheGues
     EXPECT_EQ(GetStats().GetPlayerCount(), 4u);
 }
 
+// The guest's row, wherever a sort puts it, can be neither edited nor
+// deleted.
+TEST_F(StatisticsWindowTest, TheGuestCannotBeEditedOrDeletedInAnySortOrder)
+{
+    // The guest leads the games and the best scores, and trails the time.
+    RecordOf(3).m_CareerBest.m_PointsScored = 9000;
+    RecordOf(3).m_CareerTotals.m_GamesFinished = 7;
+    RecordOf(0).m_CareerTotals.m_SecondsPlayed = 60.0f;
+    CStatisticsWindow* window = Open();
+    CPlayersPage& page = *window->GetPlayersPage();
+    const std::string guest = GetStats().GetPlayer(3)->m_Name.GetText();
+    std::vector<int32_t> guestRows;
+    for (int32_t column = 0; column < 6; column++)
+    {
+        CDeferredDestroyScope scope;
+        page.GetHeader()->SetSortColumn(column);
+        const int32_t row = RowOf(page, guest);
+        ASSERT_GE(row, 0) << column;
+        guestRows.push_back(row);
+        page.GetListBox()->Select(row, true);
+        ASSERT_EQ(page.GetSelectedPlayer(), 3) << column;
+        Click(page.GetEditButton());
+        Click(page.GetDeleteButton());
+        EXPECT_FALSE(page.IsChanged()) << column;
+        for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        {
+            EXPECT_EQ(dynamic_cast<CJMessageBox*>(child), nullptr) << column;
+            EXPECT_EQ(dynamic_cast<CPlayerDetailsDialog*>(child), nullptr) << column;
+        }
+    }
+    // The sorts did move the guest's row.
+    EXPECT_NE(std::min_element(guestRows.begin(), guestRows.end()),
+              std::max_element(guestRows.begin(), guestRows.end()));
+    EXPECT_EQ(*std::min_element(guestRows.begin(), guestRows.end()), 0);
+    EXPECT_EQ(GetStats().GetPlayerCount(), 4u);
+}
+
 // Each deletion refills the rows at once: a second one, with no change of
 // focus between, deletes exactly the player chosen.
 TEST_F(StatisticsWindowTest, TwoDeletionsInARowDeleteTheTwoChosenPlayers)
@@ -303,9 +381,16 @@ TEST_F(StatisticsWindowTest, TwoDeletionsInARowDeleteTheTwoChosenPlayers)
         const std::string question =
             std::string("Are you sure you want to permanently delete \"") + name + "\" and all associated scores?";
         EXPECT_NE(std::find(texts.begin(), texts.end(), question), texts.end()) << name;
-        EXPECT_NE(std::find(texts.begin(), texts.end(), "Delete Player"), texts.end()) << name;
-        page.DeleteSelectedPlayer();
-        box->Close();
+        CJButton* confirm = nullptr;
+        for (CJWindow* child = box->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        {
+            if (std::string(child->GetText().GetText()) == "Delete Player")
+                confirm = dynamic_cast<CJButton*>(child);
+        }
+        ASSERT_NE(confirm, nullptr) << name;
+        confirm->Click();
+        if (!box->IsDying())
+            box->Close();
     }
     CStats& stats = GetStats();
     ASSERT_EQ(stats.GetPlayerCount(), 2u);

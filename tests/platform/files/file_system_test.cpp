@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
+#include <string>
 
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/file_time.h"
@@ -39,6 +41,48 @@ TEST(FileSystem, ReadOnlyFolderRefusesNewEntries)
     EXPECT_EQ(OpenSystemFile(temp.Path() + "CD/TestSave.dat", "wb"), nullptr);
     EXPECT_FALSE(CreateSingleFolder(temp.Path() + "CD/Sub"));
     EXPECT_FALSE(fs::exists(temp.Path() + "CD/TestSave.dat"));
+}
+
+// Asking whether files can be made in a folder touches no file of the
+// player's, whatever its name: the probe is a fresh name of the program's
+// own, made only where nothing of that name is, and gone afterwards.
+TEST(FileSystem, AskingWhetherAFolderTakesFilesLeavesEveryFileAlone)
+{
+    ScopedTempFolder temp;
+    const char* const names[] = {"TestSave.dat", "TestDestinationReadibility.txt", ".vantrell-probe-XXXXXX"};
+    for (const char* name : names)
+        temp.WriteFile(std::string("CD/") + name, std::string("a player's ") + name);
+    EXPECT_TRUE(CanCreateFilesIn(temp.Path() + "CD"));
+    EXPECT_TRUE(CanCreateFilesIn(temp.Path() + "CD/"));
+    size_t entries = 0;
+    for (const auto& entry : fs::directory_iterator(temp.Path() + "CD"))
+    {
+        entries++;
+        EXPECT_EQ(temp.ReadFile("CD/" + entry.path().filename().string()),
+                  "a player's " + entry.path().filename().string());
+    }
+    EXPECT_EQ(entries, std::size(names));
+
+    ASSERT_TRUE(SetReadOnlyEntry(temp.Path() + "CD", true));
+    EXPECT_FALSE(CanCreateFilesIn(temp.Path() + "CD"));
+    ASSERT_TRUE(SetReadOnlyEntry(temp.Path() + "CD", false));
+    EXPECT_FALSE(CanCreateFilesIn(temp.Path() + "Missing"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path() + "CD"), fs::directory_iterator()), 3);
+}
+
+// A folder that cannot be listed says why in the system's words.
+TEST(FileSystem, AFolderThatCannotBeListedSaysWhy)
+{
+    ScopedTempFolder temp;
+    temp.WriteFile("Data/x", "");
+    temp.WriteFile("File", "");
+    std::string why = "untouched";
+    EXPECT_TRUE(CanListFolder(temp.Path() + "Data", &why));
+    EXPECT_EQ(why, "untouched");
+    EXPECT_FALSE(CanListFolder(temp.Path() + "Missing", &why));
+    EXPECT_EQ(why, "No such file or directory");
+    EXPECT_FALSE(CanListFolder(temp.Path() + "File", &why));
+    EXPECT_EQ(why, "Not a directory");
 }
 
 TEST(FileSystem, FoldersAreNeverOpenedAsFiles)

@@ -117,6 +117,17 @@ TEST_F(PlayfieldGameOverTest, CheatedGameIsNotArchivedButCounted)
     EXPECT_TRUE(Record().m_CareerBest.m_UsedCheat);
 }
 
+// Scores from 2^31 on are told whole, not as negative numbers.
+TEST_F(PlayfieldGameOverTest, ScoresBeyondTwoToTheThirtyFirstAreToldWhole)
+{
+    EndGameWith(3000000000u);
+    EXPECT_EQ(ScopedPlayfieldHooks::s_StatisticsMessage,
+              "Your score of 3,000,000,000 ranks number 1 in the high scores list and is your personal best.");
+    EndGameWith(4294967295u, true);
+    EXPECT_EQ(ScopedPlayfieldHooks::s_StatisticsMessage,
+              "Your score of 4,294,967,295 does not qualify you for the high scores list because you cheated.");
+}
+
 TEST_F(PlayfieldGameOverTest, ScoreBelowBothListsIsNotArchived)
 {
     AddOtherPlayerGames(50, 5000);

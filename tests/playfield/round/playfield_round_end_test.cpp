@@ -311,8 +311,11 @@ TEST_F(PlayfieldRoundEndTest, ScoreLinesAndAFloorAtZero)
         uint32_t scoreAfter;
         const char* line;
     };
-    for (const Case& c : {Case{1, 99, 1099, nullptr}, Case{1, 100, 1100, "100 Points"}, Case{1, -5, 995, "-5 Points"},
-                          Case{57, 100, 1100, "5,700 Points"}, Case{1, -5000, 0, "-5,000 Points"}})
+    for (const Case& c :
+         {Case{1, 99, 1099, nullptr}, Case{1, 100, 1100, "100 Points"}, Case{1, -5, 995, "-5 Points"},
+          Case{57, 100, 1100, "5,700 Points"}, Case{1, -5000, 0, "-5,000 Points"},
+          // Shown amounts past 2^31 either way keep their sign and digits.
+          Case{57, 40000000, 40001000, "2,280,000,000 Points"}, Case{57, -40000000, 0, "-2,280,000,000 Points"}})
     {
         GetStats().GetCurrentGame().m_PointsScored = 1000;
         ScopedPlayfieldHooks::s_PointsFactor = c.factor;

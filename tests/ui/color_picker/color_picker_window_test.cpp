@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/graphics/sequences/sequence.h"
 #include "engine/ui/color_picker/color_picker_window.h"
 #include "engine/ui/color_picker/hue_gradient_control.h"
 #include "engine/ui/color_picker/selected_color_control.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/window_test_tree.h"
 
 namespace {
@@ -227,4 +231,30 @@ TEST_F(ColorPickerTest, APickerOpenedAfterOneWasClosedIsShownAndPicks)
     EXPECT_TRUE(second->IsVisible());
     DragAt(second, 0, 64);
     EXPECT_EQ(Text(m_Target), "191,63,63,255");
+}
+
+TEST_F(ColorPickerTest, TheFieldShowsTheAimingPointerAndTheMovingOneWhileDragged)
+{
+    std::array<CSequence, CURSOR_TABLE_SIZE> cursors;
+    for (size_t i = 0; i < cursors.size(); ++i)
+        GetToolkitState().m_CursorTable[i] = &cursors[i];
+    ColorPickerWindow* picker = Open(&m_Target);
+    CHueGradientControl* field = picker->GetHueField();
+    const CRect& rect = field->GetScreenRect();
+    const CPoint inside{rect.left + 64, rect.top + 32};
+    EXPECT_EQ(field->GetCursor(CPoint{64, 32}), &cursors[CURSOR_SET_XY]);
+
+    // The left button held inside: a pick, and the moving pointer.
+    const CSequence* cursor = nullptr;
+    EXPECT_TRUE(field->TrackMouse(inside, CPoint{0, 0}, 1, cursor));
+    EXPECT_EQ(cursor, &cursors[CURSOR_MOVING]);
+    EXPECT_EQ(Text(m_Target), "127,159,95,255");
+    // No button, or a point outside the field: nothing is picked.
+    m_Target.SetRGBA(10, 20, 30, 40);
+    cursor = nullptr;
+    EXPECT_FALSE(field->TrackMouse(inside, CPoint{0, 0}, 0, cursor));
+    EXPECT_FALSE(field->TrackMouse(CPoint{rect.right + 5, rect.top}, CPoint{0, 0}, 1, cursor));
+    EXPECT_EQ(cursor, nullptr);
+    EXPECT_EQ(Text(m_Target), "10,20,30,40");
+    GetToolkitState().m_CursorTable.fill(nullptr);
 }
