@@ -20,6 +20,7 @@
 #include "engine/graphics/screen/screen_frame.h"
 #include "game/frontend/controller/game_controller.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/dirty_cells_drawn.h"
 #include "tests/support/pictures/fake_display_device.h"
 #include "tests/support/pictures/quick_slide_shows.h"
 #include "tests/support/ui/silent_game_services.h"
@@ -74,13 +75,20 @@ void DrawFrames(benchmark::State& state, bool invalidate)
         state.SkipWithError("the controller did not start");
         return;
     }
+    const CDirtyRectFrame& frame = *controller->GetDirtyRectFrame();
+    double cells = 0.0;
     for (auto _ : state)
     {
         controller->Update(1.0f / 60.0f);
         if (invalidate)
             controller->InvalidateScreen();
         controller->Draw();
+        cells += CellsOfLastDraw(frame);
     }
+    // How many cells a frame copied to the screen, of all of them.
+    state.counters["dirty cells"] = benchmark::Counter(cells, benchmark::Counter::kAvgIterations);
+    const CDirtyCellGrid& grid = frame.GetPreviousGrid(0);
+    state.counters["all cells"] = static_cast<double>(grid.GetColumns() * grid.GetRows());
 }
 
 void BM_ControllerDrawMenu(benchmark::State& state)

@@ -19,6 +19,7 @@
 #include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/commercials/commercial.h"
 #include "game/frontend/controller/controller_rules.h"
+#include "game/frontend/controller/update_step_trace.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/score_board/advertisement_rotator.h"
@@ -44,36 +45,58 @@ bool s_FullBrightnessDrawn = false;
 
 void CGameController::Update(float step)
 {
+    TraceUpdateStep("frame time");
     MarkUpdateStart();
     if (CAutopilot* autopilot = CAutopilot::Get())
         autopilot->Step();
+    TraceUpdateStep("delayed calls");
     GetDelayedCallQueue().Update(step);
+    TraceUpdateStep("cursor animation");
     GetMouseState().AdvanceCursorAnimation(step);
     if (m_pRunningCommercial != nullptr)
-        m_pRunningCommercial->UpdateText(step);
-    const bool windowOpen = QueryScreenWindow(0);
-    for (CPlayerControls* controls : m_pPlayerControls)
     {
-        if (controls != nullptr)
-            controls->Poll(windowOpen);
+        TraceUpdateStep("commercial text");
+        m_pRunningCommercial->UpdateText(step);
+    }
+    const bool windowOpen = QueryScreenWindow(0);
+    static const char* const kPollSteps[] = {"player 0 controls", "player 1 controls", "player 2 controls"};
+    for (int32_t player = 0; player < 3; player++)
+    {
+        if (m_pPlayerControls[player] == nullptr)
+            continue;
+        TraceUpdateStep(kPollSteps[player]);
+        m_pPlayerControls[player]->Poll(windowOpen);
+    }
+    if (m_pAdvertisementRotator != nullptr)
+    {
+        TraceUpdateStep("advertisements");
+        m_pAdvertisementRotator->Update(step);
     }
     if (COnScreenMessage* message = GetOnScreenMessage())
+    {
+        TraceUpdateStep("message box");
         message->Update(step);
+    }
     if (m_pTessivue != nullptr)
+    {
+        TraceUpdateStep("Tessivue display");
         m_pTessivue->Update(step);
-    if (m_pAdvertisementRotator != nullptr)
-        m_pAdvertisementRotator->Update(step);
+    }
     if (m_State == STATE_PLAYING)
         UpdatePlayState(step, windowOpen);
     else if (m_State == STATE_MAIN_MENU)
     {
+        TraceUpdateStep("menu music");
         GetMusicPlayer();
         CMusicMixer& mixer = GetMusicMixer();
         mixer.SetSong(CMusicMixer::kAmbient, GetMusicList().Find("Theme.ogg", -1));
         mixer.RequestLevel(CMusicMixer::kAmbient);
+        TraceUpdateStep("playfield");
         m_pPlayfield->Update(step);
     }
+    TraceUpdateStep("music mixer");
     GetMusicMixer().Update(step);
+    TraceUpdateStep("base update");
     CGameBase::Update(step);
 }
 
@@ -81,22 +104,38 @@ void CGameController::UpdatePlayState(float step, bool windowOpen)
 {
     CDemoRecorder& recorder = CDemoRecorder::Get();
     if (!recorder.IsPlaying())
+    {
+        TraceUpdateStep("music level");
         ChooseMusicLevel();
+    }
+    TraceUpdateStep("banner scroll");
     m_RoundBannerScroll = AdvanceRoundBannerScroll(m_RoundBannerScroll, m_RoundBannerWidth);
     if (windowOpen)
+    {
+        TraceUpdateStep("slow balls");
         m_pPlayfield->SlowBallsAfterPause();
+    }
     else
+    {
+        TraceUpdateStep("playfield");
         m_pPlayfield->Update(step);
+    }
     CPlayerControls* player = m_pPlayerControls[0];
     if (player == nullptr)
         return;
     if (recorder.IsPlaying() && (player->IsActionDown(kTimeoutAction) || player->IsActionDown(kShootAction)))
+    {
+        TraceUpdateStep("stop demo");
         recorder.StopPlaying();
+    }
     // Stopping a demo may have returned to the main menu. The level editor
     // takes its keys itself: a key bound to "Timeout" typed there, into a
     // name or to leave its help page, must not pause the round being edited.
     if (player->IsActionDown(kTimeoutAction) && m_State != STATE_MAIN_MENU && !GetEditorHooks().IsLevelEditorOpen())
+    {
+        TraceUpdateStep("pause");
         PauseWithSound();
+    }
 }
 
 void CGameController::PauseWithSound()

@@ -70,6 +70,9 @@ void SendFirstBallSideways(float direction)
 
 void RegisterTypedWords()
 {
+    // The triggers live as long as the process and a controller may be
+    // built again in it (a test, an in-process session): adding a word the
+    // triggers hold already keeps its one entry, so no word acts twice.
     CTypedWordTriggers& words = GetTypedWordTriggers();
     words.Add("DropBallz", OnTypedWordLoseBall);
     words.Add("pingQRT", OnTypedWordToggleFps);
