@@ -6,6 +6,7 @@
 
 #include "engine/app/program_entry.h"
 #include "engine/blit/types/blit_normal.h"
+#include "engine/core/files/crc32.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
@@ -16,6 +17,11 @@
 #include "tests/support/ui/message_box_capture.h"
 
 namespace {
+
+// The menu picture on the fake clock: the attract round with its five
+// buttons over it, the version text at the bottom right. It changes only
+// when what the menu shows changes; look at the picture before renewing it.
+constexpr uint32_t kMenuShotCrc = 0xd6f86395u;
 
 uint32_t Word(const std::string& bytes, size_t at)
 {
@@ -53,9 +59,11 @@ TEST(MenuShotSession, TheScriptedRunSavesTheMenuAndEndsCleanly)
     EXPECT_EQ(Word(picture, 12), 800u);
     EXPECT_EQ(Word(picture, 14), 600u);
     EXPECT_EQ(static_cast<uint8_t>(picture[16]), 24u);
+    // Rows are stored top first.
+    EXPECT_EQ(static_cast<uint8_t>(picture[17]), 0x20u);
+    EXPECT_EQ(Crc32(picture.data(), picture.size()), kMenuShotCrc);
     auto pixel = [&picture](uint32_t x, uint32_t y) {
-        // Rows are stored bottom first.
-        const size_t at = 18 + ((599 - y) * 800 + x) * 3;
+        const size_t at = 18 + (y * 800 + x) * 3;
         return static_cast<uint8_t>(picture[at]) | static_cast<uint8_t>(picture[at + 1]) |
                static_cast<uint8_t>(picture[at + 2]);
     };
@@ -82,7 +90,7 @@ TEST(MenuShotSession, TheScriptedRunSavesTheMenuAndEndsCleanly)
         {
             CColor art;
             ASSERT_TRUE(background.GetPixel(x, y, art));
-            const size_t at = 18 + ((599 - static_cast<size_t>(y)) * 800 + static_cast<size_t>(x)) * 3;
+            const size_t at = 18 + (static_cast<size_t>(y) * 800 + static_cast<size_t>(x)) * 3;
             covered += std::abs(int32_t{static_cast<uint8_t>(picture[at + 2])} - int32_t{art.m_Red}) > 8 ? 1 : 0;
         }
     }
