@@ -155,6 +155,7 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, bool engineStarte
     : m_pTextFont(nullptr)
     , m_pScreenWindow(nullptr)
     , m_DisplayFps(false)
+    , m_FpsLineRect{0, 0, 0, 0}
     , m_ShowOverlaysInEditor(true)
     , m_DrawInterval(1)
     , m_TextLineCounter(0)
@@ -440,6 +441,7 @@ bool CGameBase::Draw()
     MarkDrawStart();
     m_DrawCounter++;
     FrameMeters& meters = GetMeters();
+    m_FpsLineRect = CRect{0, 0, 0, 0};
     if (m_pTextFont)
     {
         const float passRate = meters.pass.Sample();
@@ -477,9 +479,9 @@ void CGameBase::DrawFpsLine(float passRate, float drawRate, float actualRate)
     const int32_t halfWidth = m_pTextFont->GetCharWidth('X') * static_cast<int32_t>(std::strlen(text)) / 2;
     CScreenFrame* screen = GetScreenFrame();
     const int32_t centre = screen->GetWidth() / 2;
+    m_FpsLineRect = CRect{centre - halfWidth, top, centre + halfWidth, top + height};
     screen->LockBackBuffer();
-    screen->FillRect({centre - halfWidth, top, centre + halfWidth, top + height},
-                     CColor(colour.red, colour.green, colour.blue, 255));
+    screen->FillRect(m_FpsLineRect, CColor(colour.red, colour.green, colour.blue, 255));
     m_pTextFont->DrawText(*screen, centre, top, text, JUSTIFY_CENTER);
     screen->UnlockBackBuffer();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/geometry/rect.h"
 #include "engine/core/messages/message_bus.h"
 
 class CFont;
@@ -88,6 +89,11 @@ public:
     void ResetFrameTimers();
     void SetDisplayFps(bool display);
     bool IsDisplayingFps() const { return m_DisplayFps; }
+    // Where the frame-rate line stood on the screen at the last draw; empty
+    // when it was not drawn. It is drawn over the finished screen, so a game
+    // that repaints only what changed repaints this area next time, or the
+    // line would stay on after it is turned off or its meters restart.
+    const CRect& GetFpsLineRect() const { return m_FpsLineRect; }
     void SetRunning(bool running) { m_Running = running; }
     void MarkUpdateStart();
     void MarkDrawStart();
@@ -129,6 +135,7 @@ private:
     void DrawFpsLine(float passRate, float drawRate, float actualRate);
 
     bool m_DisplayFps;
+    CRect m_FpsLineRect;
     bool m_ShowOverlaysInEditor;
     uint32_t m_DrawInterval;
     int32_t m_TextLineCounter;

@@ -189,6 +189,9 @@ bool CGameController::Draw()
     const bool presented = CGameBase::Draw();
     if (presented)
         m_pDirtyRectFrame->NextBuffer();
+    const CRect& fpsLine = GetFpsLineRect();
+    if (fpsLine.right > fpsLine.left)
+        AddRedrawRect(fpsLine);
     return presented;
 }
 

@@ -25,6 +25,11 @@
 
 namespace {
 
+// The menu picture on the fake clock: the attract round with its five
+// buttons over it, the version text at the bottom right. It changes only
+// when what the menu shows changes; look at the picture before renewing it.
+constexpr uint32_t kMenuShotCrc = 0xd6f86395u;
+
 uint32_t Word(const std::string& bytes, size_t at)
 {
     return static_cast<uint8_t>(bytes[at]) | static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8;
@@ -83,9 +88,6 @@ std::vector<BrickUnderlay> ReadBrickUnderlays(CGameController& controller)
     return bricks;
 }
 
-// The whole saved file's CRC-32; the main menu's buttons change it.
-constexpr uint32_t kMenuShotCrc = 3606602645u;
-
 } // namespace
 
 // The shipped program started in-process from generated data, driven by the
@@ -125,6 +127,8 @@ TEST(MenuShotSession, TheScriptedRunSavesTheMenuAndEndsCleanly)
     EXPECT_EQ(Word(picture, 12), 800u);
     EXPECT_EQ(Word(picture, 14), 600u);
     EXPECT_EQ(static_cast<uint8_t>(picture[16]), 24u);
+    // Rows are stored top first.
+    EXPECT_EQ(static_cast<uint8_t>(picture[17]), 0x20u);
     EXPECT_EQ(Crc32Final(Crc32Update(Crc32Init(), picture.data(), picture.size())), kMenuShotCrc)
         << "the menu's picture changed";
     auto pixel = [&picture](uint32_t x, uint32_t y) {
