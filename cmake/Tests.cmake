@@ -98,7 +98,10 @@ set(VP_GENERATED_CONTENT_PROPERTIES FIXTURES_REQUIRED generated_content
 set(VP_TEST_PROPERTIES_content_tests ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
 set(VP_TEST_PROPERTIES_app_tests ${VP_GENERATED_CONTENT_PROPERTIES})
 
-set(VP_TEST_ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1)
+# The player's own config folder is the build's: settings and records a
+# test writes there never reach the person running the tests.
+set(VP_TEST_ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
+  XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config)
 
 foreach(program ${VP_TEST_PROGRAMS})
   set(test_properties ${VP_TEST_PROPERTIES_${program}})
@@ -119,7 +122,8 @@ foreach(program ${VP_TEST_PROGRAMS})
     target_precompile_headers(${program} REUSE_FROM vp_test_header)
   endif()
   target_compile_definitions(${program} PRIVATE VP_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  # Every test runs headless, silent and without message boxes. The
+  # Every test runs headless, silent, without message boxes and with its
+  # own config folder. The
   # discovery hands its properties on as one flat list, so a list-valued
   # ENVIRONMENT would keep only its first entry: the programs start through
   # `cmake -E env` instead, which the discovery puts before each test.

@@ -236,12 +236,22 @@ TEST_F(PlayfieldSuspendTest, UnplayableSuspendedGamesDoNotResume)
     }
 }
 
-TEST_F(PlayfieldSuspendTest, SuspendIntoAReadOnlyFolderAnswersFalseAndKeepsTheRecord)
+// Neither the program folder (read-only) nor the player's config folder (it
+// cannot be made: a file stands where it would go) takes the records.
+TEST_F(PlayfieldSuspendTest, SuspendThatCannotBeSavedAnswersFalseAndKeepsTheRecord)
 {
     ASSERT_TRUE(m_pPlayfield->NewGame(1, 1, false, false, false, false));
+    m_Folder.WriteFile("not a folder", "");
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const std::string oldConfigHome = configHome != nullptr ? configHome : "";
+    ASSERT_EQ(setenv("XDG_CONFIG_HOME", Absolute("not a folder").c_str(), 1), 0);
     ASSERT_EQ(chmod(Absolute("").c_str(), 0555), 0);
     const bool saved = m_pPlayfield->SuspendGame();
     ASSERT_EQ(chmod(Absolute("").c_str(), 0755), 0);
+    if (configHome != nullptr)
+        setenv("XDG_CONFIG_HOME", oldConfigHome.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
     EXPECT_FALSE(saved);
     ASSERT_NE(Record().m_pSuspendedGame, nullptr);
     EXPECT_EQ(Record().m_pSuspendedGame->m_EndingRoundNumber, 1u);
