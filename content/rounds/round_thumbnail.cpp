@@ -1,7 +1,6 @@
 #include "content/rounds/round_thumbnail.h"
 
 #include "engine/blit/types/blit_normal.h"
-#include "engine/blit/types/blit_normal_scale.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
@@ -17,8 +16,6 @@ namespace {
 
 constexpr uint32_t kScreenWidth = 800;
 constexpr uint32_t kScreenHeight = 600;
-constexpr uint32_t kThumbnailWidth = 105;
-constexpr uint32_t kThumbnailHeight = 80;
 
 void DrawBackground(CFrame& screen, const CBrickLayout& level)
 {
@@ -59,10 +56,5 @@ void DrawRoundThumbnail(CObject& round)
     screen.Create(kScreenWidth, kScreenHeight, GetDisplayBitDepth());
     DrawBackground(screen, level);
     DrawBricks(screen, level);
-    CFrame* picture = new CFrame;
-    picture->Create(kThumbnailWidth, kThumbnailHeight, GetDisplayBitDepth());
-    CRect captured = level.GetCaptureRect();
-    CRect whole{0, 0, static_cast<int32_t>(kThumbnailWidth), static_cast<int32_t>(kThumbnailHeight)};
-    picture->Blit(&screen, captured, whole, &GetBlitNormalScale());
-    level.SetThumbnail(picture);
+    level.SetThumbnailFromScreen(screen);
 }

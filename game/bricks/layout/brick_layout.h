@@ -118,6 +118,9 @@ public:
     // Takes a 105 x 80 picture drawn elsewhere (the content generator draws
     // each shipped round's) as the round's own and stores it as the block.
     void SetThumbnail(CFrame* picture);
+    // The capture rectangle of a whole drawn screen, scaled to 105 x 80, as
+    // the round's own picture.
+    void SetThumbnailFromScreen(CFrameInterface& screen);
     // Whether the stored block is a picture the choosers can show, rather
     // than falling back to the folder.
     bool HasOwnThumbnail() const;

@@ -87,12 +87,7 @@ void CBrickLayout::CaptureThumbnail(bool force)
         m_AutomaticThumbnail = false;
     m_CaptureChecksum = ComputeChecksum();
 
-    delete m_pThumbnail;
-    m_pThumbnail = NewThumbnailFrame();
-    CRect source = GetCaptureRect();
-    CRect target{0, 0, static_cast<int32_t>(kThumbnailWidth), static_cast<int32_t>(kThumbnailHeight)};
-    m_pThumbnail->Blit(screen, source, target, &GetBlitNormalScale());
-    CompressThumbnail();
+    SetThumbnailFromScreen(*screen);
     SaveObject(saveObject);
     DecompressThumbnail();
 
@@ -157,6 +152,15 @@ void CBrickLayout::SetThumbnail(CFrame* picture)
     delete m_pThumbnail;
     m_pThumbnail = picture;
     CompressThumbnail();
+}
+
+void CBrickLayout::SetThumbnailFromScreen(CFrameInterface& screen)
+{
+    CFrame* picture = NewThumbnailFrame();
+    CRect source = GetCaptureRect();
+    CRect target{0, 0, static_cast<int32_t>(kThumbnailWidth), static_cast<int32_t>(kThumbnailHeight)};
+    picture->Blit(&screen, source, target, &GetBlitNormalScale());
+    SetThumbnail(picture);
 }
 
 bool CBrickLayout::HasOwnThumbnail() const
