@@ -11,6 +11,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/frame_interface.h"
+#include "engine/graphics/screen/on_screen_message.h"
 #include "engine/object/object_files.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_theme.h"
@@ -140,6 +141,11 @@ CLevelEditorWindow::CLevelEditorWindow()
 
     CPlayfield* playfield = GetPlayfield();
     playfield->NewGame(RoundToEdit(), CurrentPlayerDifficulty(), false, false, false, false);
+    // The round is laid out for editing, not played: a round title that a
+    // play's start put up (the attract round's, the left test play's, or
+    // this game's own when its round is laid at once) belongs to no round
+    // on the screen now. An empty text takes the message down.
+    GetOnScreenMessage()->Show(CString());
 
     m_pToolPalette = new CEditorToolPalette(this);
     AddChild(m_pToolPalette, 0);

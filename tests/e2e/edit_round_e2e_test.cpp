@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "editor/window/level_editor_window.h"
 #include "engine/app/program_entry.h"
+#include "engine/app/input/mouse_state.h"
 #include "engine/core/files/crc32.h"
+#include "engine/graphics/screen/on_screen_message.h"
+#include "game/bricks/round_sets/round_library.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/frontend/menus/main_menu.h"
 #include "game/playfield/round/playfield.h"
 #include "tests/support/files/saved_round_text.h"
 #include "tests/support/files/scoped_temp_folder.h"
@@ -35,6 +40,16 @@ struct TestPlaySeen
     uint32_t scoreAtStart = UINT32_MAX;
 };
 
+// What the in-process run saw of the main menu that Escape left the editor
+// for: the attract round laid and playing under it.
+struct MenuSeen
+{
+    bool seen = false;
+    std::string round;
+    int32_t brickSprites = 0;
+    uint32_t passesPlayed = 0;
+};
+
 } // namespace
 
 // Standard round 01 edited through the real program as a person would: F6
@@ -54,7 +69,11 @@ TEST(EditRoundSession, TheRoundEditedTestPlayedAndLeftSavesOnlyTheEdits)
     ASSERT_TRUE(session.Start(session.Folder() + kScript));
 
     TestPlaySeen testPlay;
+    MenuSeen menu;
     bool editorSeen = false;
+    // A round title over the editor: the message box showing while it is open.
+    int32_t titledEditorPasses = 0;
+    CPoint pointerAtFirstShot{-1, -1};
     int exitCode = -1;
     for (int32_t pass = 0; pass < 4000; pass++)
     {
@@ -64,12 +83,27 @@ TEST(EditRoundSession, TheRoundEditedTestPlayedAndLeftSavesOnlyTheEdits)
             break;
         }
         editorSeen = editorSeen || IsLevelEditorOpen();
+        if (IsLevelEditorOpen() && GetOnScreenMessage()->GetTimeLeft() > 0.0f)
+            titledEditorPasses++;
+        // The shot is written by the pass after the one that drew it, with
+        // the pointer where it was drawn.
+        if (pointerAtFirstShot.x == -1 && std::filesystem::exists(session.Folder() + kShots[0]))
+            pointerAtFirstShot = GetMouseState().GetPosition();
         const CPlayfield* playfield = GetGameController()->GetPlayfield();
         if (!testPlay.seen && playfield != nullptr && playfield->m_EditorTestPlay && !IsLevelEditorOpen())
         {
             testPlay.seen = true;
             testPlay.markers = playfield->m_ShowMarkers;
             testPlay.scoreAtStart = playfield->GetScore();
+        }
+        if (testPlay.seen && !IsLevelEditorOpen() && GetOpenMainMenu() != nullptr &&
+            GetGameController()->IsInMainMenuState())
+        {
+            menu.seen = true;
+            const char* name = GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound));
+            menu.round = name != nullptr ? name : "";
+            menu.brickSprites = playfield->m_pBricks->Count();
+            menu.passesPlayed++;
         }
     }
     session.ShutDown();
@@ -80,6 +114,14 @@ TEST(EditRoundSession, TheRoundEditedTestPlayedAndLeftSavesOnlyTheEdits)
     EXPECT_EQ(testPlay.scoreAtStart, 0u);
     EXPECT_FALSE(IsLevelEditorOpen());
     EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(titledEditorPasses, 0) << "no round title over the editor";
+    EXPECT_EQ(pointerAtFirstShot.x, 300);
+    EXPECT_EQ(pointerAtFirstShot.y, 250);
+    // Escape: the main menu over the attract round, its bricks laid.
+    EXPECT_TRUE(menu.seen);
+    EXPECT_EQ(menu.round, "Main Menu Start");
+    EXPECT_GT(menu.brickSprites, 0);
+    EXPECT_GT(menu.passesPlayed, 30u);
 
     // Taken apart again, the edit leaves the generated round byte for byte.
     // (Object text ends its lines with CR LF.)
@@ -93,6 +135,8 @@ TEST(EditRoundSession, TheRoundEditedTestPlayedAndLeftSavesOnlyTheEdits)
     EXPECT_NE(steelBlock.find("Name=E2E\r\n"), std::string::npos) << steelBlock;
     EXPECT_NE(steelBlock.find("Common/Steel"), std::string::npos) << steelBlock;
     EXPECT_NE(steelBlock.find("Brick Position=66.000000,377.000000\r\n"), std::string::npos) << steelBlock;
+    // Placing names no brick, so the round's last number given stays.
+    EXPECT_NE(saved.find("Last Brick ID Assigned=115\r\n"), std::string::npos);
     ReplaceOnce(undone, "Item Count=16\r\n", "Item Count=15\r\n");
     ReplaceOnce(undone, "Brick Position=177.000000,89.000000\r\n", "Brick Position=157.000000,89.000000\r\n");
     EXPECT_EQ(undone, generated);

@@ -22,6 +22,7 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/graphics/screen/on_screen_message.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/input/input_injection.h"
@@ -500,9 +501,14 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
         }
     }
     ASSERT_NE(pressAt.x, -1);
+    // Placing names no brick: the round's last number given stays, and only
+    // a name asked for (the target picker's) takes the next one.
+    const uint32_t lastIdBeforePress = round->m_LastBrickIdAssigned;
     ClickAt(session, pressAt, kRight);
     RunPasses(session, 2);
-    EXPECT_EQ(round->GetBrickCount(), beforePress + 1);
+    ASSERT_EQ(round->GetBrickCount(), beforePress + 1);
+    EXPECT_STREQ(round->GetBrick(beforePress)->GetName().GetText(), "");
+    EXPECT_EQ(round->m_LastBrickIdAssigned, lastIdBeforePress);
 
     // Insert places one more under the pointer, unsnapped.
     const uint32_t placed = round->GetBrickCount();
@@ -1029,6 +1035,47 @@ TEST(LevelEditorSession, TheEditorPageShowsOncePerPlayer)
         DismissTutorialPages();
         RunPasses(session, 2);
         Tap(session, 0, kEscape);
+        ASSERT_FALSE(IsLevelEditorOpen());
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The round title a play's start puts up for four seconds goes when the
+// editor opens over the round: F6 within those seconds of the main menu
+// (the attract round's title) and F6 back from a test play whose title is
+// still up.
+TEST(LevelEditorSession, OpeningTheEditorTakesDownThePlaysRoundTitle)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    COnScreenMessage* message = GetOnScreenMessage();
+    struct Opening
+    {
+        const char* how;
+        const char* title;
+    };
+    const Opening openings[] = {{"from the main menu", "Main Menu Start"}, {"back from a test play", "First Wall"}};
+    for (const Opening& opening : openings)
+    {
+        SCOPED_TRACE(opening.how);
+        for (int32_t pass = 0; pass < 1500 && std::string(message->GetText().GetText()) != opening.title; pass++)
+        {
+            DismissTutorialPages();
+            ASSERT_TRUE(session.Pass());
+        }
+        ASSERT_STREQ(message->GetText().GetText(), opening.title);
+        ASSERT_GT(message->GetTimeLeft(), 1.0f);
+        Tap(session, 0, kF6Scan);
+        ASSERT_TRUE(IsLevelEditorOpen());
+        EXPECT_STREQ(message->GetText().GetText(), "");
+        EXPECT_EQ(message->GetTimeLeft(), 0.0f);
+        DismissTutorialPages();
+        RunPasses(session, 60);
+        EXPECT_STREQ(message->GetText().GetText(), "");
+        // The test play that the next opening comes back from.
+        Tap(session, 0, kF7Scan);
         ASSERT_FALSE(IsLevelEditorOpen());
     }
     session.ShutDown();
