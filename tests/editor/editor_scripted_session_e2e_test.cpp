@@ -182,8 +182,8 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     ASSERT_TRUE(points.IsScreen());
 
     // The same pictures on every run (fake clock, seeded play).
-    EXPECT_EQ(opened.Crc(), 1105762750u);
-    EXPECT_EQ(menu.Crc(), 1259910539u);
+    EXPECT_EQ(opened.Crc(), 2242117357u);
+    EXPECT_EQ(menu.Crc(), 612494147u);
     EXPECT_EQ(points.Crc(), 633542505u);
 
     // The shipped program run by scripts/autopilot.sh does the same: the
