@@ -128,6 +128,7 @@ void CFont::ReleaseFaceAndGlyphs()
         m_pFace->Close();
         m_pFace = nullptr;
     }
+    m_JoinedLines.clear();
     for (uint32_t i = 0; i < m_GlyphCount; i++)
     {
         delete m_ppGlyphs[i];
@@ -149,6 +150,7 @@ void CFont::StoreGlyph(uint32_t code, CFrame* glyph)
     }
     if (code >= m_GlyphCount)
         GrowGlyphTable(code + 1);
+    m_JoinedLines.clear();
     delete m_ppGlyphs[code];
     m_ppGlyphs[code] = glyph;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/color/color.h"
 #include "engine/core/strings/ref_string.h"
@@ -169,6 +172,10 @@ private:
     using LineVisitor = void (*)(CFont& font, void* context, const CWrappedLine& line);
 
     void GrowGlyphTable(uint32_t count);
+    // The text's glyphs joined into one frame, made on first request; null
+    // when they cannot be joined, or some glyph is missing (it may render
+    // next time).
+    CFrame* GetJoinedLine(const CString& text);
     CFrame* RenderGlyph(uint32_t code);
     bool OpenFace();
     // Lays the paragraphs out and hands each line to the visitor; answers
@@ -178,6 +185,9 @@ private:
     const CLayoutResult& LayoutCached(const CString& text, int32_t width, int32_t gap, const CTextWrapStyle& style);
 
     TrueTypeFace* m_pFace;
+    // Joined lines by text (null: cannot be joined); emptied with the glyphs
+    // they were made of, and whenever they grow past a few hundred texts.
+    std::unordered_map<std::u16string, std::unique_ptr<CFrame>> m_JoinedLines;
     CFrame** m_ppGlyphs;
     uint32_t m_GlyphCount;
     CBlitType* m_pBlitType;
