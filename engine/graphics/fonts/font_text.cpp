@@ -49,9 +49,10 @@ int32_t CFont::GetTextWidthN(const char* text, int32_t limit)
 
 CFrame* CFont::GetJoinedLine(const CString& text)
 {
+    // GetAt measures the text on every call: the length is taken once.
     std::u16string key(text.GetLength(), u'\0');
-    for (uint32_t i = 0; i < text.GetLength(); i++)
-        key[i] = text.GetAt(i);
+    for (uint32_t i = 0; i < key.size(); i++)
+        key[i] = text.GetAtUnchecked(i);
     if (auto found = m_JoinedLines.find(key); found != m_JoinedLines.end())
         return found->second.get();
     std::vector<const CFrame*> glyphs;
