@@ -172,9 +172,10 @@ private:
     using LineVisitor = void (*)(CFont& font, void* context, const CWrappedLine& line);
 
     void GrowGlyphTable(uint32_t count);
-    // The text's glyphs joined into one frame, made on first request; null
-    // when they cannot be joined, or some glyph is missing (it may render
-    // next time).
+    // The text's glyphs joined into one frame, made the second time the
+    // text is drawn, so that a text drawn once (a counter's changing value)
+    // never pays for the joining; null before that, when they cannot be
+    // joined, or while some glyph is missing (it may render next time).
     CFrame* GetJoinedLine(const CString& text);
     CFrame* RenderGlyph(uint32_t code);
     bool OpenFace();
@@ -185,9 +186,14 @@ private:
     const CLayoutResult& LayoutCached(const CString& text, int32_t width, int32_t gap, const CTextWrapStyle& style);
 
     TrueTypeFace* m_pFace;
-    // Joined lines by text (null: cannot be joined); emptied with the glyphs
+    struct CJoinedLine
+    {
+        std::unique_ptr<CFrame> frame;
+        bool joined = false;
+    };
+    // Joined lines by text, and texts drawn once; emptied with the glyphs
     // they were made of, and whenever they grow past a few hundred texts.
-    std::unordered_map<std::u16string, std::unique_ptr<CFrame>> m_JoinedLines;
+    std::unordered_map<std::u16string, CJoinedLine> m_JoinedLines;
     CFrame** m_ppGlyphs;
     uint32_t m_GlyphCount;
     CBlitType* m_pBlitType;

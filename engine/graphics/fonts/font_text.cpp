@@ -53,21 +53,31 @@ CFrame* CFont::GetJoinedLine(const CString& text)
     std::u16string key(text.GetLength(), u'\0');
     for (uint32_t i = 0; i < key.size(); i++)
         key[i] = text.GetAtUnchecked(i);
-    if (auto found = m_JoinedLines.find(key); found != m_JoinedLines.end())
-        return found->second.get();
-    std::vector<const CFrame*> glyphs;
-    for (char16_t code : key)
+    auto found = m_JoinedLines.find(key);
+    if (found == m_JoinedLines.end())
     {
-        if (code < 20)
-            continue;
-        const CFrame* glyph = GetGlyphFrame(code);
-        if (glyph == nullptr)
-            return nullptr;
-        glyphs.push_back(glyph);
+        if (m_JoinedLines.size() >= kMaxJoinedLines)
+            m_JoinedLines.clear();
+        m_JoinedLines.emplace(std::move(key), CJoinedLine{});
+        return nullptr;
     }
-    if (m_JoinedLines.size() >= kMaxJoinedLines)
-        m_JoinedLines.clear();
-    return m_JoinedLines.emplace(std::move(key), JoinGlyphLine(glyphs)).first->second.get();
+    CJoinedLine& line = found->second;
+    if (!line.joined)
+    {
+        std::vector<const CFrame*> glyphs;
+        for (char16_t code : found->first)
+        {
+            if (code < 20)
+                continue;
+            const CFrame* glyph = GetGlyphFrame(code);
+            if (glyph == nullptr)
+                return nullptr;
+            glyphs.push_back(glyph);
+        }
+        line.frame = JoinGlyphLine(glyphs);
+        line.joined = true;
+    }
+    return line.frame.get();
 }
 
 void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const CString& text, int32_t justification,

@@ -13,6 +13,7 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "tests/support/pictures/block_glyphs.h"
 #include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/pictures/recording_frame.h"
 
 namespace {
 
@@ -117,6 +118,9 @@ TEST_F(GlyphLineTest, DrawTextDrawsTheBytesOfItsGlyphsDrawnOneByOne)
     };
     for (const char* text : kTexts)
     {
+        // Joined on the second draw.
+        CFrame scratch = Background();
+        m_Font.DrawText(scratch, 0, 0, CString(text));
         for (const Case& c : cases)
         {
             SCOPED_TRACE(testing::Message() << text << " at " << c.x << "," << c.y << " opacity " << c.opacity
@@ -169,6 +173,7 @@ TEST_F(GlyphLineTest, ALineIsMadeAnewWhenItsGlyphsChange)
         m_Font.SetDefaults();
         CFrame before = Background();
         m_Font.DrawText(before, 4, 10, CString("bad"));
+        m_Font.DrawText(before, 4, 10, CString("bad"));
         change.apply(m_Font);
         CFrame expected = Background();
         DrawGlyphByGlyph(expected, 4, 10, "bad");
@@ -177,6 +182,28 @@ TEST_F(GlyphLineTest, ALineIsMadeAnewWhenItsGlyphsChange)
         EXPECT_NE(Bytes(expected), Bytes(before));
         EXPECT_EQ(Bytes(drawn), Bytes(expected));
     }
+}
+
+// A text drawn once goes glyph by glyph; from its second draw on it is one
+// blit of its joined line, placed where its first glyph would be.
+TEST_F(GlyphLineTest, ATextIsJoinedOnItsSecondDraw)
+{
+    const CString text("Joined 42");
+    const int32_t glyphs = static_cast<int32_t>(text.GetLength());
+    const int32_t blits[] = {glyphs, 1, 1};
+    for (int32_t draw = 0; draw < 3; draw++)
+    {
+        SCOPED_TRACE(draw);
+        CRecordingFrame recording;
+        m_Font.DrawText(recording, 7, 5, text, JUSTIFY_LEFT);
+        ASSERT_EQ(static_cast<int32_t>(recording.calls.size()), blits[draw]);
+        EXPECT_EQ(recording.calls[0].rect.left, 7);
+        EXPECT_EQ(recording.calls.back().rect.right, 7 + m_Font.GetTextWidth(text));
+    }
+    // A fixed advance centres each glyph in its cell: never joined.
+    CRecordingFrame cells;
+    m_Font.DrawText(cells, 7, 5, text, JUSTIFY_LEFT, '8');
+    EXPECT_EQ(static_cast<int32_t>(cells.calls.size()), glyphs);
 }
 
 TEST_F(GlyphLineTest, GlyphsOfAnotherFormOrShapeAreNotJoined)
