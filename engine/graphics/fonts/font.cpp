@@ -250,5 +250,8 @@ void CFont::SetPointSize(float pointSize)
 void CFont::SetGenerateAllCaps(bool allCaps)
 {
     ReleaseGlyphs();
+    // Fonts whose glyphs stay (cut from a strip) still map the codes anew,
+    // so lines joined under the old mapping go.
+    m_JoinedLines.clear();
     m_GenerateAllCaps = allCaps;
 }

@@ -51,26 +51,33 @@ protected:
         return {pixels, pixels + static_cast<size_t>(frame.GetPitch()) * kHeight * 2};
     }
 
-    std::vector<const CFrame*> GlyphsOf(const char* text)
+    static std::vector<const CFrame*> GlyphsOf(CFont& font, const char* text)
     {
         std::vector<const CFrame*> glyphs;
         for (const char* at = text; *at != '\0'; at++)
-            glyphs.push_back(m_Font.GetGlyphFrame(static_cast<unsigned char>(*at)));
+            glyphs.push_back(font.GetGlyphFrame(static_cast<unsigned char>(*at)));
         return glyphs;
     }
 
     // The text drawn glyph by glyph from x, as the font drew every line
     // before lines were joined.
-    void DrawGlyphByGlyph(CFrameInterface& destination, int32_t x, int32_t y, const char* text)
+    static void DrawGlyphByGlyph(CFont& font, CFrameInterface& destination, int32_t x, int32_t y, const char* text)
     {
-        for (const CFrame* glyph : GlyphsOf(text))
+        for (const CFrame* glyph : GlyphsOf(font, text))
         {
-            destination.BlitAt(const_cast<CFrame*>(glyph), x, y, m_Font.GetBlitType());
+            destination.BlitAt(const_cast<CFrame*>(glyph), x, y, font.GetBlitType());
             x += glyph->GetWidth();
         }
     }
 
     CFont m_Font;
+};
+
+// Glyphs that stay when the font releases them, as a bitmap font's do.
+class CFontKeepingGlyphs : public CFont
+{
+public:
+    void ReleaseGlyphs() override {}
 };
 
 // Texts with opaque stems, lone translucent edges, blanks and a glyph wide
@@ -82,7 +89,7 @@ TEST_F(GlyphLineTest, AJoinedLineDrawsEveryRunOfItsGlyphsInPlace)
     for (const char* text : kTexts)
     {
         SCOPED_TRACE(text);
-        const std::vector<const CFrame*> glyphs = GlyphsOf(text);
+        const std::vector<const CFrame*> glyphs = GlyphsOf(m_Font, text);
         const std::unique_ptr<CFrame> line = JoinGlyphLine(glyphs);
         ASSERT_NE(line, nullptr);
         int32_t width = 0;
@@ -93,7 +100,7 @@ TEST_F(GlyphLineTest, AJoinedLineDrawsEveryRunOfItsGlyphsInPlace)
         EXPECT_EQ(line->GetUpperLeftYOffset(), glyphs[0]->GetUpperLeftYOffset());
 
         CFrame expected = Background();
-        DrawGlyphByGlyph(expected, 3, 9, text);
+        DrawGlyphByGlyph(m_Font, expected, 3, 9, text);
         CFrame drawn = Background();
         drawn.BlitAt(line.get(), 3, 9, m_Font.GetBlitType());
         EXPECT_NE(Bytes(expected), Bytes(Background()));
@@ -141,7 +148,7 @@ TEST_F(GlyphLineTest, DrawTextDrawsTheBytesOfItsGlyphsDrawnOneByOne)
                 expectedTarget = &*expectedClip;
                 drawnTarget = &*drawnClip;
             }
-            DrawGlyphByGlyph(*expectedTarget, c.x, c.y, text);
+            DrawGlyphByGlyph(m_Font, *expectedTarget, c.x, c.y, text);
             m_Font.DrawText(*drawnTarget, c.x, c.y, CString(text));
             EXPECT_EQ(Bytes(drawn), Bytes(expected));
         }
@@ -152,33 +159,42 @@ TEST_F(GlyphLineTest, DrawTextDrawsTheBytesOfItsGlyphsDrawnOneByOne)
 // of.
 TEST_F(GlyphLineTest, ALineIsMadeAnewWhenItsGlyphsChange)
 {
-    struct Change
+    enum Change
     {
-        const char* name;
-        void (*apply)(CFont& font);
+        STORE_OVER,
+        NEW_SIZE,
+        CAPITALS_WITH_GLYPHS_KEPT
     };
-    const Change changes[] =
-        {
-            {"a glyph stored over another",
-             [](CFont& font) {
-        CFrame* o = new CFrame;
-        o->CopyFrom(*font.GetGlyphFrame('o'));
-        font.StoreGlyph('a', o);
-             }},
-            {"a new size", [](CFont& font) { font.SetPointSize(15.0f); }},
-    };
-    for (const Change& change : changes)
+    for (const Change change : {STORE_OVER, NEW_SIZE, CAPITALS_WITH_GLYPHS_KEPT})
     {
-        SCOPED_TRACE(change.name);
-        m_Font.SetDefaults();
+        SCOPED_TRACE(change);
+        // A font whose glyphs stay, as a bitmap font's do, maps the codes
+        // anew all the same.
+        CFont plain;
+        CFontKeepingGlyphs keeping;
+        CFont& font = change == CAPITALS_WITH_GLYPHS_KEPT ? keeping : plain;
+        font.SetDefaults();
         CFrame before = Background();
-        m_Font.DrawText(before, 4, 10, CString("bad"));
-        m_Font.DrawText(before, 4, 10, CString("bad"));
-        change.apply(m_Font);
+        font.DrawText(before, 4, 10, CString("bad"));
+        font.DrawText(before, 4, 10, CString("bad"));
+        if (change == STORE_OVER)
+        {
+            CFrame* o = new CFrame;
+            o->CopyFrom(*font.GetGlyphFrame('o'));
+            font.StoreGlyph('a', o);
+        }
+        else if (change == NEW_SIZE)
+        {
+            font.SetPointSize(15.0f);
+        }
+        else
+        {
+            font.SetGenerateAllCaps(true);
+        }
         CFrame expected = Background();
-        DrawGlyphByGlyph(expected, 4, 10, "bad");
+        DrawGlyphByGlyph(font, expected, 4, 10, "bad");
         CFrame drawn = Background();
-        m_Font.DrawText(drawn, 4, 10, CString("bad"));
+        font.DrawText(drawn, 4, 10, CString("bad"));
         EXPECT_NE(Bytes(expected), Bytes(before));
         EXPECT_EQ(Bytes(drawn), Bytes(expected));
     }
