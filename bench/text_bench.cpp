@@ -5,13 +5,15 @@
 // and FT_LOAD_RENDER and blending its 8-bit coverage pixel by pixel (the
 // floor the cache must beat), and the same blend from coverage kept from
 // an earlier render. Then the font's cold first draw, face opening and
-// every glyph's render included, in milliseconds.
+// every glyph's render included, in milliseconds. A line that changes on
+// every draw shows what joining its glyphs anew costs.
 
 #include <benchmark/benchmark.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -90,6 +92,31 @@ void BM_FontDrawTextWarm(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kGlyphs);
 }
 BENCHMARK(BM_FontDrawTextWarm);
+
+// A line whose last characters change on every draw, as a counter's do: its
+// glyphs are joined anew each time.
+void BM_FontDrawTextChanging(benchmark::State& state)
+{
+    PrepareOnce();
+    CFont font;
+    font.SetDefaults();
+    CFrame target = MakeTarget();
+    font.DrawText(target, 100, 300, kLine);
+    char line[sizeof(kLine)];
+    std::memcpy(line, kLine, sizeof(kLine));
+    uint32_t counter = 0;
+    for (auto _ : state)
+    {
+        counter++;
+        line[kGlyphs - 3] = static_cast<char>('a' + counter % 26);
+        line[kGlyphs - 2] = static_cast<char>('a' + counter / 26 % 26);
+        line[kGlyphs - 1] = static_cast<char>('a' + counter / 676 % 26);
+        font.DrawText(target, 100, 300, line);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kGlyphs);
+}
+BENCHMARK(BM_FontDrawTextChanging);
 
 struct FreeTypeFace
 {

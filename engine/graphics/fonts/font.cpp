@@ -128,6 +128,7 @@ void CFont::ReleaseFaceAndGlyphs()
         m_pFace->Close();
         m_pFace = nullptr;
     }
+    m_JoinedLines.clear();
     for (uint32_t i = 0; i < m_GlyphCount; i++)
     {
         delete m_ppGlyphs[i];
@@ -149,6 +150,7 @@ void CFont::StoreGlyph(uint32_t code, CFrame* glyph)
     }
     if (code >= m_GlyphCount)
         GrowGlyphTable(code + 1);
+    m_JoinedLines.clear();
     delete m_ppGlyphs[code];
     m_ppGlyphs[code] = glyph;
 }
@@ -248,5 +250,8 @@ void CFont::SetPointSize(float pointSize)
 void CFont::SetGenerateAllCaps(bool allCaps)
 {
     ReleaseGlyphs();
+    // Fonts whose glyphs stay (cut from a strip) still map the codes anew,
+    // so lines joined under the old mapping go.
+    m_JoinedLines.clear();
     m_GenerateAllCaps = allCaps;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/color/color.h"
 #include "engine/core/strings/ref_string.h"
@@ -169,6 +172,11 @@ private:
     using LineVisitor = void (*)(CFont& font, void* context, const CWrappedLine& line);
 
     void GrowGlyphTable(uint32_t count);
+    // The text's glyphs joined into one frame, made the second time the
+    // text is drawn, so that a text drawn once (a counter's changing value)
+    // never pays for the joining; null before that, when they cannot be
+    // joined, or while some glyph is missing (it may render next time).
+    CFrame* GetJoinedLine(const CString& text);
     CFrame* RenderGlyph(uint32_t code);
     bool OpenFace();
     // Lays the paragraphs out and hands each line to the visitor; answers
@@ -178,6 +186,14 @@ private:
     const CLayoutResult& LayoutCached(const CString& text, int32_t width, int32_t gap, const CTextWrapStyle& style);
 
     TrueTypeFace* m_pFace;
+    struct CJoinedLine
+    {
+        std::unique_ptr<CFrame> frame;
+        bool joined = false;
+    };
+    // Joined lines by text, and texts drawn once; emptied with the glyphs
+    // they were made of, and whenever they grow past a few hundred texts.
+    std::unordered_map<std::u16string, CJoinedLine> m_JoinedLines;
     CFrame** m_ppGlyphs;
     uint32_t m_GlyphCount;
     CBlitType* m_pBlitType;

@@ -3,11 +3,18 @@
 #include "engine/graphics/fonts/font.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "engine/blit/types/blit_transparent_mask.h"
+#include "engine/graphics/fonts/glyph_line.h"
 #include "engine/graphics/fonts/text_lines.h"
 #include "engine/graphics/frames/frame.h"
 
 namespace {
+
+// Lines kept for drawing again; past this many they are all made anew.
+constexpr size_t kMaxJoinedLines = 256;
 
 // Halves as an unsigned number, as the placement arithmetic always has.
 int32_t HalfUnsigned(int32_t value)
@@ -40,6 +47,39 @@ int32_t CFont::GetTextWidthN(const char* text, int32_t limit)
     return GetTextWidth(CString(text), limit);
 }
 
+CFrame* CFont::GetJoinedLine(const CString& text)
+{
+    // GetAt measures the text on every call: the length is taken once.
+    std::u16string key(text.GetLength(), u'\0');
+    for (uint32_t i = 0; i < key.size(); i++)
+        key[i] = text.GetAtUnchecked(i);
+    auto found = m_JoinedLines.find(key);
+    if (found == m_JoinedLines.end())
+    {
+        if (m_JoinedLines.size() >= kMaxJoinedLines)
+            m_JoinedLines.clear();
+        m_JoinedLines.emplace(std::move(key), CJoinedLine{});
+        return nullptr;
+    }
+    CJoinedLine& line = found->second;
+    if (!line.joined)
+    {
+        std::vector<const CFrame*> glyphs;
+        for (char16_t code : found->first)
+        {
+            if (code < 20)
+                continue;
+            const CFrame* glyph = GetGlyphFrame(code);
+            if (glyph == nullptr)
+                return nullptr;
+            glyphs.push_back(glyph);
+        }
+        line.frame = JoinGlyphLine(glyphs);
+        line.joined = true;
+    }
+    return line.frame.get();
+}
+
 void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const CString& text, int32_t justification,
                      uint32_t fixedAdvanceCode)
 {
@@ -66,6 +106,17 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
             extent = GetTextWidth(text);
         }
         start -= justification == JUSTIFY_CENTER ? HalfUnsigned(extent) : extent;
+    }
+
+    // Glyphs of the font's own blit type side by side draw as one frame;
+    // other blit types may treat a frame as a whole (scale or tile it).
+    if (advance == 0 && m_pBlitType == &GetBlitTransparentMask())
+    {
+        if (CFrame* line = GetJoinedLine(text))
+        {
+            destination.BlitAt(line, start, y, m_pBlitType);
+            return;
+        }
     }
 
     for (uint32_t i = 0; i < length; i++)

@@ -45,7 +45,3 @@
     const uint32_t blue = (b + (b >> 5)) >> 5;
     return static_cast<uint16_t>((red << 11) | (green << 5) | blue);
 }
-
-// A row of pixels blended toward one colour: four-lane in groups of four
-// and plain for the 0 to 3 left over, or plain throughout.
-void BlendRow565(uint16_t* row, int32_t count, uint16_t colour, int32_t weight, bool fourLane);

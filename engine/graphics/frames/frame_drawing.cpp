@@ -92,6 +92,27 @@ void FillSpan(uint8_t* at, int32_t count, const PixelForm& form)
     }
 }
 
+// A rectangle of 5-6-5 pixels blended toward one colour, row by row in
+// one pass: the colour's terms of the inline blends are worked out once,
+// and the narrow columns of bevels and tree lines cost a pixel's
+// arithmetic per row instead of a call. Each row is four-lane in groups
+// of four and plain for the 0 to 3 left over, or plain throughout.
+void BlendRect565(uint16_t* pixels, const int32_t* rowOffsets, const CRect& rect, uint16_t colour, int32_t weight,
+                  bool fourLane)
+{
+    const int32_t count = rect.right - rect.left;
+    const int32_t grouped = fourLane ? count & ~3 : 0;
+    for (int32_t y = rect.top; y < rect.bottom; y++)
+    {
+        uint16_t* row = pixels + rowOffsets[y] + rect.left;
+        int32_t i = 0;
+        for (; i < grouped; i++)
+            row[i] = Blend565FourLane(row[i], colour, weight);
+        for (; i < count; i++)
+            row[i] = Blend565(row[i], colour, weight);
+    }
+}
+
 } // namespace
 
 void FillMemoryBytes(void* pointer, uint8_t value, size_t count)
@@ -107,19 +128,6 @@ void FillMemoryBytes(void* pointer, uint8_t value, size_t count)
         std::memcpy(at, &word, 4);
     while (count-- > 0)
         *at++ = value;
-}
-
-void BlendRow565(uint16_t* row, int32_t count, uint16_t colour, int32_t weight, bool fourLane)
-{
-    int32_t i = 0;
-    if (fourLane)
-    {
-        const int32_t grouped = count - count % 4;
-        for (; i < grouped; i++)
-            row[i] = Blend565FourLane(row[i], colour, weight);
-    }
-    for (; i < count; i++)
-        row[i] = Blend565(row[i], colour, weight);
 }
 
 void CFrame::Clear()
@@ -172,10 +180,8 @@ void CFrame::FillRect(const CRect& rect, const CColor& colour)
     {
         // Asked on every call: the choice is the processor's, not the
         // frame's.
-        const bool fourLane = GetCpuInfo().HasMMX();
-        for (int32_t y = pixels.top; y < pixels.bottom; y++)
-            BlendRow565(reinterpret_cast<uint16_t*>(m_pPixels) + m_pRowOffsets[y] + pixels.left,
-                        pixels.right - pixels.left, colour.m_Rgb565, colour.m_Alpha, fourLane);
+        BlendRect565(reinterpret_cast<uint16_t*>(m_pPixels), m_pRowOffsets, pixels, colour.m_Rgb565, colour.m_Alpha,
+                     GetCpuInfo().HasMMX());
         return;
     }
     const PixelForm form = PixelFormOf(colour, bits);

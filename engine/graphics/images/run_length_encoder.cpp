@@ -70,16 +70,9 @@ void EncodeStretch(const RunLengthRowSource& row, int32_t p, int32_t end, std::v
     }
 }
 
-// A stream under construction: its block (size word first) and row starts.
-struct StreamBuilder
-{
-    std::vector<uint8_t> bytes{0, 0, 0, 0};
-    std::vector<int32_t> rows;
-};
-
 // The finished stream in exact-size blocks; the row table has at least
 // two entries, as every frame's does.
-void InstallStream(CFrame& frame, int32_t index, StreamBuilder& stream)
+void InstallStream(CFrame& frame, int32_t index, RunLengthStreamBuilder& stream)
 {
     const uint32_t size = static_cast<uint32_t>(stream.bytes.size());
     std::memcpy(stream.bytes.data(), &size, 4);
@@ -95,26 +88,10 @@ void InstallStream(CFrame& frame, int32_t index, StreamBuilder& stream)
         frame.SetStream(index, block, table);
 }
 
-// Replaces the frame's pixels by the streams given (null: no stream),
-// keeping its size, depth and offsets.
-void ReplaceWithStreams(CFrame& frame, uint32_t encoding, StreamBuilder* streams[5])
-{
-    const int32_t width = frame.GetWidth(), height = frame.GetHeight();
-    const int32_t x = frame.GetUpperLeftXOffset(), y = frame.GetUpperLeftYOffset();
-    const uint32_t depth = frame.GetFormat() & FRAME_DEPTH_MASK;
-    frame.FreePixels();
-    frame.SetSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
-    frame.SetFormatWord((frame.GetFormat() & ~(FRAME_ENCODING_MASK | FRAME_DEPTH_MASK)) | depth | encoding);
-    frame.SetUpperLeftOffset(x, y);
-    for (int32_t i = 0; i < 5; i++)
-        if (streams[i])
-            InstallStream(frame, i, *streams[i]);
-}
-
 // Encodes every row of a plain frame; keyOf(pixel bytes, x) gives the
 // equality key, emptyOf(pixel bytes) whether the pixel is transparent.
 template <typename KeyOf, typename EmptyOf>
-void EncodeLayer(const CFrame& layer, KeyOf keyOf, EmptyOf emptyOf, StreamBuilder& stream)
+void EncodeLayer(const CFrame& layer, KeyOf keyOf, EmptyOf emptyOf, RunLengthStreamBuilder& stream)
 {
     const int32_t width = layer.GetWidth();
     const uint32_t valueBytes = static_cast<uint32_t>(layer.GetBytesPerPixel());
@@ -173,6 +150,20 @@ bool HasGamePalette()
 
 } // namespace
 
+void ReplaceWithRunLengthStreams(CFrame& frame, uint32_t encoding, RunLengthStreamBuilder* streams[5])
+{
+    const int32_t width = frame.GetWidth(), height = frame.GetHeight();
+    const int32_t x = frame.GetUpperLeftXOffset(), y = frame.GetUpperLeftYOffset();
+    const uint32_t depth = frame.GetFormat() & FRAME_DEPTH_MASK;
+    frame.FreePixels();
+    frame.SetSize(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+    frame.SetFormatWord((frame.GetFormat() & ~(FRAME_ENCODING_MASK | FRAME_DEPTH_MASK)) | depth | encoding);
+    frame.SetUpperLeftOffset(x, y);
+    for (int32_t i = 0; i < 5; i++)
+        if (streams[i])
+            InstallStream(frame, i, *streams[i]);
+}
+
 void SetRleFillThreshold(int32_t threshold)
 {
     s_FillThreshold = threshold;
@@ -210,7 +201,7 @@ bool EncodeRunLengthFrame(CFrame& frame)
     const int32_t bits = frame.GetBitsPerPixel();
     if ((bits != 8 && bits != 16) || !IsPlainFrameWithPixels(frame))
         return false;
-    StreamBuilder stream;
+    RunLengthStreamBuilder stream;
     if (bits == 8)
         EncodeLayer(
             frame, [](const uint8_t* pixel, int32_t) { return uint32_t{*pixel}; },
@@ -224,8 +215,8 @@ bool EncodeRunLengthFrame(CFrame& frame)
                 return uint32_t{word};
             },
             [](const uint8_t* pixel) { return pixel[0] == 0 && pixel[1] == 0; }, stream);
-    StreamBuilder* streams[5] = {&stream, nullptr, nullptr, nullptr, nullptr};
-    ReplaceWithStreams(frame, bits == 8 ? FRAME_ENCODING_RLE8 : FRAME_ENCODING_RLE_ALPHA, streams);
+    RunLengthStreamBuilder* streams[5] = {&stream, nullptr, nullptr, nullptr, nullptr};
+    ReplaceWithRunLengthStreams(frame, bits == 8 ? FRAME_ENCODING_RLE8 : FRAME_ENCODING_RLE_ALPHA, streams);
     return true;
 }
 
@@ -292,8 +283,8 @@ bool EncodeFiveLayerForm(const CImageStepRunLength& step, CFrame& frame)
         SplitAlphaLayer(layers[i], frame, LOWER_ALPHA[i], UPPER_ALPHA[i]);
     if (step.ConversionDithers())
         DitherLayerToPalette(layers[0]);
-    StreamBuilder built[5];
-    StreamBuilder* streams[5] = {};
+    RunLengthStreamBuilder built[5];
+    RunLengthStreamBuilder* streams[5] = {};
     for (int32_t i : {0, 4, 3, 2, 1})
     {
         if (i != 0 && !HasVisiblePixel(layers[i]))
@@ -301,7 +292,7 @@ bool EncodeFiveLayerForm(const CImageStepRunLength& step, CFrame& frame)
         EncodeLayer(layers[i], PaletteKey, IsTransparent32, built[i]);
         streams[i] = &built[i];
     }
-    ReplaceWithStreams(frame, FRAME_ENCODING_RLE8, streams);
+    ReplaceWithRunLengthStreams(frame, FRAME_ENCODING_RLE8, streams);
     return true;
 }
 
@@ -315,8 +306,8 @@ bool EncodeAlphaForm(const CImageStepRunLength& step, CFrame& frame)
     CFrame opaque, translucent;
     SplitAlphaLayer(opaque, frame, 250, 255);
     SplitAlphaLayer(translucent, frame, 5, 250);
-    StreamBuilder built[5];
-    StreamBuilder* streams[5] = {&built[0], nullptr, nullptr, nullptr, nullptr};
+    RunLengthStreamBuilder built[5];
+    RunLengthStreamBuilder* streams[5] = {&built[0], nullptr, nullptr, nullptr, nullptr};
     if (target == 8)
     {
         if (step.ConversionDithers())
@@ -347,7 +338,7 @@ bool EncodeAlphaForm(const CImageStepRunLength& step, CFrame& frame)
             streams[i] = &built[i];
         }
     }
-    ReplaceWithStreams(frame, FRAME_ENCODING_RLE_ALPHA, streams);
+    ReplaceWithRunLengthStreams(frame, FRAME_ENCODING_RLE_ALPHA, streams);
     return true;
 }
 

@@ -49,6 +49,17 @@ struct RunLengthRowSource
     int32_t width;
 };
 
+// A stream under construction: its block (size word first) and row starts.
+struct RunLengthStreamBuilder
+{
+    std::vector<uint8_t> bytes{0, 0, 0, 0};
+    std::vector<int32_t> rows;
+};
+
+// Replaces the frame's pixels by the streams given (null: no stream),
+// keeping its size, depth and offsets.
+void ReplaceWithRunLengthStreams(CFrame& frame, uint32_t encoding, RunLengthStreamBuilder* streams[5]);
+
 // Appends the row's codes to the output.
 void EncodeRunLengthRow(const RunLengthRowSource& row, std::vector<uint8_t>& output);
 // Every row of a plain 8- or 16-bit frame in place as stream 0 (value 0
