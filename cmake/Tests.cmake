@@ -60,8 +60,8 @@ foreach(source ${VP_TEST_SOURCES})
     # A whole program run, scripted: label "e2e", a long timeout.
     set(kind e2e)
   elseif(source MATCHES "_x11_test\\.cpp$")
-    # A program run on an X server the test starts itself: label "x11",
-    # skipped where the X tools are missing.
+    # A program run on an X server the test starts itself: labels "x11"
+    # and "e2e", skipped where the X tools are missing.
     set(kind x11)
   else()
     set(kind plain)
@@ -106,11 +106,16 @@ set(VP_TEST_ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAG
 foreach(program ${VP_TEST_PROGRAMS})
   set(test_properties ${VP_TEST_PROPERTIES_${program}})
   if(VP_TEST_KIND_${program} STREQUAL "threads")
-    list(APPEND test_properties LABELS threads)
+    set(test_labels threads)
   elseif(VP_TEST_KIND_${program} STREQUAL "e2e")
-    list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} LABELS e2e TIMEOUT 900)
+    list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
+    set(test_labels e2e)
   elseif(VP_TEST_KIND_${program} STREQUAL "x11")
-    list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} LABELS x11 TIMEOUT 900)
+    # A whole program run too, on a screen of its own.
+    list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
+    set(test_labels x11 e2e)
+  else()
+    set(test_labels "")
   endif()
   add_executable(${program} ${VP_TEST_SOURCES_${program}})
   vp_link_everything(${program})
@@ -130,6 +135,15 @@ foreach(program ${VP_TEST_PROGRAMS})
   set_target_properties(${program} PROPERTIES
     CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${VP_TEST_ENVIRONMENT}")
   gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${test_properties})
+  # The discovery flattens its properties, so a second label would become a
+  # property name: the labels are set on the discovered tests (the list it
+  # names <program>_TESTS) by a script CTest reads after the discovery's.
+  if(test_labels)
+    set(labels_script ${CMAKE_CURRENT_BINARY_DIR}/${program}_labels.cmake)
+    file(WRITE ${labels_script}
+      "if(${program}_TESTS)\n  set_tests_properties(\${${program}_TESTS} PROPERTIES LABELS \"${test_labels}\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_script})
+  endif()
 endforeach()
 
 # Every test program, for a build that needs the tests only.

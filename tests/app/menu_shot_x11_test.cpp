@@ -44,7 +44,9 @@ protected:
     void RunOnServer(const ScopedXServer& server, std::string& shot, Picture& screen)
     {
         const std::string folder = m_Runs.NewProgramFolder();
-        const int status = m_Runs.RunOnServer(server, folder, "Menu Shot.tga", screen);
+        ScreenDumps dumps;
+        const int status = m_Runs.RunOnServer(server, folder, "Menu Shot.tga", dumps);
+        screen = dumps.empty() ? Picture() : dumps.front();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
         shot = ReadBytes(folder + "Menu Shot.tga");
     }

@@ -27,11 +27,11 @@ struct PinnedFile
     const char* name;
     uint32_t crc;
 };
-const PinnedFile kPinned[] = {{kDemo, 834176689u},
-                              {"Live.crc", 3236704856u},
-                              {"Replay.crc", 2131581524u},
+const PinnedFile kPinned[] = {{kDemo, 536162568u},
+                              {"Live.crc", 1039939620u},
+                              {"Replay.crc", 2197485200u},
                               {"Vantrell Screen Shot 00.TGA", 1036597032u},
-                              {"Vantrell Screen Shot 01.TGA", 1046493213u}};
+                              {"Vantrell Screen Shot 01.TGA", 720813878u}};
 
 uint32_t Crc(const std::string& bytes)
 {

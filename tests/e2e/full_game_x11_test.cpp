@@ -3,12 +3,18 @@
 #include <sys/wait.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <vector>
 
-#include "engine/core/files/crc32.h"
+#include "engine/core/files/stream.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/tga_file_io.h"
+#include "engine/object/object_files.h"
+#include "game/frontend/autopilot/autopilot_script.h"
+#include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/generated_content.h"
@@ -19,16 +25,56 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kScript = "autopilot/full_game.txt";
-// The shot the screen is read beside: the menu's, taken just before the
-// script waits for the capture.
-constexpr const char* kCapturedShot = "Vantrell Screen Shot 01.TGA";
-// The menu's first shot, taken before any play, the same bytes on X as in
-// the headless runs (their checksum, which the headless whole-game tests
-// hold them to). The play after it is not yet the same: a tutorial page
-// that holds the pointer moves it by a warp, whose motion event the X
-// server hands back passes later and a headless run at once.
-constexpr const char* kFirstShot = "Vantrell Screen Shot 00.TGA";
-constexpr uint32_t kFirstShotCrc = 1036597032u;
+
+// What the script has written when it waits for the screen's capture: the
+// files the X run must share byte for byte with the headless run (the CRC
+// logs, the named shots and the screenshot key's shots, the demo), and the
+// last of the key's shots, the picture the screen is read beside.
+struct WrittenBeforeCapture
+{
+    std::vector<std::string> files{"Data/Demo.Demo"};
+    std::string lastKeyShot;
+};
+
+WrittenBeforeCapture ReadWrittenBeforeCapture(const std::string& script)
+{
+    std::vector<AutopilotCommand> commands;
+    int32_t errorLine = 0;
+    std::string error;
+    WrittenBeforeCapture written;
+    if (!ParseAutopilotScript(script, commands, errorLine, error))
+        return written;
+    int32_t keyShots = 0;
+    for (const AutopilotCommand& command : commands)
+    {
+        const std::string first = command.words.empty() ? "" : command.words[0];
+        if (command.name == "wait-until" && first == "file" && command.words.size() > 1 &&
+            command.words[1] == "captured")
+            break;
+        if ((command.name == "crc-log" && first != "off") || command.name == "screenshot")
+            written.files.push_back(first);
+        else if (command.name == "key" && first == "F10")
+        {
+            char name[64];
+            std::snprintf(name, sizeof(name), "Vantrell Screen Shot %02d.TGA", keyShots++);
+            written.lastKeyShot = name;
+            written.files.push_back(name);
+        }
+    }
+    return written;
+}
+
+// The records as the program left them, read whole.
+struct Records
+{
+    bool whole = false;
+    CStats stats;
+};
+
+void ReadRecords(const std::string& folder, Records& records)
+{
+    records.whole = ReadObjectFromFileRefusing(&records.stats, (folder + "Stats.dat").c_str(), OPEN_NAME_UNCHANGED);
+}
 
 // The screenshot key's picture (a run-length TGA of 32 bits), read by the
 // engine's own reader.
@@ -61,11 +107,13 @@ Picture ReadKeyShot(const std::string& bytes)
 } // namespace
 
 // The whole-game script run by the shipped program on a real X server of
-// its own (800 x 600, no window manager): it ends with code 0 and takes the
-// headless runs' first shot; it records its demo and keeps Ada's records,
-// and the screen read during the capture wait is the menu's shot but where
-// the attract round moves.
-TEST(FullGameOnX, TheGameOnAScreenEndsWellAndShowsItsShot)
+// its own (800 x 600, no window manager) and headless beside it: the X run
+// ends with code 0 and reports nothing; everything the script wrote before
+// it waits for the screen's capture (the demo, the CRC logs, the shots) is
+// the headless run's, byte for byte, and so are the records of Ada's
+// games; the screen read during the wait is the last shot before it
+// wherever nothing moves.
+TEST(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessRunWritesAndShowsItsShot)
 {
     if (!HasTool("Xvfb") || !HasTool("xwd"))
         GTEST_SKIP() << "Xvfb and xwd are not installed (scripts/install_dependencies.sh installs them)";
@@ -73,28 +121,76 @@ TEST(FullGameOnX, TheGameOnAScreenEndsWellAndShowsItsShot)
     CopyGeneratedContent(temp.Path() + "generated");
     fs::copy_file(VP_PROGRAM_PATH, temp.Path() + "generated/vantrell");
     temp.CopyFixture(kScript);
+    const WrittenBeforeCapture written = ReadWrittenBeforeCapture(temp.ReadFile(kScript));
+    ASSERT_FALSE(written.lastKeyShot.empty()) << "the script takes no shot before the capture";
     ScriptedProgramRuns runs(temp.Path() + "generated", temp.Path() + kScript, temp.Path());
 
+    // The two runs side by side: a whole game takes minutes under the
+    // sanitizers.
+    const std::string headless = runs.NewProgramFolder();
+    std::future<int> headlessStatus = std::async(std::launch::async, [&] { return runs.RunHeadless(headless); });
     ScopedXServer server("800x600x24");
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string onX = runs.NewProgramFolder();
-    Picture screen;
-    const int status = runs.RunOnServer(server, onX, kCapturedShot, screen);
+    ScreenDumps screen;
+    const int status = runs.RunOnServer(server, onX, written.lastKeyShot, screen);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(ReadBytes(onX + "program.errors"), "") << "the run on X reported something";
+    EXPECT_EQ(headlessStatus.get(), 0);
+    EXPECT_EQ(ReadBytes(headless + "program.errors"), "");
 
-    const std::string firstShot = ReadBytes(onX + kFirstShot);
-    EXPECT_FALSE(firstShot.empty());
-    EXPECT_EQ(Crc32(firstShot.data(), firstShot.size()), kFirstShotCrc)
-        << "the first shot differs from the headless runs'";
-    EXPECT_FALSE(ReadBytes(onX + "Data/Demo.Demo").empty());
-    EXPECT_NE(ReadBytes(onX + "Stats.dat").find("Ada"), std::string::npos);
+    for (const std::string& file : written.files)
+    {
+        SCOPED_TRACE(file);
+        const std::string bytes = ReadBytes(onX + file);
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_TRUE(bytes == ReadBytes(headless + file)) << "differs from the headless run's";
+    }
 
-    const Picture shot = ReadKeyShot(ReadBytes(onX + kCapturedShot));
+    Records recordsOnX;
+    Records recordsHeadless;
+    ReadRecords(onX, recordsOnX);
+    ReadRecords(headless, recordsHeadless);
+    ASSERT_TRUE(recordsOnX.whole) << "Stats.dat does not read whole";
+    ASSERT_TRUE(recordsHeadless.whole);
+    CPlayerStats* ada = recordsOnX.stats.GetCurrentPlayer();
+    ASSERT_STREQ(ada->m_Name.GetText(), "Ada");
+    CPlayerStats* adaHeadless = recordsHeadless.stats.GetCurrentPlayer();
+    ASSERT_EQ(ada->m_RoundSetCount, adaHeadless->m_RoundSetCount);
+    for (uint32_t set = 0; set < ada->m_RoundSetCount; set++)
+    {
+        const CPlayerStatsForRoundSet& games = *ada->m_RoundSets[set];
+        const CPlayerStatsForRoundSet& gamesHeadless = *adaHeadless->m_RoundSets[set];
+        SCOPED_TRACE(games.m_RoundSetName.GetText());
+        EXPECT_STREQ(games.m_RoundSetName.GetText(), gamesHeadless.m_RoundSetName.GetText());
+        ASSERT_EQ(games.m_AllGamesPlayedCount, gamesHeadless.m_AllGamesPlayedCount);
+        for (uint32_t game = 0; game < games.m_AllGamesPlayedCount; game++)
+        {
+            const CGameStats& archived = *games.m_AllGamesPlayed[game];
+            const CGameStats& archivedHeadless = *gamesHeadless.m_AllGamesPlayed[game];
+            EXPECT_EQ(archived.m_PointsScored, archivedHeadless.m_PointsScored);
+            EXPECT_EQ(archived.m_LevelOfDifficulty, archivedHeadless.m_LevelOfDifficulty);
+            EXPECT_EQ(archived.m_EndingRoundNumber, archivedHeadless.m_EndingRoundNumber);
+        }
+    }
+
+    Picture shot = ReadKeyShot(ReadBytes(onX + written.lastKeyShot));
     ASSERT_EQ(shot.width, 800);
-    ASSERT_EQ(screen.width, 800) << "no screen dump";
-    const Comparison result = CompareScaled(screen, shot, 0, 0, 800, 600);
+    ASSERT_FALSE(screen.empty());
+    for (const Picture& dump : screen)
+        ASSERT_EQ(dump.width, 800) << "a screen dump failed";
+    std::vector<ScreenRectangle> passedOver = WhatMoves(screen);
+    // The screen's corner pixel is the mark the dirty-rectangle frame
+    // leaves on each presented buffer to see whether it was kept, no part
+    // of the picture.
+    passedOver.push_back({0, 0, 1, 1});
+    // What moves (an attract round behind the windows, the animated cursor)
+    // leaves most of the screen to compare.
+    Picture still = screen.front();
+    Cover(still, passedOver);
+    Cover(shot, passedOver);
+    const Comparison result = CompareScaled(still, shot, 0, 0, 800, 600);
     EXPECT_EQ(result.litBars, 0u);
-    // What moves between the shot and the dump (the attract round's ball and
-    // glint, the animated cursor) is a small part of the screen.
-    EXPECT_LT(result.differing, 800u * 600u / 50u) << result.differing;
+    EXPECT_EQ(result.differing, 0u) << "rows " << result.firstRow << " to " << result.lastRow;
+    EXPECT_LT(passedOver.size(), 800u * 600u / (32u * 32u) / 2u) << "most of the screen moves";
 }

@@ -12,6 +12,18 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The server's whole screen, through a dump file; empty when xwd fails.
+Picture DumpScreen(const ScopedXServer& server, const std::string& dump)
+{
+    if (std::system(("DISPLAY=" + server.Display() + " xwd -root -silent -out '" + dump + "'").c_str()) != 0)
+        return Picture();
+    return ReadWindowDump(ReadBytes(dump));
+}
+
+} // namespace
+
 ScriptedProgramRuns::ScriptedProgramRuns(const std::string& generatedFolder, const std::string& scriptPath,
                                          const std::string& runsFolder)
     : m_Generated(generatedFolder)
@@ -38,22 +50,16 @@ std::string ScriptedProgramRuns::Environment(const std::string& folder) const
 int ScriptedProgramRuns::RunHeadless(const std::string& folder) const
 {
     std::ofstream(folder + "captured").put('\n');
-    const std::string command = "cd '" + folder + "' && " + Environment(folder) + "SDL_VIDEODRIVER=dummy ./vantrell";
+    const std::string command =
+        "cd '" + folder + "' && " + Environment(folder) + "SDL_VIDEODRIVER=dummy ./vantrell 2> program.errors";
     return std::system(command.c_str());
 }
 
 int ScriptedProgramRuns::RunOnServer(const ScopedXServer& server, const std::string& folder,
-                                     const std::string& awaitedFile, Picture& screen) const
+                                     const std::string& awaitedFile, ScreenDumps& screen) const
 {
-    // On X, SDL loads the system's D-Bus and X libraries, which keep
-    // blocks to the end and are unloaded before the sanitizer's leak
-    // check can name them; the program's own leaks are checked by the
-    // headless run, so the check is left to it.
-    const char* options = std::getenv("ASAN_OPTIONS");
-    const std::string kept = options != nullptr && options[0] != '\0' ? std::string(options) + ":" : "";
-    const std::string sanitizer = "ASAN_OPTIONS='" + kept + "detect_leaks=0' ";
-    const std::string command = "cd '" + folder + "' && " + Environment(folder) + sanitizer +
-                                "SDL_VIDEODRIVER=x11 DISPLAY=" + server.Display() + " ./vantrell";
+    const std::string command = "cd '" + folder + "' && " + Environment(folder) + SanitizerOptionsOnX() +
+                                "SDL_VIDEODRIVER=x11 DISPLAY=" + server.Display() + " ./vantrell 2> program.errors";
     const pid_t program = fork();
     if (program == 0)
     {
@@ -73,9 +79,12 @@ int ScriptedProgramRuns::RunOnServer(const ScopedXServer& server, const std::str
     }
     // Let the frame of the picture reach the screen.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::string dump = folder + "root.xwd";
-    if (std::system(("DISPLAY=" + server.Display() + " xwd -root -silent -out '" + dump + "'").c_str()) == 0)
-        screen = ReadWindowDump(ReadBytes(dump));
+    for (int32_t dump = 0; dump < 4; dump++)
+    {
+        if (dump > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        screen.push_back(DumpScreen(server, folder + "screen" + std::to_string(dump) + ".xwd"));
+    }
     std::ofstream(folder + "captured").put('\n');
     waitpid(program, &status, 0);
     return status;

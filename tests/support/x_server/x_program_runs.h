@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/support/x_server/x_server.h"
 #include "tests/support/x_server/x_server_screen.h"
@@ -8,7 +9,13 @@
 // The shipped program driven by a script (on the fake clock), each run in
 // a fresh copy of a generated program folder so that no run reads what
 // another saved: headless, or on an X server whose screen is read while the
-// script waits for the file "captured".
+// script waits for the file "captured". What a run writes to its error
+// stream, the message boxes among it, lands in its folder's
+// "program.errors".
+
+// The screen read while the program waits, four times over two seconds:
+// where they differ is what moves.
+using ScreenDumps = std::vector<Picture>;
 class ScriptedProgramRuns
 {
 public:
@@ -23,10 +30,10 @@ public:
     int RunHeadless(const std::string& folder) const;
     // A run on the server: once the script has written the awaited file,
     // the server's screen is read while the program waits, then the
-    // program is let go. Answers the wait status; the screen stays empty
+    // program is let go. Answers the wait status; the dumps stay empty
     // when the program ended before the file came.
     int RunOnServer(const ScopedXServer& server, const std::string& folder, const std::string& awaitedFile,
-                    Picture& screen) const;
+                    ScreenDumps& screen) const;
 
 private:
     std::string Environment(const std::string& folder) const;

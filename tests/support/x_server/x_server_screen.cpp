@@ -150,3 +150,43 @@ Comparison CompareScaled(const Picture& screen, const Picture& shot, int32_t lef
     }
     return result;
 }
+
+std::vector<ScreenRectangle> WhatMoves(const std::vector<Picture>& dumps)
+{
+    constexpr int32_t kTile = 32;
+    std::vector<ScreenRectangle> moving;
+    if (dumps.empty())
+        return moving;
+    const Picture& first = dumps.front();
+    for (int32_t top = 0; top < first.height; top += kTile)
+    {
+        for (int32_t left = 0; left < first.width; left += kTile)
+        {
+            bool moved = false;
+            for (const Picture& later : dumps)
+            {
+                for (int32_t y = top; y < std::min(top + kTile, first.height) && !moved; y++)
+                {
+                    for (int32_t x = left; x < std::min(left + kTile, first.width) && !moved; x++)
+                        moved = !std::equal(first.At(x, y), first.At(x, y) + 3, later.At(x, y));
+                }
+            }
+            if (moved)
+                moving.push_back({std::max(left - kTile, 0), std::max(top - kTile, 0),
+                                  std::min(left + 2 * kTile, first.width), std::min(top + 2 * kTile, first.height)});
+        }
+    }
+    return moving;
+}
+
+void Cover(Picture& picture, const std::vector<ScreenRectangle>& rectangles)
+{
+    for (const ScreenRectangle& rectangle : rectangles)
+    {
+        for (int32_t y = std::max(rectangle.top, 0); y < std::min(rectangle.bottom, picture.height); y++)
+        {
+            for (int32_t x = std::max(rectangle.left, 0); x < std::min(rectangle.right, picture.width); x++)
+                std::fill_n(&picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3], 3, uint8_t{0});
+        }
+    }
+}

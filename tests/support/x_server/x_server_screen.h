@@ -40,3 +40,21 @@ struct Comparison
 Comparison CompareScaled(const Picture& screen, const Picture& shot, int32_t left, int32_t top, int32_t width,
                          int32_t height);
 
+
+// A rectangle of the screen, right and bottom excluded.
+struct ScreenRectangle
+{
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+
+// The rectangles of what moves on a screen read several times a while
+// apart: the tiles of 32 pixels square in which a dump differs from the
+// first, each grown by a tile on every side (what moved before the first
+// dump moves on near where it was seen). The dumps are of one size.
+std::vector<ScreenRectangle> WhatMoves(const std::vector<Picture>& dumps);
+
+// Paints the rectangles black, so that a comparison passes over them.
+void Cover(Picture& picture, const std::vector<ScreenRectangle>& rectangles);
