@@ -47,7 +47,7 @@ void AppendReachSet(std::vector<int32_t>& to, const uint32_t* entries, int32_t c
             for (int32_t k = 0; k < count; k++)
             {
                 const int32_t value = Channel(entries[k], axis);
-                const int32_t near = value < first ? first - value : (value > last ? value - last : 0);
+                const int32_t near = std::max(first - value, 0) + std::max(value - last, 0);
                 const int32_t far = std::max(value - first, last - value);
                 nearest[row + size_t(k)] = WEIGHTS[axis] * near * near;
                 farthest[row + size_t(k)] = WEIGHTS[axis] * far * far;
@@ -90,10 +90,13 @@ int32_t KeepReachable(const int32_t* set, int32_t slices, const int32_t at[3], u
     }
     const int32_t bound = std::min(std::min(leastFarthest[0], leastFarthest[1]),
                                    std::min(leastFarthest[2], leastFarthest[3]));
+    // Written whether kept or not, so that nothing branches on the entry.
     int32_t keptCount = 0;
     for (int32_t k = 0; k < count; k++)
-        if (least[k] <= bound)
-            kept[keptCount++] = uint32_t(entries[k]);
+    {
+        kept[keptCount] = uint32_t(entries[k]);
+        keptCount += least[k] <= bound ? 1 : 0;
+    }
     return keptCount;
 }
 
@@ -119,7 +122,7 @@ CNearestColourMap::CNearestColourMap(CColorTable& table, int32_t first, int32_t 
     m_Boxes.push_back(0);
     m_Lists.push_back(0);
     m_BoxStarts.assign(size_t{1} << 3 * 3, 0);
-    m_CellStarts.assign(size_t{1} << 3 * 5, 0);
+    m_Cells.assign(size_t{1} << 3 * 5, 0);
 }
 
 uint8_t CNearestColourMap::AskTable(uint8_t red, uint8_t green, uint8_t blue)
@@ -148,9 +151,14 @@ uint32_t CNearestColourMap::MakeCell(uint8_t red, uint8_t green, uint8_t blue)
     const int32_t at[3] = {red % BOX_SIDE / CELL_SIDE, green % BOX_SIDE / CELL_SIDE, blue % BOX_SIDE / CELL_SIDE};
     uint32_t kept[256];
     const int32_t count = KeepReachable(m_Boxes.data() + box, BOX_SIDE / CELL_SIDE, at, kept);
-    const uint32_t start = uint32_t(m_Lists.size());
-    m_Lists.push_back(uint32_t(count));
-    m_Lists.insert(m_Lists.end(), kept, kept + count);
-    m_CellStarts[uint32_t(red >> 3) << 10 | uint32_t(green >> 3) << 5 | uint32_t(blue >> 3)] = start;
-    return start;
+    uint32_t& made = m_Cells[uint32_t(red >> 3) << 10 | uint32_t(green >> 3) << 5 | uint32_t(blue >> 3)];
+    if (count == 1)
+        made = ONE_ENTRY | (kept[0] & 255);
+    else
+    {
+        made = uint32_t(m_Lists.size());
+        m_Lists.push_back(uint32_t(count));
+        m_Lists.insert(m_Lists.end(), kept, kept + count);
+    }
+    return made;
 }

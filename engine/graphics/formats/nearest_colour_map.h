@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,30 +33,24 @@ public:
     CNearestColourMap(const CNearestColourMap&) = delete;
     CNearestColourMap& operator=(const CNearestColourMap&) = delete;
 
-    uint8_t Find(uint8_t red, uint8_t green, uint8_t blue)
+    // Inline in the loops over pixels that call it.
+    [[gnu::always_inline]] uint8_t Find(uint8_t red, uint8_t green, uint8_t blue)
     {
         if (m_AskTable)
             return AskTable(red, green, blue);
         const uint32_t cell = uint32_t(red >> 3) << 10 | uint32_t(green >> 3) << 5 | uint32_t(blue >> 3);
-        uint32_t start = m_CellStarts[cell];
-        if (start == 0)
-            start = MakeCell(red, green, blue);
-        const uint32_t* list = m_Lists.data() + start;
-        const uint32_t count = list[0];
-        uint32_t best = list[1];
-        if (count == 1)
-            return static_cast<uint8_t>(best);
-        uint32_t least = Distance(red, green, blue, best);
-        for (uint32_t k = 2; k <= count; k++)
-        {
-            const uint32_t distance = Distance(red, green, blue, list[k]);
-            if (distance < least)
-            {
-                least = distance;
-                best = list[k];
-            }
-        }
-        return static_cast<uint8_t>(best);
+        uint32_t made = m_Cells[cell];
+        if (made == 0)
+            made = MakeCell(red, green, blue);
+        if (made >= ONE_ENTRY)
+            return static_cast<uint8_t>(made);
+        // Least distance, then lowest index: the least of distance and
+        // index side by side (a distance is below 2^23).
+        const uint32_t* list = m_Lists.data() + made;
+        uint32_t least = UINT32_MAX;
+        for (uint32_t k = 1; k <= list[0]; k++)
+            least = std::min(least, Distance(red, green, blue, list[k]) << 8 | (list[k] & 255));
+        return static_cast<uint8_t>(least);
     }
 
 private:
@@ -70,8 +65,8 @@ private:
     }
 
     uint8_t AskTable(uint8_t red, uint8_t green, uint8_t blue);
-    // Makes the colour's cell's list (and its box's, on the box's first
-    // colour); answers where it starts in m_Lists.
+    // Makes the colour's cell (and its box, on the box's first colour);
+    // answers what m_Cells now holds for it.
     uint32_t MakeCell(uint8_t red, uint8_t green, uint8_t blue);
     // The box's entries and their terms for the box's cells; answers where
     // they start in m_Boxes.
@@ -87,7 +82,10 @@ private:
     std::vector<int32_t> m_Boxes;
     // Each made cell: a count, then its entries.
     std::vector<uint32_t> m_Lists;
-    // Where each box and cell starts; 0 until made.
+    // Where each box starts; 0 until made.
     std::vector<uint32_t> m_BoxStarts;
-    std::vector<uint32_t> m_CellStarts;
+    // Each cell: 0 until made, its one entry's index + ONE_ENTRY, or where
+    // its list starts in m_Lists.
+    static constexpr uint32_t ONE_ENTRY = 1u << 31;
+    std::vector<uint32_t> m_Cells;
 };
