@@ -44,8 +44,8 @@ private:
     // The ring cell offset cells past the next pixel's.
     inline size_t Cell(int32_t offset) const;
     // TakePixel and Diffuse, made here so that ChooseIndex has them inline.
-    inline void Take(const Channels& incoming);
-    inline bool Spread(const Channels& chosen);
+    [[gnu::always_inline]] inline void Take(const Channels& incoming);
+    [[gnu::always_inline]] inline bool Spread(const Channels& chosen);
 
     int32_t m_Width;
     int32_t m_RingSize;
