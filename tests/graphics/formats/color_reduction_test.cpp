@@ -195,35 +195,45 @@ uint64_t PixelHash(const CFrame& frame)
     return hash;
 }
 
-// Seeded pictures reduced to their own palette, then converted to 8 bits
-// (plain and dithered) and to 16 bits dithered: the plain 8-bit answer is
-// the full search of the palette for every pixel; the dithered ones keep
-// their bytes (hashes taken from the error diffusion in single-precision
-// floats, carried one row in a ring), whatever makes them faster.
+// Seeded pictures reduced to their own palette (or to its first five
+// colours, black and white, so that far choices are made again), then
+// converted to 8 bits (plain and dithered) and to 16 bits dithered: the
+// plain 8-bit answer is the full search of the palette for every pixel;
+// the dithered ones keep their bytes (hashes taken from the error
+// diffusion in single-precision floats, carried one row in a ring),
+// whatever makes them faster.
 TEST_F(ColorReduction, SeededPicturesMapToTheSameBytes)
 {
     struct Case
     {
         int32_t width, height, bits;
+        bool coarse;
         uint64_t dithered8, dithered16;
     };
     const Case cases[] = {
-        {1, 9, 24, 0x137e926c0b03ab3du, 0xb4606245c9f80646u},
-        {2, 5, 32, 0x23b3d996b73350dfu, 0x845e8c010530d58du},
-        {37, 23, 24, 0x915af6f9d9a8269au, 0x941b1ea7f40a0728u},
-        {160, 48, 24, 0xc05c5e80c82c7bfdu, 0x4cb3678dc260d629u},
-        {83, 31, 32, 0xb61f0e1009fde146u, 0xcc1a3ee29981f9fau},
-        {64, 40, 16, 0x7e1303ee0e0a5755u, 0u},
+        {1, 9, 24, false, 0x137e926c0b03ab3du, 0xb4606245c9f80646u},
+        {2, 5, 32, false, 0x23b3d996b73350dfu, 0x845e8c010530d58du},
+        {37, 23, 24, false, 0x915af6f9d9a8269au, 0x941b1ea7f40a0728u},
+        {160, 48, 24, false, 0xc05c5e80c82c7bfdu, 0x4cb3678dc260d629u},
+        {83, 31, 32, false, 0xb61f0e1009fde146u, 0xcc1a3ee29981f9fau},
+        {64, 40, 16, false, 0x7e1303ee0e0a5755u, 0u},
+        {37, 23, 24, true, 0x52d8d4629a324d05u, 0x941b1ea7f40a0728u},
+        {160, 48, 32, true, 0x922a81d744b12c03u, 0x4cb3678dc260d629u},
+        {64, 40, 16, true, 0x4e8868379d0fd877u, 0u},
     };
     for (const Case& c : cases)
     {
-        const std::string context = std::to_string(c.width) + "x" + std::to_string(c.height) + "x" + std::to_string(c.bits);
+        const std::string context = std::to_string(c.width) + "x" + std::to_string(c.height) + "x" +
+                                    std::to_string(c.bits) + (c.coarse ? " coarse" : "");
         const uint32_t seed = uint32_t(c.width * 1000 + c.height);
         CFrame source = SeededPicture(c.width, c.height, 24, seed);
         source.AttachPaletteHolder();
         CImageFilterChain chain;
         ASSERT_TRUE(chain.AddStep(IMAGE_STEP_PALETTE_REDUCE));
         ASSERT_TRUE(chain.Apply(source));
+        if (c.coarse)
+            for (uint32_t i = 6; i < 255; i++)
+                source.GetPalette()->SetEntry(i, 0, 0, 0);
         GamePalette.CopyFrom(*source.GetPalette());
         CurrentPalette.CopyFrom(*source.GetPalette());
 
