@@ -8,12 +8,13 @@
 namespace {
 
 // The nearest whole number to a value in 0..255, halves away from zero (as
-// lround), without the library call: the fraction left by truncation is
-// exact in single precision.
+// lround), without the library call. From a half on, adding a half is
+// exact or rounds only within the same whole number; below a half the sum
+// can round up to 1 (0.5 - 2^-25), so those answer 0.
 uint8_t RoundLevel(float value)
 {
-    const int32_t whole = static_cast<int32_t>(value);
-    return static_cast<uint8_t>(whole + (value - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+    const int32_t whole = static_cast<int32_t>(value + 0.5f);
+    return static_cast<uint8_t>(value < 0.5f ? 0 : whole);
 }
 
 } // namespace
