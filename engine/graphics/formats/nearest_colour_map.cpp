@@ -152,13 +152,8 @@ uint32_t CNearestColourMap::MakeCell(uint8_t red, uint8_t green, uint8_t blue)
     uint32_t kept[256];
     const int32_t count = KeepReachable(m_Boxes.data() + box, BOX_SIDE / CELL_SIDE, at, kept);
     uint32_t& made = m_Cells[uint32_t(red >> 3) << 10 | uint32_t(green >> 3) << 5 | uint32_t(blue >> 3)];
-    if (count == 1)
-        made = ONE_ENTRY | (kept[0] & 255);
-    else
-    {
-        made = uint32_t(m_Lists.size());
-        m_Lists.push_back(uint32_t(count));
-        m_Lists.insert(m_Lists.end(), kept, kept + count);
-    }
+    made = uint32_t(m_Lists.size());
+    m_Lists.push_back(uint32_t(count));
+    m_Lists.insert(m_Lists.end(), kept, kept + count);
     return made;
 }

@@ -42,8 +42,6 @@ public:
         uint32_t made = m_Cells[cell];
         if (made == 0)
             made = MakeCell(red, green, blue);
-        if (made >= ONE_ENTRY)
-            return static_cast<uint8_t>(made);
         // Least distance, then lowest index: the least of distance and
         // index side by side (a distance is below 2^23).
         const uint32_t* list = m_Lists.data() + made;
@@ -84,8 +82,6 @@ private:
     std::vector<uint32_t> m_Lists;
     // Where each box starts; 0 until made.
     std::vector<uint32_t> m_BoxStarts;
-    // Each cell: 0 until made, its one entry's index + ONE_ENTRY, or where
-    // its list starts in m_Lists.
-    static constexpr uint32_t ONE_ENTRY = 1u << 31;
+    // Where each cell's list starts in m_Lists; 0 until made.
     std::vector<uint32_t> m_Cells;
 };
