@@ -52,14 +52,12 @@ public:
     }
 
 private:
-    // An entry in a list: its index, then its red, green and blue bytes.
+    // An entry in a list: its index, then its red, green and blue bytes;
+    // measured by the palette's own distance from its blue, green, red.
     static uint32_t Distance(int32_t red, int32_t green, int32_t blue, uint32_t entry)
     {
-        const int32_t dr = red - int32_t(entry >> 8 & 255);
-        const int32_t dg = green - int32_t(entry >> 16 & 255);
-        const int32_t db = blue - int32_t(entry >> 24);
-        return COLOUR_WEIGHT_RED * uint32_t(dr * dr) + COLOUR_WEIGHT_GREEN * uint32_t(dg * dg) +
-               COLOUR_WEIGHT_BLUE * uint32_t(db * db);
+        const uint8_t bytes[3] = {uint8_t(entry >> 24), uint8_t(entry >> 16), uint8_t(entry >> 8)};
+        return ColourDistance(red, green, blue, bytes);
     }
 
     uint8_t AskTable(uint8_t red, uint8_t green, uint8_t blue);
