@@ -17,6 +17,7 @@
 #include "engine/graphics/formats/color_quantizer.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -26,11 +27,13 @@
 
 namespace {
 
+// Left unset when made (the table of them is written whole); Moments{}
+// is zero.
 struct Moments
 {
-    uint64_t count = 0;
-    uint64_t sumOfSquares = 0;
-    uint64_t sums[3] = {0, 0, 0};
+    uint64_t count;
+    uint64_t sumOfSquares;
+    uint64_t sums[3];
 
     void Add(const Moments& other)
     {
@@ -61,7 +64,7 @@ struct Moments
 struct Box
 {
     uint64_t error = 0;
-    Moments moments;
+    Moments moments{};
     int32_t low[3] = {0, 0, 0};
     int32_t high[3] = {63, 63, 63};
 
@@ -73,48 +76,55 @@ struct Box
 class CumulativeMoments
 {
 public:
-    // False when the table's memory cannot be had.
+    // False when the table's memory cannot be had. One pass: each plane's
+    // sums over its lower rows and columns are kept while it is walked,
+    // and added to the plane below's entries (a fraction of the table,
+    // still in cache), so the table is written once and never zeroed.
     bool Build(const uint32_t* histogram)
     {
-        try
-        {
-            m_Table.assign(SIDE * SIDE * SIDE, Moments{});
-        }
-        catch (const std::bad_alloc&)
-        {
+        m_Table.reset(new (std::nothrow) Moments[SIDE * SIDE * SIDE]);
+        if (m_Table == nullptr)
             return false;
-        }
-        for (int32_t a = 0; a < 64; a++)
-            for (int32_t b = 0; b < 64; b++)
-                for (int32_t c = 0; c < 64; c++)
+        for (int32_t b = 0; b < SIDE; b++)
+            for (int32_t c = 0; c < SIDE; c++)
+                At(0, b, c) = Moments{};
+        Moments plane[SIDE];
+        for (int32_t a = 1; a < SIDE; a++)
+        {
+            for (Moments& column : plane)
+                column = Moments{};
+            for (int32_t c = 0; c < SIDE; c++)
+                At(a, 0, c) = Moments{};
+            for (int32_t b = 1; b < SIDE; b++)
+            {
+                At(a, b, 0) = Moments{};
+                Moments line{};
+                const uint32_t* counts = histogram + (a - 1) * 4096 + (b - 1) * 64;
+                for (int32_t c = 1; c < SIDE; c++)
                 {
-                    const uint64_t n = histogram[a * 4096 + b * 64 + c];
-                    Moments& cell = At(a + 1, b + 1, c + 1);
-                    cell.count = n;
-                    cell.sumOfSquares = n * static_cast<uint64_t>(a * a + b * b + c * c);
-                    cell.sums[0] = n * static_cast<uint64_t>(a);
-                    cell.sums[1] = n * static_cast<uint64_t>(b);
-                    cell.sums[2] = n * static_cast<uint64_t>(c);
+                    const uint64_t n = counts[c - 1];
+                    if (n != 0)
+                    {
+                        line.count += n;
+                        line.sumOfSquares += n * static_cast<uint64_t>((a - 1) * (a - 1) + (b - 1) * (b - 1) + (c - 1) * (c - 1));
+                        line.sums[0] += n * static_cast<uint64_t>(a - 1);
+                        line.sums[1] += n * static_cast<uint64_t>(b - 1);
+                        line.sums[2] += n * static_cast<uint64_t>(c - 1);
+                    }
+                    plane[c].Add(line);
+                    Moments& entry = At(a, b, c);
+                    entry = At(a - 1, b, c);
+                    entry.Add(plane[c]);
                 }
-        for (int32_t a = 1; a < SIDE; a++)
-            for (int32_t b = 1; b < SIDE; b++)
-                for (int32_t c = 1; c < SIDE; c++)
-                    At(a, b, c).Add(At(a, b, c - 1));
-        for (int32_t a = 1; a < SIDE; a++)
-            for (int32_t b = 1; b < SIDE; b++)
-                for (int32_t c = 1; c < SIDE; c++)
-                    At(a, b, c).Add(At(a, b - 1, c));
-        for (int32_t a = 1; a < SIDE; a++)
-            for (int32_t b = 1; b < SIDE; b++)
-                for (int32_t c = 1; c < SIDE; c++)
-                    At(a, b, c).Add(At(a - 1, b, c));
+            }
+        }
         return true;
     }
 
     // The moments of the cells from low to high (inclusive) on each axis.
     Moments Of(const int32_t low[3], const int32_t high[3]) const
     {
-        Moments sum;
+        Moments sum{};
         for (int32_t corner = 0; corner < 8; corner++)
         {
             int32_t at[3];
@@ -148,7 +158,7 @@ private:
     static size_t Index(int32_t a, int32_t b, int32_t c) { return (size_t(a) * SIDE + size_t(b)) * SIDE + size_t(c); }
     Moments& At(int32_t a, int32_t b, int32_t c) { return m_Table[Index(a, b, c)]; }
 
-    std::vector<Moments> m_Table;
+    std::unique_ptr<Moments[]> m_Table;
 };
 
 // Shrinks the box to its counted cells and recomputes its moments.

@@ -5,83 +5,119 @@
 
 #include "engine/graphics/formats/color_table.h"
 
+namespace {
+
+// The nearest whole number to a value in 0..255, halves away from zero (as
+// lround), without the library call. From a half on, adding a half is
+// exact or rounds only within the same whole number; below a half the sum
+// can round up to 1 (0.5 - 2^-25), so those answer 0.
+uint8_t RoundLevel(float value)
+{
+    const int32_t whole = static_cast<int32_t>(value + 0.5f);
+    return static_cast<uint8_t>(value < 0.5f ? 0 : whole);
+}
+
+} // namespace
+
 FloydSteinbergDither::FloydSteinbergDither(int32_t width, float limit, const CColorTable* palette,
                                            CColorTable* lookup)
     : m_Width(std::max(width, 1))
     , m_RingSize(m_Width + 1)
+    , m_BelowLeft((m_Width - 2 + m_RingSize) % m_RingSize)
     , m_Position(0)
     , m_Column(0)
+    , m_Errors(static_cast<size_t>(m_RingSize), Channels{})
     , m_Incoming{}
     , m_Adjusted{}
     , m_LimitSquared(limit * limit)
     , m_Retry(false)
-    , m_pPalette(palette)
     , m_pNearest(lookup ? std::make_unique<CNearestColourMap>(*lookup, 1, 256) : nullptr)
 {
-    for (std::vector<float>& ring : m_Errors)
-        ring.assign(static_cast<size_t>(m_RingSize), 0.0f);
+    if (palette == nullptr || lookup == nullptr)
+        return;
+    m_Entries.resize(256);
+    for (uint32_t i = 0; i < 256; i++)
+    {
+        uint8_t r, g, b;
+        palette->GetEntry(i, r, g, b);
+        m_Entries[i] = Channels{{r * CHANNEL_SCALE, g * CHANNEL_SCALE, b * CHANNEL_SCALE, 0.0f}};
+    }
 }
 
-void FloydSteinbergDither::TakePixel(float c1, float c2, float c3)
+inline size_t FloydSteinbergDither::Cell(int32_t offset) const
 {
-    const float channels[3] = {c1, c2, c3};
+    const int32_t at = m_Position + offset;
+    return static_cast<size_t>(at >= m_RingSize ? at - m_RingSize : at);
+}
+
+inline void FloydSteinbergDither::Take(const Channels& incoming)
+{
+    m_Incoming = incoming;
+    Channels& carried = m_Errors[static_cast<size_t>(m_Position)];
     for (int32_t i = 0; i < 3; i++)
-    {
-        m_Incoming[i] = channels[i];
-        m_Adjusted[i] = std::clamp(channels[i] - m_Errors[i][static_cast<size_t>(m_Position)], 0.0f, 1.0f);
-        m_Errors[i][static_cast<size_t>(m_Position)] = 0.0f;
-    }
-    m_Position = (m_Position + 1) % m_RingSize;
-    m_Column = (m_Column + 1) % m_Width;
+        m_Adjusted.value[i] = std::clamp(m_Incoming.value[i] - carried.value[i], 0.0f, 1.0f);
+    carried = Channels{};
+    m_Position = m_Position + 1 == m_RingSize ? 0 : m_Position + 1;
+    m_Column = m_Column + 1 == m_Width ? 0 : m_Column + 1;
     m_Retry = false;
 }
 
-bool FloydSteinbergDither::Diffuse(float c1, float c2, float c3)
+inline bool FloydSteinbergDither::Spread(const Channels& chosen)
 {
-    const float chosen[3] = {c1, c2, c3};
     if (!m_Retry)
     {
         float distance = 0.0f;
         for (int32_t i = 0; i < 3; i++)
-            distance += (m_Incoming[i] - chosen[i]) * (m_Incoming[i] - chosen[i]);
+            distance += (m_Incoming.value[i] - chosen.value[i]) * (m_Incoming.value[i] - chosen.value[i]);
         if (distance > m_LimitSquared)
         {
             m_Retry = true;
-            std::copy(m_Incoming, m_Incoming + 3, m_Adjusted);
+            m_Adjusted = m_Incoming;
             return true;
         }
     }
     // m_Column is already the next pixel's column: 1 for the first pixel of
-    // a row, 0 for the last.
-    const bool firstOfRow = m_Column == 1 % m_Width;
+    // a row, 0 for the last. Each neighbour takes its share in this order,
+    // so that cells that are one on narrow pictures sum alike.
+    const bool firstOfRow = m_Column == (m_Width == 1 ? 0 : 1);
     const bool lastOfRow = m_Column == 0;
-    auto cell = [this](int32_t offset) { return static_cast<size_t>((m_Position + offset) % m_RingSize); };
+    Channels error{};
     for (int32_t i = 0; i < 3; i++)
-    {
-        const float error = chosen[i] - m_Adjusted[i];
-        std::vector<float>& ring = m_Errors[i];
-        ring[cell(0)] += error * (7.0f / 16.0f);
-        if (!firstOfRow)
-            ring[cell(m_Width - 2 + m_RingSize)] += error * (3.0f / 16.0f);
-        ring[cell(m_Width - 1)] += error * (5.0f / 16.0f);
-        if (!lastOfRow)
-            ring[cell(m_Width)] += error * (1.0f / 16.0f);
-    }
+        error.value[i] = chosen.value[i] - m_Adjusted.value[i];
+    auto pass = [this, &error](size_t cell, float share) {
+        for (int32_t i = 0; i < 4; i++)
+            m_Errors[cell].value[i] += error.value[i] * share;
+    };
+    pass(Cell(0), 7.0f / 16.0f);
+    if (!firstOfRow)
+        pass(Cell(m_BelowLeft), 3.0f / 16.0f);
+    pass(Cell(m_Width - 1), 5.0f / 16.0f);
+    if (!lastOfRow)
+        pass(Cell(m_Width), 1.0f / 16.0f);
     return false;
+}
+
+void FloydSteinbergDither::TakePixel(float c1, float c2, float c3)
+{
+    Take(Channels{{c1, c2, c3, 0.0f}});
+}
+
+bool FloydSteinbergDither::Diffuse(float c1, float c2, float c3)
+{
+    return Spread(Channels{{c1, c2, c3, 0.0f}});
 }
 
 uint8_t FloydSteinbergDither::ChooseIndex(float red, float green, float blue)
 {
-    TakePixel(red, green, blue);
-    auto level = [this](int32_t i) { return static_cast<uint8_t>(std::lround(m_Adjusted[i] * 255.0f)); };
+    Take(Channels{{red, green, blue, 0.0f}});
     uint8_t index;
     bool again;
     do
     {
-        index = m_pNearest->Find(level(0), level(1), level(2));
-        uint8_t r, g, b;
-        m_pPalette->GetEntry(index, r, g, b);
-        again = Diffuse(r * CHANNEL_SCALE, g * CHANNEL_SCALE, b * CHANNEL_SCALE);
+        const float* adjusted = m_Adjusted.value;
+        index = m_pNearest->Find(RoundLevel(adjusted[0] * 255.0f), RoundLevel(adjusted[1] * 255.0f),
+                                 RoundLevel(adjusted[2] * 255.0f));
+        again = Spread(m_Entries[index]);
     } while (again);
     return index;
 }

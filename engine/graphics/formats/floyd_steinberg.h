@@ -9,7 +9,9 @@
 class CColorTable;
 
 // Error diffusion over an image given pixel by pixel in row order. Only
-// one row (plus one cell) of error per channel is kept, in a ring.
+// one row (plus one cell) of error is kept, in a ring whose cells hold the
+// three channels side by side: a neighbour's share is one short loop the
+// compiler makes a vector operation of.
 //
 // A pixel whose chosen colour lies farther than the limit from the colour
 // it came in with is chosen again from that incoming colour, and only the
@@ -27,22 +29,38 @@ public:
 
     void TakePixel(float c1, float c2, float c3);
     // The channels with the carried error, clamped to 0..1.
-    float Adjusted(int32_t channel) const { return m_Adjusted[channel]; }
+    float Adjusted(int32_t channel) const { return m_Adjusted.value[channel]; }
     // Passes on the chosen colour's error; true when the caller must choose
     // again from Adjusted (now the incoming colour) and call again.
     bool Diffuse(float c1, float c2, float c3);
 
 private:
+    // Three channels and a spare, so that a cell is one vector.
+    struct alignas(16) Channels
+    {
+        float value[4];
+    };
+
+    // The ring cell offset cells past the next pixel's.
+    inline size_t Cell(int32_t offset) const;
+    // TakePixel and Diffuse, made here so that ChooseIndex has them inline.
+    [[gnu::always_inline]] inline void Take(const Channels& incoming);
+    [[gnu::always_inline]] inline bool Spread(const Channels& chosen);
+
     int32_t m_Width;
     int32_t m_RingSize;
+    // The cell below and left of a pixel, past the next pixel's (one row
+    // less two, kept inside the ring).
+    int32_t m_BelowLeft;
     int32_t m_Position;
     int32_t m_Column;
-    std::vector<float> m_Errors[3];
-    float m_Incoming[3];
-    float m_Adjusted[3];
+    std::vector<Channels> m_Errors;
+    Channels m_Incoming;
+    Channels m_Adjusted;
     float m_LimitSquared;
     bool m_Retry;
-    const CColorTable* m_pPalette;
+    // The palette's entries as channels in 0..1, when there is a lookup.
+    std::vector<Channels> m_Entries;
     // The lookup's answers for entries 1 to 255, when there is a lookup.
     std::unique_ptr<CNearestColourMap> m_pNearest;
 };

@@ -1,136 +1,159 @@
 #include "engine/graphics/formats/nearest_colour_map.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
-
-#include "engine/graphics/formats/color_table.h"
 
 namespace {
 
 // Colours fall into boxes of 32 on a side, and boxes into cells of 8.
-constexpr int32_t BOX_SHIFT = 5;
-constexpr int32_t CELL_SHIFT = 3;
+constexpr int32_t BOX_SIDE = 32;
+constexpr int32_t CELL_SIDE = 8;
 
-constexpr uint32_t Slot(uint8_t red, uint8_t green, uint8_t blue, int32_t shift)
+constexpr int32_t WEIGHTS[3] = {COLOUR_WEIGHT_RED, COLOUR_WEIGHT_GREEN, COLOUR_WEIGHT_BLUE};
+
+// A reach set: its entry count, that count rounded up to whole groups of
+// four, the entries (index, red, green, blue bytes; the spare ones 0),
+// then for each axis and slice along it every entry's least weighted
+// squared term, then likewise every entry's greatest. Spare entries'
+// terms are large, so they never set the least greatest distance.
+constexpr int32_t SPARE_TERM = INT32_MAX / 4;
+
+int32_t Channel(uint32_t entry, int32_t axis)
 {
-    const int32_t bits = 8 - shift;
-    return uint32_t(red >> shift) << (2 * bits) | uint32_t(green >> shift) << bits | uint32_t(blue >> shift);
+    return int32_t(entry >> (8 * (axis + 1)) & 255);
 }
 
-struct SquaredReach
+// Appends a reach set of entries over slices squares of side along each
+// axis, from low on.
+void AppendReachSet(std::vector<int32_t>& to, const uint32_t* entries, int32_t count, const int32_t low[3],
+                    int32_t side, int32_t slices)
 {
-    uint32_t nearest;
-    uint32_t farthest;
-};
-
-// The least and greatest squared difference between a channel value and
-// the values low .. low + side - 1.
-SquaredReach AxisReach(int32_t low, int32_t side, int32_t value)
-{
-    const int32_t high = low + side - 1;
-    const int32_t nearest = value < low ? low - value : (value > high ? value - high : 0);
-    const int32_t farthest = std::max(value - low, high - value);
-    return {static_cast<uint32_t>(nearest * nearest), static_cast<uint32_t>(farthest * farthest)};
+    const int32_t padded = (count + 3) & ~3;
+    const size_t start = to.size();
+    to.resize(start + 2 + size_t(padded) * size_t(1 + 6 * slices), SPARE_TERM);
+    int32_t* set = to.data() + start;
+    set[0] = count;
+    set[1] = padded;
+    for (int32_t k = 0; k < padded; k++)
+        set[2 + k] = k < count ? int32_t(entries[k]) : 0;
+    int32_t* nearest = set + 2 + padded;
+    int32_t* farthest = nearest + 3 * slices * padded;
+    for (int32_t axis = 0; axis < 3; axis++)
+        for (int32_t slice = 0; slice < slices; slice++)
+        {
+            const int32_t first = low[axis] + slice * side, last = first + side - 1;
+            const size_t row = size_t(axis * slices + slice) * size_t(padded);
+            for (int32_t k = 0; k < count; k++)
+            {
+                const int32_t value = Channel(entries[k], axis);
+                const int32_t near = std::max(first - value, 0) + std::max(value - last, 0);
+                const int32_t far = std::max(value - first, last - value);
+                nearest[row + size_t(k)] = WEIGHTS[axis] * near * near;
+                farthest[row + size_t(k)] = WEIGHTS[axis] * far * far;
+            }
+        }
 }
 
-// A list is its count, then its indexes. A list is never empty (the entry
-// of the least greatest distance is always kept), so a count of 0 stands
-// for all 256 entries.
-int32_t ListCount(const uint8_t* list)
+typedef int32_t Lanes __attribute__((vector_size(16)));
+
+Lanes Load(const int32_t* from)
 {
-    return list[0] == 0 ? 256 : list[0];
+    Lanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+// Writes the entries of the reach set that can be nearest to a colour in
+// the square at slices at (in index order); answers their count.
+int32_t KeepReachable(const int32_t* set, int32_t slices, const int32_t at[3], uint32_t* kept)
+{
+    const int32_t count = set[0], padded = set[1];
+    const int32_t* entries = set + 2;
+    const int32_t* nearest = entries + padded;
+    const int32_t* farthest = nearest + 3 * slices * padded;
+    const int32_t* terms[6];
+    for (int32_t axis = 0; axis < 3; axis++)
+    {
+        terms[axis] = nearest + (axis * slices + at[axis]) * padded;
+        terms[3 + axis] = farthest + (axis * slices + at[axis]) * padded;
+    }
+    int32_t least[256];
+    Lanes leastFarthest = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    for (int32_t k = 0; k < padded; k += 4)
+    {
+        const Lanes near = Load(terms[0] + k) + Load(terms[1] + k) + Load(terms[2] + k);
+        std::memcpy(least + k, &near, sizeof near);
+        const Lanes far = Load(terms[3] + k) + Load(terms[4] + k) + Load(terms[5] + k);
+        const Lanes closer = far < leastFarthest;
+        leastFarthest = (far & closer) | (leastFarthest & ~closer);
+    }
+    const int32_t bound = std::min(std::min(leastFarthest[0], leastFarthest[1]),
+                                   std::min(leastFarthest[2], leastFarthest[3]));
+    // Written whether kept or not, so that nothing branches on the entry.
+    int32_t keptCount = 0;
+    for (int32_t k = 0; k < count; k++)
+    {
+        kept[keptCount] = uint32_t(entries[k]);
+        keptCount += least[k] <= bound ? 1 : 0;
+    }
+    return keptCount;
 }
 
 } // namespace
 
 CNearestColourMap::CNearestColourMap(CColorTable& table, int32_t first, int32_t end)
     : m_Table(table)
-    , m_Palette(table.Holds(CColorTable::PALETTE))
     , m_First(std::max(first, 0))
     , m_End(std::min(end, 256))
 {
-    if (!m_Palette)
+    m_AskTable = !table.Holds(CColorTable::PALETTE) || m_First >= m_End;
+    if (m_AskTable)
         return;
-    std::memcpy(m_Entries, table.GetData(), sizeof m_Entries);
-    m_BoxStarts.assign(size_t{1} << (3 * (8 - BOX_SHIFT)), 0);
-    m_CellStarts.assign(size_t{1} << (3 * (8 - CELL_SHIFT)), 0);
-    // Offset 0 stays unused so that 0 can mean "not made yet".
-    m_Lists.push_back(0);
-    m_Everything.push_back(0);
+    uint32_t entries[256];
     for (int32_t i = m_First; i < m_End; i++)
-        m_Everything.push_back(static_cast<uint8_t>(i));
-    m_Everything[0] = static_cast<uint8_t>(m_Everything.size() - 1);
+    {
+        const uint8_t* entry = table.GetData() + 3 * i;
+        entries[i - m_First] = uint32_t(i) | uint32_t(entry[2]) << 8 | uint32_t(entry[1]) << 16 | uint32_t(entry[0]) << 24;
+    }
+    const int32_t origin[3] = {0, 0, 0};
+    AppendReachSet(m_Everything, entries, m_End - m_First, origin, BOX_SIDE, 256 / BOX_SIDE);
+    // Offset 0 stays unused so that 0 can mean "not made yet".
+    m_Boxes.push_back(0);
+    m_Lists.push_back(0);
+    m_BoxStarts.assign(size_t{1} << 3 * 3, 0);
+    m_Cells.assign(size_t{1} << 3 * 5, 0);
 }
 
-uint32_t CNearestColourMap::KeepReachable(const uint8_t* from, uint8_t red, uint8_t green, uint8_t blue,
-                                          int32_t shift)
+uint8_t CNearestColourMap::AskTable(uint8_t red, uint8_t green, uint8_t blue)
 {
-    const int32_t side = 1 << shift;
-    const int32_t lowRed = red & -side, lowGreen = green & -side, lowBlue = blue & -side;
-    const int32_t count = ListCount(from);
-    uint32_t nearest[256];
-    uint32_t leastFarthest = UINT32_MAX;
-    for (int32_t k = 0; k < count; k++)
+    return m_Table.FindNearestPaletteIndex(red, green, blue, m_First, m_End);
+}
+
+uint32_t CNearestColourMap::MakeBox(uint8_t red, uint8_t green, uint8_t blue)
+{
+    uint32_t& start = m_BoxStarts[uint32_t(red >> 5) << 6 | uint32_t(green >> 5) << 3 | uint32_t(blue >> 5)];
+    if (start == 0)
     {
-        const uint8_t* entry = m_Entries + 3 * from[1 + k];
-        const SquaredReach r = AxisReach(lowRed, side, entry[2]);
-        const SquaredReach g = AxisReach(lowGreen, side, entry[1]);
-        const SquaredReach b = AxisReach(lowBlue, side, entry[0]);
-        nearest[k] = COLOUR_WEIGHT_RED * r.nearest + COLOUR_WEIGHT_GREEN * g.nearest + COLOUR_WEIGHT_BLUE * b.nearest;
-        leastFarthest = std::min(leastFarthest, COLOUR_WEIGHT_RED * r.farthest + COLOUR_WEIGHT_GREEN * g.farthest +
-                                                    COLOUR_WEIGHT_BLUE * b.farthest);
+        const int32_t at[3] = {red / BOX_SIDE, green / BOX_SIDE, blue / BOX_SIDE};
+        uint32_t kept[256];
+        const int32_t count = KeepReachable(m_Everything.data(), 256 / BOX_SIDE, at, kept);
+        const int32_t low[3] = {red & -BOX_SIDE, green & -BOX_SIDE, blue & -BOX_SIDE};
+        start = uint32_t(m_Boxes.size());
+        AppendReachSet(m_Boxes, kept, count, low, CELL_SIDE, BOX_SIDE / CELL_SIDE);
     }
-    // from may point into m_Lists, which grows: its indexes are read first.
-    uint8_t kept[257];
-    int32_t keptCount = 0;
-    for (int32_t k = 0; k < count; k++)
-        if (nearest[k] <= leastFarthest)
-            kept[1 + keptCount++] = from[1 + k];
-    kept[0] = static_cast<uint8_t>(keptCount);
-    const uint32_t start = static_cast<uint32_t>(m_Lists.size());
-    m_Lists.insert(m_Lists.end(), kept, kept + 1 + keptCount);
     return start;
 }
 
-const uint8_t* CNearestColourMap::CellEntries(uint8_t red, uint8_t green, uint8_t blue)
+uint32_t CNearestColourMap::MakeCell(uint8_t red, uint8_t green, uint8_t blue)
 {
-    uint32_t& cell = m_CellStarts[Slot(red, green, blue, CELL_SHIFT)];
-    if (cell == 0)
-    {
-        uint32_t& box = m_BoxStarts[Slot(red, green, blue, BOX_SHIFT)];
-        if (box == 0)
-            box = KeepReachable(m_Everything.data(), red, green, blue, BOX_SHIFT);
-        const uint32_t made = KeepReachable(m_Lists.data() + box, red, green, blue, CELL_SHIFT);
-        cell = made;
-    }
-    return m_Lists.data() + cell;
-}
-
-uint8_t CNearestColourMap::Find(uint8_t red, uint8_t green, uint8_t blue)
-{
-    if (!m_Palette)
-        return m_Table.FindNearestPaletteIndex(red, green, blue, m_First, m_End);
-    if (m_First >= m_End)
-        return 0;
-    const uint32_t colour = uint32_t(red) << 16 | uint32_t(green) << 8 | blue;
-    const uint32_t slot = (colour * 2654435761u) >> (32 - RECENT_BITS);
-    if (m_RecentColours[slot] == colour + 1)
-        return m_RecentIndexes[slot];
-    const uint8_t* cell = CellEntries(red, green, blue);
-    const int32_t count = ListCount(cell);
-    uint32_t best = UINT32_MAX;
-    uint8_t bestIndex = 0;
-    for (int32_t k = 0; k < count; k++)
-    {
-        const uint8_t index = cell[1 + k];
-        const uint32_t distance = ColourDistance(red, green, blue, m_Entries + 3 * index);
-        if (distance < best)
-        {
-            best = distance;
-            bestIndex = index;
-        }
-    }
-    m_RecentColours[slot] = colour + 1;
-    m_RecentIndexes[slot] = bestIndex;
-    return bestIndex;
+    const uint32_t box = MakeBox(red, green, blue);
+    const int32_t at[3] = {red % BOX_SIDE / CELL_SIDE, green % BOX_SIDE / CELL_SIDE, blue % BOX_SIDE / CELL_SIDE};
+    uint32_t kept[256];
+    const int32_t count = KeepReachable(m_Boxes.data() + box, BOX_SIDE / CELL_SIDE, at, kept);
+    uint32_t& made = m_Cells[uint32_t(red >> 3) << 10 | uint32_t(green >> 3) << 5 | uint32_t(blue >> 3)];
+    made = uint32_t(m_Lists.size());
+    m_Lists.push_back(uint32_t(count));
+    m_Lists.insert(m_Lists.end(), kept, kept + count);
+    return made;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
@@ -11,6 +12,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/images/image_pixel_limit.h"
+#include "engine/graphics/formats/nearest_colour_map.h"
 #include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/row_packing_565.h"
 
@@ -84,8 +86,10 @@ uint32_t DecodeTgaRleRow(uint8_t* out, const uint8_t* bytes, uint32_t at, uint32
     return at;
 }
 
-// One file row (3 or 4 bytes a pixel) into the frame's row at its depth.
-void ConvertRow(const uint8_t* from, uint32_t pixelBytes, uint8_t* to, int32_t bits, int32_t width)
+// One file row (3 or 4 bytes a pixel) into the frame's row at its depth;
+// 8 bits take the nearest entries from 1 on of the game palette.
+void ConvertRow(const uint8_t* from, uint32_t pixelBytes, uint8_t* to, int32_t bits, int32_t width,
+                CNearestColourMap* nearest)
 {
     if (bits == 16)
         return PackRowTo565(from, static_cast<int32_t>(pixelBytes), to, width);
@@ -95,7 +99,7 @@ void ConvertRow(const uint8_t* from, uint32_t pixelBytes, uint8_t* to, int32_t b
         switch (bits)
         {
         case 8:
-            to[x] = black ? 0 : GamePalette.FindNearestPaletteIndex(from[2], from[1], from[0], 1, 256);
+            to[x] = black ? 0 : nearest->Find(from[2], from[1], from[0]);
             break;
         case 24:
             std::memcpy(to + x * 3, from, 3);
@@ -178,6 +182,7 @@ int32_t CTGAFileIO::Read(CFrame& frame, const uint8_t* bytes, uint32_t size, con
     const uint32_t pixelBytes = header.pixelBits / 8u;
     const uint32_t rowBytes = pixelBytes * header.width;
     std::vector<uint8_t> decoded(header.imageType == TGA_TRUE_COLOR_RUN_LENGTH ? rowBytes : 0);
+    std::unique_ptr<CNearestColourMap> nearest(bits == 8 ? new CNearestColourMap(GamePalette, 1, 256) : nullptr);
     uint32_t at = TGA_HEADER_BYTES + header.idLength;
     for (int32_t i = 0; i < height; i++)
     {
@@ -195,7 +200,7 @@ int32_t CTGAFileIO::Read(CFrame& frame, const uint8_t* bytes, uint32_t size, con
             source = bytes + at;
             at += rowBytes;
         }
-        ConvertRow(source, pixelBytes, PlainFrameRow(frame, row), bits, width);
+        ConvertRow(source, pixelBytes, PlainFrameRow(frame, row), bits, width, nearest.get());
     }
     return width;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/color/color.h"
@@ -11,6 +13,7 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_filter_chain.h"
+#include "tests/support/pictures/fnv1a.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/pictures/test_palettes.h"
 
@@ -163,6 +166,105 @@ TEST_F(ColorReduction, PaletteReduceRebuildsTheFramesOwnPaletteThroughTheChain)
     reduce(wide);
     EXPECT_FALSE(wide.GetPalette()->Holds(CColorTable::PALETTE));
     EXPECT_EQ(ReadPixel(wide, 0, 1), 0xFF0000FFu);
+}
+
+// Smooth ramps with seeded noise and flat patches, as photographs and
+// painted sprites have.
+CFrame SeededPicture(int32_t width, int32_t height, int32_t bits, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    CFrame frame;
+    frame.Create(width, height, bits);
+    for (int32_t y = 0; y < height; y++)
+        for (int32_t x = 0; x < width; x++)
+        {
+            const bool flat = (x / 8 + y / 8) % 3 == 0;
+            uint32_t colour = 0xFF000000;
+            for (uint32_t k = 0; k < 3; k++)
+                colour |= uint32_t(flat ? 40 * k : (x * (k + 1) + y * (3 - k) + random() % 24) & 255) << (8 * k);
+            WritePixel(frame, x, y, bits == 16 ? Pack565(colour >> 16 & 255, colour >> 8 & 255, colour & 255) : colour);
+        }
+    return frame;
+}
+
+uint64_t PixelHash(const CFrame& frame)
+{
+    uint64_t hash = FNV1A_START;
+    for (int32_t y = 0; y < frame.GetHeight(); y++)
+        hash = Fnv1a(hash, PixelAddress(frame, 0, y), size_t(frame.GetWidth()) * size_t(frame.GetBytesPerPixel()));
+    return hash;
+}
+
+// Seeded pictures reduced to their own palette (or to its first five
+// colours, black and white, so that far choices are made again), then
+// converted to 8 bits (plain and dithered) and to 16 bits dithered: the
+// plain 8-bit answer is the full search of the palette for every pixel;
+// the dithered ones keep their bytes (hashes taken from the error
+// diffusion in single-precision floats, carried one row in a ring),
+// whatever makes them faster.
+TEST_F(ColorReduction, SeededPicturesMapToTheSameBytes)
+{
+    struct Case
+    {
+        int32_t width, height, bits;
+        bool coarse;
+        uint64_t dithered8, dithered16;
+    };
+    const Case cases[] = {
+        {1, 9, 24, false, 0x137e926c0b03ab3du, 0xb4606245c9f80646u},
+        {2, 5, 32, false, 0x23b3d996b73350dfu, 0x845e8c010530d58du},
+        {37, 23, 24, false, 0x915af6f9d9a8269au, 0x941b1ea7f40a0728u},
+        {160, 48, 24, false, 0xc05c5e80c82c7bfdu, 0x4cb3678dc260d629u},
+        {83, 31, 32, false, 0xb61f0e1009fde146u, 0xcc1a3ee29981f9fau},
+        {64, 40, 16, false, 0x7e1303ee0e0a5755u, 0u},
+        {37, 23, 24, true, 0x52d8d4629a324d05u, 0x941b1ea7f40a0728u},
+        {160, 48, 32, true, 0x922a81d744b12c03u, 0x4cb3678dc260d629u},
+        {64, 40, 16, true, 0x4e8868379d0fd877u, 0u},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string context = std::to_string(c.width) + "x" + std::to_string(c.height) + "x" +
+                                    std::to_string(c.bits) + (c.coarse ? " coarse" : "");
+        const uint32_t seed = uint32_t(c.width * 1000 + c.height);
+        CFrame source = SeededPicture(c.width, c.height, 24, seed);
+        source.AttachPaletteHolder();
+        CImageFilterChain chain;
+        ASSERT_TRUE(chain.AddStep(IMAGE_STEP_PALETTE_REDUCE));
+        ASSERT_TRUE(chain.Apply(source));
+        if (c.coarse)
+            for (uint32_t i = 6; i < 255; i++)
+                source.GetPalette()->SetEntry(i, 0, 0, 0);
+        GamePalette.CopyFrom(*source.GetPalette());
+        CurrentPalette.CopyFrom(*source.GetPalette());
+
+        CFrame plain = SeededPicture(c.width, c.height, c.bits, seed);
+        const CFrame original = SeededPicture(c.width, c.height, c.bits, seed);
+        ASSERT_TRUE(ConvertFrameTo8(plain, false)) << context;
+        for (int32_t y = 0; y < c.height; y++)
+            for (int32_t x = 0; x < c.width; x++)
+            {
+                const uint32_t pixel = ReadPixel(original, x, y);
+                uint8_t red = uint8_t(pixel >> 16), green = uint8_t(pixel >> 8), blue = uint8_t(pixel);
+                if (c.bits == 16)
+                {
+                    red = Expand5To8[pixel >> 11];
+                    green = Expand6To8[pixel >> 5 & 63];
+                    blue = Expand5To8[pixel & 31];
+                }
+                ASSERT_EQ(ReadPixel(plain, x, y), GamePalette.FindNearestPaletteIndex(red, green, blue, 1, 255))
+                    << context << " at " << x << "," << y;
+            }
+
+        CFrame dithered = SeededPicture(c.width, c.height, c.bits, seed);
+        ASSERT_TRUE(ConvertFrameTo8(dithered, true)) << context;
+        EXPECT_EQ(PixelHash(dithered), c.dithered8) << context;
+        // A 16-bit picture is already at that depth.
+        CFrame dithered16 = SeededPicture(c.width, c.height, c.bits, seed);
+        ASSERT_EQ(ConvertFrameTo16(dithered16, true), c.bits != 16) << context;
+        EXPECT_EQ(PixelHash(dithered16), c.bits != 16 ? c.dithered16 : PixelHash(original)) << context;
+    }
+    GamePalette.SetKind(CColorTable::EMPTY);
+    CurrentPalette.SetKind(CColorTable::EMPTY);
 }
 
 } // namespace

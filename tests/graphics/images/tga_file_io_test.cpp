@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/formats/palettes.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
@@ -273,6 +274,56 @@ TEST_F(TgaFileTest, WrittenFramesReadBackAndRunLengthFramesStartAtTheirCorner)
                           static_cast<uint32_t>(mapped.size()), "i", 8),
               0);
     EXPECT_EQ(refused.GetPixels(), nullptr);
+}
+
+// Read into 8 bits, every pixel of plain and run-length files of 3 and 4
+// bytes is the game palette's nearest entry from 1 on (the full search),
+// and black stays entry 0; a game palette of another kind answers itself.
+TEST_F(TgaFileTest, EightBitReadsTakeTheNearestPaletteEntry)
+{
+    uint32_t seed = 56;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<uint8_t>(seed >> 24);
+    };
+    for (CColorTable::Kind kind : {CColorTable::PALETTE, CColorTable::INVERSE_565})
+        for (uint8_t type : {uint8_t{2}, uint8_t{10}})
+            for (uint8_t bits : {uint8_t{24}, uint8_t{32}})
+            {
+                SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(type) + " " + std::to_string(bits));
+                GamePalette.SetKind(kind);
+                for (uint32_t i = 0; i < CColorTable::GetKindSize(kind); i++)
+                    GamePalette.GetData()[i] = next();
+                const uint16_t width = 37, height = 5;
+                const size_t pixelBytes = bits / 8u;
+                Bytes pixels;
+                for (size_t i = 0; i < size_t{width} * height; i++)
+                    for (size_t b = 0; b < pixelBytes; b++)
+                        pixels.push_back(i % 7 == 0 && b < 3 ? 0 : next());
+                Bytes file = Header(type, width, height, bits, 0x20);
+                for (size_t at = 0; at < pixels.size(); at += pixelBytes)
+                {
+                    // Run-length files as packets of one raw pixel.
+                    if (type == 10)
+                        file.push_back(0);
+                    file.insert(file.end(), pixels.begin() + std::ptrdiff_t(at),
+                                pixels.begin() + std::ptrdiff_t(at + pixelBytes));
+                }
+                CFrame frame;
+                CTGAFileIO reader;
+                ASSERT_EQ(reader.Read(frame, file.data(), uint32_t(file.size()), "p", 8), width);
+                ASSERT_EQ(frame.GetBitsPerPixel(), 8);
+                for (int32_t y = 0; y < height; y++)
+                    for (int32_t x = 0; x < width; x++)
+                    {
+                        const uint8_t* pixel = pixels.data() + (size_t(y) * width + size_t(x)) * pixelBytes;
+                        const bool black = pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+                        ASSERT_EQ(ReadPixel(frame, x, y),
+                                  black ? 0u : GamePalette.FindNearestPaletteIndex(pixel[2], pixel[1], pixel[0], 1, 256))
+                            << x << "," << y;
+                    }
+            }
+    GamePalette.SetKind(CColorTable::EMPTY);
 }
 
 TEST_F(TgaFileTest, AWrittenPictureOpensWithItsTopRowOnTop)
