@@ -191,17 +191,68 @@ template <bool FourLaneSteps, class FourLane, class Plain>
     return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(red, 11), _mm_slli_epi16(green, 5)), blue);
 }
 
-// The first K (1..8) pixels at a byte address in the low lanes; nothing
-// past them is read, so a run may end where its buffer ends.
+// The first Bytes (0..8) bytes at an address in the low bytes of a word,
+// put together from pieces of 4, 2 and 1 in registers: nothing past them is
+// read, so a run may end where its buffer ends, and no piece goes through
+// memory to be read back wider (which would stall the load).
+template <uint32_t Bytes>
+[[gnu::always_inline]] inline uint64_t LoadBytes(const uint8_t* at)
+{
+    uint64_t value = 0;
+    if constexpr (Bytes == 8)
+        std::memcpy(&value, at, 8);
+    else
+    {
+        constexpr uint32_t twoAt = Bytes & 4;
+        constexpr uint32_t oneAt = Bytes & 6;
+        if constexpr ((Bytes & 4) != 0)
+        {
+            uint32_t part;
+            std::memcpy(&part, at, 4);
+            value = part;
+        }
+        if constexpr ((Bytes & 2) != 0)
+        {
+            uint16_t part;
+            std::memcpy(&part, at + twoAt, 2);
+            value |= uint64_t{part} << (8 * twoAt);
+        }
+        if constexpr ((Bytes & 1) != 0)
+            value |= uint64_t{at[oneAt]} << (8 * oneAt);
+    }
+    return value;
+}
+
+// The low Bytes (an even 2..8) bytes of the lanes stored, in pieces.
+template <uint32_t Bytes>
+[[gnu::always_inline]] inline void StoreBytes(uint8_t* at, __m128i lanes)
+{
+    if constexpr (Bytes == 8)
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), lanes);
+    else
+    {
+        if constexpr ((Bytes & 4) != 0)
+        {
+            const uint32_t part = static_cast<uint32_t>(_mm_cvtsi128_si32(lanes));
+            std::memcpy(at, &part, 4);
+            lanes = _mm_srli_si128(lanes, 4);
+        }
+        if constexpr ((Bytes & 2) != 0)
+        {
+            const uint16_t part = static_cast<uint16_t>(_mm_cvtsi128_si32(lanes));
+            std::memcpy(at + (Bytes & 4), &part, 2);
+        }
+    }
+}
+
+// The first K (1..8) pixels at a byte address in the low lanes.
 template <uint32_t K>
 [[gnu::always_inline]] inline __m128i LoadPixels(const uint8_t* at)
 {
     if constexpr (K == 8)
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    uint64_t low = 0, high = 0;
-    std::memcpy(&low, at, 2 * std::min(K, 4u));
-    if constexpr (K > 4)
-        std::memcpy(&high, at + 8, 2 * (K - 4));
+    const uint64_t low = LoadBytes<2 * std::min(K, 4u)>(at);
+    const uint64_t high = K > 4 ? LoadBytes<2 * (K > 4 ? K - 4 : 0)>(at + 8) : 0;
     return _mm_set_epi64x(static_cast<int64_t>(high), static_cast<int64_t>(low));
 }
 
@@ -210,22 +261,20 @@ template <uint32_t K>
 [[gnu::always_inline]] inline void StorePixels(uint8_t* at, __m128i pixels)
 {
     if constexpr (K == 8)
-    {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(at), pixels);
-        return;
+    else
+    {
+        StoreBytes<2 * std::min(K, 4u)>(at, pixels);
+        if constexpr (K > 4)
+            StoreBytes<2 * (K - 4)>(at + 8, _mm_unpackhi_epi64(pixels, pixels));
     }
-    alignas(16) uint8_t lanes[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), pixels);
-    std::memcpy(at, lanes, 2 * K);
 }
 
 // K alpha bytes widened to lanes.
 template <uint32_t K>
 [[gnu::always_inline]] inline __m128i LoadAlphaLanes(const uint8_t* at)
 {
-    uint64_t bytes = 0;
-    std::memcpy(&bytes, at, K);
-    return _mm_unpacklo_epi8(_mm_set_epi64x(0, static_cast<int64_t>(bytes)), _mm_setzero_si128());
+    return _mm_unpacklo_epi8(_mm_set_epi64x(0, static_cast<int64_t>(LoadBytes<K>(at))), _mm_setzero_si128());
 }
 
 // What eight lanes blend toward: source pixels, and weights for lanes in
