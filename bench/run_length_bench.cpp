@@ -112,8 +112,10 @@ constexpr ContentSprite CONTENT_SPRITES[] = {
     {"shield", "Resources/-RS Normal Shield/Properties.txt", "Data/Resources/-RS Normal Shield/Frame 00.TGA"},
     {"power-up", "Resources/-PowerUp Slow Ball/Properties.txt", "Data/Resources/-PowerUp Slow Ball/Frame 00.TGA"},
     {"laser-shot", "Resources/Shots/-Laser Shot/Properties.txt", "Data/Resources/Shots/-Laser Shot/Frame 00.TGA"},
-    {"missile", "Resources/Shots/-Big Gun Missile/Properties.txt", "Data/Resources/Shots/-Big Gun Missile/Frame 00.TGA"},
-    {"splitter-shot", "Resources/Shots/-Splitter Shot/Properties.txt", "Data/Resources/Shots/-Splitter Shot/Frame 00.TGA"},
+    {"missile", "Resources/Shots/-Big Gun Missile/Properties.txt",
+     "Data/Resources/Shots/-Big Gun Missile/Frame 00.TGA"},
+    {"splitter-shot", "Resources/Shots/-Splitter Shot/Properties.txt",
+     "Data/Resources/Shots/-Splitter Shot/Frame 00.TGA"},
     {"spark", "Resources/-Spark/Properties.txt", "Data/Resources/-Spark/Frame 00.TGA"},
 };
 

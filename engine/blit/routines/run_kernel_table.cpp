@@ -311,6 +311,16 @@ template <uint32_t K, class Input>
     StorePixels<K>(to, result);
 }
 
+// The 1 to 7 pixels a run has after its whole chunks (none for 0): one
+// partial chunk of that many lanes.
+template <class Input, uint32_t... Less>
+[[gnu::always_inline]] inline void BlendLastLanes(uint8_t* destination, uint32_t at, uint32_t fourLaneEnd,
+                                                  const Input& input, uint32_t lanes,
+                                                  std::integer_sequence<uint32_t, Less...>)
+{
+    ((lanes == Less + 1 ? BlendLanes<Less + 1>(destination, at, fourLaneEnd, input) : void()), ...);
+}
+
 // A whole run in eight-lane chunks, the last one partial: no pixel goes
 // through the one-pixel code, so short runs cost a few chunks, not a
 // blend per pixel.
@@ -321,25 +331,7 @@ template <class Input>
     uint32_t at = 0;
     for (; at + 8 <= count; at += 8)
         BlendLanes<8>(destination, at, fourLaneEnd, input);
-    switch (count - at)
-    {
-    case 1:
-        return BlendLanes<1>(destination, at, fourLaneEnd, input);
-    case 2:
-        return BlendLanes<2>(destination, at, fourLaneEnd, input);
-    case 3:
-        return BlendLanes<3>(destination, at, fourLaneEnd, input);
-    case 4:
-        return BlendLanes<4>(destination, at, fourLaneEnd, input);
-    case 5:
-        return BlendLanes<5>(destination, at, fourLaneEnd, input);
-    case 6:
-        return BlendLanes<6>(destination, at, fourLaneEnd, input);
-    case 7:
-        return BlendLanes<7>(destination, at, fourLaneEnd, input);
-    default:
-        return;
-    }
+    BlendLastLanes(destination, at, fourLaneEnd, input, count - at, std::make_integer_sequence<uint32_t, 7>());
 }
 
 // Stored pixels with an alpha byte each.
@@ -352,7 +344,8 @@ struct PixelsWithAlpha
     [[gnu::always_inline]] LaneInput Of(uint32_t at) const
     {
         const __m128i lanes = LoadAlphaLanes<K>(alpha + at);
-        return {LoadPixels<K>(source + 2 * at), Weights::FourLane(lanes), Weights::template Plain<K>(lanes, alpha + at)};
+        return {LoadPixels<K>(source + 2 * at), Weights::FourLane(lanes),
+                Weights::template Plain<K>(lanes, alpha + at)};
     }
 };
 
@@ -440,9 +433,10 @@ struct Blend565Rows
     {
 #if defined(__SSE2__)
         if constexpr (Fast)
-            return BlendRunInLanes(destination, count,
-                                   ColourWithWeights{{_mm_set1_epi16(static_cast<int16_t>(value)),
-                                                      WeightLanes(FourLane::Of(alpha)), WeightLanes(Plain::Of(alpha))}});
+            return BlendRunInLanes(
+                destination, count,
+                ColourWithWeights{{_mm_set1_epi16(static_cast<int16_t>(value)), WeightLanes(FourLane::Of(alpha)),
+                                   WeightLanes(Plain::Of(alpha))}});
 #endif
         for (uint32_t i = 0; i < count; i++)
             Store16(destination + 2 * i,

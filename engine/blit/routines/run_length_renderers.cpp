@@ -25,7 +25,8 @@ uint32_t LoadValue(const uint8_t* at, uint32_t bytes)
 // run is the 16-bit copy or fill of rows 10 and 11, done in place; the
 // most common run of all then costs no call.
 template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, bool Direct>
-[[gnu::always_inline]] inline void Literal(const RunKernelRow& row, uint8_t* to, const uint8_t* values, const uint8_t* alpha, uint32_t n)
+[[gnu::always_inline]] inline void Literal(const RunKernelRow& row, uint8_t* to, const uint8_t* values,
+                                           const uint8_t* alpha, uint32_t n)
 {
     if constexpr (Direct)
     {
@@ -52,7 +53,8 @@ template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, bool Direct>
 }
 
 template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, bool Direct>
-[[gnu::always_inline]] inline void Fill(const RunKernelRow& row, uint8_t* to, uint32_t value, uint32_t alpha, uint32_t n)
+[[gnu::always_inline]] inline void Fill(const RunKernelRow& row, uint8_t* to, uint32_t value, uint32_t alpha,
+                                        uint32_t n)
 {
     if constexpr (Direct)
     {
@@ -193,9 +195,11 @@ void DrawStream(const CFrameInterface* source, const CRect& sourceRect, CFrameIn
         const uint8_t* alphaRow = WithAlpha ? alpha.data + alpha.rowOffsets[y] : nullptr;
         uint8_t* row = pixels + static_cast<size_t>(destinationOffsets[destinationY]) * PixelBytes;
         if (rows == RunRows::WHOLE)
-            DrawRleRow<ValueBytes, PixelBytes, WithAlpha, false, Direct>(codes, alphaRow, x0, left, right, row, kernels);
+            DrawRleRow<ValueBytes, PixelBytes, WithAlpha, false, Direct>(codes, alphaRow, x0, left, right, row,
+                                                                         kernels);
         else
-            DrawRleRow<ValueBytes, PixelBytes, WithAlpha, true, Direct>(codes, alphaRow, x0, left, right, row, kernels);
+            DrawRleRow<ValueBytes, PixelBytes, WithAlpha, true, Direct>(codes, alphaRow, x0, left, right, row,
+                                                                        kernels);
     }
 }
 

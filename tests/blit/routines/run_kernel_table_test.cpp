@@ -515,7 +515,8 @@ TEST(FourLaneFastForm, RunsEndingWhereTheirBuffersEndGiveTheReferenceBits)
             }
             std::vector<uint16_t> reference = fast;
             const uint32_t alphaWord = static_cast<uint32_t>(random());
-            for (auto [rows, pixels] : {std::pair{&RunKernelTable[18], &fast}, {RunKernelFourLaneReference, &reference}})
+            for (auto [rows, pixels] :
+                 {std::pair{&RunKernelTable[18], &fast}, {RunKernelFourLaneReference, &reference}})
                 Call(rows[row], n, FormOfRow(18 + row), reinterpret_cast<uint8_t*>(pixels->data()),
                      reinterpret_cast<const uint8_t*>(source.data()), source[0], alpha.data(), alphaWord);
             ASSERT_EQ(fast, reference) << "row " << 18 + row << " slot " << n;
