@@ -66,8 +66,10 @@ using RunKernelRow = std::array<RunKernel, RUN_KERNEL_SLOTS>;
 extern const RunKernelRow RunKernelTable[RUN_KERNEL_ROWS];
 
 // Rows 18 to 23 of the table take eight lanes per step where the processor
-// has 16-bit lanes; these are the same rows a pixel at a time, whose bits
-// the fast form reproduces (for tests and the benchmark).
+// has 16-bit lanes, every pixel of a run included (the last step part
+// filled, the pixels after the last whole group of four in the plain
+// arithmetic, lane by lane); these are the same rows a pixel at a time,
+// whose bits the fast form reproduces (for tests and the benchmark).
 extern const RunKernelRow RunKernelFourLaneReference[6];
 
 // Rows that convert while they draw; every slot holds the same routine.
