@@ -2,8 +2,11 @@
 // the same pictures, in pixels per second of sprite area. Four seeded
 // sprites (a 40 x 22 opaque brick with cut corners, a 32 x 32 ball with an
 // opaque core and a translucent rim, a 64 x 64 mostly translucent glow, a
-// 256 x 256 picture with 30% transparent pixels) are each held as our
-// 16-bit alpha run-length frame, an RGB565 SDL surface keyed on 0 with
+// 256 x 256 picture with 30% transparent pixels), then the sprites of the
+// standard content (sprite 4 on, named in each result's label: the first
+// frame of each sequence as the content generator draws it, loaded through
+// the engine's frame load steps as the game loads it), are each held as
+// our 16-bit alpha run-length frame, an RGB565 SDL surface keyed on 0 with
 // RLE acceleration, an ARGB8888 SDL surface and a premultiplied pixman
 // image, and drawn at 256 seeded positions over an 800 x 600 16-bit frame,
 // whole or clipped (half off the left, a third off the bottom); "Normal"
@@ -19,9 +22,16 @@
 #include <pixman.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
+
+#include "content/content_items.h"
+#include "content/content_tree.h"
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/types/blit_transparent_mask.h"
@@ -29,6 +39,9 @@
 #include "engine/blit/routines/run_kernel_table.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/graphics/images/frame_loading.h"
+#include "engine/graphics/images/image_filter_chain.h"
+#include "engine/graphics/images/tga_file_io.h"
 
 namespace {
 
@@ -78,6 +91,68 @@ Picture MakeSprite(int32_t kind)
             }
             p.argb[static_cast<size_t>(y * p.width + x)] = alpha << 24 | colour;
         }
+    return p;
+}
+
+// The standard content's sprites: the item that makes each and the path of
+// the frame drawn.
+struct ContentSprite
+{
+    const char* label;
+    const char* item;
+    const char* frame;
+};
+
+constexpr ContentSprite CONTENT_SPRITES[] = {
+    {"ball", "Resources/-Ball/Properties.txt", "Data/Resources/-Ball/Frame 00.TGA"},
+    {"small-ball", "Resources/-Small Ball/Properties.txt", "Data/Resources/-Small Ball/Frame 00.TGA"},
+    {"brick-blue", "Resources/-Brick Blue/Properties.txt", "Data/Resources/-Brick Blue/Frame 00.TGA"},
+    {"brick-shredder", "Resources/-Brick Shredder/Properties.txt", "Data/Resources/-Brick Shredder/Frame 00.TGA"},
+    {"ship", "Resources/-Default Player Ship/Properties.txt", "Data/Resources/-Default Player Ship/Frame 02.TGA"},
+    {"shield", "Resources/-RS Normal Shield/Properties.txt", "Data/Resources/-RS Normal Shield/Frame 00.TGA"},
+    {"power-up", "Resources/-PowerUp Slow Ball/Properties.txt", "Data/Resources/-PowerUp Slow Ball/Frame 00.TGA"},
+    {"laser-shot", "Resources/Shots/-Laser Shot/Properties.txt", "Data/Resources/Shots/-Laser Shot/Frame 00.TGA"},
+    {"missile", "Resources/Shots/-Big Gun Missile/Properties.txt",
+     "Data/Resources/Shots/-Big Gun Missile/Frame 00.TGA"},
+    {"splitter-shot", "Resources/Shots/-Splitter Shot/Properties.txt",
+     "Data/Resources/Shots/-Splitter Shot/Frame 00.TGA"},
+    {"spark", "Resources/-Spark/Properties.txt", "Data/Resources/-Spark/Frame 00.TGA"},
+};
+
+constexpr int32_t SYNTHETIC_SPRITES = 4;
+constexpr int32_t SPRITES = SYNTHETIC_SPRITES + static_cast<int32_t>(std::size(CONTENT_SPRITES));
+
+// The frame's TGA as the generator writes it, read as the game reads it.
+void ReadContentFrame(const ContentSprite& sprite, CFrame& frame)
+{
+    CContentTree tree;
+    for (const CContentItem& item : GetContentItems())
+        if (std::string(item.name) == sprite.item)
+            item.make(tree, item.name);
+    const std::vector<uint8_t>& tga = tree.GetFiles().at(sprite.frame);
+    CTGAFileIO reader;
+    reader.Read(frame, tga.data(), static_cast<uint32_t>(tga.size()), sprite.frame, 32);
+}
+
+// The game's load steps up to the depth conversion: the picture SDL and
+// pixman get.
+Picture CleanedPicture(CFrame& frame)
+{
+    CImageFilterChain chain;
+    for (int32_t id : {IMAGE_STEP_ALPHA_THRESHOLD, IMAGE_STEP_TRIM, IMAGE_STEP_UNPREMULTIPLY})
+        chain.AddStep(id);
+    chain.Apply(frame);
+    Picture p{frame.GetWidth(), frame.GetHeight(), {}};
+    for (int32_t y = 0; y < p.height; y++)
+    {
+        const uint8_t* row = frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * 4;
+        for (int32_t x = 0; x < p.width; x++)
+        {
+            uint32_t argb;
+            std::memcpy(&argb, row + 4 * x, 4);
+            p.argb.push_back(argb);
+        }
+    }
     return p;
 }
 
@@ -164,8 +239,11 @@ private:
 
 struct Sprite
 {
+    std::string name;
     Picture picture;
-    Encoded encoded;
+    std::unique_ptr<Encoded> encoded;
+    CFrame loaded;
+    CFrame* frame = nullptr;
     std::vector<uint16_t> keyed;
     std::vector<uint32_t> premultiplied;
     SDL_Surface* sdlKeyed;
@@ -173,8 +251,34 @@ struct Sprite
     pixman_image_t* pixman;
 
     explicit Sprite(int32_t kind)
-        : picture(MakeSprite(kind))
-        , encoded(picture)
+        : name("synthetic-" + std::to_string(kind))
+        , picture(MakeSprite(kind))
+        , encoded(std::make_unique<Encoded>(picture))
+        , frame(&encoded->frame)
+    {
+        MakePeers();
+    }
+
+    // What the others draw is the picture the game's steps have cleaned;
+    // ours is the frame the whole chain makes.
+    explicit Sprite(const ContentSprite& content)
+        : name(content.label)
+    {
+        CFrame cleaned;
+        ReadContentFrame(content, cleaned);
+        picture = CleanedPicture(cleaned);
+        ReadContentFrame(content, loaded);
+        GetDefaultFrameLoadSteps().Apply(loaded);
+        if ((loaded.GetFormat() & FRAME_ENCODING_MASK) != FRAME_ENCODING_RLE_ALPHA || loaded.GetBitsPerPixel() != 16)
+        {
+            std::fprintf(stderr, "%s did not load as a 16-bit alpha run-length frame\n", content.frame);
+            std::exit(1);
+        }
+        frame = &loaded;
+        MakePeers();
+    }
+
+    void MakePeers()
     {
         for (uint32_t argb : picture.argb)
         {
@@ -218,8 +322,10 @@ struct Scene
                                                      reinterpret_cast<uint32_t*>(destination.GetPixels()), WIDTH * 2);
         const pixman_color_t half{0, 0, 0, 0x8080};
         halfMask = pixman_image_create_solid_fill(&half);
-        for (int32_t kind = 0; kind < 4; kind++)
+        for (int32_t kind = 0; kind < SYNTHETIC_SPRITES; kind++)
             sprites.push_back(new Sprite(kind));
+        for (const ContentSprite& content : CONTENT_SPRITES)
+            sprites.push_back(new Sprite(content));
     }
 };
 
@@ -256,6 +362,7 @@ void Run(benchmark::State& state, Draw draw)
     Scene& scene = GetScene();
     Sprite& sprite = *scene.sprites[static_cast<size_t>(state.range(0))];
     const auto positions = Positions(sprite.picture, state.range(1) != 0);
+    state.SetLabel(sprite.name);
     for (auto _ : state)
     {
         for (const auto& [x, y] : positions)
@@ -268,7 +375,7 @@ void Run(benchmark::State& state, Draw draw)
 void Arguments(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"sprite", "clipped"});
-    for (int64_t sprite = 0; sprite < 4; sprite++)
+    for (int64_t sprite = 0; sprite < SPRITES; sprite++)
         for (int64_t clipped = 0; clipped < 2; clipped++)
             b->Args({sprite, clipped});
 }
@@ -279,7 +386,7 @@ void RunOurs(benchmark::State& state, CBlitType& blitType, float opacity)
 {
     blitType.SetOpacity(opacity);
     Run(state, [&blitType](Scene& s, Sprite& sp, int32_t x, int32_t y) {
-        s.destination.BlitAt(&sp.encoded.frame, x, y, &blitType);
+        s.destination.BlitAt(sp.frame, x, y, &blitType);
     });
 }
 

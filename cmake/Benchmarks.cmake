@@ -25,8 +25,10 @@ target_link_libraries(skin_border_bench PRIVATE PkgConfig::PIXMAN)
 add_library(first_present_probe SHARED ${PROJECT_SOURCE_DIR}/bench/support/first_present_probe.cpp)
 target_link_libraries(first_present_probe PRIVATE ${CMAKE_DL_LIBS})
 
-# The demo benchmark plays the generated content, made in its process.
+# The demo benchmark plays the generated content, made in its process; the
+# run-length benchmark draws the content's sprites, made the same way.
 target_link_libraries(demo_bench PRIVATE vp_content_items)
+target_link_libraries(run_length_bench PRIVATE vp_content_items)
 
 # The cold-round benchmark plays the program through a script the tests
 # keep among their fixtures.

@@ -6,6 +6,7 @@
 // has to finish it.
 #include "engine/blit/routines/run_kernel_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -38,7 +39,7 @@ void Store16(uint8_t* at, uint32_t value)
 template <uint32_t Bytes>
 struct CopyPixels
 {
-    static void Run(uint8_t* destination, const uint8_t* source, uint32_t count)
+    [[gnu::always_inline]] static void Run(uint8_t* destination, const uint8_t* source, uint32_t count)
     {
         CopyRun(destination, source, size_t{count} * Bytes);
     }
@@ -54,7 +55,10 @@ struct Fill8
 
 struct Fill16
 {
-    static void Run(uint8_t* destination, uint32_t value, uint32_t count) { FillRun16(destination, value, count); }
+    [[gnu::always_inline]] static void Run(uint8_t* destination, uint32_t value, uint32_t count)
+    {
+        FillRun16(destination, value, count);
+    }
 };
 
 // The first pixel is written, then copied forward byte by byte from three
@@ -142,7 +146,7 @@ template <bool FourLaneSteps, class FourLane, class Plain>
 // The fast form: eight lanes of the four-lane arithmetic at once, the same
 // 16-bit operations in the same order, so the same bits. Weights are 0..255
 // per lane.
-__m128i BlendEight565(__m128i destination, __m128i source, __m128i weight)
+[[gnu::always_inline]] inline __m128i BlendEight565(__m128i destination, __m128i source, __m128i weight)
 {
     const __m128i a6 = _mm_srli_epi16(weight, 2);
     const __m128i a5 = _mm_srli_epi16(a6, 1);
@@ -165,49 +169,250 @@ __m128i BlendEight565(__m128i destination, __m128i source, __m128i weight)
     return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(red, 11), _mm_slli_epi16(y, 5)), blue);
 }
 
-__m128i AlphaLanes(const uint8_t* alpha)
+// The plain arithmetic in eight lanes: a difference of channels times its
+// 5- or 6-bit weight fits a signed 16-bit lane, and the arithmetic shift
+// floors as the one-pixel blend does, so the same bits again.
+[[gnu::always_inline]] inline __m128i BlendEight565Plain(__m128i destination, __m128i source, __m128i weight)
 {
-    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha)), _mm_setzero_si128());
+    const __m128i a6 = _mm_srli_epi16(weight, 2);
+    const __m128i a5 = _mm_srli_epi16(a6, 1);
+    const __m128i sixBits = _mm_set1_epi16(63);
+    const __m128i fiveBits = _mm_set1_epi16(31);
+    const __m128i dr = _mm_srli_epi16(destination, 11);
+    const __m128i dg = _mm_and_si128(_mm_srli_epi16(destination, 5), sixBits);
+    const __m128i db = _mm_and_si128(destination, fiveBits);
+    const __m128i red =
+        _mm_add_epi16(dr, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_srli_epi16(source, 11), dr), a5), 5));
+    const __m128i green = _mm_add_epi16(
+        dg, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_and_si128(_mm_srli_epi16(source, 5), sixBits), dg), a6),
+                           6));
+    const __m128i blue =
+        _mm_add_epi16(db, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_and_si128(source, fiveBits), db), a5), 5));
+    return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(red, 11), _mm_slli_epi16(green, 5)), blue);
 }
 
-// Eight-pixel steps over the groups of four; answers how many pixels they
-// did. The rest is left to the per-pixel loop.
-template <class Weights, class Sources>
-uint32_t BlendEights(uint8_t* destination, uint32_t count, Weights weights, Sources sources)
+// The first Bytes (0..8) bytes at an address in the low bytes of a word,
+// put together from pieces of 4, 2 and 1 in registers: nothing past them is
+// read, so a run may end where its buffer ends, and no piece goes through
+// memory to be read back wider (which would stall the load).
+template <uint32_t Bytes>
+[[gnu::always_inline]] inline uint64_t LoadBytes(const uint8_t* at)
 {
-    uint32_t i = 0;
-    for (; i + 8 <= (count & ~3u); i += 8)
+    uint64_t value = 0;
+    if constexpr (Bytes == 8)
+        std::memcpy(&value, at, 8);
+    else
     {
-        __m128i* at = reinterpret_cast<__m128i*>(destination + 2 * i);
-        _mm_storeu_si128(at, BlendEight565(_mm_loadu_si128(at), sources(i), weights(i)));
+        constexpr uint32_t twoAt = Bytes & 4;
+        constexpr uint32_t oneAt = Bytes & 6;
+        if constexpr ((Bytes & 4) != 0)
+        {
+            uint32_t part;
+            std::memcpy(&part, at, 4);
+            value = part;
+        }
+        if constexpr ((Bytes & 2) != 0)
+        {
+            uint16_t part;
+            std::memcpy(&part, at + twoAt, 2);
+            value |= uint64_t{part} << (8 * twoAt);
+        }
+        if constexpr ((Bytes & 1) != 0)
+            value |= uint64_t{at[oneAt]} << (8 * oneAt);
     }
-    return i;
+    return value;
+}
+
+// The low Bytes (an even 2..8) bytes of the lanes stored, in pieces.
+template <uint32_t Bytes>
+[[gnu::always_inline]] inline void StoreBytes(uint8_t* at, __m128i lanes)
+{
+    if constexpr (Bytes == 8)
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), lanes);
+    else
+    {
+        if constexpr ((Bytes & 4) != 0)
+        {
+            const uint32_t part = static_cast<uint32_t>(_mm_cvtsi128_si32(lanes));
+            std::memcpy(at, &part, 4);
+            lanes = _mm_srli_si128(lanes, 4);
+        }
+        if constexpr ((Bytes & 2) != 0)
+        {
+            const uint16_t part = static_cast<uint16_t>(_mm_cvtsi128_si32(lanes));
+            std::memcpy(at + (Bytes & 4), &part, 2);
+        }
+    }
+}
+
+// The first K (1..8) pixels at a byte address in the low lanes.
+template <uint32_t K>
+[[gnu::always_inline]] inline __m128i LoadPixels(const uint8_t* at)
+{
+    if constexpr (K == 8)
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const uint64_t low = LoadBytes<2 * std::min(K, 4u)>(at);
+    const uint64_t high = K > 4 ? LoadBytes<2 * (K > 4 ? K - 4 : 0)>(at + 8) : 0;
+    return _mm_set_epi64x(static_cast<int64_t>(high), static_cast<int64_t>(low));
+}
+
+// The low K lanes stored; nothing past them is written.
+template <uint32_t K>
+[[gnu::always_inline]] inline void StorePixels(uint8_t* at, __m128i pixels)
+{
+    if constexpr (K == 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), pixels);
+    else
+    {
+        StoreBytes<2 * std::min(K, 4u)>(at, pixels);
+        if constexpr (K > 4)
+            StoreBytes<2 * (K - 4)>(at + 8, _mm_unpackhi_epi64(pixels, pixels));
+    }
+}
+
+// K alpha bytes widened to lanes.
+template <uint32_t K>
+[[gnu::always_inline]] inline __m128i LoadAlphaLanes(const uint8_t* at)
+{
+    return _mm_unpacklo_epi8(_mm_set_epi64x(0, static_cast<int64_t>(LoadBytes<K>(at))), _mm_setzero_si128());
+}
+
+// What eight lanes blend toward: source pixels, and weights for lanes in
+// four-lane steps and for lanes after them.
+struct LaneInput
+{
+    __m128i source;
+    __m128i fourLaneWeight;
+    __m128i plainWeight;
+};
+
+// Pixels 4 x (count div 4) and on take the plain arithmetic: a chunk of
+// eight lanes is four-lane throughout, plain throughout, or both, lane by
+// lane.
+template <uint32_t K, class Input>
+[[gnu::always_inline]] inline void BlendLanes(uint8_t* destination, uint32_t at, uint32_t fourLaneEnd,
+                                              const Input& input)
+{
+    uint8_t* to = destination + 2 * at;
+    const __m128i pixels = LoadPixels<K>(to);
+    const LaneInput in = input.template Of<K>(at);
+    __m128i result;
+    if (at + 8 <= fourLaneEnd)
+        result = BlendEight565(pixels, in.source, in.fourLaneWeight);
+    else if (at >= fourLaneEnd)
+        result = BlendEight565Plain(pixels, in.source, in.plainWeight);
+    else
+    {
+        const __m128i inSteps = _mm_cmplt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7),
+                                                _mm_set1_epi16(static_cast<int16_t>(fourLaneEnd - at)));
+        result = _mm_or_si128(_mm_and_si128(inSteps, BlendEight565(pixels, in.source, in.fourLaneWeight)),
+                              _mm_andnot_si128(inSteps, BlendEight565Plain(pixels, in.source, in.plainWeight)));
+    }
+    StorePixels<K>(to, result);
+}
+
+// The 1 to 7 pixels a run has after its whole chunks (none for 0): one
+// partial chunk of that many lanes.
+template <class Input, uint32_t... Less>
+[[gnu::always_inline]] inline void BlendLastLanes(uint8_t* destination, uint32_t at, uint32_t fourLaneEnd,
+                                                  const Input& input, uint32_t lanes,
+                                                  std::integer_sequence<uint32_t, Less...>)
+{
+    ((lanes == Less + 1 ? BlendLanes<Less + 1>(destination, at, fourLaneEnd, input) : void()), ...);
+}
+
+// A whole run in eight-lane chunks, the last one partial: no pixel goes
+// through the one-pixel code, so short runs cost a few chunks, not a
+// blend per pixel.
+template <class Input>
+[[gnu::always_inline]] inline void BlendRunInLanes(uint8_t* destination, uint32_t count, const Input& input)
+{
+    const uint32_t fourLaneEnd = count & ~3u;
+    uint32_t at = 0;
+    for (; at + 8 <= count; at += 8)
+        BlendLanes<8>(destination, at, fourLaneEnd, input);
+    BlendLastLanes(destination, at, fourLaneEnd, input, count - at, std::make_integer_sequence<uint32_t, 7>());
+}
+
+// Stored pixels with an alpha byte each.
+template <class Weights>
+struct PixelsWithAlpha
+{
+    const uint8_t* source;
+    const uint8_t* alpha;
+    template <uint32_t K>
+    [[gnu::always_inline]] LaneInput Of(uint32_t at) const
+    {
+        const __m128i lanes = LoadAlphaLanes<K>(alpha + at);
+        return {LoadPixels<K>(source + 2 * at), Weights::FourLane(lanes),
+                Weights::template Plain<K>(lanes, alpha + at)};
+    }
+};
+
+// Stored pixels under one weight pair.
+struct PixelsWithWeights
+{
+    const uint8_t* source;
+    __m128i fourLaneWeight;
+    __m128i plainWeight;
+    template <uint32_t K>
+    [[gnu::always_inline]] LaneInput Of(uint32_t at) const
+    {
+        return {LoadPixels<K>(source + 2 * at), fourLaneWeight, plainWeight};
+    }
+};
+
+// One colour under one weight pair.
+struct ColourWithWeights
+{
+    LaneInput lanes;
+    template <uint32_t K>
+    [[gnu::always_inline]] LaneInput Of(uint32_t) const
+    {
+        return lanes;
+    }
+};
+
+__m128i WeightLanes(int32_t weight)
+{
+    return _mm_set1_epi16(static_cast<int16_t>(weight));
 }
 #endif
 
-// The lane weights of the fast form, for the rows with per-pixel alpha.
+// The lane weights of the fast form, for the rows with per-pixel alpha:
+// from the alpha lanes for the four-lane steps, and for the plain pixels
+// after them (which may need the alpha bytes themselves).
 struct LaneByAlpha
 {
 #if defined(__SSE2__)
-    static __m128i Lanes(const uint8_t* alpha)
+    static __m128i FourLane(__m128i alpha) { return alpha; }
+    template <uint32_t K>
+    static __m128i Plain(__m128i alpha, const uint8_t*)
     {
-        return AlphaLanes(alpha);
+        return alpha;
     }
 #endif
 };
 struct LaneByAlphaTimesOpacity
 {
 #if defined(__SSE2__)
-    static __m128i Lanes(const uint8_t* alpha)
+    static __m128i FourLane(__m128i alpha)
     {
-        const __m128i opacity = _mm_set1_epi16(static_cast<int16_t>(CurrentOpacityRow[255]));
-        return _mm_srli_epi16(_mm_mullo_epi16(AlphaLanes(alpha), opacity), 8);
+        return _mm_srli_epi16(_mm_mullo_epi16(alpha, WeightLanes(CurrentOpacityRow[255])), 8);
+    }
+    template <uint32_t K>
+    static __m128i Plain(__m128i, const uint8_t* alpha)
+    {
+        alignas(16) int16_t weights[8] = {};
+        for (uint32_t i = 0; i < K; i++)
+            weights[i] = static_cast<int16_t>(ByScaledAlpha::Of(alpha[i]));
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(weights));
     }
 #endif
 };
 
-// Fast: the four-lane steps eight pixels at a time where the processor
-// has the lanes; the reference does them one pixel at a time.
+// Fast: every pixel in eight-lane chunks where the processor has the
+// lanes; the reference does them one pixel at a time.
 template <bool FourLaneSteps, class FourLane, class Plain, bool Fast = false, class LaneWeights = LaneByAlpha>
 struct Blend565Rows
 {
@@ -215,31 +420,25 @@ struct Blend565Rows
     [[gnu::always_inline]] static void Run(uint8_t* destination, const uint8_t* source, const uint8_t* alpha,
                                            uint32_t count)
     {
-        uint32_t i = 0;
 #if defined(__SSE2__)
         if constexpr (Fast)
-            i = BlendEights(
-                destination, count, [alpha](uint32_t at) { return LaneWeights::Lanes(alpha + at); },
-                [source](uint32_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 2 * at)); });
+            return BlendRunInLanes(destination, count, PixelsWithAlpha<LaneWeights>{source, alpha});
 #endif
-        for (; i < count; i++)
+        for (uint32_t i = 0; i < count; i++)
             Store16(destination + 2 * i, BlendPixel565<FourLaneSteps, FourLane, Plain>(
                                              i, count, Load16(destination + 2 * i), Load16(source + 2 * i), alpha[i]));
     }
     // One colour and one alpha.
-    static void Run(uint8_t* destination, uint32_t value, uint32_t alpha, uint32_t count)
+    [[gnu::always_inline]] static void Run(uint8_t* destination, uint32_t value, uint32_t alpha, uint32_t count)
     {
-        uint32_t i = 0;
 #if defined(__SSE2__)
         if constexpr (Fast)
-        {
-            const __m128i weight = _mm_set1_epi16(static_cast<int16_t>(FourLane::Of(alpha)));
-            const __m128i colour = _mm_set1_epi16(static_cast<int16_t>(value));
-            i = BlendEights(
-                destination, count, [weight](uint32_t) { return weight; }, [colour](uint32_t) { return colour; });
-        }
+            return BlendRunInLanes(
+                destination, count,
+                ColourWithWeights{{_mm_set1_epi16(static_cast<int16_t>(value)), WeightLanes(FourLane::Of(alpha)),
+                                   WeightLanes(Plain::Of(alpha))}});
 #endif
-        for (; i < count; i++)
+        for (uint32_t i = 0; i < count; i++)
             Store16(destination + 2 * i,
                     BlendPixel565<FourLaneSteps, FourLane, Plain>(i, count, Load16(destination + 2 * i),
                                                                   static_cast<uint16_t>(value), alpha));
@@ -250,35 +449,30 @@ struct Blend565Rows
 template <bool FourLaneSteps, bool Fast = false>
 struct Blend565OpacityRows
 {
-    static void Run(uint8_t* destination, const uint8_t* source, uint32_t count)
+    [[gnu::always_inline]] static void Run(uint8_t* destination, const uint8_t* source, uint32_t count)
     {
-        uint32_t i = 0;
 #if defined(__SSE2__)
         if constexpr (Fast)
         {
-            const __m128i weight = _mm_set1_epi16(static_cast<int16_t>(ByOpacity::Of(0)));
-            i = BlendEights(
-                destination, count, [weight](uint32_t) { return weight; },
-                [source](uint32_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 2 * at)); });
+            const __m128i weight = WeightLanes(ByOpacity::Of(0));
+            return BlendRunInLanes(destination, count, PixelsWithWeights{source, weight, weight});
         }
 #endif
-        for (; i < count; i++)
+        for (uint32_t i = 0; i < count; i++)
             Store16(destination + 2 * i, BlendPixel565<FourLaneSteps, ByOpacity, ByOpacity>(
                                              i, count, Load16(destination + 2 * i), Load16(source + 2 * i), 0));
     }
-    static void Run(uint8_t* destination, uint32_t value, uint32_t count)
+    [[gnu::always_inline]] static void Run(uint8_t* destination, uint32_t value, uint32_t count)
     {
-        uint32_t i = 0;
 #if defined(__SSE2__)
         if constexpr (Fast)
         {
-            const __m128i weight = _mm_set1_epi16(static_cast<int16_t>(ByOpacity::Of(0)));
-            const __m128i colour = _mm_set1_epi16(static_cast<int16_t>(value));
-            i = BlendEights(
-                destination, count, [weight](uint32_t) { return weight; }, [colour](uint32_t) { return colour; });
+            const __m128i weight = WeightLanes(ByOpacity::Of(0));
+            return BlendRunInLanes(destination, count,
+                                   ColourWithWeights{{_mm_set1_epi16(static_cast<int16_t>(value)), weight, weight}});
         }
 #endif
-        for (; i < count; i++)
+        for (uint32_t i = 0; i < count; i++)
             Store16(destination + 2 * i, BlendPixel565<FourLaneSteps, ByOpacity, ByOpacity>(
                                              i, count, Load16(destination + 2 * i), static_cast<uint16_t>(value), 0));
     }

@@ -66,8 +66,10 @@ using RunKernelRow = std::array<RunKernel, RUN_KERNEL_SLOTS>;
 extern const RunKernelRow RunKernelTable[RUN_KERNEL_ROWS];
 
 // Rows 18 to 23 of the table take eight lanes per step where the processor
-// has 16-bit lanes; these are the same rows a pixel at a time, whose bits
-// the fast form reproduces (for tests and the benchmark).
+// has 16-bit lanes, every pixel of a run included (the last step part
+// filled, the pixels after the last whole group of four in the plain
+// arithmetic, lane by lane); these are the same rows a pixel at a time,
+// whose bits the fast form reproduces (for tests and the benchmark).
 extern const RunKernelRow RunKernelFourLaneReference[6];
 
 // Rows that convert while they draw; every slot holds the same routine.
@@ -104,30 +106,36 @@ inline uint8_t Blend24(uint8_t destination, uint8_t source, int32_t weight)
     return static_cast<uint8_t>(destination + (source - destination) * weight / 256);
 }
 
-// Sixteen bytes moved as one piece.
-struct RunBlock
-{
-    uint8_t bytes[16];
-};
+// A vector value, so it lives in a register.
+using RunBlock = uint8_t __attribute__((vector_size(16)));
 
-// Loads every block before storing any, so the stores never wait on a
-// load behind them: blocks from the start and blocks ending at the end.
-template <size_t HEAD, size_t TAIL>
-inline void CopyRunBlocks(uint8_t* to, const uint8_t* from, size_t bytes)
+// Sixteen bytes moved as one piece, through a register.
+[[gnu::always_inline]] inline void CopyRunBlock(uint8_t* to, const uint8_t* from)
 {
-    RunBlock head[HEAD];
-    RunBlock tail[TAIL];
-    std::memcpy(head, from, sizeof(head));
-    std::memcpy(tail, from + bytes - sizeof(tail), sizeof(tail));
-    std::memcpy(to, head, sizeof(head));
-    std::memcpy(to + bytes - sizeof(tail), tail, sizeof(tail));
+    RunBlock block;
+    std::memcpy(&block, from, 16);
+    std::memcpy(to, &block, 16);
+}
+
+// Blocks from the start, then blocks ending at the end (the buffers never
+// overlap, so each block is stored as soon as it is loaded, and no group
+// of blocks waits on the stack between its loads and its stores).
+template <size_t HEAD, size_t TAIL>
+[[gnu::always_inline]] inline void CopyRunBlocks(uint8_t* to, const uint8_t* from, size_t bytes)
+{
+    for (size_t i = 0; i < HEAD; i++)
+        CopyRunBlock(to + 16 * i, from + 16 * i);
+    for (size_t i = 0; i < TAIL; i++)
+        CopyRunBlock(to + bytes - 16 * (TAIL - i), from + bytes - 16 * (TAIL - i));
 }
 
 // Copies the bytes of one run (at most 189) between buffers that do
 // not overlap. A variable-length memcpy would become a string move whose
 // start-up costs more than a short run; overlapping fixed-size moves, the
 // last ones ending at the run's end, cost a few instructions at any length.
-inline void CopyRun(uint8_t* to, const uint8_t* from, size_t bytes)
+// Forced inline: the row loops call it once a run, where a call costs as
+// much as the copy.
+[[gnu::always_inline]] inline void CopyRun(uint8_t* to, const uint8_t* from, size_t bytes)
 {
     if (bytes > 128)
         CopyRunBlocks<8, 4>(to, from, bytes);
@@ -139,18 +147,27 @@ inline void CopyRun(uint8_t* to, const uint8_t* from, size_t bytes)
         CopyRunBlocks<1, 1>(to, from, bytes);
     else if (bytes >= 8)
     {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + bytes - 8, from + bytes - 8, 8);
+        uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + bytes - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + bytes - 8, &tail, 8);
     }
     else if (bytes >= 4)
     {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + bytes - 4, from + bytes - 4, 4);
+        uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + bytes - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + bytes - 4, &tail, 4);
     }
     else if (bytes >= 2)
     {
-        std::memcpy(to, from, 2);
-        std::memcpy(to + bytes - 2, from + bytes - 2, 2);
+        uint16_t head, tail;
+        std::memcpy(&head, from, 2);
+        std::memcpy(&tail, from + bytes - 2, 2);
+        std::memcpy(to, &head, 2);
+        std::memcpy(to + bytes - 2, &tail, 2);
     }
     else if (bytes == 1)
     {
@@ -158,10 +175,35 @@ inline void CopyRun(uint8_t* to, const uint8_t* from, size_t bytes)
     }
 }
 
-// n copies of one 16-bit pixel, at any byte address.
-inline void FillRun16(uint8_t* to, uint32_t value, uint32_t count)
+// n copies of one 16-bit pixel, at any byte address: the pixel repeated
+// through a word or a block, stored in overlapping pieces like CopyRun's
+// (every piece starts a whole number of pixels into the run, so the
+// overlaps agree).
+[[gnu::always_inline]] inline void FillRun16(uint8_t* to, uint32_t value, uint32_t count)
 {
-    const uint16_t word = static_cast<uint16_t>(value);
-    for (uint32_t i = 0; i < count; i++)
-        std::memcpy(to + 2 * i, &word, 2);
+    const uint64_t word = (value & 0xFFFFu) * 0x0001000100010001ull;
+    const size_t bytes = size_t{count} * 2;
+    if (bytes >= 16)
+    {
+        RunBlock block;
+        std::memcpy(&block, &word, 8);
+        std::memcpy(reinterpret_cast<uint8_t*>(&block) + 8, &word, 8);
+        for (size_t at = 0; at + 16 < bytes; at += 16)
+            std::memcpy(to + at, &block, 16);
+        std::memcpy(to + bytes - 16, &block, 16);
+    }
+    else if (bytes >= 8)
+    {
+        std::memcpy(to, &word, 8);
+        std::memcpy(to + bytes - 8, &word, 8);
+    }
+    else if (bytes >= 4)
+    {
+        std::memcpy(to, &word, 4);
+        std::memcpy(to + bytes - 4, &word, 4);
+    }
+    else if (bytes == 2)
+    {
+        std::memcpy(to, &word, 2);
+    }
 }

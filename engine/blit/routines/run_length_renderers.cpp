@@ -25,7 +25,8 @@ uint32_t LoadValue(const uint8_t* at, uint32_t bytes)
 // run is the 16-bit copy or fill of rows 10 and 11, done in place; the
 // most common run of all then costs no call.
 template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, bool Direct>
-void Literal(const RunKernelRow& row, uint8_t* to, const uint8_t* values, const uint8_t* alpha, uint32_t n)
+[[gnu::always_inline]] inline void Literal(const RunKernelRow& row, uint8_t* to, const uint8_t* values,
+                                           const uint8_t* alpha, uint32_t n)
 {
     if constexpr (Direct)
     {
@@ -52,7 +53,8 @@ void Literal(const RunKernelRow& row, uint8_t* to, const uint8_t* values, const 
 }
 
 template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, bool Direct>
-void Fill(const RunKernelRow& row, uint8_t* to, uint32_t value, uint32_t alpha, uint32_t n)
+[[gnu::always_inline]] inline void Fill(const RunKernelRow& row, uint8_t* to, uint32_t value, uint32_t alpha,
+                                        uint32_t n)
 {
     if constexpr (Direct)
     {
@@ -178,19 +180,26 @@ void DrawStream(const CFrameInterface* source, const CRect& sourceRect, CFrameIn
         return;
     uint8_t* pixels = destination->GetPixels();
     const int32_t* destinationOffsets = destination->GetRowOffsets();
-    const int32_t x0 = destinationRect.left - sourceRect.left;
+    // Copies of the rectangles' edges: the pixel stores could alias the
+    // rectangles, so read through the references they would be read again
+    // every row.
+    const int32_t left = destinationRect.left;
+    const int32_t right = destinationRect.right;
+    const int32_t x0 = left - sourceRect.left;
+    const int32_t top = sourceRect.top;
+    const int32_t bottom = sourceRect.bottom;
     int32_t destinationY = destinationRect.top;
-    for (int32_t y = sourceRect.top; y < sourceRect.bottom; y++, destinationY++)
+    for (int32_t y = top; y < bottom; y++, destinationY++)
     {
         const uint8_t* codes = stream.data + stream.rowOffsets[y];
         const uint8_t* alphaRow = WithAlpha ? alpha.data + alpha.rowOffsets[y] : nullptr;
         uint8_t* row = pixels + static_cast<size_t>(destinationOffsets[destinationY]) * PixelBytes;
         if (rows == RunRows::WHOLE)
-            DrawRleRow<ValueBytes, PixelBytes, WithAlpha, false, Direct>(codes, alphaRow, x0, destinationRect.left,
-                                                                         destinationRect.right, row, kernels);
+            DrawRleRow<ValueBytes, PixelBytes, WithAlpha, false, Direct>(codes, alphaRow, x0, left, right, row,
+                                                                         kernels);
         else
-            DrawRleRow<ValueBytes, PixelBytes, WithAlpha, true, Direct>(codes, alphaRow, x0, destinationRect.left,
-                                                                        destinationRect.right, row, kernels);
+            DrawRleRow<ValueBytes, PixelBytes, WithAlpha, true, Direct>(codes, alphaRow, x0, left, right, row,
+                                                                        kernels);
     }
 }
 

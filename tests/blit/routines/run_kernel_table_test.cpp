@@ -494,6 +494,36 @@ TEST(FourLaneFastForm, GivesTheReferenceBits)
     EXPECT_EQ(reference, 9646299878043789692u);
 }
 
+// The fast rows blend a run's last pixels in part-filled lanes: over runs
+// whose pixels and alpha bytes fill their buffers exactly (the sanitizer
+// build faults on any byte read or written past them), every slot of rows
+// 18..23 gives the reference rows' bits.
+TEST(FourLaneFastForm, RunsEndingWhereTheirBuffersEndGiveTheReferenceBits)
+{
+    std::mt19937 random(31);
+    for (int32_t row = 0; row < 6; row++)
+        for (uint32_t n = 1; n < 64; n++)
+        {
+            PointOpacityRowAt(static_cast<int32_t>(random() % 256));
+            std::vector<uint16_t> source(n), fast(n);
+            std::vector<uint8_t> alpha(n);
+            for (uint32_t i = 0; i < n; i++)
+            {
+                source[i] = static_cast<uint16_t>(random());
+                fast[i] = static_cast<uint16_t>(random());
+                alpha[i] = static_cast<uint8_t>(random());
+            }
+            std::vector<uint16_t> reference = fast;
+            const uint32_t alphaWord = static_cast<uint32_t>(random());
+            for (auto [rows, pixels] :
+                 {std::pair{&RunKernelTable[18], &fast}, {RunKernelFourLaneReference, &reference}})
+                Call(rows[row], n, FormOfRow(18 + row), reinterpret_cast<uint8_t*>(pixels->data()),
+                     reinterpret_cast<const uint8_t*>(source.data()), source[0], alpha.data(), alphaWord);
+            ASSERT_EQ(fast, reference) << "row " << 18 + row << " slot " << n;
+        }
+    PointOpacityRowAt(255);
+}
+
 // Every run length a row can copy (up to 63 pixels of 3 bytes), from and
 // to every start within a block, over seeded bytes: exactly the run's bytes
 // change, to the source's.
