@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/app/demo_recorder.h"
-#include "engine/app/program_entry.h"
 #include "engine/core/files/crc32.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
@@ -145,14 +144,7 @@ TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTh
     bool played = false;
     uint32_t readTo = 0;
     uint32_t length = 0;
-    int exitCode = -1;
-    for (int32_t pass = 0; pass < 40000; pass++)
-    {
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    const int exitCode = session.RunToEnd(40000, [&] {
         if (playing && !played && !CDemoRecorder::Get().IsPlaying())
         {
             played = true;
@@ -160,7 +152,7 @@ TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTh
             length = demo.GetLength();
         }
         playing = CDemoRecorder::Get().IsPlaying();
-    }
+    });
     EXPECT_EQ(exitCode, 0);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -218,14 +210,7 @@ TEST(FullGameSession, ACutDemoEndsItsPlaybackAndIsLeftAsItWas)
     session.AddFile("damaged_demo.txt", ReadFixtureFile("autopilot/damaged_demo.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "damaged_demo.txt"));
     std::string cut;
-    int exitCode = -1;
-    for (int32_t pass = 0; pass < 3000; pass++)
-    {
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    const int exitCode = session.RunToEnd(3000, [&] {
         // The recording saved, the run waits for the file to be cut.
         const std::string demo = session.ReadFile(kDemo);
         if (cut.empty() && !demo.empty())
@@ -234,7 +219,7 @@ TEST(FullGameSession, ACutDemoEndsItsPlaybackAndIsLeftAsItWas)
             session.AddFile(kDemo, cut);
             session.AddFile("Demo cut", "");
         }
-    }
+    });
     session.ShutDown();
     EXPECT_EQ(exitCode, 0);
     ASSERT_GT(cut.size(), 0u);
