@@ -157,6 +157,8 @@ TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTh
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
     ASSERT_TRUE(played);
+    // The stream held the saved file's bytes as they are, and no more.
+    EXPECT_EQ(length, session.ReadFile(kDemo).size());
     EXPECT_GT(length, 0u);
     EXPECT_EQ(readTo, length) << "the replay read the demo to its last byte";
 
