@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -181,7 +182,8 @@ protected:
         GetSoundManager().SetSoundLimit(16);
         // A replay's sparks could never match the recording's: the bursts
         // become pictureless stand-ins.
-        MountPlayedContent(m_Folder, m_Sequences);
+        MountPlayedContent(m_Folder, m_Sequences,
+                           std::vector<const char*>(std::begin(kBallBurstGenerators), std::end(kBallBurstGenerators)));
         const int32_t set = GetRoundSetLibrary().Find(kStandardSet, -1);
         ASSERT_NE(set, -1);
         m_SetIndex = static_cast<uint32_t>(set);

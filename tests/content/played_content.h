@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/content_items.h"
 #include "content/content_tree.h"
@@ -49,9 +50,9 @@ inline ScopedTempFolder& GeneratedContentOnce()
 }
 
 // The generated data copied into the current folder (the folder's path),
-// with the ball bursts replaced by their pictureless stand-ins, and every library a played round reads armed over it
-// ("Data").
-inline void MountPlayedContent(ScopedTempFolder& folder, ListedSequences& sequences)
+// less the named particle generators, and every library a played round reads armed over it ("Data").
+inline void MountPlayedContent(ScopedTempFolder& folder, ListedSequences& sequences,
+                               const std::vector<const char*>& removedGenerators)
 {
     ScopedTempFolder& generated = GeneratedContentOnce();
     SetDataFolder("Data");
@@ -60,7 +61,7 @@ inline void MountPlayedContent(ScopedTempFolder& folder, ListedSequences& sequen
     InitCatalogueLibrary(GetSequenceList(), LIBRARY_SEQUENCES);
     AddPlayfieldSequences(sequences);
     GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
-    for (const char* generator : kBallBurstGenerators)
+    for (const char* generator : removedGenerators)
         std::filesystem::remove(folder.Path() + "Data/Resources/" + generator + ".PGen");
     InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
     AddBallParticleGenerators();
