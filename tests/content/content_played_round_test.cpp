@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -179,13 +180,10 @@ protected:
         ArchiveTestFolder::SetUp();
         ASSERT_TRUE(GetSoundManager().Init());
         GetSoundManager().SetSoundLimit(16);
-        // A replayed burst draws fresh random values, so its sparks could
-        // never match the recorded run's: the bursts of the balls and the
-        // thrusters, which fire every few frames, become stand-ins whose one
-        // particle has no picture.
+        // A replay's sparks could never match the recording's: the bursts
+        // become pictureless stand-ins.
         MountPlayedContent(m_Folder, m_Sequences,
-                           {"Ball Hit Wall", "Ball Hit Wall Small", "Ball Hit Ship", "Ball Hit Ship Small",
-                            "Ball Hit Brick", "Ball Hit Brick Small", "Ship Thruster"});
+                           std::vector<const char*>(std::begin(kBallBurstGenerators), std::end(kBallBurstGenerators)));
         const int32_t set = GetRoundSetLibrary().Find(kStandardSet, -1);
         ASSERT_NE(set, -1);
         m_SetIndex = static_cast<uint32_t>(set);

@@ -1,23 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/app/program_entry.h"
+#include "engine/app/demo_recorder.h"
 #include "engine/core/files/crc32.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/screen_shot_pixels.h"
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/replay_match_fixture.h"
 #include "tests/support/ui/message_box_capture.h"
 
 namespace {
 
 constexpr const char* kScript = "full_game.txt";
 constexpr const char* kDemo = "Data/Demo.Demo";
+constexpr const char* kScoreBoardShot = "Vantrell Screen Shot 01.TGA";
+// The difficulty a new player's game starts at.
+constexpr uint32_t kNormalDifficulty = 1;
 
 // What every run writes, the same bytes in the test's process and in the
 // program's, in every build (fake clock, seeded play): the files by their
@@ -27,11 +33,12 @@ struct PinnedFile
     const char* name;
     uint32_t crc;
 };
-const PinnedFile kPinned[] = {{kDemo, 536162568u},
-                              {"Live.crc", 1039939620u},
-                              {"Replay.crc", 2197485200u},
+const PinnedFile kPinned[] = {{kDemo, 3822751203u},
+                              {"Live.crc", 3266730786u},
+                              {"Replay.crc", 3398330712u},
                               {"Vantrell Screen Shot 00.TGA", 1036597032u},
-                              {"Vantrell Screen Shot 01.TGA", 720813878u}};
+                              {kScoreBoardShot, 2120349611u},
+                              {"Vantrell Screen Shot 02.TGA", 733242021u}};
 
 uint32_t Crc(const std::string& bytes)
 {
@@ -55,34 +62,116 @@ std::vector<std::string> FramesInState(const std::string& log, int state)
     return crcs;
 }
 
+// The score board as F10 saved it once a brick scored: its score shows
+// two digits or more (a brick is worth 10) and the round's banner, in the
+// box under the values, is inked.
+void ExpectScoreBoardInked(const std::string& shot)
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    const std::vector<uint32_t> pixels = DecodeScreenShot(shot, width, height);
+    ASSERT_EQ(width, 800);
+    const auto countIn = [&](const CRect& rect, auto ink) {
+        int32_t count = 0;
+        for (int32_t y = rect.top; y < rect.bottom; y++)
+            for (int32_t x = rect.left; x < rect.right; x++)
+            {
+                const uint32_t pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + x];
+                count += ink(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF) ? 1 : 0;
+            }
+        return count;
+    };
+    // The values are yellow, right-aligned at x 779; one digit is 7 pixels
+    // wide, so ink left of x 771 is a second digit.
+    const auto yellow = [](uint32_t r, uint32_t g, uint32_t b) { return r > 150 && g > 150 && b < 140; };
+    EXPECT_GT(countIn(CRect{771, 240, 780, 251}, yellow), 0) << "the score's last digit";
+    EXPECT_GT(countIn(CRect{700, 240, 771, 251}, yellow), 0) << "a digit before it";
+    const auto green = [](uint32_t r, uint32_t g, uint32_t) { return g > 180 && r < 140; };
+    EXPECT_GT(countIn(CRect{648, 376, 792, 394}, green), 20) << "the round's banner is inked";
+}
+
+// "Stats.dat" of the program folder, read whole by the records' own
+// reader: Ada is the current player, with one archived game, in the
+// set the game was played on, at Normal, with points.
+void ExpectAdasOneArchivedGame(const std::string& folder)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    CStats records;
+    records.Reload();
+    std::filesystem::current_path(previous);
+    ASSERT_GT(records.GetPlayerCount(), 0u);
+    CPlayerStats& ada = *records.GetCurrentPlayer();
+    EXPECT_STREQ(ada.m_Name.GetText(), "Ada");
+    uint32_t archived = 0;
+    for (uint32_t i = 0; i < ada.m_RoundSetCount; i++)
+    {
+        const CPlayerStatsForRoundSet& set = *ada.m_RoundSets[i];
+        archived += set.m_AllGamesPlayedCount;
+        if (set.m_AllGamesPlayedCount == 0)
+            continue;
+        EXPECT_STREQ(set.m_RoundSetName.GetText(), kReplayMatchSet);
+        EXPECT_EQ(set.m_AllGamesPlayed[0]->m_LevelOfDifficulty, kNormalDifficulty);
+        EXPECT_GT(set.m_AllGamesPlayed[0]->m_PointsScored, 0u);
+    }
+    EXPECT_EQ(archived, 1u);
+}
+
 } // namespace
 
-// A game through the menus as a person plays it: a new player "Ada" starts
-// at the first checkpoint, round 0 is recorded as a demo while the ball is
-// followed, the demo replays to its end and the menu's "Exit" ends the
-// program. The replay draws as many frames as were recorded, and the
-// records name Ada.
-TEST(FullGameSession, ANewPlayersRecordedRoundReplaysAsManyFramesAsWereRecorded)
+// A game through the menus as a person plays it, on the set made for
+// replays: a new player "Ada" starts at the first checkpoint, round 0 is
+// recorded as a demo while the ball is followed, and the demo replays as
+// many frames as were recorded, reading the file to its last byte. (The
+// frames' pictures are not compared: the ship's arcs are drawn afresh at
+// replay from the cosmetic generator, from ends kept as whole pixels, so
+// every frame's arcs differ from the recording's.) A second game clears
+// the set: the score board shows its score and banner, the records keep
+// the game as Ada's one archived game at Normal, and the menu's "Exit"
+// ends the program.
+TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTheSet)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
+    WriteReplayMatchFixture(session.Folder());
     session.AddFile(kScript, ReadFixtureFile(std::string("autopilot/") + kScript));
     // No screen to read: the wait for its capture is over at once.
     session.AddFile("captured", "");
     ASSERT_TRUE(session.Start(session.Folder() + kScript));
-    EXPECT_EQ(session.RunToEnd(6000), 0);
-    ASSERT_GT(GetStats().GetPlayerCount(), 0u);
-    EXPECT_STREQ(GetStats().GetCurrentPlayer()->m_Name.GetText(), "Ada");
+    // The first playback, as it ends: how far it read its stream.
+    const CMessageStream& demo = CDemoRecorder::Get().GetStream();
+    bool playing = false;
+    bool played = false;
+    uint32_t readTo = 0;
+    uint32_t length = 0;
+    const int exitCode = session.RunToEnd(40000, [&] {
+        if (playing && !played && !CDemoRecorder::Get().IsPlaying())
+        {
+            played = true;
+            readTo = demo.GetReadPosition();
+            length = demo.GetLength();
+        }
+        playing = CDemoRecorder::Get().IsPlaying();
+    });
+    EXPECT_EQ(exitCode, 0);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
+    ASSERT_TRUE(played);
+    // The stream held the saved file's bytes as they are, and no more.
+    EXPECT_EQ(length, session.ReadFile(kDemo).size());
+    EXPECT_GT(length, 0u);
+    EXPECT_EQ(readTo, length) << "the replay read the demo to its last byte";
 
     const std::vector<std::string> live = FramesInState(session.ReadFile("Live.crc"), 0);
     const std::vector<std::string> replay = FramesInState(session.ReadFile("Replay.crc"), 1);
     EXPECT_GT(live.size(), 600u);
     EXPECT_EQ(replay.size(), live.size());
-    EXPECT_FALSE(session.ReadFile("Stats.dat").empty());
+    ExpectScoreBoardInked(session.ReadFile(kScoreBoardShot));
+    EXPECT_FALSE(session.ReadFile("Vantrell Win Screen 00.jpg").empty());
     for (const PinnedFile& file : kPinned)
         EXPECT_EQ(Crc(session.ReadFile(file.name)), file.crc) << file.name;
+
+    ExpectAdasOneArchivedGame(session.Folder());
 }
 
 // The same script run by the shipped program through scripts/autopilot.sh
@@ -91,12 +180,16 @@ TEST(FullGameSession, ANewPlayersRecordedRoundReplaysAsManyFramesAsWereRecorded)
 // bytes as the run in the test's process, every time.
 TEST(FullGameSession, TheProgramRunByTheScriptWritesTheSameBytesEveryRun)
 {
+    ScopedTempFolder fixture;
+    WriteReplayMatchFixture(fixture.Path());
     for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);
         ScopedTempFolder folder;
         folder.CopyFixture(std::string("autopilot/") + kScript);
-        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "autopilot/" + kScript, folder.Path()), 0);
+        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "autopilot/" + kScript, folder.Path(), "",
+                                      fixture.Path()),
+                  0);
         EXPECT_EQ(folder.ReadFile("autopilot.errors"), "") << "the program reported nothing";
         for (const PinnedFile& file : kPinned)
         {
@@ -104,6 +197,8 @@ TEST(FullGameSession, TheProgramRunByTheScriptWritesTheSameBytesEveryRun)
             const std::string name = std::string(file.name) == kDemo ? "Demo.Demo" : file.name;
             EXPECT_EQ(Crc(folder.ReadFile(name)), file.crc) << file.name;
         }
+        EXPECT_FALSE(folder.ReadFile("Vantrell Win Screen 00.jpg").empty());
+        ExpectAdasOneArchivedGame(folder.Path());
     }
 }
 
@@ -117,14 +212,7 @@ TEST(FullGameSession, ACutDemoEndsItsPlaybackAndIsLeftAsItWas)
     session.AddFile("damaged_demo.txt", ReadFixtureFile("autopilot/damaged_demo.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "damaged_demo.txt"));
     std::string cut;
-    int exitCode = -1;
-    for (int32_t pass = 0; pass < 3000; pass++)
-    {
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    const int exitCode = session.RunToEnd(3000, [&] {
         // The recording saved, the run waits for the file to be cut.
         const std::string demo = session.ReadFile(kDemo);
         if (cut.empty() && !demo.empty())
@@ -133,7 +221,7 @@ TEST(FullGameSession, ACutDemoEndsItsPlaybackAndIsLeftAsItWas)
             session.AddFile(kDemo, cut);
             session.AddFile("Demo cut", "");
         }
-    }
+    });
     session.ShutDown();
     EXPECT_EQ(exitCode, 0);
     ASSERT_GT(cut.size(), 0u);

@@ -18,6 +18,7 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/replay_match_fixture.h"
 #include "tests/support/x_server/x_program_runs.h"
 
 namespace fs = std::filesystem;
@@ -128,10 +129,12 @@ TEST(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessRunWritesAndShowsItsShot)
     // The two runs side by side: a whole game takes minutes under the
     // sanitizers.
     const std::string headless = runs.NewProgramFolder();
+    WriteReplayMatchFixture(headless);
     std::future<int> headlessStatus = std::async(std::launch::async, [&] { return runs.RunHeadless(headless); });
     ScopedXServer server("800x600x24");
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string onX = runs.NewProgramFolder();
+    WriteReplayMatchFixture(onX);
     ScreenDumps screen;
     const int status = runs.RunOnServer(server, onX, written.lastKeyShot, screen);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;

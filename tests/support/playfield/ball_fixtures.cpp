@@ -41,14 +41,19 @@ void RunBallStep(CBallAI* ball)
     ball->Update(sprite, 0);
 }
 
+const char* const kBallBurstGenerators[7] = {"Ball Hit Wall",  "Ball Hit Wall Small",  "Ball Hit Ship", "Ball Hit Ship Small",
+                                             "Ball Hit Brick", "Ball Hit Brick Small", "Ship Thruster"};
+
+CParticleGeneratorInfo* MakePicturelessBurst()
+{
+    CParticleGeneratorInfo* generator = new CParticleGeneratorInfo;
+    generator->SetDefaults();
+    generator->m_Particles = 1;
+    return generator;
+}
+
 void AddBallParticleGenerators()
 {
-    for (const char* name : {"Ball Hit Wall", "Ball Hit Wall Small", "Ball Hit Ship", "Ball Hit Ship Small",
-                             "Ball Hit Brick", "Ball Hit Brick Small", "Ship Thruster"})
-    {
-        CParticleGeneratorInfo* generator = new CParticleGeneratorInfo;
-        generator->SetDefaults();
-        generator->m_Particles = 1;
-        GetParticleGeneratorList().AddItemWithObject(generator, name);
-    }
+    for (const char* name : kBallBurstGenerators)
+        GetParticleGeneratorList().AddItemWithObject(MakePicturelessBurst(), name);
 }

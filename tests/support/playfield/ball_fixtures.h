@@ -24,8 +24,18 @@ CBallAI* AddTestBall(CPlayfield& playfield, const Vector2& at, const Vector2& ve
 // A ship of player 0's controls at the point in the playfield's ship list.
 CPlayerShipAI* AddTestShip(CPlayfield& playfield, const Vector2& at);
 
-// The bursts balls and the ship name, each of one particle, added to the
-// "Particle Generators" list.
+class CParticleGeneratorInfo;
+
+// The bursts balls and the ship name, which fire every few frames. A
+// replayed burst draws fresh random values, so its sparks could never match
+// the recorded run's: a test comparing a replay with its recording plays
+// with pictureless stand-ins in their place.
+extern const char* const kBallBurstGenerators[7];
+
+// A stand-in burst: one particle without a picture.
+CParticleGeneratorInfo* MakePicturelessBurst();
+
+// The stand-ins added to the "Particle Generators" list under those names.
 void AddBallParticleGenerators();
 
 // One ball step as the sprite runs it, without moving: the step begins and

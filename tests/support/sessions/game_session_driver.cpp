@@ -62,12 +62,14 @@ bool CGameSessionDriver::Pass()
     return !IsProgramEndRequested();
 }
 
-int CGameSessionDriver::RunToEnd(int32_t maxPasses)
+int CGameSessionDriver::RunToEnd(int32_t maxPasses, const std::function<void()>& afterPass)
 {
     for (int32_t pass = 0; pass < maxPasses; pass++)
     {
         if (!Pass())
             return GetRequestedExitCode();
+        if (afterPass)
+            afterPass();
     }
     return -1;
 }

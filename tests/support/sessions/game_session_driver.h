@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "tests/support/files/scoped_temp_folder.h"
@@ -29,9 +30,10 @@ public:
     bool Start(const std::string& scriptPath);
     // One pass of the main loop; false once the program asked to end.
     bool Pass();
-    // Passes until the program asks to end, at most the given number;
-    // answers the exit code asked for, -1 when the passes ran out.
-    int RunToEnd(int32_t maxPasses);
+    // Passes until the program asks to end, at most the given number, the
+    // test looking on after each pass that goes on; answers the exit code
+    // asked for, -1 when the passes ran out.
+    int RunToEnd(int32_t maxPasses, const std::function<void()>& afterPass = {});
     // The close box's steps; the session is over.
     void ShutDown();
 

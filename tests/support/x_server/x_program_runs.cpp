@@ -79,10 +79,10 @@ int ScriptedProgramRuns::RunOnServer(const ScopedXServer& server, const std::str
     }
     // Let the frame of the picture reach the screen.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (int32_t dump = 0; dump < 4; dump++)
+    for (int32_t dump = 0; dump < 8; dump++)
     {
         if (dump > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         screen.push_back(DumpScreen(server, folder + "screen" + std::to_string(dump) + ".xwd"));
     }
     std::ofstream(folder + "captured").put('\n');

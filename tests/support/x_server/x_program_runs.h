@@ -13,8 +13,9 @@
 // stream, the message boxes among it, lands in its folder's
 // "program.errors".
 
-// The screen read while the program waits, four times over two seconds:
-// where they differ is what moves.
+// The screen read while the program waits, eight times over seven
+// seconds: where they differ is what moves, the slow things too (the score
+// board's text box turns its lines every few seconds).
 using ScreenDumps = std::vector<Picture>;
 class ScriptedProgramRuns
 {
