@@ -1,5 +1,14 @@
 set(VP_SUBSYSTEM_LIBRARIES "")
 
+# A library's sources are compiled a batch at a time, each batch one
+# translation unit: the headers every file includes are then parsed once a
+# batch instead of once a file, which makes most of a clean build's time on a
+# machine of few cores. Helpers local to a source file therefore need names
+# no other file of the library uses.
+function(vp_compile_in_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+endfunction()
+
 # Each subsystem compiles against an include root of its own that holds only
 # the folders it may use: its own and those of the layers below it. An
 # include of a higher layer is then not found, so a wrong include fails to
@@ -7,15 +16,17 @@ set(VP_SUBSYSTEM_LIBRARIES "")
 # links in the build tree, since every include names its path from the
 # source root ("engine/core/...").
 #
-#   vp_add_subsystem(<library> <folder> [ALSO <folder>...] [SEES <folder>...]
-#                    [USES <external>...])
+#   vp_add_subsystem(<library> <folder> [FILE_BY_FILE] [ALSO <folder>...]
+#                    [SEES <folder>...] [USES <external>...])
 #
 # ALSO lists further folders whose sources belong to the same library (one
 # level that lives in several folders); SEES the folders besides its own that
-# the subsystem may include; USES the outside libraries its sources call. Folders without sources yet
+# the subsystem may include; USES the outside libraries its sources call;
+# FILE_BY_FILE keeps a library out of the batches below while its sources
+# still define the window placement codes each for itself. Folders without sources yet
 # get no library, so the tree can grow one subsystem at a time.
 function(vp_add_subsystem name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ALSO;SEES;USES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "FILE_BY_FILE" "" "ALSO;SEES;USES")
   set(sources "")
   foreach(own ${folder} ${arg_ALSO})
     file(GLOB_RECURSE own_sources CONFIGURE_DEPENDS
@@ -46,6 +57,9 @@ function(vp_add_subsystem name folder)
   endforeach()
   add_library(${name} OBJECT ${sources})
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(NOT arg_FILE_BY_FILE)
+    vp_compile_in_batches(${name})
+  endif()
   target_include_directories(${name} PRIVATE ${root})
   target_link_libraries(${name} PRIVATE vp_options ${arg_USES})
   set(VP_SUBSYSTEM_LIBRARIES ${VP_SUBSYSTEM_LIBRARIES} ${name} PARENT_SCOPE)

@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr const char* kArena = "Backgrounds/Arena";
-constexpr const char* kArenaNight = "Backgrounds/Arena Night";
-constexpr const char* kNormal = "CBrickNormal";
-constexpr const char* kBlue = "Common/Blue";
-constexpr const char* kCoin = "CBrickCoin";
-constexpr const char* kCoinStyle = "Common/Coin";
+using round_parts::kArena;
+using round_parts::kArenaNight;
+using round_parts::kNormal;
+using round_parts::kBlue;
+using round_parts::kCoin;
+using round_parts::kCoinStyle;
 constexpr const char* kSpeedChange = "CBrickSpeedChange";
 // Every power-up kind the content makes, so that one brick can hand out
 // any of them.
