@@ -16,17 +16,15 @@ endfunction()
 # links in the build tree, since every include names its path from the
 # source root ("engine/core/...").
 #
-#   vp_add_subsystem(<library> <folder> [FILE_BY_FILE] [ALSO <folder>...]
-#                    [SEES <folder>...] [USES <external>...])
+#   vp_add_subsystem(<library> <folder> [ALSO <folder>...] [SEES <folder>...]
+#                    [USES <external>...])
 #
 # ALSO lists further folders whose sources belong to the same library (one
 # level that lives in several folders); SEES the folders besides its own that
-# the subsystem may include; USES the outside libraries its sources call;
-# FILE_BY_FILE keeps a library out of the batches below while its sources
-# still define the window placement codes each for itself. Folders without sources yet
+# the subsystem may include; USES the outside libraries its sources call. Folders without sources yet
 # get no library, so the tree can grow one subsystem at a time.
 function(vp_add_subsystem name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "FILE_BY_FILE" "" "ALSO;SEES;USES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ALSO;SEES;USES")
   set(sources "")
   foreach(own ${folder} ${arg_ALSO})
     file(GLOB_RECURSE own_sources CONFIGURE_DEPENDS
@@ -57,9 +55,7 @@ function(vp_add_subsystem name folder)
   endforeach()
   add_library(${name} OBJECT ${sources})
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  if(NOT arg_FILE_BY_FILE)
-    vp_compile_in_batches(${name})
-  endif()
+  vp_compile_in_batches(${name})
   target_include_directories(${name} PRIVATE ${root})
   target_link_libraries(${name} PRIVATE vp_options ${arg_USES})
   set(VP_SUBSYSTEM_LIBRARIES ${VP_SUBSYSTEM_LIBRARIES} ${name} PARENT_SCOPE)
