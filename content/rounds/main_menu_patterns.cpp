@@ -9,8 +9,7 @@
 
 namespace {
 
-using round_parts::kBlue;
-using round_parts::kNormal;
+using namespace round_parts;
 
 struct PatternRow
 {

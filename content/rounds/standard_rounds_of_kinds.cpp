@@ -7,12 +7,7 @@
 
 namespace {
 
-using round_parts::kArena;
-using round_parts::kArenaNight;
-using round_parts::kNormal;
-using round_parts::kBlue;
-using round_parts::kCoin;
-using round_parts::kCoinStyle;
+using namespace round_parts;
 constexpr const char* kSpeedChange = "CBrickSpeedChange";
 // Every power-up kind the content makes, so that one brick can hand out
 // any of them.

@@ -10,12 +10,7 @@
 
 namespace {
 
-using round_parts::kArena;
-using round_parts::kArenaNight;
-using round_parts::kNormal;
-using round_parts::kBlue;
-using round_parts::kCoin;
-using round_parts::kCoinStyle;
+using namespace round_parts;
 
 // Sways 60 pixels either side of where it was laid.
 const char kSway[] = "Simultaneous PlugIn=CBrickPlugInMoveBetweenPoints\n{\n"
