@@ -1,5 +1,14 @@
 set(VP_SUBSYSTEM_LIBRARIES "")
 
+# A library's sources are compiled a batch at a time, each batch one
+# translation unit: the headers every file includes are then parsed once a
+# batch instead of once a file, which makes most of a clean build's time on a
+# machine of few cores. Helpers local to a source file therefore need names
+# no other file of the library uses.
+function(vp_compile_in_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+endfunction()
+
 # Each subsystem compiles against an include root of its own that holds only
 # the folders it may use: its own and those of the layers below it. An
 # include of a higher layer is then not found, so a wrong include fails to
@@ -46,6 +55,7 @@ function(vp_add_subsystem name folder)
   endforeach()
   add_library(${name} OBJECT ${sources})
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  vp_compile_in_batches(${name})
   target_include_directories(${name} PRIVATE ${root})
   target_link_libraries(${name} PRIVATE vp_options ${arg_USES})
   set(VP_SUBSYSTEM_LIBRARIES ${VP_SUBSYSTEM_LIBRARIES} ${name} PARENT_SCOPE)

@@ -118,6 +118,12 @@ foreach(program ${VP_TEST_PROGRAMS})
     set(test_labels "")
   endif()
   add_executable(${program} ${VP_TEST_SOURCES_${program}})
+  # Compiling the test files is most of a clean build, and a test file's
+  # own code is light: without optimisation and with line tables only, gcc
+  # spends 40% less on them (five test files: 27 s of processor time at
+  # -O2 -g, 16 s). The engine they test keeps the build's optimisation, and
+  # the sanitizer build's -O1 (vp_options, added later) still wins.
+  target_compile_options(${program} PRIVATE -O0 -g1)
   vp_link_everything(${program})
   if(TARGET vp_test_support)
     target_link_libraries(${program} PRIVATE vp_test_support)

@@ -8,6 +8,7 @@ file(GLOB_RECURSE VP_CONTENT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/con
 list(REMOVE_ITEM VP_CONTENT_SOURCES ${PROJECT_SOURCE_DIR}/content/main.cpp)
 list(FILTER VP_CONTENT_SOURCES EXCLUDE REGEX "/content/lint/")
 add_library(vp_content_items OBJECT ${VP_CONTENT_SOURCES})
+vp_compile_in_batches(vp_content_items)
 vp_link_everything(vp_content_items)
 # The menu's music is Ogg Vorbis; only the generator encodes it.
 target_link_libraries(vp_content_items PUBLIC PkgConfig::VORBISENC)
@@ -30,6 +31,7 @@ add_custom_target(content COMMAND vp_content ${CMAKE_BINARY_DIR}/game
 file(GLOB VP_CONTENT_LINT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/lint/*.cpp)
 list(REMOVE_ITEM VP_CONTENT_LINT_SOURCES ${PROJECT_SOURCE_DIR}/content/lint/main.cpp)
 add_library(vp_content_lint OBJECT ${VP_CONTENT_LINT_SOURCES})
+vp_compile_in_batches(vp_content_lint)
 vp_link_everything(vp_content_lint)
 add_executable(content_lint content/lint/main.cpp $<TARGET_OBJECTS:vp_content_lint>)
 vp_link_everything(content_lint)

@@ -72,9 +72,9 @@ void MakeMenu(CContentTree& tree, const char* item)
     AddObjectFile(tree, item, kMenu, item);
 }
 
-CContentItemRegistration s_Arena("Resources/Backgrounds/Arena.Background", MakeArena, CONTENT_OBJECTS_OF_STYLES);
-CContentItemRegistration s_ArenaNight("Resources/Backgrounds/Arena Night.Background", MakeArenaNight,
+CContentItemRegistration s_ArenaDefinition("Resources/Backgrounds/Arena.Background", MakeArena, CONTENT_OBJECTS_OF_STYLES);
+CContentItemRegistration s_ArenaNightDefinition("Resources/Backgrounds/Arena Night.Background", MakeArenaNight,
                                       CONTENT_OBJECTS_OF_STYLES);
-CContentItemRegistration s_Menu("Resources/Backgrounds/Menu.Background", MakeMenu, CONTENT_OBJECTS_OF_STYLES);
+CContentItemRegistration s_MenuDefinition("Resources/Backgrounds/Menu.Background", MakeMenu, CONTENT_OBJECTS_OF_STYLES);
 
 } // namespace

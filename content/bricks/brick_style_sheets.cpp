@@ -15,7 +15,7 @@ struct CStarterStyle
     const char* text;
 };
 
-const CStarterStyle kStyles[] = {
+const CStarterStyle kStarterStyles[] = {
     {"Resources/Brick Style Sheets/!None.BrickStyleSheet",
      "CBrickStyleSheetPositionMarker\n{\n\tPrimary Sequence=Brick Marker\n}\n"},
     {"Resources/Brick Style Sheets/Common/Blue.BrickStyleSheet",
@@ -100,7 +100,7 @@ const CStarterStyle kStyles[] = {
 
 void MakeStyleSheet(CContentTree& tree, const char* item)
 {
-    for (const CStarterStyle& style : kStyles)
+    for (const CStarterStyle& style : kStarterStyles)
     {
         if (std::string(style.item) == item)
             AddObjectFile(tree, item, style.text, item);
@@ -112,7 +112,7 @@ struct CStyleSheetRegistrations
 {
     CStyleSheetRegistrations()
     {
-        for (const CStarterStyle& style : kStyles)
+        for (const CStarterStyle& style : kStarterStyles)
             registrations.emplace_back(style.item, MakeStyleSheet, CONTENT_OBJECTS_OF_OBJECTS);
     }
 

@@ -107,7 +107,7 @@ struct CLook
 
 const char* const kLooping = "CSequence\n{\n\tFrames Per Second=8\n\tCenter Hot Spot=1\n}\n";
 
-const CLook kLooks[] = {
+const CLook kPowerUpLooks[] = {
     {"Brick Power-Up", DrawPowerUp, kLooping},
     {"Brick Splitter", DrawSplitterWhole, kLooping},
     // Played once, in half a second.
@@ -123,7 +123,7 @@ std::string ItemOf(const CLook& look)
 
 void MakeLook(CContentTree& tree, const char* item)
 {
-    for (const CLook& look : kLooks)
+    for (const CLook& look : kPowerUpLooks)
     {
         if (ItemOf(look) != item)
             continue;
@@ -138,7 +138,7 @@ struct CLookRegistrations
 {
     CLookRegistrations()
     {
-        for (const CLook& look : kLooks)
+        for (const CLook& look : kPowerUpLooks)
             names.push_back(ItemOf(look));
         for (const std::string& name : names)
             registrations.emplace_back(name.c_str(), MakeLook);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kPortalSize = 22;
 constexpr int32_t kPortalFrames = 8;
-constexpr double kPi = 3.14159265358979;
+constexpr double kPortalPi = 3.14159265358979;
 
 // A portal: a dark disc in a coloured ring with three arms that turn over
 // the frames, so a teleporter seems to swirl.
@@ -29,11 +29,11 @@ CPicture DrawPortal(CPictureColor rim, CPictureColor arm, int32_t frame)
     picture.FillRing(centre, centre, 10.5, 8.0, rim);
     for (int32_t i = 0; i < 3; i++)
     {
-        const double angle = 2.0 * kPi * (i / 3.0 + frame / static_cast<double>(kPortalFrames * 3));
+        const double angle = 2.0 * kPortalPi * (i / 3.0 + frame / static_cast<double>(kPortalFrames * 3));
         const double tipX = centre + 7.0 * std::cos(angle);
         const double tipY = centre + 7.0 * std::sin(angle);
-        const double sideX = 1.8 * std::cos(angle + kPi / 2.0);
-        const double sideY = 1.8 * std::sin(angle + kPi / 2.0);
+        const double sideX = 1.8 * std::cos(angle + kPortalPi / 2.0);
+        const double sideY = 1.8 * std::sin(angle + kPortalPi / 2.0);
         picture.FillPolygon({centre + sideX, centre + sideY, tipX, tipY, centre - sideX, centre - sideY}, arm);
     }
     return picture;
@@ -124,7 +124,7 @@ const char* const kEntranceStyle = "Resources/Brick Style Sheets/Common/Teleport
 const char* const kExitStyle = "Resources/Brick Style Sheets/Common/Teleporter Exit.BrickStyleSheet";
 const char* const kTrappedBallStyle = "Resources/Brick Style Sheets/Common/Trapped Ball.BrickStyleSheet";
 
-void MakeStyleSheet(CContentTree& tree, const char* item)
+void MakePortalStyleSheet(CContentTree& tree, const char* item)
 {
     const std::string name = item;
     if (name == kEntranceStyle)
@@ -157,8 +157,8 @@ CContentItemRegistration s_ArrivalLook("Resources/-Brick Teleporter Activated/Pr
 CContentItemRegistration s_TrappedBallLook("Resources/-Brick Trapped Ball/Properties.txt", MakeTrappedBallLook);
 CContentItemRegistration s_TeleportSound("Sounds/Teleport.wav", MakeTeleportSound);
 CContentItemRegistration s_TeleportSparks("Resources/Teleport Sparks.PGen", MakeTeleportSparks, CONTENT_OBJECTS);
-CContentItemRegistration s_EntranceStyle(kEntranceStyle, MakeStyleSheet, CONTENT_OBJECTS_OF_OBJECTS);
-CContentItemRegistration s_ExitStyle(kExitStyle, MakeStyleSheet, CONTENT_OBJECTS_OF_OBJECTS);
-CContentItemRegistration s_TrappedBallStyle(kTrappedBallStyle, MakeStyleSheet, CONTENT_OBJECTS_OF_OBJECTS);
+CContentItemRegistration s_EntranceStyle(kEntranceStyle, MakePortalStyleSheet, CONTENT_OBJECTS_OF_OBJECTS);
+CContentItemRegistration s_ExitStyle(kExitStyle, MakePortalStyleSheet, CONTENT_OBJECTS_OF_OBJECTS);
+CContentItemRegistration s_TrappedBallStyle(kTrappedBallStyle, MakePortalStyleSheet, CONTENT_OBJECTS_OF_OBJECTS);
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr int kDirections = 16;
 
 const char* const kCentred = "CSequence\n{\n\tFrames Per Second=%s\n\tCenter Hot Spot=1\n}\n";
 
-std::string Properties(const char* framesPerSecond)
+std::string AmbientSequenceProperties(const char* framesPerSecond)
 {
     char text[128];
     std::snprintf(text, sizeof text, kCentred, framesPerSecond);
@@ -60,7 +60,7 @@ void MakeFish(CContentTree& tree, const char* item, const char* name, bool facin
     std::vector<CPicture> frames;
     for (int i = 0; i < 4; i++)
         frames.push_back(DrawFish(i, facingLeft));
-    AddSequence(tree, name, frames, Properties("8").c_str(), item);
+    AddSequence(tree, name, frames, AmbientSequenceProperties("8").c_str(), item);
 }
 
 void MakeFishLeft(CContentTree& tree, const char* item)
@@ -83,7 +83,7 @@ void MakePlankton(CContentTree& tree, const char* item)
         frame.FillEllipse(3.0, 3.0, 1.0, 1.0, {230, 255, 240});
         frames.push_back(frame);
     }
-    AddSequence(tree, "Plankton", frames, Properties("4").c_str(), item);
+    AddSequence(tree, "Plankton", frames, AmbientSequenceProperties("4").c_str(), item);
 }
 
 void MakeDebris(CContentTree& tree, const char* item)
@@ -95,7 +95,7 @@ void MakeDebris(CContentTree& tree, const char* item)
         FillAlong(frame, 6.0, 6.0, i * kPi / 4.0, -5.0, 5.0, 4.0, {120, 100, 80});
         frames.push_back(frame);
     }
-    AddSequence(tree, "Debris", frames, Properties("8").c_str(), item);
+    AddSequence(tree, "Debris", frames, AmbientSequenceProperties("8").c_str(), item);
 }
 
 // A shell that opens and closes again: the first frame is the closed shell
@@ -113,7 +113,7 @@ void MakeShell(CContentTree& tree, const char* item)
             frame.FillEllipse(14.0, 14.0, 2.5, 2.5, {250, 250, 255});
         frames.push_back(frame);
     }
-    AddSequence(tree, "Opening Shell", frames, Properties("12").c_str(), item);
+    AddSequence(tree, "Opening Shell", frames, AmbientSequenceProperties("12").c_str(), item);
 }
 
 // One picture per direction of a shape drawn along it; size x size pixels.
@@ -128,7 +128,7 @@ void MakeDirectionalSequence(CContentTree& tree, const char* item, const char* n
         FillAlong(frame, centre, centre, i * 2.0 * kPi / kDirections, back, front, width, colour);
         frames.push_back(frame);
     }
-    AddSequence(tree, name, frames, Properties("1").c_str(), item);
+    AddSequence(tree, name, frames, AmbientSequenceProperties("1").c_str(), item);
 }
 
 void MakeSeaWeed(CContentTree& tree, const char* item)
@@ -147,7 +147,7 @@ void MakeSmokePuff(CContentTree& tree, const char* item)
         frame.FillEllipse(10.0, 10.0, radius, radius, {210, 215, 225, static_cast<uint8_t>(200 - 22 * i)});
         frames.push_back(frame);
     }
-    AddSequence(tree, "Smoke Puff", frames, Properties("12").c_str(), item);
+    AddSequence(tree, "Smoke Puff", frames, AmbientSequenceProperties("12").c_str(), item);
 }
 
 void MakeBoid(CContentTree& tree, const char* item)

@@ -15,7 +15,7 @@ namespace {
 
 const char* const kPartProperties = "CSequence\n{\n\tFrames Per Second=%s\n\tCenter Hot Spot=1\n}\n";
 
-std::string Properties(const char* framesPerSecond)
+std::string ShipPartProperties(const char* framesPerSecond)
 {
     char text[128];
     std::snprintf(text, sizeof text, kPartProperties, framesPerSecond);
@@ -61,7 +61,7 @@ void MakeShipArt(CContentTree& tree, const char* item)
             frames.push_back(frame);
         }
         AddSequence(tree, std::string("Player Ships/Selectable Player Ships/") + look.name, frames,
-                    Properties("10").c_str(), item);
+                    ShipPartProperties("10").c_str(), item);
     }
 }
 
@@ -83,7 +83,7 @@ void MakeDefaultShipArt(CContentTree& tree, const char* item)
         frame.AddNoise(0xD5F1u + static_cast<uint32_t>(lean + 2), 6);
         frames.push_back(frame);
     }
-    AddSequence(tree, "Default Player Ship", frames, Properties("10").c_str(), item);
+    AddSequence(tree, "Default Player Ship", frames, ShipPartProperties("10").c_str(), item);
 }
 
 // The shield bar of each size, by the half widths the ship bounces balls
@@ -112,7 +112,7 @@ void MakeShields(CContentTree& tree, const char* item)
             frame.FillRect(3.0, 2.0, width - 3.0, 4.0, CPictureColor{220, 250, 255, 230});
             frames.push_back(frame);
         }
-        AddSequence(tree, shield.name, frames, Properties("8").c_str(), item);
+        AddSequence(tree, shield.name, frames, ShipPartProperties("8").c_str(), item);
     }
 }
 
@@ -136,8 +136,8 @@ std::vector<CPicture> ThrusterFrames(bool leftEnd)
 
 void MakeThrusters(CContentTree& tree, const char* item)
 {
-    AddSequence(tree, "Player Parts/Thrust Left", ThrusterFrames(true), Properties("15").c_str(), item);
-    AddSequence(tree, "Player Parts/Thrust Right", ThrusterFrames(false), Properties("15").c_str(), item);
+    AddSequence(tree, "Player Parts/Thrust Left", ThrusterFrames(true), ShipPartProperties("15").c_str(), item);
+    AddSequence(tree, "Player Parts/Thrust Right", ThrusterFrames(false), ShipPartProperties("15").c_str(), item);
 }
 
 // One barrel: it kicks down when it fires and slides back up.
@@ -156,12 +156,12 @@ void MakeGuns(CContentTree& tree, const char* item)
         FillBarrel(frame, 4.0, drop);
         recoil.push_back(frame);
     }
-    AddSequence(tree, "RS Small Guns Recoil Left", recoil, Properties("20").c_str(), item);
+    AddSequence(tree, "RS Small Guns Recoil Left", recoil, ShipPartProperties("20").c_str(), item);
 
     CPicture both(2 * 33 + 8, 16);
     FillBarrel(both, 4.0, 0.0);
     FillBarrel(both, 2 * 33 + 4.0, 0.0);
-    AddSequence(tree, "RS Small Guns", {both}, Properties("10").c_str(), item);
+    AddSequence(tree, "RS Small Guns", {both}, ShipPartProperties("10").c_str(), item);
 }
 
 CContentItemRegistration s_ShipArt("Resources/Player Ships/Selectable Player Ships/-Manta/Properties.txt", MakeShipArt);

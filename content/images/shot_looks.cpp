@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kHeadings = 16;
 
-std::string Properties(const char* framesPerSecond)
+std::string ShotSequenceProperties(const char* framesPerSecond)
 {
     char text[128];
     std::snprintf(text, sizeof text, "CSequence\n{\n\tFrames Per Second=%s\n\tCenter Hot Spot=1\n}\n", framesPerSecond);
@@ -60,14 +60,14 @@ void MakeStingerMissile(CContentTree& tree, const char* item)
 {
     AddSequence(tree, "Shots/Stinger Missile",
                 HeadingFrames(16, 1, 13.0, 5.0, CPictureColor{200, 200, 210}, CPictureColor{255, 80, 60}),
-                Properties("0").c_str(), item);
+                ShotSequenceProperties("0").c_str(), item);
 }
 
 void MakeBallLaserShot(CContentTree& tree, const char* item)
 {
     AddSequence(tree, "Shots/Ball Laser Shot",
                 HeadingFrames(14, -1, 12.0, 3.0, CPictureColor{255, 90, 200, 230}, CPictureColor{255, 230, 255}),
-                Properties("0").c_str(), item);
+                ShotSequenceProperties("0").c_str(), item);
 }
 
 // The laser gun's bolt, flickering between two frames.
@@ -81,7 +81,7 @@ void MakeLaserShot(CContentTree& tree, const char* item)
         frame.FillRect(1.0, 1.0, 3.0, 13.0, CPictureColor{230, 255, 230, 255});
         frames.push_back(frame);
     }
-    AddSequence(tree, "Shots/Laser Shot", frames, Properties("20").c_str(), item);
+    AddSequence(tree, "Shots/Laser Shot", frames, ShotSequenceProperties("20").c_str(), item);
 }
 
 // The big gun's missile, its flame flickering below it.
@@ -96,7 +96,7 @@ void MakeBigGunMissile(CContentTree& tree, const char* item)
         frame.FillPolygon({2.0, 17.0, 6.0, 17.0, 4.0, 17.0 + flame}, CPictureColor{255, 190, 60, 230});
         frames.push_back(frame);
     }
-    AddSequence(tree, "Shots/Big Gun Missile", frames, Properties("15").c_str(), item);
+    AddSequence(tree, "Shots/Big Gun Missile", frames, ShotSequenceProperties("15").c_str(), item);
 }
 
 // The splitter gun's shot: a ring that pulses.
@@ -111,7 +111,7 @@ void MakeSplitterShot(CContentTree& tree, const char* item)
         frame.FillEllipse(6.0, 6.0, 1.5, 1.5, CPictureColor{255, 255, 255});
         frames.push_back(frame);
     }
-    AddSequence(tree, "Shots/Splitter Shot", frames, Properties("12").c_str(), item);
+    AddSequence(tree, "Shots/Splitter Shot", frames, ShotSequenceProperties("12").c_str(), item);
 }
 
 CContentItemRegistration s_StingerMissile("Resources/Shots/-Stinger Missile/Properties.txt", MakeStingerMissile);

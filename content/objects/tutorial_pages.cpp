@@ -196,8 +196,8 @@ void MakeSounds(CContentTree& tree, const char* item)
 CContentItemRegistration s_NoTutorial("Resources/!None.Tutorial.txt", MakeNoPage, CONTENT_OBJECTS);
 CContentItemRegistration s_PageArt("Resources/Tutorial/-Blue Destroyed/Properties.txt", MakePageArt);
 CContentItemRegistration s_Pages("Resources/Blue Destroyed.Tutorial.txt", MakePages, CONTENT_OBJECTS);
-CContentItemRegistration s_Sounds("Sounds/Tutorial Open.wav", MakeSounds);
-CContentItemRegistration s_Options("Resources/Tutorial Display Options.Object.txt", MakeDisplayOptions,
+CContentItemRegistration s_TutorialSounds("Sounds/Tutorial Open.wav", MakeSounds);
+CContentItemRegistration s_TutorialOptions("Resources/Tutorial Display Options.Object.txt", MakeDisplayOptions,
                                    CONTENT_OBJECTS_OF_STYLES);
 
 } // namespace

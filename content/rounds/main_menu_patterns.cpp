@@ -9,8 +9,7 @@
 
 namespace {
 
-const char* const kNormal = "CBrickNormal";
-const char* const kBlue = "Common/Blue";
+using namespace round_parts;
 
 struct PatternRow
 {
@@ -59,7 +58,7 @@ void MakePattern(CContentTree& tree, const char* item)
 CContentItemRegistration s_Start(kPatterns[0].item, MakePattern, CONTENT_ROUNDS);
 CContentItemRegistration s_Score(kPatterns[1].item, MakePattern, CONTENT_ROUNDS);
 CContentItemRegistration s_OtherGames(kPatterns[2].item, MakePattern, CONTENT_ROUNDS);
-CContentItemRegistration s_Options(kPatterns[3].item, MakePattern, CONTENT_ROUNDS);
+CContentItemRegistration s_OptionsPattern(kPatterns[3].item, MakePattern, CONTENT_ROUNDS);
 CContentItemRegistration s_Exit(kPatterns[4].item, MakePattern, CONTENT_ROUNDS);
 CContentItemRegistration s_Molvarant(kPatterns[5].item, MakePattern, CONTENT_ROUNDS);
 

@@ -6,6 +6,16 @@
 
 class CContentTree;
 
+// The backgrounds, brick classes and styles most rounds are built of.
+namespace round_parts {
+constexpr const char* kArena = "Backgrounds/Arena";
+constexpr const char* kArenaNight = "Backgrounds/Arena Night";
+constexpr const char* kNormal = "CBrickNormal";
+constexpr const char* kBlue = "Common/Blue";
+constexpr const char* kCoin = "CBrickCoin";
+constexpr const char* kCoinStyle = "Common/Coin";
+} // namespace round_parts
+
 // One brick of a round: its class, its style and its cell on the round
 // grid (15 columns of 40 pixels across the framed play area, rows of 24
 // pixels from the top), with an optional name for scripts to target and

@@ -7,12 +7,7 @@
 
 namespace {
 
-constexpr const char* kArena = "Backgrounds/Arena";
-constexpr const char* kArenaNight = "Backgrounds/Arena Night";
-constexpr const char* kNormal = "CBrickNormal";
-constexpr const char* kBlue = "Common/Blue";
-constexpr const char* kCoin = "CBrickCoin";
-constexpr const char* kCoinStyle = "Common/Coin";
+using namespace round_parts;
 constexpr const char* kSpeedChange = "CBrickSpeedChange";
 // Every power-up kind the content makes, so that one brick can hand out
 // any of them.

@@ -10,12 +10,7 @@
 
 namespace {
 
-constexpr const char* kArena = "Backgrounds/Arena";
-constexpr const char* kArenaNight = "Backgrounds/Arena Night";
-constexpr const char* kNormal = "CBrickNormal";
-constexpr const char* kBlue = "Common/Blue";
-constexpr const char* kCoin = "CBrickCoin";
-constexpr const char* kCoinStyle = "Common/Coin";
+using namespace round_parts;
 
 // Sways 60 pixels either side of where it was laid.
 const char kSway[] = "Simultaneous PlugIn=CBrickPlugInMoveBetweenPoints\n{\n"

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 CLocalizedString s_DependencyTitle("Asset Dependency Browser",
@@ -30,9 +31,6 @@ constexpr uint32_t kResultRows = 9;
 constexpr uint32_t kItemRows = 7;
 constexpr int32_t kSelectorWidthUnits = 40;
 constexpr int32_t kResultWidthUnits = 100;
-constexpr int32_t kPlaceFirst = 1;
-constexpr int32_t kPlaceBelow = 8;
-constexpr int32_t kPlaceCentredBelow = 12;
 constexpr int32_t kNarrowest = 10;
 constexpr int32_t kLowestList = 29;
 constexpr int32_t kNarrowestSelector = 30;
@@ -56,22 +54,22 @@ CAssetDependencyBrowser::CAssetDependencyBrowser(CJWindow* parent)
     AddTransparencyToggle();
     AddResizeGrip();
     m_pUpperHeader = MakeHeader();
-    AddChild(m_pUpperHeader, kPlaceFirst);
+    AddChild(m_pUpperHeader, place::TOP_LEFT);
     m_pReferencedBy = MakeResultList(m_Upward, m_pUpperHeader);
-    AddChild(m_pReferencedBy, kPlaceBelow, m_pUpperHeader, DEFAULT_GAP, 0);
+    AddChild(m_pReferencedBy, place::BELOW_PREVIOUS, m_pUpperHeader, DEFAULT_GAP, 0);
     m_pListSelector = new CJDropDown(this, &GetListRegistry(), kSelectorWidthUnits, nullptr);
-    AddChild(m_pListSelector, kPlaceBelow, m_pReferencedBy);
+    AddChild(m_pListSelector, place::BELOW_PREVIOUS, m_pReferencedBy);
     SelectStoredList(m_pListSelector, GetText());
     m_pItemList = new CJListBox(this, static_cast<CTreeSource*>(nullptr), nullptr, kSelectorWidthUnits, true);
     m_pItemList->SetVisibleRows(kItemRows);
     m_pItemList->SetWidth(m_pListSelector->GetWidth());
-    AddChild(m_pItemList, kPlaceBelow, m_pListSelector);
+    AddChild(m_pItemList, place::BELOW_PREVIOUS, m_pListSelector);
     m_pLowerHeader = MakeHeader();
-    AddChild(m_pLowerHeader, kPlaceBelow, m_pItemList);
+    AddChild(m_pLowerHeader, place::BELOW_PREVIOUS, m_pItemList);
     m_pReferences = MakeResultList(m_Downward, m_pLowerHeader);
-    AddChild(m_pReferences, kPlaceBelow, m_pLowerHeader, DEFAULT_GAP, 0);
+    AddChild(m_pReferences, place::BELOW_PREVIOUS, m_pLowerHeader, DEFAULT_GAP, 0);
     m_pEditButton = new CJButton(this, &s_EditItem.GetText());
-    AddChild(m_pEditButton, kPlaceCentredBelow, m_pReferences);
+    AddChild(m_pEditButton, place::CENTRED_BELOW_PREVIOUS, m_pReferences);
     m_ListBottomSpace = GetHeight() - m_pReferences->GetRect().bottom;
     m_ButtonBottomSpace = GetHeight() - m_pEditButton->GetRect().top;
     FillItems();

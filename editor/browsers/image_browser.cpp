@@ -19,6 +19,7 @@
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
 
 namespace {
@@ -31,14 +32,9 @@ constexpr int32_t kDefaultSplitBarX = 130;
 constexpr int32_t kWidth = 600;
 constexpr int32_t kHeight = 400;
 constexpr int32_t kCorner = 20;
-constexpr int32_t kSelectorWidthUnits = 24;
+constexpr int32_t kImageSelectorWidthUnits = 24;
 constexpr int32_t kFolderListWidthUnits = 24;
 constexpr int32_t kGridContentHeight = 2001;
-constexpr int32_t kPlaceFirst = 1;
-constexpr int32_t kPlaceBelow = 7;
-constexpr int32_t kPlaceBelowSame = 8;
-constexpr int32_t kPlaceRightOf = 13;
-constexpr int32_t kPlaceRightOfNext = 14;
 // The toggle's captions: "<" until first used, then a triangle pointing
 // down (folded) or left (beside the grid).
 const char kToggleFirst[] = "<";
@@ -82,40 +78,40 @@ CImageBrowser::CImageBrowser(CJWindow* parent, const CString& caption, int32_t m
     CJWindow* first = m_pFolderList;
     if (mode == kWithListSelector)
     {
-        m_pListSelector = new CJDropDown(this, &registry, kSelectorWidthUnits, nullptr);
-        AddChild(m_pListSelector, kPlaceFirst);
-        AddChild(m_pFolderList, kPlaceBelowSame, m_pListSelector);
+        m_pListSelector = new CJDropDown(this, &registry, kImageSelectorWidthUnits, nullptr);
+        AddChild(m_pListSelector, place::TOP_LEFT);
+        AddChild(m_pFolderList, place::BELOW_PREVIOUS, m_pListSelector);
         first = m_pListSelector;
         const int32_t listIndex = list != nullptr ? registry.IndexOf(list) : -1;
         if (listIndex >= 0)
             m_pListSelector->SelectItem(listIndex, true);
     }
     else
-        AddChild(m_pFolderList, kPlaceFirst);
+        AddChild(m_pFolderList, place::TOP_LEFT);
     m_Top = first->GetRect().top;
     m_Left = first->GetRect().left;
 
     m_pAutoLoadBox = new CJCheckBox(this, &s_AutoLoad.GetText());
-    AddChild(m_pAutoLoadBox, kPlaceFirst);
+    AddChild(m_pAutoLoadBox, place::TOP_LEFT);
     m_pLoadNowButton = new CJButton(this, &s_LoadNow.GetText());
-    AddChild(m_pLoadNowButton, kPlaceRightOfNext, m_pAutoLoadBox);
+    AddChild(m_pLoadNowButton, place::RIGHT_OF_PREVIOUS, m_pAutoLoadBox);
     m_pSplitBar = new CSplitBar(this);
-    AddChild(m_pSplitBar, kPlaceRightOf, first);
+    AddChild(m_pSplitBar, place::RIGHT_OF_ANCHOR, first);
     m_pPopupTreeToggle = new CJButton(this, kToggleFirst);
-    AddChild(m_pPopupTreeToggle, kPlaceRightOf, m_pFolderList);
+    AddChild(m_pPopupTreeToggle, place::RIGHT_OF_ANCHOR, m_pFolderList);
     m_pPopupTreeToggle->SetWidth(CSplitBar::kThickness);
     m_pGrid = new CImageBrowserWindow(this);
     // At the front: the grid has the focus.
-    AddChildFront(m_pGrid, kPlaceRightOfNext, m_pSplitBar);
+    AddChildFront(m_pGrid, place::RIGHT_OF_PREVIOUS, m_pSplitBar);
     m_pGrid->EnableScrollBars(true);
     m_pGrid->SetContentSize(m_pGrid->GetContentWidth(), kGridContentHeight);
 
     if (confirmText != nullptr)
     {
         m_pNameField = new CJStaticText(this, "");
-        AddChild(m_pNameField, kPlaceBelow, m_pGrid);
+        AddChild(m_pNameField, place::BELOW_ANCHOR, m_pGrid);
         m_pConfirmButton = new CJButton(this, confirmText);
-        AddChild(m_pConfirmButton, kPlaceRightOfNext, m_pNameField);
+        AddChild(m_pConfirmButton, place::RIGHT_OF_PREVIOUS, m_pNameField);
         m_pConfirmButton->SetEnabled(false);
     }
 

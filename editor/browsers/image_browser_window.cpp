@@ -16,7 +16,7 @@ constexpr int32_t kLeftButton = 0;
 constexpr int32_t kRightButton = 1;
 constexpr int32_t kContextMenuKey = 18;
 
-CString FilePart(const char* name)
+CString ImageFilePart(const char* name)
 {
     CString text(name != nullptr ? name : "");
     const char* start = text.GetText();
@@ -127,7 +127,7 @@ CResourceRef* CImageBrowserWindow::MakeThumbnail(int32_t itemIndex)
 
 void CImageBrowserWindow::AddItemCell(int32_t itemIndex)
 {
-    const CString label = m_pList != nullptr ? FilePart(m_pList->GetName(static_cast<uint32_t>(itemIndex))) : CString();
+    const CString label = m_pList != nullptr ? ImageFilePart(m_pList->GetName(static_cast<uint32_t>(itemIndex))) : CString();
     const bool ready = m_pList == nullptr || m_pList->IsItemLoaded(static_cast<uint32_t>(itemIndex)) ||
                        m_pMaker == &MakeNameOnlyRef;
     if (ready)

@@ -9,23 +9,19 @@
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 CLocalizedString s_ListBrowserTitle("List Browser", "Editor dialog: every registered list and its items");
 CLocalizedString s_Edit("Edit", "Browser button: open the selected item in the property window");
 CLocalizedString s_New("New", "Browser button: create a new item in the selected list");
-constexpr int32_t kSelectorWidthUnits = 100;
-constexpr uint32_t kItemRows = 15;
-constexpr int32_t kPlaceFirst = 1;
-constexpr int32_t kPlaceBelow = 8;
-constexpr int32_t kPlaceCentredBelow = 12;
-constexpr int32_t kPlaceRightOf = 14;
-constexpr int32_t kCentred = 6;
+constexpr int32_t kListSelectorWidthUnits = 100;
+constexpr uint32_t kListItemRows = 15;
 // ArrangeRow's gap meaning the dialog's own spacing.
 constexpr int32_t kOwnSpacing = -999;
 constexpr int32_t kNarrowestList = 10;
-constexpr int32_t kLowestList = 29;
-constexpr int32_t kNarrowestSelector = 30;
+constexpr int32_t kListBrowserLowestList = 29;
+constexpr int32_t kListNarrowestSelector = 30;
 } // namespace
 
 CListBrowser::CListBrowser(CJWindow* parent)
@@ -42,17 +38,17 @@ CListBrowser::CListBrowser(CJWindow* parent)
     AddCloseBox();
     AddTransparencyToggle();
     AddResizeGrip();
-    m_pListSelector = new CJDropDown(this, &GetListRegistry(), kSelectorWidthUnits, nullptr);
-    AddChild(m_pListSelector, kPlaceFirst);
+    m_pListSelector = new CJDropDown(this, &GetListRegistry(), kListSelectorWidthUnits, nullptr);
+    AddChild(m_pListSelector, place::TOP_LEFT);
     SelectStoredList(m_pListSelector, GetText());
-    m_pItemList = new CJListBox(this, static_cast<CTreeSource*>(nullptr), nullptr, kSelectorWidthUnits, true);
-    m_pItemList->SetVisibleRows(kItemRows);
+    m_pItemList = new CJListBox(this, static_cast<CTreeSource*>(nullptr), nullptr, kListSelectorWidthUnits, true);
+    m_pItemList->SetVisibleRows(kListItemRows);
     m_pItemList->SetWidth(m_pListSelector->GetWidth());
-    AddChild(m_pItemList, kPlaceBelow, m_pListSelector);
+    AddChild(m_pItemList, place::BELOW_PREVIOUS, m_pListSelector);
     m_pEditButton = new CJButton(this, &s_Edit.GetText());
-    AddChild(m_pEditButton, kPlaceCentredBelow, m_pItemList);
+    AddChild(m_pEditButton, place::CENTRED_BELOW_PREVIOUS, m_pItemList);
     m_pNewButton = new CJButton(this, &s_New.GetText());
-    AddChild(m_pNewButton, kPlaceRightOf, m_pEditButton);
+    AddChild(m_pNewButton, place::RIGHT_OF_PREVIOUS, m_pEditButton);
     ArrangeRow(m_pEditButton, m_pNewButton, 0, false, true, kOwnSpacing);
     m_ListBottomSpace = GetHeight() - m_pItemList->GetRect().bottom;
     m_ButtonBottomSpace = GetHeight() - m_pEditButton->GetRect().top;
@@ -91,7 +87,7 @@ void CListBrowser::CreateNewItem()
     if (CFileNameDialog* dialog = m_pNewItemRequest->OpenDialog(this))
     {
         dialog->SetModal(true);
-        AddChildFront(dialog, kCentred);
+        AddChildFront(dialog, place::CENTRED);
     }
 }
 
@@ -132,9 +128,9 @@ void CListBrowser::SetRect(const CRect& rect)
     if (width > kNarrowestList && width != m_pItemList->GetWidth())
         m_pItemList->SetWidth(width);
     const int32_t height = GetHeight() - m_pItemList->GetRect().top - m_ListBottomSpace;
-    if (height > kLowestList && height != m_pItemList->GetHeight())
+    if (height > kListBrowserLowestList && height != m_pItemList->GetHeight())
         m_pItemList->SetHeight(height);
-    if (width > kNarrowestSelector && width != m_pListSelector->GetWidth())
+    if (width > kListNarrowestSelector && width != m_pListSelector->GetWidth())
         m_pListSelector->SetWidth(width);
     const int32_t buttonTop = GetHeight() - m_ButtonBottomSpace;
     m_pEditButton->SetY(buttonTop);

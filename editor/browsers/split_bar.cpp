@@ -5,7 +5,7 @@
 #include "engine/ui/screen/cursor_table.h"
 
 namespace {
-constexpr uint32_t kLeftButton = 1;
+constexpr uint32_t kSplitBarButtonHeld = 1;
 } // namespace
 
 CSplitBar::CSplitBar(CJWindow* parent)
@@ -38,7 +38,7 @@ const CSequence* CSplitBar::GetCursor(CPoint)
 
 bool CSplitBar::TrackMouse(CPoint, CPoint movement, uint32_t buttons, const CSequence*& cursor)
 {
-    if ((buttons & kLeftButton) == 0)
+    if ((buttons & kSplitBarButtonHeld) == 0)
         return false;
     cursor = GetCursorFromTable(CURSOR_MOVING_X);
     if (MoveToX(m_Rect.left + movement.x))

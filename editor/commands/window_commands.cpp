@@ -6,6 +6,7 @@
 #include "editor/window/level_editor_window.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_editor_window.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
@@ -14,13 +15,11 @@
 
 namespace {
 
-constexpr int32_t kPlaceCentred = 6;
-
 // Opens the window modal, in front of the editor's other children, centred.
 void OpenModalOverEditor(CLevelEditorWindow& editor, CJWindow* window)
 {
     window->SetModal(true);
-    editor.AddChildFront(window, kPlaceCentred);
+    editor.AddChildFront(window, place::CENTRED);
 }
 
 } // namespace
@@ -56,7 +55,7 @@ void EditorCommandLevelProperties(CLevelEditorWindow& editor)
 void EditorCommandPowerUpWeights(CEditorToolPalette& palette)
 {
     if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
-        palette.OpenWindow(new PowerUpWeightsDialog(&palette, round), kPlaceCentred);
+        palette.OpenWindow(new PowerUpWeightsDialog(&palette, round), place::CENTRED);
 }
 
 void EditorCommandCut(CLevelEditorWindow&)

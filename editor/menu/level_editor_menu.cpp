@@ -10,10 +10,9 @@
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
-
-constexpr int32_t kPlaceTopLeft = 1;
 
 using PaletteCommand = void (*)(CEditorToolPalette& palette);
 using EditorQuery = bool (*)(const CLevelEditorWindow& editor);
@@ -157,6 +156,6 @@ void BuildLevelEditorMenu(CEditorToolPalette& palette)
     AddMenu(palette, *bar, "Select", kSelectRows);
     AddMenu(palette, *bar, "Align", kAlignRows);
     AddHelpMenu(palette, *bar);
-    palette.AddChild(bar, kPlaceTopLeft);
+    palette.AddChild(bar, place::TOP_LEFT);
     palette.SetMenuBar(bar);
 }

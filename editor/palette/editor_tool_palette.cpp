@@ -14,6 +14,7 @@
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/round/playfield.h"
@@ -32,10 +33,6 @@ const CString kSnapCaption("Snap Tool");
 const CString kRoundNameSample("Resources/Levels/Round Set/Round Name.Level");
 const char kPlacementName[] = "Brick Tool Palette";
 
-constexpr int32_t kPlaceBelow = 7;
-constexpr int32_t kPlaceBelowOfBar = 8;
-constexpr int32_t kPlaceRightOf = 14;
-constexpr int32_t kPlaceRightOfCentred = 16;
 constexpr int32_t kKeyLeft = 11;
 constexpr int32_t kKeyRight = 12;
 constexpr int32_t kKeyP = 80;
@@ -95,22 +92,22 @@ void CEditorToolPalette::BuildRoundRow()
     m_pPreviousRound->SetHotkeyChar(kKeyLeft);
     m_pPreviousRound->SetCommand(
         new CMemberCommand([this] { StepToRound(-1); }, [] { return CanStepToPreviousRound(); }));
-    AddChild(m_pPreviousRound, kPlaceBelowOfBar, m_pMenuBar);
+    AddChild(m_pPreviousRound, place::BELOW_PREVIOUS, m_pMenuBar);
 
     CString number;
     FormatRoundNumber(number, round);
     m_pRoundNumber = new CJButton(this, number);
     CLevelEditorWindow* editor = m_pEditor;
     m_pRoundNumber->SetCommand(new CMemberCommand([editor] { EditorCommandEditRoundSet(*editor); }));
-    AddChild(m_pRoundNumber, kPlaceRightOf, m_pPreviousRound);
+    AddChild(m_pRoundNumber, place::RIGHT_OF_PREVIOUS, m_pPreviousRound);
 
     m_pNextRound = new CJButton(this, kNextRoundCaption);
     m_pNextRound->SetHotkeyChar(kKeyRight);
     m_pNextRound->SetCommand(new CMemberCommand([this] { StepToRound(1); }, [] { return CanStepToNextRound(); }));
-    AddChild(m_pNextRound, kPlaceRightOf, m_pRoundNumber);
+    AddChild(m_pNextRound, place::RIGHT_OF_PREVIOUS, m_pRoundNumber);
 
     m_pRoundName = new CJStaticText(this, kRoundNameSample);
-    AddChild(m_pRoundName, kPlaceBelow, m_pPreviousRound);
+    AddChild(m_pRoundName, place::BELOW_ANCHOR, m_pPreviousRound);
     CBrickLayout* layout = CurrentRound();
     m_pRoundName->SetTextOnly(layout != nullptr ? layout->m_DisplayName.m_Shown : CString());
 }
@@ -118,27 +115,27 @@ void CEditorToolPalette::BuildRoundRow()
 void CEditorToolPalette::BuildBackgroundAndSwitches()
 {
     m_pBackgroundLabel = new CJStaticText(this, kBackgroundCaption);
-    AddChild(m_pBackgroundLabel, kPlaceBelow, m_pRoundName);
+    AddChild(m_pBackgroundLabel, place::BELOW_ANCHOR, m_pRoundName);
     // As wide as the round row above.
     const int32_t rowWidth = m_pNextRound->GetRect().right - m_pPreviousRound->GetRect().left;
     m_pBackground = new CJDropDown(this, &GetBackgroundLibrary(), rowWidth / std::max(1, GetDialogUnit()), nullptr);
-    AddChild(m_pBackground, kPlaceRightOfCentred, m_pBackgroundLabel);
+    AddChild(m_pBackground, place::RIGHT_OF_PREVIOUS_CENTRED, m_pBackgroundLabel);
     m_pBackground->SetWidth(rowWidth);
     if (CBrickLayout* layout = CurrentRound())
         m_pBackground->SelectItem(layout->m_Background, true);
 
     m_pQuantityLabel = new CJStaticText(this, kQuantityCaption);
-    AddChild(m_pQuantityLabel, kPlaceBelow, m_pBackgroundLabel);
+    AddChild(m_pQuantityLabel, place::BELOW_ANCHOR, m_pBackgroundLabel);
     m_pQuantityText = new CJStaticText(this, "0");
-    AddChild(m_pQuantityText, kPlaceRightOf, m_pQuantityLabel);
+    AddChild(m_pQuantityText, place::RIGHT_OF_PREVIOUS, m_pQuantityLabel);
 
     m_pPolygonBox = new CJCheckBox(this, &kPolygonCaption, &m_PolygonOn);
     m_pPolygonBox->SetHotkeyWithKeyName(kKeyP);
-    AddChild(m_pPolygonBox, kPlaceBelow, m_pQuantityLabel);
+    AddChild(m_pPolygonBox, place::BELOW_ANCHOR, m_pQuantityLabel);
 
     m_Snap = ReadSettingInt(MainSettingsFile(), "Editor", "Snap", 1) != 0 ? 1 : 0;
     m_pSnapBox = new CJCheckBox(this, &kSnapCaption, &m_Snap);
-    AddChild(m_pSnapBox, kPlaceBelow, m_pPolygonBox);
+    AddChild(m_pSnapBox, place::BELOW_ANCHOR, m_pPolygonBox);
 }
 
 bool CEditorToolPalette::CanStepToPreviousRound()

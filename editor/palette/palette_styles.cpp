@@ -14,15 +14,13 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/playfield.h"
 
 namespace {
-
-constexpr int32_t kPlaceBelow = 7;
-constexpr int32_t kPlaceRightOfBottomAligned = 18;
 
 CBrickStyleSheet* StyleSheetAt(int32_t index)
 {
@@ -118,11 +116,11 @@ void CEditorToolPalette::AddStyleButton(uint32_t position)
     const CString tooltip = TypeDisplayName(*sheet);
     button->SetTooltipText(&tooltip, true);
     if (position == 0)
-        AddChild(button, kPlaceBelow, m_pSnapBox);
+        AddChild(button, place::BELOW_ANCHOR, m_pSnapBox);
     else if (position % kStyleButtonsPerRow == 0)
-        AddChild(button, kPlaceBelow, m_StyleButtons[position - kStyleButtonsPerRow]);
+        AddChild(button, place::BELOW_ANCHOR, m_StyleButtons[position - kStyleButtonsPerRow]);
     else
-        AddChild(button, kPlaceRightOfBottomAligned, previous);
+        AddChild(button, place::RIGHT_OF_PREVIOUS_BOTTOMS_ALIGNED, previous);
     m_StyleButtons.Add(button);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
 
 namespace {
@@ -34,9 +35,6 @@ CLocalizedString s_SaveRefusedTitle("Properties", "The title of the box that say
 
 const char* const PLACEMENT_NAME = "Property Window";
 // Placement codes of the toolkit.
-constexpr int32_t PLACE_TOP_LEFT = 1;
-constexpr int32_t PLACE_AT = 5;
-constexpr int32_t PLACE_BELOW = 8;
 // The fourth mouse button goes back, as in browsers.
 constexpr int32_t BACK_MOUSE_BUTTON = 3;
 // The tallest page and window leave this much of the screen free.
@@ -90,7 +88,7 @@ CPropertyWindow::CPropertyWindow(CJWindow* owner, CObject* object, CObject* file
     object->AddCustomEditorControls(this);
     ScrollTallPages();
     AddPagesToTabs(tab, scroll);
-    AddChild(m_pTabControl, m_pMenuBar != nullptr ? PLACE_BELOW : PLACE_TOP_LEFT);
+    AddChild(m_pTabControl, m_pMenuBar != nullptr ? place::BELOW_PREVIOUS : place::TOP_LEFT);
     if (history.GetCount() > 1)
         AddBackButton();
     // Shown whatever the stored placement says: a window that was hidden
@@ -190,7 +188,7 @@ void CPropertyWindow::AddBackButton()
     caption.Append(" ");
     caption.Append(s_BackCaption.GetText());
     m_pBackButton = new CJButton(this, caption);
-    AddChild(m_pBackButton, PLACE_AT, nullptr, 0, 0);
+    AddChild(m_pBackButton, place::AT, nullptr, 0, 0);
     m_pBackButton->SetHotkeyChar(KEY_LEFT);
     m_pBackButton->MoveTo(2, 2);
 }

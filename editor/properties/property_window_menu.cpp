@@ -10,6 +10,7 @@
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 CLocalizedString s_EditMenu("Edit", "The menu of the property window");
@@ -18,7 +19,6 @@ CLocalizedString s_BrowseDependencies("Brows Asset Dependencies",
 CLocalizedString s_InsertProperty("Insert Property   ",
                                   "The submenu of the optional properties the inspected object does not hold");
 
-constexpr int32_t PLACE_TOP_LEFT = 1;
 // Flags of the dynamic-property table: 0 offered, 1 shown greyed; others
 // are never offered.
 constexpr int32_t OFFERED = 0;
@@ -36,7 +36,7 @@ CJMenuItem* FindMenu(CJMenuBar* bar, const char* name)
 void CPropertyWindow::BuildEditMenu()
 {
     m_pMenuBar = new CJHorizontalMenuBar(this);
-    AddChild(m_pMenuBar, PLACE_TOP_LEFT);
+    AddChild(m_pMenuBar, place::TOP_LEFT);
     CJMenuItem* edit = new CJMenuItem(m_pMenuBar, s_EditMenu.GetText().GetText(), nullptr, 0);
     m_pMenuBar->AddItem(edit);
     CJPopupMenu* popup = new CJPopupMenu(m_pMenuBar);

@@ -7,14 +7,13 @@
 #include "engine/object/properties/property_editor.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/tab_control.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 // Labels longer than this sample are cut to its width; the tooltip still
 // tells the whole name.
 const char* const LONGEST_LABEL = "Max Name Length 1234567890:";
 const char* const GENERAL_PAGE = "General";
-constexpr int32_t PLACE_TOP_LEFT = 1;
-constexpr int32_t PLACE_BELOW = 8;
 } // namespace
 
 void CPropertyWindow::AddLabelledField(PropertyEditor* editor, const char* label)
@@ -44,7 +43,7 @@ CJStaticText* CPropertyWindow::AddLabel(const char* text, CPropertyPageRecord& p
         if (label->GetWidth() > longest)
             label->SetWidth(longest);
     }
-    page.m_pPage->AddChild(label, page.m_pLastLabel == nullptr ? PLACE_TOP_LEFT : PLACE_BELOW);
+    page.m_pPage->AddChild(label, page.m_pLastLabel == nullptr ? place::TOP_LEFT : place::BELOW_PREVIOUS);
     if (m_PendingLabelGap != 0)
     {
         label->SetY(label->GetRect().top + m_PendingLabelGap);

@@ -12,13 +12,13 @@
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/modifier_keys.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 
 constexpr int32_t kLeftButton = 0;
 constexpr int32_t kRightButton = 1;
 constexpr int32_t kContextMenuKey = 18;
-constexpr int32_t kPlaceAtPointer = 22;
 
 } // namespace
 
@@ -218,5 +218,5 @@ void CPolygonPointEditor::ShowContextMenu()
     add("Rotate 1/&6th Turn", rotate(6));
     add("Rotate 1/&8th Turn", rotate(8));
     add("Rotate 1/&12th Turn", rotate(12));
-    GetScreenWindow()->AddChildFront(menu, kPlaceAtPointer);
+    GetScreenWindow()->AddChildFront(menu, place::AT_POINTER);
 }

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr uint32_t kLeftButton = 1;
-constexpr uint32_t kRightButton = 2;
+constexpr uint32_t kEditorLeftButtonHeld = 1;
+constexpr uint32_t kEditorRightButtonHeld = 2;
 constexpr uint32_t kMiddleButton = 4;
 constexpr int32_t kKeyF7 = 21;
 constexpr int32_t kKeyF6 = 28;
@@ -100,7 +100,7 @@ bool CLevelEditorWindow::TrackMouse(CPoint point, CPoint movement, uint32_t butt
 {
     if (m_pAttachedTool != nullptr)
         return m_pAttachedTool->TrackMouse(point, movement, buttons, cursor);
-    if ((buttons & kLeftButton) != 0)
+    if ((buttons & kEditorLeftButtonHeld) != 0)
     {
         if (!m_LeftCaptured)
         {
@@ -113,7 +113,7 @@ bool CLevelEditorWindow::TrackMouse(CPoint point, CPoint movement, uint32_t butt
             DragSelection(point);
         return true;
     }
-    if ((buttons & kRightButton) != 0)
+    if ((buttons & kEditorRightButtonHeld) != 0)
     {
         const bool moved = movement.x != 0 || movement.y != 0;
         if (!m_RightCaptured || moved)
@@ -198,9 +198,9 @@ void CLevelEditorWindow::DragSelection(CPoint point)
 void CLevelEditorWindow::OnMouseUp(CPoint point, uint32_t buttons)
 {
     CJWindow::OnMouseUp(point, buttons);
-    if ((buttons & kLeftButton) != 0)
+    if ((buttons & kEditorLeftButtonHeld) != 0)
         m_LeftCaptured = false;
-    if ((buttons & kRightButton) != 0)
+    if ((buttons & kEditorRightButtonHeld) != 0)
         m_RightCaptured = false;
     if (IsRubberBandActive())
         EndRubberBand();
@@ -211,9 +211,9 @@ void CLevelEditorWindow::OnMouseUp(CPoint point, uint32_t buttons)
 void CLevelEditorWindow::CancelCapture(uint32_t buttons)
 {
     CJWindow::CancelCapture(buttons);
-    if ((buttons & kLeftButton) != 0)
+    if ((buttons & kEditorLeftButtonHeld) != 0)
         m_LeftCaptured = false;
-    if ((buttons & kRightButton) != 0)
+    if ((buttons & kEditorRightButtonHeld) != 0)
         m_RightCaptured = false;
 }
 

@@ -9,15 +9,13 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/recorded_calls/stream_call.h"
 
-static const int32_t RECORDER_CALL_FLAGS = 3;
-
 // Process-wide rather than the recorder's: set only by the replay of a
 // frame's last message, cleared only by PlayFrame.
 static bool s_FrameEnded = false;
 
-static CCallbackStreamCall s_EndOfFrameCall(EndOfFrameBlockReader, "!EndOfFrameBlockReader", RECORDER_CALL_FLAGS);
+static CCallbackStreamCall s_EndOfFrameCall(EndOfFrameBlockReader, "!EndOfFrameBlockReader", kDemoStreamCallFlags);
 static CCallbackStreamCall s_ReInitCall(CDemoRecorder::ReInitFromStream, "!CDemoRecorder::ReInitFromStream",
-                                        RECORDER_CALL_FLAGS);
+                                        kDemoStreamCallFlags);
 
 void EndOfFrameBlockReader(CMessageStream&)
 {

@@ -8,6 +8,9 @@
 class CExecutableCommand;
 class CFrameInterface;
 
+// The flags every call a demo recording carries is registered with.
+constexpr int32_t kDemoStreamCallFlags = 3;
+
 // Records play as the stream of drawing and sound calls each frame makes and
 // replays it one frame per drawn frame. A demo file is the stream's bytes as
 // they stand. Every recording call site asks IsRecording before it writes

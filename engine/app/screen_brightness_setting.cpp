@@ -5,7 +5,7 @@
 #include "engine/core/settings/settings.h"
 
 namespace {
-const char* const kSection = "Options";
+const char* const kBrightnessSection = "Options";
 const char* const kKey = "Screen Brightness";
 constexpr float kPlainBrightness = 1.0f;
 } // namespace
@@ -13,11 +13,11 @@ constexpr float kPlainBrightness = 1.0f;
 float ReadScreenBrightnessSetting()
 {
     const float brightness =
-        ReadSettingFloat(GetGeneralSettings().GetFileName(), kSection, kKey, kPlainBrightness);
+        ReadSettingFloat(GetGeneralSettings().GetFileName(), kBrightnessSection, kKey, kPlainBrightness);
     return std::isfinite(brightness) ? brightness : kPlainBrightness;
 }
 
 void WriteScreenBrightnessSetting(float brightness)
 {
-    WriteSettingFloat(GetGeneralSettings().GetFileName(), kSection, kKey, brightness);
+    WriteSettingFloat(GetGeneralSettings().GetFileName(), kBrightnessSection, kKey, brightness);
 }

@@ -10,30 +10,21 @@
 #include "engine/object/properties/compound/nested_object_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/scalars/text_property.h"
-#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/records/stats.h"
+#include "game/records/counter_property.h"
 
 VP_IMPLEMENT_CLASS(CPlayerStatsForRoundSet, CObject, 1.0f)
 VP_IMPLEMENT_CLASS(CPlayerStats, CObject, 1.0f)
 
 const char* const kDefaultShipArt = "Default Player Ship";
 
-namespace {
-
-void AddCounter(CClassInfo* classInfo, const char* name, CPropertyMember<uint32_t> member, uint32_t initial = 0)
-{
-    classInfo->AddProperty(new UnsignedIntProperty(name, member, EDITOR_EDITABLE, initial, nullptr, 0, 0));
-}
-
-} // namespace
-
 void CPlayerStatsForRoundSet::RegisterProperties(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new TextProperty("Round Set Name", VP_MEMBER(m_RoundSetName), EDITOR_EDITABLE, ""));
-    AddCounter(classInfo, "Last Selected Check Point", VP_MEMBER(m_LastSelectedCheckPoint));
-    AddCounter(classInfo, "Consecutive Game Overs On Same Check Point",
+    AddCounterProperty(classInfo, "Last Selected Check Point", VP_MEMBER(m_LastSelectedCheckPoint));
+    AddCounterProperty(classInfo, "Consecutive Game Overs On Same Check Point",
                VP_MEMBER(m_ConsecutiveGameOversOnSameCheckPoint));
-    AddCounter(classInfo, "Last Selected Starting Round", VP_MEMBER(m_LastSelectedStartingRound));
+    AddCounterProperty(classInfo, "Last Selected Starting Round", VP_MEMBER(m_LastSelectedStartingRound));
     classInfo->AddProperty(new ObjectPointerProperty("Suspended Game", VP_MEMBER(m_pSuspendedGame),
                                                      CSuspendedGameStats::SGetClassInfo(), EDITOR_EDITABLE, nullptr));
     classInfo->AddProperty(new NestedObjectProperty("Career Totals", VP_MEMBER(m_CareerTotals), EDITOR_EDITABLE));
@@ -44,7 +35,7 @@ void CPlayerStatsForRoundSet::RegisterProperties(CClassInfo* classInfo)
                           new ObjectPointerProperty("Game Stats", ArrayElementMember<CObject*>(),
                                                     CGameStats::SGetClassInfo(), EDITOR_EDITABLE, nullptr),
                           EDITOR_EDITABLE));
-    AddCounter(classInfo, "Highest Round Completed", VP_MEMBER(m_HighestRoundCompleted));
+    AddCounterProperty(classInfo, "Highest Round Completed", VP_MEMBER(m_HighestRoundCompleted));
     classInfo->AddProperty(new ArrayProperty(
         "Most Rings Found Each Round", VP_MEMBER(m_MostRingsFoundCount), VP_MEMBER(m_MostRingsFoundCapacity),
         VP_MEMBER(m_MostRingFoundPerRound), "m_MostRingFoundPerRound", true,
@@ -129,7 +120,7 @@ void CPlayerStats::RegisterProperties(CClassInfo* classInfo)
     shipArt->SetFallbackToDefault(true);
     shipArt->SetDefaultMayBeMissing(true);
     classInfo->AddProperty(shipArt);
-    AddCounter(classInfo, "Last Selected Difficulty", VP_MEMBER(m_LastSelectedDifficulty), 1);
+    AddCounterProperty(classInfo, "Last Selected Difficulty", VP_MEMBER(m_LastSelectedDifficulty), 1);
     classInfo->AddProperty(
         new ArrayProperty("Stats For Round Sets", VP_MEMBER(m_RoundSetCount), VP_MEMBER(m_RoundSetCapacity),
                           VP_MEMBER(m_RoundSets), "m_RoundSets", true,

@@ -7,9 +7,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
-constexpr int32_t RIGHT_OF_PREVIOUS = 14;
 // The append row is the array's second editor, after the count row.
 constexpr int32_t APPEND_ROW = 1;
 
@@ -51,13 +51,13 @@ void ArrayCountEditor::CreateControl(bool enabled)
     CString count;
     count.Format("%u", m_Slots.GetCount());
     m_pCountText = new CJStaticText(page, count);
-    page->AddChild(m_pCountText, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pCountText, place::RIGHT_OF_PREVIOUS);
     m_pDeleteButton = new CJButton(page, DeleteSlotCaption());
     m_pDeleteButton->SetHotkeyChar(KEY_DELETE);
-    page->AddChild(m_pDeleteButton, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pDeleteButton, place::RIGHT_OF_PREVIOUS);
     m_pInsertButton = new CJButton(page, InsertSlotCaption());
     m_pInsertButton->SetHotkeyChar(KEY_INSERT);
-    page->AddChild(m_pInsertButton, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pInsertButton, place::RIGHT_OF_PREVIOUS);
     UpdateButtons();
 }
 
@@ -172,7 +172,7 @@ void ArrayAppendEditor::CreateControl(bool enabled)
     m_Slots.FormatAppendCaption(caption);
     m_pButton = new CJButton(page, caption);
     m_pButton->SetEnabled(enabled);
-    page->AddChild(m_pButton, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pButton, place::RIGHT_OF_PREVIOUS);
 }
 
 bool ArrayAppendEditor::OnControlEvent(CJWindow* source, int32_t code)

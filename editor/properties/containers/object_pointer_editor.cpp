@@ -13,6 +13,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 CLocalizedString s_None("(none)");
@@ -23,9 +24,6 @@ CLocalizedString s_ConvertTo(".Convert to...");
 const char* const BUTTON_SAMPLE = "Max Button Width Example Text. Testing, testing, 123";
 const char* const COMMENT_SAMPLE = "Max Button Width Example Text";
 constexpr int32_t CHOOSER_WIDTH_UNITS = 100;
-constexpr int32_t RIGHT_OF_LABEL = 14;
-constexpr int32_t RIGHT_OF_PREVIOUS = 14;
-constexpr int32_t BELOW_PREVIOUS = 8;
 
 CString CommentOf(const CObject* object)
 {
@@ -149,7 +147,7 @@ void ObjectPointerEditor::CreateClassChooser(CJWindow* page, bool enabled)
     if (m_pPointer->GetAllowNone())
         m_pClassChooser->SelectItem(0, true);
     m_pClassChooser->SetEnabled(enabled && m_pPointer->GetClassChangeable());
-    page->AddChild(m_pClassChooser, RIGHT_OF_LABEL);
+    page->AddChild(m_pClassChooser, place::RIGHT_OF_PREVIOUS);
 }
 
 void ObjectPointerEditor::CreateObjectRow(CJWindow* page, bool enabled)
@@ -163,19 +161,19 @@ void ObjectPointerEditor::CreateObjectRow(CJWindow* page, bool enabled)
     pointed->GetDescription(description, baseName.GetText());
     m_pObjectButton->SetText(description);
     m_pObjectButton->SetWidth(width);
-    page->AddChild(m_pObjectButton, RIGHT_OF_LABEL);
+    page->AddChild(m_pObjectButton, place::RIGHT_OF_PREVIOUS);
     if (m_pPointer->GetAllowNone() && m_pPointer->GetClassChangeable())
     {
         m_pDeleteButton = new CJButton(page, s_Delete.GetText());
         m_pDeleteButton->SetEnabled(enabled);
-        page->AddChild(m_pDeleteButton, RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pDeleteButton, place::RIGHT_OF_PREVIOUS);
     }
     if (m_Converters.GetCount() != 0)
     {
         m_pConvertChooser = new CJDropDown(page, &m_Conversions, CHOOSER_WIDTH_UNITS, nullptr);
         m_pConvertChooser->SelectItem(0, true);
         m_pConvertChooser->SetEnabled(enabled);
-        page->AddChild(m_pConvertChooser, RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pConvertChooser, place::RIGHT_OF_PREVIOUS);
     }
     if (m_Comment.HasText())
     {
@@ -183,7 +181,7 @@ void ObjectPointerEditor::CreateObjectRow(CJWindow* page, bool enabled)
         const int32_t commentWidth = m_pCommentText->GetWidth();
         m_pCommentText->SetText(m_Comment);
         m_pCommentText->SetWidth(commentWidth);
-        page->AddChild(m_pCommentText, BELOW_PREVIOUS, m_pObjectButton);
+        page->AddChild(m_pCommentText, place::BELOW_PREVIOUS, m_pObjectButton);
     }
 }
 

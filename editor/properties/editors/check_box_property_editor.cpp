@@ -2,9 +2,9 @@
 
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/ui/controls/check_box.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
-constexpr int32_t RIGHT_OF_LABEL_CENTRED = 16;
 }
 
 template <typename Kind>
@@ -33,7 +33,7 @@ void CheckBoxPropertyEditor<Kind>::CreateControl(bool enabled)
     m_pCheckBox = new CJCheckBox(page, "");
     m_pCheckBox->SetChecked(IsSet() ? 1 : 0);
     m_pCheckBox->SetEnabled(enabled);
-    page->AddChild(m_pCheckBox, RIGHT_OF_LABEL_CENTRED);
+    page->AddChild(m_pCheckBox, place::RIGHT_OF_PREVIOUS_CENTRED);
 }
 
 template <typename Kind>

@@ -9,6 +9,7 @@
 #include "engine/ui/color_picker/color_picker_window.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 CLocalizedString s_RedLabel("R:", "Red");
@@ -16,8 +17,6 @@ CLocalizedString s_GreenLabel("G:", "Green");
 CLocalizedString s_BlueLabel("B:", "Blue");
 CLocalizedString s_AlphaLabel("A:", "Alpha");
 
-constexpr int32_t PLACE_CENTRED = 6;
-constexpr int32_t RIGHT_OF_PREVIOUS = 14;
 const char* const CHANNEL_SAMPLE = "255";
 constexpr int32_t OPAQUE = 255;
 
@@ -78,12 +77,12 @@ void ColorPropertyEditor::CreateControl(bool enabled)
     const uint32_t shown = m_pTypedProperty->HasAlpha() ? CHANNELS : CHANNELS - 1;
     for (uint32_t i = 0; i < shown; i++)
     {
-        page->AddChild(new CJStaticText(page, labels[i]->GetText()), RIGHT_OF_PREVIOUS);
+        page->AddChild(new CJStaticText(page, labels[i]->GetText()), place::RIGHT_OF_PREVIOUS);
         m_pBoxes[i] = new CJSpinBox(page, "", CHANNEL_SAMPLE);
-        page->AddChild(m_pBoxes[i], RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pBoxes[i], place::RIGHT_OF_PREVIOUS);
     }
     m_pSpot = new CColorSpot(page, &GetColor());
-    page->AddChild(m_pSpot, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pSpot, place::RIGHT_OF_PREVIOUS);
     SetEnabled(enabled);
     Refresh();
 }
@@ -132,7 +131,7 @@ void ColorPropertyEditor::OpenPicker()
     CPropertyWindow* window = GetWindow();
     ColorPickerWindow* picker = new ColorPickerWindow(window);
     picker->SetModal(true);
-    window->AddChildFront(picker, PLACE_CENTRED);
+    window->AddChildFront(picker, place::CENTRED);
     PullOntoScreen(picker);
     picker->SetTarget(&GetColor());
     m_Picker.Set(picker);

@@ -10,9 +10,9 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
-constexpr int32_t RIGHT_OF_PREVIOUS = 14;
 // A property without a step of its own steps by half a unit.
 constexpr float DEFAULT_STEP = 0.5f;
 // A range set by the object steps finer than the property's own.
@@ -109,11 +109,11 @@ void NamedNumberEditor<Kind>::CreateControl(bool enabled)
     CNamedValueTable<Shown>* table = GetNamedValues();
     if (table == nullptr)
     {
-        page->AddChild(m_pSpinBox, RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pSpinBox, place::RIGHT_OF_PREVIOUS);
         if (!unit.IsEmpty())
         {
             m_pUnitLabel = new CJStaticText(page, unit);
-            page->AddChild(m_pUnitLabel, RIGHT_OF_PREVIOUS);
+            page->AddChild(m_pUnitLabel, place::RIGHT_OF_PREVIOUS);
         }
         Refresh();
         return;
@@ -133,16 +133,16 @@ void NamedNumberEditor<Kind>::CreateControl(bool enabled)
     if (!unit.IsEmpty())
     {
         for (uint32_t i = 0; i < m_pNamedButtons->GetCount(); i++)
-            page->AddChild((*m_pNamedButtons)[i], RIGHT_OF_PREVIOUS);
-        page->AddChild(m_pCustomButton, RIGHT_OF_PREVIOUS);
-        page->AddChild(m_pSpinBox, RIGHT_OF_PREVIOUS);
+            page->AddChild((*m_pNamedButtons)[i], place::RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pCustomButton, place::RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pSpinBox, place::RIGHT_OF_PREVIOUS);
     }
     else
     {
-        page->AddChild(m_pCustomButton, RIGHT_OF_PREVIOUS);
-        page->AddChild(m_pSpinBox, RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pCustomButton, place::RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pSpinBox, place::RIGHT_OF_PREVIOUS);
         for (uint32_t i = 0; i < m_pNamedButtons->GetCount(); i++)
-            page->AddChild((*m_pNamedButtons)[i], RIGHT_OF_PREVIOUS);
+            page->AddChild((*m_pNamedButtons)[i], place::RIGHT_OF_PREVIOUS);
     }
     Refresh();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 CLocalizedString s_Edit("Edit", "Property window: open the referenced item's own properties");
@@ -20,7 +21,6 @@ CLocalizedString s_Browse("Browse", "Property window: choose the referenced item
 CLocalizedString s_New("New", "Property window: create a new item and refer to it");
 CLocalizedString s_Select("Select", "Browser opened from a reference: choose the selected item");
 CLocalizedString s_BrowserCaption("%s Browser", "The list's name, as in \"BrickStyleSheet Browser\"");
-constexpr int32_t kRightOfPrevious = 14;
 constexpr int32_t kKeepOwnRect = 0;
 constexpr int32_t kCentred = 6;
 
@@ -95,7 +95,7 @@ CJButton* CObjectReferenceEditor::AddButton(CJWindow* page, const CString& capti
 {
     CJButton* button = new CJButton(page, caption);
     button->SetEnabled(enabled);
-    page->AddChild(button, kRightOfPrevious);
+    page->AddChild(button, place::RIGHT_OF_PREVIOUS);
     return button;
 }
 
@@ -118,7 +118,7 @@ void CObjectReferenceEditor::CreateControl(bool enabled)
     m_pDropDown->SelectItem(GetCurrentIndex(), false);
     m_pDropDown->SetEnabled(enabled);
     m_pDropDown->SetEnterConfirms(m_ReopenOnChange);
-    page->AddChild(m_pDropDown, kRightOfPrevious);
+    page->AddChild(m_pDropDown, place::RIGHT_OF_PREVIOUS);
 
     if (list->HoldsObjects() && m_OfferEdit)
         m_pEditButton = AddButton(page, s_Edit.GetText(), true);

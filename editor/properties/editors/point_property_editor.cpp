@@ -6,9 +6,9 @@
 #include "engine/object/properties/scalars/point_property.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
-constexpr int32_t RIGHT_OF_PREVIOUS = 14;
 const char* const WIDTH_SAMPLE = "10000";
 
 void ShowCoordinate(CJSpinBox* box, int32_t value)
@@ -51,12 +51,12 @@ void PointPropertyEditor<Kind>::CreateControl(bool enabled)
     CJWindow* page = GetPageClient();
     if (page == nullptr)
         return;
-    page->AddChild(new CJStaticText(page, "X:"), RIGHT_OF_PREVIOUS);
+    page->AddChild(new CJStaticText(page, "X:"), place::RIGHT_OF_PREVIOUS);
     m_pXBox = new CJSpinBox(page, "", WIDTH_SAMPLE);
-    page->AddChild(m_pXBox, RIGHT_OF_PREVIOUS);
-    page->AddChild(new CJStaticText(page, "Y:"), RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pXBox, place::RIGHT_OF_PREVIOUS);
+    page->AddChild(new CJStaticText(page, "Y:"), place::RIGHT_OF_PREVIOUS);
     m_pYBox = new CJSpinBox(page, "", WIDTH_SAMPLE);
-    page->AddChild(m_pYBox, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pYBox, place::RIGHT_OF_PREVIOUS);
     SetEnabled(enabled);
     Refresh();
 }

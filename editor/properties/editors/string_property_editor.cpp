@@ -3,12 +3,12 @@
 #include "engine/core/localization/localization_table.h"
 #include "engine/object/properties/property.h"
 #include "engine/ui/controls/edit_box.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 // A value gets room for long names; an empty one the room of a usual name.
 const char* const WIDE_SAMPLE = "Max Edit Field Width Example Text WWW";
 const char* const EMPTY_SAMPLE = "Let's give them some room";
-constexpr int32_t RIGHT_OF_LABEL = 14;
 } // namespace
 
 void StringPropertyEditor::CreateControl(bool enabled)
@@ -23,7 +23,7 @@ void StringPropertyEditor::CreateControl(bool enabled)
     m_pEditBox->SetText(value);
     m_pEditBox->SetMaximumLength(0);
     m_pEditBox->SetEnabled(enabled);
-    page->AddChild(m_pEditBox, RIGHT_OF_LABEL);
+    page->AddChild(m_pEditBox, place::RIGHT_OF_PREVIOUS);
 }
 
 bool StringPropertyEditor::OnControlEvent(CJWindow* source, int32_t code)

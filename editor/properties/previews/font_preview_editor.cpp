@@ -10,10 +10,10 @@
 #include "engine/graphics/frames/stand_alone_frame_ref.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/windowed_browsable_image.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 const char* const LOAD_PAGE = "Load";
-constexpr int32_t RIGHT_OF_PREVIOUS = 14;
 constexpr int32_t CELLS_PER_ROW = 16;
 constexpr int32_t CODES = 256;
 
@@ -63,7 +63,7 @@ CJWindow* CFontPreviewEditor::Create(CJWindow* page, CJWindow* lastLabel, CObjec
     DrawGlyphs(m_pPageFont, cellWidth, cellHeight, fontSize);
     m_pView = new CWindowedBrowsableImage(page);
     m_pView->SetImage(new CStandAloneFrameRef(nullptr, 0, m_pPicture.get()));
-    page->AddChild(m_pView, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pView, place::RIGHT_OF_PREVIOUS);
     return m_pView;
 }
 

@@ -5,9 +5,9 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/stand_alone_frame_ref.h"
 #include "engine/ui/controls/windowed_browsable_image.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
-constexpr int32_t RIGHT_OF_PREVIOUS = 14;
 }
 
 CImagePreviewEditor::CImagePreviewEditor(CFrame* frame)
@@ -21,7 +21,7 @@ CJWindow* CImagePreviewEditor::Create(CJWindow* page, CJWindow* lastLabel, CObje
     AddPreviewLabel(page, lastLabel);
     m_pView = new CWindowedBrowsableImage(page);
     m_pView->SetImage(new CStandAloneFrameRef(nullptr, 0, m_pFrame));
-    page->AddChild(m_pView, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pView, place::RIGHT_OF_PREVIOUS);
     return m_pView;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/windowed_browsable_image.h"
 #include "engine/ui/drawing/arrow_glyphs.h"
 #include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 CLocalizedString s_ShowHotSpot("Show Hot Spot", "Marks the hot spot in the preview of a sequence");
@@ -21,8 +22,6 @@ CLocalizedString s_Previous("Previous", "The tooltip of the button that shows th
 CLocalizedString s_Next("Next", "The tooltip of the button that shows the frame after");
 
 const char* const IMAGE_PAGE = "Image";
-constexpr int32_t RIGHT_OF_PREVIOUS = 14;
-constexpr int32_t BELOW_ANCHOR = 7;
 } // namespace
 
 CSequencePreviewEditor::CSequencePreviewEditor(CSequence* sequence)
@@ -35,33 +34,33 @@ CJWindow* CSequencePreviewEditor::Create(CJWindow* page, CJWindow* lastLabel, CO
 {
     AddPreviewLabel(page, lastLabel);
     m_pHotSpotBox = new CJCheckBox(page, s_ShowHotSpot.GetText().GetText());
-    page->AddChild(m_pHotSpotBox, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pHotSpotBox, place::RIGHT_OF_PREVIOUS);
     if (GetSequenceCoordinates(m_pSequence) != nullptr)
     {
         m_pCoordinatesBox = new CJCheckBox(page, s_ShowCoordinates.GetText().GetText());
-        page->AddChild(m_pCoordinatesBox, RIGHT_OF_PREVIOUS);
+        page->AddChild(m_pCoordinatesBox, place::RIGHT_OF_PREVIOUS);
     }
     m_pPlayButton = new CJToggleButton(page, CString(RIGHT_TRIANGLE));
     m_pPlayButton->SetTooltipText(&s_Play.GetText(), true);
     m_pPlayButton->SetChecked(1);
-    page->AddChild(m_pPlayButton, BELOW_ANCHOR, m_pHotSpotBox);
+    page->AddChild(m_pPlayButton, place::BELOW_ANCHOR, m_pHotSpotBox);
     m_pPauseButton = new CJToggleButton(page, "||", m_pPlayButton);
     m_pPauseButton->SetTooltipText(&s_Pause.GetText(), true);
-    page->AddChild(m_pPauseButton, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pPauseButton, place::RIGHT_OF_PREVIOUS);
     m_pPreviousButton = new CJButton(page, "|<");
     m_pPreviousButton->SetTooltipText(&s_Previous.GetText(), true);
     m_pPreviousButton->SetHotkeyChar(KEY_LEFT);
-    page->AddChild(m_pPreviousButton, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pPreviousButton, place::RIGHT_OF_PREVIOUS);
     m_pNextButton = new CJButton(page, ">|");
     m_pNextButton->SetTooltipText(&s_Next.GetText(), true);
     m_pNextButton->SetHotkeyChar(KEY_RIGHT);
-    page->AddChild(m_pNextButton, RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pNextButton, place::RIGHT_OF_PREVIOUS);
     m_pReference = new CSequenceRef(m_pSequence);
     m_pReference->SetPosition(0.0f);
     m_pReference->Play();
     m_pView = new CWindowedBrowsableImage(page);
     m_pView->SetImage(m_pReference);
-    page->AddChild(m_pView, BELOW_ANCHOR, m_pPlayButton);
+    page->AddChild(m_pView, place::BELOW_ANCHOR, m_pPlayButton);
     return m_pView;
 }
 

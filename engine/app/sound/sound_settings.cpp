@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kSection = "Options";
+const char* const kSoundSection = "Options";
 
 } // namespace
 
@@ -15,35 +15,35 @@ void ApplySoundSettings()
     const char* file = GetGeneralSettings().GetFileName();
     CSoundManager& manager = GetSoundManager();
 
-    manager.SetMasterOffset(ReadSettingInt(file, kSection, "Master Mute", 0) != 0
+    manager.SetMasterOffset(ReadSettingInt(file, kSoundSection, "Master Mute", 0) != 0
                                 ? kMutedVolume
-                                : ReadSettingInt(file, kSection, "Master Volume", 3333) + kQuietestVolume);
+                                : ReadSettingInt(file, kSoundSection, "Master Volume", 3333) + kQuietestVolume);
 
     // "Voume" is how the key has always been stored.
-    float scale = ReadSettingFloat(file, kSection, "SFx Voume", 1.0f);
+    float scale = ReadSettingFloat(file, kSoundSection, "SFx Voume", 1.0f);
     if (scale < 0.5f)
     {
         scale = 0.5f;
-        WriteSettingFloat(file, kSection, "SFx Voume", scale);
+        WriteSettingFloat(file, kSoundSection, "SFx Voume", scale);
     }
     else if (scale > 1.0f)
     {
         scale = 1.0f;
-        WriteSettingFloat(file, kSection, "SFx Voume", scale);
+        WriteSettingFloat(file, kSoundSection, "SFx Voume", scale);
     }
-    manager.SetEffectsScale(ReadSettingInt(file, kSection, "SFx Mute", 0) != 0 ? 0.0f : scale);
+    manager.SetEffectsScale(ReadSettingInt(file, kSoundSection, "SFx Mute", 0) != 0 ? 0.0f : scale);
 
-    int32_t limit = ReadSettingInt(file, kSection, "Sounds Mixing Channels", 32);
+    int32_t limit = ReadSettingInt(file, kSoundSection, "Sounds Mixing Channels", 32);
     if (limit != 32 && limit != 5)
     {
         limit = 32;
-        WriteSettingInt(file, kSection, "Sounds Mixing Channels", limit);
+        WriteSettingInt(file, kSoundSection, "Sounds Mixing Channels", limit);
     }
     manager.SetSoundLimit(limit);
 
-    manager.SetStereo(ReadSettingInt(file, kSection, "Stereo Sounds", 1) != 0);
+    manager.SetStereo(ReadSettingInt(file, kSoundSection, "Stereo Sounds", 1) != 0);
 
-    GetMusicPlayer().SetMusicVolume(ReadSettingInt(file, kSection, "Music Mute", 0) != 0
+    GetMusicPlayer().SetMusicVolume(ReadSettingInt(file, kSoundSection, "Music Mute", 0) != 0
                                         ? kQuietestVolume
-                                        : ReadSettingInt(file, kSection, "Music Volume", -1112));
+                                        : ReadSettingInt(file, kSoundSection, "Music Volume", -1112));
 }

@@ -7,13 +7,9 @@
 #include "engine/ui/color_picker/selected_color_control.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
-constexpr int32_t PLACE_TOP_LEFT = 1;
-constexpr int32_t PLACE_BELOW_LEFT_ALIGNED = 7;
-constexpr int32_t PLACE_BELOW_PREVIOUS = 8;
-constexpr int32_t PLACE_RIGHT_TOPS_ALIGNED = 13;
-constexpr int32_t PLACE_RIGHT_OF_PREVIOUS = 14;
 constexpr int32_t MIDDLE_LIGHTNESS_STEP = 64;
 // The window opens at the top right of the 640-pixel screen unless a
 // placement was kept.
@@ -38,20 +34,20 @@ ColorPickerWindow::ColorPickerWindow(CJWindow* parent)
     , m_pSwatch(new CSelectedColorControl(this))
 {
     AddCloseBox();
-    AddChild(m_pHueLabel, PLACE_TOP_LEFT);
-    AddChild(m_pSaturationLabel, PLACE_RIGHT_OF_PREVIOUS);
-    AddChild(m_pLightnessLabel, PLACE_RIGHT_OF_PREVIOUS);
+    AddChild(m_pHueLabel, place::TOP_LEFT);
+    AddChild(m_pSaturationLabel, place::RIGHT_OF_PREVIOUS);
+    AddChild(m_pLightnessLabel, place::RIGHT_OF_PREVIOUS);
     for (CJStaticText* label : {m_pHueLabel, m_pSaturationLabel, m_pLightnessLabel})
         label->SetJustification(JUSTIFY_CENTER);
-    AddChild(m_pHueField, PLACE_BELOW_LEFT_ALIGNED, m_pHueLabel);
+    AddChild(m_pHueField, place::BELOW_ANCHOR, m_pHueLabel);
     // Set while the slider has no parent, so nothing is told and the
     // lightness label keeps its "0" until the slider is moved.
     m_pLightnessSlider->SetValue(MIDDLE_LIGHTNESS_STEP, false);
-    AddChild(m_pLightnessSlider, PLACE_BELOW_PREVIOUS);
-    AddChild(m_pSwatch, PLACE_RIGHT_TOPS_ALIGNED, m_pHueField);
+    AddChild(m_pLightnessSlider, place::BELOW_PREVIOUS);
+    AddChild(m_pSwatch, place::RIGHT_OF_ANCHOR, m_pHueField);
     m_pSwatch->SetColor(
         MakeHslColor(m_pHueField->GetHue(), m_pHueField->GetSaturation(), m_pHueField->GetLightness()));
-    AddChild(new CJStaticText(this, "Drag "), PLACE_BELOW_LEFT_ALIGNED, m_pLightnessSlider);
+    AddChild(new CJStaticText(this, "Drag "), place::BELOW_ANCHOR, m_pLightnessSlider);
     m_pHueLabel->SetJustification(JUSTIFY_LEFT);
     MoveTo(OPENING_RIGHT_EDGE - GetWidth(), 0);
     LoadPlacement("ColorPickerWindow", false);

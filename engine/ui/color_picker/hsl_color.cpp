@@ -3,7 +3,7 @@
 #include "engine/graphics/formats/hsl.h"
 
 namespace {
-constexpr float CHANNEL_TOP = 255.0f;
+constexpr float HSL_CHANNEL_TOP = 255.0f;
 } // namespace
 
 CColor MakeHslColor(float hue, float saturation, float lightness)
@@ -13,7 +13,7 @@ CColor MakeHslColor(float hue, float saturation, float lightness)
     float blue = 0.0f;
     HslToRgb(hue, saturation, lightness, red, green, blue);
     CColor colour;
-    colour.SetRGBA(static_cast<int32_t>(red * CHANNEL_TOP), static_cast<int32_t>(green * CHANNEL_TOP),
-                   static_cast<int32_t>(blue * CHANNEL_TOP), 255);
+    colour.SetRGBA(static_cast<int32_t>(red * HSL_CHANNEL_TOP), static_cast<int32_t>(green * HSL_CHANNEL_TOP),
+                   static_cast<int32_t>(blue * HSL_CHANNEL_TOP), 255);
     return colour;
 }

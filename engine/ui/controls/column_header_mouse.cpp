@@ -8,7 +8,7 @@
 namespace {
 // A border answers while the pointer is this close to it.
 constexpr int32_t BORDER_REACH = 3;
-constexpr uint32_t LEFT_BUTTON = 1;
+constexpr uint32_t LEFT_BUTTON_HELD = 1;
 } // namespace
 
 int32_t CJHeader::ColumnX(int32_t localX) const
@@ -47,7 +47,7 @@ const CSequence* CJHeader::GetCursor(CPoint localPoint)
 
 bool CJHeader::TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor)
 {
-    if ((buttons & LEFT_BUTTON) == 0)
+    if ((buttons & LEFT_BUTTON_HELD) == 0)
         return false;
     int32_t x = ColumnX(point.x - m_ScreenRect.left);
     if (m_CapturedButtons == 0)
@@ -97,7 +97,7 @@ bool CJHeader::MouseUp(int32_t button, CPoint point)
 
 void CJHeader::CancelCapture(uint32_t buttons)
 {
-    if ((buttons & LEFT_BUTTON) != 0)
+    if ((buttons & LEFT_BUTTON_HELD) != 0)
         EndPress();
     CJWindow::CancelCapture(buttons);
 }

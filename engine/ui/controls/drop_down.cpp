@@ -8,11 +8,11 @@
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/menus/popup_list.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/window_font.h"
 
 namespace {
-constexpr int32_t LEFT_BUTTON = 0;
-constexpr int32_t PLACE_RIGHT_AT_TOP = 13;
+constexpr int32_t DROP_DOWN_BUTTON = 0;
 } // namespace
 
 CJDropDown::CJDropDown(CJWindow* parent, VirtualArray* list, int32_t widthUnits, CListFilter* filter)
@@ -68,10 +68,10 @@ void CJDropDown::Assemble(CJListBox* display)
     display->SetSingleRowDisplay(true);
     display->SetVisibleRows(1);
     AddChild(display, 0);
-    AddChild(m_pArrowButton, PLACE_RIGHT_AT_TOP, display, -1, 0);
+    AddChild(m_pArrowButton, place::RIGHT_OF_ANCHOR, display, -1, 0);
     int32_t unit = GetFontHeight(m_pFont) / 5;
     display->SetWidth(std::min(display->GetWidestText(), display->GetMaximumWidth()) + 2 * unit + 3);
-    m_pArrowButton->Place(PLACE_RIGHT_AT_TOP, display, -1, 0, 0);
+    m_pArrowButton->Place(place::RIGHT_OF_ANCHOR, display, -1, 0, 0);
     // As high as the one row shown: the arrow takes that height, and the
     // popup opens right under the row.
     SetSize(m_pArrowButton->GetRect().right, display->GetHeight());
@@ -198,7 +198,7 @@ void CJDropDown::FinishPopup(bool confirm)
 
 bool CJDropDown::MouseDown(int32_t button, CPoint point)
 {
-    if (button == LEFT_BUTTON && m_ClickOpens && RectContains(m_pDisplay->GetVisibleRect(), point))
+    if (button == DROP_DOWN_BUTTON && m_ClickOpens && RectContains(m_pDisplay->GetVisibleRect(), point))
     {
         OpenPopup();
         return true;

@@ -11,7 +11,7 @@
 #include "engine/ui/tree/toolkit_state.h"
 
 namespace {
-constexpr int32_t LEFT_BUTTON_MASK = 1;
+constexpr int32_t EDIT_BOX_BUTTON_HELD = 1;
 constexpr int32_t PAGE_STEP = 20;
 
 bool IsNumericCharacter(int32_t key)
@@ -165,9 +165,9 @@ bool CJEditBox::MouseDown(int32_t button, CPoint point)
 
 bool CJEditBox::TrackMouse(CPoint point, CPoint, uint32_t buttons, const CSequence*&)
 {
-    if ((buttons & LEFT_BUTTON_MASK) == 0)
+    if ((buttons & EDIT_BOX_BUTTON_HELD) == 0)
         return false;
-    bool pressing = (m_CapturedButtons & LEFT_BUTTON_MASK) == 0;
+    bool pressing = (m_CapturedButtons & EDIT_BOX_BUTTON_HELD) == 0;
     MoveCaret(CaretPositionAt(point.x), !pressing || IsShiftHeld());
     return true;
 }

@@ -11,8 +11,8 @@
 #include "engine/ui/tree/window_font.h"
 
 namespace {
-constexpr uint32_t LEFT_BUTTON_MASK = 1;
-constexpr int32_t LEFT_BUTTON = 0;
+constexpr uint32_t LIST_BOX_BUTTON_HELD = 1;
+constexpr int32_t LIST_BOX_BUTTON = 0;
 } // namespace
 
 int32_t CJListBox::RowAtScreenY(int32_t y) const
@@ -32,7 +32,7 @@ uint32_t CJListBox::ColumnAtScreenX(int32_t x) const
 
 bool CJListBox::TrackMouse(CPoint point, CPoint, uint32_t buttons, const CSequence*&)
 {
-    if ((buttons & LEFT_BUTTON_MASK) == 0 || m_RoutingDoubleClick)
+    if ((buttons & LIST_BOX_BUTTON_HELD) == 0 || m_RoutingDoubleClick)
         return false;
     if (RectContains(m_VisibleRect, point))
     {
@@ -46,7 +46,7 @@ bool CJListBox::TrackMouse(CPoint point, CPoint, uint32_t buttons, const CSequen
 
 bool CJListBox::DoubleClick(int32_t button, CPoint point, bool& continueAsPress)
 {
-    if (button != LEFT_BUTTON)
+    if (button != LIST_BOX_BUTTON)
         return CJWindow::DoubleClick(button, point, continueAsPress);
     m_RoutingDoubleClick = true;
     bool taken = CJWindow::DoubleClick(button, point, continueAsPress);

@@ -8,11 +8,10 @@
 #include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 constexpr uint32_t RIGHT_BUTTON_MASK = 2;
-constexpr int32_t PLACE_RIGHT_AT_TOP = 14;
-constexpr int32_t PLACE_BELOW = 8;
 
 CJButton* MakeArrowButton(CJWindow* parent, const char16_t* caption)
 {
@@ -72,10 +71,10 @@ void CJSpinBox::Init(const CString& widthTemplate)
     int32_t height = GetHeight();
     m_pUpButton = MakeArrowButton(this, UP_TRIANGLE);
     m_pUpButton->SetSize(3 * height / 4, (height + 2) / 2);
-    AddChild(m_pUpButton, PLACE_RIGHT_AT_TOP);
+    AddChild(m_pUpButton, place::RIGHT_OF_PREVIOUS);
     m_pDownButton = MakeArrowButton(this, DOWN_TRIANGLE);
     m_pDownButton->SetSize(3 * height / 4, (height + 2) / 2);
-    AddChild(m_pDownButton, PLACE_BELOW);
+    AddChild(m_pDownButton, place::BELOW_PREVIOUS);
 
     m_pEditBox = editBox;
     BringToFront(m_pEditBox);

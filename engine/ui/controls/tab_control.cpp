@@ -4,11 +4,11 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/window_font.h"
 
 namespace {
 // Pages stand under the tab row, placed in pixels.
-constexpr int32_t PLACE_TOP_LEFT_PIXELS = 5;
 } // namespace
 
 CJTabControl::CJTabControl(CJWindow* parent)
@@ -49,7 +49,7 @@ int32_t CJTabControl::AddPage(CJWindow* page)
 {
     const int32_t previous = m_CurrentPage;
     const int32_t index = static_cast<int32_t>(m_Pages.Add(page));
-    AddChild(page, PLACE_TOP_LEFT_PIXELS, nullptr, 0, m_TabRowHeight, PLACE_GAPS_IN_PIXELS);
+    AddChild(page, place::AT, nullptr, 0, m_TabRowHeight, PLACE_GAPS_IN_PIXELS);
     if (CJWindow* hidden = GetPage(previous))
         hidden->Show(false, false);
     m_CurrentPage = index;

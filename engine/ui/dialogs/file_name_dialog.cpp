@@ -11,6 +11,7 @@
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 CLocalizedString s_UnusableNameText("Can not create file.  This name can not be used.");
@@ -25,13 +26,6 @@ const char* const NARROW_BOX_TEMPLATE = "1234567890";
 // Characters no file name may hold; the location may name sub-folders.
 const char* const REFUSED_IN_LOCATION = "\\:;*?\"><|";
 const char* const REFUSED_IN_NAME = "\\:;*?\"><|/";
-
-constexpr int32_t PLACE_TOP_LEFT = 1;
-constexpr int32_t PLACE_CENTRED = 6;
-constexpr int32_t PLACE_BELOW_LEFT_ALIGNED = 8;
-constexpr int32_t PLACE_BELOW_RIGHT_ALIGNED = 9;
-constexpr int32_t PLACE_RIGHT_OF_ANCHOR = 13;
-constexpr int32_t PLACE_RIGHT_OF_PREVIOUS = 14;
 
 CJEditBox* MakeBox(CJWindow* parent, const char* sizeTemplate, const CString& text, const char* refused)
 {
@@ -60,27 +54,27 @@ CFileNameDialog::CFileNameDialog(CJWindow* parent, CFileNameRequest* request)
     AddCloseBox();
 
     m_pLocationLabel = new CJStaticText(this, "Location:");
-    AddChild(m_pLocationLabel, PLACE_TOP_LEFT);
+    AddChild(m_pLocationLabel, place::TOP_LEFT);
     m_pLocationBox = MakeBox(this, WIDE_BOX_TEMPLATE, request->m_Location, REFUSED_IN_LOCATION);
-    AddChild(m_pLocationBox, PLACE_RIGHT_OF_PREVIOUS);
+    AddChild(m_pLocationBox, place::RIGHT_OF_PREVIOUS);
 
     m_pNameLabel = new CJStaticText(this, "Name:");
-    AddChild(m_pNameLabel, PLACE_BELOW_RIGHT_ALIGNED, m_pLocationLabel);
+    AddChild(m_pNameLabel, place::BELOW_ANCHOR_RIGHT_ALIGNED, m_pLocationLabel);
     m_pNameBox = MakeBox(this, WIDE_BOX_TEMPLATE, request->m_Name, REFUSED_IN_NAME);
-    AddChild(m_pNameBox, PLACE_RIGHT_OF_PREVIOUS);
+    AddChild(m_pNameBox, place::RIGHT_OF_PREVIOUS);
 
     m_pExtensionLabel = new CJStaticText(this, "Extension:");
-    AddChild(m_pExtensionLabel, PLACE_BELOW_RIGHT_ALIGNED, m_pNameLabel);
+    AddChild(m_pExtensionLabel, place::BELOW_ANCHOR_RIGHT_ALIGNED, m_pNameLabel);
     m_pExtensionBox = new CJEditBox(this, NARROW_BOX_TEMPLATE);
     m_pExtensionBox->SetText(request->m_Extension);
     m_pExtensionBox->SetEnabled(false);
-    AddChild(m_pExtensionBox, PLACE_RIGHT_OF_PREVIOUS);
+    AddChild(m_pExtensionBox, place::RIGHT_OF_PREVIOUS);
     m_pLastLabel = m_pExtensionLabel;
 
     m_pSaveButton = new CJButton(this, "Save");
-    AddChild(m_pSaveButton, PLACE_RIGHT_OF_ANCHOR, m_pNameBox);
+    AddChild(m_pSaveButton, place::RIGHT_OF_ANCHOR, m_pNameBox);
     m_pCancelButton = new CJButton(this, "Cancel");
-    AddChild(m_pCancelButton, PLACE_BELOW_LEFT_ALIGNED);
+    AddChild(m_pCancelButton, place::BELOW_PREVIOUS);
     EqualizeWidths(m_pSaveButton, m_pCancelButton, 0);
 
     m_pLocationBox->SetWidth(GetWidth() - GetMargin() - m_pLocationBox->GetRect().left);
@@ -144,7 +138,7 @@ void CFileNameDialog::CreateFolderAndAccept()
 
 void CFileNameDialog::ShowError(const CString& text)
 {
-    OpenModalWindow(new CJMessageBox(this, ErrorTitleText().GetText(), text, nullptr, nullptr, nullptr), PLACE_CENTRED);
+    OpenModalWindow(new CJMessageBox(this, ErrorTitleText().GetText(), text, nullptr, nullptr, nullptr), place::CENTRED);
 }
 
 void CFileNameDialog::OfferToCreateFolder()
@@ -156,7 +150,7 @@ void CFileNameDialog::OfferToCreateFolder()
     CJMessageBox* box =
         new CJMessageBox(this, ErrorTitleText().GetText(), text, nullptr, &CancelCaptionText().GetText(), nullptr);
     box->AddButton(s_CreateFolderCaption.GetText(), new CMemberCommand(this, &CFileNameDialog::CreateFolderAndAccept));
-    OpenModalWindow(box, PLACE_CENTRED);
+    OpenModalWindow(box, place::CENTRED);
 }
 
 bool CFileNameDialog::KeyDown(int32_t key)

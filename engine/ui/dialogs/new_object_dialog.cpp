@@ -5,12 +5,11 @@
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 // Wide enough for any class name: the display takes the widest one.
 constexpr int32_t UNLIMITED_WIDTH_UNITS = 999999;
-constexpr int32_t PLACE_BELOW_RIGHT_ALIGNED = 9;
-constexpr int32_t PLACE_RIGHT_OF_PREVIOUS = 14;
 } // namespace
 
 CNewObjectDialog::CNewObjectDialog(CJWindow* parent, CNewObjectRequest* request)
@@ -25,11 +24,11 @@ CNewObjectDialog::CNewObjectDialog(CJWindow* parent, CNewObjectRequest* request)
     if (m_Classes.GetCount() < 2)
         return;
     CJStaticText* label = new CJStaticText(this, "Class:");
-    AddChild(label, PLACE_BELOW_RIGHT_ALIGNED, GetLastLabel());
+    AddChild(label, place::BELOW_ANCHOR_RIGHT_ALIGNED, GetLastLabel());
     SetLastLabel(label);
     m_pClassDropDown = new CJDropDown(this, &m_ClassList, UNLIMITED_WIDTH_UNITS, nullptr);
     m_pClassDropDown->SelectItem(0, true);
-    AddChild(m_pClassDropDown, PLACE_RIGHT_OF_PREVIOUS);
+    AddChild(m_pClassDropDown, place::RIGHT_OF_PREVIOUS);
 }
 
 CNewObjectDialog::~CNewObjectDialog()

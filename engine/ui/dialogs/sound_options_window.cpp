@@ -11,6 +11,7 @@
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 // The texts of the sound options; some are kept for translators only.
@@ -41,11 +42,6 @@ constexpr int32_t MASTER_SLIDER_WIDTH = 125;
 constexpr float EFFECTS_SCALE_PER_STEP = 0.000150015f;
 constexpr float EFFECTS_SCALE_FLOOR = 0.5f;
 constexpr double EFFECTS_STEPS_PER_SCALE = 6666.0;
-
-constexpr int32_t PLACE_TOP_LEFT = 1;
-constexpr int32_t PLACE_BELOW_RIGHT_ALIGNED = 9;
-constexpr int32_t PLACE_CENTRED_BELOW = 12;
-constexpr int32_t PLACE_RIGHT_OF_PREVIOUS = 14;
 
 const char* SettingsFile()
 {
@@ -105,7 +101,7 @@ SoundOptionsWindow::SoundOptionsWindow(CJWindow* parent)
     m_pMusicSlider->SetWidth(MASTER_SLIDER_WIDTH);
 
     m_pDoneButton = new CJButton(this, s_DoneText.GetText());
-    AddChild(m_pDoneButton, PLACE_CENTRED_BELOW);
+    AddChild(m_pDoneButton, place::CENTRED_BELOW_PREVIOUS);
     SetDefaultButton(m_pDoneButton);
     SetCancelButton(m_pDoneButton);
     // Enter activates the focused control first: with the focus on DONE it
@@ -119,16 +115,16 @@ void SoundOptionsWindow::AddRow(const CString& label, CJCheckBox*& mute, CJSlide
 {
     CJStaticText* text = new CJStaticText(this, label);
     if (m_pLastLabel == nullptr)
-        AddChild(text, PLACE_TOP_LEFT);
+        AddChild(text, place::TOP_LEFT);
     else
-        AddChild(text, PLACE_BELOW_RIGHT_ALIGNED, m_pLastLabel);
+        AddChild(text, place::BELOW_ANCHOR_RIGHT_ALIGNED, m_pLastLabel);
     m_pLastLabel = text;
     mute = new CJCheckBox(this, &s_MuteText.GetText());
     mute->SetChecked(muted ? 1 : 0);
-    AddChild(mute, PLACE_RIGHT_OF_PREVIOUS);
+    AddChild(mute, place::RIGHT_OF_PREVIOUS);
     slider = new CJSlider(this, SLIDER_STEPS, 0);
     slider->SetValue(value, true);
-    AddChild(slider, PLACE_RIGHT_OF_PREVIOUS);
+    AddChild(slider, place::RIGHT_OF_PREVIOUS);
 }
 
 void SoundOptionsWindow::OnCommand(CJWindow* source, int32_t code)

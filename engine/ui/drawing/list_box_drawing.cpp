@@ -23,11 +23,11 @@
 #include "engine/ui/tree/window_font.h"
 
 namespace {
-constexpr float DISABLED_TEXT_OPACITY = 0.4f;
-constexpr float DISABLED_SHADE_OPACITY = 0.6f;
+constexpr float DISABLED_LIST_TEXT_OPACITY = 0.4f;
+constexpr float DISABLED_LIST_SHADE_OPACITY = 0.6f;
 constexpr float DISABLED_ROW_OPACITY = 0.5f;
 constexpr uint32_t SEARCH_TIMEOUT_MS = 2000;
-constexpr uint32_t CARET_BLINK_BIT = 256;
+constexpr uint32_t LIST_CARET_BLINK_BIT = 256;
 constexpr int32_t MASK_DEPTHS = 32;
 
 int32_t IconWidth(const CFrameInterface* icon)
@@ -61,8 +61,8 @@ void CJListBox::DrawRows(CFrameInterface& frame, bool raised)
     std::optional<CScopedBlitOpacity> shadeFade;
     if (!IsEnabledInTree() || IsGreyed())
     {
-        textFade.emplace(GetBlitTransparentMask(), DISABLED_TEXT_OPACITY);
-        shadeFade.emplace(GetBlitBlendBlackBias(), DISABLED_SHADE_OPACITY);
+        textFade.emplace(GetBlitTransparentMask(), DISABLED_LIST_TEXT_OPACITY);
+        shadeFade.emplace(GetBlitBlendBlackBias(), DISABLED_LIST_SHADE_OPACITY);
     }
     int32_t width = GetWidth();
     int32_t height = GetHeight();
@@ -129,7 +129,7 @@ void CJListBox::DrawSearchHighlight(CFrameInterface& frame, int32_t y, int32_t i
     int32_t left = iconWidth + depth * indentWidth + unit + 1 + GetFontTextWidth(m_pFont, before);
     int32_t right = left + GetFontTextWidth(m_pFont, matched);
     frame.FillRect(CRect{left, y, right, y + GetRowHeight()}, m_HighlightColor);
-    bool caretShown = (GetTickCount() & CARET_BLINK_BIT) != 0;
+    bool caretShown = (GetTickCount() & LIST_CARET_BLINK_BIT) != 0;
     if (m_TypingCaret && m_VisibleRows == 1 && IsFocused() && IsEnabledInTree() && caretShown)
         frame.FillRect(CRect{right, y, right + 1, y + GetRowHeight()}, m_TextColor);
 }

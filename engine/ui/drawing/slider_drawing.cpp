@@ -16,8 +16,8 @@
 #include "engine/ui/tree/window_font.h"
 
 namespace {
-constexpr float DISABLED_TEXT_OPACITY = 0.4f;
-constexpr float DISABLED_SHADE_OPACITY = 0.6f;
+constexpr float DISABLED_SLIDER_TEXT_OPACITY = 0.4f;
+constexpr float DISABLED_SLIDER_SHADE_OPACITY = 0.6f;
 
 // The shared bevel shades at half their alpha until the end of the scope.
 class CScopedFadedShades
@@ -48,8 +48,8 @@ void CJSlider::Draw(CFrameInterface& frame)
     std::optional<CScopedFadedShades> fadedShades;
     if (!IsEnabledInTree() || IsGreyed())
     {
-        textFade.emplace(GetBlitTransparentMask(), DISABLED_TEXT_OPACITY);
-        shadeFade.emplace(GetBlitBlendBlackBias(), DISABLED_SHADE_OPACITY);
+        textFade.emplace(GetBlitTransparentMask(), DISABLED_SLIDER_TEXT_OPACITY);
+        shadeFade.emplace(GetBlitBlendBlackBias(), DISABLED_SLIDER_SHADE_OPACITY);
         fadedShades.emplace();
     }
     int32_t width = GetWidth();

@@ -28,8 +28,8 @@
 #include "engine/ui/tree/window.h"
 
 namespace {
-constexpr float DISABLED_TEXT_OPACITY = 0.4f;
-constexpr float DISABLED_SHADE_OPACITY = 0.6f;
+constexpr float DISABLED_WINDOW_TEXT_OPACITY = 0.4f;
+constexpr float DISABLED_WINDOW_SHADE_OPACITY = 0.6f;
 
 // The proxy's offset and clip, taken and put back as one.
 class CSavedProxyView
@@ -174,8 +174,8 @@ void CJWindow::DrawText(CFrameInterface& frame, int32_t x, int32_t y, int32_t ju
     std::optional<CScopedBlitOpacity> shadeFade;
     if (faded)
     {
-        textFade.emplace(GetBlitTransparentMask(), DISABLED_TEXT_OPACITY);
-        shadeFade.emplace(GetBlitBlendBlackBias(), DISABLED_SHADE_OPACITY);
+        textFade.emplace(GetBlitTransparentMask(), DISABLED_WINDOW_TEXT_OPACITY);
+        shadeFade.emplace(GetBlitBlendBlackBias(), DISABLED_WINDOW_SHADE_OPACITY);
     }
     if (m_Text.IsEmpty())
         return;

@@ -6,10 +6,10 @@
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 // At a point of the parent, in pixels and clamped into it.
-constexpr int32_t PLACE_AT_POINT = 5;
 constexpr int32_t POPUP_FLAGS = CJWindow::PLACE_GAPS_IN_PIXELS | CJWindow::PLACE_CLAMP_INTO_PARENT;
 constexpr int32_t MENU_MARGIN = 2;
 } // namespace
@@ -35,7 +35,7 @@ void CJMenuBar::OpenSubmenu(CJMenuItem* item, CJPopupMenu* popup)
         if (root->GetHeight() - y < popup->GetHeight() && raised >= 0)
             y = raised;
     }
-    m_pParent->AddChildFront(popup, PLACE_AT_POINT, nullptr, x, y, POPUP_FLAGS);
+    m_pParent->AddChildFront(popup, place::AT, nullptr, x, y, POPUP_FLAGS);
 }
 
 bool CJMenuBar::CloseChain()
@@ -129,7 +129,7 @@ void CJHorizontalMenuBar::OpenSubmenu(CJMenuItem* item, CJPopupMenu* popup)
     int32_t y = itemRect.bottom;
     if (root->GetHeight() < y + popup->GetHeight())
         y = itemRect.top - popup->GetHeight();
-    root->AddChildFront(popup, PLACE_AT_POINT, nullptr, itemRect.left, y, POPUP_FLAGS);
+    root->AddChildFront(popup, place::AT, nullptr, itemRect.left, y, POPUP_FLAGS);
 }
 
 void CJHorizontalMenuBar::AddItem(CJMenuItem* item)

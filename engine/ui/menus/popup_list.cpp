@@ -11,8 +11,8 @@
 #include "engine/ui/tree/window_font.h"
 
 namespace {
-constexpr int32_t LEFT_BUTTON = 0;
-constexpr int32_t UNLIMITED_WIDTH_UNITS = 999999;
+constexpr int32_t POPUP_BUTTON = 0;
+constexpr int32_t POPUP_UNLIMITED_WIDTH_UNITS = 999999;
 constexpr uint32_t MOST_ROWS = 20;
 // Trees this short open completely, so they need no room to grow.
 constexpr uint32_t SMALL_TREE_ITEMS = 15;
@@ -20,7 +20,7 @@ constexpr uint32_t TREE_GROWTH_ROWS = 30;
 } // namespace
 
 CJPopupList::CJPopupList(CJDropDown* owner)
-    : CJListBox(owner, owner->GetSource(), nullptr, UNLIMITED_WIDTH_UNITS, true)
+    : CJListBox(owner, owner->GetSource(), nullptr, POPUP_UNLIMITED_WIDTH_UNITS, true)
     , m_pOwner(owner)
     , m_Expanding(false)
     , m_PressedInside(false)
@@ -101,14 +101,14 @@ bool CJPopupList::MouseDown(int32_t button, CPoint point)
             owner->FinishPopup(false);
         return true;
     }
-    m_PressedInside = button == LEFT_BUTTON;
+    m_PressedInside = button == POPUP_BUTTON;
     return CJListBox::MouseDown(button, point);
 }
 
 bool CJPopupList::MouseUp(int32_t button, CPoint point)
 {
-    bool released = button == LEFT_BUTTON && m_PressedInside && RectContains(m_ScreenRect, point);
-    if (button == LEFT_BUTTON)
+    bool released = button == POPUP_BUTTON && m_PressedInside && RectContains(m_ScreenRect, point);
+    if (button == POPUP_BUTTON)
         m_PressedInside = false;
     bool handled = CJListBox::MouseUp(button, point);
     if (!released || m_Selection < 0)

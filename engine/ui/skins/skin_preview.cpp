@@ -9,15 +9,13 @@
 #include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 constexpr float REBUILD_INTERVAL = 0.25f;
 constexpr int32_t BOUNDS_MARGIN = 50;
 // Placement codes: first child, right of the previous one, below the
 // anchor left-aligned.
-constexpr int32_t PLACE_FIRST = 1;
-constexpr int32_t PLACE_RIGHT_OF_PREVIOUS = 14;
-constexpr int32_t PLACE_BELOW_ANCHOR = 7;
 } // namespace
 
 CSkinPreview::CSkinPreview(VirtualArray* list, int32_t itemIndex)
@@ -47,10 +45,10 @@ void CSkinPreview::Rebuild()
     CJSkinWindow* lender = new CJSkinWindow(m_ItemIndex);
     CJDialog* sample = new CJDialog(lender, "Window");
     CJButton* button = new CJButton(sample, "Button");
-    sample->AddChild(button, PLACE_FIRST);
-    sample->AddChild(new CJCheckBox(sample, "Check Box"), PLACE_RIGHT_OF_PREVIOUS);
-    sample->AddChild(new CJStaticText(sample, "Static Text"), PLACE_BELOW_ANCHOR, button);
-    sample->AddChild(new CJEditBox(sample, "Text Edit"), PLACE_RIGHT_OF_PREVIOUS);
+    sample->AddChild(button, place::TOP_LEFT);
+    sample->AddChild(new CJCheckBox(sample, "Check Box"), place::RIGHT_OF_PREVIOUS);
+    sample->AddChild(new CJStaticText(sample, "Static Text"), place::BELOW_ANCHOR, button);
+    sample->AddChild(new CJEditBox(sample, "Text Edit"), place::RIGHT_OF_PREVIOUS);
     m_pSample = sample;
     m_Countdown = REBUILD_INTERVAL;
     lender->Destroy();

@@ -3,9 +3,9 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
-constexpr int32_t PLACE_CENTRED = 6;
 } // namespace
 
 CJInputCaptureWindow::CJInputCaptureWindow(CJWindow* parent)
@@ -85,7 +85,7 @@ void CJInputCaptureWindow::AddInFront(CJWindow* parent, CJWindow* window, bool c
         window->Destroy();
         return;
     }
-    parent->AddChildFront(window, centred ? PLACE_CENTRED : 0, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
+    parent->AddChildFront(window, centred ? place::CENTRED : 0, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
 }
 
 void CJInputCaptureWindow::OpenOver(CJInputCaptureWindow* other, bool centred)

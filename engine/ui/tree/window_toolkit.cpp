@@ -7,10 +7,10 @@
 #include "engine/ui/dialogs/new_object_dialog.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_library.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
 
 namespace {
-constexpr int32_t PLACE_CENTRED = 6;
 
 CScreenWindow* CreateRoot(CFrameInterface& frame, CFont* font)
 {
@@ -35,7 +35,7 @@ float FrontWindowOpacity(CScreenWindow* root)
 
 void AddTopLevel(CScreenWindow* root, CJWindow* window, bool centred)
 {
-    root->AddChildFront(window, centred ? PLACE_CENTRED : 0);
+    root->AddChildFront(window, centred ? place::CENTRED : 0);
 }
 } // namespace
 

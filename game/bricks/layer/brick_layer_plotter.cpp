@@ -21,7 +21,7 @@ constexpr float kBarX = 320.0f;
 constexpr float kVerticalWeight = 1.6666666f;
 constexpr float kHorizontalStepPerSpeed = 3.3333333f;
 constexpr float kVerticalStep = 2.5f;
-constexpr float kArrivedSquared = 0.010000001f;
+constexpr float kPlotterArrivedSquared = 0.010000001f;
 constexpr float kExitSpeed = 2.0f;
 
 CSequence* FindSequence(const char* name)
@@ -141,7 +141,7 @@ void CBrickLayerVorpanPloter::Move()
                   std::clamp(distance.y, -kVerticalStep, kVerticalStep)};
     m_Carriage.x += m_LastStep.x;
     m_Carriage.y += m_LastStep.y;
-    if (distance.x * distance.x + distance.y * distance.y >= kArrivedSquared)
+    if (distance.x * distance.x + distance.y * distance.y >= kPlotterArrivedSquared)
         return;
     if (m_pLevel == nullptr)
     {

@@ -29,15 +29,15 @@
 
 namespace {
 
-constexpr uint32_t kThumbnailWidth = 105;
-constexpr uint32_t kThumbnailHeight = 80;
+constexpr uint32_t kPictureWidth = 105;
+constexpr uint32_t kPictureHeight = 80;
 constexpr float kShownSeconds = 10.0f;
 const CColor kCaptureOutline(100, 255, 100, 255);
 
 CFrame* NewThumbnailFrame()
 {
     CFrame* frame = new CFrame;
-    frame->Create(kThumbnailWidth, kThumbnailHeight, GetDisplayBitDepth());
+    frame->Create(kPictureWidth, kPictureHeight, GetDisplayBitDepth());
     return frame;
 }
 
@@ -47,8 +47,8 @@ bool HasThumbnailSize(const uint8_t* block, uint32_t size)
     file.Attach(new CMemoryStream(const_cast<uint8_t*>(block), size, false), OPEN_READ);
     int32_t width = 0;
     int32_t height = 0;
-    return ReadJpegSize(file, width, height) && width == static_cast<int32_t>(kThumbnailWidth) &&
-           height == static_cast<int32_t>(kThumbnailHeight);
+    return ReadJpegSize(file, width, height) && width == static_cast<int32_t>(kPictureWidth) &&
+           height == static_cast<int32_t>(kPictureHeight);
 }
 
 } // namespace
@@ -158,7 +158,7 @@ void CBrickLayout::SetThumbnailFromScreen(CFrameInterface& screen)
 {
     CFrame* picture = NewThumbnailFrame();
     CRect source = GetCaptureRect();
-    CRect target{0, 0, static_cast<int32_t>(kThumbnailWidth), static_cast<int32_t>(kThumbnailHeight)};
+    CRect target{0, 0, static_cast<int32_t>(kPictureWidth), static_cast<int32_t>(kPictureHeight)};
     picture->Blit(&screen, source, target, &GetBlitNormalScale());
     SetThumbnail(picture);
 }

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/ui/controls/button.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 // Under the previous sibling, at its left edge.
-constexpr int32_t BELOW_ANCHOR = 7;
 // Right of the previous sibling, tops aligned.
-constexpr int32_t NEXT_TO_PREVIOUS = 14;
 } // namespace
 
 void AddButtonRow(CJWindow* parent, CJWindow* anchor, std::initializer_list<CJButton*> buttons, bool sameSize)
@@ -21,7 +20,7 @@ void AddButtonRow(CJWindow* parent, CJWindow* anchor, std::initializer_list<CJBu
     {
         if (sameSize)
             button->SetSize(widest, button->GetHeight());
-        parent->AddChild(button, first ? BELOW_ANCHOR : NEXT_TO_PREVIOUS, first ? anchor : nullptr);
+        parent->AddChild(button, first ? place::BELOW_ANCHOR : place::RIGHT_OF_PREVIOUS, first ? anchor : nullptr);
         first = false;
     }
     int32_t total = 0;

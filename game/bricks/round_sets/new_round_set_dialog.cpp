@@ -9,6 +9,7 @@
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/round_sets/button_row.h"
 #include "game/bricks/round_sets/round_set_user_made.h"
 
@@ -24,8 +25,6 @@ const char* const kExtension = ".VantrellZK";
 const char* const kSizingSample = "123456789012345678901234567890";
 // Characters no file name may hold.
 const char* const kRefused = "/\\:;*?\"><|";
-constexpr int32_t BELOW_TITLE = 1;
-constexpr int32_t NEXT_TO_PREVIOUS = 14;
 } // namespace
 
 NewRoundSetDialog::NewRoundSetDialog(CJWindow* parent, CCommandCallback* onCreated)
@@ -34,11 +33,11 @@ NewRoundSetDialog::NewRoundSetDialog(CJWindow* parent, CCommandCallback* onCreat
 {
     AddCloseBox();
     CJStaticText* label = new CJStaticText(this, s_NameLabel.GetText());
-    AddChild(label, BELOW_TITLE);
+    AddChild(label, place::TOP_LEFT);
     m_pNameBox = new CJEditBox(this, kSizingSample);
     m_pNameBox->SetText("");
     m_pNameBox->SetRefusedCharacters(kRefused);
-    AddChild(m_pNameBox, NEXT_TO_PREVIOUS);
+    AddChild(m_pNameBox, place::RIGHT_OF_PREVIOUS);
     m_pSaveButton = new CJButton(this, s_Save.GetText());
     m_pCancelButton = new CJButton(this, CancelCaptionText().GetText());
     AddButtonRow(this, label, {m_pSaveButton, m_pCancelButton}, false);

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/round_sets/button_row.h"
 #include "game/bricks/round_sets/list_selection.h"
 #include "game/bricks/round_sets/round_set.h"
@@ -29,8 +30,6 @@ CLocalizedString s_Delete("Delete");
 
 constexpr int32_t kListWidth = 500;
 constexpr int32_t kListHeight = 360;
-constexpr int32_t BELOW_TITLE = 1;
-constexpr int32_t BELOW_ANCHOR = 7;
 constexpr char16_t kUpTriangle = u'\u25B2';
 constexpr char16_t kDownTriangle = u'\u25BC';
 
@@ -73,13 +72,13 @@ RoundSetEditorWindow::RoundSetEditorWindow(CJWindow* parent)
     m_pHeader->AddColumn(NameColumnText(), 300, nullptr, 0, true, false);
     m_pHeader->AddColumn(s_EnvironmentColumn.GetText(), 100, nullptr, 0, true, false);
     m_pHeader->SetSize(kListWidth, m_pHeader->GetHeight());
-    AddChild(m_pHeader, BELOW_TITLE);
+    AddChild(m_pHeader, place::TOP_LEFT);
     if (m_pSet != nullptr)
         BuildRoundRows(*m_pSet, m_Rows);
     m_pList = new CJListBox(this, &m_Rows, nullptr, 0, false);
     m_pList->SetSize(kListWidth, kListHeight);
     m_pList->SetHeader(m_pHeader);
-    AddChild(m_pList, BELOW_ANCHOR, m_pHeader);
+    AddChild(m_pList, place::BELOW_ANCHOR, m_pHeader);
 
     m_pEditButton = new CJButton(this, s_Edit.GetText());
     m_pMoveUpButton = new CJButton(this, WithMarkerAs(s_MoveUp.GetText(), "%s[UpArrow]", kUpTriangle));

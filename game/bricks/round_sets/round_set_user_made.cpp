@@ -15,7 +15,7 @@ VP_IMPLEMENT_CLASS(CRoundSetUserMade, CRoundSet, 1.0f)
 
 namespace {
 
-const ArrayProperty& RoundListProperty()
+const ArrayProperty& UserMadeRoundList()
 {
     return *static_cast<const ArrayProperty*>(CRoundSetUserMade::SGetClassInfo()->FindProperty("Round List"));
 }
@@ -76,7 +76,7 @@ void CRoundSetUserMade::InsertRound(uint32_t index)
 {
     CBrickLayout* round = CopyOfTemplate();
     const uint32_t position = index < m_RoundCount ? index : m_RoundCount;
-    RoundListProperty().SetCount(this, m_RoundCount + 1, static_cast<int32_t>(position));
+    UserMadeRoundList().SetCount(this, m_RoundCount + 1, static_cast<int32_t>(position));
     m_pRounds[position] = round;
 }
 
@@ -84,7 +84,7 @@ void CRoundSetUserMade::RemoveRound(uint32_t index)
 {
     if (index >= m_RoundCount)
         return;
-    RoundListProperty().SetCount(this, m_RoundCount - 1, static_cast<int32_t>(index));
+    UserMadeRoundList().SetCount(this, m_RoundCount - 1, static_cast<int32_t>(index));
 }
 
 void CRoundSetUserMade::FillWithTemplates()
@@ -95,7 +95,7 @@ void CRoundSetUserMade::FillWithTemplates()
 
 void CRoundSetUserMade::AppendRound(CBrickLayout* round)
 {
-    *static_cast<CBrickLayout**>(RoundListProperty().AppendElement(this)) = round;
+    *static_cast<CBrickLayout**>(UserMadeRoundList().AppendElement(this)) = round;
 }
 
 bool CreateUserRoundSet(const char* fileName)

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/round_sets/button_row.h"
 #include "game/bricks/round_sets/list_selection.h"
 #include "game/bricks/round_sets/new_round_set_dialog.h"
@@ -18,7 +19,7 @@
 #include "game/records/stats.h"
 
 namespace {
-CLocalizedString s_Title("Select Round Set");
+CLocalizedString s_SelectSetTitle("Select Round Set");
 CLocalizedString s_CompletedColumn("Completed");
 CLocalizedString s_Select("Select");
 CLocalizedString s_New("New");
@@ -27,11 +28,8 @@ CLocalizedString s_Download("Download");
 CLocalizedString s_DownloadToolTip("To play more round sets, put their files in the folder \"./Rounds\" beside the "
                                    "game.");
 
-constexpr int32_t kListWidth = 500;
-constexpr int32_t kListHeight = 200;
-constexpr int32_t BELOW_TITLE = 1;
-constexpr int32_t BELOW_ANCHOR = 7;
-constexpr int32_t CENTRED = 6;
+constexpr int32_t kSetListWidth = 500;
+constexpr int32_t kSetListHeight = 200;
 
 CString ChannelText(const char* key, const CString& fallback)
 {
@@ -42,7 +40,7 @@ CString ChannelText(const char* key, const CString& fallback)
 } // namespace
 
 SelectRoundSetScreen::SelectRoundSetScreen(CJWindow* parent)
-    : CJInputCaptureWindow(parent, s_Title.GetText())
+    : CJInputCaptureWindow(parent, s_SelectSetTitle.GetText())
     , m_DownloadName(ChannelText("Additional Levels Button Name", s_Download.GetText()))
     , m_DownloadToolTip(ChannelText("Additional Levels Button Tool Tip", s_DownloadToolTip.GetText()))
     // No site of ours offers sets: an address comes only from the settings.
@@ -54,13 +52,13 @@ SelectRoundSetScreen::SelectRoundSetScreen(CJWindow* parent)
     m_pHeader->AddColumn(NameColumnText(), 300, nullptr, 0, true, false);
     m_pHeader->AddColumn(RoundsText(), 80, nullptr, 2, false, false);
     m_pHeader->AddColumn(s_CompletedColumn.GetText(), 100, nullptr, 2, false, false);
-    m_pHeader->SetSize(kListWidth, m_pHeader->GetHeight());
-    AddChild(m_pHeader, BELOW_TITLE);
+    m_pHeader->SetSize(kSetListWidth, m_pHeader->GetHeight());
+    AddChild(m_pHeader, place::TOP_LEFT);
     BuildRoundSetRows(m_Rows);
     m_pList = new CJListBox(this, &m_Rows, nullptr, 0, false);
-    m_pList->SetSize(kListWidth, kListHeight);
+    m_pList->SetSize(kSetListWidth, kSetListHeight);
     m_pList->SetHeader(m_pHeader);
-    AddChild(m_pList, BELOW_ANCHOR, m_pHeader);
+    AddChild(m_pList, place::BELOW_ANCHOR, m_pHeader);
 
     m_pSelectButton = new CJButton(this, s_Select.GetText());
     m_pNewButton = new CJButton(this, s_New.GetText());
@@ -103,7 +101,7 @@ void SelectRoundSetScreen::SelectChosenSet()
 
 void SelectRoundSetScreen::OpenNewSetDialog()
 {
-    OpenModalWindow(new NewRoundSetDialog(this, new CMemberCommand([this] { RebuildRows(); })), CENTRED);
+    OpenModalWindow(new NewRoundSetDialog(this, new CMemberCommand([this] { RebuildRows(); })), place::CENTRED);
 }
 
 void SelectRoundSetScreen::Download()

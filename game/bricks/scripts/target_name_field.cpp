@@ -8,6 +8,7 @@
 #include "engine/object/properties/property.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/scripts/target_name_picker.h"
 #include "game/bricks/scripts/target_names.h"
 
@@ -15,7 +16,6 @@ namespace {
 CLocalizedString s_PickCaption("Pick");
 
 // The controls follow one another along the page.
-constexpr int32_t NEXT_TO_PREVIOUS = 14;
 // A named box is wide enough for long names; an empty one is sized by a
 // sample of a usual name's length.
 const char* const WIDE_SAMPLE = "Max Edit Field Width Example Text WWW";
@@ -56,9 +56,9 @@ void TargetNameField::CreateControl(bool enabled)
     m_pPickButton = new CJButton(page, s_PickCaption.GetText());
     m_QuantityText = BrickQuantityText(name);
     m_pQuantityButton = new CJButton(page, m_QuantityText);
-    page->AddChild(m_pEditBox, NEXT_TO_PREVIOUS);
-    page->AddChild(m_pPickButton, NEXT_TO_PREVIOUS);
-    page->AddChild(m_pQuantityButton, NEXT_TO_PREVIOUS);
+    page->AddChild(m_pEditBox, place::RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pPickButton, place::RIGHT_OF_PREVIOUS);
+    page->AddChild(m_pQuantityButton, place::RIGHT_OF_PREVIOUS);
     m_pQuantityButton->SetEnabled(CountBricksNamed(name) > 0);
 }
 

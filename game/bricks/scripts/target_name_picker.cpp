@@ -7,6 +7,7 @@
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/scripts/target_names.h"
 
@@ -14,8 +15,6 @@ namespace {
 CLocalizedString s_Title("Select Layer Part");
 
 const char* const SIZING_SAMPLE = "Long long long long long long long long long string";
-constexpr int32_t BELOW_TITLE = 1;
-constexpr int32_t NEXT_TO_PREVIOUS = 14;
 constexpr int32_t EXTRA_ROOM = 50;
 
 // An earlier selected brick bears the name already.
@@ -45,12 +44,12 @@ TargetNamePicker::TargetNamePicker(CJWindow* levelEditor, CJWindow* inspector, C
 
     m_pEditBox = new CJEditBox(this, SIZING_SAMPLE);
     m_pEditBox->SetText(targetEditBox != nullptr ? targetEditBox->GetText() : CString());
-    AddChild(m_pEditBox, BELOW_TITLE);
+    AddChild(m_pEditBox, place::TOP_LEFT);
     m_pOkButton = new CJButton(this, OkButtonCaption());
-    AddChild(m_pOkButton, NEXT_TO_PREVIOUS);
+    AddChild(m_pOkButton, place::RIGHT_OF_PREVIOUS);
     m_QuantityText = BrickQuantityText(m_pEditBox->GetText());
     m_pQuantityLabel = new CJStaticText(this, m_QuantityText);
-    AddChild(m_pQuantityLabel, NEXT_TO_PREVIOUS);
+    AddChild(m_pQuantityLabel, place::RIGHT_OF_PREVIOUS);
 
     SetSize(GetWidth() + EXTRA_ROOM, GetHeight() + EXTRA_ROOM);
     LoadPlacement(nullptr, false);

@@ -11,6 +11,7 @@
 #include "game/bricks/base/brick_style_references.h"
 #include "game/bricks/base/brick_style_sheet_as.h"
 #include "game/bricks/base/brick_type_table.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ball/loose_ball.h"
 
@@ -22,7 +23,6 @@ namespace {
 CLocalizedString s_TextTrappedBall("Trapped Ball", "The kind of brick that frees a ball when the round starts");
 
 const float RADIANS_PER_DEGREE = 0.017453292f;
-const float STEPS_PER_SECOND = 60.0f;
 
 } // namespace
 
@@ -92,7 +92,7 @@ bool CBrickTrappedBall::BlocksBricks() const
 Vector2 CBrickTrappedBall::GetReleaseVelocity() const
 {
     const float angle = m_StartingAngle * RADIANS_PER_DEGREE;
-    const float speed = static_cast<float>(m_StartingSpeed) / STEPS_PER_SECOND;
+    const float speed = static_cast<float>(m_StartingSpeed) / CPlayfield::kStepsPerSecond;
     return {std::cos(angle) * speed, std::sin(angle) * speed};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/panel.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/tab_control.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/controls/binding_button.h"
 #include "game/frontend/controls/config_control_plugin_message.h"
@@ -30,12 +31,6 @@ CLocalizedString s_Joystick("Joystick #", "A joystick without a name, followed b
 // 31 capitals: the widest description a label shows without growing.
 const char* const kLabelSizingText = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
-constexpr int32_t kPlaceTopLeft = 1;
-constexpr int32_t kPlaceCentred = 6;
-constexpr int32_t kPlaceBelowPrevious = 8;
-constexpr int32_t kPlaceCentredBelow = 12;
-constexpr int32_t kPlaceRightOfAnchor = 13;
-constexpr int32_t kPlaceRightOfPrevious = 14;
 constexpr int32_t kRightJustified = 2;
 constexpr int32_t kKeepLeftEdges = 0;
 constexpr int32_t kTallestTabControl = 300;
@@ -44,8 +39,8 @@ constexpr int32_t kOkGap = 8;
 constexpr int32_t kPairOffsetUnits = 2;
 // As wide as the widest entry; the window widens it to the tabs after.
 constexpr int32_t kDropDownWidthUnits = 999999;
-constexpr int32_t kClickCode = 0;
-constexpr int32_t kChangedCode = 1;
+constexpr int32_t kControlClickCode = 0;
+constexpr int32_t kControlChangedCode = 1;
 
 // Scrolling reaches the last control of the page.
 void FitContentToChildren(CJWindow* page)
@@ -111,7 +106,7 @@ void CConfigControlWindow::AddBindingPages()
         }
         CBindingButton* button = new CBindingButton(page, m_pControls->GetActionName(action));
         button->SetTextJustification(kRightJustified);
-        page->AddChild(button, firstOnPage ? kPlaceTopLeft : kPlaceBelowPrevious);
+        page->AddChild(button, firstOnPage ? place::TOP_LEFT : place::BELOW_PREVIOUS);
         button->SetControls(m_pControls, action);
         button->SetCaptureAllowed(m_CaptureAllowed);
         m_BindingButtons.push_back(button);
@@ -124,7 +119,7 @@ void CConfigControlWindow::AddBindingPages()
     for (CBindingButton* button : m_BindingButtons)
     {
         CJStaticText* label = new CJStaticText(button->GetParent(), kLabelSizingText);
-        button->GetParent()->AddChild(label, kPlaceRightOfAnchor, button);
+        button->GetParent()->AddChild(label, place::RIGHT_OF_ANCHOR, button);
         label->SetAlwaysOutlined(true);
         button->SetLabel(label);
         button->RefreshLabel();
@@ -135,7 +130,7 @@ void CConfigControlWindow::AddBindingPages()
     if (m_pTabs->GetHeight() > kTallestTabControl)
         m_pTabs->SetHeight(kTallestTabControl);
     m_pTabs->SelectPage(0);
-    AddChild(m_pTabs, kPlaceTopLeft);
+    AddChild(m_pTabs, place::TOP_LEFT);
 }
 
 void CConfigControlWindow::AddPluginWindow()
@@ -144,15 +139,15 @@ void CConfigControlWindow::AddPluginWindow()
     if (CGameBase* game = GetGameObject())
         game->ReceiveMessage(message);
     if (message.m_pResult != nullptr)
-        AddChild(message.m_pResult, kPlaceCentredBelow);
+        AddChild(message.m_pResult, place::CENTRED_BELOW_PREVIOUS);
 }
 
 void CConfigControlWindow::AddControllerChoice()
 {
-    AddChild(new CJStaticText(this, s_Controller.GetText()), kPlaceBelowPrevious);
+    AddChild(new CJStaticText(this, s_Controller.GetText()), place::BELOW_PREVIOUS);
     BuildControllerList();
     m_pControllerDropDown = new CJDropDown(this, &m_ControllerList, kDropDownWidthUnits, nullptr);
-    AddChild(m_pControllerDropDown, kPlaceRightOfPrevious);
+    AddChild(m_pControllerDropDown, place::RIGHT_OF_PREVIOUS);
     m_pControllerDropDown->SetWidth(m_pTabs->GetRect().right - m_pControllerDropDown->GetRect().left);
     const int32_t current = m_ControllerList.FindValue(m_pControls->GetJoystickNumber());
     m_pControllerDropDown->SelectItem(current < 0 ? 0 : current, true);
@@ -189,14 +184,14 @@ void CConfigControlWindow::AddButtons()
     m_pJoystickSetup = new CJButton(this, s_JoystickSetup.GetText());
     // This platform has no joystick control panel to start.
     m_pJoystickSetup->SetEnabled(false);
-    AddChild(m_pJoystickSetup, kPlaceCentredBelow);
+    AddChild(m_pJoystickSetup, place::CENTRED_BELOW_PREVIOUS);
     m_pReset = new CJButton(this, s_Reset.GetText());
-    AddChild(m_pReset, kPlaceCentredBelow, nullptr, DEFAULT_GAP, kResetGap);
+    AddChild(m_pReset, place::CENTRED_BELOW_PREVIOUS, nullptr, DEFAULT_GAP, kResetGap);
     m_pOk = new CJButton(this, s_Ok.GetText());
-    AddChild(m_pOk, kPlaceCentredBelow, nullptr, DEFAULT_GAP, kOkGap);
+    AddChild(m_pOk, place::CENTRED_BELOW_PREVIOUS, nullptr, DEFAULT_GAP, kOkGap);
     ShiftLeftOfCentre(*m_pOk);
     m_pCancel = new CJButton(this, s_Cancel.GetText());
-    AddChild(m_pCancel, kPlaceRightOfPrevious);
+    AddChild(m_pCancel, place::RIGHT_OF_PREVIOUS);
 }
 
 void CConfigControlWindow::RefreshBindingButtons()
@@ -232,31 +227,31 @@ void CConfigControlWindow::OnControllerChosen()
 
 void CConfigControlWindow::OnCommand(CJWindow* source, int32_t code)
 {
-    if (code == kClickCode && source == m_pCancel)
+    if (code == kControlClickCode && source == m_pCancel)
     {
         Close();
         return;
     }
-    if (code == kClickCode && source == m_pOk)
+    if (code == kControlClickCode && source == m_pOk)
     {
         if (m_pControls->HasChanges())
             m_pControls->Save(nullptr);
         Destroy();
         return;
     }
-    if (code == kClickCode && source == m_pReset)
+    if (code == kControlClickCode && source == m_pReset)
     {
         // Nothing is saved until OK.
         m_pControls->RestoreDefaults();
         ApplyChangedBindings();
         return;
     }
-    if (code == kChangedCode && source == m_pControllerDropDown)
+    if (code == kControlChangedCode && source == m_pControllerDropDown)
     {
         OnControllerChosen();
         return;
     }
-    if (code == kChangedCode && IsBindingButton(source))
+    if (code == kControlChangedCode && IsBindingButton(source))
     {
         ApplyChangedBindings();
         return;
@@ -272,7 +267,7 @@ bool CConfigControlWindow::Close()
         Destroy();
         return true;
     }
-    OpenModalWindow(new ConfirmDiscardDialog(this, this), kPlaceCentred);
+    OpenModalWindow(new ConfirmDiscardDialog(this, this), place::CENTRED);
     return false;
 }
 

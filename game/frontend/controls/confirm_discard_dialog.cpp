@@ -3,6 +3,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/controls/config_control_window.h"
 
 namespace {
@@ -10,21 +11,18 @@ CLocalizedString s_Question("Do you really want to lose your changes?");
 CLocalizedString s_Yes(" Yes ");
 CLocalizedString s_No(" No ");
 
-constexpr int32_t kPlaceTopLeft = 1;
-constexpr int32_t kPlaceCentredBelow = 12;
-constexpr int32_t kPlaceRightOfPrevious = 14;
 } // namespace
 
 ConfirmDiscardDialog::ConfirmDiscardDialog(CJWindow* parent, CConfigControlWindow* window)
     : CJInputCaptureWindow(parent)
 {
     m_Window.Set(window);
-    AddChild(new CJStaticText(this, s_Question.GetText()), kPlaceTopLeft);
+    AddChild(new CJStaticText(this, s_Question.GetText()), place::TOP_LEFT);
     m_pYes = new CJButton(this, s_Yes.GetText());
-    AddChild(m_pYes, kPlaceCentredBelow);
+    AddChild(m_pYes, place::CENTRED_BELOW_PREVIOUS);
     ShiftLeftOfCentre(*m_pYes);
     m_pNo = new CJButton(this, s_No.GetText());
-    AddChild(m_pNo, kPlaceRightOfPrevious);
+    AddChild(m_pNo, place::RIGHT_OF_PREVIOUS);
     BringToFront(m_pNo);
     SetDefaultButton(m_pNo);
     SetCancelButton(m_pNo);

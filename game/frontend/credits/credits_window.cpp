@@ -2,6 +2,7 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "game/frontend/credits/credits_control.h"
 
@@ -10,8 +11,6 @@ namespace {
 CLocalizedString s_CreditsTitle("Credits");
 CLocalizedString s_DoneCaption(" DONE ");
 
-constexpr int32_t kPlaceTopLeft = 1;
-constexpr int32_t kPlaceCentredBelow = 12;
 // Fifths of the font's height between the roll and " DONE ".
 constexpr int32_t kDoneGap = 8;
 
@@ -23,9 +22,9 @@ CCreditsWindow::CCreditsWindow(CJWindow* parent, const char* fileName)
     m_pRoll = new CJCreditsControl(this, true, fileName);
     // Light letters and pictures on the dark, whatever the theme's colour.
     m_pRoll->SetBackgroundColorRGB(0, 0, 0);
-    AddChild(m_pRoll, kPlaceTopLeft);
+    AddChild(m_pRoll, place::TOP_LEFT);
     m_pDone = new CJButton(this, s_DoneCaption.GetText());
-    AddChild(m_pDone, kPlaceCentredBelow, nullptr, 0, kDoneGap);
+    AddChild(m_pDone, place::CENTRED_BELOW_PREVIOUS, nullptr, 0, kDoneGap);
     BringToFront(m_pDone);
     SetDefaultButton(m_pDone);
     SetCancelButton(m_pDone);

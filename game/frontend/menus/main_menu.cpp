@@ -5,6 +5,7 @@
 #include "engine/core/program/outside_programs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/command_callback.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu_actions.h"
 #include "game/frontend/menus/main_menu_options.h"
@@ -18,9 +19,7 @@ CLocalizedString s_LevelEditorText("Level Editor");
 
 constexpr int32_t kMenuWidth = 800;
 constexpr int32_t kMenuHeight = 600;
-constexpr int32_t kPlaceAt = 5;
-constexpr int32_t kPlaceBelowPrevious = 8;
-constexpr int32_t kKeepLeftEdges = 0;
+constexpr int32_t kMainMenuKeepsLeftEdges = 0;
 constexpr float kHoverDelay = 0.1f;
 // Held while the grace time runs, so that whatever is under the pointer
 // then counts as hovered long ago and starts nothing.
@@ -61,7 +60,7 @@ CJWindow* AddInvisibleArea(CJWindow& menu, CPoint corner, CPoint size)
 {
     CJWindow* area = new CInvisibleButton(&menu);
     area->SetSize(size.x, size.y);
-    menu.AddChild(area, kPlaceAt, nullptr, corner.x, corner.y, CJWindow::PLACE_GAPS_IN_PIXELS);
+    menu.AddChild(area, place::AT, nullptr, corner.x, corner.y, CJWindow::PLACE_GAPS_IN_PIXELS);
     return area;
 }
 
@@ -109,13 +108,13 @@ void CMainMenu::BuildButtonColumn()
     {
         row.button = new CJButton(this, row.caption);
         if (&row == &rows[0])
-            AddChild(row.button, kPlaceAt, nullptr, first.x, first.y, PLACE_GAPS_IN_PIXELS);
+            AddChild(row.button, place::AT, nullptr, first.x, first.y, PLACE_GAPS_IN_PIXELS);
         else
-            AddChild(row.button, kPlaceBelowPrevious, nullptr, 0, 1, 0);
+            AddChild(row.button, place::BELOW_PREVIOUS, nullptr, 0, 1, 0);
         row.button->SetHotkeyWithKeyName(row.hotkey);
     }
     if (options.m_StretchAllButtonsToWidestWidth)
-        EqualizeWidths(m_pPlayGame, m_pExit, kKeepLeftEdges);
+        EqualizeWidths(m_pPlayGame, m_pExit, kMainMenuKeepsLeftEdges);
     for (const ButtonRow& row : rows)
         row.button->SetX(first.x - row.button->GetWidth() / 2);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/options/options_menu.h"
 #include "game/frontend/statistics/statistics_window.h"
@@ -36,11 +37,8 @@ CLocalizedString
     s_SuspendedText("Your game has been suspended.  Use the \"Play Game\" option to resume it at any time.");
 CLocalizedString s_SuspendedUnsavedText("Your game has been suspended, but the player records could not be saved.");
 
-constexpr int32_t kPlaceTopLeft = 1;
-constexpr int32_t kPlaceBelowPrevious = 8;
-constexpr int32_t kPlaceCentredBelow = 12;
 constexpr int32_t kSuspendExtraWidth = 20;
-constexpr int32_t kKeepLeftEdges = 0;
+constexpr int32_t kPauseMenuKeepsLeftEdges = 0;
 constexpr int32_t kBlankLinesBeforeRings = 4;
 constexpr float kFadeSeconds = 0.1f;
 
@@ -101,22 +99,22 @@ void CPauseMenu::ShowTimeoutText()
 void CPauseMenu::AddButtons(bool canSuspend)
 {
     m_pOptions = new CJButton(this, s_OptionsCaption.GetText());
-    AddChild(m_pOptions, kPlaceTopLeft);
+    AddChild(m_pOptions, place::TOP_LEFT);
     m_pStatistics = new CJButton(this, HighScoresCaption());
-    AddChild(m_pStatistics, kPlaceBelowPrevious);
+    AddChild(m_pStatistics, place::BELOW_PREVIOUS);
     m_pAbort = new CJButton(this, s_AbortCaption.GetText());
-    AddChild(m_pAbort, kPlaceBelowPrevious);
+    AddChild(m_pAbort, place::BELOW_PREVIOUS);
     CJButton* last = m_pAbort;
     if (canSuspend)
     {
         m_pSuspend = new CJButton(this, s_SuspendCaption.GetText());
         m_pSuspend->SetWidth(m_pSuspend->GetWidth() + kSuspendExtraWidth);
-        AddChild(m_pSuspend, kPlaceBelowPrevious);
+        AddChild(m_pSuspend, place::BELOW_PREVIOUS);
         last = m_pSuspend;
     }
-    EqualizeWidths(m_pOptions, last, kKeepLeftEdges);
+    EqualizeWidths(m_pOptions, last, kPauseMenuKeepsLeftEdges);
     m_pContinue = new CJButton(this, s_ContinueCaption.GetText());
-    AddChild(m_pContinue, kPlaceCentredBelow, nullptr, 0, 6);
+    AddChild(m_pContinue, place::CENTRED_BELOW_PREVIOUS, nullptr, 0, 6);
     BringToFront(m_pContinue);
     SetDefaultButton(m_pContinue);
     SetCancelButton(m_pContinue);

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/dialogs/sound_options_window.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/controls/config_control_window.h"
 #include "game/frontend/credits/credits_window.h"
@@ -28,9 +29,6 @@ CLocalizedString s_ManualNotOpenedText("The user manual \"%s\" could not be open
 const char* const kManualFileName = "readme.htm";
 const char* const kCreditsFileName = "Credits.txt";
 
-constexpr int32_t kPlaceTopLeft = 1;
-constexpr int32_t kPlaceBelowPrevious = 8;
-constexpr int32_t kPlaceCentredBelow = 12;
 constexpr int32_t kKeepLeftEdges = 0;
 constexpr int32_t kDoneGap = 6;
 
@@ -45,11 +43,11 @@ COptionsMenu::COptionsMenu(CJWindow* parent)
     for (size_t i = 0; i < std::size(column); i++)
     {
         *column[i] = new CJButton(this, captions[i]->GetText());
-        AddChild(*column[i], i == 0 ? kPlaceTopLeft : kPlaceBelowPrevious);
+        AddChild(*column[i], i == 0 ? place::TOP_LEFT : place::BELOW_PREVIOUS);
     }
     EqualizeWidths(m_pSound, m_pCredits, kKeepLeftEdges);
     m_pDone = new CJButton(this, s_DoneCaption.GetText());
-    AddChild(m_pDone, kPlaceCentredBelow, nullptr, kDoneGap, kDoneGap);
+    AddChild(m_pDone, place::CENTRED_BELOW_PREVIOUS, nullptr, kDoneGap, kDoneGap);
     BringToFront(m_pDone);
     SetDefaultButton(m_pDone);
     SetCancelButton(m_pDone);

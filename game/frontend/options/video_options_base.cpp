@@ -13,6 +13,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/tab_control.h"
+#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 
@@ -25,13 +26,9 @@ CLocalizedString s_LegacyModeText(" Legacy Mode");
 CLocalizedString s_BackBuffersLabel("Back Buffers:");
 CLocalizedString s_VideoMemoryText("In Video memory");
 CLocalizedString s_SystemMemoryText("In System memory");
-CLocalizedString s_DoneCaption(" Done ");
+CLocalizedString s_VideoDoneCaption(" Done ");
 
-constexpr int32_t kPlaceTopLeft = 1;
-constexpr int32_t kPlaceBelowRightAligned = 9;
-constexpr int32_t kPlaceCentredBelow = 12;
-constexpr int32_t kPlaceRightOfPrevious = 14;
-constexpr int32_t kDoneGap = 6;
+constexpr int32_t kVideoDoneGap = 6;
 constexpr float kBrightnessPerStep = 0.01f;
 constexpr int32_t kPackedDepth = 16;
 constexpr double kStepTolerance = 0.001;
@@ -41,15 +38,15 @@ CJStaticText* AddLabel(CJWindow* page, const CString& text, CJWindow* above)
     CJStaticText* label = new CJStaticText(page, text);
     label->SetJustification(JUSTIFY_RIGHT);
     if (above == nullptr)
-        page->AddChild(label, kPlaceTopLeft);
+        page->AddChild(label, place::TOP_LEFT);
     else
-        page->AddChild(label, kPlaceBelowRightAligned, above);
+        page->AddChild(label, place::BELOW_ANCHOR_RIGHT_ALIGNED, above);
     return label;
 }
 
 void AddValue(CJWindow* page, const CString& text)
 {
-    page->AddChild(new CJStaticText(page, text), kPlaceRightOfPrevious);
+    page->AddChild(new CJStaticText(page, text), place::RIGHT_OF_PREVIOUS);
 }
 
 } // namespace
@@ -62,10 +59,10 @@ CVideoOptionsBase::CVideoOptionsBase(CJWindow* parent)
     AddInfoPage();
     m_pTabs->SelectPage(0);
     m_pTabs->FitToPages();
-    AddChild(m_pTabs, kPlaceTopLeft);
+    AddChild(m_pTabs, place::TOP_LEFT);
     AssignAutoHotkeys();
-    m_pDone = new CJButton(this, s_DoneCaption.GetText());
-    AddChild(m_pDone, kPlaceCentredBelow, nullptr, 0, kDoneGap);
+    m_pDone = new CJButton(this, s_VideoDoneCaption.GetText());
+    AddChild(m_pDone, place::CENTRED_BELOW_PREVIOUS, nullptr, 0, kVideoDoneGap);
     BringToFront(m_pDone);
     SetDefaultButton(m_pDone);
     SetCancelButton(m_pDone);
@@ -79,7 +76,7 @@ void CVideoOptionsBase::AddGeneralPage()
     m_pBrightnessSlider = new CJSlider(m_pGeneralPage, kSliderTop + 1, 0);
     m_pBrightnessSlider->SetValue(SliderPositionOf(GetScreenFrame()->GetBrightness()), true);
     m_pBrightnessSlider->SetWidth(m_pBrightnessLabel->GetWidth());
-    m_pGeneralPage->AddChild(m_pBrightnessSlider, kPlaceRightOfPrevious);
+    m_pGeneralPage->AddChild(m_pBrightnessSlider, place::RIGHT_OF_PREVIOUS);
 }
 
 void CVideoOptionsBase::AddInfoPage()
@@ -116,7 +113,7 @@ void CVideoOptionsBase::FitAroundPages()
     m_pTabs->FitToPages();
     GrowToContain(m_pTabs, DEFAULT_GAP);
     RemoveChild(m_pDone);
-    AddChild(m_pDone, kPlaceCentredBelow, m_pTabs, 0, kDoneGap);
+    AddChild(m_pDone, place::CENTRED_BELOW_PREVIOUS, m_pTabs, 0, kVideoDoneGap);
     BringToFront(m_pDone);
 }
 

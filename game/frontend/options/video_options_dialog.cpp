@@ -4,6 +4,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/controller/game_controller.h"
 
 namespace {
@@ -15,8 +16,6 @@ CLocalizedString s_BackgroundNames[kBackgroundNameCount] = {
     CLocalizedString("Animated Background"),
 };
 
-constexpr int32_t kPlaceBelowRightAligned = 10;
-constexpr int32_t kPlaceRightOfPrevious = 14;
 // The drop-down takes the width of its longest name.
 constexpr int32_t kWidthOfText = 999999;
 
@@ -51,10 +50,10 @@ CVideoOptionsDialog::CVideoOptionsDialog(CJWindow* parent)
 {
     CJWindow* page = GetGeneralPage();
     m_pBackgroundLabel = new CJStaticText(page, s_BackgroundLabel.GetText());
-    page->AddChild(m_pBackgroundLabel, kPlaceBelowRightAligned);
+    page->AddChild(m_pBackgroundLabel, place::BELOW_PREVIOUS_RIGHT_ALIGNED);
     m_pBackgroundChoice = new CJDropDownList(page, &BackgroundNameList(), kWidthOfText, nullptr);
     m_pBackgroundChoice->SelectItem(CurrentBackgroundLevel(), true);
-    page->AddChild(m_pBackgroundChoice, kPlaceRightOfPrevious);
+    page->AddChild(m_pBackgroundChoice, place::RIGHT_OF_PREVIOUS);
     FitAroundPages();
 }
 

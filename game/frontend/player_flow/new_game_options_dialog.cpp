@@ -5,11 +5,11 @@
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
 #include "game/frontend/controller/game_controller.h"
-#include "game/frontend/player_flow/placement_codes.h"
 #include "game/frontend/player_flow/player_flow_hooks.h"
 #include "game/frontend/player_flow/round_checkpoints.h"
 #include "game/frontend/player_flow/round_thumbnail_button.h"
@@ -65,7 +65,7 @@ CJWindow* MakeButtonHolder(CJWindow* dialog)
 
 void AddToButtonRows(CJWindow* holder, CJWindow* button, const std::vector<CJWindow*>& placed, uint32_t rowWidth)
 {
-    using namespace player_flow_place;
+    using namespace place;
     const size_t index = placed.size();
     if (index == 0)
         holder->AddChild(button, TOP_LEFT);
@@ -84,7 +84,7 @@ CJWindow* AddButtonHolderPanel(CJWindow* dialog, CJWindow* holder, int32_t code,
     // it on instead of giving it to the dialog's first control.
     panel->SetTabStop(true);
     holder->SetTabStop(true);
-    panel->AddChild(holder, player_flow_place::TOP_LEFT);
+    panel->AddChild(holder, place::TOP_LEFT);
     dialog->AddChild(panel, code, anchor);
     return holder;
 }
@@ -93,7 +93,7 @@ CNewGameOptionsDialog::CNewGameOptionsDialog(CJWindow* parent)
     : CJInputCaptureWindow(parent, s_Title.GetText())
     , m_ChosenCheckpoint(0)
 {
-    using namespace player_flow_place;
+    using namespace place;
     InvalidateWholeScreen();
     AddCloseBox();
     CJStaticText* difficultyLabel = new CJStaticText(this, s_DifficultyLabel.GetText());

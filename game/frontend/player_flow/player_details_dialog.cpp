@@ -6,7 +6,7 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
-#include "game/frontend/player_flow/placement_codes.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/player_flow/select_player_dialog.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/round/tutorial.h"
@@ -63,7 +63,7 @@ CPlayerDetailsDialog::CPlayerDetailsDialog(CJWindow* parent, const CString& titl
     , m_ReturnToSelect(player == nullptr)
     , m_pResetTutorialButton(nullptr)
 {
-    using namespace player_flow_place;
+    using namespace place;
     if (m_pPlayer == nullptr)
         m_pPlayer = new CPlayerStats;
     m_ChosenShip = m_pPlayer->m_ShipArt;
@@ -78,10 +78,10 @@ CPlayerDetailsDialog::CPlayerDetailsDialog(CJWindow* parent, const CString& titl
         m_pResetTutorialButton = new CJButton(this, s_ResetTutorial.GetText());
         m_pResetTutorialButton->SetTooltipText(&s_ResetTutorialTip.GetText(), false);
         m_pResetTutorialButton->SetEnabled(GetTutorialHistory(*m_pPlayer).HasEntries());
-        AddChild(m_pResetTutorialButton, CENTRED_BELOW);
+        AddChild(m_pResetTutorialButton, CENTRED_BELOW_PREVIOUS);
     }
     m_pPreview = new SpriteWindow(this, MakeShipPreview(m_ChosenShip));
-    AddChild(m_pPreview, CENTRED_BELOW);
+    AddChild(m_pPreview, CENTRED_BELOW_PREVIOUS);
     m_pNextShipButton = new CJButton(this, ">");
     AddChild(m_pNextShipButton, RIGHT_OF_ANCHOR, m_pPreview);
     m_pPreviousShipButton = new CJButton(this, "<");

@@ -4,15 +4,15 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/player_flow/new_game_options_dialog.h"
-#include "game/frontend/player_flow/placement_codes.h"
 #include "game/frontend/player_flow/player_flow_hooks.h"
 
 namespace {
-CLocalizedString s_Title("Resume Game");
+CLocalizedString s_ResumeTitle("Resume Game");
 CLocalizedString s_Text("The selected player has a previously suspended game.  Press \"Resume Play\" to resume the "
                         "previous game.");
-CLocalizedString s_Cancel("&Cancel");
+CLocalizedString s_ResumeCancel("&Cancel");
 CLocalizedString s_Resume("&Resume Play");
 CLocalizedString s_CannotResume("This suspended game can not be resumed: its round set has changed.");
 
@@ -20,16 +20,16 @@ constexpr int32_t kTextWidth = 500;
 } // namespace
 
 CResumeGameDialog::CResumeGameDialog(CJWindow* parent)
-    : CJInputCaptureWindow(parent, s_Title.GetText())
+    : CJInputCaptureWindow(parent, s_ResumeTitle.GetText())
 {
-    using namespace player_flow_place;
+    using namespace place;
     AddCloseBox();
     CJStaticText* text = new CJStaticText(this, s_Text.GetText());
     text->SetWrap(kTextWidth, -1);
     AddChild(text, TOP_LEFT);
-    m_pCancelButton = new CJButton(this, s_Cancel.GetText());
+    m_pCancelButton = new CJButton(this, s_ResumeCancel.GetText());
     m_pResumeButton = new CJButton(this, s_Resume.GetText());
-    AddChild(m_pCancelButton, CENTRED_BELOW);
+    AddChild(m_pCancelButton, CENTRED_BELOW_PREVIOUS);
     // Moved left by half of what follows it, so the pair of unequal
     // buttons is centred as one.
     m_pCancelButton->SetX(m_pCancelButton->GetRect().left - (m_pResumeButton->GetWidth() + GetSpacing()) / 2);
@@ -52,7 +52,7 @@ void CResumeGameDialog::Resume()
     }
     CNewGameOptionsDialog* options = new CNewGameOptionsDialog(GetParent());
     PassReturnWindowTo(options, true);
-    ShowMessageBox(options, s_Title.GetText(), s_CannotResume.GetText());
+    ShowMessageBox(options, s_ResumeTitle.GetText(), s_CannotResume.GetText());
 }
 
 void CResumeGameDialog::OnCommand(CJWindow* source, int32_t code)

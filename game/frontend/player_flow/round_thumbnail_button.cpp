@@ -5,9 +5,9 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/sequences/sequence_ref.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_library.h"
-#include "game/frontend/player_flow/placement_codes.h"
 
 namespace {
 CLocalizedString s_OneRing("Only 1 ring collected");
@@ -81,10 +81,10 @@ void CRoundThumbnailButton::AddRingMarker(bool allRings, uint32_t ringSum, const
         marker->SetOpacity(kPartialMarkerOpacity);
         marker->SetTooltip(PartialRingsText(ringSum), -1);
     }
-    AddChild(marker, player_flow_place::BOTTOM_LEFT_CORNER);
+    AddChild(marker, place::BOTTOM_LEFT);
 }
 
 void CRoundThumbnailButton::AddLockPicture(const char* sequenceName)
 {
-    AddChild(new CButtonOverlayImage(this, sequenceName), player_flow_place::CENTRED_ON_ANCHOR);
+    AddChild(new CButtonOverlayImage(this, sequenceName), place::CENTRED);
 }

@@ -2,15 +2,15 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "game/frontend/player_flow/new_game_options_dialog.h"
-#include "game/frontend/player_flow/placement_codes.h"
 #include "game/frontend/player_flow/player_details_dialog.h"
 #include "game/frontend/player_flow/resume_game_dialog.h"
 #include "game/records/stats.h"
 
 namespace {
-CLocalizedString s_Title("Select Player");
+CLocalizedString s_SelectPlayerTitle("Select Player");
 CLocalizedString s_NewPlayer("New Player", "the button that makes a profile");
 CLocalizedString s_NewPlayerTitle("New Player", "the title of the dialog that makes a profile");
 
@@ -18,9 +18,9 @@ constexpr int32_t kPlayerButtonWidth = 230;
 } // namespace
 
 CSelectPlayerDialog::CSelectPlayerDialog(CJWindow* parent)
-    : CJInputCaptureWindow(parent, s_Title.GetText())
+    : CJInputCaptureWindow(parent, s_SelectPlayerTitle.GetText())
 {
-    using namespace player_flow_place;
+    using namespace place;
     AddCloseBox();
     CStats& stats = GetStats();
     for (uint32_t i = 0; i < stats.GetPlayerCount(); i++)
@@ -32,7 +32,7 @@ CSelectPlayerDialog::CSelectPlayerDialog(CJWindow* parent)
     }
     m_pNewPlayerButton = new CJButton(this, s_NewPlayer.GetText());
     m_pNewPlayerButton->SetEnabled(stats.GetPlayerCount() < kMostPlayers);
-    AddChild(m_pNewPlayerButton, CENTRED_BELOW, nullptr, 0, 6);
+    AddChild(m_pNewPlayerButton, CENTRED_BELOW_PREVIOUS, nullptr, 0, 6);
     if (stats.m_CurrentPlayer < m_PlayerButtons.size())
     {
         CJButton* current = m_PlayerButtons[stats.m_CurrentPlayer];

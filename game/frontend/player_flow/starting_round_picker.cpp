@@ -6,17 +6,17 @@
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/frontend/player_flow/new_game_options_dialog.h"
-#include "game/frontend/player_flow/placement_codes.h"
 #include "game/frontend/player_flow/player_flow_hooks.h"
 #include "game/frontend/player_flow/round_thumbnail_button.h"
 #include "game/records/stats.h"
 
 namespace {
-CLocalizedString s_Title("New Game Options");
+CLocalizedString s_PickerTitle("New Game Options");
 CLocalizedString s_AllRingsInRound("Every ring on this round was collected");
 
 constexpr uint32_t kRoundsPerRow = 5;
@@ -31,11 +31,11 @@ void SetTooltipTarget(CJWindow* target)
 } // namespace
 
 CStartingRoundPicker::CStartingRoundPicker(CJWindow* parent, uint32_t firstRound, uint32_t lastRound)
-    : CJInputCaptureWindow(parent, s_Title.GetText())
+    : CJInputCaptureWindow(parent, s_PickerTitle.GetText())
     , m_FirstRound(firstRound)
     , m_LastRound(lastRound)
 {
-    using namespace player_flow_place;
+    using namespace place;
     CRoundSet& roundSet = *GetCurrentRoundSet();
     if (roundSet.GetRoundCount() > 0)
         m_LastRound = std::min(m_LastRound, roundSet.GetRoundCount() - 1);

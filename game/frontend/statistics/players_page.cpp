@@ -4,6 +4,7 @@
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/player_flow/player_details_dialog.h"
 #include "game/frontend/statistics/statistics_page.h"
@@ -13,7 +14,7 @@
 namespace {
 
 CLocalizedString s_PlayersName("Players");
-CLocalizedString s_PlayerColumn("Player");
+CLocalizedString s_PlayersPlayerColumn("Player");
 CLocalizedString s_GamesColumn("Games");
 CLocalizedString s_TotalTimeColumn("Total Time");
 CLocalizedString s_RoundsColumn("Rounds");
@@ -27,11 +28,8 @@ CLocalizedString s_DeleteTitle("Delete Confirmation");
 CLocalizedString s_DeleteText("Are you sure you want to permanently delete \"%s\" and all associated scores?");
 CLocalizedString s_CancelCaption("Cancel");
 
-constexpr int32_t kLeft = 0;
-constexpr int32_t kRight = 2;
-constexpr int32_t kPlaceCentred = 6;
-constexpr int32_t kPlaceBelowPrevious = 8;
-constexpr int32_t kPlaceRightOfPrevious = 14;
+constexpr int32_t kPlayersLeft = 0;
+constexpr int32_t kPlayersRight = 2;
 
 // The window the page stands in, directly under the screen.
 CJWindow* TopLevelOf(CJWindow* window)
@@ -58,12 +56,12 @@ CPlayersPage::CPlayersPage(CJWindow* parent)
 
 void CPlayersPage::SetUpColumns()
 {
-    m_pHeader->AddColumn(s_PlayerColumn.GetText(), 212, nullptr, kLeft, true, false);
-    m_pHeader->AddColumn(s_GamesColumn.GetText(), 83, nullptr, kRight, false, true);
-    m_pHeader->AddColumn(s_TotalTimeColumn.GetText(), 122, nullptr, kRight, false, true);
-    m_pHeader->AddColumn(s_RoundsColumn.GetText(), 87, nullptr, kRight, false, true);
-    m_pHeader->AddColumn(s_RingsColumn.GetText(), 77, nullptr, kRight, false, true);
-    m_pHeader->AddColumn(s_BestScoreColumn.GetText(), 138, nullptr, kRight, false, true);
+    m_pHeader->AddColumn(s_PlayersPlayerColumn.GetText(), 212, nullptr, kPlayersLeft, true, false);
+    m_pHeader->AddColumn(s_GamesColumn.GetText(), 83, nullptr, kPlayersRight, false, true);
+    m_pHeader->AddColumn(s_TotalTimeColumn.GetText(), 122, nullptr, kPlayersRight, false, true);
+    m_pHeader->AddColumn(s_RoundsColumn.GetText(), 87, nullptr, kPlayersRight, false, true);
+    m_pHeader->AddColumn(s_RingsColumn.GetText(), 77, nullptr, kPlayersRight, false, true);
+    m_pHeader->AddColumn(s_BestScoreColumn.GetText(), 138, nullptr, kPlayersRight, false, true);
     m_pHeader->SetTotalWidth(m_pHeader->GetWidth());
     m_pHeader->RecomputeOffsets();
     m_pHeader->SetSortColumn(0);
@@ -83,9 +81,9 @@ void CPlayersPage::AddButtons()
 {
     m_pEditButton = new CJButton(this, s_EditCaption.GetText());
     m_pListBox->SetHeight(m_pListBox->GetHeight() - m_pEditButton->GetHeight() - GetSpacing());
-    AddChild(m_pEditButton, kPlaceBelowPrevious);
+    AddChild(m_pEditButton, place::BELOW_PREVIOUS);
     m_pDeleteButton = new CJButton(this, s_DeleteCaption.GetText());
-    AddChild(m_pDeleteButton, kPlaceRightOfPrevious);
+    AddChild(m_pDeleteButton, place::RIGHT_OF_PREVIOUS);
 }
 
 void CPlayersPage::RefillRows()
@@ -137,7 +135,7 @@ void CPlayersPage::EditPlayer()
     CPlayerDetailsDialog* details =
         new CPlayerDetailsDialog(window, s_EditTitle.GetText(), GetStats().GetPlayer(static_cast<uint32_t>(player)));
     details->SetModal(true);
-    window->AddChildFront(details, kPlaceCentred);
+    window->AddChildFront(details, place::CENTRED);
     m_Changed = true;
 }
 

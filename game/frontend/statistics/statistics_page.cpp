@@ -3,14 +3,7 @@
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/static_text.h"
-
-namespace {
-
-constexpr int32_t kPlaceTopLeft = 1;
-constexpr int32_t kPlaceBelowAnchor = 7;
-constexpr int32_t kPlaceBelowPrevious = 8;
-
-} // namespace
+#include "engine/ui/tree/placement_codes.h"
 
 CStatisticsPage::CStatisticsPage(CJWindow* parent, const CString& name)
     : CJPanel(parent, name)
@@ -21,7 +14,7 @@ void CStatisticsPage::BuildList()
 {
     m_pHeader = new CJHeader(this);
     m_pHeader->SetWidth(kListWidth);
-    AddChild(m_pHeader, kPlaceTopLeft);
+    AddChild(m_pHeader, place::TOP_LEFT);
     SetUpColumns();
     FillRows();
     m_pListBox = new CJListBox(this, &m_Rows, nullptr, 0, true);
@@ -29,7 +22,7 @@ void CStatisticsPage::BuildList()
     m_pListBox->SetHeader(m_pHeader);
     m_pListBox->SetWidth(kListWidth);
     m_pListBox->SetHeight(kListHeight);
-    AddChild(m_pListBox, kPlaceBelowPrevious, nullptr, 0, 1);
+    AddChild(m_pListBox, place::BELOW_PREVIOUS, nullptr, 0, 1);
     m_pListBox->SortAllRows();
 }
 
@@ -39,7 +32,7 @@ void CStatisticsPage::AddMessageUnderList(const CString& message)
     text->SetWrap(m_pListBox->GetWidth(), -1);
     text->SetWidth(m_pListBox->GetWidth());
     m_pListBox->SetHeight(m_pListBox->GetHeight() - text->GetHeight() - GetSpacing());
-    AddChild(text, kPlaceBelowAnchor, m_pListBox);
+    AddChild(text, place::BELOW_ANCHOR, m_pListBox);
 }
 
 int32_t CStatisticsPage::GetSelectedPlayer()

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/tab_control.h"
 #include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/statistics/statistics_page.h"
 #include "game/records/difficulty_names.h"
 
@@ -16,8 +17,6 @@ CLocalizedString s_StatisticsTitle("Statistics");
 CLocalizedString s_HighScoresCaption("High Scores");
 CLocalizedString s_CloseCaption("Close");
 
-constexpr int32_t kPlaceTopLeft = 1;
-constexpr int32_t kPlaceCentredBelow = 12;
 constexpr int32_t kFirstShownCode = 2;
 constexpr int32_t kDifficultyCount = 4;
 // The pages before the first difficulty's: "Players", "High Scores".
@@ -58,9 +57,9 @@ CStatisticsWindow::CStatisticsWindow(CJWindow* parent, int32_t difficulty, const
 
     m_pTabs->SelectPage(difficulty == kAllDifficulties ? 0 : difficulty + kFirstDifficultyPage);
     m_pTabs->FitToPages();
-    AddChild(m_pTabs, kPlaceTopLeft);
+    AddChild(m_pTabs, place::TOP_LEFT);
     m_pCloseButton = new CJButton(this, s_CloseCaption.GetText());
-    AddChild(m_pCloseButton, kPlaceCentredBelow);
+    AddChild(m_pCloseButton, place::CENTRED_BELOW_PREVIOUS);
     SetDefaultButton(m_pCloseButton);
     SetCancelButton(m_pCloseButton);
 }

@@ -7,13 +7,12 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/windowed_browsable_image.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/frontend/tutorial/tutorial_display_options.h"
 #include "game/playfield/round/tutorial.h"
 
 namespace {
 constexpr int32_t TOP_LEFT = 1;
-constexpr int32_t BELOW_PREVIOUS = 8;
-constexpr int32_t CENTRED_BELOW = 12;
 constexpr int32_t kTextGapUnits = 10;
 // Sums of float steps miss an exact end by a rounding error: a second's
 // sixty steps of 1/60 leave a little over nothing.
@@ -46,9 +45,9 @@ CTutorialPageWindow::CTutorialPageWindow(CJWindow* parent, const CTutorial& page
     }
     m_pText = new CJStaticText(this, page.m_Text.m_Shown);
     m_pText->SetWrap(static_cast<int32_t>(m_Options.m_MaximumTextWidth), -1);
-    AddChild(m_pText, m_pPicture != nullptr ? BELOW_PREVIOUS : TOP_LEFT, nullptr, kTextGapUnits);
+    AddChild(m_pText, m_pPicture != nullptr ? place::BELOW_PREVIOUS : TOP_LEFT, nullptr, kTextGapUnits);
     m_pContinueText = new CJStaticText(this, m_Options.m_ContinueText.m_Shown);
-    AddChild(m_pContinueText, CENTRED_BELOW, nullptr, kTextGapUnits);
+    AddChild(m_pContinueText, place::CENTRED_BELOW_PREVIOUS, nullptr, kTextGapUnits);
     m_pContinueText->Show(false, false);
     if (m_pPicture != nullptr)
         m_pPicture->CentreHorizontallyInParent();

@@ -6,6 +6,7 @@
 #include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/ball/ball_ai.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ball/loose_ball.h"
 #include "game/playfield/sprites/rotate_vector.h"
@@ -13,7 +14,6 @@
 namespace {
 
 const float RADIANS_PER_DEGREE = 0.017453292f;
-const float STEPS_PER_SECOND = 60.0f;
 
 } // namespace
 
@@ -54,5 +54,5 @@ void CBallConverterBall::OnBrickHit(CBrickBase* brick)
     const float angle =
         GameRandom().BetweenFloat(-m_StartingAngle, m_StartingAngle) * RADIANS_PER_DEGREE;
     AddLooseSmallBall(brick->GetSprite()->m_Position,
-                      RotateVector(Vector2{0.0f, m_StartingSpeed / STEPS_PER_SECOND}, angle));
+                      RotateVector(Vector2{0.0f, m_StartingSpeed / CPlayfield::kStepsPerSecond}, angle));
 }

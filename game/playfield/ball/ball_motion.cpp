@@ -30,7 +30,6 @@ const float HALF_PI = 1.5707964f;
 const float PI = 3.1415927f;
 const float QUARTER_PI = 0.7853982f;
 const float THREE_QUARTER_PI = 2.3561945f;
-const float STEPS_PER_SECOND = 60.0f;
 const float SHIP_AIM_PER_PIXEL = 0.012667713f;
 const float SHIP_SIDE_ZONE_Y = 546.0f;
 const float FLAT_BAND = 0.17453294f;
@@ -77,10 +76,10 @@ void CBallAI::UpdateSpeedChange()
     if (m_SpeedChangeLeft <= 0)
     {
         const float measured = Vector2Length(velocity);
-        if (measured * STEPS_PER_SECOND > SLOWEST_MEASURED_SPEED)
+        if (measured * CPlayfield::kStepsPerSecond > SLOWEST_MEASURED_SPEED)
         {
             m_BaseSpeed = measured;
-            GetPlayfield()->AddSpeedSample(measured * STEPS_PER_SECOND);
+            GetPlayfield()->AddSpeedSample(measured * CPlayfield::kStepsPerSecond);
         }
         return;
     }
@@ -105,7 +104,7 @@ void CBallAI::MultiplySpeed(float factor)
     if (Vector2Length(velocity) > kSpeedCeiling)
         velocity = WithLength(velocity, kSpeedCeiling);
     m_BaseSpeed = std::fmin(m_BaseSpeed * factor, kSpeedCeiling);
-    GetPlayfield()->AddSpeedSample(m_BaseSpeed * STEPS_PER_SECOND);
+    GetPlayfield()->AddSpeedSample(m_BaseSpeed * CPlayfield::kStepsPerSecond);
 }
 
 // Real milliseconds time a flat run, not steps, so the rule measures what

@@ -7,6 +7,7 @@
 #include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "game/playfield/ball/ball_ai.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/rotate_vector.h"
 #include "game/playfield/ship/shot_ball_laser.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const float STEPS_PER_SECOND = 60.0f;
 const float STEP_SECONDS = 0.016666668f;
 const float RADIANS_PER_DEGREE = 0.017453292f;
 // The laser's picture turns with the shot: one turn over the sequence.
@@ -57,7 +57,7 @@ CBallPlugInBallLaser::~CBallPlugInBallLaser()
 
 void CBallPlugInBallLaser::OnAttached()
 {
-    m_FireChance = 1.0f / (m_AverageShotDelay * STEPS_PER_SECOND);
+    m_FireChance = 1.0f / (m_AverageShotDelay * CPlayfield::kStepsPerSecond);
     m_ShotSpeedPerStep = m_ShotSpeed * STEP_SECONDS;
     m_ConeLow = m_ConeCenterOffBallDir - m_ShotConeRange;
     m_ConeHigh = m_ConeCenterOffBallDir + m_ShotConeRange;
@@ -73,7 +73,7 @@ void CBallPlugInBallLaser::Update()
 {
     CBallPlugInType1::Update();
     const Vector2 velocity = GetBall()->GetSprite()->m_Velocity;
-    if (Vector2Length(velocity) * STEPS_PER_SECOND > SLOWEST_FIRING_SPEED &&
+    if (Vector2Length(velocity) * CPlayfield::kStepsPerSecond > SLOWEST_FIRING_SPEED &&
         GameRandom().BetweenFloat(0.0f, 1.0f) < m_FireChance)
         FireShot();
 }

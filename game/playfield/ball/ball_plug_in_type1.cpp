@@ -19,8 +19,6 @@
 
 namespace {
 
-const float PI = 3.1415927f;
-
 LibraryItemProperty* Reference(const char* name, CPropertyMember<int32_t> member, VirtualArray* list,
                                const char* defaultName = nullptr)
 {
@@ -69,7 +67,7 @@ void CBallPlugInType1::Update()
     if (ball->m_Stopped)
         return;
     CSprite* sprite = ball->GetSprite();
-    const float behind = WrapAngle(FastAtan2(sprite->m_Velocity.y, sprite->m_Velocity.x) + PI);
+    const float behind = WrapAngle(FastAtan2(sprite->m_Velocity.y, sprite->m_Velocity.x) + kPi);
     if (GetParticleGeneratorList().GetCount() == 0)
         return;
     const int32_t radius = static_cast<int32_t>(ball->GetRadius());

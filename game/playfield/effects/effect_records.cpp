@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "engine/app/demo_recorder.h"
+#include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
@@ -36,14 +37,12 @@
 
 namespace {
 
-const int32_t RECORDED_CALL_FLAGS = 3;
 const int32_t POSITION_MINIMUM = -110;
 const int32_t POSITION_MAXIMUM = 910;
 const uint32_t LARGEST_LIST_CODE = 2;
 const float LARGEST_RADIUS = 30.0f;
 const float LARGEST_SIZE_B = 15.0f;
 const uint32_t SIZE_B_BITS = 4;
-const float TWO_PI = 6.2831855f;
 const float FOUR_PI = 12.566371f;
 
 void SpawnAnimatedEffectSpriteFromStream(CMessageStream& stream);
@@ -51,10 +50,10 @@ void SpawnSparksFromStream(CMessageStream& stream);
 void SpawnSparksFromStreamSmallFormat(CMessageStream& stream);
 
 CCallbackStreamCall s_EffectCall(SpawnAnimatedEffectSpriteFromStream,
-                                 "!CPlayfield::SpawnAnimatedEffectSpriteFromStream", RECORDED_CALL_FLAGS);
-CCallbackStreamCall s_SparksCall(SpawnSparksFromStream, "!CPlayfield::SpawnSparksFromStream", RECORDED_CALL_FLAGS);
+                                 "!CPlayfield::SpawnAnimatedEffectSpriteFromStream", kDemoStreamCallFlags);
+CCallbackStreamCall s_SparksCall(SpawnSparksFromStream, "!CPlayfield::SpawnSparksFromStream", kDemoStreamCallFlags);
 CCallbackStreamCall s_SmallSparksCall(SpawnSparksFromStreamSmallFormat,
-                                      "!CPlayfield::SpawnSparksFromStreamSmallFormat", RECORDED_CALL_FLAGS);
+                                      "!CPlayfield::SpawnSparksFromStreamSmallFormat", kDemoStreamCallFlags);
 
 // Truncated toward zero into low..high; NaN gives low.
 uint32_t TruncateInto(float value, float low, float high)
@@ -66,12 +65,12 @@ uint32_t TruncateInto(float value, float low, float high)
 
 uint8_t AngleByte(float angle)
 {
-    return static_cast<uint8_t>(TruncateInto((angle + TWO_PI) / FOUR_PI * 255.0f, 0.0f, 255.0f));
+    return static_cast<uint8_t>(TruncateInto((angle + kTwoPi) / FOUR_PI * 255.0f, 0.0f, 255.0f));
 }
 
 float AngleOfByte(uint8_t byte)
 {
-    return static_cast<float>(byte) / 255.0f * FOUR_PI - TWO_PI;
+    return static_cast<float>(byte) / 255.0f * FOUR_PI - kTwoPi;
 }
 
 void WriteRadius(CMessageStream& stream, float radius)

@@ -7,13 +7,12 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "game/playfield/effects/particle_generator.h"
+#include "game/playfield/round/playfield.h"
 
 namespace {
 
 constexpr uint32_t kThinningStart = 500;
 constexpr float kThinningPerEffect = 0.002f;
-constexpr float kStep = 0.016666668f;
-constexpr float kTwoPi = 6.2831855f;
 // Cones this wide fly every particle straight away from the centre.
 constexpr float kRadialCone = 6.2657323f;
 
@@ -135,7 +134,7 @@ void PlanParticleBurst(const CParticleGeneratorInfo& generator, const CParticleT
     CSequenceList& sequences = GetSequenceList();
     const int32_t risingIndices[2] = {sequences.FindWithAlias(kRisingSequences[0].name, -1),
                                       sequences.FindWithAlias(kRisingSequences[1].name, -1)};
-    const float speed = generator.m_Velocity * kStep;
+    const float speed = generator.m_Velocity * CPlayfield::kStepSeconds;
     for (const uint32_t type : chosen)
     {
         const int32_t sequenceIndex = used.m_pItems[type].m_ParticleType;

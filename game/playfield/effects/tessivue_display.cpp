@@ -6,6 +6,7 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_interface.h"
+#include "game/playfield/round/playfield.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ CLocalizedString s_StartupText("Tessivue BIOS v4.31", "Tessivue startup message"
 
 CTessivueDisplay* g_pHudDisplay = nullptr;
 
-constexpr float kStep = 0.016666668f;
 // Shown, fading, hidden: one blink cycle.
 constexpr float kBlinkShown = 0.75f;
 constexpr float kBlinkFade = 0.25f;
@@ -197,7 +197,7 @@ float CTessivueDisplay::AdvanceBlink(float fade)
 {
     if (!m_Blink)
         return fade;
-    m_BlinkPhase += kStep;
+    m_BlinkPhase += CPlayfield::kStepSeconds;
     if (m_BlinkPhase > kBlinkCycle)
         m_BlinkPhase -= kBlinkCycle;
     if (m_BlinkPhase <= kBlinkShown)

@@ -5,17 +5,13 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/power_ups/power_up_base.h"
 
 namespace {
 CLocalizedString s_TitleText("Power Up Weights");
 
-constexpr int32_t PLACE_TOP_LEFT = 1;
-constexpr int32_t PLACE_BELOW_PREVIOUS = 8;
-constexpr int32_t PLACE_CENTRED_BELOW = 12;
-constexpr int32_t PLACE_RIGHT_CENTRED_ON = 15;
-constexpr int32_t PLACE_RIGHT_CENTRED_ON_PREVIOUS = 16;
 constexpr int32_t LABEL_ROW_GAP = 2;
 constexpr float CHANCE_LIMIT = 100.0f;
 
@@ -39,7 +35,7 @@ PowerUpWeightsDialog::PowerUpWeightsDialog(CJWindow* parent, CBrickLayout* round
     AddNumberBoxes();
     m_pSummaryLabel = new CJStaticText(this, "XXXXXXXXXXXXXXXXXXXXXXXXX");
     m_pSummaryLabel->SetJustification(JUSTIFY_CENTER);
-    AddChild(m_pSummaryLabel, PLACE_CENTRED_BELOW);
+    AddChild(m_pSummaryLabel, place::CENTRED_BELOW_PREVIOUS);
     FillTexts();
 }
 
@@ -51,9 +47,9 @@ void PowerUpWeightsDialog::AddNameLabels()
         CJStaticText* label = new CJStaticText(this, library.GetName(i));
         label->SetJustification(JUSTIFY_RIGHT);
         if (i == 0)
-            AddChild(label, PLACE_TOP_LEFT);
+            AddChild(label, place::TOP_LEFT);
         else
-            AddChild(label, PLACE_BELOW_PREVIOUS, nullptr, 0, LABEL_ROW_GAP);
+            AddChild(label, place::BELOW_PREVIOUS, nullptr, 0, LABEL_ROW_GAP);
         m_NameLabels.push_back(label);
     }
     if (!m_NameLabels.empty())
@@ -67,10 +63,10 @@ void PowerUpWeightsDialog::AddNumberBoxes()
         CJSpinBox* box = new CJSpinBox(this);
         box->SetRange(0.0f, CHANCE_LIMIT);
         box->SetStep(1.0f);
-        AddChild(box, PLACE_RIGHT_CENTRED_ON, name);
+        AddChild(box, place::RIGHT_OF_ANCHOR_CENTRED, name);
         m_NumberBoxes.push_back(box);
         CJStaticText* percent = new CJStaticText(this, "100%");
-        AddChild(percent, PLACE_RIGHT_CENTRED_ON_PREVIOUS);
+        AddChild(percent, place::RIGHT_OF_PREVIOUS_CENTRED);
         m_PercentLabels.push_back(percent);
     }
 }

@@ -53,6 +53,7 @@ public:
     };
 
     static constexpr float kStepSeconds = 0.016666668f;
+    static constexpr float kStepsPerSecond = 60.0f;
     // How long the text box shows the round's messages.
     static constexpr float kMessageSeconds = 4.0f;
     static constexpr uint32_t kLevelEndingSteps = 45;

@@ -20,7 +20,6 @@
 
 namespace {
 
-const int32_t RECORDED_CALL_FLAGS = 3;
 const uint32_t LARGEST_LIST_CODE = CPlayfield::LIST_BALLS_IN_PLAY;
 
 void DrawSpriteListFromStream(CMessageStream& stream);
@@ -28,11 +27,11 @@ void AdjustClippingRectFromStream(CMessageStream& stream);
 void DrawMidLayerFromStream(CMessageStream& stream);
 
 CCallbackStreamCall s_ListCall(DrawSpriteListFromStream, "!CPlayfield::DrawSpriteListFromStream",
-                               RECORDED_CALL_FLAGS);
+                               kDemoStreamCallFlags);
 CCallbackStreamCall s_ClipCall(AdjustClippingRectFromStream, "!CPlayfield::AdjustClippingRectFromStream",
-                               RECORDED_CALL_FLAGS);
+                               kDemoStreamCallFlags);
 CCallbackStreamCall s_MidLayerCall(DrawMidLayerFromStream, "!CPlayfield::DrawMidLayerFromStream",
-                                   RECORDED_CALL_FLAGS);
+                                   kDemoStreamCallFlags);
 
 void WriteListCode(CMessageStream& stream, int32_t code)
 {

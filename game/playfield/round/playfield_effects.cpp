@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr float kStep = 0.016666668f;
 // A brick's half size.
 constexpr float kBrickHalfWidth = 19.75f;
 constexpr float kBrickHalfHeight = 11.0f;
@@ -49,7 +48,7 @@ CSprite* CPlayfield::SpawnAnimatedEffectSprite(bool replaying, CSequence* sequen
         sprite->m_pBlitType = sequence->GetBlitType();
     if (speedFactor != 0.0f)
     {
-        const float framesPerStep = sequence != nullptr ? speedFactor * sequence->GetEffectiveFps() * kStep : 0.0f;
+        const float framesPerStep = sequence != nullptr ? speedFactor * sequence->GetEffectiveFps() * CPlayfield::kStepSeconds : 0.0f;
         sprite->AddAI(new CEffectSpriteAI(framesPerStep));
     }
     list->Append(sprite);

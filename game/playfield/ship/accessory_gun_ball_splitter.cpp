@@ -7,15 +7,10 @@
 #include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/ship/shot_gun_ball_splitter.h"
-
-namespace {
-
-const float STEPS_PER_SECOND = 60.0f;
-
-} // namespace
 
 VP_IMPLEMENT_CLASS(CAccessoryGunBallSplitter, CAccessoryGunBasicDual, 1.0f)
 
@@ -65,7 +60,7 @@ void CAccessoryGunBallSplitter::SpawnShot(int32_t dx, int32_t dy)
     CShotGunBallSplitter* shot = new CShotGunBallSplitter;
     shot->Launch(sprite);
     sprite->SetSequence(GetSequenceList().GetItemObject(static_cast<uint32_t>(m_SplitterShotSequence)));
-    sprite->m_Velocity = Vector2{0.0f, -m_SplitterShotSpeed / STEPS_PER_SECOND};
+    sprite->m_Velocity = Vector2{0.0f, -m_SplitterShotSpeed / CPlayfield::kStepsPerSecond};
     sprite->m_Damping = 1.0f;
     shot->m_LargeSplitCount = static_cast<int32_t>(m_LargeSplitCount);
     shot->m_LargeSpeedFactor = m_LargeSpeedFactor;
@@ -73,5 +68,5 @@ void CAccessoryGunBallSplitter::SpawnShot(int32_t dx, int32_t dy)
     shot->m_SmallSplitCount = static_cast<int32_t>(m_SmallSplitCount);
     shot->m_SmallSpeedFactor = m_SmallSpeedFactor;
     shot->m_TrailGenerator = m_TrailGenerator;
-    shot->m_TrailSteps = static_cast<int32_t>(std::nearbyint(m_TrailSeconds * STEPS_PER_SECOND));
+    shot->m_TrailSteps = static_cast<int32_t>(std::nearbyint(m_TrailSeconds * CPlayfield::kStepsPerSecond));
 }

@@ -8,13 +8,12 @@
 #include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/ship/shot_ai.h"
 #include "game/playfield/sprites/sprite_sound.h"
 
 namespace {
-
-const float STEPS_PER_SECOND = 60.0f;
 
 void Recover(CSpritePart* gun, float step)
 {
@@ -92,7 +91,7 @@ void CAccessoryGunBasicDual::Update(float tilt)
 {
     for (CSpritePart* gun : {m_pLeftGun, m_pRightGun, m_pTopGun})
         gun->SetProgress(tilt);
-    const float step = m_RecoilRecoverSpeed / STEPS_PER_SECOND;
+    const float step = m_RecoilRecoverSpeed / CPlayfield::kStepsPerSecond;
     Recover(m_pLeftGun, step);
     Recover(m_pRightGun, step);
     if (m_Cooldown > 0)
@@ -115,7 +114,7 @@ void CAccessoryGunBasicDual::Fire()
     }
     if (m_NextGun != NEXT_BOTH)
         m_NextGun = m_NextGun == NEXT_LEFT ? NEXT_RIGHT : NEXT_LEFT;
-    m_Cooldown = static_cast<int32_t>(std::nearbyint(m_MinTimeBetweenShots * STEPS_PER_SECOND));
+    m_Cooldown = static_cast<int32_t>(std::nearbyint(m_MinTimeBetweenShots * CPlayfield::kStepsPerSecond));
     PlaySpriteSound(m_ShotSound);
 }
 

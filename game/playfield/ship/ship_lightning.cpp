@@ -22,7 +22,6 @@
 
 namespace {
 
-const int32_t RECORDED_CALL_FLAGS = 3;
 const int32_t POSITION_MINIMUM = -110;
 const int32_t POSITION_MAXIMUM = 910;
 const uint32_t COLOUR_BITS = 16;
@@ -33,7 +32,7 @@ const float HALF_PI = 1.5707964f;
 const int32_t SHORTEST_PIECE = 5;
 const uint32_t PIECE_VARIETY = 5;
 
-CCallbackStreamCall s_LightningCall(DrawElecticityFromStream, "!DrawElecticityFromStream", RECORDED_CALL_FLAGS);
+CCallbackStreamCall s_LightningCall(DrawElecticityFromStream, "!DrawElecticityFromStream", kDemoStreamCallFlags);
 
 void WriteRecord(const Vector2& from, const Vector2& to, const CColor& colour, int32_t boltCount)
 {

@@ -19,10 +19,7 @@
 
 namespace {
 
-const float PI = 3.1415927f;
-const float TWO_PI = 6.2831855f;
 const float STRAIGHT_UP = 4.712389f;
-const float STEPS_PER_SECOND = 60.0f;
 const float SEARCHING_THRUST_SHARE = 0.6f;
 const int32_t STEPS_BETWEEN_SEARCHES = 3;
 const float EXHAUST_SIZE = 2.0f;
@@ -54,10 +51,10 @@ void AddToTargetedByCount(CBrickBase* brick, int32_t change)
 // Into [-pi, pi].
 float Turn(float angle)
 {
-    while (angle > PI)
-        angle -= TWO_PI;
-    while (angle < -PI)
-        angle += TWO_PI;
+    while (angle > kPi)
+        angle -= kTwoPi;
+    while (angle < -kPi)
+        angle += kTwoPi;
     return angle;
 }
 
@@ -162,7 +159,7 @@ void CShotStingerMissile::Steer(CSprite* sprite)
     {
         const Vector2 to = Vector2Subtract(m_pTarget->m_Position, sprite->m_Position);
         const float wanted = WrapAngle(std::atan2(to.y, to.x));
-        const float most = m_TurnSpeed / STEPS_PER_SECOND;
+        const float most = m_TurnSpeed / CPlayfield::kStepsPerSecond;
         const float turn = std::fmax(-most, std::fmin(most, Turn(wanted - m_Heading)));
         m_Heading = WrapAngle(m_Heading + turn);
     }
@@ -170,11 +167,11 @@ void CShotStingerMissile::Steer(CSprite* sprite)
     if (generators.GetCount() != 0)
     {
         CPlayfield* playfield = GetPlayfield();
-        playfield->SpawnSparksInList(sprite->m_Position, EXHAUST_SIZE, EXHAUST_SIZE, WrapAngle(m_Heading + PI),
+        playfield->SpawnSparksInList(sprite->m_Position, EXHAUST_SIZE, EXHAUST_SIZE, WrapAngle(m_Heading + kPi),
                                      m_ThrustParticles, playfield->m_pBackEffects);
     }
-    const float thrust = m_pTarget != nullptr ? m_Acceleration / STEPS_PER_SECOND
-                                              : m_Acceleration * SEARCHING_THRUST_SHARE / STEPS_PER_SECOND;
+    const float thrust = m_pTarget != nullptr ? m_Acceleration / CPlayfield::kStepsPerSecond
+                                              : m_Acceleration * SEARCHING_THRUST_SHARE / CPlayfield::kStepsPerSecond;
     sprite->SetAccelerationFromAngle(m_Heading, thrust);
     // The picture by heading; an empty sequence shows frame 0 (nothing).
     const uint32_t frames = sprite->m_pSequence != nullptr ? sprite->m_pSequence->GetFrameCount() : 0;

@@ -19,11 +19,10 @@
 
 namespace {
 
-const int32_t RECORDED_CALL_FLAGS = 3;
 const int32_t DRAWN_MINIMUM = -190;
 const int32_t DRAWN_MAXIMUM = 830;
 
-CCallbackStreamCall s_DrawCall(CSprite::DrawFromStream, "!CSprite::DrawFromStream", RECORDED_CALL_FLAGS);
+CCallbackStreamCall s_DrawCall(CSprite::DrawFromStream, "!CSprite::DrawFromStream", kDemoStreamCallFlags);
 
 void WriteDrawnCoordinate(CMessageStream& stream, int32_t value)
 {

@@ -7,11 +7,10 @@
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
 
 namespace {
-
-const double STEPS_PER_SECOND = 60.0;
 
 // Toward zero, stopping at the ends of the 32-bit range; NaN gives 0.
 int32_t TruncateToInt(double value)
@@ -112,7 +111,8 @@ uint32_t CSpritePart::GetFrameCount() const
 
 double CSpritePart::StepLength() const
 {
-    const double step = static_cast<double>(m_pSequence->GetEffectiveFps()) / (GetFrameCount() * STEPS_PER_SECOND);
+    const double stepsPerSecond = CPlayfield::kStepsPerSecond;
+    const double step = static_cast<double>(m_pSequence->GetEffectiveFps()) / (GetFrameCount() * stepsPerSecond);
     return std::isfinite(step) ? step : 0.0;
 }
 

@@ -7,12 +7,11 @@
 
 namespace {
 
-const int32_t RECORDED_CALL_FLAGS = 3;
 // A kind that marks the stream as changed: a recording of sounds alone is
 // still worth keeping.
 const int32_t SOUND_MESSAGE_KIND = 4;
 
-CCallbackStreamCall s_SoundCall(PlaySoundFromStream, "!PlaySoundFromStream", RECORDED_CALL_FLAGS);
+CCallbackStreamCall s_SoundCall(PlaySoundFromStream, "!PlaySoundFromStream", kDemoStreamCallFlags);
 
 } // namespace
 

@@ -13,7 +13,7 @@
 namespace
 {
 // Names in the binary form are at most this long, terminator included.
-const uint32_t BINARY_NAME_BUFFER = 100;
+const uint32_t DYNAMIC_NAME_BUFFER = 100;
 
 // Values are written and read under the same rules as the object's own
 // properties.
@@ -234,7 +234,7 @@ bool DynamicPropertiesProperty::ReadBinary(void* object, CObjectStream& stream) 
         ValueAt<CDynamicValueSet*>(object) = new CDynamicValueSet();
     for (uint32_t i = 0; i < static_cast<uint32_t>(count); i++)
     {
-        char name[BINARY_NAME_BUFFER];
+        char name[DYNAMIC_NAME_BUFFER];
         stream.ReadCountedStringInto(name, sizeof name);
         if (stream.HasReadCameShort())
             return false;

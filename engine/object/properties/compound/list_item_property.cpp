@@ -10,7 +10,7 @@
 namespace
 {
 // Names in the binary form are at most 255 bytes.
-const uint32_t BINARY_NAME_BUFFER = 256;
+const uint32_t LIST_ITEM_NAME_BUFFER = 256;
 
 // Stands in CurrentFileName while a default name is resolved, so that a
 // default missing from its list is reported against the program itself.
@@ -171,7 +171,7 @@ void ListItemProperty::WriteBinary(const void* object, CObjectStream& stream) co
 
 bool ListItemProperty::ReadBinary(void* object, CObjectStream& stream) const
 {
-    char name[BINARY_NAME_BUFFER];
+    char name[LIST_ITEM_NAME_BUFFER];
     stream.ReadCountedStringInto(name, sizeof name);
     if (stream.HasReadCameShort())
         return false;

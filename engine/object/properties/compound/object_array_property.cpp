@@ -21,7 +21,7 @@ const int32_t CAPACITY_IN_RECORD = static_cast<int32_t>(offsetof(CRecord, m_Capa
 const int32_t DATA_IN_RECORD = static_cast<int32_t>(offsetof(CRecord, m_pItems));
 
 // Item names in the binary form are at most 1023 bytes.
-const uint32_t BINARY_NAME_BUFFER = 1024;
+const uint32_t ELEMENT_NAME_BUFFER = 1024;
 
 // Element lines of the text form are named "Array Item" unless a table
 // names them.
@@ -376,7 +376,7 @@ bool ObjectArrayProperty::ReadBinary(void* object, CObjectStream& stream) const
         uint32_t index = i;
         if (m_pItemNames != nullptr)
         {
-            char name[BINARY_NAME_BUFFER];
+            char name[ELEMENT_NAME_BUFFER];
             stream.ReadCountedStringInto(name, sizeof name);
             if (stream.HasReadCameShort())
                 return false;
