@@ -68,6 +68,10 @@ public:
 
     // Null below code 20.
     CFrame* GetDrawableGlyph(uint32_t code);
+    // The text a frame this font blitted draws whole, when the frame is one
+    // of its joined lines; null for any other frame. What reads back a
+    // drawn picture's texts needs it beside the glyphs.
+    const std::u16string* FindJoinedLineText(const CFrameInterface* frame) const;
     // Takes the frame as the glyph of the code (a previous one is deleted),
     // growing the table as needed: bitmap fonts cut their glyphs this way.
     void StoreGlyph(uint32_t code, CFrame* glyph);

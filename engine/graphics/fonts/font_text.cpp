@@ -47,6 +47,16 @@ int32_t CFont::GetTextWidthN(const char* text, int32_t limit)
     return GetTextWidth(CString(text), limit);
 }
 
+const std::u16string* CFont::FindJoinedLineText(const CFrameInterface* frame) const
+{
+    for (const auto& [text, line] : m_JoinedLines)
+    {
+        if (line.frame != nullptr && static_cast<const CFrameInterface*>(line.frame.get()) == frame)
+            return &text;
+    }
+    return nullptr;
+}
+
 CFrame* CFont::GetJoinedLine(const CString& text)
 {
     // GetAt measures the text on every call: the length is taken once.

@@ -73,7 +73,8 @@ private:
 
 // The number texts the score board draws now, in its drawing order (score,
 // rings of the game, Quellorbs, rings of the round, speed, time), read from
-// the glyphs of the numbers fonts blitted into a recording frame.
+// the glyphs of the numbers fonts blitted into a recording frame, or their
+// joined lines.
 std::vector<std::string> DrawnNumbers(CGameController& controller)
 {
     const CScoreBoardLook look = ResolveScoreBoardLook(GetScoreBoardLayout());
@@ -101,6 +102,14 @@ std::vector<std::string> DrawnNumbers(CGameController& controller)
         if (font == nullptr)
         {
             lastFont = nullptr;
+            // A text drawn before is blitted whole, as its joined line.
+            for (CFont* candidate : {look.numbers, look.highlighted})
+            {
+                if (const std::u16string* line = call.kind == CRecordingFrame::BLIT
+                                                     ? candidate->FindJoinedLineText(call.source)
+                                                     : nullptr)
+                    texts.emplace_back(line->begin(), line->end());
+            }
             continue;
         }
         if (font != lastFont || call.y0 != lastY)

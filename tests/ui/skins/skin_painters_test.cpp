@@ -242,12 +242,15 @@ TEST_F(AlphaButtons, WithoutTheTextOffsetOnlyTheImageMovesWhenPressed)
                 out.push_back(RectText(call.rect));
         return out;
     };
+    // The caption drawn once before: a text drawn again is blitted whole,
+    // so both pictures below draw it the same way.
+    BorderShown();
     std::vector<std::string> up = positions();
     m_Tree.Press(0, 20, 20);
     std::vector<std::string> down = positions();
     ASSERT_EQ(up.size(), down.size());
     ASSERT_GE(up.size(), 2u);
-    // The image moves one pixel, the caption's glyphs stay.
+    // The image moves one pixel, the caption stays.
     EXPECT_NE(up.front(), down.front());
     for (size_t i = 1; i < up.size(); i++)
         EXPECT_EQ(up[i], down[i]);
