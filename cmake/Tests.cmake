@@ -30,6 +30,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_library(vp_test_header OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_header.cpp)
   target_link_libraries(vp_test_header PRIVATE vp_options GTest::gtest)
   target_precompile_headers(vp_test_header PRIVATE <gtest/gtest.h>)
+  # Built as the test files are (below), or clang refuses the header.
+  target_compile_options(vp_test_header PRIVATE -O0 -g1)
 endif()
 
 # One program per test folder: linking and discovering 300-odd programs
