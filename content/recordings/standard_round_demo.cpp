@@ -74,6 +74,10 @@ void Steer(CBallFollower& follower, const CPlayfield& playfield, CPlayerControls
 
 void MakeStandardRoundDemo(CContentTree& tree, const char* item)
 {
+    // The controls take their first press time from the clock as they are
+    // made: made on the machine's own clock, whether the first shot counts
+    // would hang on how long the machine has been up.
+    StartFakeClock();
     CPlayerControls controls(0, -1, 1);
     controls.SetActionInfo(CPlayerControls::ACTION_SHOOT, "General", "Shoot", CPlayerControls::KIND_PRESS, 250, 0);
     controls.SetBinding(CPlayerControls::ACTION_SHOOT, kSpaceKey, 0, 0, 0);
@@ -89,7 +93,6 @@ void MakeStandardRoundDemo(CContentTree& tree, const char* item)
     stats.ApplyPlayerRules();
     stats.GetCurrentPlayer()->m_LastSelectedDifficulty = 1;
     SelectRoundSet(static_cast<uint32_t>(GetRoundSetLibrary().Find(kStandardSet, -1)));
-    StartFakeClock();
     GameRandom().SeedFromTick(kSeed);
     CosmeticRandom().SeedFromTick(kSeed + 1);
     GetSharedRandom().SeedFromTick(kSeed + 2);

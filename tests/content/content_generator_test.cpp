@@ -12,6 +12,7 @@
 #include "content/content_tree.h"
 #include "content/tree_hash.h"
 #include "engine/core/files/loose_files.h"
+#include "engine/platform/system/tick_counter.h"
 #include "tests/support/files/scoped_temp_folder.h"
 
 namespace {
@@ -94,6 +95,38 @@ TEST(ContentGenerator, EveryFileCarriesTheFixedTime)
     EXPECT_EQ(changed, tree.GetFiles().size());
     for (const auto& [path, bytes] : tree.GetFiles())
         EXPECT_EQ(GetFileTimeOf((folder.Path() + path).c_str(), 0), kContentFileTime) << path;
+}
+
+// The machine's clock as the recording finds it: up for a minute or for a
+// day, in nanoseconds.
+int64_t UpForAMinute()
+{
+    return INT64_C(60) * 1000000000;
+}
+int64_t UpForADay()
+{
+    return INT64_C(86400) * 1000000000;
+}
+
+// The first round's clip is played on the fake clock whatever the
+// machine's clock reads before it starts: the clip is the same bytes after
+// a minute of the machine's time as after a day, and in both the ship
+// shoots its ball off and follows it (its thrusters fire).
+TEST(ContentGenerator, TheRoundClipIsTheSameWhateverTheMachinesClockRead)
+{
+    std::vector<std::string> clips;
+    for (NanosecondClock clock : {UpForAMinute, UpForADay})
+    {
+        SetNanosecondClock(clock);
+        ScopedTempFolder folder;
+        CContentTree tree;
+        uint32_t changed = 0;
+        ASSERT_TRUE(GenerateContent(folder.Path(), tree, changed));
+        const std::vector<uint8_t>& clip = tree.GetFiles().at("Data/Resources/Standard Round 01.Demo");
+        clips.emplace_back(clip.begin(), clip.end());
+        EXPECT_NE(clips.back().find("Thrust.wav"), std::string::npos) << "the ship moved after its shot";
+    }
+    EXPECT_EQ(clips[0], clips[1]);
 }
 
 TEST(ContentGenerator, ARunOverItsOwnTreeRewritesNothingAndKeepsTheCaches)
