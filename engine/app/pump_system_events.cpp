@@ -22,10 +22,12 @@ static bool IsWindowChange(SystemEventKind kind)
 // In the background the program must leave the machine to others: each
 // fetch, the last empty one too, waits 100 ms first. A change of the
 // window itself does not wait, so that a window just shown is active at
-// once instead of after a wait for each of its changes.
+// once instead of after a wait for each of its changes. A process without
+// a main window (the content tools loading every library) has no
+// foreground to give way to: it never waits.
 static bool FetchEvent(SystemEvent& event)
 {
-    if (IsApplicationActive() && !IsApplicationMinimised())
+    if (GetMainWindow() == nullptr || (IsApplicationActive() && !IsApplicationMinimised()))
         return PollSystemEvent(event);
     SystemEvent next;
     if (!PeekSystemEvent(next) || !IsWindowChange(next.kind))

@@ -10,6 +10,8 @@
 #include "engine/app/main_window_proc.h"
 #include "engine/app/program_entry.h"
 #include "engine/app/pump_system_events.h"
+#include "engine/core/program/main_window.h"
+#include "engine/platform/display/window_placement.h"
 #include "engine/platform/system/tick_counter.h"
 #include "tests/support/sessions/sdl_input_events.h"
 
@@ -41,6 +43,8 @@ public:
     int64_t nestedPumpCost = 0;
 };
 
+// The program's main window, hidden: only a program with a window has a
+// foreground to leave to others.
 class PumpTest : public ::testing::Test
 {
 protected:
@@ -48,7 +52,13 @@ protected:
     {
         StartFakeClock();
         ASSERT_TRUE(m_Events.IsRunning());
+        WindowHandle window = CreateHiddenWindow("pump", 64, 48);
+        ASSERT_NE(window, nullptr);
+        SetMainWindow(window);
+        // What making the window queued is not the test's.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
+    void TearDown() override { SetMainWindow(nullptr); }
 
     CScopedSdlEvents m_Events;
 };
@@ -66,6 +76,19 @@ TEST_F(PumpTest, InBackgroundEveryFetchWaitsAHundredMillisecondsTheLastEmptyOneT
     PumpSystemEvents();
     EXPECT_EQ(GetHighResolutionCounter() - start, (k + 1) * 100 * 1000000LL);
     EXPECT_TRUE(GetKeyboardState().IsKeyDown(48)); // B: the events were applied
+}
+
+// A tool that loads the game's data without a window (the content
+// linter) is never in anyone's way: its fetches do not wait.
+TEST_F(PumpTest, WithoutAMainWindowNoFetchWaits)
+{
+    SetMainWindow(nullptr);
+    ASSERT_FALSE(IsApplicationActive());
+    PushSdlEvent(SdlKeyEvent(true, SDL_SCANCODE_A, SDLK_a));
+    const int64_t start = GetHighResolutionCounter();
+    PumpSystemEvents();
+    EXPECT_EQ(GetHighResolutionCounter(), start);
+    EXPECT_TRUE(GetKeyboardState().IsKeyDown(30)); // A: the event was applied
 }
 
 TEST_F(PumpTest, FocusLostThenGainedReachesTheGameAndClearsTheKeyboard)
