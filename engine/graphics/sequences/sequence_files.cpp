@@ -392,7 +392,9 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CImageFilt
 }
 
 // The sequence's folder is <folder>/-<name>; its properties are saved,
-// then it is rebuilt from its images, which the saved file now predates.
+// then it is rebuilt from its images. Its loose cache goes first: written
+// moments before, it may carry the very time the file system gives the
+// saved properties, and the times alone would keep it.
 void RefreshSequence(CSequence* sequence)
 {
     if (sequence->IsLoading() || s_RefreshInProgress)
@@ -410,6 +412,10 @@ void RefreshSequence(CSequence* sequence)
         parent.Assign(text, static_cast<uint32_t>(lastPart - text));
         parent.RemoveSuffix("/");
         const CString name(lastPart[0] == '-' ? lastPart + 1 : lastPart);
+        CString cachePath;
+        CSequence::GetCachePath(cachePath, parent.GetText(), name.GetText(), nullptr);
+        if (!DataFileExistsIn(cachePath.GetText(), 0) && CanOpenDataFile(cachePath.GetText(), 0))
+            DeleteDataFile(cachePath.GetText(), 0);
         sequence->ClearFrames();
         sequence->LoadSequence(parent.GetText(), name.GetText(), nullptr);
     }
