@@ -1,22 +1,10 @@
 #include "engine/core/files/crc32.h"
 
-#include <array>
+#include <zlib.h>
 
-static constexpr std::array<uint32_t, 256> MakeCrc32Table()
-{
-    std::array<uint32_t, 256> table{};
-    for (uint32_t i = 0; i < 256; i++)
-    {
-        uint32_t value = i;
-        for (int bit = 0; bit < 8; bit++)
-            value = (value & 1) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
-        table[i] = value;
-    }
-    return table;
-}
-
-static constexpr std::array<uint32_t, 256> s_Crc32Table = MakeCrc32Table();
-
+// zlib's CRC is this one, taken a word at a time instead of a byte: it
+// conditions the value on the way in and out, which the running value here
+// leaves to Crc32Init and Crc32Final.
 uint32_t Crc32Init()
 {
     return 0xFFFFFFFFu;
@@ -24,10 +12,7 @@ uint32_t Crc32Init()
 
 uint32_t Crc32Update(uint32_t crc, const void* bytes, size_t length)
 {
-    const uint8_t* p = static_cast<const uint8_t*>(bytes);
-    for (size_t i = 0; i < length; i++)
-        crc = s_Crc32Table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-    return crc;
+    return ~static_cast<uint32_t>(crc32_z(~crc & 0xFFFFFFFFu, static_cast<const Bytef*>(bytes), length));
 }
 
 uint32_t Crc32Final(uint32_t crc)
