@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/game_base.h"
@@ -445,14 +446,15 @@ void CAutopilot::AfterDraw(const CFrameInterface& frame)
 {
     if (m_pCrcLog != nullptr)
     {
+        // Each pixel's value as four bytes, summed a row at a time.
         uint32_t crc = Crc32Init();
+        std::vector<uint32_t> row;
         for (int32_t y = CLIP_TOP; y < CLIP_BOTTOM && y < frame.GetHeight(); y++)
         {
+            row.clear();
             for (int32_t x = CLIP_LEFT; x < CLIP_RIGHT && x < frame.GetWidth(); x++)
-            {
-                const uint32_t value = frame.GetPixelValue(x, y);
-                crc = Crc32Update(crc, &value, sizeof(value));
-            }
+                row.push_back(frame.GetPixelValue(x, y));
+            crc = Crc32Update(crc, row.data(), row.size() * sizeof(uint32_t));
         }
         std::fprintf(m_pCrcLog, "%d %d %08x\n", m_Pass, static_cast<int>(CDemoRecorder::Get().GetState()),
                      Crc32Final(crc));
