@@ -3,10 +3,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +12,7 @@
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/headless_program_run.h"
 
 namespace fs = std::filesystem;
 
@@ -38,20 +37,14 @@ protected:
     std::string ProgramFile(const std::string& name) const { return m_Temp.Path() + "program/" + name; }
     std::string LockFile() const { return m_Temp.Path() + "runtime/QorCurrentlyRunningMutex.lock"; }
 
-    // Runs a shell line in which "$P" is the program, with the test's
-    // environment; answers the exit code and keeps stderr.
+    // Runs a shell line in which "$P" is the program; answers the exit code
+    // and keeps stderr.
     int Run(const std::string& line)
     {
-        const std::string command = "cd '" + m_Temp.Path() + "program' && P='" + Program() +
-                                    "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 "
-                                    "XDG_RUNTIME_DIR='" + m_Temp.Path() + "runtime' XDG_CONFIG_HOME='" +
-                                    m_Temp.Path() + "config' sh -c '" + line + "' 2>'" + m_Temp.Path() + "stderr'";
-        const int status = std::system(command.c_str());
-        std::ifstream in(m_Temp.Path() + "stderr");
-        std::stringstream text;
-        text << in.rdbuf();
-        m_Stderr = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const HeadlessProgramRun run =
+            RunHeadlessProgram(m_Temp.Path() + "program", "P='" + Program() + "'; " + line, m_Temp.Path());
+        m_Stderr = run.stderrText;
+        return run.exitCode;
     }
 
     std::string Settings() const
@@ -66,9 +59,11 @@ protected:
     std::string m_Stderr;
 };
 
+// On the system's clock, as a person's start runs; the other starts run on
+// the fake clock, which does the same work without waiting.
 TEST_F(ProgramTest, ExitSwitchStartsEverythingAndSavesTheScreenSize)
 {
-    EXPECT_EQ(Run("\"$P\" /exit"), 0) << m_Stderr;
+    EXPECT_EQ(Run("VP_FAKE_CLOCK=0 \"$P\" /exit"), 0) << m_Stderr;
     const std::string settings = Settings();
     EXPECT_NE(settings.find("Screen Width=800\r\n"), std::string::npos) << settings;
     EXPECT_NE(settings.find("Screen Height=600\r\n"), std::string::npos);
@@ -165,7 +160,7 @@ TEST_F(ProgramTest, AScriptedRunEndsWithTheCodeOfHowItWent)
         const char* said;
     } cases[] = {
         {"wait-until state 1\nquit\n", "VP_FAKE_CLOCK=1", 0, ""},
-        {"wait-until state 1\nquit\n", "", 4, "a scripted run needs VP_FAKE_CLOCK=1"},
+        {"wait-until state 1\nquit\n", "VP_FAKE_CLOCK=0", 4, "a scripted run needs VP_FAKE_CLOCK=1"},
         {"wait 1\nunknown 3\n", "VP_FAKE_CLOCK=1", 4, "autopilot: line 2: unknown command"},
         {"wait-until state 1\nexpect state 0\n", "VP_FAKE_CLOCK=1", 3, "autopilot: line 2: "},
     };

@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,6 +43,7 @@
 #include "game/playfield/round/tutorial.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/headless_program_run.h"
 #include "tests/support/ui/window_test_tree.h"
 
 namespace fs = std::filesystem;
@@ -103,17 +101,9 @@ protected:
     // crash) and keeps stderr.
     int Run(const std::string& arguments)
     {
-        const std::string command = "cd '" + ProgramFolder() +
-                                    "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 "
-                                    "XDG_RUNTIME_DIR='" +
-                                    m_Temp.Path() + "runtime' XDG_CONFIG_HOME='" + m_Temp.Path() +
-                                    "config' ./vantrell " + arguments + " 2>'" + m_Temp.Path() + "stderr'";
-        const int status = std::system(command.c_str());
-        std::ifstream in(m_Temp.Path() + "stderr");
-        std::stringstream text;
-        text << in.rdbuf();
-        m_Stderr = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const HeadlessProgramRun run = RunHeadlessProgram(ProgramFolder(), "./vantrell " + arguments, m_Temp.Path());
+        m_Stderr = run.stderrText;
+        return run.exitCode;
     }
 
     // Every file below "Data/" with its bytes and time.
@@ -213,20 +203,12 @@ TEST_F(ContentStartup, AMissingItemIsAFatalReportNamingItOrNoneAtAll)
         // A report after the menu music started (the style sheets load
         // after it) stops the music's decoder first, so the leak checker of
         // the sanitizer build finds nothing and the exit code stands.
-        const std::string command = "cd '" + copy + "' && "
-                                    "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 "
-                                    "XDG_RUNTIME_DIR='" +
-                                    m_Temp.Path() + "runtime' XDG_CONFIG_HOME='" + m_Temp.Path() +
-                                    "config' ./vantrell /exit 2>'" + m_Temp.Path() + "stderr'";
-        const int status = std::system(command.c_str());
-        std::ifstream in(m_Temp.Path() + "stderr");
-        std::stringstream text;
-        text << in.rdbuf();
-        ASSERT_TRUE(WIFEXITED(status)) << "crashed: " << text.str();
-        EXPECT_EQ(WEXITSTATUS(status), required ? 255 : 0) << text.str();
+        const HeadlessProgramRun run = RunHeadlessProgram(copy, "./vantrell /exit", m_Temp.Path());
+        ASSERT_NE(run.exitCode, -1) << "crashed: " << run.stderrText;
+        EXPECT_EQ(run.exitCode, required ? 255 : 0) << run.stderrText;
         if (required)
         {
-            EXPECT_NE(text.str().find(c.named), std::string::npos) << text.str();
+            EXPECT_NE(run.stderrText.find(c.named), std::string::npos) << run.stderrText;
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/core/settings/paths.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/headless_program_run.h"
 
 // The generated program folder with a copy of the built program in it,
 // made once per suite; each test damages a fresh copy of it and starts the
@@ -65,17 +66,10 @@ protected:
     // exit code (-1 for a crash) and keeps stderr.
     int Run(const std::string& arguments, const std::string& environment = "")
     {
-        const std::string command = "cd '" + ProgramFolder() + "' && " + environment +
-                                    " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 "
-                                    "XDG_RUNTIME_DIR='" + m_Temp.Path() + "runtime' XDG_CONFIG_HOME='" +
-                                    m_Temp.Path() + "config' ./vantrell " + arguments + " 2>'" + m_Temp.Path() +
-                                    "stderr'";
-        const int status = std::system(command.c_str());
-        std::ifstream in(m_Temp.Path() + "stderr");
-        std::stringstream text;
-        text << in.rdbuf();
-        m_Stderr = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const HeadlessProgramRun run =
+            RunHeadlessProgram(ProgramFolder(), environment + " ./vantrell " + arguments, m_Temp.Path());
+        m_Stderr = run.stderrText;
+        return run.exitCode;
     }
 
     // Runs the program as Run does, as a user the permission bits bind: the
@@ -94,10 +88,8 @@ protected:
             fs::create_directories(m_Temp.Path() + folder);
             fs::permissions(m_Temp.Path() + folder, fs::perms::all, fs::perm_options::add);
         }
-        const std::string command = "cd '" + ProgramFolder() +
-                                    "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 "
-                                    "XDG_RUNTIME_DIR='" + m_Temp.Path() + "runtime' XDG_CONFIG_HOME='" +
-                                    m_Temp.Path() + "config' exec ./vantrell " + arguments;
+        const std::string command =
+            "cd '" + ProgramFolder() + "' && " + HeadlessProgramEnvironment(m_Temp.Path()) + "exec ./vantrell " + arguments;
         const std::string stderrFile = m_Temp.Path() + "stderr";
         const pid_t child = fork();
         if (child == 0)
