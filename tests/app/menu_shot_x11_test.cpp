@@ -45,7 +45,7 @@ protected:
     {
         const std::string folder = m_Runs.NewProgramFolder();
         ScreenDumps dumps;
-        const int status = m_Runs.RunOnServer(server, folder, "Menu Shot.tga", dumps);
+        const int status = m_Runs.RunOnServer(server, folder, "Menu Shot.tga", dumps, 1);
         screen = dumps.empty() ? Picture() : dumps.front();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
         shot = ReadBytes(folder + "Menu Shot.tga");

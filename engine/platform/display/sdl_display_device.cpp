@@ -7,6 +7,7 @@
 #include "engine/platform/display/display_presence.h"
 #include "engine/platform/display/picture_widening.h"
 #include "engine/platform/display/window_placement.h"
+#include "engine/platform/system/tick_counter.h"
 
 namespace {
 
@@ -140,8 +141,11 @@ bool SdlDisplayDevice::CreateRenderer()
 {
     if (m_Renderer)
         return true;
-    // The headless driver would pace every present at 60 Hz for nothing.
-    const Uint32 flags = HasDisplay() ? SDL_RENDERER_PRESENTVSYNC : 0;
+    // The headless driver would pace every present at 60 Hz for nothing; so
+    // would a display under the fake clock, which moves one step a pass
+    // whatever the display's refresh (a scripted game on a screen ran at a
+    // seventh of its headless speed, waiting for the refresh).
+    const Uint32 flags = HasDisplay() && !IsFakeClockRunning() ? SDL_RENDERER_PRESENTVSYNC : 0;
     m_Renderer = SDL_CreateRenderer(m_Window, -1, flags);
     return m_Renderer != nullptr;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/app/demo_recorder.h"
@@ -316,6 +318,12 @@ bool CAutopilot::Run(const AutopilotCommand& command)
                                   : DEFAULT_WAIT_LIMIT;
         if (m_Waited++ >= limit)
             Finish(EXIT_CHECK_FAILED, command.line, "the wait ran out");
+        // Another process makes the file: each pass waits a display frame's
+        // real time, so that the program leaves that process the processor
+        // and, on the fake clock, which presents unpaced, does not run the
+        // game far past the picture the process is reading off the screen.
+        if (w[0] == "file")
+            std::this_thread::sleep_for(std::chrono::milliseconds(FRAME_MILLISECONDS));
         return false;
     }
     if (name == "expect")

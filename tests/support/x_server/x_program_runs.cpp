@@ -56,7 +56,7 @@ int ScriptedProgramRuns::RunHeadless(const std::string& folder) const
 }
 
 int ScriptedProgramRuns::RunOnServer(const ScopedXServer& server, const std::string& folder,
-                                     const std::string& awaitedFile, ScreenDumps& screen) const
+                                     const std::string& awaitedFile, ScreenDumps& screen, int32_t dumps) const
 {
     const std::string command = "cd '" + folder + "' && " + Environment(folder) + SanitizerOptionsOnX() +
                                 "SDL_VIDEODRIVER=x11 DISPLAY=" + server.Display() + " ./vantrell 2> program.errors";
@@ -79,7 +79,7 @@ int ScriptedProgramRuns::RunOnServer(const ScopedXServer& server, const std::str
     }
     // Let the frame of the picture reach the screen.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (int32_t dump = 0; dump < 8; dump++)
+    for (int32_t dump = 0; dump < dumps; dump++)
     {
         if (dump > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));

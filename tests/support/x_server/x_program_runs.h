@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,9 @@
 // stream, the message boxes among it, lands in its folder's
 // "program.errors".
 
-// The screen read while the program waits, eight times over seven
-// seconds: where they differ is what moves, the slow things too (the score
-// board's text box turns its lines every few seconds).
+// The screen read while the program waits, by default eight times over
+// seven seconds: where they differ is what moves, the slow things too (the
+// score board's text box turns its lines every few seconds).
 using ScreenDumps = std::vector<Picture>;
 class ScriptedProgramRuns
 {
@@ -34,7 +35,7 @@ public:
     // program is let go. Answers the wait status; the dumps stay empty
     // when the program ended before the file came.
     int RunOnServer(const ScopedXServer& server, const std::string& folder, const std::string& awaitedFile,
-                    ScreenDumps& screen) const;
+                    ScreenDumps& screen, int32_t dumps = 8) const;
 
 private:
     std::string Environment(const std::string& folder) const;
