@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/images/screenshot.h"
+#include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/platform/display/window_events.h"
 #include "engine/platform/input/input_injection.h"
@@ -450,6 +452,36 @@ void CAutopilot::DismissTutorialPage()
     }
 }
 
+namespace {
+
+// The values GetPixelValue answers for the pixels from (x, y) rightwards.
+// A plain frame's row is read in place: one virtual call and its checks a
+// pixel were most of what a logged pass cost under the sanitizers.
+void ReadRowValues(const CFrameInterface& frame, int32_t x, int32_t y, int32_t count, std::vector<uint32_t>& values)
+{
+    values.assign(static_cast<size_t>(count), 0);
+    const uint8_t* pixels = frame.GetPixels();
+    const int32_t* rows = frame.GetRowOffsets();
+    const int32_t px = x - frame.GetUpperLeftXOffset();
+    const int32_t py = y - frame.GetUpperLeftYOffset();
+    if (pixels == nullptr || rows == nullptr || IsRunLengthFormat(frame.GetFormat()) || px < 0 || py < 0 ||
+        py >= frame.GetHeight() || px + count > frame.GetWidth())
+    {
+        for (int32_t i = 0; i < count; i++)
+            values[static_cast<size_t>(i)] = frame.GetPixelValue(x + i, y);
+        return;
+    }
+    const size_t bytesPerPixel = static_cast<size_t>(frame.GetBytesPerPixel());
+    const uint8_t* at = pixels + (static_cast<size_t>(rows[py]) + static_cast<size_t>(px)) * bytesPerPixel;
+    for (uint32_t& value : values)
+    {
+        std::memcpy(&value, at, bytesPerPixel);
+        at += bytesPerPixel;
+    }
+}
+
+} // namespace
+
 void CAutopilot::AfterDraw(const CFrameInterface& frame)
 {
     if (m_pCrcLog != nullptr)
@@ -457,11 +489,10 @@ void CAutopilot::AfterDraw(const CFrameInterface& frame)
         // Each pixel's value as four bytes, summed a row at a time.
         uint32_t crc = Crc32Init();
         std::vector<uint32_t> row;
-        for (int32_t y = CLIP_TOP; y < CLIP_BOTTOM && y < frame.GetHeight(); y++)
+        const int32_t right = std::min(CLIP_RIGHT, frame.GetWidth());
+        for (int32_t y = CLIP_TOP; y < CLIP_BOTTOM && y < frame.GetHeight() && right > CLIP_LEFT; y++)
         {
-            row.clear();
-            for (int32_t x = CLIP_LEFT; x < CLIP_RIGHT && x < frame.GetWidth(); x++)
-                row.push_back(frame.GetPixelValue(x, y));
+            ReadRowValues(frame, CLIP_LEFT, y, right - CLIP_LEFT, row);
             crc = Crc32Update(crc, row.data(), row.size() * sizeof(uint32_t));
         }
         std::fprintf(m_pCrcLog, "%d %d %08x\n", m_Pass, static_cast<int>(CDemoRecorder::Get().GetState()),
