@@ -30,7 +30,16 @@ if(VP_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT VP_SANITIZE OR NOT VP_BUILD_TESTS)
     message(FATAL_ERROR "VP_FUZZ needs clang, VP_SANITIZE and VP_BUILD_TESTS")
   endif()
+endif()
+if(VP_FUZZ_COVERAGE)
+  if(NOT VP_FUZZ)
+    message(FATAL_ERROR "VP_FUZZ_COVERAGE needs VP_FUZZ")
+  endif()
   # Coverage feedback for the fuzz targets in every library; libFuzzer itself
-  # and its main() are linked only into the fuzz executables.
+  # and its main() are linked only into the fuzz executables. Its calls on
+  # every comparison make every other program of the build two to three
+  # times slower (a whole game under the sanitizers: 117 s against 39 s),
+  # so the build whose tests run has it off and scripts/fuzz.sh searches in
+  # a build of its own.
   target_compile_options(vp_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()

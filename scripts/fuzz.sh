@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # fuzz.sh [-b BUILD] [-j JOBS] [SECONDS] [TARGET...]: builds the libFuzzer
-# targets of fuzz/ in build/BUILD (default asan, the ASan + UBSan build of
-# scripts/test.sh) with VP_JOBS compilers at once (default one per core)
-# and runs each for SECONDS (default 60), JOBS at a time
+# targets of fuzz/ in build/BUILD (default fuzz: the ASan + UBSan build of
+# scripts/test.sh with coverage feedback in every library; test.sh's own
+# build, without it, replays seeds and corpus but searches blind) with
+# VP_JOBS compilers at once (default one per core)
+# and runs each for SECONDS (default 60; 0 replays its seeds and corpus
+# once and stops), JOBS at a time
 # (default 1). Every target starts from its seeds in fuzz/corpus/TARGET and
 # grows its own corpus in build/BUILD/fuzz-corpus/TARGET; a crash, leak,
 # sanitizer report or input slower than 10 s is written to
@@ -11,7 +14,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-build=asan
+build=fuzz
 jobs=1
 while getopts "b:j:" option; do
   case "$option" in
@@ -34,9 +37,11 @@ build_dir="$root/build/$build"
 if [[ -f "$build_dir/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$build_dir" -DVP_FUZZ=ON >/dev/null
 else
-  # The configuration of the ASan + UBSan stage of scripts/test.sh.
+  # The configuration of the ASan + UBSan stage of scripts/test.sh, with
+  # coverage feedback in every library.
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON >/dev/null
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON \
+    -DVP_FUZZ_COVERAGE=ON >/dev/null
 fi
 cmake --build "$build_dir" --parallel "${VP_JOBS:-$(nproc)}" --target "${targets[@]}"
 
@@ -118,7 +123,9 @@ run_target() {
   local outside
   outside="$(outside_seeds "$target")"
   if [[ -n "$outside" ]]; then seeds+=("$outside"); fi
-  "$build_dir/$target" -max_total_time="$seconds" -timeout=10 -close_fd_mask=3 \
+  local length=(-max_total_time="$seconds")
+  if ((seconds == 0)); then length=(-runs=0); fi
+  "$build_dir/$target" "${length[@]}" -timeout=10 -close_fd_mask=3 \
     -artifact_prefix="$build_dir/fuzz-artifacts/$target-" \
     "$corpus" "${seeds[@]}" >"$build_dir/fuzz-logs/$target.log" 2>&1 || status=$?
   echo "$status" >"$build_dir/fuzz-logs/$target.status"

@@ -63,6 +63,8 @@ stage "tests (ASan + UBSan build)" run_suite asan
 stage "build (ThreadSanitizer, tests labelled threads)" env VP_BUILD_TARGET=vp_tests "$root/scripts/build.sh" tsan \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_TSAN=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF
 stage "tests (ThreadSanitizer build)" run_suite tsan -L threads
-# A short run keeps every fuzz target building and replays its seeds and
-# grown corpus; longer searches are scripts/fuzz.sh's.
-stage "fuzz targets (10 s each)" "$root/scripts/fuzz.sh" -b asan -j "$jobs" 10
+# Every fuzz target builds and replays its seeds and grown corpus under the
+# sanitizers. Searches, with coverage feedback in every library (which would
+# slow the suite above two to three times over), are scripts/fuzz.sh's in a
+# build of their own.
+stage "fuzz targets (seeds and corpus replayed)" "$root/scripts/fuzz.sh" -b asan -j "$jobs" 0
