@@ -12,8 +12,11 @@ if(VP_SANITIZE)
   # The sanitizer build runs the whole suite, whole games included: at -O1
   # its tests run three times faster than at -O0 (generating the content:
   # 18 s against 60 s) and its reports keep their stack traces. Placed after
-  # the build type's flags, this -O1 wins over a Debug build's -O0.
-  target_compile_options(vp_options INTERFACE ${VP_SANITIZER_FLAGS} -O1)
+  # the build type's flags, this -O1 wins over a Debug build's -O0. The
+  # test files themselves (a target property VP_TEST_FILES) keep their -O0:
+  # their own code is light, and at -O1 they took twice as long to compile.
+  target_compile_options(vp_options INTERFACE ${VP_SANITIZER_FLAGS}
+    $<$<NOT:$<BOOL:$<TARGET_PROPERTY:VP_TEST_FILES>>>:-O1>)
   target_link_options(vp_options INTERFACE ${VP_SANITIZER_FLAGS})
 endif()
 

@@ -32,6 +32,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   target_precompile_headers(vp_test_header PRIVATE <gtest/gtest.h>)
   # Built as the test files are (below), or clang refuses the header.
   target_compile_options(vp_test_header PRIVATE -O0 -g1)
+  set_target_properties(vp_test_header PROPERTIES VP_TEST_FILES TRUE)
 endif()
 
 # One program per test folder: linking and discovering 300-odd programs
@@ -123,9 +124,10 @@ foreach(program ${VP_TEST_PROGRAMS})
   # Compiling the test files is most of a clean build, and a test file's
   # own code is light: without optimisation and with line tables only, gcc
   # spends 40% less on them (five test files: 27 s of processor time at
-  # -O2 -g, 16 s). The engine they test keeps the build's optimisation, and
-  # the sanitizer build's -O1 (vp_options, added later) still wins.
+  # -O2 -g, 16 s). The engine they test keeps the build's optimisation
+  # (the sanitizer build's -O1 leaves targets marked VP_TEST_FILES alone).
   target_compile_options(${program} PRIVATE -O0 -g1)
+  set_target_properties(${program} PROPERTIES VP_TEST_FILES TRUE)
   vp_link_everything(${program})
   if(TARGET vp_test_support)
     target_link_libraries(${program} PRIVATE vp_test_support)
