@@ -6,6 +6,7 @@
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/images/run_length_stream.h"
 #include "engine/graphics/frames/run_pixel_queries.h"
@@ -16,16 +17,9 @@ namespace {
 uint32_t RawPixel(const CFrame& frame, int32_t x, int32_t y)
 {
     const size_t bytesPerPixel = static_cast<size_t>(frame.GetBytesPerPixel());
-    const uint8_t* at =
-        frame.GetPixels() + (static_cast<size_t>(frame.GetRowOffsets()[y]) + static_cast<size_t>(x)) * bytesPerPixel;
     uint32_t value = 0;
-    std::memcpy(&value, at, bytesPerPixel);
+    std::memcpy(&value, PlainFrameRow(frame, y) + static_cast<size_t>(x) * bytesPerPixel, bytesPerPixel);
     return value;
-}
-
-bool IsPlainWithPixels(const CFrame& frame)
-{
-    return frame.GetPixels() != nullptr && frame.GetRowOffsets() != nullptr && !IsRunLengthFormat(frame.GetFormat());
 }
 
 bool FindInStream(const CFrame& frame, int32_t index, uint32_t valueBytes, int32_t x, int32_t y, RunPixel& found)
@@ -182,7 +176,7 @@ uint32_t CFrame::GetPixelValue(int32_t x, int32_t y) const
         const bool readable = IsRle8(*this) || AlphaValueBytes(*this) == 2;
         return readable && CoveredInRunLength(*this, x, y) ? 0xFFFFFFFFu : 0;
     }
-    if (!IsPlainWithPixels(*this))
+    if (!IsPlainFrameWithPixels(*this))
         return 0;
     return RawPixel(*this, x, y);
 }
@@ -192,7 +186,7 @@ bool CFrame::GetPixel(int32_t x, int32_t y, CColor& colour) const
     const int32_t px = x - m_UpperLeftX;
     const int32_t py = y - m_UpperLeftY;
     const bool runLength = IsRunLengthFormat(m_Format);
-    if ((!runLength && !IsPlainWithPixels(*this)) || px < 0 || py < 0 || px >= m_Width || py >= m_Height)
+    if ((!runLength && !IsPlainFrameWithPixels(*this)) || px < 0 || py < 0 || px >= m_Width || py >= m_Height)
     {
         colour.SetRGBA(0, 0, 0, 0);
         return false;
@@ -248,7 +242,7 @@ bool CFrame::HitTestPixel(int32_t x, int32_t y) const
 void CFrame::GetContentBounds(CRect& bounds) const
 {
     bounds = CRect{0, 0, 0, 0};
-    if (!IsPlainWithPixels(*this))
+    if (!IsPlainFrameWithPixels(*this))
         return;
     const bool byAlpha = GetBitsPerPixel() == 32;
     auto counts = [&](int32_t x, int32_t y) {
@@ -307,7 +301,7 @@ void CFrame::GetContentBounds(CRect& bounds) const
 
 bool CFrame::HasNonZeroPixels() const
 {
-    if (!IsPlainWithPixels(*this))
+    if (!IsPlainFrameWithPixels(*this))
         return false;
     const int32_t bits = GetBitsPerPixel();
     if (bits == 16)

@@ -6,12 +6,12 @@
 #include "engine/graphics/frames/frame.h"
 
 // Row y of a plain frame, through its row table.
-inline uint8_t* PlainFrameRow(const CFrame& frame, int32_t y)
+inline uint8_t* PlainFrameRow(const CFrameInterface& frame, int32_t y)
 {
     return frame.GetPixels() + static_cast<size_t>(frame.GetRowOffsets()[y]) * frame.GetBytesPerPixel();
 }
 
-inline bool IsPlainFrameWithPixels(const CFrame& frame)
+inline bool IsPlainFrameWithPixels(const CFrameInterface& frame)
 {
     return frame.GetPixels() != nullptr && frame.GetRowOffsets() != nullptr && !IsRunLengthFormat(frame.GetFormat());
 }

@@ -17,8 +17,8 @@
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/images/screenshot.h"
-#include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/frames/frame_interface.h"
+#include "engine/graphics/frames/frame_rows.h"
 #include "engine/platform/display/window_events.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/platform/input/key_names.h"
@@ -460,19 +460,16 @@ namespace {
 void ReadRowValues(const CFrameInterface& frame, int32_t x, int32_t y, int32_t count, std::vector<uint32_t>& values)
 {
     values.assign(static_cast<size_t>(count), 0);
-    const uint8_t* pixels = frame.GetPixels();
-    const int32_t* rows = frame.GetRowOffsets();
     const int32_t px = x - frame.GetUpperLeftXOffset();
     const int32_t py = y - frame.GetUpperLeftYOffset();
-    if (pixels == nullptr || rows == nullptr || IsRunLengthFormat(frame.GetFormat()) || px < 0 || py < 0 ||
-        py >= frame.GetHeight() || px + count > frame.GetWidth())
+    if (!IsPlainFrameWithPixels(frame) || px < 0 || py < 0 || py >= frame.GetHeight() || px + count > frame.GetWidth())
     {
         for (int32_t i = 0; i < count; i++)
             values[static_cast<size_t>(i)] = frame.GetPixelValue(x + i, y);
         return;
     }
     const size_t bytesPerPixel = static_cast<size_t>(frame.GetBytesPerPixel());
-    const uint8_t* at = pixels + (static_cast<size_t>(rows[py]) + static_cast<size_t>(px)) * bytesPerPixel;
+    const uint8_t* at = PlainFrameRow(frame, py) + static_cast<size_t>(px) * bytesPerPixel;
     for (uint32_t& value : values)
     {
         std::memcpy(&value, at, bytesPerPixel);
