@@ -97,8 +97,8 @@ protected:
 
     std::string ProgramFolder() const { return m_Temp.Path() + "program/"; }
 
-    // Runs the program with the arguments; answers the exit code (-1 for a
-    // crash) and keeps stderr.
+    // Runs the program with the arguments; answers the exit code (128 + the
+    // signal after a crash) and keeps stderr.
     int Run(const std::string& arguments)
     {
         const HeadlessProgramRun run = RunHeadlessProgram(ProgramFolder(), "./vantrell " + arguments, m_Temp.Path());
@@ -204,7 +204,7 @@ TEST_F(ContentStartup, AMissingItemIsAFatalReportNamingItOrNoneAtAll)
         // after it) stops the music's decoder first, so the leak checker of
         // the sanitizer build finds nothing and the exit code stands.
         const HeadlessProgramRun run = RunHeadlessProgram(copy, "./vantrell /exit", m_Temp.Path());
-        ASSERT_NE(run.exitCode, -1) << "crashed: " << run.stderrText;
+        ASSERT_FALSE(run.EndedBySignal()) << "crashed: " << run.stderrText;
         EXPECT_EQ(run.exitCode, required ? 255 : 0) << run.stderrText;
         if (required)
         {

@@ -63,7 +63,7 @@ protected:
     std::string ReadProgramFile(const std::string& name) const { return m_Temp.ReadFile("program/" + name); }
 
     // Runs the program with the arguments and extra environment; answers the
-    // exit code (-1 for a crash) and keeps stderr.
+    // exit code (128 + the signal after a crash) and keeps stderr.
     int Run(const std::string& arguments, const std::string& environment = "")
     {
         const HeadlessProgramRun run =

@@ -143,8 +143,8 @@ bool SdlDisplayDevice::CreateRenderer()
         return true;
     // The headless driver would pace every present at 60 Hz for nothing; so
     // would a display under the fake clock, which moves one step a pass
-    // whatever the display's refresh (a scripted game on a screen ran at a
-    // seventh of its headless speed, waiting for the refresh).
+    // whatever the display's refresh (a scripted game on a screen took four
+    // times as long, waiting for the refresh).
     const Uint32 flags = HasDisplay() && !IsFakeClockRunning() ? SDL_RENDERER_PRESENTVSYNC : 0;
     m_Renderer = SDL_CreateRenderer(m_Window, -1, flags);
     return m_Renderer != nullptr;

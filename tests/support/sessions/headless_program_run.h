@@ -14,9 +14,14 @@ std::string HeadlessProgramEnvironment(const std::string& tempFolder);
 // What a run of the program ended with.
 struct HeadlessProgramRun
 {
-    // The exit code; -1 when the program did not end by itself.
+    // The exit code, as the shell reports it: 128 + the signal for a
+    // program a signal ended (a crash); -1 when the shell itself did not
+    // end by itself.
     int exitCode;
     std::string stderrText;
+
+    // The program's own codes are 0 to 4, and 255 for a fatal report.
+    bool EndedBySignal() const { return exitCode < 0 || (exitCode > 128 && exitCode <= 128 + 64); }
 };
 
 // Runs the shell line in the folder, in the environment above; stderr is
