@@ -1,13 +1,26 @@
 // One row renderer, a template over the stored value size, the
 // destination pixel size, the presence of an alpha stream, clipping and
-// whether the run is the plain 16-bit copy or fill, serves every stream of
-// every run-length form. The whole-frame renderers below only choose the
-// stream and kernel rows of each pass.
+// the way runs are drawn, serves every stream of every run-length form.
+// The whole-frame renderers below only choose the stream and the runs of
+// each pass.
+//
+// Runs are drawn by one of three policies: through the caller's kernel
+// rows (one call a run); the plain 16-bit copy and fill of rows 10 and 11
+// done in place (the same bytes, without a call for the most common run of
+// all); or, for the 5-6-5 alpha rows, a translucent run of one pixel
+// blended in place by the plain arithmetic, which is what every one of
+// those rows does to a pixel standing alone, and longer runs through the
+// kernel. The edges of sprites and glyphs are mostly such single pixels,
+// where a call cost more than the blend; from two pixels on, the kernels'
+// lanes blend a run for less than the plain arithmetic a pixel at a time
+// (measured in instructions a draw over the standard sprites).
 #include "engine/blit/routines/run_length_renderers.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "engine/blit/routines/opacity_row.h"
+#include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frames/frame_interface.h"
 
 namespace {
@@ -19,73 +32,157 @@ uint32_t LoadValue(const uint8_t* at, uint32_t bytes)
     return value;
 }
 
-// Draws n pixels of a run through the kernel. 24-bit values onto 32-bit
-// pixels go one pixel at a time at a 4-byte stride, so the 24-bit rows'
-// arithmetic applies and each fourth byte stays as it was. Direct: the
-// run is the 16-bit copy or fill of rows 10 and 11, done in place; the
-// most common run of all then costs no call.
-template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, bool Direct>
-[[gnu::always_inline]] inline void Literal(const RunKernelRow& row, uint8_t* to, const uint8_t* values,
-                                           const uint8_t* alpha, uint32_t n)
+// Runs through the kernel rows. 24-bit values onto 32-bit pixels go one
+// pixel at a time at a 4-byte stride, so the 24-bit rows' arithmetic
+// applies and each fourth byte stays as it was.
+template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha>
+struct KernelRuns
 {
-    if constexpr (Direct)
+    RunKernelPair kernels;
+
+    [[gnu::always_inline]] void Literal(uint8_t* to, const uint8_t* values, const uint8_t* alpha, uint32_t n) const
+    {
+        const RunKernelRow& row = *kernels.literal;
+        if constexpr (ValueBytes == 3 && PixelBytes == 4)
+        {
+            for (uint32_t i = 0; i < n; i++)
+            {
+                if constexpr (WithAlpha)
+                    row[1].copyAlpha(to + 4 * i, values + 3 * i, alpha + i, 1);
+                else
+                    row[1].copy(to + 4 * i, values + 3 * i, 1);
+            }
+        }
+        else if constexpr (WithAlpha)
+        {
+            row[n].copyAlpha(to, values, alpha, n);
+        }
+        else
+        {
+            row[n].copy(to, values, n);
+        }
+    }
+
+    [[gnu::always_inline]] void Fill(uint8_t* to, uint32_t value, uint32_t alpha, uint32_t n) const
+    {
+        const RunKernelRow& row = *kernels.fill;
+        if constexpr (ValueBytes == 3 && PixelBytes == 4)
+        {
+            for (uint32_t i = 0; i < n; i++)
+            {
+                if constexpr (WithAlpha)
+                    row[1].fillAlpha(to + 4 * i, value, alpha, 1);
+                else
+                    row[1].fill(to + 4 * i, value, 1);
+            }
+        }
+        else if constexpr (WithAlpha)
+        {
+            row[n].fillAlpha(to, value, alpha, n);
+        }
+        else
+        {
+            row[n].fill(to, value, n);
+        }
+    }
+};
+
+// Rows 10 and 11 in place.
+struct DirectRuns16
+{
+    [[gnu::always_inline]] void Literal(uint8_t* to, const uint8_t* values, const uint8_t*, uint32_t n) const
     {
         CopyRun(to, values, size_t{n} * 2);
     }
-    else if constexpr (ValueBytes == 3 && PixelBytes == 4)
-    {
-        for (uint32_t i = 0; i < n; i++)
-        {
-            if constexpr (WithAlpha)
-                row[1].copyAlpha(to + 4 * i, values + 3 * i, alpha + i, 1);
-            else
-                row[1].copy(to + 4 * i, values + 3 * i, 1);
-        }
-    }
-    else if constexpr (WithAlpha)
-    {
-        row[n].copyAlpha(to, values, alpha, n);
-    }
-    else
-    {
-        row[n].copy(to, values, n);
-    }
-}
-
-template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, bool Direct>
-[[gnu::always_inline]] inline void Fill(const RunKernelRow& row, uint8_t* to, uint32_t value, uint32_t alpha,
-                                        uint32_t n)
-{
-    if constexpr (Direct)
+    [[gnu::always_inline]] void Fill(uint8_t* to, uint32_t value, uint32_t, uint32_t n) const
     {
         FillRun16(to, value, n);
     }
-    else if constexpr (ValueBytes == 3 && PixelBytes == 4)
+};
+
+// The weight the plain arithmetic of the 5-6-5 alpha rows gives a pixel:
+// its alpha byte (rows 12, 13, 18, 19), or that alpha scaled by the
+// opacity (rows 16, 17, 22, 23).
+struct SingleByAlpha
+{
+    [[gnu::always_inline]] static int32_t Of(uint32_t alpha) { return static_cast<int32_t>(alpha); }
+};
+struct SingleByScaledAlpha
+{
+    [[gnu::always_inline]] static int32_t Of(uint32_t alpha) { return CurrentOpacityRow[alpha] & 0xFF; }
+};
+
+// Runs of a 5-6-5 alpha row pair, a single pixel blended in place. An
+// empty run (a zero-length code) draws nothing either way.
+template <class Weight>
+struct SingleBlendRuns16
+{
+    KernelRuns<2, 2, true> longer;
+
+    [[gnu::always_inline]] static void Blend(uint8_t* at, uint32_t colour, uint32_t alpha)
     {
-        for (uint32_t i = 0; i < n; i++)
+        uint16_t pixel;
+        std::memcpy(&pixel, at, 2);
+        pixel = Blend565(pixel, static_cast<uint16_t>(colour), Weight::Of(alpha & 0xFF));
+        std::memcpy(at, &pixel, 2);
+    }
+
+    [[gnu::always_inline]] void Literal(uint8_t* to, const uint8_t* values, const uint8_t* alpha, uint32_t n) const
+    {
+        if (n == 1)
+            Blend(to, LoadValue(values, 2), alpha[0]);
+        else
+            longer.Literal(to, values, alpha, n);
+    }
+    [[gnu::always_inline]] void Fill(uint8_t* to, uint32_t value, uint32_t alpha, uint32_t n) const
+    {
+        if (n == 1)
+            Blend(to, value, alpha);
+        else
+            longer.Fill(to, value, alpha, n);
+    }
+};
+
+// A whole row: every run is drawn whole and decoding stops at the right
+// edge. The place is kept in bytes from the row's start, so a run costs no
+// multiplication of its column.
+template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, class Runs>
+[[gnu::always_inline]] inline void DrawWholeRow(const uint8_t* codes, const uint8_t* alpha, size_t at, size_t end,
+                                                uint8_t* row, const Runs& runs)
+{
+    while (at < end)
+    {
+        const uint32_t code = *codes++;
+        if (code >= 0x80)
         {
-            if constexpr (WithAlpha)
-                row[1].fillAlpha(to + 4 * i, value, alpha, 1);
-            else
-                row[1].fill(to + 4 * i, value, 1);
+            at += (code & 0x7F) * PixelBytes;
+            continue;
         }
-    }
-    else if constexpr (WithAlpha)
-    {
-        row[n].fillAlpha(to, value, alpha, n);
-    }
-    else
-    {
-        row[n].fill(to, value, n);
+        const uint32_t n = code & 0x3F;
+        if (code >= 0x40)
+        {
+            runs.Literal(row + at, codes, alpha, n);
+            codes += n * ValueBytes;
+            if constexpr (WithAlpha)
+                alpha += n;
+        }
+        else
+        {
+            runs.Fill(row + at, LoadValue(codes, ValueBytes), WithAlpha ? *alpha : 0, n);
+            codes += ValueBytes;
+            if constexpr (WithAlpha)
+                alpha++;
+        }
+        at += n * PixelBytes;
     }
 }
 
-// Source column 0 lands on destination column x; the window is
-// [left, right). Whole rows skip the window's left test: every run is
-// drawn whole, and decoding stops at the right edge.
-template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, bool Clipped, bool Direct>
-void DrawRleRow(const uint8_t* codes, const uint8_t* alpha, int32_t x, int32_t left, int32_t right, uint8_t* row,
-                RunKernelPair kernels)
+// A row clipped to the window [left, right), source column 0 landing on
+// destination column x: runs partly outside draw their visible pixels and
+// still consume all of their values and alpha bytes.
+template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, class Runs>
+[[gnu::always_inline]] inline void DrawClippedRow(const uint8_t* codes, const uint8_t* alpha, int32_t x, int32_t left,
+                                                  int32_t right, uint8_t* row, const Runs& runs)
 {
     while (x < right)
     {
@@ -98,7 +195,7 @@ void DrawRleRow(const uint8_t* codes, const uint8_t* alpha, int32_t x, int32_t l
         int32_t n = code & 0x3F;
         if (code >= 0x40)
         {
-            if (Clipped && x < left)
+            if (x < left)
             {
                 const int32_t k = std::min(left - x, n);
                 codes += static_cast<size_t>(k) * ValueBytes;
@@ -109,10 +206,8 @@ void DrawRleRow(const uint8_t* codes, const uint8_t* alpha, int32_t x, int32_t l
             }
             if (n > 0)
             {
-                const int32_t e = Clipped ? std::min(x + n, right) : x + n;
-                Literal<ValueBytes, PixelBytes, WithAlpha, Direct>(*kernels.literal,
-                                                                   row + static_cast<size_t>(x) * PixelBytes, codes,
-                                                                   alpha, static_cast<uint32_t>(e - x));
+                const int32_t e = std::min(x + n, right);
+                runs.Literal(row + static_cast<size_t>(x) * PixelBytes, codes, alpha, static_cast<uint32_t>(e - x));
                 // Values past the window's right edge are never read: the
                 // row ends there.
                 codes += static_cast<size_t>(e - x) * ValueBytes;
@@ -123,7 +218,7 @@ void DrawRleRow(const uint8_t* codes, const uint8_t* alpha, int32_t x, int32_t l
         }
         else
         {
-            if (Clipped && x < left)
+            if (x < left)
             {
                 const int32_t k = std::min(left - x, n);
                 x += k;
@@ -131,10 +226,9 @@ void DrawRleRow(const uint8_t* codes, const uint8_t* alpha, int32_t x, int32_t l
             }
             if (n > 0)
             {
-                const int32_t e = Clipped ? std::min(x + n, right) : x + n;
-                Fill<ValueBytes, PixelBytes, WithAlpha, Direct>(
-                    *kernels.fill, row + static_cast<size_t>(x) * PixelBytes, LoadValue(codes, ValueBytes),
-                    WithAlpha ? *alpha : 0, static_cast<uint32_t>(e - x));
+                const int32_t e = std::min(x + n, right);
+                runs.Fill(row + static_cast<size_t>(x) * PixelBytes, LoadValue(codes, ValueBytes),
+                          WithAlpha ? *alpha : 0, static_cast<uint32_t>(e - x));
                 x = e;
             }
             codes += ValueBytes;
@@ -167,40 +261,109 @@ Stream StreamOf(const CFrameInterface* frame, int32_t index)
     }
 }
 
-// One stream over all rows of the rectangle; an absent stream (or a
-// translucent one without its alpha bytes) draws nothing.
-template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, bool Direct = false>
-void DrawStream(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
-                const CRect& destinationRect, int32_t index, RunKernelPair kernels, RunRows rows)
+// Where a rectangle's rows land: source column 0 on destination column
+// x0, the window [left, right), and for whole rows the same in bytes.
+struct RowSpan
 {
-    const Stream stream = StreamOf(source, index);
-    const Stream alpha = WithAlpha ? StreamOf(source, 3) : Stream{nullptr, nullptr};
-    if (stream.data == nullptr || stream.rowOffsets == nullptr ||
-        (WithAlpha && (alpha.data == nullptr || alpha.rowOffsets == nullptr)))
-        return;
+    int32_t x0, left, right;
+    size_t start, end;
+};
+
+// One stream with its runs (and, translucent, its alpha bytes); a stream
+// that is absent (or translucent without its alpha bytes) draws nothing.
+template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, class Runs>
+struct StreamPass
+{
+    Stream codes;
+    Stream alpha;
+    const Runs& runs;
+
+    StreamPass(const CFrameInterface* source, int32_t index, const Runs& passRuns)
+        : codes(StreamOf(source, index))
+        , alpha(WithAlpha ? StreamOf(source, 3) : Stream{nullptr, nullptr})
+        , runs(passRuns)
+    {
+    }
+
+    bool Present() const
+    {
+        return codes.data != nullptr && codes.rowOffsets != nullptr &&
+               (!WithAlpha || (alpha.data != nullptr && alpha.rowOffsets != nullptr));
+    }
+
+    template <bool Clipped>
+    [[gnu::always_inline]] void DrawRow(int32_t y, const RowSpan& span, uint8_t* row) const
+    {
+        const uint8_t* rowCodes = codes.data + codes.rowOffsets[y];
+        const uint8_t* rowAlpha = WithAlpha ? alpha.data + alpha.rowOffsets[y] : nullptr;
+        if constexpr (Clipped)
+            DrawClippedRow<ValueBytes, PixelBytes, WithAlpha>(rowCodes, rowAlpha, span.x0, span.left, span.right, row,
+                                                              runs);
+        else
+            DrawWholeRow<ValueBytes, PixelBytes, WithAlpha>(rowCodes, rowAlpha, span.start, span.end, row, runs);
+    }
+};
+
+// Every row of the rectangle, each drawn by the passes in order. Passes
+// over one row touch only that row, so drawing them row by row gives the
+// bytes that drawing each over the whole rectangle in turn gives, with one
+// walk of the rows.
+template <uint32_t PixelBytes, bool Clipped, class... Passes>
+void DrawPassRows(const CRect& sourceRect, CFrameInterface* destination, const CRect& destinationRect,
+                  const Passes&... passes)
+{
     uint8_t* pixels = destination->GetPixels();
-    const int32_t* destinationOffsets = destination->GetRowOffsets();
     // Copies of the rectangles' edges: the pixel stores could alias the
     // rectangles, so read through the references they would be read again
     // every row.
-    const int32_t left = destinationRect.left;
-    const int32_t right = destinationRect.right;
-    const int32_t x0 = left - sourceRect.left;
+    const int32_t x0 = destinationRect.left - sourceRect.left;
+    const RowSpan span{x0, destinationRect.left, destinationRect.right, static_cast<size_t>(x0) * PixelBytes,
+                       static_cast<size_t>(destinationRect.right) * PixelBytes};
     const int32_t top = sourceRect.top;
     const int32_t bottom = sourceRect.bottom;
-    int32_t destinationY = destinationRect.top;
-    for (int32_t y = top; y < bottom; y++, destinationY++)
+    const int32_t* destinationRow = destination->GetRowOffsets() + destinationRect.top;
+    for (int32_t y = top; y < bottom; y++, destinationRow++)
     {
-        const uint8_t* codes = stream.data + stream.rowOffsets[y];
-        const uint8_t* alphaRow = WithAlpha ? alpha.data + alpha.rowOffsets[y] : nullptr;
-        uint8_t* row = pixels + static_cast<size_t>(destinationOffsets[destinationY]) * PixelBytes;
-        if (rows == RunRows::WHOLE)
-            DrawRleRow<ValueBytes, PixelBytes, WithAlpha, false, Direct>(codes, alphaRow, x0, left, right, row,
-                                                                         kernels);
-        else
-            DrawRleRow<ValueBytes, PixelBytes, WithAlpha, true, Direct>(codes, alphaRow, x0, left, right, row,
-                                                                        kernels);
+        uint8_t* row = pixels + static_cast<size_t>(*destinationRow) * PixelBytes;
+        (passes.template DrawRow<Clipped>(y, span, row), ...);
     }
+}
+
+template <uint32_t PixelBytes, class... Passes>
+void DrawPasses(const CRect& sourceRect, CFrameInterface* destination, const CRect& destinationRect, RunRows rows,
+                const Passes&... passes)
+{
+    if (rows == RunRows::WHOLE)
+        DrawPassRows<PixelBytes, false>(sourceRect, destination, destinationRect, passes...);
+    else
+        DrawPassRows<PixelBytes, true>(sourceRect, destination, destinationRect, passes...);
+}
+
+// One stream over all rows of the rectangle.
+template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha>
+void DrawStream(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
+                const CRect& destinationRect, int32_t index, RunKernelPair kernels, RunRows rows)
+{
+    const KernelRuns<ValueBytes, PixelBytes, WithAlpha> runs{kernels};
+    const StreamPass<ValueBytes, PixelBytes, WithAlpha, decltype(runs)> pass(source, index, runs);
+    if (pass.Present())
+        DrawPasses<PixelBytes>(sourceRect, destination, destinationRect, rows, pass);
+}
+
+// The opaque stream and the translucent one over it, row by row.
+template <uint32_t ValueBytes, uint32_t PixelBytes, class OpaqueRuns, class TranslucentRuns>
+void DrawOpaqueThenTranslucent(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
+                               const CRect& destinationRect, const OpaqueRuns& opaqueRuns,
+                               const TranslucentRuns& translucentRuns, RunRows rows)
+{
+    const StreamPass<ValueBytes, PixelBytes, false, OpaqueRuns> opaque(source, 0, opaqueRuns);
+    const StreamPass<ValueBytes, PixelBytes, true, TranslucentRuns> translucent(source, 4, translucentRuns);
+    if (opaque.Present() && translucent.Present())
+        DrawPasses<PixelBytes>(sourceRect, destination, destinationRect, rows, opaque, translucent);
+    else if (opaque.Present())
+        DrawPasses<PixelBytes>(sourceRect, destination, destinationRect, rows, opaque);
+    else if (translucent.Present())
+        DrawPasses<PixelBytes>(sourceRect, destination, destinationRect, rows, translucent);
 }
 
 RunKernelPair TableRows(int32_t literalRow)
@@ -234,8 +397,9 @@ template <uint32_t ValueBytes, uint32_t PixelBytes>
 void DrawAlphaStreams(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
                       const CRect& destinationRect, RunKernelPair opaque, RunKernelPair translucent, RunRows rows)
 {
-    DrawStream<ValueBytes, PixelBytes, false>(source, sourceRect, destination, destinationRect, 0, opaque, rows);
-    DrawStream<ValueBytes, PixelBytes, true>(source, sourceRect, destination, destinationRect, 4, translucent, rows);
+    DrawOpaqueThenTranslucent<ValueBytes, PixelBytes>(source, sourceRect, destination, destinationRect,
+                                                      KernelRuns<ValueBytes, PixelBytes, false>{opaque},
+                                                      KernelRuns<ValueBytes, PixelBytes, true>{translucent}, rows);
 }
 
 } // namespace
@@ -271,36 +435,39 @@ void DrawRle16Alpha(const CFrameInterface* source, const CRect& sourceRect, CFra
                     const CRect& destinationRect, RunBlend blend, RunRows rows)
 {
     // Opaque stream rows, translucent stream rows.
-    int32_t opaque = 10, translucent = 12;
     switch (blend)
     {
     case RunBlend::OPAQUE:
+        DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect, DirectRuns16{},
+                                        SingleBlendRuns16<SingleByAlpha>{{TableRows(12)}}, rows);
         break;
     case RunBlend::OPAQUE_FOUR_LANE:
-        translucent = 18;
+        DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect, DirectRuns16{},
+                                        SingleBlendRuns16<SingleByAlpha>{{TableRows(18)}}, rows);
         break;
     case RunBlend::OPACITY:
-        opaque = 14;
-        translucent = 16;
+        DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect,
+                                        KernelRuns<2, 2, false>{TableRows(14)},
+                                        SingleBlendRuns16<SingleByScaledAlpha>{{TableRows(16)}}, rows);
         break;
     case RunBlend::OPACITY_FOUR_LANE:
-        opaque = 20;
-        translucent = 22;
+        DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect,
+                                        KernelRuns<2, 2, false>{TableRows(20)},
+                                        SingleBlendRuns16<SingleByScaledAlpha>{{TableRows(22)}}, rows);
         break;
     }
-    DrawRle16AlphaThrough(source, sourceRect, destination, destinationRect, TableRows(opaque), TableRows(translucent),
-                          rows);
 }
 
 void DrawRle16AlphaThrough(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
                            const CRect& destinationRect, RunKernelPair opaque, RunKernelPair translucent, RunRows rows)
 {
-    const bool opaqueCopies = opaque.literal == &RunKernelTable[10] && opaque.fill == &RunKernelTable[11];
-    if (opaqueCopies)
-        DrawStream<2, 2, false, true>(source, sourceRect, destination, destinationRect, 0, opaque, rows);
+    const KernelRuns<2, 2, true> translucentRuns{translucent};
+    if (opaque.literal == &RunKernelTable[10] && opaque.fill == &RunKernelTable[11])
+        DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect, DirectRuns16{},
+                                        translucentRuns, rows);
     else
-        DrawStream<2, 2, false>(source, sourceRect, destination, destinationRect, 0, opaque, rows);
-    DrawStream<2, 2, true>(source, sourceRect, destination, destinationRect, 4, translucent, rows);
+        DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect,
+                                        KernelRuns<2, 2, false>{opaque}, translucentRuns, rows);
 }
 
 void DrawRle16AlphaTo8Through(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,

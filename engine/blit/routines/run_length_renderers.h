@@ -18,9 +18,12 @@ class CFrameInterface;
 //
 // Every run is one call of a kernel routine chosen by its length, except
 // the plain 16-bit copies and fills of rows 10 and 11, which the row loop
-// does in place (the same bytes, without a call per run). The
-// renderers trust their data (the frame readers validate it) and draw
-// each stream over all rows of the rectangle before the next.
+// does in place (the same bytes, without a call per run), and the
+// translucent runs of one pixel drawn by the 5-6-5 alpha rows, which it
+// blends in place by the plain arithmetic those rows give a pixel that
+// stands alone. The renderers trust their data (the frame readers validate
+// it) and draw the streams of a frame row by row, each row's streams in
+// turn: opaque pixels before the translucent ones.
 //
 // Whole rows (the source rectangle spans the frame's width) draw every run
 // whole; otherwise the rows are clipped to the destination rectangle:

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Blending one 5-6-5 pixel toward another by an 8-bit weight w. Two
+// Blending one 5-6-5 pixel toward another by a weight w from 0 to 256. Two
 // arithmetics exist and both are part of the behaviour:
 //
 // The plain one moves red and blue by floor(difference x a5 / 32) and green
@@ -20,15 +20,16 @@
 
 [[gnu::always_inline]] inline uint16_t Blend565(uint16_t destination, uint16_t colour, int32_t weight)
 {
-    const int32_t a6 = weight >> 2;
-    const int32_t a5 = a6 >> 1;
-    const int32_t dr = destination >> 11, dg = (destination >> 5) & 63, db = destination & 31;
-    const int32_t cr = colour >> 11, cg = (colour >> 5) & 63, cb = colour & 31;
-    // Arithmetic shifts of negative products floor, as the blend needs.
-    const int32_t red = dr + (((cr - dr) * a5) >> 5);
-    const int32_t green = dg + (((cg - dg) * a6) >> 6);
-    const int32_t blue = db + (((cb - db) * a5) >> 5);
-    return static_cast<uint16_t>((red << 11) | (green << 5) | blue);
+    // d + floor((c - d) x a / 2^k) = floor((c x a + d x (2^k - a)) / 2^k):
+    // both products are non-negative, so red and blue, which share a5,
+    // blend side by side in one word (blue's sum stays below bit 10, under
+    // red's field at bit 11) and green on its own, with no borrow between
+    // fields and no arithmetic per channel.
+    const uint32_t a6 = static_cast<uint32_t>(weight) >> 2;
+    const uint32_t a5 = a6 >> 1;
+    const uint32_t redBlue = ((colour & 0xF81Fu) * a5 + (destination & 0xF81Fu) * (32 - a5)) >> 5;
+    const uint32_t green = ((colour & 0x07E0u) * a6 + (destination & 0x07E0u) * (64 - a6)) >> 6;
+    return static_cast<uint16_t>((redBlue & 0xF81Fu) | (green & 0x07E0u));
 }
 
 [[gnu::always_inline]] inline uint16_t Blend565FourLane(uint16_t destination, uint16_t colour, int32_t weight)

@@ -171,6 +171,28 @@ TEST_F(RunLengthDrawing, FourLaneFastFormDrawsTheReferenceBitsOverWholeFrames)
     EXPECT_EQ(reference, 8468060870907146096u);
 }
 
+// The plain routine through its kernel rows, a call a run, as the blit
+// types with rows of their own draw.
+void PlainThroughKernelRows(CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
+                            const CRect& destinationRect, CBlitType* blitType)
+{
+    const bool opaque = blitType->GetOpacity() == 1.0f;
+    if (!opaque)
+        PointOpacityRowAt(blitType->GetOpacityByte());
+    const int32_t opaqueRows = opaque ? 10 : 14, translucentRows = opaque ? 12 : 16;
+    DrawRle16AlphaThrough(source, sourceRect, destination, destinationRect,
+                          {&RunKernelTable[opaqueRows], &RunKernelTable[opaqueRows + 1]},
+                          {&RunKernelTable[translucentRows], &RunKernelTable[translucentRows + 1]},
+                          RunRowsFor(source, sourceRect));
+}
+
+// The plain routine blends short translucent runs in place and draws both
+// streams row by row; it gives the bits of its kernel rows.
+TEST_F(RunLengthDrawing, PlainRoutineDrawsWhatItsKernelRowsDraw)
+{
+    EXPECT_EQ(HashOfFramesDrawnBy(BlitNormalRle16AlphaTo16), HashOfFramesDrawnBy(PlainThroughKernelRows));
+}
+
 TEST_F(RunLengthDrawing, EightBitFramesDrawTheStreamsOfTheirTranslucencyLevel)
 {
     for (int32_t i = 0; i < 8; i++)
