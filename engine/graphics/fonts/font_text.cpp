@@ -38,7 +38,7 @@ int32_t CFont::GetTextWidth(const CString& text, int32_t limit)
     const uint32_t count = limit < 0 ? length : std::min(length, static_cast<uint32_t>(limit));
     int32_t width = 0;
     for (uint32_t i = 0; i < count; i++)
-        width += GetCharWidth(text.GetAt(i));
+        width += GetCharWidth(text.GetAtUnchecked(i));
     return width;
 }
 
@@ -94,6 +94,7 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
                      uint32_t fixedAdvanceCode)
 {
     const int32_t advance = fixedAdvanceCode >= 20 ? GetCharWidth(fixedAdvanceCode) : 0;
+    // Measured once: GetAt measures the text on every call.
     const uint32_t length = text.GetLength();
     if (length == 0)
         return;
@@ -108,7 +109,7 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
             // codes 20 to 31 take a cell as well.
             int32_t printable = 0;
             for (uint32_t i = 0; i < length; i++)
-                printable += text.GetAt(i) >= 32 ? 1 : 0;
+                printable += text.GetAtUnchecked(i) >= 32 ? 1 : 0;
             extent = advance * printable;
         }
         else
@@ -131,7 +132,7 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
 
     for (uint32_t i = 0; i < length; i++)
     {
-        const uint32_t code = text.GetAt(i);
+        const uint32_t code = text.GetAtUnchecked(i);
         if (code < 20)
             continue;
         CFrame* glyph = GetGlyphFrame(code);
