@@ -120,11 +120,14 @@ using RunBlock = uint8_t __attribute__((vector_size(16)));
 // Blocks from the start, then blocks ending at the end (the buffers never
 // overlap, so each block is stored as soon as it is loaded, and no group
 // of blocks waits on the stack between its loads and its stores).
+// Unrolled: as loops, their counters cost as much as the moves.
 template <size_t HEAD, size_t TAIL>
 [[gnu::always_inline]] inline void CopyRunBlocks(uint8_t* to, const uint8_t* from, size_t bytes)
 {
+#pragma GCC unroll 8
     for (size_t i = 0; i < HEAD; i++)
         CopyRunBlock(to + 16 * i, from + 16 * i);
+#pragma GCC unroll 8
     for (size_t i = 0; i < TAIL; i++)
         CopyRunBlock(to + bytes - 16 * (TAIL - i), from + bytes - 16 * (TAIL - i));
 }
