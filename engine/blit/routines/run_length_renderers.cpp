@@ -13,7 +13,9 @@
 // kernel. The edges of sprites and glyphs are mostly such single pixels,
 // where a call cost more than the blend; from two pixels on, the kernels'
 // lanes blend a run for less than the plain arithmetic a pixel at a time
-// (measured in instructions a draw over the standard sprites).
+// (measured in instructions a draw over the standard sprites). The lanes
+// themselves stay behind the table's call: inlined into the row loop, they
+// left it too few registers, and every sprite cost more.
 #include "engine/blit/routines/run_length_renderers.h"
 
 #include <algorithm>
