@@ -6,7 +6,8 @@
 // (against SDL's alpha modulation and pixman's OVER through a half mask,
 // printing how far their rounding lies from ours). Pixels are seeded, so
 // every run blends the same picture. Opaque fills of squares from 4 pixels
-// to the whole screen stand beside pixman's solid fill.
+// to the whole screen stand beside pixman's solid fill, translucent ones
+// from 16 pixels beside pixman's OVER of the same colour.
 
 #include <benchmark/benchmark.h>
 
@@ -352,6 +353,46 @@ void PixmanHalfOver(Scene& scene)
     pixman_image_composite32(PIXMAN_OP_OVER, scene.pixmanSource16, scene.pixmanHalfMask, scene.pixmanDestination16, 0,
                              0, 0, 0, 0, 0, WIDTH, HEIGHT);
 }
+
+// A translucent fill (a window or list background) against pixman's OVER
+// of the same colour at the same alpha.
+const CColor HALF_FILL_COLOUR(200, 120, 40, 128);
+
+void Fill16Half_FillRect(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    const CRect area = FillArea(state.range(0));
+    for (auto _ : state)
+    {
+        scene.destination16.FillRect(area, HALF_FILL_COLOUR);
+        benchmark::ClobberMemory();
+    }
+    CountFilled(state, area);
+}
+BENCHMARK(Fill16Half_FillRect)->Arg(16)->Arg(64)->Arg(256)->Arg(800);
+
+void Fill16Half_PixmanOver(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    const CRect area = FillArea(state.range(0));
+    // Premultiplied, 16 bits a channel.
+    const auto premultiplied = [](uint8_t channel) {
+        return static_cast<uint16_t>(channel * HALF_FILL_COLOUR.m_Alpha / 255 * 257);
+    };
+    const pixman_color_t colour{premultiplied(HALF_FILL_COLOUR.m_Red), premultiplied(HALF_FILL_COLOUR.m_Green),
+                                premultiplied(HALF_FILL_COLOUR.m_Blue),
+                                static_cast<uint16_t>(HALF_FILL_COLOUR.m_Alpha * 257)};
+    const pixman_rectangle16_t rectangle{static_cast<int16_t>(area.left), static_cast<int16_t>(area.top),
+                                         static_cast<uint16_t>(area.right - area.left),
+                                         static_cast<uint16_t>(area.bottom - area.top)};
+    for (auto _ : state)
+    {
+        pixman_image_fill_rectangles(PIXMAN_OP_OVER, scene.pixmanDestination16, &colour, 1, &rectangle);
+        benchmark::ClobberMemory();
+    }
+    CountFilled(state, area);
+}
+BENCHMARK(Fill16Half_PixmanOver)->Arg(16)->Arg(64)->Arg(256)->Arg(800);
 
 void Blend16Half_Normal(benchmark::State& state)
 {

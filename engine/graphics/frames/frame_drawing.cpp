@@ -2,9 +2,11 @@
 // once on the depth and runs a tight loop over rows found through the row
 // table. Run-length frames are images to draw from: writing into their
 // streams would corrupt them, so all of these leave them alone.
+#include <algorithm>
 #include <cstring>
 
 #include "engine/blit/routines/cpu_info.h"
+#include "engine/blit/routines/run_kernel_table.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frames/frame.h"
@@ -93,18 +95,33 @@ void FillSpan(uint8_t* at, int32_t count, const PixelForm& form)
 }
 
 // A rectangle of 5-6-5 pixels blended toward one colour, row by row in
-// one pass: the colour's terms of the inline blends are worked out once,
-// and the narrow columns of bevels and tree lines cost a pixel's
-// arithmetic per row instead of a call. Each row is four-lane in groups
-// of four and plain for the 0 to 3 left over, or plain throughout.
+// one pass. Each row is four-lane in groups of four and plain for the 0 to
+// 3 left over, or plain throughout. Four-lane rows of eight pixels or more
+// (list and window backgrounds) go through the run kernel's fill of one
+// colour under one alpha, which takes eight lanes a step in the same
+// arithmetic; the narrow columns of bevels and tree lines cost a pixel's
+// arithmetic per row instead of a call.
 void BlendRect565(uint16_t* pixels, const int32_t* rowOffsets, const CRect& rect, uint16_t colour, int32_t weight,
                   bool fourLane)
 {
+    constexpr int32_t LANES = 8;
+    constexpr int32_t FOUR_LANE_FILL_WITH_ALPHA = 19;
     const int32_t count = rect.right - rect.left;
     const int32_t grouped = fourLane ? count & ~3 : 0;
+    // Slots up to 16 have their length built in; the later ones read it,
+    // whatever it is.
+    const RunKernel* inLanes = fourLane && count >= LANES
+                                   ? &RunKernelTable[FOUR_LANE_FILL_WITH_ALPHA][std::min(count, RUN_KERNEL_SLOTS - 1)]
+                                   : nullptr;
     for (int32_t y = rect.top; y < rect.bottom; y++)
     {
         uint16_t* row = pixels + rowOffsets[y] + rect.left;
+        if (inLanes != nullptr)
+        {
+            inLanes->fillAlpha(reinterpret_cast<uint8_t*>(row), colour, static_cast<uint32_t>(weight),
+                               static_cast<uint32_t>(count));
+            continue;
+        }
         int32_t i = 0;
         for (; i < grouped; i++)
             row[i] = Blend565FourLane(row[i], colour, weight);
