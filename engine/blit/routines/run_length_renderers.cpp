@@ -16,12 +16,18 @@
 // (measured in instructions a draw over the standard sprites). The lanes
 // themselves stay behind the table's call: inlined into the row loop, they
 // left it too few registers, and every sprite cost more.
+//
+// Whole rows of a 16-bit alpha frame with translucent runs come from the
+// frame's plan where it keeps one: the same runs through the same
+// policies, listed once, so no draw decodes the codes or passes the skips
+// again.
 #include "engine/blit/routines/run_length_renderers.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "engine/blit/routines/opacity_row.h"
+#include "engine/blit/routines/run_length_draw_plan.h"
 #include "engine/graphics/formats/blend565.h"
 #include "engine/graphics/frames/frame_interface.h"
 
@@ -368,6 +374,64 @@ void DrawOpaqueThenTranslucent(const CFrameInterface* source, const CRect& sourc
         DrawPasses<PixelBytes>(sourceRect, destination, destinationRect, rows, translucent);
 }
 
+// Whole rows of a 16-bit alpha frame from its plan: the same runs,
+// through the same policies, in the same order as from its codes.
+template <class OpaqueRuns, class TranslucentRuns>
+void DrawPlannedRows(const CRunLengthDrawPlan& plan, const CRect& sourceRect, CFrameInterface* destination,
+                     const CRect& destinationRect, const OpaqueRuns& opaqueRuns, const TranslucentRuns& translucentRuns)
+{
+    // Locals, not the plan's members: the pixel stores could alias those,
+    // which would then be read again for every row.
+    uint8_t* pixels = destination->GetPixels() + static_cast<size_t>(destinationRect.left - sourceRect.left) * 2;
+    const int32_t* destinationRow = destination->GetRowOffsets() + destinationRect.top;
+    const RunLengthPlanRun* runs = plan.runs.data();
+    const uint32_t* starts = plan.rowStarts.data() + 2 * static_cast<size_t>(sourceRect.top);
+    const uint32_t* const last = plan.rowStarts.data() + 2 * static_cast<size_t>(sourceRect.bottom);
+    const uint8_t* opaque = plan.opaque;
+    const uint8_t* translucent = plan.translucent;
+    const uint8_t* alpha = plan.alpha;
+    for (; starts < last; starts += 2, destinationRow++)
+    {
+        uint8_t* row = pixels + static_cast<size_t>(*destinationRow) * 2;
+        const RunLengthPlanRun* run = runs + starts[0];
+        const RunLengthPlanRun* const split = runs + starts[1];
+        const RunLengthPlanRun* const end = runs + starts[2];
+        for (; run < split; run++)
+        {
+            uint8_t* to = row + size_t{run->column} * 2;
+            if (run->fill)
+                opaqueRuns.Fill(to, LoadValue(opaque + run->values, 2), 0, run->length);
+            else
+                opaqueRuns.Literal(to, opaque + run->values, nullptr, run->length);
+        }
+        for (; run < end; run++)
+        {
+            uint8_t* to = row + size_t{run->column} * 2;
+            if (run->fill)
+                translucentRuns.Fill(to, LoadValue(translucent + run->values, 2), alpha[run->alpha], run->length);
+            else
+                translucentRuns.Literal(to, translucent + run->values, alpha + run->alpha, run->length);
+        }
+    }
+}
+
+// A 16-bit alpha frame onto 16 bits: whole rows from the frame's plan
+// where it keeps one, anything else from the codes.
+template <class OpaqueRuns, class TranslucentRuns>
+void DrawRle16AlphaRows(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
+                        const CRect& destinationRect, const OpaqueRuns& opaqueRuns,
+                        const TranslucentRuns& translucentRuns, RunRows rows)
+{
+    if (rows == RunRows::WHOLE)
+        if (const CRunLengthDrawPlan* plan = CRunLengthDrawPlan::Of(source))
+        {
+            DrawPlannedRows(*plan, sourceRect, destination, destinationRect, opaqueRuns, translucentRuns);
+            return;
+        }
+    DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect, opaqueRuns, translucentRuns,
+                                    rows);
+}
+
 RunKernelPair TableRows(int32_t literalRow)
 {
     return {&RunKernelTable[literalRow], &RunKernelTable[literalRow + 1]};
@@ -440,22 +504,20 @@ void DrawRle16Alpha(const CFrameInterface* source, const CRect& sourceRect, CFra
     switch (blend)
     {
     case RunBlend::OPAQUE:
-        DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect, DirectRuns16{},
-                                        SingleBlendRuns16<SingleByAlpha>{{TableRows(12)}}, rows);
+        DrawRle16AlphaRows(source, sourceRect, destination, destinationRect, DirectRuns16{},
+                           SingleBlendRuns16<SingleByAlpha>{{TableRows(12)}}, rows);
         break;
     case RunBlend::OPAQUE_FOUR_LANE:
-        DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect, DirectRuns16{},
-                                        SingleBlendRuns16<SingleByAlpha>{{TableRows(18)}}, rows);
+        DrawRle16AlphaRows(source, sourceRect, destination, destinationRect, DirectRuns16{},
+                           SingleBlendRuns16<SingleByAlpha>{{TableRows(18)}}, rows);
         break;
     case RunBlend::OPACITY:
-        DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect,
-                                        KernelRuns<2, 2, false>{TableRows(14)},
-                                        SingleBlendRuns16<SingleByScaledAlpha>{{TableRows(16)}}, rows);
+        DrawRle16AlphaRows(source, sourceRect, destination, destinationRect, KernelRuns<2, 2, false>{TableRows(14)},
+                           SingleBlendRuns16<SingleByScaledAlpha>{{TableRows(16)}}, rows);
         break;
     case RunBlend::OPACITY_FOUR_LANE:
-        DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect,
-                                        KernelRuns<2, 2, false>{TableRows(20)},
-                                        SingleBlendRuns16<SingleByScaledAlpha>{{TableRows(22)}}, rows);
+        DrawRle16AlphaRows(source, sourceRect, destination, destinationRect, KernelRuns<2, 2, false>{TableRows(20)},
+                           SingleBlendRuns16<SingleByScaledAlpha>{{TableRows(22)}}, rows);
         break;
     }
 }

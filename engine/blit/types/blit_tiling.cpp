@@ -115,6 +115,9 @@ void TextureRunLength16(CFrameInterface* texture, const CRect& sourceRect, CFram
 {
     if (!HasPixels(texture))
         return;
+    // Rows may share bytes, so a value written here can be another row's
+    // code: what the frame's draw form was made from may change.
+    destination->ForgetDrawForm();
     for (int32_t stream : {0, 4})
         TextureStream(GetRunLengthStream(*destination, stream), destination->GetWidth(), destination->GetHeight(),
                       texture, sourceRect.left, sourceRect.top);

@@ -44,6 +44,7 @@ CFrame::CFrame()
     , m_pStreamRowOffsets{}
     , m_Format(0)
 {
+    m_KeepsDrawForm = true;
     CProfileScope timing(s_ConstructSection);
     ConstructProperties(SGetClassInfo());
 }
@@ -144,23 +145,27 @@ void FreeRowOffsetTable(int32_t*& table)
 
 void CFrame::SetSize(uint32_t width, uint32_t height)
 {
+    ForgetDrawForm();
     m_Width = static_cast<uint16_t>(width);
     m_Height = static_cast<uint16_t>(height);
 }
 
 void CFrame::SetStream(int32_t stream, uint8_t* data, int32_t* rowOffsets)
 {
+    ForgetDrawForm();
     m_pStreamData[stream - 1] = data;
     m_pStreamRowOffsets[stream - 1] = rowOffsets;
 }
 
 void CFrame::SetFormat(int32_t bitsPerPixel)
 {
+    ForgetDrawForm();
     m_Format = (m_Format & ~FRAME_DEPTH_MASK) | DepthBitsOf(bitsPerPixel);
 }
 
 void CFrame::FreePixels()
 {
+    ForgetDrawForm();
     if (m_Format & FRAME_BORROWED_PIXELS)
     {
         m_pPixels = nullptr;
@@ -217,6 +222,7 @@ void CFrame::Create(uint32_t width, uint32_t height, int32_t bitsPerPixel)
 
 void CFrame::BuildRowTable(int32_t pitch, bool rebuild)
 {
+    ForgetDrawForm();
     m_UpperLeftX = 0;
     m_UpperLeftY = 0;
     m_WidthShift = SideShift(m_Width);

@@ -112,11 +112,16 @@ public:
     // freed with FreePixelBlock unless the frame is marked borrowed.
     void SetPixelData(uint8_t* pixels, int32_t* rowOffsets)
     {
+        ForgetDrawForm();
         m_pPixels = pixels;
         m_pRowOffsets = rowOffsets;
     }
     void SetStream(int32_t stream, uint8_t* data, int32_t* rowOffsets);
-    void SetFormatWord(uint32_t format) { m_Format = format; }
+    void SetFormatWord(uint32_t format)
+    {
+        ForgetDrawForm();
+        m_Format = format;
+    }
 
     // Decodes a JPEG file into the frame (24 bits).
     bool LoadJPEG(const char* path, uint32_t flags);

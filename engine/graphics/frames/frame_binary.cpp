@@ -127,6 +127,7 @@ bool CFrame::ReadBinary(CFile& file)
     if (needed > file.GetBytesLeft())
         return false;
 
+    ForgetDrawForm();
     m_Width = width;
     m_Height = height;
     m_Format = format;

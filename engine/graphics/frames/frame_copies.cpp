@@ -133,6 +133,7 @@ void CFrame::CopyPlane(CFrameInterface* source, const CRect& sourcePixels, const
     for (int32_t y = 0; y < sourcePixels.bottom - sourcePixels.top; y++)
         std::memcpy(plane + static_cast<size_t>(destinationPixels.top + y) * m_Width + destinationPixels.left,
                     sourcePlane + sourceRows[sourcePixels.top + y] + sourcePixels.left, count);
+    ForgetDrawForm();
     FreePixelBlock(m_pStreamData[3]);
     m_pStreamData[3] = plane;
 }

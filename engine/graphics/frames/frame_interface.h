@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/geometry/rect.h"
 #include "engine/core/geometry/vector2d.h"
+#include "engine/graphics/frames/frame_draw_form.h"
 #include "engine/object/object.h"
 
 class CBlitType;
@@ -95,4 +97,25 @@ public:
     void DrawLineAA(const Vector2& from, const Vector2& to, const CColor& colour);
     // Nothing for a rectangle turned inside out.
     void RemapRect(int32_t left, int32_t top, int32_t right, int32_t bottom, const uint8_t* map);
+
+    // The draw form a routine keeps with this frame, or null. Only a frame
+    // that owns its pixels keeps one (a proxy's target may change under
+    // it), so KeepDrawForm does nothing on the others. The form is made and
+    // used while the frame is drawn, which happens on one thread.
+    bool KeepsDrawForm() const { return m_KeepsDrawForm; }
+    CFrameDrawForm* GetDrawForm() const { return m_DrawForm.Get(); }
+    void KeepDrawForm(std::unique_ptr<CFrameDrawForm> form) const
+    {
+        if (m_KeepsDrawForm)
+            m_DrawForm.Keep(std::move(form));
+    }
+    // Called by every change to what a draw form was derived from: the
+    // frame's own, and a routine's that rewrites its streams in place.
+    void ForgetDrawForm() const { m_DrawForm.Forget(); }
+
+protected:
+    bool m_KeepsDrawForm = false;
+
+private:
+    mutable CFrameDrawFormSlot m_DrawForm;
 };
