@@ -7,8 +7,8 @@
 
 class CFrameInterface;
 
-// The runs of a 16-bit alpha run-length frame laid out for drawing whole
-// rows, kept with the frame as its draw form. Each row is one list: its
+// The runs of a 16-bit alpha run-length frame laid out for drawing, kept
+// with the frame as its draw form. Each row is one list: its
 // opaque runs (stream 0), then its translucent ones (stream 4), each with
 // its column, its length and where its values, and its alpha bytes in
 // stream 3, start. Skips are gone and no code is decoded again, which was

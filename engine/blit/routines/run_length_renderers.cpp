@@ -17,7 +17,7 @@
 // themselves stay behind the table's call: inlined into the row loop, they
 // left it too few registers, and every sprite cost more.
 //
-// Whole rows of a 16-bit alpha frame with translucent runs come from the
+// The rows of a 16-bit alpha frame with translucent runs come from the
 // frame's plan where it keeps one: the same runs through the same
 // policies, listed once, so no draw decodes the codes or passes the skips
 // again.
@@ -415,19 +415,74 @@ void DrawPlannedRows(const CRunLengthDrawPlan& plan, const CRect& sourceRect, CF
     }
 }
 
-// A 16-bit alpha frame onto 16 bits: whole rows from the frame's plan
-// where it keeps one, anything else from the codes.
+// Rows cut to the source columns [left, right): each run draws the part
+// inside, from its values and alpha bytes at that part's place, as the
+// codes' clipped rows do.
+template <class OpaqueRuns, class TranslucentRuns>
+void DrawPlannedClippedRows(const CRunLengthDrawPlan& plan, const CRect& sourceRect, CFrameInterface* destination,
+                            const CRect& destinationRect, const OpaqueRuns& opaqueRuns,
+                            const TranslucentRuns& translucentRuns)
+{
+    uint8_t* pixels = destination->GetPixels();
+    const int32_t* destinationRow = destination->GetRowOffsets() + destinationRect.top;
+    // Source column c lands on destination column x0 + c.
+    const ptrdiff_t x0 = destinationRect.left - sourceRect.left;
+    const int32_t left = sourceRect.left, right = sourceRect.right;
+    const RunLengthPlanRun* runs = plan.runs.data();
+    const uint32_t* starts = plan.rowStarts.data() + 2 * static_cast<size_t>(sourceRect.top);
+    const uint32_t* const last = plan.rowStarts.data() + 2 * static_cast<size_t>(sourceRect.bottom);
+    const uint8_t* opaque = plan.opaque;
+    const uint8_t* translucent = plan.translucent;
+    const uint8_t* alpha = plan.alpha;
+    for (; starts < last; starts += 2, destinationRow++)
+    {
+        uint8_t* row = pixels + static_cast<size_t>(*destinationRow) * 2;
+        const RunLengthPlanRun* run = runs + starts[0];
+        const RunLengthPlanRun* const split = runs + starts[1];
+        const RunLengthPlanRun* const end = runs + starts[2];
+        for (; run < end; run++)
+        {
+            const int32_t start = std::max<int32_t>(run->column, left);
+            const int32_t stop = std::min<int32_t>(run->column + run->length, right);
+            if (start >= stop)
+                continue;
+            uint8_t* to = row + (x0 + start) * 2;
+            const uint32_t skipped = static_cast<uint32_t>(start - run->column);
+            const uint32_t n = static_cast<uint32_t>(stop - start);
+            if (run < split)
+            {
+                if (run->fill)
+                    opaqueRuns.Fill(to, LoadValue(opaque + run->values, 2), 0, n);
+                else
+                    opaqueRuns.Literal(to, opaque + run->values + 2 * skipped, nullptr, n);
+            }
+            else if (run->fill)
+            {
+                translucentRuns.Fill(to, LoadValue(translucent + run->values, 2), alpha[run->alpha], n);
+            }
+            else
+            {
+                translucentRuns.Literal(to, translucent + run->values + 2 * skipped, alpha + run->alpha + skipped, n);
+            }
+        }
+    }
+}
+
+// A 16-bit alpha frame onto 16 bits: from the frame's plan where it keeps
+// one, from the codes otherwise.
 template <class OpaqueRuns, class TranslucentRuns>
 void DrawRle16AlphaRows(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
                         const CRect& destinationRect, const OpaqueRuns& opaqueRuns,
                         const TranslucentRuns& translucentRuns, RunRows rows)
 {
-    if (rows == RunRows::WHOLE)
-        if (const CRunLengthDrawPlan* plan = CRunLengthDrawPlan::Of(source))
-        {
+    if (const CRunLengthDrawPlan* plan = CRunLengthDrawPlan::Of(source))
+    {
+        if (rows == RunRows::WHOLE)
             DrawPlannedRows(*plan, sourceRect, destination, destinationRect, opaqueRuns, translucentRuns);
-            return;
-        }
+        else
+            DrawPlannedClippedRows(*plan, sourceRect, destination, destinationRect, opaqueRuns, translucentRuns);
+        return;
+    }
     DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect, opaqueRuns, translucentRuns,
                                     rows);
 }

@@ -71,8 +71,7 @@ void DrawRle8To16(const CFrameInterface* source, const CRect& sourceRect, CFrame
 void DrawRle8Through(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
                      const CRect& destinationRect, int32_t level, const RunKernelPair (&passes)[5], RunRows rows);
 
-// Whole rows come from the frame's plan (run_length_draw_plan.h) where it
-// keeps one.
+// Drawn from the frame's plan (run_length_draw_plan.h) where it keeps one.
 void DrawRle16Alpha(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
                     const CRect& destinationRect, RunBlend blend, RunRows rows);
 

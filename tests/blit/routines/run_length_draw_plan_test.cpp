@@ -59,9 +59,9 @@ TwoDrawings DrawBothWays(CFrame& frame, int32_t x, int32_t y, CBlitType& blitTyp
     return {PixelsOf(planned), PixelsOf(fromCodes)};
 }
 
-// Whole rows of seeded frames (rows cut at the top or bottom included) in
-// every arithmetic of the 16-bit alpha routine give the bytes the codes
-// give; each frame keeps its plan once drawn, a proxy none.
+// Seeded frames at seeded places, cut at any side or whole, in every
+// arithmetic of the 16-bit alpha routine give the bytes the codes give;
+// each frame keeps its plan once drawn, a proxy none.
 TEST_F(RunLengthDrawPlan, PlannedRowsDrawWhatTheCodesDraw)
 {
     std::mt19937 random(4242);
@@ -72,7 +72,8 @@ TEST_F(RunLengthDrawPlan, PlannedRowsDrawWhatTheCodesDraw)
         MakeRandomAlphaFrame(f, random, width, height);
         CBlitNormal normal(trial % 2 == 0);
         normal.SetOpacity(trial % 4 < 2 ? 1.0f : static_cast<float>(random() % 256) / 255.0f);
-        const int32_t x = static_cast<int32_t>(random() % static_cast<uint32_t>(96 - width + 1));
+        // At least one column lands on the destination, 96 columns wide.
+        const int32_t x = static_cast<int32_t>(random() % static_cast<uint32_t>(width + 95)) - (width - 1);
         // At least one row lands on the destination, 24 rows high.
         const int32_t y = static_cast<int32_t>(random() % static_cast<uint32_t>(height + 23)) - (height - 1);
         const TwoDrawings drawn = DrawBothWays(f.frame, x, y, normal, static_cast<uint32_t>(trial));
