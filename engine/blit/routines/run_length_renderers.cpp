@@ -374,59 +374,44 @@ void DrawOpaqueThenTranslucent(const CFrameInterface* source, const CRect& sourc
         DrawPasses<PixelBytes>(sourceRect, destination, destinationRect, rows, translucent);
 }
 
-// Whole rows of a 16-bit alpha frame from its plan: the same runs,
-// through the same policies, in the same order as from its codes.
-template <class OpaqueRuns, class TranslucentRuns>
+// The part of a run a row of a plan draws: all of it, or, for rows cut to
+// the source columns [left, right), what lies inside, drawn from its
+// values and alpha bytes at that place, as the codes' clipped rows do.
+struct RunPart
+{
+    int32_t start;
+    uint32_t skipped;
+    uint32_t count;
+};
+
+template <bool Clipped>
+[[gnu::always_inline]] inline bool PartOf(const RunLengthPlanRun& run, int32_t left, int32_t right, RunPart& part)
+{
+    if constexpr (!Clipped)
+    {
+        part = {run.column, 0, run.length};
+        return true;
+    }
+    const int32_t start = std::max<int32_t>(run.column, left);
+    const int32_t stop = std::min<int32_t>(run.column + run.length, right);
+    part = {start, static_cast<uint32_t>(start - run.column), static_cast<uint32_t>(stop - start)};
+    return start < stop;
+}
+
+// The rows of a 16-bit alpha frame from its plan: the same runs, through
+// the same policies, in the same order as from its codes.
+template <bool Clipped, class OpaqueRuns, class TranslucentRuns>
 void DrawPlannedRows(const CRunLengthDrawPlan& plan, const CRect& sourceRect, CFrameInterface* destination,
                      const CRect& destinationRect, const OpaqueRuns& opaqueRuns, const TranslucentRuns& translucentRuns)
 {
     // Locals, not the plan's members: the pixel stores could alias those,
     // which would then be read again for every row.
-    uint8_t* pixels = destination->GetPixels() + static_cast<size_t>(destinationRect.left - sourceRect.left) * 2;
-    const int32_t* destinationRow = destination->GetRowOffsets() + destinationRect.top;
-    const RunLengthPlanRun* runs = plan.runs.data();
-    const uint32_t* starts = plan.rowStarts.data() + 2 * static_cast<size_t>(sourceRect.top);
-    const uint32_t* const last = plan.rowStarts.data() + 2 * static_cast<size_t>(sourceRect.bottom);
-    const uint8_t* opaque = plan.opaque;
-    const uint8_t* translucent = plan.translucent;
-    const uint8_t* alpha = plan.alpha;
-    for (; starts < last; starts += 2, destinationRow++)
-    {
-        uint8_t* row = pixels + static_cast<size_t>(*destinationRow) * 2;
-        const RunLengthPlanRun* run = runs + starts[0];
-        const RunLengthPlanRun* const split = runs + starts[1];
-        const RunLengthPlanRun* const end = runs + starts[2];
-        for (; run < split; run++)
-        {
-            uint8_t* to = row + size_t{run->column} * 2;
-            if (run->fill)
-                opaqueRuns.Fill(to, LoadValue(opaque + run->values, 2), 0, run->length);
-            else
-                opaqueRuns.Literal(to, opaque + run->values, nullptr, run->length);
-        }
-        for (; run < end; run++)
-        {
-            uint8_t* to = row + size_t{run->column} * 2;
-            if (run->fill)
-                translucentRuns.Fill(to, LoadValue(translucent + run->values, 2), alpha[run->alpha], run->length);
-            else
-                translucentRuns.Literal(to, translucent + run->values, alpha + run->alpha, run->length);
-        }
-    }
-}
-
-// Rows cut to the source columns [left, right): each run draws the part
-// inside, from its values and alpha bytes at that part's place, as the
-// codes' clipped rows do.
-template <class OpaqueRuns, class TranslucentRuns>
-void DrawPlannedClippedRows(const CRunLengthDrawPlan& plan, const CRect& sourceRect, CFrameInterface* destination,
-                            const CRect& destinationRect, const OpaqueRuns& opaqueRuns,
-                            const TranslucentRuns& translucentRuns)
-{
     uint8_t* pixels = destination->GetPixels();
     const int32_t* destinationRow = destination->GetRowOffsets() + destinationRect.top;
-    // Source column c lands on destination column x0 + c.
+    // Source column c lands on destination column x0 + c. Whole rows start
+    // there (x0 is not negative); cut ones add it to each part's column.
     const ptrdiff_t x0 = destinationRect.left - sourceRect.left;
+    const ptrdiff_t rowShift = Clipped ? 0 : x0, partShift = Clipped ? x0 : 0;
     const int32_t left = sourceRect.left, right = sourceRect.right;
     const RunLengthPlanRun* runs = plan.runs.data();
     const uint32_t* starts = plan.rowStarts.data() + 2 * static_cast<size_t>(sourceRect.top);
@@ -436,34 +421,31 @@ void DrawPlannedClippedRows(const CRunLengthDrawPlan& plan, const CRect& sourceR
     const uint8_t* alpha = plan.alpha;
     for (; starts < last; starts += 2, destinationRow++)
     {
-        uint8_t* row = pixels + static_cast<size_t>(*destinationRow) * 2;
+        uint8_t* row = pixels + (*destinationRow + rowShift) * 2;
         const RunLengthPlanRun* run = runs + starts[0];
         const RunLengthPlanRun* const split = runs + starts[1];
         const RunLengthPlanRun* const end = runs + starts[2];
+        RunPart part;
+        for (; run < split; run++)
+        {
+            if (!PartOf<Clipped>(*run, left, right, part))
+                continue;
+            uint8_t* to = row + (partShift + part.start) * 2;
+            if (run->fill)
+                opaqueRuns.Fill(to, LoadValue(opaque + run->values, 2), 0, part.count);
+            else
+                opaqueRuns.Literal(to, opaque + run->values + 2 * part.skipped, nullptr, part.count);
+        }
         for (; run < end; run++)
         {
-            const int32_t start = std::max<int32_t>(run->column, left);
-            const int32_t stop = std::min<int32_t>(run->column + run->length, right);
-            if (start >= stop)
+            if (!PartOf<Clipped>(*run, left, right, part))
                 continue;
-            uint8_t* to = row + (x0 + start) * 2;
-            const uint32_t skipped = static_cast<uint32_t>(start - run->column);
-            const uint32_t n = static_cast<uint32_t>(stop - start);
-            if (run < split)
-            {
-                if (run->fill)
-                    opaqueRuns.Fill(to, LoadValue(opaque + run->values, 2), 0, n);
-                else
-                    opaqueRuns.Literal(to, opaque + run->values + 2 * skipped, nullptr, n);
-            }
-            else if (run->fill)
-            {
-                translucentRuns.Fill(to, LoadValue(translucent + run->values, 2), alpha[run->alpha], n);
-            }
+            uint8_t* to = row + (partShift + part.start) * 2;
+            if (run->fill)
+                translucentRuns.Fill(to, LoadValue(translucent + run->values, 2), alpha[run->alpha], part.count);
             else
-            {
-                translucentRuns.Literal(to, translucent + run->values + 2 * skipped, alpha + run->alpha + skipped, n);
-            }
+                translucentRuns.Literal(to, translucent + run->values + 2 * part.skipped,
+                                        alpha + run->alpha + part.skipped, part.count);
         }
     }
 }
@@ -478,9 +460,9 @@ void DrawRle16AlphaRows(const CFrameInterface* source, const CRect& sourceRect, 
     if (const CRunLengthDrawPlan* plan = CRunLengthDrawPlan::Of(source))
     {
         if (rows == RunRows::WHOLE)
-            DrawPlannedRows(*plan, sourceRect, destination, destinationRect, opaqueRuns, translucentRuns);
+            DrawPlannedRows<false>(*plan, sourceRect, destination, destinationRect, opaqueRuns, translucentRuns);
         else
-            DrawPlannedClippedRows(*plan, sourceRect, destination, destinationRect, opaqueRuns, translucentRuns);
+            DrawPlannedRows<true>(*plan, sourceRect, destination, destinationRect, opaqueRuns, translucentRuns);
         return;
     }
     DrawOpaqueThenTranslucent<2, 2>(source, sourceRect, destination, destinationRect, opaqueRuns, translucentRuns,
