@@ -40,7 +40,7 @@ FloydSteinbergDither::FloydSteinbergDither(int32_t width, float limit, const CCo
     {
         uint8_t r, g, b;
         palette->GetEntry(i, r, g, b);
-        m_Entries[i] = Channels{{r * CHANNEL_SCALE, g * CHANNEL_SCALE, b * CHANNEL_SCALE, 0.0f}};
+        m_Entries[i] = Channels{r * CHANNEL_SCALE, g * CHANNEL_SCALE, b * CHANNEL_SCALE, 0.0f};
     }
 }
 
@@ -54,8 +54,11 @@ inline void FloydSteinbergDither::Take(const Channels& incoming)
 {
     m_Incoming = incoming;
     Channels& carried = m_Errors[static_cast<size_t>(m_Position)];
-    for (int32_t i = 0; i < 3; i++)
-        m_Adjusted.value[i] = std::clamp(m_Incoming.value[i] - carried.value[i], 0.0f, 1.0f);
+    // The spare lanes stay 0. As std::clamp: NaN and -0 pass unchanged.
+    const Channels zero{}, one{1.0f, 1.0f, 1.0f, 1.0f};
+    const Channels difference = incoming - carried;
+    const Channels raised = difference < zero ? zero : difference;
+    m_Adjusted = one < raised ? one : raised;
     carried = Channels{};
     m_Position = m_Position + 1 == m_RingSize ? 0 : m_Position + 1;
     m_Column = m_Column + 1 == m_Width ? 0 : m_Column + 1;
@@ -68,7 +71,7 @@ inline bool FloydSteinbergDither::Spread(const Channels& chosen)
     {
         float distance = 0.0f;
         for (int32_t i = 0; i < 3; i++)
-            distance += (m_Incoming.value[i] - chosen.value[i]) * (m_Incoming.value[i] - chosen.value[i]);
+            distance += (m_Incoming[i] - chosen[i]) * (m_Incoming[i] - chosen[i]);
         if (distance > m_LimitSquared)
         {
             m_Retry = true;
@@ -81,13 +84,8 @@ inline bool FloydSteinbergDither::Spread(const Channels& chosen)
     // so that cells that are one on narrow pictures sum alike.
     const bool firstOfRow = m_Column == (m_Width == 1 ? 0 : 1);
     const bool lastOfRow = m_Column == 0;
-    Channels error{};
-    for (int32_t i = 0; i < 3; i++)
-        error.value[i] = chosen.value[i] - m_Adjusted.value[i];
-    auto pass = [this, &error](size_t cell, float share) {
-        for (int32_t i = 0; i < 4; i++)
-            m_Errors[cell].value[i] += error.value[i] * share;
-    };
+    const Channels error = chosen - m_Adjusted;
+    auto pass = [this, &error](size_t cell, float share) { m_Errors[cell] += error * share; };
     pass(Cell(0), 7.0f / 16.0f);
     if (!firstOfRow)
         pass(Cell(m_BelowLeft), 3.0f / 16.0f);
@@ -99,24 +97,23 @@ inline bool FloydSteinbergDither::Spread(const Channels& chosen)
 
 void FloydSteinbergDither::TakePixel(float c1, float c2, float c3)
 {
-    Take(Channels{{c1, c2, c3, 0.0f}});
+    Take(Channels{c1, c2, c3, 0.0f});
 }
 
 bool FloydSteinbergDither::Diffuse(float c1, float c2, float c3)
 {
-    return Spread(Channels{{c1, c2, c3, 0.0f}});
+    return Spread(Channels{c1, c2, c3, 0.0f});
 }
 
 uint8_t FloydSteinbergDither::ChooseIndex(float red, float green, float blue)
 {
-    Take(Channels{{red, green, blue, 0.0f}});
+    Take(Channels{red, green, blue, 0.0f});
     uint8_t index;
     bool again;
     do
     {
-        const float* adjusted = m_Adjusted.value;
-        index = m_pNearest->Find(RoundLevel(adjusted[0] * 255.0f), RoundLevel(adjusted[1] * 255.0f),
-                                 RoundLevel(adjusted[2] * 255.0f));
+        index = m_pNearest->Find(RoundLevel(m_Adjusted[0] * 255.0f), RoundLevel(m_Adjusted[1] * 255.0f),
+                                 RoundLevel(m_Adjusted[2] * 255.0f));
         again = Spread(m_Entries[index]);
     } while (again);
     return index;

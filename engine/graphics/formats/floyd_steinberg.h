@@ -10,8 +10,8 @@ class CColorTable;
 
 // Error diffusion over an image given pixel by pixel in row order. Only
 // one row (plus one cell) of error is kept, in a ring whose cells hold the
-// three channels side by side: a neighbour's share is one short loop the
-// compiler makes a vector operation of.
+// three channels side by side in one vector: a neighbour's share is one
+// vector operation.
 //
 // A pixel whose chosen colour lies farther than the limit from the colour
 // it came in with is chosen again from that incoming colour, and only the
@@ -29,17 +29,16 @@ public:
 
     void TakePixel(float c1, float c2, float c3);
     // The channels with the carried error, clamped to 0..1.
-    float Adjusted(int32_t channel) const { return m_Adjusted.value[channel]; }
+    float Adjusted(int32_t channel) const { return m_Adjusted[channel]; }
     // Passes on the chosen colour's error; true when the caller must choose
     // again from Adjusted (now the incoming colour) and call again.
     bool Diffuse(float c1, float c2, float c3);
 
 private:
-    // Three channels and a spare, so that a cell is one vector.
-    struct alignas(16) Channels
-    {
-        float value[4];
-    };
+    // Three channels and a spare (always 0). A vector type, not an array:
+    // a cell stored channel by channel and then read whole waits for the
+    // stores to land, and every pixel waits on the one before it.
+    typedef float Channels __attribute__((vector_size(16)));
 
     // The ring cell offset cells past the next pixel's.
     inline size_t Cell(int32_t offset) const;

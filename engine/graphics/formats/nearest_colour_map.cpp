@@ -120,7 +120,7 @@ CNearestColourMap::CNearestColourMap(CColorTable& table, int32_t first, int32_t 
     AppendReachSet(m_Everything, entries, m_End - m_First, origin, BOX_SIDE, 256 / BOX_SIDE);
     // Offset 0 stays unused so that 0 can mean "not made yet".
     m_Boxes.push_back(0);
-    m_Lists.push_back(0);
+    m_Groups.resize(COLOUR_GROUP_BYTES);
     m_BoxStarts.assign(size_t{1} << 3 * 3, 0);
     m_Cells.assign(size_t{1} << 3 * 5, 0);
 }
@@ -152,8 +152,11 @@ uint32_t CNearestColourMap::MakeCell(uint8_t red, uint8_t green, uint8_t blue)
     uint32_t kept[256];
     const int32_t count = KeepReachable(m_Boxes.data() + box, BOX_SIDE / CELL_SIDE, at, kept);
     uint32_t& made = m_Cells[uint32_t(red >> 3) << 10 | uint32_t(green >> 3) << 5 | uint32_t(blue >> 3)];
-    made = uint32_t(m_Lists.size());
-    m_Lists.push_back(uint32_t(count));
-    m_Lists.insert(m_Lists.end(), kept, kept + count);
+    const uint32_t groups = (uint32_t(count) + 3) / 4;
+    made = uint32_t(m_Groups.size() / COLOUR_GROUP_BYTES) << GROUP_COUNT_BITS | groups;
+    m_Groups.resize(m_Groups.size() + groups * COLOUR_GROUP_BYTES);
+    uint8_t* group = m_Groups.data() + m_Groups.size() - groups * COLOUR_GROUP_BYTES;
+    for (uint32_t g = 0; g < groups; g++, group += COLOUR_GROUP_BYTES)
+        WriteColourGroup(group, kept, 4 * g, uint32_t(count));
     return made;
 }

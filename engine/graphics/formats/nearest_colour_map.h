@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/graphics/formats/color_table.h"
+#include "engine/graphics/formats/colour_entry_groups.h"
 
 // Finds the palette index nearest a colour with the answer of the table's
 // own search (CColorTable::FindNearestPaletteIndex over entries first to
@@ -16,8 +16,9 @@
 // nearest to any colour in it: every entry whose least distance to it is
 // no more than the least of all entries' greatest distances (a cell picks
 // from its box's entries, which hold every entry that can be nearest in
-// it). Colours then try only their cell's entries, in index order, so ties
-// fall as in the full search; most cells keep one or two.
+// it). Colours then try only their cell's entries, four at a time (see
+// colour_entry_groups.h), so ties fall as in the full search; most cells
+// keep one to four.
 //
 // A weighted distance is a sum of one term per axis, so each entry's least
 // and greatest terms for every slice of boxes (and of a box's cells) along
@@ -33,7 +34,9 @@ public:
     CNearestColourMap(const CNearestColourMap&) = delete;
     CNearestColourMap& operator=(const CNearestColourMap&) = delete;
 
-    // Inline in the loops over pixels that call it.
+    // Inline in the loops over pixels that call it. Search picks the form
+    // of the search of a cell's entries; both answer alike.
+    template <ColourGroupSearch Search = FASTEST_COLOUR_GROUP_SEARCH>
     [[gnu::always_inline]] uint8_t Find(uint8_t red, uint8_t green, uint8_t blue)
     {
         if (m_AskTable)
@@ -42,23 +45,16 @@ public:
         uint32_t made = m_Cells[cell];
         if (made == 0)
             made = MakeCell(red, green, blue);
-        // Least distance, then lowest index: the least of distance and
-        // index side by side (a distance is below 2^23).
-        const uint32_t* list = m_Lists.data() + made;
-        uint32_t least = UINT32_MAX;
-        for (uint32_t k = 1; k <= list[0]; k++)
-            least = std::min(least, Distance(red, green, blue, list[k]) << 8 | (list[k] & 255));
-        return static_cast<uint8_t>(least);
+        const uint8_t* groups = m_Groups.data() + size_t(made >> GROUP_COUNT_BITS) * COLOUR_GROUP_BYTES;
+        return static_cast<uint8_t>(LeastColourKey<Search>(
+            red, green, blue, groups, groups + size_t(made & GROUP_COUNT_MASK) * COLOUR_GROUP_BYTES));
     }
 
 private:
-    // An entry in a list: its index, then its red, green and blue bytes;
-    // measured by the palette's own distance from its blue, green, red.
-    static uint32_t Distance(int32_t red, int32_t green, int32_t blue, uint32_t entry)
-    {
-        const uint8_t bytes[3] = {uint8_t(entry >> 24), uint8_t(entry >> 16), uint8_t(entry >> 8)};
-        return ColourDistance(red, green, blue, bytes);
-    }
+    // A made cell is its first group's number above its count of groups
+    // (one to 64).
+    static constexpr uint32_t GROUP_COUNT_BITS = 7;
+    static constexpr uint32_t GROUP_COUNT_MASK = (1u << GROUP_COUNT_BITS) - 1;
 
     uint8_t AskTable(uint8_t red, uint8_t green, uint8_t blue);
     // Makes the colour's cell (and its box, on the box's first colour);
@@ -76,10 +72,10 @@ private:
     std::vector<int32_t> m_Everything;
     // Each made box: its entries and their terms for its cells.
     std::vector<int32_t> m_Boxes;
-    // Each made cell: a count, then its entries.
-    std::vector<uint32_t> m_Lists;
+    // Each made cell's entries in groups of four.
+    std::vector<uint8_t> m_Groups;
     // Where each box starts; 0 until made.
     std::vector<uint32_t> m_BoxStarts;
-    // Where each cell's list starts in m_Lists; 0 until made.
+    // Each cell's first group and its count of groups; 0 until made.
     std::vector<uint32_t> m_Cells;
 };

@@ -23,6 +23,8 @@ enum class Kind
     ONE_COLOUR,
     // Few distinct colours in a narrow range, far from most cells.
     CLUSTERED,
+    // The cube's corners only: the largest differences there are.
+    CORNERS,
 };
 
 void MakePalette(CColorTable& palette, Kind kind, uint32_t seed)
@@ -43,20 +45,26 @@ void MakePalette(CColorTable& palette, Kind kind, uint32_t seed)
             green = static_cast<uint8_t>(50 + green % 4);
             blue = static_cast<uint8_t>(200 + blue % 3);
         }
+        if (kind == Kind::CORNERS)
+        {
+            red = (i & 1) != 0 ? 255 : 0;
+            green = (i & 2) != 0 ? 255 : 0;
+            blue = (i & 4) != 0 ? 255 : 0;
+        }
         palette.SetEntry(i, red, green, blue);
     }
 }
 
 // Over seeded colours, every colour of a coarse lattice and each entry's
 // own colour, in each search range, the map answers what the full search
-// answers.
+// answers, with either form of its search of a cell's entries.
 TEST(NearestColourMap, AnswersAsTheFullSearchOfThePalette)
 {
     struct Range
     {
         int32_t first, end;
     };
-    for (Kind kind : {Kind::SEEDED, Kind::DUPLICATED, Kind::ONE_COLOUR, Kind::CLUSTERED})
+    for (Kind kind : {Kind::SEEDED, Kind::DUPLICATED, Kind::ONE_COLOUR, Kind::CLUSTERED, Kind::CORNERS})
         for (Range range : {Range{1, 255}, Range{1, 256}, Range{0, 256}, Range{-3, 300}, Range{40, 41}, Range{9, 9}})
         {
             CColorTable palette;
@@ -65,8 +73,10 @@ TEST(NearestColourMap, AnswersAsTheFullSearchOfThePalette)
             const std::string context = std::to_string(int32_t(kind)) + " " + std::to_string(range.first) + ".." +
                                         std::to_string(range.end);
             auto check = [&](uint8_t red, uint8_t green, uint8_t blue) {
-                ASSERT_EQ(map.Find(red, green, blue),
-                          palette.FindNearestPaletteIndex(red, green, blue, range.first, range.end))
+                const uint8_t nearest = palette.FindNearestPaletteIndex(red, green, blue, range.first, range.end);
+                ASSERT_EQ(map.Find<ColourGroupSearch::PORTABLE>(red, green, blue), nearest)
+                    << context << " colour " << int(red) << "," << int(green) << "," << int(blue);
+                ASSERT_EQ(map.Find<ColourGroupSearch::LANES>(red, green, blue), nearest)
                     << context << " colour " << int(red) << "," << int(green) << "," << int(blue);
             };
             uint32_t seed = 7;
