@@ -3,16 +3,17 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/graphics/frames/frame_interface.h"
+#include "engine/graphics/frames/frame.h"
 
 const CRunLengthDrawPlan* CRunLengthDrawPlan::Of(const CFrameInterface* frame)
 {
     // Frames without translucent runs draw as fast from their codes: their
     // rows are copies, with few skips to pass over.
-    if (!frame->KeepsDrawForm() || frame->GetStream4Data() == nullptr)
+    const CFrame* keeper = CFrame::AsDrawFormKeeper(frame);
+    if (keeper == nullptr || keeper->GetStream4Data() == nullptr)
         return nullptr;
-    const Source source = SourceOf(frame);
-    CFrameDrawForm* form = frame->GetDrawForm();
+    const Source source = SourceOf(*keeper);
+    CFrameDrawForm* form = keeper->GetDrawForm();
     if (form != nullptr && typeid(*form) == typeid(CRunLengthDrawPlan))
     {
         CRunLengthDrawPlan* plan = static_cast<CRunLengthDrawPlan*>(form);
@@ -24,16 +25,16 @@ const CRunLengthDrawPlan* CRunLengthDrawPlan::Of(const CFrameInterface* frame)
     auto made = std::make_unique<CRunLengthDrawPlan>();
     made->Build(source);
     const CRunLengthDrawPlan* kept = made.get();
-    frame->KeepDrawForm(std::move(made));
+    keeper->KeepDrawForm(std::move(made));
     return kept;
 }
 
-CRunLengthDrawPlan::Source CRunLengthDrawPlan::SourceOf(const CFrameInterface* frame)
+CRunLengthDrawPlan::Source CRunLengthDrawPlan::SourceOf(const CFrame& frame)
 {
-    return {{frame->GetPixels(), frame->GetStream4Data(), frame->GetStream3Data()},
-            {frame->GetRowOffsets(), frame->GetStream4RowOffsets(), frame->GetStream3RowOffsets()},
-            frame->GetWidth(),
-            frame->GetHeight()};
+    return {{frame.GetPixels(), frame.GetStream4Data(), frame.GetStream3Data()},
+            {frame.GetRowOffsets(), frame.GetStream4RowOffsets(), frame.GetStream3RowOffsets()},
+            frame.GetWidth(),
+            frame.GetHeight()};
 }
 
 // The streams are read as the renderers read them: the frame readers

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/frames/frame_draw_form.h"
 
+class CFrame;
 class CFrameInterface;
 
 // The runs of a 16-bit alpha run-length frame laid out for drawing, kept
@@ -68,7 +69,7 @@ private:
         bool operator==(const Source&) const = default;
     };
 
-    static Source SourceOf(const CFrameInterface* frame);
+    static Source SourceOf(const CFrame& frame);
     void Build(const Source& source);
     // Runs of no pixels draw nothing and get no entry.
     void AppendRow(const uint8_t* codes, const uint8_t* block, const uint8_t* alphaBytes, int32_t width);

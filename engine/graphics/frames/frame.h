@@ -30,6 +30,14 @@ public:
     static constexpr uint32_t MAX_SIDE = 65535;
     static constexpr size_t MAX_PIXEL_BYTES = size_t{256} << 20;
 
+    // The frame itself when it keeps draw forms, null otherwise: only
+    // CFrames keep them, and through a CFrame its getters (final here) are
+    // plain reads, not calls.
+    static const CFrame* AsDrawFormKeeper(const CFrameInterface* frame)
+    {
+        return frame->KeepsDrawForm() ? static_cast<const CFrame*>(frame) : nullptr;
+    }
+
     void AddCustomEditorControls(CPropertyWindow* window) override;
     uint32_t GetInstanceSize() const override;
 
@@ -42,26 +50,26 @@ public:
     using CFrameInterface::FillRect;
     int32_t GetBitsPerPixel() const override;
     int32_t GetBytesPerPixel() const override;
-    uint8_t* GetPixels() const override { return m_pPixels; }
+    uint8_t* GetPixels() const final { return m_pPixels; }
     uint8_t* GetPixelsForRect(const CRect&) override { return m_pPixels; }
-    uint8_t* GetStream1Data() const override { return m_pStreamData[0]; }
-    uint8_t* GetStream2Data() const override { return m_pStreamData[1]; }
-    uint8_t* GetStream3Data() const override { return m_pStreamData[2]; }
-    uint8_t* GetStream4Data() const override { return m_pStreamData[3]; }
+    uint8_t* GetStream1Data() const final { return m_pStreamData[0]; }
+    uint8_t* GetStream2Data() const final { return m_pStreamData[1]; }
+    uint8_t* GetStream3Data() const final { return m_pStreamData[2]; }
+    uint8_t* GetStream4Data() const final { return m_pStreamData[3]; }
     void GetBounds(CRect& bounds) const override;
-    uint32_t GetFormat() const override { return m_Format; }
-    int32_t GetHeight() const override { return m_Height; }
-    int32_t GetPitch() const override { return m_pRowOffsets ? m_pRowOffsets[1] : 0; }
-    int32_t GetWidthShift() const override { return m_WidthShift; }
-    int32_t GetHeightShift() const override { return m_HeightShift; }
-    int32_t GetUpperLeftXOffset() const override { return m_UpperLeftX; }
-    int32_t GetUpperLeftYOffset() const override { return m_UpperLeftY; }
-    int32_t GetWidth() const override { return m_Width; }
-    const int32_t* GetRowOffsets() const override { return m_pRowOffsets; }
-    const int32_t* GetStream1RowOffsets() const override { return m_pStreamRowOffsets[0]; }
-    const int32_t* GetStream2RowOffsets() const override { return m_pStreamRowOffsets[1]; }
-    const int32_t* GetStream3RowOffsets() const override { return m_pStreamRowOffsets[2]; }
-    const int32_t* GetStream4RowOffsets() const override { return m_pStreamRowOffsets[3]; }
+    uint32_t GetFormat() const final { return m_Format; }
+    int32_t GetHeight() const final { return m_Height; }
+    int32_t GetPitch() const final { return m_pRowOffsets ? m_pRowOffsets[1] : 0; }
+    int32_t GetWidthShift() const final { return m_WidthShift; }
+    int32_t GetHeightShift() const final { return m_HeightShift; }
+    int32_t GetUpperLeftXOffset() const final { return m_UpperLeftX; }
+    int32_t GetUpperLeftYOffset() const final { return m_UpperLeftY; }
+    int32_t GetWidth() const final { return m_Width; }
+    const int32_t* GetRowOffsets() const final { return m_pRowOffsets; }
+    const int32_t* GetStream1RowOffsets() const final { return m_pStreamRowOffsets[0]; }
+    const int32_t* GetStream2RowOffsets() const final { return m_pStreamRowOffsets[1]; }
+    const int32_t* GetStream3RowOffsets() const final { return m_pStreamRowOffsets[2]; }
+    const int32_t* GetStream4RowOffsets() const final { return m_pStreamRowOffsets[3]; }
     void DrawLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const CColor& colour) override;
     void DrawLineAA(float x0, float y0, float x1, float y1, const CColor& colour) override;
     using CFrameInterface::DrawLineAA;

@@ -100,7 +100,8 @@ public:
 
     // The draw form a routine keeps with this frame, or null. Only a frame
     // that owns its pixels keeps one (a proxy's target may change under
-    // it), so KeepDrawForm does nothing on the others. The form is made and
+    // it): only CFrame keeps one, and KeepDrawForm does nothing on the
+    // others. The form is made and
     // used while the frame is drawn, which happens on one thread.
     bool KeepsDrawForm() const { return m_KeepsDrawForm; }
     CFrameDrawForm* GetDrawForm() const { return m_DrawForm.Get(); }
