@@ -9,7 +9,7 @@ const CRunLengthDrawPlan* CRunLengthDrawPlan::Of(const CFrameInterface* frame)
 {
     // Frames without translucent runs draw as fast from their codes: their
     // rows are copies, with few skips to pass over.
-    const CFrame* keeper = CFrame::AsDrawFormKeeper(frame);
+    const CFrame* keeper = CFrame::AsFrame(frame);
     if (keeper == nullptr || keeper->GetStream4Data() == nullptr)
         return nullptr;
     const Source source = SourceOf(*keeper);

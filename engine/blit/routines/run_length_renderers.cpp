@@ -29,7 +29,8 @@
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/routines/run_length_draw_plan.h"
 #include "engine/graphics/formats/blend565.h"
-#include "engine/graphics/frames/frame_interface.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/images/run_length_stream.h"
 
 namespace {
 
@@ -246,27 +247,16 @@ template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, class Runs>
     }
 }
 
-struct Stream
+// A destination's pixels and row table.
+struct PixelRows
 {
-    const uint8_t* data;
+    uint8_t* pixels;
     const int32_t* rowOffsets;
 };
 
-Stream StreamOf(const CFrameInterface* frame, int32_t index)
+PixelRows PixelRowsOf(const CFrameInterface* frame)
 {
-    switch (index)
-    {
-    case 0:
-        return {frame->GetPixels(), frame->GetRowOffsets()};
-    case 1:
-        return {frame->GetStream1Data(), frame->GetStream1RowOffsets()};
-    case 2:
-        return {frame->GetStream2Data(), frame->GetStream2RowOffsets()};
-    case 3:
-        return {frame->GetStream3Data(), frame->GetStream3RowOffsets()};
-    default:
-        return {frame->GetStream4Data(), frame->GetStream4RowOffsets()};
-    }
+    return ReadFrame(*frame, [](const auto& reads) { return PixelRows{reads.GetPixels(), reads.GetRowOffsets()}; });
 }
 
 // Where a rectangle's rows land: source column 0 on destination column
@@ -282,13 +272,13 @@ struct RowSpan
 template <uint32_t ValueBytes, uint32_t PixelBytes, bool WithAlpha, class Runs>
 struct StreamPass
 {
-    Stream codes;
-    Stream alpha;
+    RunLengthStream codes;
+    RunLengthStream alpha;
     const Runs& runs;
 
     StreamPass(const CFrameInterface* source, int32_t index, const Runs& passRuns)
-        : codes(StreamOf(source, index))
-        , alpha(WithAlpha ? StreamOf(source, 3) : Stream{nullptr, nullptr})
+        : codes(GetRunLengthStream(*source, index))
+        , alpha(WithAlpha ? GetRunLengthStream(*source, 3) : RunLengthStream{nullptr, nullptr})
         , runs(passRuns)
     {
     }
@@ -320,7 +310,7 @@ template <uint32_t PixelBytes, bool Clipped, class... Passes>
 void DrawPassRows(const CRect& sourceRect, CFrameInterface* destination, const CRect& destinationRect,
                   const Passes&... passes)
 {
-    uint8_t* pixels = destination->GetPixels();
+    const auto [pixels, rowOffsets] = PixelRowsOf(destination);
     // Copies of the rectangles' edges: the pixel stores could alias the
     // rectangles, so read through the references they would be read again
     // every row.
@@ -329,7 +319,7 @@ void DrawPassRows(const CRect& sourceRect, CFrameInterface* destination, const C
                        static_cast<size_t>(destinationRect.right) * PixelBytes};
     const int32_t top = sourceRect.top;
     const int32_t bottom = sourceRect.bottom;
-    const int32_t* destinationRow = destination->GetRowOffsets() + destinationRect.top;
+    const int32_t* destinationRow = rowOffsets + destinationRect.top;
     for (int32_t y = top; y < bottom; y++, destinationRow++)
     {
         uint8_t* row = pixels + static_cast<size_t>(*destinationRow) * PixelBytes;
@@ -406,8 +396,8 @@ void DrawPlannedRows(const CRunLengthDrawPlan& plan, const CRect& sourceRect, CF
 {
     // Locals, not the plan's members: the pixel stores could alias those,
     // which would then be read again for every row.
-    uint8_t* pixels = destination->GetPixels();
-    const int32_t* destinationRow = destination->GetRowOffsets() + destinationRect.top;
+    const auto [pixels, rowOffsets] = PixelRowsOf(destination);
+    const int32_t* destinationRow = rowOffsets + destinationRect.top;
     // Source column c lands on destination column x0 + c. Whole rows start
     // there (x0 is not negative); cut ones add it to each part's column.
     const ptrdiff_t x0 = destinationRect.left - sourceRect.left;
@@ -509,7 +499,8 @@ void DrawAlphaStreams(const CFrameInterface* source, const CRect& sourceRect, CF
 
 RunRows RunRowsFor(const CFrameInterface* source, const CRect& sourceRect)
 {
-    return sourceRect.left == 0 && sourceRect.right == source->GetWidth() ? RunRows::WHOLE : RunRows::CLIPPED;
+    const int32_t width = ReadFrame(*source, [](const auto& reads) { return reads.GetWidth(); });
+    return sourceRect.left == 0 && sourceRect.right == width ? RunRows::WHOLE : RunRows::CLIPPED;
 }
 
 void DrawRle8(const CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,

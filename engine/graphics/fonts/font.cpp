@@ -128,7 +128,7 @@ void CFont::ReleaseFaceAndGlyphs()
         m_pFace->Close();
         m_pFace = nullptr;
     }
-    m_JoinedLines.clear();
+    ForgetJoinedLines();
     for (uint32_t i = 0; i < m_GlyphCount; i++)
     {
         delete m_ppGlyphs[i];
@@ -150,7 +150,7 @@ void CFont::StoreGlyph(uint32_t code, CFrame* glyph)
     }
     if (code >= m_GlyphCount)
         GrowGlyphTable(code + 1);
-    m_JoinedLines.clear();
+    ForgetJoinedLines();
     delete m_ppGlyphs[code];
     m_ppGlyphs[code] = glyph;
 }
@@ -252,6 +252,6 @@ void CFont::SetGenerateAllCaps(bool allCaps)
     ReleaseGlyphs();
     // Fonts whose glyphs stay (cut from a strip) still map the codes anew,
     // so lines joined under the old mapping go.
-    m_JoinedLines.clear();
+    ForgetJoinedLines();
     m_GenerateAllCaps = allCaps;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/color/color.h"
 #include "engine/core/strings/ref_string.h"
+#include "engine/core/strings/string_units.h"
 #include "engine/object/object.h"
 
 class CBlitType;
@@ -180,7 +182,9 @@ private:
     // text is drawn, so that a text drawn once (a counter's changing value)
     // never pays for the joining; null before that, when they cannot be
     // joined, or while some glyph is missing (it may render next time).
-    CFrame* GetJoinedLine(const CString& text);
+    CFrame* GetJoinedLine(CTextView text, uint32_t length);
+    // Drops the joined lines and forgets which texts were drawn once.
+    void ForgetJoinedLines();
     CFrame* RenderGlyph(uint32_t code);
     bool OpenFace();
     // Lays the paragraphs out and hands each line to the visitor; answers
@@ -195,9 +199,15 @@ private:
         std::unique_ptr<CFrame> frame;
         bool joined = false;
     };
-    // Joined lines by text, and texts drawn once; emptied with the glyphs
-    // they were made of, and whenever they grow past a few hundred texts.
+    // Joined lines by text; emptied with the glyphs they were made of, and
+    // whenever they grow past a few hundred texts.
     std::unordered_map<std::u16string, CJoinedLine> m_JoinedLines;
+    // The texts drawn once, by hash, a slot each: a text whose slot another
+    // took since is taken as new and joined a draw later. Keeping them out
+    // of the map spares a text drawn once its copy and its entry.
+    std::array<size_t, 256> m_TextsDrawnOnce{};
+    // The text being looked up, kept to spare an allocation per draw.
+    std::u16string m_Key;
     CFrame** m_ppGlyphs;
     uint32_t m_GlyphCount;
     CBlitType* m_pBlitType;

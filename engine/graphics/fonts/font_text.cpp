@@ -37,8 +37,9 @@ int32_t CFont::GetTextWidth(const CString& text, int32_t limit)
     const uint32_t length = text.GetLength();
     const uint32_t count = limit < 0 ? length : std::min(length, static_cast<uint32_t>(limit));
     int32_t width = 0;
+    const CTextView units{text.GetText(), text.IsWide()};
     for (uint32_t i = 0; i < count; i++)
-        width += GetCharWidth(text.GetAtUnchecked(i));
+        width += GetCharWidth(units[i]);
     return width;
 }
 
@@ -57,19 +58,31 @@ const std::u16string* CFont::FindJoinedLineText(const CFrameInterface* frame) co
     return nullptr;
 }
 
-CFrame* CFont::GetJoinedLine(const CString& text)
+void CFont::ForgetJoinedLines()
 {
-    // GetAt measures the text on every call: the length is taken once.
-    std::u16string key(text.GetLength(), u'\0');
-    for (uint32_t i = 0; i < key.size(); i++)
-        key[i] = text.GetAtUnchecked(i);
-    auto found = m_JoinedLines.find(key);
+    m_JoinedLines.clear();
+    m_TextsDrawnOnce.fill(0);
+}
+
+CFrame* CFont::GetJoinedLine(CTextView text, uint32_t length)
+{
+    m_Key.resize(length);
+    for (uint32_t i = 0; i < length; i++)
+        m_Key[i] = static_cast<char16_t>(text[i]);
+    auto found = m_JoinedLines.find(m_Key);
     if (found == m_JoinedLines.end())
     {
+        // Never 0, which marks an empty slot.
+        const size_t hash = std::hash<std::u16string>{}(m_Key) | 1;
+        size_t& slot = m_TextsDrawnOnce[hash % m_TextsDrawnOnce.size()];
+        if (slot != hash)
+        {
+            slot = hash;
+            return nullptr;
+        }
         if (m_JoinedLines.size() >= kMaxJoinedLines)
             m_JoinedLines.clear();
-        m_JoinedLines.emplace(std::move(key), CJoinedLine{});
-        return nullptr;
+        found = m_JoinedLines.emplace(m_Key, CJoinedLine{}).first;
     }
     CJoinedLine& line = found->second;
     if (!line.joined)
@@ -94,10 +107,12 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
                      uint32_t fixedAdvanceCode)
 {
     const int32_t advance = fixedAdvanceCode >= 20 ? GetCharWidth(fixedAdvanceCode) : 0;
-    // Measured once: GetAt measures the text on every call.
+    // Measured once: GetAt measures the text on every call. The units are
+    // read in place, not through a call each.
     const uint32_t length = text.GetLength();
     if (length == 0)
         return;
+    const CTextView units{text.GetText(), text.IsWide()};
 
     int32_t start = x;
     if (justification == JUSTIFY_CENTER || justification == JUSTIFY_RIGHT)
@@ -109,7 +124,7 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
             // codes 20 to 31 take a cell as well.
             int32_t printable = 0;
             for (uint32_t i = 0; i < length; i++)
-                printable += text.GetAtUnchecked(i) >= 32 ? 1 : 0;
+                printable += units[i] >= 32 ? 1 : 0;
             extent = advance * printable;
         }
         else
@@ -123,7 +138,7 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
     // other blit types may treat a frame as a whole (scale or tile it).
     if (advance == 0 && m_pBlitType == &GetBlitTransparentMask())
     {
-        if (CFrame* line = GetJoinedLine(text))
+        if (CFrame* line = GetJoinedLine(units, length))
         {
             destination.BlitAt(line, start, y, m_pBlitType);
             return;
@@ -132,7 +147,7 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
 
     for (uint32_t i = 0; i < length; i++)
     {
-        const uint32_t code = text.GetAtUnchecked(i);
+        const uint32_t code = units[i];
         if (code < 20)
             continue;
         CFrame* glyph = GetGlyphFrame(code);

@@ -292,42 +292,58 @@ void CFrame::SetPalette(const CColorTable& table)
 
 // ---- the blit path
 
-bool CFrame::Blit(CFrameInterface* source, CRect& sourceRect, CRect& destinationRect, CBlitType* blitType)
+namespace {
+
+// Clips a blit from source onto destination and draws it; reads is the
+// source under the type its getters are read through (a CFrame's are
+// reads, any other frame's are calls).
+template <class Reads>
+bool ClipAndBlit(CFrame& destination, CFrameInterface* source, const Reads& reads, CRect& sourceRect,
+                 CRect& destinationRect, CBlitType* blitType)
 {
-    if (m_pPixels == nullptr)
-        return false;
     // A plain source without pixels (the screen while unlocked) has
     // nothing to read.
-    const uint32_t sourceFormat = source->GetFormat();
-    if ((sourceFormat & FRAME_DEPTH_MASK) && !IsRunLengthFormat(sourceFormat) && source->GetPixels() == nullptr)
+    const uint32_t sourceFormat = reads.GetFormat();
+    if ((sourceFormat & FRAME_DEPTH_MASK) && !IsRunLengthFormat(sourceFormat) && reads.GetPixels() == nullptr)
         return false;
 
-    const int32_t sourceX = source->GetUpperLeftXOffset();
-    const int32_t sourceY = source->GetUpperLeftYOffset();
+    const int32_t sourceX = reads.GetUpperLeftXOffset();
+    const int32_t sourceY = reads.GetUpperLeftYOffset();
     sourceRect.left -= sourceX;
     sourceRect.right -= sourceX;
     sourceRect.top -= sourceY;
     sourceRect.bottom -= sourceY;
 
     CRect bounds;
-    GetBounds(bounds);
+    destination.GetBounds(bounds);
     if (!ClipBlitRectsFor(blitType, bounds, sourceRect, destinationRect))
         return false;
     // A rectangle reaching past the source would be read out of bounds by
     // blit types that read inside the source; a scaled one is cut in
     // proportion, the destination with it.
-    const CRect sourcePixels{0, 0, source->GetWidth(), source->GetHeight()};
+    const CRect sourcePixels{0, 0, reads.GetWidth(), reads.GetHeight()};
     if (blitType->GetKind() == CBlitType::ONE_TO_ONE && !ClipBlitRects(sourcePixels, destinationRect, sourceRect))
         return false;
     if (blitType->GetKind() == CBlitType::SCALES && !ClipScaledBlitRects(sourcePixels, destinationRect, sourceRect))
         return false;
 
-    destinationRect.left -= m_UpperLeftX;
-    destinationRect.right -= m_UpperLeftX;
-    destinationRect.top -= m_UpperLeftY;
-    destinationRect.bottom -= m_UpperLeftY;
-    BlitClipped(source, sourceRect, destinationRect, blitType);
+    destinationRect.left -= destination.GetUpperLeftXOffset();
+    destinationRect.right -= destination.GetUpperLeftXOffset();
+    destinationRect.top -= destination.GetUpperLeftYOffset();
+    destinationRect.bottom -= destination.GetUpperLeftYOffset();
+    destination.BlitClipped(source, sourceRect, destinationRect, blitType);
     return true;
+}
+
+} // namespace
+
+bool CFrame::Blit(CFrameInterface* source, CRect& sourceRect, CRect& destinationRect, CBlitType* blitType)
+{
+    if (m_pPixels == nullptr)
+        return false;
+    return ReadFrame(*source, [&](const auto& reads) {
+        return ClipAndBlit(*this, source, reads, sourceRect, destinationRect, blitType);
+    });
 }
 
 void CFrame::BlitClipped(CFrameInterface* source, const CRect& sourceRect, const CRect& destinationRect,

@@ -30,10 +30,11 @@ public:
     static constexpr uint32_t MAX_SIDE = 65535;
     static constexpr size_t MAX_PIXEL_BYTES = size_t{256} << 20;
 
-    // The frame itself when it keeps draw forms, null otherwise: only
-    // CFrames keep them, and through a CFrame its getters (final here) are
-    // plain reads, not calls.
-    static const CFrame* AsDrawFormKeeper(const CFrameInterface* frame)
+    // The frame as a CFrame when it is one, null for any other (a proxy):
+    // only CFrames keep draw forms. Through a CFrame its plain getters
+    // (final here) are reads, not calls, which the blit path makes several
+    // of on every draw.
+    static const CFrame* AsFrame(const CFrameInterface* frame)
     {
         return frame->KeepsDrawForm() ? static_cast<const CFrame*>(frame) : nullptr;
     }
@@ -181,6 +182,18 @@ private:
     void CopyPlane(CFrameInterface* source, const CRect& sourcePixels, const CRect& destinationPixels);
     uint32_t RunLengthBlockBytes() const;
 };
+
+// Calls read(frame) with the frame as the type its getters are best read
+// through: as a CFrame when it is one (its plain getters are reads), as
+// the interface otherwise. One body serves both.
+template <class Read>
+[[gnu::always_inline]] inline decltype(auto) ReadFrame(const CFrameInterface& frame, Read&& read)
+{
+    if (const CFrame* own = CFrame::AsFrame(&frame))
+        return read(*own);
+    return read(frame);
+}
+
 
 // Pixel blocks are 16-byte aligned and zeroed; null when the allocation
 // fails.

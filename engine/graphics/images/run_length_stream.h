@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/graphics/frames/frame_interface.h"
+#include "engine/graphics/frames/frame.h"
 
 // One of a run-length frame's five streams: its bytes and the offset of each
 // row within them. Stream 0 is the frame's own pixels; 3 holds the alpha of
@@ -15,17 +15,19 @@ struct RunLengthStream
 
 inline RunLengthStream GetRunLengthStream(const CFrameInterface& frame, int32_t index)
 {
-    switch (index)
-    {
-    case 0:
-        return {frame.GetPixels(), frame.GetRowOffsets()};
-    case 1:
-        return {frame.GetStream1Data(), frame.GetStream1RowOffsets()};
-    case 2:
-        return {frame.GetStream2Data(), frame.GetStream2RowOffsets()};
-    case 3:
-        return {frame.GetStream3Data(), frame.GetStream3RowOffsets()};
-    default:
-        return {frame.GetStream4Data(), frame.GetStream4RowOffsets()};
-    }
+    return ReadFrame(frame, [index](const auto& reads) -> RunLengthStream {
+        switch (index)
+        {
+        case 0:
+            return {reads.GetPixels(), reads.GetRowOffsets()};
+        case 1:
+            return {reads.GetStream1Data(), reads.GetStream1RowOffsets()};
+        case 2:
+            return {reads.GetStream2Data(), reads.GetStream2RowOffsets()};
+        case 3:
+            return {reads.GetStream3Data(), reads.GetStream3RowOffsets()};
+        default:
+            return {reads.GetStream4Data(), reads.GetStream4RowOffsets()};
+        }
+    });
 }
