@@ -1,5 +1,6 @@
 #include "engine/graphics/fonts/font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -129,6 +130,7 @@ void CFont::ReleaseFaceAndGlyphs()
         m_pFace = nullptr;
     }
     ForgetJoinedLines();
+    m_BlankGlyphs.clear();
     for (uint32_t i = 0; i < m_GlyphCount; i++)
     {
         delete m_ppGlyphs[i];
@@ -151,6 +153,7 @@ void CFont::StoreGlyph(uint32_t code, CFrame* glyph)
     if (code >= m_GlyphCount)
         GrowGlyphTable(code + 1);
     ForgetJoinedLines();
+    std::erase(m_BlankGlyphs, m_ppGlyphs[code]);
     delete m_ppGlyphs[code];
     m_ppGlyphs[code] = glyph;
 }
@@ -184,7 +187,11 @@ CFrame* CFont::RenderGlyph(uint32_t code)
     std::unique_ptr<CFrame> glyph = std::make_unique<CFrame>();
     if (!m_pFace->RenderGlyph(*glyph, code, m_GeneratedColor))
         return nullptr;
+    // Nothing covered: once encoded, every pixel is a skip.
+    const bool blank = !glyph->HasNonZeroPixels();
     PrepareGlyphForDrawing(*glyph);
+    if (blank && IsRunLengthFormat(glyph->GetFormat()))
+        m_BlankGlyphs.push_back(glyph.get());
     return glyph.release();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/color/color.h"
 #include "engine/core/strings/ref_string.h"
@@ -208,6 +209,9 @@ private:
     std::array<size_t, 256> m_TextsDrawnOnce{};
     // The text being looked up, kept to spare an allocation per draw.
     std::u16string m_Key;
+    // Rendered glyphs with nothing to draw (a space's): text passes over
+    // them instead of blitting every row of their skips.
+    std::vector<const CFrame*> m_BlankGlyphs;
     CFrame** m_ppGlyphs;
     uint32_t m_GlyphCount;
     CBlitType* m_pBlitType;

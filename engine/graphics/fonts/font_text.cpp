@@ -151,15 +151,19 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
         if (code < 20)
             continue;
         CFrame* glyph = GetGlyphFrame(code);
+        // A glyph with nothing to draw only moves the pen.
+        const bool draws = glyph != nullptr &&
+                           std::find(m_BlankGlyphs.begin(), m_BlankGlyphs.end(), glyph) == m_BlankGlyphs.end();
         if (advance > 0)
         {
-            if (glyph != nullptr)
+            if (draws)
                 destination.BlitAt(glyph, start + (advance - glyph->GetWidth()) / 2, y, m_pBlitType);
             start += advance;
         }
         else if (glyph != nullptr)
         {
-            destination.BlitAt(glyph, start, y, m_pBlitType);
+            if (draws)
+                destination.BlitAt(glyph, start, y, m_pBlitType);
             start += glyph->GetWidth();
         }
     }

@@ -200,12 +200,13 @@ TEST_F(GlyphLineTest, ALineIsMadeAnewWhenItsGlyphsChange)
     }
 }
 
-// A text drawn once goes glyph by glyph; from its second draw on it is one
-// blit of its joined line, placed where its first glyph would be.
+// A text drawn once goes glyph by glyph (its space, which draws nothing,
+// is passed over); from its second draw on it is one blit of its joined
+// line, placed where its first glyph would be.
 TEST_F(GlyphLineTest, ATextIsJoinedOnItsSecondDraw)
 {
     const CString text("Joined 42");
-    const int32_t glyphs = static_cast<int32_t>(text.GetLength());
+    const int32_t glyphs = static_cast<int32_t>(text.GetLength()) - 1;
     const int32_t blits[] = {glyphs, 1, 1};
     for (int32_t draw = 0; draw < 3; draw++)
     {
@@ -220,6 +221,48 @@ TEST_F(GlyphLineTest, ATextIsJoinedOnItsSecondDraw)
     CRecordingFrame cells;
     m_Font.DrawText(cells, 7, 5, text, JUSTIFY_LEFT, '8');
     EXPECT_EQ(static_cast<int32_t>(cells.calls.size()), glyphs);
+}
+
+// A rendered glyph with nothing to draw is not blitted, yet moves the pen;
+// a glyph stored over it is blitted again.
+TEST_F(GlyphLineTest, AGlyphWithNothingToDrawOnlyMovesThePen)
+{
+    struct Case
+    {
+        const char* text;
+        uint32_t fixedAdvanceCode;
+        int32_t blits;
+    };
+    for (const Case c : {Case{"a b", 0, 2}, Case{"a b", '8', 2}, Case{"   ", 0, 0}})
+    {
+        SCOPED_TRACE(c.text);
+        CFont font;
+        font.SetDefaults();
+        CRecordingFrame recording;
+        font.DrawText(recording, 3, 4, CString(c.text), JUSTIFY_LEFT, c.fixedAdvanceCode);
+        ASSERT_EQ(static_cast<int32_t>(recording.calls.size()), c.blits);
+        if (c.blits == 2)
+        {
+            // Where a and b land: the space's width or cell lies between.
+            const int32_t a = font.GetCharWidth('a'), b = font.GetCharWidth('b');
+            const int32_t cell = c.fixedAdvanceCode != 0 ? font.GetCharWidth(c.fixedAdvanceCode) : 0;
+            const int32_t expected[2] = {cell != 0 ? 3 + (cell - a) / 2 : 3,
+                                         cell != 0 ? 3 + 2 * cell + (cell - b) / 2 : 3 + a + font.GetCharWidth(' ')};
+            EXPECT_EQ(recording.calls[0].rect.left, expected[0]);
+            EXPECT_EQ(recording.calls[1].rect.left, expected[1]);
+        }
+    }
+    CFont font;
+    font.SetDefaults();
+    CRecordingFrame before;
+    font.DrawText(before, 3, 4, CString("a b"));
+    ASSERT_EQ(before.calls.size(), 2u);
+    CFrame* o = new CFrame;
+    o->CopyFrom(*font.GetGlyphFrame('o'));
+    font.StoreGlyph(' ', o);
+    CRecordingFrame after;
+    font.DrawText(after, 3, 4, CString("a b"));
+    EXPECT_EQ(after.calls.size(), 3u);
 }
 
 TEST_F(GlyphLineTest, GlyphsOfAnotherFormOrShapeAreNotJoined)
