@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/strings/string_units.h"
 #include "engine/core/strings/wide_chars.h"
 
 // Shared body of a CString: a header followed by the characters and one
@@ -115,6 +116,8 @@ public:
     bool IsEmpty() const;
     bool HasText() const;
     bool IsWide() const;
+    // The code units read in place, 8- or 16-bit as the string holds them.
+    CTextView GetUnits() const { return {GetText(), IsWide()}; }
     // 0 at or past the end.
     char16_t GetAt(uint32_t position) const;
     // No bounds check.

@@ -77,7 +77,7 @@ int32_t FindText(CTextView text, CTextView needle, uint32_t start, bool ignoreCa
 
 CTextView ViewOf(const CString& text)
 {
-    return {text.GetText(), text.IsWide()};
+    return text.GetUnits();
 }
 
 CTextView ViewOf(const char* text)

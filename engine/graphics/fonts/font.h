@@ -9,7 +9,6 @@
 
 #include "engine/core/color/color.h"
 #include "engine/core/strings/ref_string.h"
-#include "engine/core/strings/string_units.h"
 #include "engine/object/object.h"
 
 class CBlitType;

@@ -37,7 +37,7 @@ int32_t CFont::GetTextWidth(const CString& text, int32_t limit)
     const uint32_t length = text.GetLength();
     const uint32_t count = limit < 0 ? length : std::min(length, static_cast<uint32_t>(limit));
     int32_t width = 0;
-    const CTextView units{text.GetText(), text.IsWide()};
+    const CTextView units = text.GetUnits();
     for (uint32_t i = 0; i < count; i++)
         width += GetCharWidth(units[i]);
     return width;
@@ -112,7 +112,7 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
     const uint32_t length = text.GetLength();
     if (length == 0)
         return;
-    const CTextView units{text.GetText(), text.IsWide()};
+    const CTextView units = text.GetUnits();
 
     int32_t start = x;
     if (justification == JUSTIFY_CENTER || justification == JUSTIFY_RIGHT)
