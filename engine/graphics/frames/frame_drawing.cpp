@@ -4,6 +4,11 @@
 // streams would corrupt them, so all of these leave them alone.
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/blit/routines/cpu_info.h"
 #include "engine/blit/routines/run_kernel_table.h"
@@ -94,28 +99,100 @@ void FillSpan(uint8_t* at, int32_t count, const PixelForm& form)
     }
 }
 
+#if defined(__SSE2__)
+// The plain arithmetic on eight pixels of one column, eight rows apart in
+// memory, gathered into 16-bit lanes. Each channel is blended on its own:
+// floor((c x a + d x (2^k - a)) / 2^k) per field is what the packed word
+// of Blend565 computes, since no field's sum reaches the next field, and
+// every sum fits a lane (31 x 32, 63 x 64).
+class CPlainColumnLanes
+{
+public:
+    CPlainColumnLanes(uint16_t colour, int32_t weight)
+    {
+        const int32_t a6 = weight >> 2;
+        const int32_t a5 = a6 >> 1;
+        m_RedTerm = _mm_set1_epi16(static_cast<int16_t>((colour >> 11) * a5));
+        m_GreenTerm = _mm_set1_epi16(static_cast<int16_t>(((colour >> 5) & 63) * a6));
+        m_BlueTerm = _mm_set1_epi16(static_cast<int16_t>((colour & 31) * a5));
+        m_Keep5 = _mm_set1_epi16(static_cast<int16_t>(32 - a5));
+        m_Keep6 = _mm_set1_epi16(static_cast<int16_t>(64 - a6));
+    }
+
+    // Rows y to y + 7 of column x.
+    void Blend(uint16_t* pixels, const int32_t* rowOffsets, int32_t x, int32_t y) const
+    {
+        BlendAt(pixels + x, rowOffsets + y, std::make_index_sequence<8>());
+    }
+
+private:
+    template <size_t... LANE>
+    void BlendAt(uint16_t* column, const int32_t* rowOffsets, std::index_sequence<LANE...>) const
+    {
+        uint16_t* const at[] = {(column + rowOffsets[LANE])...};
+        __m128i words = _mm_setzero_si128();
+        ((words = _mm_insert_epi16(words, *at[LANE], LANE)), ...);
+        words = Blended(words);
+        ((*at[LANE] = static_cast<uint16_t>(_mm_extract_epi16(words, LANE))), ...);
+    }
+
+    // floor((c x a + d x (2^SHIFT - a)) / 2^SHIFT) for one field a lane.
+    template <int SHIFT>
+    static __m128i BlendField(__m128i colourTerm, __m128i field, __m128i keep)
+    {
+        return _mm_srli_epi16(_mm_add_epi16(colourTerm, _mm_mullo_epi16(field, keep)), SHIFT);
+    }
+
+    __m128i Blended(__m128i words) const
+    {
+        const __m128i red = BlendField<5>(m_RedTerm, _mm_srli_epi16(words, 11), m_Keep5);
+        const __m128i green =
+            BlendField<6>(m_GreenTerm, _mm_and_si128(_mm_srli_epi16(words, 5), _mm_set1_epi16(63)), m_Keep6);
+        const __m128i blue = BlendField<5>(m_BlueTerm, _mm_and_si128(words, _mm_set1_epi16(31)), m_Keep5);
+        return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(red, 11), _mm_slli_epi16(green, 5)), blue);
+    }
+
+    __m128i m_RedTerm, m_GreenTerm, m_BlueTerm, m_Keep5, m_Keep6;
+};
+#endif
+
 // A rectangle of 5-6-5 pixels blended toward one colour, row by row in
 // one pass. Each row is four-lane in groups of four and plain for the 0 to
 // 3 left over, or plain throughout. Four-lane rows of eight pixels or more
 // (list and window backgrounds) go through the run kernel's fill of one
 // colour under one alpha, which takes eight lanes a step in the same
-// arithmetic; the narrow columns of bevels and tree lines cost a pixel's
-// arithmetic per row instead of a call.
+// arithmetic. Rectangles narrower than a group are plain throughout: the
+// columns of bevels and tree lines, where a row's work is one to three
+// pixels and the loop around them cost more than the blend, so eight rows
+// of a column are blended together in lanes where the processor has them.
 void BlendRect565(uint16_t* pixels, const int32_t* rowOffsets, const CRect& rect, uint16_t colour, int32_t weight,
                   bool fourLane)
 {
     constexpr int32_t LANES = 8;
     constexpr int32_t FOUR_LANE_FILL_WITH_ALPHA = 19;
-    const int32_t count = rect.right - rect.left;
+    // The bounds are read once: through the reference, every pixel stored
+    // would make the compiler read them again.
+    const int32_t left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
+    const int32_t count = right - left;
     const int32_t grouped = fourLane ? count & ~3 : 0;
+    int32_t y = top;
+#if defined(__SSE2__)
+    if (grouped == 0)
+    {
+        const CPlainColumnLanes columns(colour, weight);
+        for (; y + LANES <= bottom; y += LANES)
+            for (int32_t x = left; x < right; x++)
+                columns.Blend(pixels, rowOffsets, x, y);
+    }
+#endif
     // Slots up to 16 have their length built in; the later ones read it,
     // whatever it is.
     const RunKernel* inLanes = fourLane && count >= LANES
                                    ? &RunKernelTable[FOUR_LANE_FILL_WITH_ALPHA][std::min(count, RUN_KERNEL_SLOTS - 1)]
                                    : nullptr;
-    for (int32_t y = rect.top; y < rect.bottom; y++)
+    for (; y < bottom; y++)
     {
-        uint16_t* row = pixels + rowOffsets[y] + rect.left;
+        uint16_t* row = pixels + rowOffsets[y] + left;
         if (inLanes != nullptr)
         {
             inLanes->fillAlpha(reinterpret_cast<uint8_t*>(row), colour, static_cast<uint32_t>(weight),
