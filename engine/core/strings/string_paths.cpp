@@ -109,6 +109,17 @@ void CString::AssignFlatPath(const char* root, const char* path, const char* ext
 
 void SplitPath(const CString& path, CString* folder, CString* name)
 {
+    // A bare 8-bit name is its own name part, shared rather than copied:
+    // list rows ask for theirs on every draw.
+    if (!path.IsWide() && FindLastSeparator(path.GetText(), path.GetLength()) < 0)
+    {
+        const CString whole(path);
+        if (folder != nullptr)
+            folder->Empty();
+        if (name != nullptr)
+            *name = whole;
+        return;
+    }
     CString narrow(path);
     narrow.MakeNarrow();
     SplitPath(narrow.GetText(), folder, name);

@@ -6,6 +6,7 @@
 
 #include "engine/core/lists/list_flat_tree.h"
 #include "engine/core/strings/ref_string.h"
+#include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/ui/tree/window.h"
 #include "engine/ui/tree/window_weak_pointer.h"
 
@@ -167,6 +168,10 @@ protected:
     // Set while a double-click is routed to the children: the press that
     // comes with it must not select.
     bool m_RoutingDoubleClick;
+    // The clip a row's text is drawn through, aimed at the frame for the
+    // draw and let go after it: a proxy built per row cost as much as the
+    // text it drew.
+    COffsetClippedProxyFrame m_RowClip;
 
 private:
     void Init(CTreeSource* source, CListFilter* filter, int32_t maximumWidthUnits, bool sorted);

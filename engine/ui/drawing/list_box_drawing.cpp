@@ -35,6 +35,23 @@ int32_t IconWidth(const CFrameInterface* icon)
     return icon != nullptr ? icon->GetWidth() : 0;
 }
 
+// Aims a clip at the frame for one row's text and lets the frame go after.
+class CAimedClip
+{
+public:
+    CAimedClip(COffsetClippedProxyFrame& clip, CFrameInterface& frame)
+        : m_Clip(clip)
+    {
+        m_Clip.SetTarget(&frame);
+    }
+    ~CAimedClip() { m_Clip.SetTarget(nullptr); }
+    CAimedClip(const CAimedClip&) = delete;
+    CAimedClip& operator=(const CAimedClip&) = delete;
+
+private:
+    COffsetClippedProxyFrame& m_Clip;
+};
+
 void DrawIconCentred(CFrameInterface& frame, CFrameInterface* icon, int32_t x, int32_t y)
 {
     if (icon != nullptr)
@@ -150,7 +167,8 @@ void CJListBox::DrawRowText(CFrameInterface& frame, int32_t x, int32_t y, const 
         return;
     int32_t unit = GetDisplayUnit();
     int32_t listRight = GetWidth() - (m_pScrollBar != nullptr ? m_pScrollBar->GetWidth() : 0);
-    COffsetClippedProxyFrame clipped(&frame);
+    const CAimedClip aimed(m_RowClip, frame);
+    COffsetClippedProxyFrame& clipped = m_RowClip;
     const CJHeader* header = m_Header.Get();
     if (header == nullptr || header->GetColumnCount() <= 1)
     {

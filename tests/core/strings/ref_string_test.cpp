@@ -417,6 +417,18 @@ TEST(CStringPaths, SplitPathAtTheLastSeparator)
     CString name;
     SplitPath("a/b", nullptr, &name);
     EXPECT_STREQ(name.GetText(), "b");
+
+    // A bare name is shared, not copied, and a path may be either out.
+    const CString bare("Hit.wav");
+    SplitPath(bare, nullptr, &name);
+    EXPECT_EQ(name.GetText(), bare.GetText());
+    CString folder("Data/Sounds/Hit.wav");
+    SplitPath(folder, &folder, &name);
+    EXPECT_STREQ(folder.GetText(), "Data/Sounds");
+    EXPECT_STREQ(name.GetText(), "Hit.wav");
+    SplitPath(name, &folder, &name);
+    EXPECT_STREQ(folder.GetText(), "");
+    EXPECT_STREQ(name.GetText(), "Hit.wav");
 }
 
 TEST(CStringSubstrings, CountsAreClippedAndWholeTextsShared)
