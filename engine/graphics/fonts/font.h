@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -199,9 +200,18 @@ private:
         std::unique_ptr<CFrame> frame;
         bool joined = false;
     };
+    // Texts compared as bytes: the string's own equality goes unit by unit
+    // through two comparisons each, on every draw of every line.
+    struct CSameUnits
+    {
+        bool operator()(const std::u16string& a, const std::u16string& b) const
+        {
+            return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+        }
+    };
     // Joined lines by text; emptied with the glyphs they were made of, and
     // whenever they grow past a few hundred texts.
-    std::unordered_map<std::u16string, CJoinedLine> m_JoinedLines;
+    std::unordered_map<std::u16string, CJoinedLine, std::hash<std::u16string>, CSameUnits> m_JoinedLines;
     // The texts drawn once, by hash, a slot each: a text whose slot another
     // took since is taken as new and joined a draw later. Keeping them out
     // of the map spares a text drawn once its copy and its entry.
