@@ -15,10 +15,9 @@
 // std::stable_sort. draw_rows: one frame of a list of 1,000 or 10,000 rows
 // scrolled to its middle (DrawRows and a step of smooth scrolling); its
 // peer draws the same visible texts with CFont::DrawText. The list also
-// blends its background and its bevels (some 7,600 pixels of one-pixel
-// columns) over the whole box, so most of its time is the memory it
-// touches, which the peer never reads: a loop of its own for one-pixel
-// columns took a quarter of its instructions away and none of its time.
+// shades its sunken edge and draws its scroll bar (the track's texture and
+// shade, the arrows' and thumb's faces, each with bevels of one-pixel
+// columns), which the peer never draws: about two thirds of its time.
 // search_keystroke: one character typed into a fresh search that matches
 // only the last item.
 
