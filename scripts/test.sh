@@ -33,9 +33,19 @@ summary() {
 trap summary EXIT
 
 # run_suite BUILD [ctest options...]
+# The tests' temporary folders go in a folder of the run's own, emptied
+# after it: a death test's child, or a game a test starts, ends by exiting
+# and leaves its folder behind, some hundred megabytes a run.
 run_suite() {
   local build="$1"; shift
-  ctest --test-dir "$root/build/$build" --output-on-failure --parallel "$jobs" --timeout 300 "$@"
+  local temporary="$root/build/$build/test-temporary"
+  rm -rf "$temporary"
+  mkdir -p "$temporary"
+  local status=0
+  TMPDIR="$temporary" ctest --test-dir "$root/build/$build" --output-on-failure --parallel "$jobs" --timeout 300 \
+    "$@" || status=$?
+  rm -rf "$temporary"
+  return "$status"
 }
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
