@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -40,6 +39,7 @@
 #include "tests/support/pictures/font_test_folder.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // Pages of every sort: a group written two ways, a hidden and a read-only
 // property, a page too tall for the screen, and optional properties offered,
@@ -199,9 +199,7 @@ private:
 // wrapped lines read as one.
 CJWindow* FindTextHolding(CJWindow* window, const std::string& part)
 {
-    std::string text = window->GetText().GetText();
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    if (text.find(part) != std::string::npos)
+    if (HoldsWrapped(window->GetText().GetText(), part))
         return window;
     for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
         if (CJWindow* found = FindTextHolding(child, part))

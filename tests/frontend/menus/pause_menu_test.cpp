@@ -21,6 +21,7 @@
 #include "tests/support/files/killed_saves.h"
 #include "tests/support/playfield/playfield_fixtures.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/ui/wrapped_text.h"
 
 namespace {
 
@@ -95,18 +96,12 @@ protected:
         return captions;
     }
 
-    // The text of the box's label, its wrapping undone.
+    // The text of the box's label, as wrapped.
     static std::string BoxText(CJMessageBox* box)
     {
         for (CJWindow* child = box->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-        {
             if (dynamic_cast<CJButton*>(child) == nullptr)
-            {
-                std::string text = child->GetText().GetText();
-                std::replace(text.begin(), text.end(), '\n', ' ');
-                return text;
-            }
-        }
+                return child->GetText().GetText();
         return "";
     }
 
@@ -324,7 +319,7 @@ TEST_F(PauseMenuTest, AbortEndsAGameWithoutPointsAtOnceAndAsksOtherwise)
     Click(menu->GetAbortButton());
     CJMessageBox* box = Box("End Game Confirmation");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(BoxText(box), "Would you like to suspend this game so it can be continued later?");
+    EXPECT_PRED2(ReadsAsWrapped, BoxText(box), "Would you like to suspend this game so it can be continued later?");
     EXPECT_EQ(Captions(box), (std::vector<std::string>{"End Game", "Keep Playing", "Suspend Game"}));
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu);
     m_pPlayfield->m_GameOverDelay = 5.0f;
@@ -377,7 +372,7 @@ TEST_F(PauseMenuTest, SuspendingStoresTheGameAndSaysWhetherTheRecordsWereSaved)
         EXPECT_EQ(stored->m_EndingRoundNumber, 1u);
         CJMessageBox* told = Box("Game Suspended");
         ASSERT_NE(told, nullptr) << c.writable;
-        EXPECT_EQ(BoxText(told), c.text);
+        EXPECT_PRED2(ReadsAsWrapped, BoxText(told), c.text);
         EXPECT_EQ(std::filesystem::is_regular_file("Stats.dat"), c.writable);
         CDeferredDestroyScope scope;
         told->Close();

@@ -19,6 +19,7 @@
 #include "game/frontend/options/video_options_dialog.h"
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/ui/wrapped_text.h"
 
 namespace {
 
@@ -175,8 +176,8 @@ TEST_F(OptionsMenuTest, AManualThatCannotBeOpenedIsReportedWithItsFullPath)
         if (dynamic_cast<CJButton*>(child) == nullptr)
             text += child->GetText().GetText();
     }
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    EXPECT_EQ(text, "The user manual \"" + std::string(folder) + "readme.htm\" could not be opened.");
+    EXPECT_TRUE(ReadsAsWrapped(text, "The user manual \"" + std::string(folder) + "readme.htm\" could not be opened."))
+        << text;
     // The options stay open behind the box.
     EXPECT_EQ(box->GetNextSibling(), options);
 }

@@ -22,6 +22,7 @@
 #include "game/frontend/statistics/statistics_window.h"
 #include "game/records/stats.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/ui/wrapped_text.h"
 
 namespace {
 
@@ -373,14 +374,13 @@ TEST_F(StatisticsWindowTest, TwoDeletionsInARowDeleteTheTwoChosenPlayers)
         std::vector<std::string> texts;
         for (CJWindow* child = box->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
         {
-            // The box wraps its text at lines.
-            std::string text = child->GetText().GetText();
-            std::replace(text.begin(), text.end(), '\n', ' ');
-            texts.push_back(text);
+            texts.push_back(child->GetText().GetText());
         }
         const std::string question =
             std::string("Are you sure you want to permanently delete \"") + name + "\" and all associated scores?";
-        EXPECT_NE(std::find(texts.begin(), texts.end(), question), texts.end()) << name;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [&](const std::string& text) { return ReadsAsWrapped(text, question); }))
+            << name;
         CJButton* confirm = nullptr;
         for (CJWindow* child = box->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
         {
