@@ -110,7 +110,8 @@ void CString::AssignFlatPath(const char* root, const char* path, const char* ext
 void SplitPath(const CString& path, CString* folder, CString* name)
 {
     // A bare 8-bit name is its own name part, shared rather than copied:
-    // list rows ask for theirs on every draw.
+    // list rows ask for theirs on every draw. It is held first, as folder
+    // or name may be path itself.
     if (!path.IsWide() && FindLastSeparator(path.GetText(), path.GetLength()) < 0)
     {
         const CString whole(path);

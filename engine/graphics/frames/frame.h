@@ -194,7 +194,6 @@ template <class Read>
     return read(frame);
 }
 
-
 // Pixel blocks are 16-byte aligned and zeroed; null when the allocation
 // fails.
 uint8_t* AllocatePixelBlock(size_t bytes);

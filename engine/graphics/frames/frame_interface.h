@@ -99,10 +99,10 @@ public:
     void RemapRect(int32_t left, int32_t top, int32_t right, int32_t bottom, const uint8_t* map);
 
     // The draw form a routine keeps with this frame, or null. Only a frame
-    // that owns its pixels keeps one (a proxy's target may change under
-    // it): only CFrame keeps one, and KeepDrawForm does nothing on the
-    // others. The form is made and
-    // used while the frame is drawn, which happens on one thread.
+    // that owns its pixels, a CFrame, keeps one (a proxy's target may
+    // change under it), so KeepDrawForm does nothing on the others. The
+    // form is made and used while the frame is drawn, which happens on one
+    // thread.
     bool KeepsDrawForm() const { return m_KeepsDrawForm; }
     CFrameDrawForm* GetDrawForm() const { return m_DrawForm.Get(); }
     void KeepDrawForm(std::unique_ptr<CFrameDrawForm> form) const
