@@ -12,6 +12,9 @@ packages=(
   libpixman-1-dev  # the blit benchmark's comparison, nothing else
   zip
   xvfb x11-apps  # the X test: its own server without a window manager, xwd of the root
+  xdotool  # real X pointer and key events for the X tests
+  lbreakout2  # the whole-program CPU measure's peer, nothing else
+  desktop-file-utils appstream man-db  # the install checks: desktop entry, metainfo, man page
 )
 
 missing=()
