@@ -25,6 +25,9 @@ struct CResourceLibraryItem
     // The file's name starts with the '-' that the item name drops; it is
     // put back wherever the file is opened or saved.
     bool m_DashedFile = false;
+    // The file is there but gave no object (damaged, cut short, too large,
+    // of another class): it is read once a run, not at every use.
+    bool m_Unreadable = false;
     CResourceUsage m_Usage;
 };
 
@@ -115,6 +118,9 @@ public:
     // Any index not below the count (-1 included) stands for item 0. Counts
     // a use; null for an empty library or an item whose file does not read.
     CObject* GetItemObject(uint32_t index);
+    // Whether the item is a person's own file, from the extra folder: its
+    // data never stops the program (see LoadItemFile).
+    bool IsPersonsItem(uint32_t index);
     // The item's object by name; a missing name is the fatal not-found report.
     CObject* GetByName(const char* name);
     void LoadAll();
@@ -158,6 +164,9 @@ private:
     int32_t AppendItem(const CString& name, CObject* object);
     int32_t AddNewItem(const CString& requestedName, CClassInfo* itemClass, bool& saved);
     void GetItemPathWithoutExtension(const CResourceLibraryItem& item, CString& out) const;
+    bool IsInExtraFolder(const CString& path) const;
+    CObject* LoadPersonsItemFile(const CString& path, CObject** out);
+    CObject* KeepIfOfItemClass(CObject* object, CObject** out);
     static void DeleteItem(CResourceLibraryItem* item);
 
     ItemClassGetter m_pItemClass;
