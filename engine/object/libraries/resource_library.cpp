@@ -11,6 +11,7 @@
 #include "engine/core/program/loading_messages.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/file_search.h"
+#include "engine/core/files/open_stream.h"
 #include "engine/core/files/stream.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object.h"
@@ -361,9 +362,11 @@ void CObjectLibrary::Register(const char* displayName, const char* folder)
 
 // Whether the file is there (loose or in an archive) but gives no line to
 // read an object from: empty, blank, or not to be opened.
+// Items of the extra folder are named as they stand ("./Rounds/...").
 static bool IsFileThere(const char* path, uint32_t flags)
 {
-    return GetDataFileTime(path, flags, kFileTimeLastWrite) != 0;
+    return GetDataFileTime(path, IsAbsoluteDataName(path) ? flags | OPEN_NAME_UNCHANGED : flags, kFileTimeLastWrite) !=
+           0;
 }
 
 static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
