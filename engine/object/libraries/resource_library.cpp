@@ -360,15 +360,16 @@ void CObjectLibrary::Register(const char* displayName, const char* folder)
     GetListRegistry().Register(displayName, folder, this, GetReferenceFactory(), 0);
 }
 
-// Whether the file is there (loose or in an archive) but gives no line to
-// read an object from: empty, blank, or not to be opened.
-// Items of the extra folder are named as they stand ("./Rounds/...").
+// Whether the file is there, loose or in an archive. Items of the extra
+// folder are named as they stand ("./Rounds/...").
 static bool IsFileThere(const char* path, uint32_t flags)
 {
     return GetDataFileTime(path, IsAbsoluteDataName(path) ? flags | OPEN_NAME_UNCHANGED : flags, kFileTimeLastWrite) !=
            0;
 }
 
+// Whether the file is there but gives no line to read an object from:
+// empty, blank, or not to be opened.
 static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
 {
     if (!IsFileThere(path, flags))
@@ -445,16 +446,6 @@ CObject* CObjectLibrary::KeepIfOfItemClass(CObject* object, CObject** out)
     if (out != nullptr)
         *out = nullptr;
     return nullptr;
-}
-
-bool CObjectLibrary::IsPersonsItem(uint32_t index)
-{
-    EnsureEnumerated();
-    if (index >= m_Items.GetCount())
-        return false;
-    CString path;
-    GetItemPathWithoutExtension(*m_Items[index], path);
-    return IsInExtraFolder(path);
 }
 
 ReferenceFactory CObjectLibrary::GetReferenceFactory()

@@ -118,9 +118,6 @@ public:
     // Any index not below the count (-1 included) stands for item 0. Counts
     // a use; null for an empty library or an item whose file does not read.
     CObject* GetItemObject(uint32_t index);
-    // Whether the item is a person's own file, from the extra folder: its
-    // data never stops the program (see LoadItemFile).
-    bool IsPersonsItem(uint32_t index);
     // The item's object by name; a missing name is the fatal not-found report.
     CObject* GetByName(const char* name);
     void LoadAll();

@@ -122,14 +122,12 @@ TEST_F(RoundSets, APlayersSetThatDoesNotReadIsNoSetAndStopsNothing)
         m_Folder.WriteFile("Rounds/My Set.VantrellZK", c.bytes);
         InitCatalogueLibrary(m_RoundSets, LIBRARY_ROUND_SETS);
         ASSERT_EQ(m_RoundSets.GetCount(), 2u);
-        ASSERT_TRUE(m_RoundSets.IsPersonsItem(0));
         const uint64_t reads = GetLibraryItemReadCount();
         EXPECT_EQ(m_RoundSets.GetItemObject(0), nullptr);
         EXPECT_EQ(m_RoundSets.GetItemObject(0), nullptr);
         EXPECT_EQ(GetLibraryItemReadCount(), reads + 1);
         EXPECT_EQ(FileBytes("Rounds/My Set.VantrellZK"), c.bytes);
         ASSERT_NE(m_RoundSets.GetItemObject(1), nullptr);
-        EXPECT_FALSE(m_RoundSets.IsPersonsItem(1));
         m_RoundSets.DeleteAllItems();
     }
 }
