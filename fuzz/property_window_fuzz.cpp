@@ -16,7 +16,6 @@
 #include "editor/properties/property_history.h"
 #include "editor/properties/property_window.h"
 #include "editor/properties/property_window_hooks.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object.h"
 #include "engine/object/object_files.h"
@@ -26,21 +25,12 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/fuzz_screen.h"
 #include "fuzz/support/fuzz_object_text.h"
 #include "tests/object/every_kind_object.h"
 #include "tests/object/properties/composite_kinds_object.h"
 
 namespace {
-
-CFrame& ScreenFrame()
-{
-    static CFrame* s_pFrame = [] {
-        CFrame* frame = new CFrame();
-        frame->Create(800, 600, 16);
-        return frame;
-    }();
-    return *s_pFrame;
-}
 
 // Every editor shows the value again and is asked what it could do with
 // the clipboard; nothing is done.
@@ -105,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ResetToolkitState();
     {
         CDeferredDestroyScope scope;
-        CScreenWindow* root = new CScreenWindow(ScreenFrame(), nullptr);
+        CScreenWindow* root = new CScreenWindow(FuzzScreenFrame(), nullptr);
         RunReader([&] {
             CPropertyWindow* window = OpenPropertyWindow(root, object.get(), nullptr, false, true);
             window = AppendToEveryArray(window);

@@ -17,12 +17,12 @@
 #include "editor/browsers/list_browser.h"
 #include "editor/browsers/split_bar.h"
 #include "engine/core/settings/settings.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/fuzz_screen.h"
 #include "tests/support/ui/browser_lists.h"
 
 namespace {
@@ -40,16 +40,6 @@ const PersistedChild kChildren[] = {
     {"Image Browser", true, {0, 0, 300, 200}},
     {"Image Browser", false, {5, 5, 65, 45}},
 };
-
-CFrame& ScreenFrame()
-{
-    static CFrame* s_pFrame = [] {
-        CFrame* frame = new CFrame();
-        frame->Create(800, 600, 16);
-        return frame;
-    }();
-    return *s_pFrame;
-}
 
 // A missing key reads as the window's own value.
 bool IsOwnOrStored(const char* file, const char* section, const char* key, int32_t value, int32_t own)
@@ -126,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SetEditorSettingsFileName(file);
     {
         CDeferredDestroyScope scope;
-        CScreenWindow* root = new CScreenWindow(ScreenFrame(), nullptr);
+        CScreenWindow* root = new CScreenWindow(FuzzScreenFrame(), nullptr);
         CJWindow* parent = new CJWindow(nullptr);
         parent->SetRect({100, 50, 700, 550});
         root->AddChild(parent);

@@ -76,8 +76,8 @@ generated_seeds() {
 # (one fixed-width, one proportional): each seed renders every 8-bit glyph
 # under the sanitizers, so the larger faces would spend a short run on
 # replaying seeds alone. The level and round-set targets start from the
-# shipped rounds and sets, and the credits target from the shipped roll,
-# when the content has been generated.
+# shipped rounds and sets (both set targets), and the credits target from
+# the shipped roll, when the content has been generated.
 outside_seeds() {
   local target="$1"
   local seeds="$build_dir/fuzz-seeds/$target"
@@ -92,7 +92,7 @@ outside_seeds() {
       # An even first byte picks the "Rounds" library.
       if generated_seeds Vantrell "$seeds" '\0'; then echo "$seeds"; fi
       ;;
-    round_set_fuzz)
+    round_set_fuzz | round_set_screens_fuzz)
       if generated_seeds VantrellZK "$seeds" ''; then echo "$seeds"; fi
       ;;
     credits_fuzz)

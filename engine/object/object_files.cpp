@@ -35,7 +35,7 @@ bool LoadObjectText(CObject* object, CObjectStream& stream)
 {
     object->BeforeLoad();
     object->SetDefaults();
-    if (!object->ReadText(stream, false))
+    if (!object->ReadText(stream, false) || stream.IsTextCutShort())
         return false;
     CTypedObjectReceiver discard;
     object->AfterLoad(&discard);
@@ -64,6 +64,18 @@ const uint8_t* ContentsOf(CFile& memory, uint32_t& size)
     return memory.Map(size);
 }
 
+// Names the file and its last line: the person who cut it (or whose copy
+// broke off) knows then which file to restore, and the program goes on
+// without its object.
+void ReportTextCutShort(const char* fileName, CObjectStream& stream)
+{
+    CString text;
+    text.Format("\"%s\" ends at line %u before its last object is closed: the file was cut short and cannot be "
+                "read.",
+                fileName, stream.CountTextLines());
+    ShowDataNotice(text.GetText());
+}
+
 // Stores the object's text under the file name, compressed when the
 // flags ask for it.
 bool StoreObjectText(const char* fileName, uint32_t flags, CObjectStream& text)
@@ -83,31 +95,62 @@ bool StoreObjectText(const char* fileName, uint32_t flags, CObjectStream& text)
 
 // The text's lines, each without its surrounding blanks and line end;
 // blank lines left out.
-static std::set<std::string> TrimmedLines(const uint8_t* bytes, uint32_t size)
+static std::set<std::string> TrimmedLines(const std::string& text)
 {
     std::set<std::string> lines;
-    uint32_t start = 0;
-    while (start < size)
+    size_t start = 0;
+    while (start < text.size())
     {
-        uint32_t end = start;
-        while (end < size && bytes[end] != '\n')
-            end++;
-        uint32_t first = start;
-        uint32_t last = end;
-        while (first < last && std::isspace(bytes[first]))
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        size_t first = start;
+        size_t last = end;
+        while (first < last && std::isspace(static_cast<unsigned char>(text[first])))
             first++;
-        while (last > first && std::isspace(bytes[last - 1]))
+        while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1])))
             last--;
         if (last > first)
-            lines.emplace(reinterpret_cast<const char*>(bytes + first), last - first);
+            lines.emplace(text, first, last - first);
         start = end + 1;
     }
     return lines;
 }
 
+// Every byte of an open file from its start: a compressed open reads a
+// plainly written file as a stream on disk, which cannot be mapped.
+static std::string ReadWholeText(CFile& file)
+{
+    std::string text(file.GetSize(), '\0');
+    file.Seek(0);
+    text.resize(file.Read(text.data(), static_cast<uint32_t>(text.size())));
+    return text;
+}
+
 namespace {
 
 DroppedLineObserver s_DroppedLineObserver = nullptr;
+
+// The file's bytes as they stand, compressed or not, under the first name
+// "<file>.before-update-N" that is free: a copy kept from an earlier
+// update, or from an earlier hand edit, is never overwritten.
+void KeepFileCopy(const char* fileName)
+{
+    CFile original;
+    if (!original.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE))
+        return;
+    const std::string bytes = ReadWholeText(original);
+    CString copy;
+    for (uint32_t n = 1; n != 0; n++)
+    {
+        copy.Format("%s.before-update-%u", fileName, n);
+        if (GetDataFileTime(copy.GetText(), IsAbsoluteDataName(fileName) ? OPEN_NAME_UNCHANGED : 0,
+                            kFileTimeLastWrite) == 0)
+            break;
+    }
+    StoreDataFile(copy.GetText(), 0, reinterpret_cast<const uint8_t*>(bytes.data()),
+                  static_cast<uint32_t>(bytes.size()));
+}
 
 } // namespace
 
@@ -121,26 +164,21 @@ DroppedLineObserver SetDroppedLineObserver(DroppedLineObserver observer)
 // Bringing a file up to date may drop what the program does not keep (keys
 // it does not know, notes, values it could not read). When a line the file
 // holds would not be written again, the bytes a person wrote are kept first,
-// beside the file, as "<file>.before-update"; a file that only gains keys
-// loses nothing and gets no copy. The observer, when one is set, hears of
-// each such line whether or not the file is rewritten.
+// beside the file, as "<file>.before-update-N"; a file that only gains keys
+// loses nothing and gets no copy. A compressed file (a player's round set)
+// is compared by its text and kept as its bytes. The observer, when one is
+// set, hears of each such line whether or not the file is rewritten.
 static void KeepBytesBeforeUpdate(CObject* object, const char* fileName, bool rewriting)
 {
-    if ((object->GetSaveFlags() & OPEN_COMPRESSED) != 0)
-        return;
     CObjectStream text;
     text.OpenOnMemory(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
     WriteObjectText(object, text);
     CObjectStream original;
-    if (!original.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE) || text.SameContents(original))
+    const uint32_t compressed = object->GetSaveFlags() & OPEN_COMPRESSED;
+    if (!original.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE | compressed) || text.SameContents(original))
         return;
-    const uint32_t size = original.GetSize();
-    original.Seek(0);
-    const uint8_t* bytes = original.Map(size);
-    const uint32_t updatedSize = text.GetSize();
-    text.Seek(0);
-    const std::set<std::string> kept = TrimmedLines(text.Map(updatedSize), updatedSize);
-    const std::set<std::string> written = TrimmedLines(bytes, size);
+    const std::set<std::string> kept = TrimmedLines(ReadWholeText(text));
+    const std::set<std::string> written = TrimmedLines(ReadWholeText(original));
     if (std::includes(kept.begin(), kept.end(), written.begin(), written.end()))
         return;
     if (s_DroppedLineObserver != nullptr)
@@ -151,11 +189,8 @@ static void KeepBytesBeforeUpdate(CObject* object, const char* fileName, bool re
                 s_DroppedLineObserver(fileName, line.c_str());
         }
     }
-    if (!rewriting)
-        return;
-    CString copy;
-    copy.Format("%s.before-update", fileName);
-    StoreDataFile(copy.GetText(), 0, bytes, size);
+    if (rewriting)
+        KeepFileCopy(fileName);
 }
 
 CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, CObject** out)
@@ -173,6 +208,8 @@ CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, C
         *out = object;
 
     const bool read = LoadObjectText(object, stream);
+    if (stream.IsTextCutShort())
+        ReportTextCutShort(fileName, stream);
     stream.Close();
     if (!read)
     {
@@ -231,14 +268,11 @@ bool SaveObjectToFile(CObject* object, const char* fileName, uint32_t flags)
     text.OpenOnMemory(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
     WriteObjectText(object, text);
     // Every load saves again, so an unchanged object must cost a read, not a
-    // write: the new text is compared with the file's bytes first. A
-    // compressed file is rewritten every time.
-    if ((flags & OPEN_COMPRESSED) == 0)
-    {
-        CObjectStream existing;
-        if (existing.Open(fileName, flags | OPEN_READ) && text.SameContents(existing))
-            return true;
-    }
+    // write: the new text is compared with the file's text first (a
+    // compressed file's once inflated).
+    CObjectStream existing;
+    if (existing.Open(fileName, flags | OPEN_READ) && text.SameContents(existing))
+        return true;
     return StoreObjectText(fileName, flags, text);
 }
 

@@ -35,8 +35,19 @@ public:
 
     bool HasReadCameShort() const { return m_ReadCameShort; }
 
+    // The text reader's mark of a text that ended inside an object. Nested
+    // readers may drop their own failure; the whole read fails on the mark.
+    void MarkTextCutShort() { m_TextCutShort = true; }
+    bool IsTextCutShort() const { return m_TextCutShort; }
+    // At the end of the text, and its last line has no line end: the text
+    // broke off inside that line.
+    bool IsLastLineUnended();
+    // The number of the text's last line, from 1: where a cut text ends.
+    uint32_t CountTextLines();
+
 private:
     void NeedBytes(uint32_t n);
 
     bool m_ReadCameShort;
+    bool m_TextCutShort;
 };

@@ -3,6 +3,9 @@
 // Lines end in CR LF and are indented with one tab per level. The reader is
 // tolerant: blank lines, rulers of hyphens, lines without "=", legacy and
 // unknown property names (with any block that follows them) are accepted.
+// A text that stops before an object's closing brace is not: a file cut
+// short (a copy that broke off, a disk that filled) would otherwise give
+// an object without its last values, taken for a whole one.
 
 #include <cstring>
 
@@ -98,7 +101,10 @@ bool CObject::ReadText(CObjectStream& stream, bool isInline)
     if (!isInline)
     {
         if (!stream.ReadNonBlankLine(line))
+        {
+            stream.MarkTextCutShort();
             return false;
+        }
         const char* text = SkipLineIndent(line.GetText());
         if (strcmp(text, "{") != 0)
         {
@@ -108,7 +114,10 @@ bool CObject::ReadText(CObjectStream& stream, bool isInline)
             if (fileClass == nullptr || !classInfo->IsKindOf(fileClass))
                 return false;
             if (!stream.ReadNonBlankLine(line))
+            {
+                stream.MarkTextCutShort();
                 return false;
+            }
             text = SkipLineIndent(line.GetText());
         }
         if (strcmp(text, "{") != 0)
@@ -122,9 +131,20 @@ bool CObject::ReadText(CObjectStream& stream, bool isInline)
     {
         const int32_t lineStart = stream.Tell();
         if (!stream.ReadNonBlankLine(line))
+        {
+            stream.MarkTextCutShort();
             return false;
+        }
         const int32_t lineEnd = stream.Tell();
         const char* text = SkipLineIndent(line.GetText());
+        if (text[0] != '}' && stream.IsLastLineUnended())
+        {
+            // The text stops inside this line: what it holds is a part of
+            // a value ("Style Sheet=Commo"), and looking it up would only
+            // confuse the report of the cut.
+            stream.MarkTextCutShort();
+            return false;
+        }
         if (text[0] == '\0' || IsRuler(text))
             continue;
         if (text[0] == '}')

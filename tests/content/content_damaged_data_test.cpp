@@ -99,7 +99,7 @@ TEST_F(ContentDamagedData, LoadingAnEditedItemKeepsWhatThePersonWrote)
     edited.replace(size, 15, "\tPoint Size=twenty-two\r\n\tDesigner Note=bolder next time\r\n");
     WriteProgramFile(item, edited);
     ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
-    EXPECT_TRUE(ReadProgramFile(item) == edited || ReadProgramFile(item + ".before-update") == edited)
+    EXPECT_TRUE(ReadProgramFile(item) == edited || ReadProgramFile(item + ".before-update-1") == edited)
         << ReadProgramFile(item);
 }
 
@@ -118,7 +118,7 @@ TEST_F(ContentDamagedData, OpeningTheMenuKeepsWhatAPersonWroteInItsRoundFile)
     // keeps the person's bytes.
     const std::string after = ReadProgramFile(round);
     EXPECT_EQ(after.find(kHandEditedRoundLines[1]), std::string::npos) << after;
-    EXPECT_EQ(ReadProgramFile(round + ".before-update"), edited);
+    EXPECT_EQ(ReadProgramFile(round + ".before-update-1"), edited);
 }
 
 // A garbled translation file is one report listing every bad line, not a

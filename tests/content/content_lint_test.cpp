@@ -232,7 +232,7 @@ TEST_F(ContentLint, AHandEditedRoundIsReportedLineByLineAndKeepsItsBytes)
     }
     EXPECT_NE(run.output.find("3 problem(s)"), std::string::npos) << run.output;
     const std::string after = m_Folder.ReadFile(std::string("Data/") + round);
-    EXPECT_EQ(after == edited ? after : m_Folder.ReadFile(std::string("Data/") + round + ".before-update"), edited);
+    EXPECT_EQ(after == edited ? after : m_Folder.ReadFile(std::string("Data/") + round + ".before-update-1"), edited);
 }
 
 // A broken copy of the content: what is broken, how, and the report it

@@ -72,12 +72,12 @@ protected:
         return run.exitCode;
     }
 
-    // Runs the program as Run does, as a user the permission bits bind: the
-    // tests may run as root, who reads and writes whatever the bits say, so
-    // root's run is handed to an unprivileged user id first (another user
-    // runs as itself). The program folder stays as the test left it; the
+    // Runs the program as Run does (with the extra environment), as a user
+    // the permission bits bind: the tests may run as root, who reads and
+    // writes whatever the bits say, so root's run is handed to an
+    // unprivileged user id first (another user runs as itself). The program folder stays as the test left it; the
     // runtime and config folders are made writable for that user.
-    int RunAsUser(const std::string& arguments)
+    int RunAsUser(const std::string& arguments, const std::string& environment = "")
     {
         namespace fs = std::filesystem;
         const fs::perms everyone = fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read |
@@ -89,7 +89,8 @@ protected:
             fs::permissions(m_Temp.Path() + folder, fs::perms::all, fs::perm_options::add);
         }
         const std::string command =
-            "cd '" + ProgramFolder() + "' && " + HeadlessProgramEnvironment(m_Temp.Path()) + "exec ./vantrell " + arguments;
+            "cd '" + ProgramFolder() + "' && " + HeadlessProgramEnvironment(m_Temp.Path()) + environment +
+            " exec ./vantrell " + arguments;
         const std::string stderrFile = m_Temp.Path() + "stderr";
         const pid_t child = fork();
         if (child == 0)

@@ -12,8 +12,11 @@
 #include <random>
 #include <string>
 
+#include "engine/core/files/compressed_block.h"
 #include "engine/core/files/data_files.h"
+#include "engine/core/files/file.h"
 #include "engine/core/files/loose_files.h"
+#include "engine/core/files/memory_stream.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/settings/paths.h"
@@ -25,7 +28,7 @@
 #include "tests/support/files/killed_saves.h"
 #include "tests/support/files/scoped_temp_folder.h"
 
-// A round set of the user's: saved compressed, and always rewritten.
+// A round set of the user's: saved compressed.
 class CTestCompressedSet : public CObject
 {
     VP_DECLARE_CLASS(CTestCompressedSet)
@@ -290,7 +293,7 @@ TEST_F(ObjectFiles, CompressedSaveThatCannotOpenItsFileFails)
     EXPECT_EQ("not a folder", m_Folder.ReadFile("plain"));
 }
 
-TEST_F(ObjectFiles, CompressedObjectsAreStoredCompressedAndAlwaysRewritten)
+TEST_F(ObjectFiles, CompressedObjectsAreStoredCompressedAndRewrittenOnlyWhenTheirTextChanges)
 {
     CTestCompressedSet set;
     set.SetDefaults();
@@ -302,7 +305,12 @@ TEST_F(ObjectFiles, CompressedObjectsAreStoredCompressedAndAlwaysRewritten)
 
     MakeOld("set.VantrellZK");
     ASSERT_TRUE(Save(&set, "set.VantrellZK"));
+    EXPECT_EQ(AN_OLD_TIME, TimeOf("set.VantrellZK"));
+    set.m_Rounds = 13;
+    ASSERT_TRUE(Save(&set, "set.VantrellZK"));
     EXPECT_NE(AN_OLD_TIME, TimeOf("set.VantrellZK"));
+    set.m_Rounds = 12;
+    ASSERT_TRUE(Save(&set, "set.VantrellZK"));
 
     std::unique_ptr<CObject> loaded(LoadObjectFromFile(PathOf("set.VantrellZK").c_str(), OPEN_COMPRESSED, false, nullptr));
     ASSERT_NE(nullptr, loaded);
@@ -329,6 +337,76 @@ TEST_F(ObjectFiles, FailedLoadGivesNullAndClearsTheOutPointer)
     EXPECT_EQ(nullptr, LoadObjectFromFile(PathOf("broken.txt").c_str(), 0, false, &out));
     EXPECT_EQ(nullptr, out);
     EXPECT_EQ(nullptr, LoadObjectFromFile(PathOf("missing.txt").c_str(), 0, false, &out));
+}
+
+// A file that stops before its object's closing brace (a copy that broke
+// off, a disk that filled) gives no object, wherever it stops, and one
+// notice names the file and its last line.
+TEST_F(ObjectFiles, AFileCutShortGivesNoObjectAndANoticeNamingItsLastLine)
+{
+    const std::string whole = DEFAULT_TEXT;
+    const struct
+    {
+        const char* title;
+        size_t keep;
+        uint32_t lastLine; // 0: the object is whole
+    } cases[] = {
+        {"after the class line", whole.find("{"), 1},
+        {"after a whole line", whole.find("\tTitle"), 10},
+        {"inside a value", whole.find("Untitled") + 4, 11},
+        {"without the closing brace's line end", whole.size() - 2, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        m_Folder.WriteFile("cut.txt", whole.substr(0, c.keep));
+        const std::string path = PathOf("cut.txt");
+        ::testing::internal::CaptureStderr();
+        std::unique_ptr<CObject> loaded(LoadObjectFromFile(path.c_str(), 0, false, nullptr));
+        const std::string notices = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.lastLine == 0, loaded != nullptr);
+        EXPECT_EQ(c.lastLine == 0 ? ""
+                                  : "\"" + path + "\" ends at line " + std::to_string(c.lastLine) +
+                                        " before its last object is closed: the file was cut short and cannot be "
+                                        "read.\n",
+                  notices);
+    }
+}
+
+// A player's compressed set edited by hand, twice: each load that brings it
+// up to date keeps the bytes it found, compressed as they were, in a copy
+// of its own; no copy overwrites another.
+TEST_F(ObjectFiles, EachUpdateOfAnEditedCompressedFileKeepsItsBytesInANewCopy)
+{
+    CTestCompressedSet set;
+    set.SetDefaults();
+    ASSERT_TRUE(Save(&set, "set.VantrellZK"));
+    std::string edits[2];
+    for (int edit = 0; edit < 2; edit++)
+    {
+        SCOPED_TRACE(edit);
+        CFile packed;
+        packed.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
+        const std::string text = "CTestCompressedSet\r\n{\r\n\tRounds=" + std::to_string(edit + 3) +
+                                 "\r\n\tDesigner Note=edit " + std::to_string(edit) + "\r\n}\r\n";
+        ASSERT_TRUE(WriteCompressedBlock(packed, text.data(), static_cast<uint32_t>(text.size()), 6));
+        edits[edit].resize(packed.GetSize());
+        packed.Seek(0);
+        packed.Read(edits[edit].data(), packed.GetSize());
+        m_Folder.WriteFile("set.VantrellZK", edits[edit]);
+        std::unique_ptr<CObject> loaded(
+            LoadObjectFromFile(PathOf("set.VantrellZK").c_str(), OPEN_COMPRESSED, true, nullptr));
+        ASSERT_NE(nullptr, loaded);
+        EXPECT_EQ(edit + 3, static_cast<CTestCompressedSet*>(loaded.get())->m_Rounds);
+        EXPECT_NE(edits[edit], m_Folder.ReadFile("set.VantrellZK"));
+    }
+    EXPECT_EQ(edits[0], m_Folder.ReadFile("set.VantrellZK.before-update-1"));
+    EXPECT_EQ(edits[1], m_Folder.ReadFile("set.VantrellZK.before-update-2"));
+    // Loading the set as the program wrote it changes nothing.
+    const std::string written = m_Folder.ReadFile("set.VantrellZK");
+    delete LoadObjectFromFile(PathOf("set.VantrellZK").c_str(), OPEN_COMPRESSED, true, nullptr);
+    EXPECT_EQ(written, m_Folder.ReadFile("set.VantrellZK"));
+    EXPECT_EQ(3u, FilesIn("").size());
 }
 
 TEST_F(ObjectFiles, LoadingRewritesOnlyFilesOfAnOlderForm)

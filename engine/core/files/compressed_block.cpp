@@ -91,7 +91,8 @@ uint8_t* ReadCompressedBlock(CFile& file, uint32_t* size)
     uint32_t packedSize = ReadLittleEndian32(header + 1);
     uint32_t unpackedSize = ReadLittleEndian32(header + 5);
 
-    if (packedSize == 0 || packedSize > file.GetBytesLeft() || unpackedSize > packedSize * s_MaxDeflateRatio)
+    if (packedSize == 0 || packedSize > file.GetBytesLeft() || unpackedSize > packedSize * s_MaxDeflateRatio ||
+        unpackedSize > MAX_INFLATED_SIZE)
         return nullptr;
 
     std::vector<uint8_t> packed(packedSize);

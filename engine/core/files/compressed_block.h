@@ -13,6 +13,14 @@ class CFile;
 // own level.
 const int COMPRESSED_FILE_LEVEL = 6;
 
+// The most a block, or a file opened as compressed, may hold once inflated.
+// Blocks hold object texts (a player's round set, the player records) and
+// the texts of sequence strips; the largest real one is well under a
+// megabyte. A crafted set whose name inflates to half a gigabyte would
+// otherwise be read, rewritten and drawn until the machine gives out: a
+// block or file over the bound is damaged.
+const uint32_t MAX_INFLATED_SIZE = 64u * 1024 * 1024;
+
 // Compresses size bytes at the zlib level given and writes the block. A
 // failed compression is written with compressed size 0. True when the data
 // was compressed and every byte reached the file.
@@ -21,5 +29,6 @@ bool WriteCompressedBlock(CFile& file, const void* data, uint32_t size, int leve
 // Reads the block at the file's position into a new buffer (freed with
 // std::free) and sets size. None when the position holds no block (its first
 // byte is not 1) or the block is damaged: sizes that do not fit the bytes
-// left, or data that does not decompress to exactly the stated size.
+// left, a stated size over MAX_INFLATED_SIZE, or data that does not
+// decompress to exactly the stated size.
 uint8_t* ReadCompressedBlock(CFile& file, uint32_t* size);

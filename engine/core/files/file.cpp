@@ -81,12 +81,17 @@ bool CFile::Open(const char* name, uint32_t flags)
 
 // Takes the stream of a compressed file and answers its inflated bytes in
 // memory; a file that was written plainly is read plainly; none for a
-// damaged block.
+// damaged block, or a plain file larger than any block may inflate to.
 static CStream* InflateCompressedFile(CStream* stream)
 {
     uint8_t first = 0;
     bool isBlock = stream->Read(&first, 1) == 1 && first == 1;
     stream->Seek(0);
+    if (!isBlock && stream->GetSize() > MAX_INFLATED_SIZE)
+    {
+        delete stream;
+        return nullptr;
+    }
     if (!isBlock)
         return stream;
     CFile packed;

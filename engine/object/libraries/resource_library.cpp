@@ -11,6 +11,7 @@
 #include "engine/core/program/loading_messages.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/file_search.h"
+#include "engine/core/files/open_stream.h"
 #include "engine/core/files/stream.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object.h"
@@ -359,11 +360,19 @@ void CObjectLibrary::Register(const char* displayName, const char* folder)
     GetListRegistry().Register(displayName, folder, this, GetReferenceFactory(), 0);
 }
 
-// Whether the file is there (loose or in an archive) but gives no line to
-// read an object from: empty, blank, or not to be opened.
+// Whether the file is there, loose or in an archive. Items of the extra
+// folder are named as they stand ("./Rounds/...").
+static bool IsFileThere(const char* path, uint32_t flags)
+{
+    return GetDataFileTime(path, IsAbsoluteDataName(path) ? flags | OPEN_NAME_UNCHANGED : flags, kFileTimeLastWrite) !=
+           0;
+}
+
+// Whether the file is there but gives no line to read an object from:
+// empty, blank, or not to be opened.
 static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
 {
-    if (GetDataFileTime(path, flags, kFileTimeLastWrite) == 0)
+    if (!IsFileThere(path, flags))
         return false;
     CObjectStream stream;
     CString line;
@@ -377,10 +386,18 @@ static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
 // the start the same way, naming the file: the item would otherwise be
 // missing without a word, its users handed nothing. A file gone since the
 // folder was listed is only missing, and is looked for again next time.
+//
+// A person's own file in the extra folder (a set a player made, fetched or
+// edited) is the exception: the program does not need it to run, and a
+// report would stop the game for a file the player may not even know how
+// to mend. Whatever it holds, it gives its item or none, and the library's
+// users list it as damaged.
 CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, CObject** out)
 {
     CString path;
     path.AssignPath(folder, fileName, GetFirstExtension().GetText());
+    if (IsInExtraFolder(path))
+        return LoadPersonsItemFile(path, out);
     CObject* object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
     if (object == nullptr && IsThereWithoutObjectText(path.GetText(), GetOpenFlags()))
     {
@@ -391,6 +408,38 @@ CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, 
         ShowErrorReport("Unreadable Data File", text.GetText());
         ExitAfterFatalError();
     }
+    return KeepIfOfItemClass(object, out);
+}
+
+bool CObjectLibrary::IsInExtraFolder(const CString& path) const
+{
+    if (m_Parameters.extraFolder == nullptr)
+        return false;
+    const CString extra = AsFolder(m_Parameters.extraFolder);
+    return path.GetLength() > extra.GetLength() && path.CompareNoCaseN(extra.GetText(), extra.GetLength()) == 0;
+}
+
+// A report the file's data raises is refused: the read then stops where it
+// was, and the half-read object it leaves in the item goes.
+CObject* CObjectLibrary::LoadPersonsItemFile(const CString& path, CObject** out)
+{
+    CObject* object = nullptr;
+    const bool read = RunRefusingReports(
+        [&]
+        {
+            object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
+            return object != nullptr;
+        });
+    if (!read && out != nullptr && *out != nullptr)
+    {
+        delete *out;
+        *out = nullptr;
+    }
+    return read ? KeepIfOfItemClass(object, out) : nullptr;
+}
+
+CObject* CObjectLibrary::KeepIfOfItemClass(CObject* object, CObject** out)
+{
     if (object == nullptr || object->IsKindOf(GetItemClassInfo()))
         return object;
     delete object;
@@ -628,7 +677,7 @@ void CObjectLibrary::LoadItem(uint32_t index)
     if (index >= m_Items.GetCount())
         return;
     CResourceLibraryItem* item = m_Items[index];
-    if (item->m_pObject != nullptr || item->m_Loading)
+    if (item->m_pObject != nullptr || item->m_Loading || item->m_Unreadable)
         return;
     item->m_Loading = true;
     s_ItemReads++;
@@ -642,6 +691,8 @@ void CObjectLibrary::LoadItem(uint32_t index)
     // for this item during the read finds it loading.
     CObject* object = LoadItemFile(folder.GetText(), path.GetText() + fileStart, &item->m_pObject);
     item->m_pObject = object;
+    path += GetFirstExtension();
+    item->m_Unreadable = object == nullptr && IsFileThere(path.GetText(), GetOpenFlags());
 
     item->m_Loading = false;
     item->m_Usage.MarkLoaded();

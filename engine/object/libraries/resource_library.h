@@ -25,6 +25,9 @@ struct CResourceLibraryItem
     // The file's name starts with the '-' that the item name drops; it is
     // put back wherever the file is opened or saved.
     bool m_DashedFile = false;
+    // The file is there but gave no object (damaged, cut short, too large,
+    // of another class): it is read once a run, not at every use.
+    bool m_Unreadable = false;
     CResourceUsage m_Usage;
 };
 
@@ -158,6 +161,9 @@ private:
     int32_t AppendItem(const CString& name, CObject* object);
     int32_t AddNewItem(const CString& requestedName, CClassInfo* itemClass, bool& saved);
     void GetItemPathWithoutExtension(const CResourceLibraryItem& item, CString& out) const;
+    bool IsInExtraFolder(const CString& path) const;
+    CObject* LoadPersonsItemFile(const CString& path, CObject** out);
+    CObject* KeepIfOfItemClass(CObject* object, CObject** out);
     static void DeleteItem(CResourceLibraryItem* item);
 
     ItemClassGetter m_pItemClass;

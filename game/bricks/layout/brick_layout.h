@@ -185,3 +185,8 @@ private:
     uint32_t m_BrickCapacity;
     CBrickBase** m_pBricks;
 };
+
+// The picture the round choosers show for a round whose level does not
+// read: empty, the size of a thumbnail, so its button keeps its place in
+// the rows. Made once a run.
+CFrame* GetUnreadableRoundThumbnail();

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/blit/types/blit_normal_scale.h"
@@ -145,6 +146,12 @@ CFrame* CBrickLayout::GetThumbnail()
         m_pThumbnail->BlitAt(GetFrameList().GetByName("Large Folder"), 0, 0, &GetBlitNormal());
     }
     return m_pThumbnail;
+}
+
+CFrame* GetUnreadableRoundThumbnail()
+{
+    static const std::unique_ptr<CFrame> s_Picture(NewThumbnailFrame());
+    return s_Picture.get();
 }
 
 void CBrickLayout::SetThumbnail(CFrame* picture)

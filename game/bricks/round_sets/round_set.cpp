@@ -4,6 +4,7 @@
 #include "engine/object/properties/scalars/text_property.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/round_sets/round_set_texts.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CRoundSet, CObject, 1.0f)
 
@@ -31,16 +32,19 @@ CRoundSet::~CRoundSet()
 
 void CRoundSet::GetDisplayName(CString& out)
 {
+    out.Empty();
     if (m_DisplayName.HasText())
     {
         out = m_DisplayName;
-        return;
     }
-    out.Empty();
-    CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
-    const int32_t index = library.IndexOfObject(this);
-    if (index != -1)
-        out = GetFileNamePart(library.GetName(static_cast<uint32_t>(index)));
+    else
+    {
+        CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
+        const int32_t index = library.IndexOfObject(this);
+        if (index != -1)
+            out = GetFileNamePart(library.GetName(static_cast<uint32_t>(index)));
+    }
+    LimitShownLength(out);
 }
 
 bool BeginsWithNoRingsMarker(const CString& text)

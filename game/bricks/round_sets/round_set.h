@@ -40,7 +40,8 @@ public:
     virtual void RemoveRound(uint32_t index) = 0;
 
     // "Display Name", or the file name of the set's library item; empty for
-    // a set the library does not hold.
+    // a set the library does not hold. Cut to the length names are shown
+    // with (LimitShownLength).
     void GetDisplayName(CString& out);
     // Five rings a round, less the five of a first round whose "Note 1"
     // starts with "No Rings" (a tutorial); 0 for a set without rounds.

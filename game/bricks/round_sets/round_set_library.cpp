@@ -1,5 +1,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 
+#include "engine/core/program/error_report.h"
+#include "engine/core/settings/paths.h"
 #include "game/records/stats.h"
 
 CResourceLibrary<CRoundSet>& GetRoundSetLibrary()
@@ -8,12 +10,59 @@ CResourceLibrary<CRoundSet>& GetRoundSetLibrary()
     return library;
 }
 
+namespace {
+
+// The standard set when it reads, else the first set that does; -1 when
+// none reads.
+int32_t FindReadableSet(CResourceLibrary<CRoundSet>& library)
+{
+    const int32_t standard = library.Find(kStandardRoundSet, -1);
+    if (standard != -1 && library.GetItemObject(static_cast<uint32_t>(standard)) != nullptr)
+        return standard;
+    for (uint32_t i = 0; i < library.GetCount(); i++)
+    {
+        if (library.GetItemObject(i) != nullptr)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
 CRoundSet* GetCurrentRoundSet()
 {
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     if (library.GetCount() == 0)
         return nullptr;
-    return library.GetItemObject(static_cast<uint32_t>(GetStats().GetRoundSet()));
+    // An index beyond the list stands for the first set, as the library
+    // reads it.
+    uint32_t chosen = static_cast<uint32_t>(GetStats().GetRoundSet());
+    if (chosen >= library.GetCount())
+        chosen = 0;
+    if (CRoundSet* set = library.GetItemObject(chosen))
+        return set;
+    const int32_t fallback = FindReadableSet(library);
+    if (fallback == -1)
+        return nullptr;
+    CRoundSet* set = library.GetItemObject(static_cast<uint32_t>(fallback));
+    CString damaged;
+    library.GetItemFilePath(chosen, damaged);
+    CString name;
+    set->GetDisplayName(name);
+    CString notice;
+    notice.Format("The round set \"%s\" cannot be read; \"%s\" is played instead.", damaged.GetText(),
+                  name.GetText());
+    ShowDataNotice(notice.GetText());
+    SelectRoundSet(static_cast<uint32_t>(fallback));
+    return set;
+}
+
+CString RoundSetFileName(uint32_t index)
+{
+    CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
+    CString path;
+    library.GetItemFilePath(index, path);
+    return CString(GetFileNamePart(path.GetText()));
 }
 
 void SelectRoundSet(uint32_t index)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/strings/ref_string.h"
 #include "engine/object/libraries/resource_library.h"
 #include "game/bricks/round_sets/round_set.h"
 
@@ -9,8 +10,14 @@
 CResourceLibrary<CRoundSet>& GetRoundSetLibrary();
 
 // The set the player records name, loaded on first use; none while the
-// library holds no set.
+// library holds no set that reads. When the named set's file does not read
+// (a player's set damaged since it was chosen), the standard set, or the
+// first that reads, becomes the current one, with one notice naming the
+// damaged file.
 CRoundSet* GetCurrentRoundSet();
+// The file of the library's set: what the set list shows for a set whose
+// file does not read.
+CString RoundSetFileName(uint32_t index);
 // Makes the library's set at the index the current one; the player's
 // per-set records follow it.
 void SelectRoundSet(uint32_t index);

@@ -6,6 +6,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/round_sets/round_set_texts.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 
@@ -48,6 +49,16 @@ void BuildRoundSetRows(CNamedValueList& rows)
     for (uint32_t i = 0; i < library.GetCount(); i++)
     {
         CRoundSet* set = library.GetItemObject(i);
+        if (set == nullptr)
+        {
+            // A damaged set is listed so that its player sees what became of
+            // it, but holds no rounds to count; it is never given a record.
+            CString row = RoundSetFileName(i);
+            LimitShownLength(row);
+            row.AppendFormat(" %s\t\t", CannotBeReadText().GetText());
+            rows.Add(row, static_cast<int32_t>(i));
+            continue;
+        }
         CString name;
         set->GetDisplayName(name);
         const uint32_t highest = player->GetRoundSetStats(static_cast<int32_t>(i))->m_HighestRoundCompleted;
@@ -66,9 +77,10 @@ void BuildRoundRows(CRoundSet& set, CNamedValueList& rows)
         const CBrickLayout* round = set.GetRound(i);
         const bool knownBackground = round != nullptr && round->m_Background >= 0 &&
                                      static_cast<uint32_t>(round->m_Background) < backgrounds.GetCount();
+        CString name = round != nullptr ? round->m_DisplayName.m_Shown : CString();
+        LimitShownLength(name);
         CString row;
-        row.Format("%u\t%s\t%s\t%s", i + 1, i % kCheckpointEvery == 0 ? "*" : "",
-                   round != nullptr ? round->m_DisplayName.m_Shown.GetText() : "",
+        row.Format("%u\t%s\t%s\t%s", i + 1, i % kCheckpointEvery == 0 ? "*" : "", name.GetText(),
                    knownBackground ? LastNamePart(backgrounds.GetName(static_cast<uint32_t>(round->m_Background)))
                                    : "");
         rows.Add(row, static_cast<int32_t>(i));

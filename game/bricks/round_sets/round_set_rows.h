@@ -17,7 +17,9 @@ class CRoundSet;
 uint32_t OpenRoundCount(uint32_t highestCompleted, uint32_t roundCount);
 
 // "Name<TAB>Rounds<TAB>Completed" for every set of the "Round Sets"
-// library, from the current player's records (made when missing).
+// library, from the current player's records (made when missing); a set
+// whose file does not read shows its file name and "cannot be read", and
+// nothing in the other columns.
 void BuildRoundSetRows(CNamedValueList& rows);
 
 // "#<TAB>CP<TAB>Name<TAB>Environment" for every round of the set: the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class CString;
 
 // Texts both round-set windows show, registered for translation once.
@@ -8,3 +10,12 @@ class CString;
 const CString& NameColumnText();
 // "Rounds": the screen's column of round counts and the round list's title.
 const CString& RoundsText();
+// " cannot be read": what the set list shows after the file name of a set
+// whose file does not read.
+const CString& CannotBeReadText();
+
+// Names and notes come from the players' files: a name shown in a list or
+// a label is cut to this many characters (with "..." after it), so a set
+// that names itself with megabytes still draws at once.
+constexpr uint32_t kMaxShownNameLength = 100;
+void LimitShownLength(CString& text);

@@ -87,8 +87,10 @@ void SelectRoundSetScreen::RebuildRows()
 void SelectRoundSetScreen::SelectChosenSet()
 {
     const int32_t chosen = SelectedRowValue(*m_pList, m_Rows);
-    // A set without rounds has nothing to play or edit.
-    if (chosen < 0 || GetRoundSetLibrary().GetItemObject(static_cast<uint32_t>(chosen))->GetRoundCount() == 0)
+    // A set without rounds, or whose file does not read, has nothing to
+    // play or edit.
+    const CRoundSet* set = chosen >= 0 ? GetRoundSetLibrary().GetItemObject(static_cast<uint32_t>(chosen)) : nullptr;
+    if (set == nullptr || set->GetRoundCount() == 0)
         return;
     if (chosen != GetStats().GetRoundSet())
     {

@@ -35,6 +35,9 @@ CLocalizedString s_LockedTitle("Round not enabled yet");
 CLocalizedString s_LockedText("You cannot start from that round because you have not progressed that far in the "
                               "game.  Each time you beat a set of ten rounds, you earn the right to start future "
                               "games at the beginning of the next set of rounds.");
+CLocalizedString s_UnreadableTitle("Round cannot be read");
+CLocalizedString s_UnreadableText("You cannot start from that round because its file is damaged.  Restore the file "
+                                  "to play it.");
 
 constexpr const char* kRoundSetSizingText = "Round Set: Xxxx xxx Xxx";
 constexpr const char* kHolderName = "~StartingLevelButtonHolder";
@@ -158,7 +161,7 @@ void CNewGameOptionsDialog::AddCheckpointButtons()
     {
         const CCheckpointRings rings = CountCheckpointRings(record, roundSet, k);
         CRoundThumbnailButton* button = new CRoundThumbnailButton(m_pHolder, CheckpointFirstRound(k));
-        if (!IsCheckpointOpen(record, k))
+        if (!IsCheckpointOpen(record, k) || !IsCheckpointReadable(k))
             button->AddLockPicture("Locked Checkpoint");
         button->AddRingMarker(rings.m_AllFound, rings.m_Sum, s_AllRingsInSet.GetText());
         AddToButtonRows(m_pHolder, button, placed, kCheckpointsPerRow);
@@ -177,11 +180,22 @@ uint32_t CNewGameOptionsDialog::CheckedDifficulty() const
     return 1;
 }
 
+// A checkpoint whose first round's level does not read starts nothing.
+bool CNewGameOptionsDialog::IsCheckpointReadable(uint32_t checkpoint) const
+{
+    return GetCurrentRoundSet()->GetRound(CheckpointFirstRound(checkpoint)) != nullptr;
+}
+
 void CNewGameOptionsDialog::ChooseCheckpoint(uint32_t checkpoint)
 {
     if (!IsCheckpointOpen(*GetStats().GetCurrentRoundSetStats(), checkpoint))
     {
         ShowMessageBox(this, s_LockedTitle.GetText(), s_LockedText.GetText());
+        return;
+    }
+    if (!IsCheckpointReadable(checkpoint))
+    {
+        ShowMessageBox(this, s_UnreadableTitle.GetText(), s_UnreadableText.GetText());
         return;
     }
     m_ChosenCheckpoint = checkpoint;

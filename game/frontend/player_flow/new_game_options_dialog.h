@@ -35,6 +35,7 @@ public:
 
 private:
     void AddCheckpointButtons();
+    bool IsCheckpointReadable(uint32_t checkpoint) const;
     void ChooseCheckpoint(uint32_t checkpoint);
     // 1 (Normal) when none is checked.
     uint32_t CheckedDifficulty() const;

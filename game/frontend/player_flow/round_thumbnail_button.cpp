@@ -57,8 +57,7 @@ CRoundThumbnailButton::CRoundThumbnailButton(CJWindow* parent, uint32_t round)
     : CJButton(parent, RoundCaption(round))
 {
     CBrickLayout* layout = GetCurrentRoundSet()->GetRound(round);
-    if (layout != nullptr)
-        SetImages(layout->GetThumbnail(), false, true);
+    SetImages(layout != nullptr ? layout->GetThumbnail() : GetUnreadableRoundThumbnail(), false, true);
 }
 
 void CRoundThumbnailButton::Draw(CFrameInterface& frame)

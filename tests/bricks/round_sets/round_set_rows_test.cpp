@@ -50,6 +50,44 @@ TEST_F(RoundSetRows, SetsShowTheirRoundsAndTheRoundsOpenToThePlayer)
     EXPECT_EQ(Texts(rows), (std::vector<std::string>{"Standard\t3\t1=0", "N\t10\t10=1"}));
 }
 
+// A player's set whose file does not read is listed by its file name as
+// unreadable, without counts; a player who had chosen it plays another set
+// (the standard one where it reads), told once.
+TEST_F(RoundSetRows, ASetThatDoesNotReadIsListedAsSuchAndItsPlayerIsMovedToAnotherOnce)
+{
+    m_Folder.WriteFile("Rounds/Broken.VantrellZK", "CRoundSetUserMade\r\n{\r\n\tDisplay Name=Bro");
+    InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
+    ASSERT_EQ(GetRoundSetLibrary().GetCount(), 2u);
+    SelectRoundSet(0);
+    ::testing::internal::CaptureStderr();
+    CNamedValueList rows;
+    BuildRoundSetRows(rows);
+    CRoundSet* current = GetCurrentRoundSet();
+    EXPECT_EQ(GetCurrentRoundSet(), current);
+    const std::string notices = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Texts(rows), (std::vector<std::string>{"Broken.VantrellZK cannot be read\t\t=0", "Standard\t3\t1=1"}));
+    EXPECT_EQ(current, GetRoundSetLibrary().GetItemObject(1));
+    EXPECT_EQ(GetStats().GetRoundSet(), 1);
+    EXPECT_EQ(notices, "\"./Rounds/Broken.VantrellZK\" ends at line 3 before its last object is closed: the file was "
+                       "cut short and cannot be read.\n"
+                       "The round set \"./Rounds/Broken.VantrellZK\" cannot be read; \"Standard\" is played "
+                       "instead.\n");
+}
+
+// A name comes from a player's file: a list shows its first hundred
+// characters, never cutting a character in two.
+TEST_F(RoundSetRows, ALongSetNameIsShownCutToAHundredCharacters)
+{
+    const std::string longName = "\xC3\xA9" + std::string(5000, 'x');
+    m_Folder.WriteFile("Rounds/Long.VantrellZK", "CRoundSetSeparateFiles\r\n{\r\n\tDisplay Name=" + longName +
+                                                    "\r\n\tRound=A\r\n}\r\n");
+    InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
+    CNamedValueList rows;
+    BuildRoundSetRows(rows);
+    ASSERT_EQ(rows.GetCount(), 2u);
+    EXPECT_EQ(std::string(rows.GetName(0)), "\xC3\xA9" + std::string(98, 'x') + "...\t1\t1");
+}
+
 TEST_F(RoundSetRows, TheCompletedColumnCountsTheNextRoundWithinTheSet)
 {
     const struct

@@ -141,6 +141,23 @@ TEST(CompressedBlock, DamagedBlocksGiveNone)
     }
 }
 
+// A whole block whose data inflates past the bound (a crafted set whose
+// name is half a gigabyte of one letter) is damaged; one that inflates to
+// the bound itself reads.
+TEST(CompressedBlock, ABlockThatInflatesPastTheBoundGivesNone)
+{
+    for (const uint32_t inflated : {MAX_INFLATED_SIZE, MAX_INFLATED_SIZE + 1})
+    {
+        const std::string packed = ZlibPacked(std::string(inflated, 'n'));
+        CFile file;
+        OpenInMemory(file, Block(static_cast<uint32_t>(packed.size()), inflated, packed));
+        uint32_t size = 0;
+        uint8_t* read = ReadCompressedBlock(file, &size);
+        EXPECT_EQ(read != nullptr, inflated == MAX_INFLATED_SIZE) << inflated;
+        std::free(read);
+    }
+}
+
 #ifndef VP_SANITIZED_BUILD
 // Exits with 0 when the block answers none.
 [[noreturn]] static void ReadWithDataLimitedTo(rlim_t bytes, const std::string& block)

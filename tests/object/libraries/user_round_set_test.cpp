@@ -89,3 +89,45 @@ TEST_F(RoundSets, AbstractRoundSetClassMakesNoSetByName)
     EXPECT_EQ(m_RoundSets.GetCount(), 2u);
     EXPECT_FALSE(std::filesystem::exists(Absolute("Data/Resources/Fresh.VantrellZK")));
 }
+
+// A player's set beside the program that does not read (emptied, cut
+// short, zeroed, naming a class the program lacks or another kind of item,
+// inflating past every real file) never stops the program: it is no set,
+// read once, its file left as it was, and the other sets still read.
+TEST_F(RoundSets, APlayersSetThatDoesNotReadIsNoSetAndStopsNothing)
+{
+    const std::string whole = ObjectFileText("CLibraryTestUserRoundSet", {"Rounds=Mine"});
+    std::string zeroed = whole;
+    zeroed.replace(3, 12, std::string(12, '\0'));
+    // A compressed block of 70,000 bytes claiming 65 MiB: within what
+    // deflate can yield, more than any set inflates to.
+    std::string tooLarge("\x01\x70\x11\x01\x00\x00\x00\x10\x04", 9);
+    tooLarge += std::string(70000, 'x');
+    const struct
+    {
+        const char* title;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"blank", " \r\n\t\r\n"},
+        {"cut short", whole.substr(0, whole.size() - 5)},
+        {"partly zeroed", zeroed},
+        {"an unknown class", ObjectFileText("CMisspeltRoundSet", {"Rounds=Mine"})},
+        {"another kind of item", ObjectFileText("CLibraryOtherItem")},
+        {"a block past the bound", tooLarge},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        m_Folder.WriteFile("Rounds/My Set.VantrellZK", c.bytes);
+        InitCatalogueLibrary(m_RoundSets, LIBRARY_ROUND_SETS);
+        ASSERT_EQ(m_RoundSets.GetCount(), 2u);
+        const uint64_t reads = GetLibraryItemReadCount();
+        EXPECT_EQ(m_RoundSets.GetItemObject(0), nullptr);
+        EXPECT_EQ(m_RoundSets.GetItemObject(0), nullptr);
+        EXPECT_EQ(GetLibraryItemReadCount(), reads + 1);
+        EXPECT_EQ(FileBytes("Rounds/My Set.VantrellZK"), c.bytes);
+        ASSERT_NE(m_RoundSets.GetItemObject(1), nullptr);
+        m_RoundSets.DeleteAllItems();
+    }
+}

@@ -1,0 +1,162 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/files/compressed_block.h"
+#include "engine/core/files/file.h"
+#include "engine/core/files/memory_stream.h"
+#include "engine/core/files/stream.h"
+#include "tests/content/damaged_program_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A new player "Ada" makes her own set "Mine" from the new-game options,
+// through the real program: the set file and the records it leaves are
+// the files the damage is done to.
+const char kMakeSetScript[] = R"(wait-until state 1 600
+wait 30
+click-window "Play Game"
+wait-until window "Select Player" 120
+wait 5
+click-window "New Player"
+wait-until window "Name:" 120
+type "Ada"
+click-window "Save"
+wait-until window "Ada" 120
+wait 5
+key Enter
+wait-until window "New Game Options" 120
+wait 5
+click-window "Change"
+wait-until window "Select Round Set" 120
+wait 5
+click-window "New"
+wait-until window "New Round Set" 120
+wait 5
+type "Mine"
+key Enter
+wait-until file "Rounds/Mine.VantrellZK" 120
+wait 5
+quit
+)";
+
+// Ada plays again: her first checkpoint, whose round is cut short, starts
+// nothing; in the set list a damaged set cannot be chosen.
+const char kPlayScript[] = R"(wait-until state 1 600
+wait 30
+click-window "Play Game"
+wait-until window "Select Player" 120
+wait 5
+click-window "Ada"
+wait-until window "New Game Options" 120
+wait 5
+click-window "1"
+wait-until window "Round cannot be read" 60
+key Enter
+wait 5
+click-window "Change"
+wait-until window "Select Round Set" 120
+wait 5
+key Up
+click-window "Select"
+wait 10
+expect window "Select Round Set"
+screenshot "sets.tga"
+quit
+)";
+
+using ContentDamagedRoundSets = DamagedProgramFolder;
+
+// A compressed set whose display name inflates to 65 MiB of one letter.
+std::string InflatingSet()
+{
+    const std::string text =
+        "CRoundSetUserMade\r\n{\r\n\tDisplay Name=" + std::string(65u << 20, 'x') + "\r\n}\r\n";
+    CFile packed;
+    packed.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
+    EXPECT_TRUE(WriteCompressedBlock(packed, text.data(), static_cast<uint32_t>(text.size()), 9));
+    std::string bytes(packed.GetSize(), '\0');
+    packed.Seek(0);
+    packed.Read(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return bytes;
+}
+
+// The player's sets in "Rounds" damaged every way a file breaks (emptied,
+// cut short, partly zeroed, unreadable, a round's bytes, a class name
+// garbled, a name inflating past every real file) and her chosen one among
+// them; the first round of the standard set cut inside a style sheet's
+// name. "Play Game" goes on: the chosen set gives way to the standard one
+// with one notice, the cut round is named with its last line and its
+// checkpoint starts nothing, no damaged set can be chosen, and every
+// damaged file keeps its bytes.
+TEST_F(ContentDamagedRoundSets, DamagedSetsAndRoundsNeverStopPlayGame)
+{
+    WriteProgramFile("make.txt", kMakeSetScript);
+    ASSERT_EQ(Run("", "VP_AUTOPILOT=make.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+    const std::string mine = ReadProgramFile("Rounds/Mine.VantrellZK");
+    ASSERT_GT(mine.size(), 400u);
+    ASSERT_EQ(mine[0], '\x01');
+
+    std::string records = ReadProgramFile("Stats.dat");
+    const std::string chosen = "\r\n\tRound Set=Vantrell Pellucine Standard\r\n";
+    const size_t at = records.find(chosen);
+    ASSERT_NE(at, std::string::npos) << records;
+    records.replace(at, chosen.size(), "\r\n\tRound Set=./Rounds/Mine\r\n");
+    WriteProgramFile("Stats.dat", records);
+
+    std::string zeroed = mine;
+    zeroed.replace(100, 300, std::string(300, '\0'));
+    std::string garbled = ReadProgramFile("Data/Resources/Vantrell Pellucine Standard.VantrellZK");
+    garbled.replace(0, garbled.find("\r\n"), "CRoundSetSeparateFilez");
+    const std::string damaged[][2] = {
+        {"Rounds/Mine.VantrellZK", mine.substr(0, 300)},
+        {"Rounds/Empty.VantrellZK", ""},
+        {"Rounds/Zeroed.VantrellZK", zeroed},
+        {"Rounds/Locked.VantrellZK", mine},
+        {"Rounds/Round.VantrellZK", ReadProgramFile("Data/Resources/Rounds/Standard/Round 02.Vantrell")},
+        {"Rounds/Garbled.VantrellZK", garbled},
+        {"Rounds/Huge.VantrellZK", InflatingSet()},
+    };
+    for (const auto& file : damaged)
+        WriteProgramFile(file[0], file[1]);
+    const std::string round = "Data/Resources/Rounds/Standard/Round 01.Vantrell";
+    std::string cutRound = ReadProgramFile(round);
+    const size_t styleSheet = cutRound.find("Style Sheet=Common/");
+    ASSERT_NE(styleSheet, std::string::npos);
+    cutRound.resize(styleSheet + 17);
+    WriteProgramFile(round, cutRound);
+    size_t lines = 1;
+    for (char c : cutRound)
+        lines += c == '\n' ? 1 : 0;
+
+    // The unprivileged user of the run may write what the owner may, but
+    // not read the locked set.
+    for (const auto& entry : fs::recursive_directory_iterator(ProgramFolder()))
+        fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_write | fs::perms::others_exec,
+                        fs::perm_options::add);
+    fs::permissions(ProgramFolder(), fs::perms::others_all, fs::perm_options::add);
+    fs::permissions(ProgramFile("Rounds/Locked.VantrellZK"), fs::perms::none);
+    WriteProgramFile("play.txt", kPlayScript);
+    const int exitCode = RunAsUser("", "VP_AUTOPILOT=play.txt");
+    fs::permissions(ProgramFile("Rounds/Locked.VantrellZK"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(exitCode, 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+
+    EXPECT_EQ(CountInStderr("The round set \"./Rounds/Mine.VantrellZK\" cannot be read; \"Standard\" is played "
+                            "instead.\n"),
+              1u)
+        << m_Stderr;
+    EXPECT_EQ(CountInStderr("\"Resources/Rounds/Standard/Round 01.Vantrell\" ends at line " + std::to_string(lines) +
+                            " before its last object is closed: the file was cut short and cannot be read.\n"),
+              1u)
+        << m_Stderr;
+    EXPECT_EQ(CountInStderr("Fatal Not Found Error"), 0u) << m_Stderr;
+    EXPECT_TRUE(fs::exists(ProgramFile("sets.tga")));
+    for (const auto& file : damaged)
+        EXPECT_TRUE(ReadProgramFile(file[0]) == file[1]) << file[0];
+    EXPECT_EQ(ReadProgramFile(round), cutRound);
+}
+
+} // namespace
