@@ -106,7 +106,7 @@ namespace {
 
 bool IsConversionLetter(char16_t c)
 {
-    return c < 128 && std::strchr("diouxXeEfFgGaAcspnmCS", static_cast<char>(c)) != nullptr;
+    return c != 0 && c < 128 && std::strchr("diouxXbBeEfFgGaAcspnmCS", static_cast<char>(c)) != nullptr;
 }
 
 // The format tokens of a text, in order, each as written: what the
@@ -143,7 +143,7 @@ bool FindFormatTokens(const CString& text, std::vector<CString>* tokens)
             end++;
             skip("0123456789$*");
         }
-        skip("hlLqjzZt");
+        skip("hlLqjzZtw0123456789");
         if (end >= length || !IsConversionLetter(text.GetAt(end)))
         {
             i++;
