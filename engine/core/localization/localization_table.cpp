@@ -165,48 +165,44 @@ bool FindFormatTokens(const CString& text, std::vector<CString>* tokens)
     return true;
 }
 
-bool HoldsToken(const std::vector<CString>& tokens, const CString& token)
+// The first of the tokens that the other list lacks, or none.
+const CString* FirstTokenNotIn(const std::vector<CString>& tokens, const std::vector<CString>& other)
 {
-    for (const CString& held : tokens)
+    for (const CString& token : tokens)
     {
-        if (held.Compare(token) == 0)
-            return true;
+        const bool held = std::any_of(other.begin(), other.end(),
+                                      [&](const CString& candidate) { return candidate.Compare(token) == 0; });
+        if (!held)
+            return &token;
     }
-    return false;
+    return nullptr;
+}
+
+CString QuotingToken(const char* before, const CString& token, const char* after)
+{
+    CString message(before);
+    message += token;
+    message += after;
+    return message;
 }
 
 // Why the translation's tokens are not the English text's, one by one and
 // in order; empty when they are.
 CString TokenMismatch(const std::vector<CString>& english, const std::vector<CString>& translation)
 {
-    CString message;
-    for (const CString& token : english)
-    {
-        if (!HoldsToken(translation, token))
-        {
-            message = "Bad Localization.  Localized version of the string is missing the \"";
-            message += token;
-            message += "\" token";
-            return message;
-        }
-    }
-    for (const CString& token : translation)
-    {
-        if (!HoldsToken(english, token))
-        {
-            message = "Bad Localization.  Localized version of the string has the \"";
-            message += token;
-            message += "\" token, which the english text does not have";
-            return message;
-        }
-    }
+    if (const CString* missing = FirstTokenNotIn(english, translation))
+        return QuotingToken("Bad Localization.  Localized version of the string is missing the \"", *missing,
+                            "\" token");
+    if (const CString* extra = FirstTokenNotIn(translation, english))
+        return QuotingToken("Bad Localization.  Localized version of the string has the \"", *extra,
+                            "\" token, which the english text does not have");
     bool sameOrder = english.size() == translation.size();
     for (size_t i = 0; sameOrder && i < english.size(); i++)
         sameOrder = english[i].Compare(translation[i]) == 0;
-    if (!sameOrder)
-        message = "Bad Localization.  Localized version of the string must have the tokens of the english text, "
-                  "once each and in the same order";
-    return message;
+    if (sameOrder)
+        return CString();
+    return CString("Bad Localization.  Localized version of the string must have the tokens of the english text, "
+                   "once each and in the same order");
 }
 
 } // namespace
