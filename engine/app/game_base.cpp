@@ -328,7 +328,8 @@ void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t hei
     {
         CString notice;
         notice.Format("%s: \"Screen Width\"=%d and \"Screen Height\"=%d cannot be shown; starting at %d x %d.",
-                      SettingsFileAsShown().c_str(), settingWidth, settingHeight, DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT);
+                      SettingsFileAsShown().c_str(), settingWidth, settingHeight, DEFAULT_SCREEN_WIDTH,
+                      DEFAULT_SCREEN_HEIGHT);
         ShowDataNotice(notice.GetText());
         set = SetScreenModeOrDeeper(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT, depth);
     }
