@@ -1,7 +1,9 @@
 // "Local.txt" is written by translators. Whatever it holds, loading it either
 // translates the registered texts or shows its reports and ends in the fatal
 // exit; either way nothing is read out of bounds and every token check runs
-// to its end.
+// to its end. A translation taken is filled as its English text is: the
+// target formats each registered text, English and translated, with the
+// English text's values, which the sanitizers watch.
 
 #include <cstdint>
 #include <string>
@@ -47,9 +49,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool loaded = RunReader([&] { table.Load(path.c_str()); });
     if (loaded)
     {
+        // The records notice, translated or not, takes a name and a rank.
+        LocalizedStringRegistry& registry = GetLocalizedStringRegistry();
+        const std::vector<CString>& english = GetEnglishTexts();
+        for (uint32_t i = 0; i < registry.GetCount(); i++)
+        {
+            if (english[i].Compare("Your score of %s ranks number %d in the high scores list") != 0)
+                continue;
+            CString notice;
+            notice.Format(registry[i].pText->GetText(), "Ann", 3);
+        }
         // A text made after start-up is looked up in the pairs just read.
         CString text("%d[Quantity] balls left, 100 %.");
         table.TranslateOne(text, "Shown during play");
+        CString shown;
+        shown.Format(text.GetText(), 5);
     }
     RestoreEnglishTexts();
     return 0;

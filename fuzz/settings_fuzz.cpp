@@ -1,12 +1,17 @@
 // Settings files are edited by hand. Whatever one holds, every accessor
-// answers a value or its default, and a key just written reads back.
+// answers a value or its default, and a key just written reads back. Now and
+// then the input heads a file too large to be settings: that one is kept
+// aside byte for byte, and the settings start afresh.
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/core/strings/ref_string.h"
 #include "engine/core/settings/settings.h"
+#include "engine/platform/files/profile_file.h"
 #include "fuzz/support/fuzz_input.h"
 
 namespace {
@@ -41,6 +46,33 @@ void ReadEveryKind(const char* file, const SettingQuery& query)
     store.ReadString(query.key, text);
 }
 
+void IgnoreNotice(const char*)
+{
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void CheckTheFileIsKeptAside(const uint8_t* data, size_t size)
+{
+    SetProfileNoticeSink(IgnoreNotice);
+    std::string huge(reinterpret_cast<const char*>(data), size);
+    huge.resize(1024 * 1024 + 1);
+    const std::string path = WriteFuzzFile("Fuzz.INI", reinterpret_cast<const uint8_t*>(huge.data()), huge.size());
+    FuzzCheck(ReadSettingInt(path.c_str(), "Options", "Screen Width", 7) == 7, "a file kept aside still reads");
+    FuzzCheck(ReadWholeFile(path + ".bad-0") == huge, "a file kept aside lost bytes");
+    WriteSettingInt(path.c_str(), "Options", "Screen Width", 800);
+    FuzzCheck(ReadSettingInt(path.c_str(), "Options", "Screen Width", 0) == 800, "the fresh settings do not stick");
+    std::remove((path + ".bad-0").c_str());
+    std::remove(path.c_str());
+    ReadSettingInt(path.c_str(), "Options", "Screen Width", 0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -57,5 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // so every input is read afresh.
     std::remove(file);
     ReadSettingInt(file, "Options", "Screen Width", 0);
+
+    if (size > 0 && data[0] == 0xFF)
+        CheckTheFileIsKeptAside(data, size);
     return 0;
 }

@@ -5,7 +5,9 @@
 // under the pointer, pressed, and with "Remove Button Border"), are painted
 // with it into a 16-bit frame, inside their parent and half outside it. A
 // skin pairing corner masks with a texture the corners cannot take ends in
-// the system's fatal report, which is an accepted end of an input.
+// the system's fatal report, which is an accepted end of an input. Every
+// input, skin or not, is also the one item of the skin library, which
+// answers a skin or ends in the fatal report naming the file.
 //
 // Frames named by the seeds: "!None", "Texture", "Small Texture", "Corner",
 // "Top Right Corner", "Bottom Left Corner", "Bottom Right Corner", "Edge",
@@ -27,6 +29,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/panel.h"
 #include "engine/ui/dialogs/dialog.h"
+#include "engine/ui/skins/skin_library.h"
 #include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
@@ -96,6 +99,23 @@ struct CPaintedWindows
     }
 };
 
+// The library reads the input as its item "Fuzz" afresh each time.
+void ReadThroughTheLibrary(const uint8_t* data, size_t size)
+{
+    static const bool s_Listed = []
+    {
+        WriteFuzzFile("Data/Resources/Fuzz.JWindowSkin", nullptr, 0);
+        GetSkinLibrary().Init(nullptr, "Resources", 0);
+        return true;
+    }();
+    (void)s_Listed;
+    WriteFuzzFile("Data/Resources/Fuzz.JWindowSkin", data, size);
+    CSkinTheme* theme = nullptr;
+    if (RunReader([&] { theme = GetSkinLibrary().GetRequiredTheme("Fuzz"); }))
+        FuzzCheck(theme != nullptr && theme->IsKindOf(CSkinTheme::SGetClassInfo()), "the library answered no skin");
+    GetSkinLibrary().ReleaseThemes();
+}
+
 void PaintWith(CSkinStage& stage, CSkinTheme* skin)
 {
     CWindowTestTree& tree = stage.tree;
@@ -135,6 +155,7 @@ void PaintWith(CSkinStage& stage, CSkinTheme* skin)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static CSkinStage s_Stage;
+    ReadThroughTheLibrary(data, size);
     if (!NamesASkinClass(data, size))
         return 0;
     std::string path = WriteFuzzFile("Skin.JWindowSkin", data, size);

@@ -94,9 +94,9 @@ bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint
         return false;
     m_State = STATE_PLAYING;
     m_Stream.Rewind();
-    m_ClipStarts.clear();
+    m_Clips.clear();
     m_pTargetFrame = target;
-    AppendFile(bytes);
+    AppendFile(fileName, bytes);
     return true;
 }
 
@@ -104,28 +104,40 @@ void CDemoRecorder::AppendFile(const char* fileName, uint32_t extraFlags)
 {
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(fileName, extraFlags, m_Stream.GetLength(), bytes))
-        AppendFile(bytes);
+        AppendFile(fileName, bytes);
 }
 
-void CDemoRecorder::AppendFile(const std::vector<uint8_t>& bytes)
+void CDemoRecorder::AppendFile(const char* fileName, const std::vector<uint8_t>& bytes)
 {
-    m_ClipStarts.push_back(m_Stream.GetLength());
+    m_Clips.push_back(Clip{m_Stream.GetLength(), CString(fileName)});
     m_Stream.AppendBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
 bool CDemoRecorder::ReplayRecord()
 {
     const uint32_t position = m_Stream.GetReadPosition();
-    while (!m_ClipStarts.empty() && m_ClipStarts.front() <= position)
+    while (!m_Clips.empty() && m_Clips.front().start <= position)
     {
-        if (m_ClipStarts.front() == position)
+        if (m_Clips.front().start == position)
             m_Stream.ResetSymbolMaps();
-        m_ClipStarts.erase(m_ClipStarts.begin());
+        m_PlayingFileName = m_Clips.front().fileName;
+        m_Clips.erase(m_Clips.begin());
     }
-    return RunRefusingReports([this] {
+    const bool replayed = RunRefusingReports([this] {
         m_Stream.DispatchMessage();
         return true;
     });
+    // A recording is a file anyone may hand on: a damaged one ends its
+    // playback, and the person is told which it was.
+    if (!replayed)
+    {
+        CString notice;
+        notice.Format("The recording \"%s\" is damaged or was made by another version of the game; its playback "
+                      "ends here.",
+                      m_PlayingFileName.GetText());
+        ShowDataNotice(notice.GetText());
+    }
+    return replayed;
 }
 
 void CDemoRecorder::PlayFrame()
@@ -159,7 +171,7 @@ void CDemoRecorder::StopPlaying()
 void CDemoRecorder::FinishPlaying()
 {
     m_State = STATE_IDLE;
-    m_ClipStarts.clear();
+    m_Clips.clear();
     if (CDirtyRectFrame* target = dynamic_cast<CDirtyRectFrame*>(m_pTargetFrame))
         target->SetBoundsOverride(nullptr);
     if (m_pFinishCallback != nullptr)

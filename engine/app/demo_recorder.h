@@ -71,7 +71,7 @@ private:
 
     // False when the record's data would have raised a fatal report.
     bool ReplayRecord();
-    void AppendFile(const std::vector<uint8_t>& bytes);
+    void AppendFile(const char* fileName, const std::vector<uint8_t>& bytes);
     void FinishPlaying();
 
     State m_State;
@@ -80,7 +80,15 @@ private:
     CExecutableCommand* m_pFinishCallback;
     // Where each queued clip begins: there the reader forgets what it
     // learnt, as the clip's writer did when it began.
-    std::vector<uint32_t> m_ClipStarts;
+    struct Clip
+    {
+        uint32_t start;
+        CString fileName;
+    };
+    std::vector<Clip> m_Clips;
+    // The file of the clip being replayed, for the notice a damaged one
+    // gets.
+    CString m_PlayingFileName;
 };
 
 // Replay of the message that closes every recorded frame: ends the frame's

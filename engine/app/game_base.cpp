@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/app/frame_time_average.h"
 #include "engine/app/game_services.h"
@@ -41,6 +42,7 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/files/file_system.h"
+#include "engine/platform/files/profile_file.h"
 #include "engine/object/class_registry.h"
 
 namespace {
@@ -120,6 +122,30 @@ void StopSoundBeforeFatalExit()
     GetGameServices().StopSoundCallbacks();
 }
 
+// The settings file as the system spells its path, for notices a person
+// acts on.
+std::string SettingsFileAsShown()
+{
+    return GetProfileSystemPath(SettingsFile());
+}
+
+// The engine draws 16-bit frames and shows them at 16, 24 or 32 bits; any
+// other depth in the file (typed by hand, left by an old version) would
+// stop every start, so the default is used and the file left as it is.
+int32_t ReadScreenBitDepthSetting()
+{
+    CString stored("16");
+    ReadSettingString(SettingsFile(), "Options", "Screen Bit Depth", stored);
+    const int32_t depth = ReadSettingInt(SettingsFile(), "Options", "Screen Bit Depth", 16);
+    if (depth == 16 || depth == 24 || depth == 32)
+        return depth;
+    CString notice;
+    notice.Format("%s: \"Screen Bit Depth\"=%s cannot be shown; starting at 16 bits.", SettingsFileAsShown().c_str(),
+                  stored.GetText());
+    ShowDataNotice(notice.GetText());
+    return 16;
+}
+
 // A 24-bit request the display refuses is tried once more at 32 bits;
 // the depth answers the one that was set.
 bool SetScreenModeOrDeeper(int32_t width, int32_t height, int32_t& depth)
@@ -194,6 +220,7 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
     RegisterAsGameObject();
     GetMouseState().HidePointer();
 
+    SetProfileNoticeSink(ShowDataNotice);
     const bool writable = CanCreateFilesIn(".");
     CString product;
     GetProductName(product);
@@ -279,7 +306,7 @@ void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t hei
     int32_t settingHeight = ReadSettingInt(SettingsFile(), "Options", "Screen Height", DEFAULT_SCREEN_HEIGHT);
     WriteSettingInt(SettingsFile(), "Options", "Screen Width", settingWidth);
     WriteSettingInt(SettingsFile(), "Options", "Screen Height", settingHeight);
-    int32_t depth = ReadSettingInt(SettingsFile(), "Options", "Screen Bit Depth", 16);
+    int32_t depth = ReadScreenBitDepthSetting();
 
     settingWidth = GetCommandLineInt("/ScreenWidth", settingWidth);
     settingHeight = GetCommandLineInt("/ScreenHeight", settingHeight);
@@ -301,7 +328,8 @@ void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t hei
     {
         CString notice;
         notice.Format("%s: \"Screen Width\"=%d and \"Screen Height\"=%d cannot be shown; starting at %d x %d.",
-                      SettingsFile(), settingWidth, settingHeight, DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT);
+                      SettingsFileAsShown().c_str(), settingWidth, settingHeight, DEFAULT_SCREEN_WIDTH,
+                      DEFAULT_SCREEN_HEIGHT);
         ShowDataNotice(notice.GetText());
         set = SetScreenModeOrDeeper(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT, depth);
     }

@@ -41,7 +41,7 @@ void RequireLibraryItems(VirtualArray& library, const char* itemWord, const char
     text.Format("no %s in %s\n\nThe game needs at least one, %s. %s", itemWord, name.GetText(), where,
                 DescribeDataFault().GetText());
     ShowErrorReport("Fatal Error", text.GetText());
-    ExitAfterFatalError(-1);
+    ExitAfterFatalError();
 }
 
 void RequireEngineLibraries()

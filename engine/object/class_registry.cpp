@@ -22,17 +22,22 @@ CLocalizedString s_CorruptedInstallText(
     else
         text.Format("Tried to use a class named \"%s\" but there is no class with that name.", name);
 
+    // Said for whoever meets it, most often a player whose own or downloaded
+    // file is damaged or was written by a newer version.
     const CString& fileName = CurrentFileName();
     if (fileName.HasText())
+    {
         text.AppendFormat("  The bad class name is used in the file \"%s\"", fileName.GetText());
+        text.AppendFormat("\r\n\r\nThat file is damaged, or was written by a newer version of the game, and the game "
+                          "stops here.  If \"%s\" is a file you made or downloaded, remove it or mend the name by "
+                          "hand; if it came with the game, reinstalling the game restores it.",
+                          fileName.GetText());
+    }
     else
+    {
         text.Append("  Problem originates in an unknown location.");
-    text.AppendFormat("\r\n\r\nThis error could also mean that you (or some one else) manually edited \"%s\" and "
-                      "accidentally typed \"%s\" when you ment to type something else.",
-                      fileName.GetText(), name);
-    text.Append("\r\n\r\nFinally, if this project is using the Molvarant libs and the class in question is not "
-                "referenced anywhere in the code then it will not be linked in. This can be fixed by adding a "
-                "SGetClassInfo() call on that class at some point in the application.");
+        text.Append("\r\n\r\nThe game stops here; reinstalling the game restores its data.");
+    }
 
     ShowErrorReport(s_FatalErrorTitle.GetText().GetText(), text.GetText());
     ExitAfterFatalError();

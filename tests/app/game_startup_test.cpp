@@ -274,6 +274,28 @@ TEST_F(GameStartupTest, AnUnshowableSizeInTheSettingsStartsAtEightHundredBySixHu
     }
 }
 
+// A depth the engine cannot show, in the settings file, starts at 16 bits
+// with one notice naming the file as the system spells it and the key;
+// the file keeps what the player wrote.
+TEST_F(GameStartupTest, AnUnshowableBitDepthInTheSettingsStartsAtSixteenBits)
+{
+    for (const char* depth : {"0", "7", "8", "15", "64", "abc"})
+    {
+        SCOPED_TRACE(depth);
+        const std::string settings = std::string("[Options]\r\nScreen Bit Depth=") + depth + "\r\n";
+        m_Folder.WriteFile("Vantrell Pellucine.CFG", settings);
+        testing::internal::CaptureStderr();
+        {
+            CStartedGame game;
+            EXPECT_EQ(GetScreenFrame()->GetBitsPerPixel(), 16);
+        }
+        const std::string notices = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(notices, std::string("./Vantrell Pellucine.CFG: \"Screen Bit Depth\"=") + depth +
+                               " cannot be shown; starting at 16 bits.\n");
+        EXPECT_EQ(FileBytes("Vantrell Pellucine.CFG").rfind(settings, 0), 0u);
+    }
+}
+
 TEST_F(GameStartupTest, NoModeAtAllIsFatal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -1,5 +1,6 @@
 #include "engine/core/archives/mount_archives.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/core/archives/archive_tree.h"
@@ -57,6 +58,35 @@ static bool MountMainArchive(const char* dataFolder)
     return MountDataArchive(path);
 }
 
+namespace {
+
+// Passes the names that fit a slot on to the buffer. An archive beside the
+// program whose name is longer may be anyone's: it is left out with a
+// notice rather than ending every start.
+class CQvdNameSink : public CFileSink
+{
+public:
+    explicit CQvdNameSink(CFileNameBuffer& names) : m_Names(names) {}
+
+    uint32_t GetCount() override { return m_Names.GetCount(); }
+    bool Contains(const char* name) override { return m_Names.Contains(name); }
+    uint32_t Add(const char* name, const FileInformation& information) override
+    {
+        if (std::strlen(name) < s_QvdNameSlotSize)
+            return m_Names.Add(name, information);
+        CString notice;
+        notice.Format("\"%s\" is not used: the name of an archive beside the game may have at most %u characters.",
+                      name, s_QvdNameSlotSize - 1);
+        ShowDataNotice(notice.GetText());
+        return m_Names.GetCount();
+    }
+
+private:
+    CFileNameBuffer& m_Names;
+};
+
+} // namespace
+
 // Later names in the sort order become newer roots and so take precedence.
 static bool MountQvdArchives()
 {
@@ -71,7 +101,8 @@ static bool MountQvdArchives()
 
     std::vector<char> slots(static_cast<size_t>(count) * s_QvdNameSlotSize);
     CFileNameBuffer names(slots.data(), s_QvdNameSlotSize, count, nullptr);
-    EnumerateFiles(names, search, 0);
+    CQvdNameSink fitting(names);
+    EnumerateFiles(fitting, search, 0);
     names.Sort();
     bool mounted = false;
     for (uint32_t i = 0; i < names.GetCount(); i++)

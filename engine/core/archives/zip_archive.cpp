@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/files/crc32.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file.h"
@@ -548,6 +549,41 @@ void CZipArchive::LocateData(ZipEntry& entry, CFile& file)
     entry.dataStart = entry.fields.localHeaderOffset + kZipLocalHeaderSize + info.nameLength + info.extraLength;
 }
 
+// Store-only members carry no other check of their bytes: a member damaged
+// on the disk or in a download would be taken as it reads. Checked once, on
+// the first open for reading; a damaged member is as good as missing. A
+// check sum of 0 is none: appended members have always been written so.
+bool CZipArchive::IsMemberWhole(ZipEntry& entry, CFile& file)
+{
+    if (entry.check == ZipEntry::Check::Pending && entry.fields.crc32 == 0)
+        entry.check = ZipEntry::Check::Whole;
+    if (entry.check == ZipEntry::Check::Pending)
+    {
+        std::vector<uint8_t> buffer(std::min<uint32_t>(entry.fields.uncompressedSize, 64 * 1024));
+        uint32_t crc = Crc32Init();
+        bool whole = true;
+        for (uint32_t done = 0; whole && done < entry.fields.uncompressedSize;)
+        {
+            const uint32_t wanted = std::min<uint32_t>(entry.fields.uncompressedSize - done,
+                                                       static_cast<uint32_t>(buffer.size()));
+            whole = file.ReadAt(entry.dataStart + done, buffer.data(), wanted) == wanted;
+            crc = Crc32Update(crc, buffer.data(), wanted);
+            done += wanted;
+        }
+        whole = whole && Crc32Final(crc) == entry.fields.crc32;
+        entry.check = whole ? ZipEntry::Check::Whole : ZipEntry::Check::Damaged;
+        if (!whole)
+        {
+            CString notice;
+            notice.Format("\"%s\" in the archive \"%s\" is damaged (its bytes do not match their check sum) and "
+                          "is not used.",
+                          entry.name.GetText() + m_MountPrefixLength, m_ArchivePath.GetText());
+            ShowDataNotice(notice.GetText());
+        }
+    }
+    return entry.check == ZipEntry::Check::Whole;
+}
+
 uint32_t CZipArchive::GetMemberEnd(ZipEntry& entry)
 {
     LocateData(entry, *m_pFile);
@@ -586,6 +622,11 @@ CStream* CZipArchive::OpenMember(const char* name, uint32_t flags, MemberChoice 
             return nullptr;
         }
         LocateData(*entry, *file);
+        if (!IsMemberWhole(*entry, *file))
+        {
+            delete file;
+            return nullptr;
+        }
         m_OwnFileMemberCount++;
         return new CZipMemberStream(this, entry, file, true, false);
     }
@@ -593,6 +634,8 @@ CStream* CZipArchive::OpenMember(const char* name, uint32_t flags, MemberChoice 
     if (!(m_pFile && m_pFile->IsOpen()) && !OpenFile(0))
         return nullptr;
     LocateData(*entry, *m_pFile);
+    if (!rewrite && !IsMemberWhole(*entry, *m_pFile))
+        return nullptr;
     m_OpenMemberCount++;
     return new CZipMemberStream(this, entry, m_pFile, false, rewrite);
 }

@@ -26,6 +26,15 @@ struct ZipEntry
     uint32_t dataStart = 0;
     // Set when the last enumeration that met the entry listed it.
     bool preEnumerated = false;
+    // Whether the stored bytes were checked against their CRC-32, which
+    // happens on the first open for reading.
+    enum class Check : uint8_t
+    {
+        Pending,
+        Whole,
+        Damaged,
+    };
+    Check check = Check::Pending;
 };
 
 // A store-only zip archive laid over the data folder under a folder prefix.
@@ -109,6 +118,7 @@ private:
     bool OpenFile(uint32_t extraFlags);
     bool CloseFile();
     void LocateData(ZipEntry& entry, CFile& file);
+    bool IsMemberWhole(ZipEntry& entry, CFile& file);
     uint32_t GetMemberEnd(ZipEntry& entry);
     ZipEntry* BeginRewrite(ZipEntry* entry);
     void EnumerateEntryFiles(CFileSink& sink, const CSearchSpec& search, const CString& extension);

@@ -73,16 +73,15 @@ void VirtualArray::ReportNotFound(const CString& key)
     else
         text.AppendFormat("\r\n\r\nThe item was referenced by \"%s\"", file);
 
-    text += "\r\n\r\nThis could mean:";
-    text.AppendFormat("\r\n\r\n   A) You recently got a new file, some art or a new proram EXE, possible \"%s\", and the new file "
-                      "requires some other new file, \"%s\", to make them work.  You should be able to get these other files by "
-                      "doing a get.  It is also possable that someone else did not check these files in yet.  If doing a get "
-                      "doesn't fix the problem them find out who changed \"%s\" and ask them to add the new \"%s\" files.",
-                      file, k, file, k);
-    text += "\r\n\r\n or";
-    text.AppendFormat("\r\n\r\n   B) You (or someone else) deleted \"%s\" but it is being used by \"%s\".  You need to un-delete "
-                      "\"%s\" or manually edit the text for \"%s\" to make it no longer reference \"%s\"",
-                      k, file, k, file, k);
+    // Said for whoever meets it, most often a player whose own or downloaded
+    // file names what is not there.
+    text.AppendFormat("\r\n\r\nThe game cannot go on without \"%s\" and stops here.", k);
+    if (fileText.IsEmpty())
+        text += "  Reinstalling the game brings back what is missing.";
+    else
+        text.AppendFormat("  If \"%s\" is a file you made or downloaded, edit it so that it no longer names \"%s\", or "
+                          "remove it; if it came with the game, reinstalling the game brings back what is missing.",
+                          file, k);
     // The item may have been in an archive that could not be read.
     text += DescribeSkippedArchives();
 

@@ -1,6 +1,7 @@
 #include "engine/core/localization/localization_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file.h"
@@ -63,9 +64,11 @@ static CString MakeKey(const CString& text, const char* comment)
     return key;
 }
 
-void CLocalizationTable::ReportError(const char* message, int32_t line, const CString& english)
+void CLocalizationTable::ReportError(const char* message, int32_t line, const CString& english, bool endsTheStart)
 {
     m_Error = true;
+    if (endsTheStart)
+        m_Damaged = true;
     CString report;
     report.Format("Error in localization text at line %d.  %s", line, message);
     if (!english.IsEmpty())
@@ -93,62 +96,137 @@ void CLocalizationTable::ShowGatheredReports()
         report += "\n";
         report += line.c_str();
     }
+    if (!m_Damaged)
+        report += "\nThese texts are shown in English.";
     m_Reports.clear();
     ShowErrorReport("Error in localization text", report.GetText());
 }
 
-void CLocalizationTable::CheckTokens(int32_t line, const CString& english, const CString& translation)
+namespace {
+
+bool IsConversionLetter(char16_t c)
 {
-    if (!s_TokenCheckEnabled)
-        return;
-    CString remaining(translation);
-    uint32_t length = english.GetLength();
+    return c != 0 && c < 128 && std::strchr("diouxXbBeEfFgGaAcspnmCS", static_cast<char>(c)) != nullptr;
+}
+
+// The format tokens of a text, in order, each as written: what the
+// formatter reads as a conversion (flags, width, precision, length and
+// letter), and the bracketed name that may follow it ("%d[Quantity]").
+// A "%" that starts no conversion ("100 %.", "%%") is text. The answer is
+// false for a bracket that is never closed.
+bool FindFormatTokens(const CString& text, std::vector<CString>* tokens)
+{
+    const uint32_t length = text.GetLength();
     uint32_t i = 0;
     while (i < length)
     {
-        if (english.GetAt(i) != '%')
+        if (text.GetAt(i) != '%')
         {
             i++;
             continue;
         }
-        // A percent sign at the very end, or before a blank, comma or full
-        // stop, is ordinary text ("100 %.").
-        if (i + 1 >= length)
-            break;
-        char16_t next = english.GetAt(i + 1);
-        if (next == ' ' || next == ',' || next == '.')
+        if (i + 1 < length && text.GetAt(i + 1) == '%')
+        {
+            i += 2;
+            continue;
+        }
+        uint32_t end = i + 1;
+        auto skip = [&](const char* set)
+        {
+            while (end < length && text.GetAt(end) < 128 && text.GetAt(end) != 0 &&
+                   std::strchr(set, static_cast<char>(text.GetAt(end))))
+                end++;
+        };
+        skip("0123456789$-+ #'I*");
+        if (end < length && text.GetAt(end) == '.')
+        {
+            end++;
+            skip("0123456789$*");
+        }
+        skip("hlLqjzZtw0123456789");
+        if (end >= length || !IsConversionLetter(text.GetAt(end)))
         {
             i++;
             continue;
         }
-        uint32_t tokenLength = 2;
-        if (i + 2 < length && english.GetAt(i + 2) == '[')
+        end++;
+        if (end < length && text.GetAt(end) == '[')
         {
-            int32_t close = english.FindChar(']', i + 2, true);
+            const int32_t close = text.FindChar(']', end, true);
             if (close < 0)
-            {
-                ReportError("Bad string to be localized.  No closing ]", line, english);
-                i++;
-                continue;
-            }
-            tokenLength = static_cast<uint32_t>(close) - i + 1;
+                return false;
+            end = static_cast<uint32_t>(close) + 1;
         }
         CString token;
-        english.Mid(token, i, tokenLength);
-        int32_t found = remaining.Find(token);
-        if (found < 0)
-        {
-            CString message("Bad Localization.  Localized version of the string is missing the \"");
-            message += token;
-            message += "\" token";
-            ReportError(message.GetText(), line, english);
-        }
-        else
-        {
-            remaining.Delete(static_cast<uint32_t>(found), tokenLength);
-        }
-        i += tokenLength;
+        text.Mid(token, i, end - i);
+        tokens->push_back(token);
+        i = end;
     }
+    return true;
+}
+
+// The first of the tokens that the other list lacks, or none.
+const CString* FirstTokenNotIn(const std::vector<CString>& tokens, const std::vector<CString>& other)
+{
+    for (const CString& token : tokens)
+    {
+        const bool held = std::any_of(other.begin(), other.end(),
+                                      [&](const CString& candidate) { return candidate.Compare(token) == 0; });
+        if (!held)
+            return &token;
+    }
+    return nullptr;
+}
+
+CString QuotingToken(const char* before, const CString& token, const char* after)
+{
+    CString message(before);
+    message += token;
+    message += after;
+    return message;
+}
+
+// Why the translation's tokens are not the English text's, one by one and
+// in order; empty when they are.
+CString TokenMismatch(const std::vector<CString>& english, const std::vector<CString>& translation)
+{
+    if (const CString* missing = FirstTokenNotIn(english, translation))
+        return QuotingToken("Bad Localization.  Localized version of the string is missing the \"", *missing,
+                            "\" token");
+    if (const CString* extra = FirstTokenNotIn(translation, english))
+        return QuotingToken("Bad Localization.  Localized version of the string has the \"", *extra,
+                            "\" token, which the english text does not have");
+    bool sameOrder = english.size() == translation.size();
+    for (size_t i = 0; sameOrder && i < english.size(); i++)
+        sameOrder = english[i].Compare(translation[i]) == 0;
+    if (sameOrder)
+        return CString();
+    return CString("Bad Localization.  Localized version of the string must have the tokens of the english text, "
+                   "once each and in the same order");
+}
+
+} // namespace
+
+// The program fills a translation as it would the English text, in the
+// English order and with the English kinds of value: a translation that
+// asks for anything else would read values that are not there.
+bool CLocalizationTable::CheckTokens(int32_t line, const CString& english, const CString& translation)
+{
+    if (!s_TokenCheckEnabled)
+        return true;
+    std::vector<CString> englishTokens;
+    if (!FindFormatTokens(english, &englishTokens))
+    {
+        ReportError("Bad string to be localized.  No closing ]", line, english, false);
+        return false;
+    }
+    std::vector<CString> translationTokens;
+    FindFormatTokens(translation, &translationTokens);
+    const CString mismatch = TokenMismatch(englishTokens, translationTokens);
+    if (mismatch.IsEmpty())
+        return true;
+    ReportError(mismatch.GetText(), line, english, false);
+    return false;
 }
 
 void CLocalizationTable::AddPair(const CString& key, const CString& translation, bool sort)
@@ -205,7 +283,8 @@ void CLocalizationTable::TranslateOne(CString& text, const char* comment, int32_
 {
     CString english(text);
     Translate(text, comment, flag);
-    CheckTokens(-1, english, text);
+    if (!CheckTokens(-1, english, text))
+        text = english;
 }
 
 // Extends a text over the following lines until one holds the end mark.
@@ -269,7 +348,10 @@ void CLocalizationTable::ReadEntry(CFile& file, const CString& englishLine, int3
         englishText = english;
     else
         english.Left(englishText, static_cast<uint32_t>(textEnd));
-    CheckTokens(lineNumber, englishText, translation);
+    // A translation the program could not fill safely is not taken: the
+    // English text stands in for it and the report lists it.
+    if (!CheckTokens(lineNumber, englishText, translation))
+        translation = englishText;
     AddPair(english, translation, false);
 }
 
@@ -280,23 +362,48 @@ void CLocalizationTable::TranslateRegisteredTexts()
         TranslateOne(*entry.pText, entry.pComment, entry.flag);
 }
 
+// No translation nears this; reading a bigger file line by line would hold
+// up the start for minutes.
+static const uint32_t kLargestFileSize = 16 * 1024 * 1024;
+
+// Opens the file whole, as a loose file or else through the archives;
+// false when there is none or it is too large to be a translation.
+bool CLocalizationTable::OpenFile(CFile& file, const char* fileName)
+{
+    for (const uint32_t where : {OPEN_NAME_UNCHANGED, 0u})
+    {
+        CFile probe;
+        if (!probe.Open(fileName, OPEN_READ | where))
+            continue;
+        m_FromArchives = where == 0;
+        if (probe.GetSize() > kLargestFileSize)
+        {
+            CString report;
+            report.Format("\"%s\" is larger than 16 MiB, more than any translation takes; the texts are shown in "
+                          "English.",
+                          fileName);
+            ShowErrorReport("Error in localization text", report.GetText());
+            m_Error = true;
+            return false;
+        }
+        probe.Close();
+        return file.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE | where);
+    }
+    return false;
+}
+
 bool CLocalizationTable::Load(const char* fileName, int32_t)
 {
     m_Error = false;
+    m_Damaged = false;
     m_FileName = fileName;
 
     CFile file;
-    m_FromArchives = false;
-    if (!file.Open(fileName, OPEN_READ | OPEN_NAME_UNCHANGED | OPEN_WHOLE_FILE))
+    if (!OpenFile(file, fileName))
     {
-        m_FromArchives = true;
-        if (!file.Open(fileName, OPEN_READ))
-        {
-            TranslateRegisteredTexts();
-            return false;
-        }
+        TranslateRegisteredTexts();
+        return false;
     }
-
     m_Pairs.Clear();
     m_Pairs.ReserveExact(10);
     m_HasPairs = true;
@@ -317,11 +424,13 @@ bool CLocalizationTable::Load(const char* fileName, int32_t)
         ReadEntry(file, line, lineNumber);
     }
     m_Loading = false;
-    if (m_Error)
+    if (m_Damaged)
     {
         ShowGatheredReports();
         ExitAfterFatalError();
     }
+    if (!m_Reports.empty())
+        ShowGatheredReports();
 
     SortPairs();
     file.Close();

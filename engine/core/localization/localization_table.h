@@ -20,9 +20,12 @@ public:
     CLocalizationTable(const CLocalizationTable&) = delete;
     CLocalizationTable& operator=(const CLocalizationTable&) = delete;
 
-    // Reads the file, then translates every registered text. Any error in
-    // the file ends the program after the whole file has been read, with
-    // one report listing every problem, so the translator sees them at once. The flag is accepted for
+    // Reads the file, then translates every registered text. The file's
+    // faults are gathered into one report, shown after the whole file has
+    // been read, so the translator sees them at once. A damaged file ends
+    // the program there; a translation whose format tokens are not the
+    // English text's is only listed, and its English text is used. A file
+    // too large to be a translation is not read. The flag is accepted for
     // callers that pass one and means nothing here.
     bool Load(const char* fileName, int32_t flag = 0);
 
@@ -30,13 +33,17 @@ public:
     // and appended to the file.
     void Translate(CString& text, const char* comment, int32_t flag = 0);
 
-    // For texts created after start-up: translates and checks that the
-    // translation kept every format token.
+    // For texts created after start-up: translates, and keeps the English
+    // text when the translation's format tokens are not its own.
     void TranslateOne(CString& text, const char* comment, int32_t flag = 0);
 
     void AddPair(const CString& key, const CString& translation, bool sort);
-    void CheckTokens(int32_t line, const CString& english, const CString& translation);
-    void ReportError(const char* message, int32_t line, const CString& english);
+    // True when the translation has the English text's format tokens, once
+    // each and in the same order; otherwise reports why.
+    bool CheckTokens(int32_t line, const CString& english, const CString& translation);
+    // A fault that ends the start unless it only costs one text its
+    // translation.
+    void ReportError(const char* message, int32_t line, const CString& english, bool endsTheStart = true);
 
     bool HasErrors() const { return m_Error; }
 
@@ -46,6 +53,7 @@ public:
 
 private:
     void ShowGatheredReports();
+    bool OpenFile(CFile& file, const char* fileName);
     struct Pair
     {
         CString key;
@@ -62,6 +70,8 @@ private:
     bool m_FromArchives = false;
     bool m_HasPairs = false;
     bool m_Error = false;
+    // A fault of the file's form, which ends the start once it is read.
+    bool m_Damaged = false;
     // Set while the file is read; its reports wait in m_Reports.
     bool m_Loading = false;
     std::vector<std::string> m_Reports;

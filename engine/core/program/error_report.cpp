@@ -49,8 +49,9 @@ FatalExitHook SetFatalExitHook(FatalExitHook hook)
     return previous;
 }
 
-void ExitAfterFatalError(int exitCode)
+void ExitAfterFatalError()
 {
+    constexpr int exitCode = -1;
     if (s_RefusingDepth > 0)
         throw RefusedReport();
     // The process goes on after a hook, so the flag stays down for it.

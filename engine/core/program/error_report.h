@@ -21,10 +21,11 @@ void ShowDataNotice(const char* text);
 // A plain message box with an OK button on the main window.
 void ShowSystemMessageBox(const char* caption, const char* text);
 
-// Ends the program with exit code -1 (the TrueType glue ends with 1). Static
-// destructors still run after exit(), so the flag below is raised first:
-// savers consult it so that half-loaded state never overwrites good records.
-[[noreturn]] void ExitAfterFatalError(int exitCode = -1);
+// Ends the program with exit code -1 (255 to the shell), whoever reported.
+// Static destructors still run after exit(), so the flag below is raised
+// first: savers consult it so that half-loaded state never overwrites good
+// records.
+[[noreturn]] void ExitAfterFatalError();
 
 bool IsFatalExitInProgress();
 

@@ -26,7 +26,7 @@ constexpr uint32_t kFontOpenFlags = 0x400 | OPEN_OWN_ARCHIVE_FILE | OPEN_READ;
     CString text;
     text.Format("%s\n  error = 0x%04x\n", what, static_cast<unsigned>(error));
     ShowErrorReport("FATAL ERROR", text.GetText());
-    ExitAfterFatalError(1);
+    ExitAfterFatalError();
 }
 
 // FreeType's stream callbacks, C frames between FreeType and CFile.

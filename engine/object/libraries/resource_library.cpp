@@ -78,12 +78,16 @@ static uint32_t FileNameStart(const CString& path)
     return static_cast<uint32_t>(GetFileNamePart(text) - text);
 }
 
-[[noreturn]] static void ReportLoadingLoop(const char* itemName)
+// A file that names itself, directly or through others, would be loaded
+// without end; said for whoever meets it, most often a player whose own or
+// downloaded file does so.
+[[noreturn]] static void ReportLoadingLoop(const CString& path)
 {
-    CString text("Got stuck in an infinite loop while trying to load \"");
-    text += itemName;
-    text += "\".  This is usually caused by that file refering to itself.  The actions in this file need to be "
-            "re-scripted to go through a canned object or relay or some other indirect method";
+    CString text;
+    text.Format("\"%s\" names itself, directly or through other files, so it can never finish loading, and the game "
+                "stops here.  If it is a file you made or downloaded, edit it so that it no longer names itself, or "
+                "remove it; if it came with the game, reinstalling the game restores it.",
+                path.GetText());
     ShowErrorReport("Fatal Error", text.GetText());
     ExitAfterFatalError();
 }
@@ -644,7 +648,11 @@ CObject* CObjectLibrary::GetItemObject(uint32_t index)
         index = 0;
     CResourceLibraryItem* item = m_Items[index];
     if (item->m_Loading)
-        ReportLoadingLoop(item->m_Name.GetText());
+    {
+        CString path;
+        GetItemFilePath(index, path);
+        ReportLoadingLoop(path);
+    }
     if (item->m_pObject == nullptr)
         LoadItem(index);
     item->m_Usage.Touch();

@@ -161,9 +161,11 @@ const char* CMessageStream::GetCurrentCallName() const
     return m_pCurrentCall != nullptr ? m_pCurrentCall->GetName() : "(NULL)";
 }
 
-static const char FIRST_SENTENCE[] =
-    "Encountered fatal error while trying to process a message from a networked computer.  ";
-static const char LAST_SENTENCE[] = "\r\n\r\nThis error could also be caused by a disruption in the network link.";
+// Recorded calls reach a player only as recordings (demos, the clips of the
+// commercials): the reports say so in a player's words.
+static const char FIRST_SENTENCE[] = "A recording of the game could not be played on.  ";
+static const char LAST_SENTENCE[] =
+    "\r\n\r\nThe recording is damaged or was made by another version of the game.";
 
 static bool IsPrintableName(const CString& name)
 {
@@ -179,26 +181,24 @@ static bool IsPrintableName(const CString& name)
 void CMessageStream::ReportMissingHandler(const CString& name)
 {
     CString text(FIRST_SENTENCE);
-    text += "A message of type \"";
+    text += "It holds a step named \"";
     text += name;
-    text += "\" was received but no handler for such a message could be found.  "
-            "This usually means you do not have the same version of the game as the other networked computer.  "
-            "But this could also mean there is an error in the \"";
+    text += "\", which this version of the game does not know (the step before it was \"";
     text += GetCurrentCallName();
-    text += "\" message handler code.";
+    text += "\").";
     text += LAST_SENTENCE;
-    ShowErrorReport("Missing network message handler", text.GetText());
+    ShowErrorReport("Unknown step in a recording", text.GetText());
     ExitAfterFatalError();
 }
 
 void CMessageStream::ReportMalformed()
 {
     CString text(FIRST_SENTENCE);
-    text += "Received an improperly formatted message of type \"";
+    text += "Its step named \"";
     text += GetCurrentCallName();
-    text += "\"  This usually means there is a bug in the code that generates and/or handles message of that type.";
+    text += "\" does not read.";
     text += LAST_SENTENCE;
-    ShowErrorReport("Improperly formatted network message", text.GetText());
+    ShowErrorReport("Damaged recording", text.GetText());
     ExitAfterFatalError();
 }
 

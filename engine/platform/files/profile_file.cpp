@@ -2,14 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <vector>
 
 #include "engine/platform/files/durable_save_internal.h"
-#include "engine/platform/files/file_time.h"
+#include "engine/platform/files/file_rename.h"
 #include "engine/platform/files/folder_listing.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/path_resolution_internal.h"
@@ -29,7 +31,9 @@ struct ProfileContents
     ino_t inode = 0;
     off_t size = 0;
     timespec modified = {};
-    bool settled = false;  // read when the file's time was old enough to trust
+    // A file that could not be read nor kept aside: saving over it would
+    // lose what the person may yet mend by hand.
+    bool writesRefused = false;
     std::vector<ProfileLine> lines;
 };
 
@@ -130,20 +134,89 @@ static bool IsUnchanged(const ProfileContents& cached, const struct stat& status
            cached.modified.tv_sec == status.st_mtim.tv_sec && cached.modified.tv_nsec == status.st_mtim.tv_nsec;
 }
 
-static std::string ReadWholeFile(const std::string& systemPath)
+// No settings file nears this; a bigger one is not settings at all (a file
+// overwritten by mistake), and reading it would hold up every start.
+static const off_t kLargestProfileSize = 1024 * 1024;
+
+static void (*s_NoticeSink)(const char* text) = nullptr;
+
+void SetProfileNoticeSink(void (*sink)(const char* text))
 {
-    std::string bytes;
+    s_NoticeSink = sink;
+}
+
+static void ShowProfileNotice(const std::string& text)
+{
+    if (s_NoticeSink)
+        s_NoticeSink(text.c_str());
+    else
+        std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+// The whole file, or false with errno set when it cannot be read.
+static bool ReadWholeFile(const std::string& systemPath, std::string* bytes)
+{
     FILE* file = std::fopen(systemPath.c_str(), "rb");
     if (!file)
-        return bytes;
+        return false;
     char buffer[4096];
     size_t count;
     while ((count = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        bytes.append(buffer, count);
+        bytes->append(buffer, count);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
     std::fclose(file);
-    return bytes;
+    errno = error;
+    return !failed;
 }
 
+static void RememberStatus(const struct stat& status, ProfileContents* cached)
+{
+    cached->device = status.st_dev;
+    cached->inode = status.st_ino;
+    cached->size = status.st_size;
+    cached->modified = status.st_mtim;
+}
+
+// Renames the file to its first free "bad" name, as the records do with a
+// damaged records file; empty when it cannot be kept aside.
+static std::string KeepProfileAside(const std::string& systemPath)
+{
+    for (int number = 0; number < 1000; ++number)
+    {
+        const std::string aside = systemPath + ".bad-" + std::to_string(number);
+        struct stat status;
+        if (lstat(aside.c_str(), &status) == 0)
+            continue;
+        return RenameSystemFile(systemPath, aside) ? aside : std::string();
+    }
+    return std::string();
+}
+
+// A settings file the program cannot use is set aside untouched, and the
+// settings start afresh, so that what the person chose sticks again from
+// the next change on.
+static void SetProfileAside(const std::string& systemPath, const std::string& reason, const struct stat& status,
+                            ProfileContents* cached)
+{
+    const std::string aside = KeepProfileAside(systemPath);
+    *cached = ProfileContents();
+    if (aside.empty())
+    {
+        // Remembered as it stands, so that the notice is given once.
+        RememberStatus(status, cached);
+        cached->writesRefused = true;
+        ShowProfileNotice("The settings file \"" + systemPath + "\" " + reason +
+                          ", and it could not be kept aside. The game starts with its default settings and does "
+                          "not save over it.");
+        return;
+    }
+    ShowProfileNotice("The settings file \"" + systemPath + "\" " + reason + ". It was kept as \"" + aside +
+                      "\" and the game starts with its default settings.");
+}
+
+// Read once per change: a start reads hundreds of keys, each of which
+// would otherwise read and parse the whole file again.
 static const ProfileContents& LoadProfile(const std::string& systemPath)
 {
     ProfileContents& cached = s_Profiles[systemPath];
@@ -153,15 +226,24 @@ static const ProfileContents& LoadProfile(const std::string& systemPath)
         cached = ProfileContents();
         return cached;
     }
-    if (cached.exists && cached.settled && IsUnchanged(cached, status))
+    if ((cached.exists || cached.writesRefused) && IsUnchanged(cached, status))
         return cached;
+    if (status.st_size > kLargestProfileSize)
+    {
+        SetProfileAside(systemPath, "is larger than 1 MiB, far more than settings take", status, &cached);
+        return cached;
+    }
+    std::string bytes;
+    if (!ReadWholeFile(systemPath, &bytes))
+    {
+        SetProfileAside(systemPath, std::string("could not be read (") + std::strerror(errno) + ")", status,
+                        &cached);
+        return cached;
+    }
+    cached = ProfileContents();
     cached.exists = true;
-    cached.device = status.st_dev;
-    cached.inode = status.st_ino;
-    cached.size = status.st_size;
-    cached.modified = status.st_mtim;
-    cached.settled = IsModificationTimeSettled(status.st_mtim);
-    cached.lines = SplitLines(ReadWholeFile(systemPath));
+    RememberStatus(status, &cached);
+    cached.lines = SplitLines(bytes);
     return cached;
 }
 
@@ -317,6 +399,8 @@ bool WriteProfileString(const std::string& file, const std::string& section, con
 {
     std::string systemPath = GetProfileSystemPath(file);
     ProfileContents contents = LoadProfile(systemPath);
+    if (contents.writesRefused)
+        return false;
     if (!contents.exists && IsNameWithoutFolder(file))
         MakeConfigFolder();
     const std::string before = contents.exists ? JoinLines(contents.lines) : std::string();

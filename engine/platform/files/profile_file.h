@@ -12,6 +12,14 @@
 // ($XDG_CONFIG_HOME/Vantrell Pellucine/, else ~/.config/Vantrell Pellucine/);
 // a name with a folder (".\Config.INI") is relative to the current folder.
 
+// A file is read once per change of its size or time. One the program
+// cannot use (unreadable, or over 1 MiB, which no settings file nears) is
+// renamed aside to "<name>.bad-N", byte for byte, with one notice, and the
+// settings start afresh; when it cannot be renamed it is never written over.
+
+// Where those notices go; standard error until one is set.
+void SetProfileNoticeSink(void (*sink)(const char* text));
+
 // The value, or the default when the file, section or key is missing or the
 // value is empty.
 std::string ReadProfileString(const std::string& file, const std::string& section, const std::string& key,

@@ -1,8 +1,19 @@
 #include "engine/ui/skins/skin_library.h"
 
+#include "engine/core/program/error_report.h"
 #include "engine/ui/skins/skin_preview.h"
 
 namespace {
+[[noreturn]] void ReportUnusableSkin(const CString& path)
+{
+    CString text;
+    text.Format("\"%s\" is missing or holds no window skin, yet the game draws its windows with it. Restore the "
+                "file; reinstalling the game brings it back.",
+                path.GetText());
+    ShowErrorReport("Unreadable Data File", text.GetText());
+    ExitAfterFatalError();
+}
+
 CResourceRef* MakeSkinPreview(VirtualArray* list, int32_t itemIndex)
 {
     return new CSkinPreview(list, itemIndex);
@@ -16,6 +27,31 @@ CSkinLibrary::CSkinLibrary()
 
 void CSkinLibrary::UnloadItem(uint32_t)
 {
+}
+
+CObject* CSkinLibrary::LoadItemFile(const char* folder, const char* fileName, CObject** out)
+{
+    CObject* object = CResourceLibrary<CSkinTheme>::LoadItemFile(folder, fileName, out);
+    if (object == nullptr)
+        ReportUnusableSkin(SkinFilePath(folder, fileName));
+    return object;
+}
+
+CString CSkinLibrary::SkinFilePath(const char* folder, const char* name)
+{
+    CStringArray extensions;
+    GetExtensions(extensions);
+    CString path;
+    path.AssignPath(folder, name, extensions.GetCount() != 0 ? extensions[0].GetText() : "");
+    return path;
+}
+
+CSkinTheme* CSkinLibrary::GetRequiredTheme(const char* name)
+{
+    const int32_t index = Find(name, -1);
+    if (index < 0)
+        ReportUnusableSkin(SkinFilePath(GetFolder(), name));
+    return GetItemObject(static_cast<uint32_t>(index));
 }
 
 ReferenceFactory CSkinLibrary::GetReferenceFactory()

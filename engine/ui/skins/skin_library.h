@@ -14,11 +14,23 @@ public:
 
     // Does nothing: see above.
     void UnloadItem(uint32_t index) override;
+    // A skin file that holds anything but a skin is the fault of a missing
+    // one: windows drawn with it would get no theme, so the start ends with
+    // one report naming the file.
+    CObject* LoadItemFile(const char* folder, const char* fileName, CObject** out) override;
     ReferenceFactory GetReferenceFactory() override;
 
     // Deletes every loaded theme, keeping the items listed. Only once the
     // window tree is gone.
     void ReleaseThemes();
+
+    // The theme of that name; when it is missing or holds no skin the start
+    // ends with the report above.
+    CSkinTheme* GetRequiredTheme(const char* name);
+
+private:
+    // Where the skin of that name is read from.
+    CString SkinFilePath(const char* folder, const char* name);
 };
 
 CSkinLibrary& GetSkinLibrary();

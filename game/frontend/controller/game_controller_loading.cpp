@@ -99,8 +99,7 @@ void CGameController::LoadResources(CSlideShow* slideShow)
     if (COnScreenMessage* message = GetOnScreenMessage())
         message->SetClipRect(m_pPlayfield->m_ClipRect);
 
-    CSkinLibrary& skins = GetSkinLibrary();
-    CSkinTheme* skin = skins.GetItemObject(static_cast<uint32_t>(skins.FindOrFail("Vantrell", -1)));
+    CSkinTheme* skin = GetSkinLibrary().GetRequiredTheme("Vantrell");
     CSkinTheme::SetDefaultTheme(skin);
     if (CScreenWindow* root = GetScreenWindow())
         root->SetTheme(skin);

@@ -54,25 +54,25 @@ TEST(DemoHostileStreamDeathTest, DamagedStreamsAreUsedUpOrEndThroughTheFatalRepo
     const HostileStreamCase cases[] = {
         {"nothing at all", {}, kUsedUp},
         {"a whole frame", kOneFrame, kUsedUp},
-        {"cut inside the call count", Cut(kOpening, 2), "Improperly formatted network message"},
-        {"cut inside a call's name", Cut(kOpening, 12), "Improperly formatted network message"},
+        {"cut inside the call count", Cut(kOpening, 2), "Damaged recording"},
+        {"cut inside a call's name", Cut(kOpening, 12), "Damaged recording"},
         {"cut inside the arguments", Cut(kOpening + kPlaySound, kOpening.size() + kPlaySound.size() - 1),
          kUsedUp},
-        {"a negative call count", Count(0xFFFFFFFF) + Bytes{0x00}, "Improperly formatted network message"},
+        {"a negative call count", Count(0xFFFFFFFF) + Bytes{0x00}, "Damaged recording"},
         {"a call count beyond any list", Count(MAXIMUM_STREAM_COUNT + 1) + Bytes{0x00},
-         "Improperly formatted network message"},
-        {"an empty call list", Count(0) + Bytes{0x00}, "Improperly formatted network message"},
+         "Damaged recording"},
+        {"an empty call list", Count(0) + Bytes{0x00}, "Damaged recording"},
         {"a call nobody registered", Count(7) + Bytes{0x02} + Name("!StandIn::NoSuchCall"),
-         "Missing network message handler"},
+         "Unknown step in a recording"},
         {"an unreadable call name", Count(7) + Bytes{0x02} + Bytes{0x01, 0x02, 0x00},
-         "Improperly formatted network message"},
+         "Damaged recording"},
         {"a sound the list lacks",
          kOpening + Count(7) + Bytes{0x04} + Name("!StandIn::PlaySoundFromStream") + Count(7) + Bytes{0x01} +
              Name("Missing.wav") + Bytes{0xCE, 0x01},
          "Fatal Not Found Error"},
         // The second message's index takes no bits and the call no arguments.
         {"a call that reads nothing from a one-call list",
-         Count(1) + Name("!StandIn::DrawMidLayerFromStream") + Bytes{0x00}, "Improperly formatted network message"},
+         Count(1) + Name("!StandIn::DrawMidLayerFromStream") + Bytes{0x00}, "Damaged recording"},
     };
     for (const HostileStreamCase& c : cases)
     {

@@ -433,3 +433,26 @@ TEST_F(ZipArchiveDeathTest, MemberWhoseLocalHeaderIsMissingStopsTheProgramWhenOp
     EXPECT_EXIT(m_Archive.OpenMember("b.txt", OPEN_READ), testing::ExitedWithCode(255),
                 "FATAL ERROR IN ZIP\nThere is something wrong with t.zip");
 }
+
+// A store-only member has nothing but its CRC-32 to tell damage by: the
+// first open for reading checks it, and a member whose bytes do not match
+// is left out (once told) while its whole neighbours read as ever. A check
+// sum of 0 is none, as appended members carry.
+TEST_F(ZipArchiveTest, AMemberWhoseBytesDoNotMatchItsCheckSumIsLeftOutWithOneNotice)
+{
+    std::vector<TestZipMember> members = NamedMembers({"whole.txt", "damaged.txt"});
+    members[0].data = "whole bytes";
+    members[1].data = "damaged bytes";
+    std::string archive = BuildTestZip(members);
+    archive[archive.find("damaged bytes")] = 'D';
+    m_Folder.WriteFile("Data/t.zip", archive);
+    ASSERT_TRUE(m_Archive.Open("t.zip", false, "Pack/", false, 0));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadMember("Pack/damaged.txt"), "(no stream)");
+    EXPECT_EQ(ReadMember("Pack/damaged.txt", OPEN_READ | OPEN_OWN_ARCHIVE_FILE), "(no stream)");
+    EXPECT_EQ(ReadMember("Pack/whole.txt"), "whole bytes");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "\"damaged.txt\" in the archive \"t.zip\" is damaged (its bytes do not match their check sum) and is "
+              "not used.\n");
+}

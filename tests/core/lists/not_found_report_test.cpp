@@ -24,18 +24,11 @@ static void CompareReport(const char* caption, const char* text)
 
 static std::string Tail(const std::string& file, const std::string& key)
 {
-    return "\r\n\r\nThis could mean:"
-           "\r\n\r\n   A) You recently got a new file, some art or a new proram EXE, possible \"" +
-           file + "\", and the new file requires some other new file, \"" + key +
-           "\", to make them work.  You should be able to get these other files by doing a get.  It is also possable "
-           "that someone else did not check these files in yet.  If doing a get doesn't fix the problem them find out "
-           "who changed \"" +
-           file + "\" and ask them to add the new \"" + key +
-           "\" files."
-           "\r\n\r\n or"
-           "\r\n\r\n   B) You (or someone else) deleted \"" +
-           key + "\" but it is being used by \"" + file + "\".  You need to un-delete \"" + key +
-           "\" or manually edit the text for \"" + file + "\" to make it no longer reference \"" + key + "\"";
+    const std::string stops = "\r\n\r\nThe game cannot go on without \"" + key + "\" and stops here.";
+    if (file.empty())
+        return stops + "  Reinstalling the game brings back what is missing.";
+    return stops + "  If \"" + file + "\" is a file you made or downloaded, edit it so that it no longer names \"" +
+           key + "\", or remove it; if it came with the game, reinstalling the game brings back what is missing.";
 }
 
 struct NotFoundCase

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -175,12 +176,24 @@ TEST_F(LocalizationTableTest, TokenScanEdgeCases)
     };
     const Case cases[] = {
         {"Ends with a percent %", "No token here", 0},
-        {"50% off, 10%. Done % ok", "Nothing", 0},
+        {"50% , 10%. Done % !", "Nothing", 0},
+        {"%d%% done", "%d%% fertig", 0},
         {"%d and %d", "%d only once", 1},
         {"%d and %d", "%d and %d", 0},
         {"Open %s[name", "x", 1},
         {"%s[score] points", "%s points", 1},
         {"%s[score] points", "points: %s[score]", 0},
+        // The translation is filled as the English text is: the same
+        // tokens, each once, in the same order.
+        {"Your score of %s ranks number %d", "Rang %d mit %s", 1},
+        {"Your score of %s ranks number %d", "%n%n%s%s", 1},
+        {"%s ranks %d", "%s ranks %d of %s", 1},
+        {"%5.2f km", "%5.2f km", 0},
+        {"%5.2f km", "%5.2s km", 1},
+        {"%s", "%1$s", 1},
+        // What the formatter reads as a conversion counts, blank or not.
+        {"50% off", "50% de remise", 1},
+        {"50% off", "50% off", 0},
     };
     for (const Case& c : cases)
     {
@@ -218,6 +231,52 @@ TEST_F(LocalizationTableTest, EveryBadEntryIsReportedBeforeTheProgramEnds)
         "line 4\\.  Was expecting to find a line starting with \"LOCALIZED: \" but instead found "
         "\"Not a translation line\\[END\\]\".*"
         "line 7\\.  Bad Localization\\.  Localized version of the string is missing the \"%d\\[Quantity\\]\" token");
+}
+
+// A translation that would be filled with values it does not expect keeps
+// the English text; the file's one report lists it, and the start goes on.
+TEST_F(LocalizationTableTest, ATranslationWithOtherTokensKeepsTheEnglishTextAndIsListed)
+{
+    m_Folder.WriteFile("Local.txt",
+                       "ENGLISH: Localization test %d[Quantity] balls left[END]\r\n"
+                       "LOCALIZED: %s %n Baelle[END]\r\n"
+                       "\r\n"
+                       "ENGLISH: Localization test plain text[END]\r\n"
+                       "LOCALIZED: Texte simple[END]\r\n\r\n");
+    CLocalizationTable table;
+    ScopedMessageBoxCapture boxes;
+    EXPECT_FALSE(table.Load("Local.txt"));
+    EXPECT_STREQ(s_Tokens.GetText().GetText(), "Localization test %d[Quantity] balls left");
+    EXPECT_STREQ(s_Plain.GetText().GetText(), "Texte simple");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              "\"Local.txt\" holds 1 faults:\n"
+              "Error in localization text at line 2.  Bad Localization.  Localized version of the string is missing "
+              "the \"%d[Quantity]\" token  The problem occured in the line with english text of \"Localization test "
+              "%d[Quantity] balls left\"\n"
+              "These texts are shown in English.");
+
+    CString later("Localization test %d[Quantity] balls left");
+    table.TranslateOne(later, nullptr);
+    EXPECT_STREQ(later.GetText(), "Localization test %d[Quantity] balls left");
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+// No translation is that large: such a file is not read, its texts stay
+// English, and it is left as it is.
+TEST_F(LocalizationTableTest, AFileLargerThanAnyTranslationIsNotRead)
+{
+    m_Folder.WriteFile("Local.txt", "ENGLISH: Localization test plain text[END]\r\nLOCALIZED: Texte simple[END]\r\n");
+    const uintmax_t size = 16 * 1024 * 1024 + 1;
+    std::filesystem::resize_file(m_Folder.Path() + "Local.txt", size);
+    CLocalizationTable table;
+    ScopedMessageBoxCapture boxes;
+    EXPECT_FALSE(table.Load("Local.txt"));
+    EXPECT_STREQ(s_Plain.GetText().GetText(), "Localization test plain text");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              "\"Local.txt\" is larger than 16 MiB, more than any translation takes; the texts are shown in English.");
+    EXPECT_EQ(std::filesystem::file_size(m_Folder.Path() + "Local.txt"), size);
 }
 
 TEST_F(LocalizationFromDataTest, FileInAnArchiveTranslatesAndIsNeverWritten)

@@ -111,12 +111,12 @@ TEST_F(TrueTypeFaceTest, FontInAStoreOnlyArchiveRendersLikeTheLooseFile)
     zipped->Close();
 }
 
-TEST_F(TrueTypeFaceTest, TextThatIsNoFontEndsTheProgramWithCodeOne)
+TEST_F(TrueTypeFaceTest, TextThatIsNoFontEndsTheProgramLikeEveryFatalReport)
 {
     m_Folder.WriteFile("Data/Resources/Fonts/Notes.ttf", "this is not a font\r\n");
-    EXPECT_EXIT(TrueTypeFace::Open("Resources/Fonts/Notes.ttf", 12.0f), testing::ExitedWithCode(1),
+    EXPECT_EXIT(TrueTypeFace::Open("Resources/Fonts/Notes.ttf", 12.0f), testing::ExitedWithCode(255),
                 "FATAL ERROR\nResources/Fonts/Notes.ttf is not a font file or could not be opened\n  error = 0x0000\n");
-    EXPECT_EXIT(TrueTypeFace::Open("Resources/Fonts/Missing.ttf", 12.0f), testing::ExitedWithCode(1),
+    EXPECT_EXIT(TrueTypeFace::Open("Resources/Fonts/Missing.ttf", 12.0f), testing::ExitedWithCode(255),
                 "Missing.ttf is not a font file or could not be opened");
 }
 

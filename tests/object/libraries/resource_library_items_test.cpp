@@ -120,9 +120,10 @@ TEST_F(ResourceLibraryItems, ItemThatAsksForItselfWhileLoadingStopsTheProgram)
     m_Library.Init(nullptr, "Resources", 0);
     const int32_t loop = m_Library.Find("Loop", -1);
     EXPECT_EXIT(m_Library.GetItemObject(static_cast<uint32_t>(loop)), ::testing::ExitedWithCode(255),
-                "Fatal Error\nGot stuck in an infinite loop while trying to load \"Loop\"\\.  This is usually caused "
-                "by that file refering to itself\\.  The actions in this file need to be re-scripted to go through a "
-                "canned object or relay or some other indirect method\n");
+                "Fatal Error\n\"Resources/Loop\\.Background\" names itself, directly or through other files, so it "
+                "can never finish loading, and the game stops here\\.  If it is a file you made or downloaded, edit "
+                "it so that it no longer names itself, or remove it; if it came with the game, reinstalling the game "
+                "restores it\\.\n");
 }
 
 TEST_F(ResourceLibraryItems, ItemsAskedForWhileAnotherLoadsAreLoadedInTurn)

@@ -233,7 +233,7 @@ TEST_P(CompositeDeltasDeathTest, APointerTheReaderCannotBuildIsImproperlyFormatt
             }
             object.GetClassInfo()->FindProperty("Main Shape")->ReadDelta(&object, stream);
         },
-        testing::ExitedWithCode(255), "Improperly formatted network message");
+        testing::ExitedWithCode(255), "Damaged recording");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,7 +256,7 @@ TEST(CompositeDeltasDeathTest, AnArrayCountOutsideWhatAnyArrayHoldsIsImproperlyF
                 stream.WriteInt(count);
                 ArrayNamed("Scores").ReadDelta(&object, stream);
             },
-            testing::ExitedWithCode(255), "Improperly formatted network message")
+            testing::ExitedWithCode(255), "Damaged recording")
             << count;
     }
 }

@@ -139,17 +139,15 @@ static void CompareReport(const char* caption, const char* text)
 }
 
 static const char MISSING_HANDLER_TEXT[] =
-    "Encountered fatal error while trying to process a message from a networked computer.  "
-    "A message of type \"!Test::NotHereFromStream\" was received but no handler for such a message could be found.  "
-    "This usually means you do not have the same version of the game as the other networked computer.  "
-    "But this could also mean there is an error in the \"!Test::TakeNothingFromStream\" message handler code."
-    "\r\n\r\nThis error could also be caused by a disruption in the network link.";
+    "A recording of the game could not be played on.  "
+    "It holds a step named \"!Test::NotHereFromStream\", which this version of the game does not know (the step "
+    "before it was \"!Test::TakeNothingFromStream\")."
+    "\r\n\r\nThe recording is damaged or was made by another version of the game.";
 
 static const char MALFORMED_TEXT[] =
-    "Encountered fatal error while trying to process a message from a networked computer.  "
-    "Received an improperly formatted message of type \"!Test::TakeNothingFromStream\"  "
-    "This usually means there is a bug in the code that generates and/or handles message of that type."
-    "\r\n\r\nThis error could also be caused by a disruption in the network link.";
+    "A recording of the game could not be played on.  "
+    "Its step named \"!Test::TakeNothingFromStream\" does not read."
+    "\r\n\r\nThe recording is damaged or was made by another version of the game.";
 
 struct CallNameCase
 {
@@ -187,10 +185,10 @@ TEST_P(MessageStreamMessagesDeathTest, ACallTheReaderLacksEndsWithItsReport)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessageStreamMessagesDeathTest,
     testing::Values(
-        CallNameCase{ "PrintableName", "!Test::NotHereFromStream", "Missing network message handler", MISSING_HANDLER_TEXT },
-        CallNameCase{ "OneCharacter", "A", "Improperly formatted network message", MALFORMED_TEXT },
-        CallNameCase{ "Empty", "", "Improperly formatted network message", MALFORMED_TEXT },
-        CallNameCase{ "Unprintable", "!Test::\x7F", "Improperly formatted network message", MALFORMED_TEXT }),
+        CallNameCase{ "PrintableName", "!Test::NotHereFromStream", "Unknown step in a recording", MISSING_HANDLER_TEXT },
+        CallNameCase{ "OneCharacter", "A", "Damaged recording", MALFORMED_TEXT },
+        CallNameCase{ "Empty", "", "Damaged recording", MALFORMED_TEXT },
+        CallNameCase{ "Unprintable", "!Test::\x7F", "Damaged recording", MALFORMED_TEXT }),
     [](const testing::TestParamInfo<CallNameCase>& info) { return info.param.description; });
 
 struct CallCountCase
@@ -213,7 +211,7 @@ TEST_P(MessageStreamCallCountDeathTest, ACallCountNoWriterSendsIsImproperlyForma
             stream.WriteAsciiString("!Test::TakeNothingFromStream");
             stream.DispatchMessage();
         },
-        testing::ExitedWithCode(255), "Improperly formatted network message.*type \"\\(NULL\\)\"");
+        testing::ExitedWithCode(255), "Damaged recording.*step named \"\\(NULL\\)\"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageStreamCallCountDeathTest,
@@ -236,5 +234,5 @@ TEST_F(MessageStreamStallDeathTest, AMessageThatReadsNothingIsImproperlyFormatte
             stream.DispatchMessage();
             stream.DispatchMessage();
         },
-        testing::ExitedWithCode(255), "Improperly formatted network message.*type \"!Test::TakeNothingFromStream\"");
+        testing::ExitedWithCode(255), "Damaged recording.*step named \"!Test::TakeNothingFromStream\"");
 }

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/platform/files/durable_save.h"
 #include "engine/platform/files/file_system.h"
@@ -179,17 +181,90 @@ TEST_F(ProfileFile, ChangesMadeOnDiskAreSeen)
     EXPECT_EQ(ReadProfileInt(m_File, "Editor", "Grid", 0), 16);
 }
 
-TEST_F(ProfileFile, SameSizeChangeWithinTheSameClockTickIsSeen)
+// A start reads hundreds of keys: the file is read again only once its
+// size or its time says it changed.
+TEST_F(ProfileFile, AFileIsReadOncePerChangeOfItsSizeOrTime)
 {
     m_Temp.WriteFile("tick.ini", "[Editor]\r\nGrid=8\r\n");
     const std::string file = m_Temp.Path() + "tick.ini";
     EXPECT_EQ(ReadProfileInt(file, "Editor", "Grid", 0), 8);
 
-    // Same size, same file, and a coarse clock leaves the time as it was.
     const fs::file_time_type stamped = fs::last_write_time(file);
     m_Temp.WriteFile("tick.ini", "[Editor]\r\nGrid=9\r\n");
     fs::last_write_time(file, stamped);
+    EXPECT_EQ(ReadProfileInt(file, "Editor", "Grid", 0), 8);
+
+    fs::last_write_time(file, stamped + std::chrono::seconds(1));
     EXPECT_EQ(ReadProfileInt(file, "Editor", "Grid", 0), 9);
+
+    m_Temp.WriteFile("tick.ini", "[Editor]\r\nGrid=10\r\n");
+    fs::last_write_time(file, stamped + std::chrono::seconds(1));
+    EXPECT_EQ(ReadProfileInt(file, "Editor", "Grid", 0), 10);
+}
+
+namespace
+{
+std::vector<std::string> s_Notices;
+void KeepNotice(const char* text)
+{
+    s_Notices.push_back(text);
+}
+
+// Catches the notices of settings files set aside while it lives.
+class ScopedProfileNotices
+{
+public:
+    ScopedProfileNotices()
+    {
+        s_Notices.clear();
+        SetProfileNoticeSink(KeepNotice);
+    }
+    ~ScopedProfileNotices() { SetProfileNoticeSink(nullptr); }
+    const std::vector<std::string>& Notices() const { return s_Notices; }
+};
+}
+
+// A file larger than any settings file (one overwritten by mistake) would
+// hold up every start: it is kept aside untouched, with one notice, and
+// the settings start afresh beside it.
+TEST_F(ProfileFile, AFileOverOneMebibyteIsKeptAsideAndTheSettingsStartAfresh)
+{
+    const std::string huge = "[Options]\r\nScreen Width=640\r\n" + std::string(1024 * 1024, '\0');
+    m_Temp.WriteFile("huge.ini", huge);
+    const std::string file = m_Temp.Path() + "huge.ini";
+    ScopedProfileNotices notices;
+    EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800);
+    EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800);
+    ASSERT_EQ(notices.Notices().size(), 1u);
+    EXPECT_EQ(notices.Notices()[0], "The settings file \"" + file +
+                                        "\" is larger than 1 MiB, far more than settings take. It was kept as \"" +
+                                        file + ".bad-0\" and the game starts with its default settings.");
+    EXPECT_EQ(m_Temp.ReadFile("huge.ini.bad-0"), huge);
+
+    ASSERT_TRUE(WriteProfileString(file, "Options", "Screen Width", "1024"));
+    EXPECT_EQ(m_Temp.ReadFile("huge.ini"), "[Options]\r\nScreen Width=1024\r\n");
+    EXPECT_EQ(notices.Notices().size(), 1u);
+}
+
+// When the file cannot be renamed aside, it is never saved over: the person
+// may yet mend it by hand.
+TEST_F(ProfileFile, AFileThatCannotBeKeptAsideIsNeverWrittenOver)
+{
+    const std::string huge = std::string(1024 * 1024 + 1, 'x');
+    m_Temp.WriteFile("CD/Game.CFG", huge);
+    const std::string file = m_Temp.Path() + "CD/Game.CFG";
+    ASSERT_TRUE(SetReadOnlyEntry(m_Temp.Path() + "CD", true));
+    ScopedProfileNotices notices;
+    EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800);
+    EXPECT_FALSE(WriteProfileString(file, "Options", "Screen Width", "1024"));
+    ASSERT_TRUE(SetReadOnlyEntry(m_Temp.Path() + "CD", false));
+    EXPECT_FALSE(WriteProfileString(file, "Options", "Screen Width", "1024"));
+    ASSERT_EQ(notices.Notices().size(), 1u);
+    EXPECT_EQ(notices.Notices()[0], "The settings file \"" + file +
+                                        "\" is larger than 1 MiB, far more than settings take, and it could not be "
+                                        "kept aside. The game starts with its default settings and does not save "
+                                        "over it.");
+    EXPECT_EQ(m_Temp.ReadFile("CD/Game.CFG"), huge);
 }
 
 TEST_F(ProfileFile, NameWithoutFolderLivesInTheConfigFolder)

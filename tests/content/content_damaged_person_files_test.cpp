@@ -1,0 +1,203 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/content/damaged_program_folder.h"
+#include "tests/support/files/test_zip_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Starts of the real program over files a person or another program may
+// have damaged: the settings, a translation, an archive, a recording. Each
+// start goes on with one notice naming the file, and leaves the file as it
+// was, or keeps it aside byte for byte; only the game's own skin and fonts,
+// which it cannot draw without, end the start.
+using ContentDamagedPersonFiles = DamagedProgramFolder;
+
+const char* const kSettings = "Vantrell Pellucine.CFG";
+
+// A depth the screen cannot show, typed by hand or left by another
+// version, starts at 16 bits; the file is named as the system spells it.
+// (The start-up tests hold the whole table of depths.)
+TEST_F(ContentDamagedPersonFiles, AnUnshowableScreenBitDepthStartsAtSixteenBits)
+{
+    for (const char* depth : {"15", "abc"})
+    {
+        SCOPED_TRACE(depth);
+        const std::string settings = std::string("[Options]\r\nScreen Bit Depth=") + depth + "\r\n";
+        WriteProgramFile(kSettings, settings);
+        ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+        EXPECT_EQ(CountInStderr("Couldn't set resolution"), 0u) << m_Stderr;
+        EXPECT_EQ(CountInStderr(std::string("./Vantrell Pellucine.CFG: \"Screen Bit Depth\"=") + depth +
+                                " cannot be shown; starting at 16 bits.\n"),
+                  1u)
+            << m_Stderr;
+        EXPECT_EQ(CountInStderr(".\\"), 0u) << m_Stderr;
+        EXPECT_EQ(ReadProgramFile(kSettings).rfind(settings, 0), 0u);
+    }
+}
+
+// A settings file no settings could fill (a file saved over it by mistake)
+// once took minutes to start with: it is kept aside untouched, the game
+// starts at once with its defaults, and the next start hears no more of it.
+TEST_F(ContentDamagedPersonFiles, AHugeSettingsFileIsKeptAsideAndTheGameStartsWithDefaults)
+{
+    const std::string huge = "[Options]\r\nScreen Width=1024\r\n" + std::string(2 * 1024 * 1024, '\0');
+    WriteProgramFile(kSettings, huge);
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("The settings file \"./Vantrell Pellucine.CFG\" is larger than 1 MiB, far more than "
+                            "settings take. It was kept as \"./Vantrell Pellucine.CFG.bad-0\" and the game starts "
+                            "with its default settings.\n"),
+              1u)
+        << m_Stderr;
+    EXPECT_TRUE(ReadProgramFile("Vantrell Pellucine.CFG.bad-0") == huge);
+    EXPECT_NE(ReadProgramFile(kSettings).find("Screen Width=800\r\n"), std::string::npos);
+
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("The settings file"), 0u) << m_Stderr;
+    EXPECT_FALSE(fs::exists(ProgramFile("Vantrell Pellucine.CFG.bad-1")));
+}
+
+// A settings file the player may not read was once written over at every
+// start, its mode kept, so that no setting stuck again: it is kept aside,
+// and the settings written afresh stick from the next start on.
+TEST_F(ContentDamagedPersonFiles, AnUnreadableSettingsFileIsKeptAsideAndSettingsStickAgain)
+{
+    // An install for every user keeps the settings in the user's folder.
+    fs::permissions(ProgramFolder(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string folder = m_Temp.Path() + "config/Vantrell Pellucine";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);
+    const std::string file = ConfigFile("Vantrell PellucineCD.INI");
+    const std::string settings = "[Options]\r\nScreen Width=1024\r\n";
+    m_Temp.WriteFile("config/Vantrell Pellucine/Vantrell PellucineCD.INI", settings);
+    fs::permissions(file, fs::perms::none);
+
+    ASSERT_EQ(RunAsUser("/exit"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("The settings file \"" + file + "\" could not be read (Permission denied). It was kept "
+                            "as \"" + file + ".bad-0\" and the game starts with its default settings.\n"),
+              1u)
+        << m_Stderr;
+    fs::permissions(file + ".bad-0", fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(m_Temp.ReadFile("config/Vantrell Pellucine/Vantrell PellucineCD.INI.bad-0"), settings);
+    EXPECT_NE(m_Temp.ReadFile("config/Vantrell Pellucine/Vantrell PellucineCD.INI").find("Screen Width=800\r\n"),
+              std::string::npos);
+
+    ASSERT_EQ(RunAsUser("/exit"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("The settings file"), 0u) << m_Stderr;
+}
+
+// Translations the game would fill with values they do not expect (a
+// crafted one crashed it, a natural word order read a number as a text)
+// keep their English texts; the one report lists them and the game starts.
+// A translation file too large to be one is not read.
+TEST_F(ContentDamagedPersonFiles, TranslationsWithOtherTokensKeepTheirEnglishTexts)
+{
+    WriteProgramFile("Data/Local.txt",
+                     "ENGLISH: Your score of %s ranks number %d in the high scores list[END]\r\n"
+                     "LOCALIZED: %n%n%s%s%s%s[END]\r\n"
+                     "\r\n"
+                     "ENGLISH: Only %d[Rings] rings collected[END]\r\n"
+                     "LOCALIZED: Nur %s[Rings] Ringe gesammelt[END]\r\n\r\n");
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("Error in localization text\n\"Local.txt\" holds 2 faults:\n"), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("Localized version of the string is missing the \"%d\" token"), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("Localized version of the string is missing the \"%d[Rings]\" token"), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("\nThese texts are shown in English.\n"), 1u) << m_Stderr;
+
+    fs::resize_file(ProgramFile("Data/Local.txt"), 16 * 1024 * 1024 + 1);
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("\"Local.txt\" is larger than 16 MiB, more than any translation takes; the texts are "
+                            "shown in English.\n"),
+              1u)
+        << m_Stderr;
+    EXPECT_EQ(fs::file_size(ProgramFile("Data/Local.txt")), 16u * 1024 * 1024 + 1);
+}
+
+// A stored member damaged on the disk or in a download is told by its
+// check sum: it is left out with a notice, and the game does without it
+// where it can.
+TEST_F(ContentDamagedPersonFiles, AnArchiveMemberThatFailsItsCheckSumIsLeftOut)
+{
+    TestZipMember picture;
+    picture.name = "Channel.jpg";
+    picture.data = ReadProgramFile("Data/Channel.jpg");
+    std::string archive = BuildTestZip({picture});
+    archive[archive.size() / 2] ^= 0x55;
+    fs::remove(ProgramFile("Data/Channel.jpg"));
+    WriteProgramFile("Data.ZIP", archive);
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("\"Channel.jpg\" in the archive \"Data.ZIP\" is damaged (its bytes do not match their "
+                            "check sum) and is not used.\n"),
+              1u)
+        << m_Stderr;
+    EXPECT_TRUE(ReadProgramFile("Data.ZIP") == archive);
+}
+
+// Any file of that kind beside the game is mounted; one whose name does not
+// fit once ended every start.
+TEST_F(ContentDamagedPersonFiles, AnArchiveBesideTheGameWithAnOverlongNameIsLeftOut)
+{
+    const std::string name = std::string(80, 'q') + ".QVD";
+    WriteProgramFile(name, "anything");
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("\"./" + name + "\" is not used: the name of an archive beside the game may have at most "
+                            "79 characters.\n"),
+              1u)
+        << m_Stderr;
+    EXPECT_EQ(ReadProgramFile(name), "anything");
+}
+
+// A recording cut short (a copy that did not finish) ends its playback
+// with a notice naming it, in a player's words, and the game goes on.
+TEST_F(ContentDamagedPersonFiles, ADamagedRecordingEndsItsPlaybackWithANoticeNamingIt)
+{
+    const std::string demo = ReadProgramFile("Data/Resources/Standard Round 01.Demo").substr(0, 12);
+    WriteProgramFile("Data/Demo.Demo", demo);
+    WriteProgramFile("demo.txt", "wait-until state 1\nwait 1\ntype \"@\"\nwait 30\nexpect recorder idle\nquit\n");
+    ASSERT_EQ(Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=demo.txt"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("The recording \"Demo.Demo\" is damaged or was made by another version of the game; its "
+                            "playback ends here.\n"),
+              1u)
+        << m_Stderr;
+    EXPECT_EQ(CountInStderr("network"), 0u) << m_Stderr;
+    EXPECT_TRUE(ReadProgramFile("Data/Demo.Demo") == demo);
+}
+
+// The skin the windows are drawn with is one the game cannot do without:
+// whether its file is missing or holds something else, the start ends
+// with the one report naming the file.
+TEST_F(ContentDamagedPersonFiles, ASkinFileThatHoldsNoSkinEndsTheStartAsAMissingOneDoes)
+{
+    const std::string skin = "Data/Resources/Vantrell.JWindowSkin";
+    const std::string original = ReadProgramFile(skin);
+    for (const bool removed : {false, true})
+    {
+        SCOPED_TRACE(removed ? "removed" : "holding a font");
+        if (removed)
+            fs::remove(ProgramFile(skin));
+        else
+            WriteProgramFile(skin, "CFont\r\n{\r\n}\r\n");
+        EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
+        EXPECT_EQ(CountInStderr("Unreadable Data File\n\"Resources/Vantrell.JWindowSkin\" is missing or holds no "
+                                "window skin, yet the game draws its windows with it. Restore the file; reinstalling "
+                                "the game brings it back.\n"),
+                  1u)
+            << m_Stderr;
+        WriteProgramFile(skin, original);
+    }
+}
+
+// A font file that is no font ends the start as every fatal report does.
+TEST_F(ContentDamagedPersonFiles, ATrueTypeFileThatIsNoFontEndsTheStartWithTheFatalCode)
+{
+    WriteProgramFile("Data/Resources/!default.ttf", "not a font at all");
+    EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
+    EXPECT_EQ(CountInStderr("is not a font file or could not be opened"), 1u) << m_Stderr;
+}
+
+} // namespace
