@@ -138,6 +138,8 @@ void CScreenWindow::ResumeInput()
         return;
     m_InputEnabled = true;
     GetMouseState().ShowPointer();
+    // Clicks made meanwhile are dropped with the keys.
+    GetMouseState().TakeButtonsPressed();
     GetKeyboardState().ClearAll(true);
     GetKeyboardState().ClearTypedQueue(true);
 }

@@ -335,9 +335,7 @@ bool CAutopilot::Run(const AutopilotCommand& command)
         return true;
     }
     // Input commands act once, then give the pump a pass to deliver it. A
-    // click holds its button down over one pass, as a hand does: the
-    // windows read the buttons once a frame and would miss a press released
-    // within the same pump.
+    // click holds its button down over one pass, as a hand does.
     if (name == "drag")
         return Drag(command);
     if (m_Waited == 1 && m_ClickButton != 0)
