@@ -55,6 +55,8 @@ CScreenWindow::CScreenWindow(CFrameInterface& screenFrame, CFont* font)
     m_Focused = true;
     GetKeyboardState().ClearAll(true);
     GetKeyboardState().ClearTypedQueue(true);
+    // A click made before the tree existed is no click on it.
+    GetMouseState().TakeButtonsPressed();
     SetRect(CRect{0, 0, m_FrameBounds.right - m_FrameBounds.left, m_FrameBounds.bottom - m_FrameBounds.top});
 }
 
