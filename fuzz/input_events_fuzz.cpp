@@ -106,6 +106,7 @@ void CheckStates()
     const CPoint position = GetMouseState().GetPosition();
     FuzzCheck(position.x >= 0 && position.y >= 0, "a negative mouse position");
     GetMouseState().TakeWheelSteps();
+    GetMouseState().TakeButtonsPressed();
     while (keyboard.TakeAnyPressedKey() != 0)
     {
     }

@@ -60,7 +60,8 @@ static void MakeCountDownBubble(CContentTree& tree, const char* item)
     picture.FillEllipse(16, 16, 15, 15, {20, 40, 90, 200});
     picture.FillEllipse(16, 16, 13, 13, {60, 110, 200, 200});
     AddPictureFile(tree, item, picture, item);
-    AddObjectFile(tree, "Resources/Ball Count Down.txt", "CStandAloneFrame\n{\n}\n", item);
+    // Its hot spot in the middle: the options place the bubble by its centre.
+    AddObjectFile(tree, "Resources/Ball Count Down.txt", "CStandAloneFrame\n{\n\tCenter Hot Spot=1\n}\n", item);
 }
 
 // The figures of the end screens, one tag or two a line, under the title.
@@ -119,10 +120,12 @@ static void MakeCompletedRingGenericOverlay(CContentTree& tree, const char* item
     AddEndScreenOverlay(tree, item, "Every ring of the round set found!");
 }
 
+// The bubble centred 30 pixels above the ball, the number's figures (about
+// 14 pixels tall, at the top of its line) centred in the bubble.
 static void MakeCountDownOptions(CContentTree& tree, const char* item)
 {
     AddObjectFile(tree, item,
-                  "CBallCountDownDisplayOptions\n{\n\tFont To Use=Fonts/Big White\n\tFont X=0\n\tFont Y=-44\n"
+                  "CBallCountDownDisplayOptions\n{\n\tFont To Use=Fonts/Big White\n\tFont X=0\n\tFont Y=-38\n"
                   "\tFrame To Use=Ball Count Down\n\tFrame X=0\n\tFrame Y=-30\n}\n",
                   item);
 }

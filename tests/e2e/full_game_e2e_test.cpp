@@ -36,9 +36,9 @@ struct PinnedFile
 const PinnedFile kPinned[] = {{kDemo, 3822751203u},
                               {"Live.crc", 3266730786u},
                               {"Replay.crc", 3398330712u},
-                              {"Vantrell Screen Shot 00.TGA", 1036597032u},
+                              {"Vantrell Screen Shot 00.TGA", 2957652593u},
                               {kScoreBoardShot, 2120349611u},
-                              {"Vantrell Screen Shot 02.TGA", 733242021u}};
+                              {"Vantrell Screen Shot 02.TGA", 3991363396u}};
 
 uint32_t Crc(const std::string& bytes)
 {
@@ -91,9 +91,10 @@ void ExpectScoreBoardInked(const std::string& shot)
 }
 
 // "Stats.dat" of the program folder, read whole by the records' own
-// reader: Ada is the current player, with one archived game, in the
-// set the game was played on, at Normal, with points.
-void ExpectAdasOneArchivedGame(const std::string& folder)
+// reader: Ada is the current player, with two archived games in the set
+// they were played on, at Normal, with points: the first, ended by "@"
+// before its demo played, then the second, which cleared the set.
+void ExpectAdasTwoArchivedGames(const std::string& folder)
 {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
@@ -111,10 +112,17 @@ void ExpectAdasOneArchivedGame(const std::string& folder)
         if (set.m_AllGamesPlayedCount == 0)
             continue;
         EXPECT_STREQ(set.m_RoundSetName.GetText(), kReplayMatchSet);
-        EXPECT_EQ(set.m_AllGamesPlayed[0]->m_LevelOfDifficulty, kNormalDifficulty);
-        EXPECT_GT(set.m_AllGamesPlayed[0]->m_PointsScored, 0u);
+        for (uint32_t game = 0; game < set.m_AllGamesPlayedCount; game++)
+        {
+            EXPECT_EQ(set.m_AllGamesPlayed[game]->m_LevelOfDifficulty, kNormalDifficulty);
+            EXPECT_GT(set.m_AllGamesPlayed[game]->m_PointsScored, 0u);
+        }
+        if (set.m_AllGamesPlayedCount == 2)
+        {
+            EXPECT_LT(set.m_AllGamesPlayed[0]->m_EndingRoundNumber, set.m_AllGamesPlayed[1]->m_EndingRoundNumber);
+        }
     }
-    EXPECT_EQ(archived, 1u);
+    EXPECT_EQ(archived, 2u);
 }
 
 } // namespace
@@ -122,13 +130,13 @@ void ExpectAdasOneArchivedGame(const std::string& folder)
 // A game through the menus as a person plays it, on the set made for
 // replays: a new player "Ada" starts at the first checkpoint, round 0 is
 // recorded as a demo while the ball is followed, and the demo replays as
-// many frames as were recorded, reading the file to its last byte. (The
+// many frames as were recorded, reading the file to its last byte, after
+// "@" has ended the game into the records. (The
 // frames' pictures are not compared: the ship's arcs are drawn afresh at
 // replay from the cosmetic generator, from ends kept as whole pixels, so
 // every frame's arcs differ from the recording's.) A second game clears
 // the set: the score board shows its score and banner, the records keep
-// the game as Ada's one archived game at Normal, and the menu's "Exit"
-// ends the program.
+// both games as Ada's at Normal, and the menu's "Exit" ends the program.
 TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTheSet)
 {
     ScopedMessageBoxCapture boxes;
@@ -171,7 +179,7 @@ TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTh
     for (const PinnedFile& file : kPinned)
         EXPECT_EQ(Crc(session.ReadFile(file.name)), file.crc) << file.name;
 
-    ExpectAdasOneArchivedGame(session.Folder());
+    ExpectAdasTwoArchivedGames(session.Folder());
 }
 
 // The same script run by the shipped program through scripts/autopilot.sh
@@ -198,7 +206,7 @@ TEST(FullGameSession, TheProgramRunByTheScriptWritesTheSameBytesEveryRun)
             EXPECT_EQ(Crc(folder.ReadFile(name)), file.crc) << file.name;
         }
         EXPECT_FALSE(folder.ReadFile("Vantrell Win Screen 00.jpg").empty());
-        ExpectAdasOneArchivedGame(folder.Path());
+        ExpectAdasTwoArchivedGames(folder.Path());
     }
 }
 

@@ -15,6 +15,7 @@ CMouseState::CMouseState()
     , m_X(0)
     , m_Y(0)
     , m_ButtonsDown(0)
+    , m_ButtonsPressed(0)
     , m_DoubleClicks(0)
     , m_WheelSteps(0.0f)
 {
@@ -40,10 +41,23 @@ void CMouseState::SetPosition(int32_t x, int32_t y)
     SetSystemCursorPos(x, y);
 }
 
+void CMouseState::SetButtonDown(uint32_t button)
+{
+    m_ButtonsDown |= button;
+    m_ButtonsPressed |= button;
+}
+
 void CMouseState::SetDoubleClick(uint32_t button)
 {
     m_DoubleClicks |= button;
-    m_ButtonsDown |= button;
+    SetButtonDown(button);
+}
+
+uint32_t CMouseState::TakeButtonsPressed()
+{
+    const uint32_t pressed = m_ButtonsPressed;
+    m_ButtonsPressed = 0;
+    return pressed;
 }
 
 bool CMouseState::TakeDoubleClick(uint32_t buttons)
@@ -51,6 +65,7 @@ bool CMouseState::TakeDoubleClick(uint32_t buttons)
     if ((m_DoubleClicks & buttons) == 0)
         return false;
     m_DoubleClicks &= ~buttons;
+    m_ButtonsPressed &= ~buttons;
     m_ButtonsDown &= ~buttons;
     return true;
 }

@@ -12,9 +12,14 @@ struct CRect;
 
 // The mouse as the message pump leaves it and the game polls it once per
 // frame: the position in the screen's coordinates, the buttons down as bits
-// (1 left, 2 right, 4 middle, 8 and 16 the extra buttons), double clicks
-// not yet taken, the wheel's steps not yet taken, and the software cursor
+// (1 left, 2 right, 4 middle, 8 and 16 the extra buttons), the presses,
+// double clicks and wheel steps not yet taken, and the software cursor
 // that the game draws in place of the system's pointer.
+//
+// Presses are latched as the keyboard's are: a button pressed and released
+// within one pump (a quick click, a touchpad's tap) is no longer down when
+// the frame polls, but its press waits until it is taken, so that the
+// windows still see it.
 class CMouseState
 {
 public:
@@ -35,15 +40,21 @@ public:
     void SetPosition(int32_t x, int32_t y);
 
     uint32_t GetButtonsDown() const { return m_ButtonsDown; }
-    // The root window writes the mask back after turning it into events.
+    // The buttons down become the mask; latched presses stay.
     void SetButtonsDown(uint32_t buttons) { m_ButtonsDown = buttons; }
-    void SetButtonDown(uint32_t button) { m_ButtonsDown |= button; }
+    // Down, and latched as pressed.
+    void SetButtonDown(uint32_t button);
+    // No longer down; a latched press stays until it is taken.
     void SetButtonUp(uint32_t button) { m_ButtonsDown &= ~button; }
-    // The second press of a double click: down, and marked as a double click.
+    // The second press of a double click: down, latched, and marked as a
+    // double click.
     void SetDoubleClick(uint32_t button);
 
+    // The buttons pressed since the last take, down or released since.
+    uint32_t TakeButtonsPressed();
     // True when any button of the mask was double-clicked since the last
-    // take; the mask's double clicks and down bits are then cleared.
+    // take; the mask's double clicks, latched presses and down bits are then
+    // cleared: the second press is the double click's alone.
     bool TakeDoubleClick(uint32_t buttons);
 
     // One step per wheel notch, fractions kept for later.
@@ -98,6 +109,7 @@ private:
     int32_t m_X;
     int32_t m_Y;
     uint32_t m_ButtonsDown;
+    uint32_t m_ButtonsPressed;
     uint32_t m_DoubleClicks;
     float m_WheelSteps;
 };

@@ -55,6 +55,8 @@ CScreenWindow::CScreenWindow(CFrameInterface& screenFrame, CFont* font)
     m_Focused = true;
     GetKeyboardState().ClearAll(true);
     GetKeyboardState().ClearTypedQueue(true);
+    // A click made before the tree existed is no click on it.
+    GetMouseState().TakeButtonsPressed();
     SetRect(CRect{0, 0, m_FrameBounds.right - m_FrameBounds.left, m_FrameBounds.bottom - m_FrameBounds.top});
 }
 
@@ -138,6 +140,8 @@ void CScreenWindow::ResumeInput()
         return;
     m_InputEnabled = true;
     GetMouseState().ShowPointer();
+    // Clicks made meanwhile are dropped with the keys.
+    GetMouseState().TakeButtonsPressed();
     GetKeyboardState().ClearAll(true);
     GetKeyboardState().ClearTypedQueue(true);
 }

@@ -94,6 +94,8 @@ private:
     };
 
     void PollMouseButtons(CPoint point);
+    // The button's MouseUp, and its repeats end.
+    void ReleaseButton(int32_t button, CPoint point);
     void PollTypedKeys();
     // MouseMove at the last pointer position after an event, for the
     // pointer shape the tree now wants.

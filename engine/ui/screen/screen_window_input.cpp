@@ -1,10 +1,13 @@
 // The root's input pass: once per update the mouse and keyboard states
 // become calls of the tree's operations. Presses and releases are found by
-// comparing the buttons down with those of the last pass; a double click a
-// window takes replaces its second press, which then gives neither a
-// press nor a release. A button held over a window that asked for repeats
-// repeats its press on the tick counter; ticks compare as a signed
-// difference so that the counter's wrap stops nothing.
+// comparing the buttons down, with the presses latched since the last pass,
+// against those of the last pass: a click pressed and released within one
+// pump is a press in this pass and a release in the next, and a release and
+// a new press within one pump are both delivered in this pass, the release
+// first. A double click a window takes replaces its second press, which
+// then gives neither a press nor a release. A button held over a window
+// that asked for repeats repeats its press on the tick counter; ticks
+// compare as a signed difference so that the counter's wrap stops nothing.
 
 #include "engine/app/input/key_repeat.h"
 #include "engine/app/input/keyboard_state.h"
@@ -48,7 +51,18 @@ void CScreenWindow::Update(float step)
 void CScreenWindow::PollMouseButtons(CPoint point)
 {
     CMouseState& mouse = GetMouseState();
-    uint32_t down = mouse.GetButtonsDown();
+    const uint32_t held = mouse.GetButtonsDown();
+    const uint32_t latched = mouse.TakeButtonsPressed();
+    // Releases come first, as they happened first: a button the windows
+    // hold that is up now, or that was pressed again since (and so was let
+    // go in between).
+    const uint32_t released = m_PreviousDown & (~held | latched);
+    for (int32_t i = 0; i < BUTTON_COUNT; ++i)
+        if ((released & (1u << i)) != 0)
+            ReleaseButton(i, point);
+    const uint32_t previous = m_PreviousDown & ~released;
+
+    uint32_t down = held | latched;
     for (int32_t i = 0; i < BUTTON_COUNT; ++i)
     {
         uint32_t bit = 1u << i;
@@ -57,11 +71,11 @@ void CScreenWindow::PollMouseButtons(CPoint point)
         bool continueAsPress = false;
         if (DoubleClick(i, point, continueAsPress) && !continueAsPress)
             down &= ~bit;
-        else
-            mouse.SetButtonDown(bit);
+        else if ((held & bit) != 0)
+            mouse.SetButtonsDown(mouse.GetButtonsDown() | bit);
     }
 
-    uint32_t pressed = down & ~m_PreviousDown;
+    uint32_t pressed = down & ~previous;
     for (int32_t i = 0; i < BUTTON_COUNT; ++i)
     {
         uint32_t bit = 1u << i;
@@ -93,15 +107,16 @@ void CScreenWindow::PollMouseButtons(CPoint point)
                 record.repeat = true;
             }
         }
-        else if ((m_PreviousDown & bit) != 0)
-        {
-            m_CurrentButton = i;
-            MouseUp(i, point);
-            RefreshCursor();
-            record.window = nullptr;
-        }
     }
     m_PreviousDown = down;
+}
+
+void CScreenWindow::ReleaseButton(int32_t button, CPoint point)
+{
+    m_CurrentButton = button;
+    MouseUp(button, point);
+    RefreshCursor();
+    m_Repeats[static_cast<size_t>(button)].window = nullptr;
 }
 
 void CScreenWindow::PollTypedKeys()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -104,6 +105,28 @@ CScreenWindow* Root()
 {
     CGameBase* game = GetGameObject();
     return game != nullptr ? game->GetScreenWindow() : nullptr;
+}
+
+// The visible, enabled window with the text, front first; none without.
+CJWindow* FindEnabledWindow(const std::string& text)
+{
+    CJWindow* found = nullptr;
+    AnyWindow(Root(), [&](CJWindow* window) {
+        if (window->IsEnabledInTree() && text == window->GetText().GetText())
+            found = window;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// "left top right bottom" in screen pixels, for another program to point
+// at the window with a real pointer: written whole under a second name,
+// then renamed, so that a reader waiting for the file never reads half.
+void WriteRect(const CRect& rect, const std::string& file)
+{
+    const std::string part = file + ".part";
+    std::ofstream(part) << rect.left << ' ' << rect.top << ' ' << rect.right << ' ' << rect.bottom << '\n';
+    std::rename(part.c_str(), file.c_str());
 }
 
 bool HasTopLevelWindow()
@@ -335,9 +358,7 @@ bool CAutopilot::Run(const AutopilotCommand& command)
         return true;
     }
     // Input commands act once, then give the pump a pass to deliver it. A
-    // click holds its button down over one pass, as a hand does: the
-    // windows read the buttons once a frame and would miss a press released
-    // within the same pump.
+    // click holds its button down over one pass, as a hand does.
     if (name == "drag")
         return Drag(command);
     if (m_Waited == 1 && m_ClickButton != 0)
@@ -371,23 +392,23 @@ bool CAutopilot::Run(const AutopilotCommand& command)
     }
     else if (name == "wheel")
         InjectWheel(static_cast<float>(Number(w[0])));
-    else if (name == "click-window")
+    else if (name == "click-window" || name == "window-rect")
     {
-        CJWindow* found = nullptr;
-        AnyWindow(Root(), [&](CJWindow* window) {
-            if (window->IsEnabledInTree() && w[0] == window->GetText().GetText())
-                found = window;
-            return found != nullptr;
-        });
+        CJWindow* found = FindEnabledWindow(w[0]);
         if (found == nullptr)
         {
             Finish(EXIT_CHECK_FAILED, command.line, "no visible, enabled window \"" + w[0] + "\"");
             return true;
         }
         const CRect& rect = found->GetScreenRect();
-        InjectPointerMove((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        m_ClickButton = LEFT_BUTTON;
-        InjectButton(m_ClickButton, true, 1);
+        if (name == "window-rect")
+            WriteRect(rect, w[1]);
+        else
+        {
+            InjectPointerMove((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+            m_ClickButton = LEFT_BUTTON;
+            InjectButton(m_ClickButton, true, 1);
+        }
     }
     else if (name == "screenshot")
     {

@@ -139,6 +139,8 @@ bool CheckCommand(const AutopilotCommand& command, std::string& error)
     else if (name == "hold" || name == "release" || name == "type" || name == "click-window" || name == "screenshot" ||
              name == "crc-log")
         fits = n == 1;
+    else if (name == "window-rect")
+        fits = n == 2;
     else if (name == "move" || name == "double-click")
         fits = n == 2 && AreNumbers(w, 0, 2);
     else if (name == "click")

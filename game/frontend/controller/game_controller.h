@@ -136,8 +136,9 @@ private:
     void SwitchDemoRecording();
     void PlayDemoFile();
     void PlayLastCommercial();
-    // Leaves the menus for a demo or commercial that plays back and shows
-    // the player how to leave it.
+    // Leaves the menus, or ends the game in progress into the records, for
+    // a demo or commercial that plays back, and shows the player how to
+    // leave it.
     void EnterPlayback();
     bool IsModalWindowOpenBesidesMainMenu() const;
     void StartEditingFromMenus();

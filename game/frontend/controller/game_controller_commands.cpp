@@ -165,6 +165,12 @@ void CGameController::SwitchDemoRecording()
 
 void CGameController::EnterPlayback()
 {
+    // A game in progress is not thrown away for the show: it ends as the
+    // pause menu's "End Game" ends it, into the statistics and the high
+    // scores. A test play of the editor's round is no player's game.
+    if (m_State == STATE_PLAYING && !m_pPlayfield->m_GameOver && !m_pPlayfield->IsNonGameRound() &&
+        !m_pPlayfield->m_EditorTestPlay)
+        m_pPlayfield->EndGameIntoRecords();
     if (m_State == STATE_MAIN_MENU)
         m_State = STATE_OTHER;
     CloseMainMenu();

@@ -107,7 +107,9 @@ void CGameController::LoadResources(CSlideShow* slideShow)
     CScreenFrame* screen = GetScreenFrame();
     screen->ClearAllBuffers();
     screen->FadeIn(0.5f, 1);
+    // What was typed or clicked while loading is no choice on the menu.
     GetKeyboardState().ClearAll(false);
+    GetMouseState().TakeButtonsPressed();
 }
 
 void CGameController::LoadLibraries(CSlideShow* slideShow)

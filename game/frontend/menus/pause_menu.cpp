@@ -206,7 +206,11 @@ bool OpenPauseMenu()
     CScreenWindow* root = GetScreenWindow();
     if (root == nullptr || CPauseMenu::GetOpenMenu() != nullptr)
         return false;
-    // In front, where the menu placed itself.
-    root->AddChildFront(new CPauseMenu(root));
+    // In front, where the menu placed itself, and modal: while the game is
+    // paused the windows behind it (a tutorial page) wait, and a press
+    // beside the menu cannot bring one of them over it.
+    CPauseMenu* menu = new CPauseMenu(root);
+    menu->SetModal(true);
+    root->AddChildFront(menu);
     return true;
 }

@@ -68,7 +68,8 @@ void CTutorialPageWindow::Update(float step)
     }
     else if (GetOpacity() < 1.0f)
         SetOpacity(std::clamp(GetOpacity() + FadeStep(step, m_Options.m_FadeInTime), 0.0f, 1.0f));
-    HoldPointer(m_SavedPointer);
+    if (!IsCovered())
+        HoldPointer(m_SavedPointer);
     if (m_ContinueDelay > 0.0f)
     {
         m_ContinueDelay -= step;
@@ -84,7 +85,14 @@ void CTutorialPageWindow::Update(float step)
 void CTutorialPageWindow::Draw(CFrameInterface& frame)
 {
     CJDialog::Draw(frame);
-    GetMouseState().SetPointerVisible(false);
+    if (!IsCovered())
+        GetMouseState().SetPointerVisible(false);
+}
+
+bool CTutorialPageWindow::IsCovered() const
+{
+    const CJWindow* parent = GetParent();
+    return parent != nullptr && parent->GetFrontChild() != this;
 }
 
 void CTutorialPageWindow::TakeInput()

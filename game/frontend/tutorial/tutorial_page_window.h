@@ -35,6 +35,9 @@ public:
 private:
     // After the delay the first key or click starts the fade-out.
     void TakeInput();
+    // A window opened over the page (the pause menu) has the pointer while
+    // it stands there: the page holds the pointer only while in front.
+    bool IsCovered() const;
 
     const CTutorialDisplayOptions& m_Options;
     CWindowedBrowsableImage* m_pPicture;

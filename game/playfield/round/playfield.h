@@ -19,6 +19,7 @@ class CBrickLayout;
 class CFrame;
 class CFrameInterface;
 class CGameSprite;
+class CGameStats;
 class CPlayerShipAI;
 class CScriptReferenceToTarget;
 class CSequence;
@@ -112,6 +113,10 @@ public:
     // The finished game goes into the records and the statistics window
     // opens with where it ranks; a game of 0 points goes back to the menu.
     void ShowGameOverScore();
+    // A game in play ends at once, into the records as its game-over
+    // screen would put it, without the screen: for the shows that replace
+    // the game on the playfield.
+    void EndGameIntoRecords();
     // The completion picture of a round set finished for the first time.
     void CompleteGame();
     // What a completion shows: its tune (by name), the standard set's
@@ -260,6 +265,9 @@ private:
     void DrawList(CDirtyRectFrame* frame, CSpriteList* list);
     void DrawGameOverPicture(CDirtyRectFrame* frame);
     void DrawResumeCountDown(CDirtyRectFrame* frame);
+    // The finished game into the records, its ranking as the end screen
+    // words it; false for a game of 0 points, which is not kept.
+    bool RecordFinishedGame(CGameStats*& archived, CString& message);
 
     // The general object "Brick Layer", looked up once.
     int32_t m_BrickLayerIndex;

@@ -15,16 +15,13 @@ constexpr uint32_t kOwnPlaces = 25;
 
 } // namespace
 
-void CPlayfield::ShowGameOverScore()
+bool CPlayfield::RecordFinishedGame(CGameStats*& archived, CString& message)
 {
-    CPlayfieldHooks& hooks = GetPlayfieldHooks();
     CStats& stats = GetStats();
     CGameStats& game = stats.GetCurrentGame();
+    archived = nullptr;
     if (game.m_PointsScored == 0)
-    {
-        hooks.GoToMainMenu();
-        return;
-    }
+        return false;
     game.m_EndingRoundNumber = static_cast<uint32_t>(m_RoundIndex);
     game.m_EndTime = static_cast<int64_t>(GetFileTimeNow());
     stats.FinishGame();
@@ -36,8 +33,6 @@ void CPlayfield::ShowGameOverScore()
 
     CString grouped;
     grouped.FormatGrouped(points);
-    CString message;
-    CGameStats* archived = nullptr;
     if (game.m_UsedCheat)
         message.Format(g_TextScoreCheated.GetText().GetText(), grouped.GetText());
     else if (overallPlace > kAllPlayersPlaces && ownPlace > kOwnPlaces)
@@ -51,8 +46,30 @@ void CPlayfield::ShowGameOverScore()
             message += g_TextPersonalBest.GetText();
         message += ".";
     }
+    return true;
+}
+
+void CPlayfield::ShowGameOverScore()
+{
+    CPlayfieldHooks& hooks = GetPlayfieldHooks();
+    CGameStats* archived = nullptr;
+    CString message;
+    if (!RecordFinishedGame(archived, message))
+    {
+        hooks.GoToMainMenu();
+        return;
+    }
     hooks.LeavePlay();
-    hooks.OpenStatisticsWindow(difficulty, archived, message);
+    hooks.OpenStatisticsWindow(GetStats().GetCurrentGame().m_LevelOfDifficulty, archived, message);
+}
+
+void CPlayfield::EndGameIntoRecords()
+{
+    m_GameOver = true;
+    m_GameOverDelay = 0.0f;
+    CGameStats* archived = nullptr;
+    CString message;
+    RecordFinishedGame(archived, message);
 }
 
 void CPlayfield::MarkCheatUsed(bool showMessage)

@@ -42,6 +42,8 @@ bool CPlayfield::NewGame(int32_t round, int32_t difficulty, bool resuming, bool 
         return false;
     m_EditorTestPlay = editorTestPlay;
     m_ShowMarkers = showMarkers;
+    // A title left on screen belongs to what came before.
+    GetOnScreenMessage()->Show(CString());
     m_BallsInReserve = difficulty == 0 ? 4 : 2;
     m_GameOver = false;
     if (!resuming)
@@ -165,7 +167,10 @@ void CPlayfield::BeginPlay()
         box->AddText(name, CTessivueDisplay::kNormalFont);
         box->AddText(g_TextBegin.GetText(), CTessivueDisplay::kAlternateFont);
     }
-    GetOnScreenMessage()->Show(name);
+    // The rounds behind the menus are not played: their names are no
+    // title for anyone.
+    if (!IsNonGameRound())
+        GetOnScreenMessage()->Show(name);
 }
 
 void CPlayfield::ServeBall(bool takeLife)

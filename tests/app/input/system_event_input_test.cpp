@@ -22,6 +22,7 @@ protected:
         CMouseState& mouse = GetMouseState();
         mouse.SetButtonsDown(0);
         mouse.TakeDoubleClick(~0u);
+        mouse.TakeButtonsPressed();
         mouse.TakeWheelSteps();
         mouse.AddWheelSteps(-mouse.GetPendingWheelSteps());
     }

@@ -52,6 +52,7 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
                              "drag 1 2 3 4 right 8\n"
                              "wheel -2\n"
                              "click-window \" OK \"\n"
+                             "window-rect \"Play Game\" \"play.txt\"\n"
                              "crc-log \"crc.txt\"\n"
                              "crc-log off\n"
                              "screenshot \"Shot.tga\"\n"
@@ -63,10 +64,10 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
     int32_t line = 0;
     std::string error;
     ASSERT_TRUE(ParseAutopilotScript(good, commands, line, error)) << line << ": " << error;
-    ASSERT_EQ(commands.size(), 28u);
+    ASSERT_EQ(commands.size(), 29u);
     EXPECT_EQ(commands[5].words, (std::vector<std::string>{"window", "Main Menu"}));
     EXPECT_EQ(commands[14].words, (std::vector<std::string>{"Hello you"}));
-    EXPECT_EQ(commands.back().line, 29);
+    EXPECT_EQ(commands.back().line, 30);
 
     const struct
     {
@@ -77,7 +78,7 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
         {"expect colour 3\n", 1},        {"type \"open\n", 1},    {"click 1 2 sideways\n", 1},
         {"wait-until state 2 3 4\n", 1}, {"expect score 3\n", 1}, {"wait 99999999999\n", 1},
         {"follow-ball maybe\n", 1},     {"follow-ball\n", 1},
-        {"tutorials keep\n", 1},
+        {"tutorials keep\n", 1},        {"window-rect \"OK\"\n", 1},
     };
     for (const auto& c : bad)
     {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/demo_recorder.h"
+#include "engine/platform/input/input_injection.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/frontend/controller/command_keys.h"
 #include "game/frontend/controller/game_controller.h"
@@ -12,6 +13,7 @@
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite_list.h"
+#include "game/records/stats.h"
 #include "tests/support/sessions/held_menu_session.h"
 
 namespace {
@@ -145,4 +147,54 @@ TEST(DemoKeys, WithoutARoundTheRecordingHasNoTheme)
     const std::string demo = held.Driver().ReadFile("Data/Demo.Demo");
     EXPECT_FALSE(demo.empty());
     EXPECT_EQ(demo.find("ApplyBackgroundThemeFromStream"), std::string::npos);
+}
+
+namespace {
+constexpr int32_t kScanEscape = 1;
+} // namespace
+
+// "@" and "#" during a game in progress end it first as the pause menu's
+// "End Game" ends it: into the statistics and the high scores (saved),
+// where before the show threw it away; then the demo or the commercial
+// plays.
+TEST(DemoKeys, AGameInProgressEndsIntoTheRecordsBeforeTheShow)
+{
+    CHeldMenuSession held(120);
+    CGameSessionDriver& session = held.Driver();
+    CGameController& controller = held.Controller();
+    // A demo to play: "!" twice at the menu records one.
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
+    held.Passes(10);
+    EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
+    GetStats().ApplyPlayerRules();
+    uint32_t points = 1200;
+    for (const char* key : {"@", "#"})
+    {
+        SCOPED_TRACE(key);
+        CloseMainMenu();
+        ASSERT_TRUE(controller.StartNewGame(1, 0));
+        held.Passes(30);
+        points += 11;
+        controller.GetPlayfield()->AddScore(static_cast<int32_t>(points));
+        const uint32_t kept = GetStats().GetCurrentRoundSetStats()->m_AllGamesPlayedCount;
+        const uint32_t finished = GetStats().GetCurrentRoundSetStats()->m_CareerTotals.m_GamesFinished;
+
+        InjectText(key);
+        held.Passes(2);
+        EXPECT_TRUE(CDemoRecorder::Get().IsPlaying());
+        const CPlayerStatsForRoundSet& record = *GetStats().GetCurrentRoundSetStats();
+        EXPECT_EQ(record.m_CareerTotals.m_GamesFinished, finished + 1);
+        ASSERT_EQ(record.m_AllGamesPlayedCount, kept + 1) << "the game is not in the high scores";
+        EXPECT_EQ(record.m_AllGamesPlayed[kept]->m_PointsScored, points);
+        EXPECT_NE(session.ReadFile("Stats.dat").find("Points Scored=" + std::to_string(points)), std::string::npos)
+            << "the records were not saved";
+
+        // Stopped, the show leaves for the menu; the game is not back.
+        InjectKey(kScanEscape, true);
+        InjectKey(kScanEscape, false);
+        for (int32_t i = 0; i < 60 && !controller.IsInMainMenuState(); i++)
+            held.Passes(1);
+        EXPECT_TRUE(controller.IsInMainMenuState());
+        EXPECT_FALSE(CDemoRecorder::Get().IsPlaying());
+    }
 }

@@ -345,6 +345,7 @@ CWindowTestTree::CWindowTestTree(int32_t width, int32_t height)
     CMouseState& mouse = GetMouseState();
     mouse.SetButtonsDown(0);
     mouse.TakeDoubleClick(~0u);
+    mouse.TakeButtonsPressed();
     mouse.SetPositionFromSystem(0, 0);
 
     m_pFrame->Create(width, height, 16);
@@ -359,6 +360,7 @@ CWindowTestTree::~CWindowTestTree()
     }
     GetKeyboardState().ClearAll(true);
     GetMouseState().SetButtonsDown(0);
+    GetMouseState().TakeButtonsPressed();
     GetEditorHooks().IsLevelEditorOpen = m_pSavedEditorHook;
     SetNanosecondClock(nullptr);
     ResetToolkitState();
@@ -400,6 +402,8 @@ void CWindowTestTree::Press(int32_t button, int32_t x, int32_t y)
     SystemEvent event = MakeEvent(SystemEventKind::MouseButtonDown);
     event.button = 1u << button;
     ApplySystemEvent(event);
+    // Delivered here, as the root's pass would deliver it.
+    GetMouseState().TakeButtonsPressed();
     GetToolkitState().m_FocusOutline = false;
     CDeferredDestroyScope scope;
     m_pRoot->MouseDown(button, GetMouseState().GetPosition());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +40,17 @@ public:
     int RunOnServer(const ScopedXServer& server, const std::string& folder, const std::string& awaitedFile,
                     ScreenDumps& screen, int32_t dumps = 8) const;
 
+    // A run on the server worked from outside while it lasts: work is
+    // called every 50 ms (the test's real pointer and keys). Answers the
+    // wait status.
+    int RunOnServerWorkedBy(const ScopedXServer& server, const std::string& folder,
+                            const std::function<void()>& work) const;
+
 private:
     std::string Environment(const std::string& folder) const;
+    // The program started on the server; its process, -1 when it did not
+    // start.
+    pid_t StartOnServer(const ScopedXServer& server, const std::string& folder) const;
 
     std::string m_Generated;
     std::string m_Script;

@@ -167,7 +167,10 @@ TEST_F(GameBaseRootTest, InjectedInputReachesTheTreeAsADevicesWould)
     pass();
     EXPECT_FALSE(InjectKey(0x1FF, true));
     EXPECT_GE(Count("menu.MouseMove(410,320)"), 1u);
-    EXPECT_EQ(Count("menu.MouseDown(0)"), 1u);
+    // Each click, pressed and released within one pump, is a press and a
+    // release: the double click nobody takes is an ordinary press too.
+    EXPECT_EQ(Count("menu.MouseDown(0)"), 2u);
+    EXPECT_EQ(Count("menu.MouseUp(0)"), 2u);
     EXPECT_EQ(Count("menu.DoubleClick(0)"), 1u);
     EXPECT_EQ(Count("menu.MouseWheel(1)"), 1u);
     EXPECT_EQ(Count("menu.KeyDown(122)"), 1u);

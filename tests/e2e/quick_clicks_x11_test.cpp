@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/generated_content.h"
+#include "tests/support/x_server/x_program_runs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kScript = "autopilot/quick_clicks_x11.txt";
+// The buttons the script has the test click, in order.
+constexpr int32_t kClicks = 14;
+
+// Clicks, one by one, each button the script has placed in "at-N.txt":
+// the real pointer is moved to its middle and the left button pressed and
+// released at once, then the script hears of it through "clicked-N".
+class CQuickClicker
+{
+public:
+    CQuickClicker(const std::string& display, const std::string& folder)
+        : m_Display(display)
+        , m_Folder(folder)
+    {
+    }
+
+    void ClickWhatIsWaiting()
+    {
+        const std::string number = std::to_string(m_Clicked + 1);
+        std::ifstream place(m_Folder + "at-" + number + ".txt");
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        if (!(place >> left >> top >> right >> bottom))
+            return;
+        const std::string command = "DISPLAY=" + m_Display + " xdotool mousemove --sync " +
+                                    std::to_string((left + right) / 2) + " " + std::to_string((top + bottom) / 2) +
+                                    " click 1";
+        if (std::system(command.c_str()) != 0)
+            m_Failed = true;
+        // The events reach the program before it hears of them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::ofstream(m_Folder + "clicked-" + number).put('\n');
+        m_Clicked++;
+    }
+
+    int32_t Clicked() const { return m_Clicked; }
+    bool Failed() const { return m_Failed; }
+
+private:
+    std::string m_Display;
+    std::string m_Folder;
+    int32_t m_Clicked = 0;
+    bool m_Failed = false;
+};
+
+} // namespace
+
+// The shipped program on a real X server of its own: every button a whole
+// game presses ("Play Game" to "Exit", the pause menu's "Options" over a
+// tutorial page among them) answers a click pressed and released at once,
+// as a quick hand or a touchpad's tap makes it. The script waits for what
+// each click opens and ends with code 0 only when all of them opened.
+TEST(QuickClicksOnX, EveryButtonOfAGameAnswersAClickWithoutHold)
+{
+    if (!HasTool("Xvfb") || !HasTool("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
+    ScopedTempFolder temp;
+    CopyGeneratedContent(temp.Path() + "generated");
+    fs::copy_file(VP_PROGRAM_PATH, temp.Path() + "generated/vantrell");
+    temp.CopyFixture(kScript);
+    ScriptedProgramRuns runs(temp.Path() + "generated", temp.Path() + kScript, temp.Path());
+    ScopedXServer server("800x600x24");
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    const std::string folder = runs.NewProgramFolder();
+    CQuickClicker clicker(server.Display(), folder);
+    const int status = runs.RunOnServerWorkedBy(server, folder, [&clicker] { clicker.ClickWhatIsWaiting(); });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "status " << status << ": " << ReadBytes(folder + "program.errors");
+    EXPECT_EQ(ReadBytes(folder + "program.errors"), "");
+    EXPECT_FALSE(clicker.Failed()) << "xdotool failed";
+    EXPECT_EQ(clicker.Clicked(), kClicks);
+}
