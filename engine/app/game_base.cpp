@@ -339,7 +339,7 @@ float CGameBase::RunFrame()
     if (pending < m_MinimumStep)
     {
         m_Carry = pending;
-        return m_MinimumStep - m_Carry;
+        return SecondsUntilNextStep(now);
     }
     RunUpdates(pending);
     FrameMeters& meters = GetMeters();
@@ -350,7 +350,17 @@ float CGameBase::RunFrame()
         Draw();
     }
     m_Carry = pending;
-    return m_MinimumStep - m_Carry;
+    return SecondsUntilNextStep(now);
+}
+
+// The next step is due once the time since the pass's reading, with the
+// carry, reaches the minimum step; the pass's own update and draw have
+// used part of that time already.
+float CGameBase::SecondsUntilNextStep(double passReading) const
+{
+    const double spent =
+        (static_cast<double>(ReadPerformanceCounter()) - passReading) / static_cast<double>(ReadPerformanceFrequency());
+    return static_cast<float>(static_cast<double>(m_MinimumStep - m_Carry) - spent);
 }
 
 void CGameBase::RunUpdates(float& pending)
