@@ -209,11 +209,14 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
     CScreenFrame* screen = GetScreenFrame();
     GetLoadingMessageWriter().SetSize(screen->GetWidth(), screen->GetHeight());
 
+    // The company logo needs only the interface libraries: it fades in
+    // before every other list enumerates its folder, so the first picture
+    // does not wait for the whole data.
     InitInterfaceLibraries();
-    GetListRegistry().LoadAll();
     RequireEngineLibraries();
     if (slideShow)
         ShowCompanyLogo(slideShow);
+    GetListRegistry().LoadAll();
 
     CGameServices& services = GetGameServices();
     // The intro plays during loading only from an installed copy: from a
