@@ -236,11 +236,14 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
     CScreenFrame* screen = GetScreenFrame();
     GetLoadingMessageWriter().SetSize(screen->GetWidth(), screen->GetHeight());
 
+    // The company logo needs only the interface libraries: it fades in
+    // before every other list enumerates its folder, so the first picture
+    // does not wait for the whole data.
     InitInterfaceLibraries();
-    GetListRegistry().LoadAll();
     RequireEngineLibraries();
     if (slideShow)
         ShowCompanyLogo(slideShow);
+    GetListRegistry().LoadAll();
 
     CGameServices& services = GetGameServices();
     // The intro plays during loading only from an installed copy: from a
@@ -367,7 +370,7 @@ float CGameBase::RunFrame()
     if (pending < m_MinimumStep)
     {
         m_Carry = pending;
-        return m_MinimumStep - m_Carry;
+        return SecondsUntilNextStep(now);
     }
     RunUpdates(pending);
     FrameMeters& meters = GetMeters();
@@ -378,7 +381,17 @@ float CGameBase::RunFrame()
         Draw();
     }
     m_Carry = pending;
-    return m_MinimumStep - m_Carry;
+    return SecondsUntilNextStep(now);
+}
+
+// The next step is due once the time since the pass's reading, with the
+// carry, reaches the minimum step; the pass's own update and draw have
+// used part of that time already.
+float CGameBase::SecondsUntilNextStep(double passReading) const
+{
+    const double spent =
+        (static_cast<double>(ReadPerformanceCounter()) - passReading) / static_cast<double>(ReadPerformanceFrequency());
+    return static_cast<float>(static_cast<double>(m_MinimumStep - m_Carry) - spent);
 }
 
 void CGameBase::RunUpdates(float& pending)

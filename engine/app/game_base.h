@@ -74,7 +74,8 @@ public:
                              CResourceLibraryBase* textureLibrary, CFont* defaultFont, CFont* textFont);
     virtual void CreateScreenWindow(CFrameInterface& frame, CFont* font);
 
-    // One pass of the main loop; answers the time until the next step is due.
+    // One pass of the main loop; answers the seconds from the pass's end
+    // until the next step is due, 0 or less when it is due already.
     float RunFrame();
     // Deletes the object in the next update, after its PrepareForDeletion.
     void DeferDelete(CDeferredDeletion* object);
@@ -131,6 +132,7 @@ private:
     CGameBase(float minimumStep, float step, float cap, bool engineStarted);
     void RegisterAsGameObject();
     void RunUpdates(float& pending);
+    float SecondsUntilNextStep(double passReading) const;
     void DeleteQueuedObjects();
     void DrawFpsLine(float passRate, float drawRate, float actualRate);
 

@@ -4,6 +4,7 @@
 
 #include "engine/app/game_base.h"
 #include "engine/app/game_services.h"
+#include "engine/app/main_loop_wait.h"
 #include "engine/app/main_window.h"
 #include "engine/app/main_window_proc.h"
 #include "engine/app/pump_system_events.h"
@@ -60,9 +61,11 @@ void RunMainLoopPass()
     CGameBase* game = GetGameObject();
     if (game)
         game->SetRunning(running);
-    if (running && game)
-        game->RunFrame();
+    const bool gameRuns = running && game;
+    const float untilNextStep = gameRuns ? game->RunFrame() : 0.0f;
     ProfilerEndFrame();
+    if (!IsProgramEndRequested())
+        WaitAfterMainLoopPass(gameRuns, untilNextStep);
 }
 
 bool StartProgram(int argc, const char* const* argv, int& exitCode)

@@ -25,6 +25,7 @@ bool IsProgramEndRequested();
 int GetRequestedExitCode();
 
 // One pass of the main loop: the events, then, while the application is
-// active and not minimised, the game's fixed-step pass. On the fake clock
-// the pass first moves the clock one step.
+// active and not minimised, the game's fixed-step pass, then the wait for
+// the next step or input (main_loop_wait.h). On the fake clock the pass
+// first moves the clock one step and never waits.
 void RunMainLoopPass();

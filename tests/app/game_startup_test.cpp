@@ -12,16 +12,23 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/main_window_proc.h"
 #include "engine/blit/routines/antialiased_lines.h"
+#include "engine/core/lists/list_registry.h"
+#include "engine/core/lists/resource_usage.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/fonts/font_file_list.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
+#include "engine/graphics/slides/slide_show.h"
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/files/test_zip_writer.h"
 #include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/pictures/font_strip_files.h"
+#include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/pictures/quick_slide_shows.h"
 #include "tests/support/pictures/test_palettes.h"
 #include "tests/support/sessions/sdl_input_events.h"
 
@@ -76,6 +83,47 @@ public:
         : CGameBase(1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 12.0f, nullptr, "Intro.wav")
     {
     }
+};
+
+// A game whose start-up shows the company logo on the slide show given.
+class CGameWithLogo : public CGameBase
+{
+public:
+    explicit CGameWithLogo(CSlideShow* show)
+        : CGameBase(1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 12.0f, show, nullptr)
+    {
+    }
+};
+
+// A list that notes, when the start-up points it at its folder, whether
+// the company logo stood on the screen by then.
+class CLogoWitnessList : public CResourceLibraryBase
+{
+public:
+    explicit CLogoWitnessList(const CSlideShow& show)
+        : m_Show(show)
+    {
+    }
+
+    void Init(const char*, const char*, int32_t) override
+    {
+        pointedAtItsFolder = true;
+        logoShownBefore = m_Show.GetCurrentSlide() != nullptr;
+    }
+    const char* GetName(uint32_t) override { return ""; }
+    CString GetNameString(uint32_t) override { return CString(); }
+    uint32_t GetCount() override { return 0; }
+    bool IsItemLoaded(uint32_t) override { return false; }
+    CResourceUsage& GetUsage(uint32_t) override { return m_Usage; }
+    CObject* GetItemEnsured(uint32_t) override { return nullptr; }
+    void UnloadItem(uint32_t) override {}
+
+    bool pointedAtItsFolder = false;
+    bool logoShownBefore = false;
+
+private:
+    const CSlideShow& m_Show;
+    CResourceUsage m_Usage;
 };
 
 class GameStartupTest : public ArchiveTestFolder
@@ -170,6 +218,30 @@ TEST_F(GameStartupTest, ALooseArtistFileTurnsJpegOffOneInsideTheDataArchiveDoesN
         CStartedGame game;
         EXPECT_TRUE(GetNoLossyFrameImages());
     }
+}
+
+// The first picture does not wait for the whole data: the logo needs only
+// the interface libraries and fades in before the other lists are pointed
+// at their folders.
+TEST_F(GameStartupTest, TheCompanyLogoIsShownBeforeTheListsAreLoaded)
+{
+    // The fixture's font is a TrueType one of the default family, in a
+    // font file list built afresh over this folder.
+    fs::copy_file(kDejaVuSansPath, Absolute("Data/Resources/Fonts/!default.ttf"));
+    ForgetFontFileList();
+    WriteCompanyLogo(Absolute("Data"));
+    ScopedQuickSlideShows quick;
+    CSlideShow show;
+    CLogoWitnessList witness(show);
+    GetListRegistry().Register("Logo Witness", "Resources", &witness, nullptr);
+    {
+        CGameWithLogo game(&show);
+        EXPECT_NE(show.GetCurrentSlide(), nullptr);
+    }
+    GetListRegistry().Unregister(&witness);
+    ForgetFontFileList();
+    EXPECT_TRUE(witness.pointedAtItsFolder);
+    EXPECT_TRUE(witness.logoShownBefore);
 }
 
 TEST_F(GameStartupTest, SwitchesChooseTheModeForThisRunOnly)

@@ -93,7 +93,7 @@ void CSlideShow::Show(CSlide* slide, CFrameOverlayOptions* overlays, const TextS
     CFrame& picture = *m_pCurrentSlide->frame;
     if (HasOwnPalette(picture))
     {
-        PresentFourTimes(screen);
+        PresentSettled(screen);
         const CColorTable& target = m_UseCurrentPalette ? GetCurrentPalette() : *picture.GetPalette();
         screen.FadePalette(&picture, &m_SourceRect, &m_DestinationRect, m_pBlitType, target, kPaletteFadeMilliseconds);
         return;
@@ -104,10 +104,10 @@ void CSlideShow::Show(CSlide* slide, CFrameOverlayOptions* overlays, const TextS
     uint32_t last = GetTickCount();
     while (screen.GetFadeFactor() < 1.0f)
     {
-        PresentFourTimes(screen);
+        PresentStep(screen);
         screen.UpdateFade(TakeElapsedSeconds(last));
     }
-    PresentFourTimes(screen);
+    PresentSettled(screen);
 }
 
 void CSlideShow::Hide()
@@ -130,9 +130,9 @@ void CSlideShow::Hide()
         while (screen.GetFadeFactor() > 0.0f)
         {
             screen.UpdateFade(TakeElapsedSeconds(last));
-            PresentFourTimes(screen);
+            PresentStep(screen);
         }
-        PresentFourTimes(screen);
+        PresentSettled(screen);
     }
     ReleaseSlide();
 }
@@ -174,9 +174,20 @@ void CSlideShow::WaitForDelay()
     m_LastSlideTime = now;
 }
 
-void CSlideShow::PresentFourTimes(CScreenFrame& screen)
+void CSlideShow::PresentStep(CScreenFrame& screen)
 {
-    for (int i = 0; i < 4; i++)
+    Present(screen, 1);
+}
+
+// Four presents reach every surface of the longest flip chain (three).
+void CSlideShow::PresentSettled(CScreenFrame& screen)
+{
+    Present(screen, 4);
+}
+
+void CSlideShow::Present(CScreenFrame& screen, int32_t times)
+{
+    for (int32_t i = 0; i < times; i++)
     {
         screen.LockBackBuffer();
         DrawCentered(screen);

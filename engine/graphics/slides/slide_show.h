@@ -23,8 +23,10 @@ struct CSlide
 // out the delay or a key or a newly pressed mouse button. Overlay texts are
 // drawn onto a copy, so a caller's picture is never written.
 //
-// Every step of a fade draws and presents four times, so every surface of
-// the flip chain holds the picture.
+// Each step of a fade draws and presents once, a frame of the engine's
+// frame counter; the settled picture at a fade's end is presented until
+// every surface of the flip chain holds it, so a later present that draws
+// nothing shows it still.
 class CSlideShow
 {
 public:
@@ -58,7 +60,10 @@ public:
     CSlideShow& operator=(const CSlideShow&) = delete;
 
 private:
-    void PresentFourTimes(CScreenFrame& screen);
+    void PresentStep(CScreenFrame& screen);
+    void PresentSettled(CScreenFrame& screen);
+    // Draws and presents the times given, then counts one frame.
+    void Present(CScreenFrame& screen, int32_t times);
     void ReleaseSlide();
     // Time in seconds since the last call, for the fade loops.
     float TakeElapsedSeconds(uint32_t& last);

@@ -19,10 +19,32 @@ bool IsSurfaceDepth(uint32_t bits)
     return std::find(std::begin(OFFERED_DEPTHS), std::end(OFFERED_DEPTHS), bits) != std::end(OFFERED_DEPTHS);
 }
 
-void StoreRaw(uint8_t* pixel, int32_t bytesPerPixel, uint32_t value)
+// A run of pixels of one raw value, low byte first: whole words for 16 and
+// 32 bits, which the compiler widens into vector stores; a memset for 24
+// bits when the three bytes agree (black, the clears of every fade step),
+// else three bytes a pixel.
+void FillRow(uint8_t* row, int32_t count, int32_t bytesPerPixel, uint32_t value)
 {
-    for (int32_t i = 0; i < bytesPerPixel; ++i)
-        pixel[i] = static_cast<uint8_t>(value >> (8 * i));
+    const size_t pixels = static_cast<size_t>(count);
+    if (bytesPerPixel == 2)
+    {
+        std::fill_n(reinterpret_cast<uint16_t*>(row), pixels, static_cast<uint16_t>(value));
+        return;
+    }
+    if (bytesPerPixel == 4)
+    {
+        std::fill_n(reinterpret_cast<uint32_t*>(row), pixels, value);
+        return;
+    }
+    const uint8_t bytes[3] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                              static_cast<uint8_t>(value >> 16)};
+    if (bytes[0] == bytes[1] && bytes[1] == bytes[2])
+    {
+        std::memset(row, bytes[0], pixels * 3);
+        return;
+    }
+    for (size_t i = 0; i < pixels; ++i, row += 3)
+        std::memcpy(row, bytes, 3);
 }
 
 } // namespace
@@ -185,12 +207,9 @@ bool MemoryDisplayDevice::FillBackSurface(const DisplayRect& rect, uint32_t valu
         return false;
     const int32_t bytesPerPixel = surface.bitsPerPixel / 8;
     for (int32_t y = top; y < bottom; ++y)
-    {
-        uint8_t* pixel = surface.pixels + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch) +
-                         static_cast<size_t>(left) * static_cast<size_t>(bytesPerPixel);
-        for (int32_t x = left; x < right; ++x, pixel += bytesPerPixel)
-            StoreRaw(pixel, bytesPerPixel, value);
-    }
+        FillRow(surface.pixels + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch) +
+                    static_cast<size_t>(left) * static_cast<size_t>(bytesPerPixel),
+                right - left, bytesPerPixel, value);
     return true;
 }
 

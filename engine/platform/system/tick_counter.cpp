@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -86,6 +87,21 @@ void SleepMilliseconds(uint32_t milliseconds)
     }
     timespec wait = {static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000};
     while (nanosleep(&wait, &wait) != 0)
+    {
+    }
+}
+
+int64_t GetSystemNanoseconds()
+{
+    return MonotonicNanoseconds();
+}
+
+void SleepUntilSystemTime(int64_t nanoseconds)
+{
+    if (nanoseconds <= 0)
+        return;
+    const timespec until = {static_cast<time_t>(nanoseconds / 1000000000), static_cast<long>(nanoseconds % 1000000000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR)
     {
     }
 }

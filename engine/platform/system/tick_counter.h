@@ -48,3 +48,10 @@ constexpr int64_t FAKE_CLOCK_STEP_NANOSECONDS = 16666667;
 
 // Waits, or on the fake clock moves it by the time.
 void SleepMilliseconds(uint32_t milliseconds);
+
+// The system's monotonic clock in nanoseconds, whatever clock the program
+// reads: for waits that take real time even while the fake clock runs.
+int64_t GetSystemNanoseconds();
+// Sleeps until the system's clock reads the time; at once when it has
+// passed. The fake clock does not move.
+void SleepUntilSystemTime(int64_t nanoseconds);

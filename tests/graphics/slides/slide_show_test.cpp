@@ -134,7 +134,9 @@ TEST_F(SlideShowTest, KeyOrNewlyPressedButtonEndsTheWait)
     EXPECT_LT(TimeWait(show), 200u);
 }
 
-TEST_F(SlideShowTest, PictureIsCentredAndEveryFadeStepPresentsFourTimes)
+// Each step of a fade is drawn and presented once; the settled picture at
+// its end four times, so that every surface of the flip chain holds it.
+TEST_F(SlideShowTest, PictureIsCentredEachFadeStepPresentsOnceAndTheSettledPictureFillsTheChain)
 {
     auto picture = MakePicture(320, 200);
     CSlideShow show;
@@ -149,11 +151,19 @@ TEST_F(SlideShowTest, PictureIsCentredAndEveryFadeStepPresentsFourTimes)
     EXPECT_NE(ReadScreenPixel(559, 399), 0u);
     EXPECT_EQ(ReadScreenPixel(239, 200), 0u);
     EXPECT_EQ(ReadScreenPixel(560, 399), 0u);
-    // The fade in took several steps, each of four presents and one frame.
+    // The fade in took several steps, each one present and one frame, and
+    // the settled picture one frame of four presents.
     EXPECT_GT(s_Input.frames, 2);
-    EXPECT_EQ(m_Display.flips - flipsBefore, 4 * s_Input.frames);
+    EXPECT_EQ(m_Display.flips - flipsBefore, s_Input.frames + 3);
     EXPECT_EQ(GetScreenFrame()->GetFadeFactor(), 1.0f);
     EXPECT_EQ(show.GetCurrentSlide()->frame, picture.get());
+    const uint32_t settled = ReadScreenPixel(400, 300);
+    EXPECT_NE(settled, 0u);
+    for (int surface = 0; surface < 3; surface++)
+    {
+        ASSERT_TRUE(GetScreenFrame()->Present());
+        EXPECT_EQ(ReadScreenPixel(400, 300), settled) << "a surface of the chain holds an earlier step";
+    }
 
     s_Input.frames = 0;
     const int flipsBeforeHide = m_Display.flips;
@@ -161,7 +171,12 @@ TEST_F(SlideShowTest, PictureIsCentredAndEveryFadeStepPresentsFourTimes)
     EXPECT_EQ(show.GetCurrentSlide(), nullptr);
     EXPECT_EQ(GetScreenFrame()->GetFadeFactor(), 0.0f);
     EXPECT_GT(s_Input.frames, 2);
-    EXPECT_EQ(m_Display.flips - flipsBeforeHide, 4 * s_Input.frames);
+    EXPECT_EQ(m_Display.flips - flipsBeforeHide, s_Input.frames + 3);
+    for (int surface = 0; surface < 3; surface++)
+    {
+        EXPECT_EQ(ReadScreenPixel(400, 300), 0u) << "a surface of the chain holds an earlier step";
+        ASSERT_TRUE(GetScreenFrame()->Present());
+    }
 }
 
 TEST_F(SlideShowTest, SlideWithoutPixelsIsDropped)

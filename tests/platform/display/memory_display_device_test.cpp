@@ -172,6 +172,7 @@ TEST_F(MemoryDisplay, FillsWriteTheRawValueLowByteFirstClippedToTheSurface)
     const FillCase cases[] = {
         {16, 0xF800, {0x00, 0xF8}},
         {24, 0x010203, {0x03, 0x02, 0x01}},
+        {24, 0x7F7F7F, {0x7F, 0x7F, 0x7F}},
         {32, 0x04010203, {0x03, 0x02, 0x01, 0x04}},
     };
     for (const FillCase& c : cases)
