@@ -86,29 +86,50 @@ uint32_t DecodeTgaRleRow(uint8_t* out, const uint8_t* bytes, uint32_t at, uint32
     return at;
 }
 
+// Three-byte file pixels into four-byte frame pixels: opaque, except black,
+// which the game draws as see-through. Each pixel is read as one unaligned
+// 32-bit word whose top byte belongs to the next pixel and is replaced; the
+// last pixel has no next one, so it is read byte by byte.
+void WidenRowTo32(const uint8_t* from, uint8_t* to, int32_t width)
+{
+    int32_t x = 0;
+    for (; x + 1 < width; x++)
+    {
+        uint32_t pixel;
+        std::memcpy(&pixel, from + 3 * x, 4);
+        pixel &= 0xFFFFFFu;
+        pixel |= pixel != 0 ? 0xFF000000u : 0u;
+        std::memcpy(to + 4 * x, &pixel, 4);
+    }
+    for (; x < width; x++)
+    {
+        const uint32_t colour = uint32_t{from[3 * x]} | uint32_t{from[3 * x + 1]} << 8 | uint32_t{from[3 * x + 2]} << 16;
+        const uint32_t pixel = colour | (colour != 0 ? 0xFF000000u : 0u);
+        std::memcpy(to + 4 * x, &pixel, 4);
+    }
+}
+
 // One file row (3 or 4 bytes a pixel) into the frame's row at its depth;
-// 8 bits take the nearest entries from 1 on of the game palette.
+// 8 bits take the nearest entries from 1 on of the game palette. A file
+// pixel of the frame's own size is the frame's pixel: the row is copied.
 void ConvertRow(const uint8_t* from, uint32_t pixelBytes, uint8_t* to, int32_t bits, int32_t width,
                 CNearestColourMap* nearest)
 {
     if (bits == 16)
         return PackRowTo565(from, static_cast<int32_t>(pixelBytes), to, width);
+    if (static_cast<uint32_t>(bits) == pixelBytes * 8)
+    {
+        std::memcpy(to, from, static_cast<size_t>(width) * pixelBytes);
+        return;
+    }
+    if (bits == 32)
+        return WidenRowTo32(from, to, width);
     for (int32_t x = 0; x < width; x++, from += pixelBytes)
     {
-        const bool black = from[0] == 0 && from[1] == 0 && from[2] == 0;
-        switch (bits)
-        {
-        case 8:
-            to[x] = black ? 0 : nearest->Find(from[2], from[1], from[0]);
-            break;
-        case 24:
+        if (bits == 24)
             std::memcpy(to + x * 3, from, 3);
-            break;
-        default:
-            std::memcpy(to + x * 4, from, 3);
-            to[x * 4 + 3] = pixelBytes == 4 ? from[3] : (black ? 0 : 255);
-            break;
-        }
+        else
+            to[x] = from[0] == 0 && from[1] == 0 && from[2] == 0 ? 0 : nearest->Find(from[2], from[1], from[0]);
     }
 }
 
