@@ -97,6 +97,37 @@ void WidenRow(const DisplayPicture& picture, int32_t row, int32_t left, int32_t 
     }
 }
 
+#if defined(__SSE2__)
+
+// Four window pixels a step along a row: each reads the two picture pixels
+// around its sample as one 64-bit load (the row has a pixel to spare past
+// its end for the last sample, whose weight is 0), spreads their channels
+// into 16-bit lanes, weighs them (keep, keep, keep, keep, take, take, take,
+// take) and adds the two halves: the same sums as MixPixel's.
+int32_t FilterFours(const uint32_t* widened, const int32_t* source, const uint16_t* weights, uint32_t* out,
+                    int32_t count)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const auto weigh = [&](int32_t i) {
+        const __m128i pair =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(widened + source[i])), zero);
+        const __m128i weighed =
+            _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * i)));
+        return _mm_add_epi16(weighed, _mm_shuffle_epi32(weighed, 0x4E));
+    };
+    int32_t done = 0;
+    for (; done + 4 <= count; done += 4)
+    {
+        const __m128i first = _mm_unpacklo_epi64(weigh(done), weigh(done + 1));
+        const __m128i second = _mm_unpacklo_epi64(weigh(done + 2), weigh(done + 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done),
+                         _mm_packus_epi16(_mm_srli_epi16(first, WEIGHT_BITS), _mm_srli_epi16(second, WEIGHT_BITS)));
+    }
+    return done;
+}
+
+#endif
+
 } // namespace
 
 void MixRowsPortable(const uint32_t* first, const uint32_t* second, uint32_t* out, int32_t count, int32_t weight)
@@ -143,7 +174,13 @@ void PictureScaler::Prepare(int32_t pictureWidth, int32_t pictureHeight, const P
         BuildSamples(pictureWidth, areaWidth, m_ColumnSource, m_ColumnWeight);
         BuildSamples(pictureHeight, areaHeight, m_RowSource, m_RowWeight);
     }
-    m_Widened.assign(static_cast<size_t>(pictureWidth), 0);
+    m_ColumnLaneWeights.clear();
+    for (uint8_t weight : m_ColumnWeight)
+    {
+        m_ColumnLaneWeights.insert(m_ColumnLaneWeights.end(), 4, static_cast<uint16_t>(WEIGHT_ONE - weight));
+        m_ColumnLaneWeights.insert(m_ColumnLaneWeights.end(), 4, weight);
+    }
+    m_Widened.assign(static_cast<size_t>(pictureWidth) + 1, 0);
     for (std::vector<uint32_t>& row : m_Filtered)
         row.assign(static_cast<size_t>(areaWidth), 0);
 }
@@ -239,7 +276,11 @@ const uint32_t* PictureScaler::FilteredRow(const DisplayPicture& picture, int32_
     WidenRow(picture, row, firstColumn, lastColumn + 1, m_Widened.data() + firstColumn);
     uint32_t* out = m_Filtered[slot].data();
     const uint32_t* widened = m_Widened.data();
-    for (int32_t i = left; i < right; i++)
+    int32_t i = left;
+#if defined(__SSE2__)
+    i += FilterFours(widened, m_ColumnSource.data() + left, m_ColumnLaneWeights.data() + 8 * left, out, right - left);
+#endif
+    for (; i < right; i++)
     {
         const int32_t before = m_ColumnSource[static_cast<size_t>(i)];
         const uint32_t weight = m_ColumnWeight[static_cast<size_t>(i)];

@@ -51,8 +51,12 @@ private:
     // before the centre, and the weight of the one after it.
     std::vector<int32_t> m_ColumnSource;
     std::vector<uint8_t> m_ColumnWeight;
+    // The same per column as 16-bit lane weights: four of the pixel before
+    // the sample, four of the one after.
+    std::vector<uint16_t> m_ColumnLaneWeights;
     std::vector<int32_t> m_RowSource;
     std::vector<uint8_t> m_RowWeight;
+    // One pixel longer than a picture row.
     std::vector<uint32_t> m_Widened;
     // The two rows mixed along last, by picture row.
     std::vector<uint32_t> m_Filtered[2];

@@ -21,6 +21,30 @@ void DifferingBytes(const uint8_t* a, const uint8_t* b, int32_t count, int32_t& 
         end--;
 }
 
+int64_t AreaOf(const DisplayRect& rect)
+{
+    return int64_t{rect.right - rect.left} * (rect.bottom - rect.top);
+}
+
+// A band that continues the change above it much as wide joins it: each
+// rectangle is scaled on its own, and the rows along a seam are worked
+// twice when the scaling filters.
+void AddChange(std::vector<DisplayRect>& changes, const DisplayRect& band)
+{
+    if (!changes.empty() && changes.back().bottom == band.top)
+    {
+        DisplayRect& above = changes.back();
+        const DisplayRect joined = {std::min(above.left, band.left), above.top, std::max(above.right, band.right),
+                                    band.bottom};
+        if (4 * AreaOf(joined) <= 5 * (AreaOf(above) + AreaOf(band)))
+        {
+            above = joined;
+            return;
+        }
+    }
+    changes.push_back(band);
+}
+
 } // namespace
 
 void ShownPicture::Forget()
@@ -64,7 +88,7 @@ void ShownPicture::TakeChanges(const DisplayPicture& picture, std::vector<Displa
             band = {std::min(band.left, first), std::min(band.top, y), std::max(band.right, end), y + 1};
         }
         if (band.right > band.left)
-            changes.push_back(
-                {band.left / bytesPerPixel, band.top, (band.right + bytesPerPixel - 1) / bytesPerPixel, band.bottom});
+            AddChange(changes, {band.left / bytesPerPixel, band.top, (band.right + bytesPerPixel - 1) / bytesPerPixel,
+                                band.bottom});
     }
 }
