@@ -2,8 +2,8 @@
 // libraries. Seeded pictures: an 800 x 600 JPEG decoded into a 16-bit
 // frame against libjpeg-turbo decoding to RGB followed by a plain 888 to
 // 565 loop; 1024 x 1024 TGA files (24 and 32 bits, plain and run-length)
-// read into 16- and 32-bit frames against memcpy of the file and
-// SDL_ConvertPixels; compiled caches of 100 64 x 64 sprites and an
+// read into new 16- and 32-bit frames, and plain ones into a kept frame,
+// against memcpy of the file and SDL_ConvertPixels; compiled caches of 100 64 x 64 sprites and an
 // 800 x 600 background read borrowed and copied against fread of the same
 // files and against rebuilding them from their TGA sources; the palette
 // of the decoded 800 x 600 JPEG (QuantizeBoxes(254) alone, the palette
@@ -167,6 +167,24 @@ void BM_TgaRead(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1024 * 1024);
 }
 BENCHMARK(BM_TgaRead)->ArgNames({"bits", "rle", "into"})->ArgsProduct({{24, 32}, {0, 1}, {16, 32}});
+
+// The same reads into one frame kept from read to read, as a reload takes
+// the image in place: the conversion of the rows alone, beside
+// SDL_ConvertPixels of the same bytes into a buffer kept the same way.
+void BM_TgaReadIntoKeptFrame(benchmark::State& state)
+{
+    InitPixelFormatTables("Palettes", "GamePalette");
+    const Bytes& tga = TgaPicture(int32_t(state.range(0)), false);
+    CTGAFileIO reader;
+    CFrame frame;
+    for (auto _ : state)
+    {
+        reader.Read(frame, tga.data(), uint32_t(tga.size()), "bench", int32_t(state.range(1)));
+        benchmark::DoNotOptimize(frame.GetPixels());
+    }
+    state.SetItemsProcessed(state.iterations() * 1024 * 1024);
+}
+BENCHMARK(BM_TgaReadIntoKeptFrame)->ArgNames({"bits", "into"})->ArgsProduct({{24, 32}, {16, 32}});
 
 void BM_MemcpyOfTheFile(benchmark::State& state)
 {

@@ -11,13 +11,16 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/platform/display/picture_placement.h"
+#include "engine/platform/display/picture_scaler.h"
 #include "engine/platform/display/sdl_display_device.h"
 #include "engine/platform/display/window_placement.h"
 
 // What the dirty-rectangle frame saves against drawing and copying the
 // whole picture every frame, with few and with many sprites, onto a 16- and
 // a 32-bit screen; and what a present through the video system costs
-// beside converting or copying the picture's bytes.
+// beside converting or copying the picture's bytes, at the screen's size
+// and at the desktop's.
 
 namespace {
 
@@ -107,12 +110,24 @@ BENCHMARK(BM_WholePicture)->ArgsProduct({{0, 10, 50, 200}, {16, 32}})->Unit(benc
 
 // ---- presenting through the video system (headless driver)
 
-// Full screen on the headless desktop (1024 x 768) the renderer also
-// scales the picture; a window of the screen's size shows it as it is.
+// Full screen on the headless desktop (1024 x 768) the picture is scaled
+// into the window; so it is in a 1920 x 1080 window; a window of the
+// screen's size shows it as it is. The picture changes everywhere before
+// each present (as in a fade) or not at all (a still menu: only the
+// comparison with the picture shown is left).
+enum BenchWindow
+{
+    FULL_SCREEN = 0,
+    SCREEN_SIZED = 1,
+    LARGE = 2,
+};
+
 void BM_Present(benchmark::State& state)
 {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    WindowHandle window = CreateHiddenWindow("bench", WIDTH, HEIGHT);
+    const auto shape = static_cast<BenchWindow>(state.range(1));
+    WindowHandle window = shape == LARGE ? CreateHiddenWindow("bench", 1920, 1080)
+                                         : CreateHiddenWindow("bench", WIDTH, HEIGHT);
     if (!window)
     {
         state.SkipWithError("no window");
@@ -121,26 +136,98 @@ void BM_Present(benchmark::State& state)
     {
         SdlDisplayDevice display;
         const uint32_t bits = static_cast<uint32_t>(state.range(0));
-        const bool fullScreen = state.range(1) != 0;
-        const bool made = fullScreen ? display.Create() && display.SetCooperativeLevel(window, true) &&
-                                           display.SetDisplayMode({WIDTH, HEIGHT, bits}) &&
-                                           display.CreateFlipChain(2, true)
-                                     : display.Create() && display.SetCooperativeLevel(window, false) &&
-                                           display.CreateWindowedSurfaces(WIDTH, HEIGHT);
+        const bool changing = state.range(2) != 0;
+        display.SetIntegerScaling(state.range(3) != 0);
+        const bool made = shape == FULL_SCREEN ? display.Create() && display.SetCooperativeLevel(window, true) &&
+                                                     display.SetDisplayMode({WIDTH, HEIGHT, bits}) &&
+                                                     display.CreateFlipChain(2, true)
+                                               : display.Create() && display.SetCooperativeLevel(window, false) &&
+                                                     display.CreateWindowedSurfaces(WIDTH, HEIGHT);
         if (!made)
         {
             state.SkipWithError("no mode");
         }
         else
         {
+            uint32_t value = 0;
             for (auto _ : state)
-                benchmark::DoNotOptimize(fullScreen ? display.Flip() : display.PresentWindowed());
+            {
+                if (changing)
+                {
+                    // Outside the time: what is measured is the present.
+                    state.PauseTiming();
+                    display.FillBackSurface({0, 0, WIDTH, HEIGHT}, value += 0x0841);
+                    state.ResumeTiming();
+                }
+                benchmark::DoNotOptimize(shape == FULL_SCREEN ? display.Flip() : display.PresentWindowed());
+            }
         }
         display.Release();
     }
     SDL_Quit();
 }
-BENCHMARK(BM_Present)->Args({16, 1})->Args({32, 1})->Args({16, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Present)
+    ->ArgNames({"bits", "window", "changing", "integer"})
+    ->Args({16, FULL_SCREEN, 1, 0})
+    ->Args({16, FULL_SCREEN, 1, 1})
+    ->Args({16, FULL_SCREEN, 0, 0})
+    ->Args({32, FULL_SCREEN, 1, 0})
+    ->Args({16, LARGE, 1, 0})
+    ->Args({16, LARGE, 1, 1})
+    ->Args({16, SCREEN_SIZED, 1, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// The scaling pass alone, into a window of each desktop size, from a
+// picture that changed everywhere: the work the present adds to the
+// renderer's copy.
+void BM_ScalePicture(benchmark::State& state)
+{
+    const int32_t width = static_cast<int32_t>(state.range(0));
+    const int32_t height = static_cast<int32_t>(state.range(1));
+    std::vector<uint16_t> picture(static_cast<size_t>(WIDTH * HEIGHT));
+    for (size_t i = 0; i < picture.size(); i++)
+        picture[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
+    PictureScaler scaler;
+    scaler.Prepare(WIDTH, HEIGHT, PlacePicture(WIDTH, HEIGHT, width, height, state.range(2) != 0));
+    std::vector<uint32_t> window(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (auto _ : state)
+    {
+        scaler.Scale({reinterpret_cast<const uint8_t*>(picture.data()), WIDTH, HEIGHT, WIDTH * 2, 16, false},
+                     {0, 0, width, height}, reinterpret_cast<uint8_t*>(window.data()), width * 4);
+        benchmark::DoNotOptimize(window.data());
+    }
+}
+BENCHMARK(BM_ScalePicture)
+    ->ArgNames({"width", "height", "integer"})
+    ->Args({1024, 768, 0})
+    ->Args({1024, 768, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// What the goal is measured against: a picture of the desktop's size
+// converted from 5-6-5 by the video system, and copied.
+void BM_ConvertPixelsAtDesktopSize(benchmark::State& state)
+{
+    const int32_t width = static_cast<int32_t>(state.range(0));
+    const int32_t height = static_cast<int32_t>(state.range(1));
+    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::vector<uint16_t> picture(pixels, 0x5A5A);
+    std::vector<uint32_t> converted(pixels);
+    std::vector<uint32_t> copy(pixels);
+    for (auto _ : state)
+    {
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, picture.data(), width * 2, SDL_PIXELFORMAT_ARGB8888,
+                          converted.data(), width * 4);
+        std::memcpy(copy.data(), converted.data(), pixels * 4);
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+BENCHMARK(BM_ConvertPixelsAtDesktopSize)
+    ->ArgNames({"width", "height"})
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ConvertPixels(benchmark::State& state)
 {

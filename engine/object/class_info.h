@@ -97,6 +97,7 @@ public:
     // Names under which files of earlier versions refer to this class.
     uint32_t AddOldName(const char* name);
     bool HasOldName(const char* name) const;
+    const CPoolArray<const char*>& GetOldNames() const { return m_OldNames; }
     // Property lines of earlier versions that are now skipped without a word.
     uint32_t AddIgnoredPropertyName(const char* name);
     // Also true when an ancestor lists the name.

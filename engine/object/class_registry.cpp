@@ -45,52 +45,73 @@ CLocalizedString s_CorruptedInstallText(
 }
 
 CClassRegistry::CClassRegistry()
-    : m_ClassesSorted(false)
+    : m_IndexStale(false)
 {
+}
+
+size_t CClassRegistry::FoldedNameHash::operator()(const char* name) const
+{
+    uint64_t hash = 0xCBF29CE484222325u;
+    for (; *name != '\0'; name++)
+    {
+        unsigned char c = static_cast<unsigned char>(*name);
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<unsigned char>(c - 'A' + 'a');
+        hash = (hash ^ c) * 0x100000001B3u;
+    }
+    return static_cast<size_t>(hash);
+}
+
+bool CClassRegistry::FoldedNameEqual::operator()(const char* a, const char* b) const
+{
+    return CompareItemNames(a, b) == 0;
+}
+
+void CClassRegistry::IndexItem(uint32_t index)
+{
+    const CClassInfo* classInfo = m_Items[index];
+    m_ByName[classInfo->GetClassName()] = static_cast<int32_t>(index);
+    for (const char* oldName : classInfo->GetOldNames())
+        m_ByOldName[oldName] = static_cast<int32_t>(index);
+}
+
+void CClassRegistry::EnsureIndex()
+{
+    if (!m_IndexStale)
+        return;
+    m_ByName.clear();
+    m_ByOldName.clear();
+    for (uint32_t i = 0; i < m_Items.GetCount(); i++)
+        IndexItem(i);
+    m_IndexStale = false;
 }
 
 bool CClassRegistry::Add(CClassInfo* classInfo)
 {
     // Exact names only: a class whose name is another's old name is a class
     // of its own, not a newer version of that one.
-    for (uint32_t i = 0; i < m_Items.GetCount(); i++)
+    EnsureIndex();
+    const auto same = m_ByName.find(classInfo->GetClassName());
+    if (same != m_ByName.end())
     {
-        if (CompareItemNames(m_Items[i]->GetClassName(), classInfo->GetClassName()) != 0)
-            continue;
-        if (classInfo->GetVersion() <= m_Items[i]->GetVersion())
+        if (classInfo->GetVersion() <= m_Items[static_cast<uint32_t>(same->second)]->GetVersion())
             return false;
-        RemoveAt(i);
-        break;
+        RemoveAt(static_cast<uint32_t>(same->second));
     }
-    m_ClassesSorted = false;
     m_Items.Add(classInfo);
+    if (!m_IndexStale)
+        IndexItem(m_Items.GetCount() - 1);
     return true;
 }
 
 CClassInfo* CClassRegistry::FindOnce(const char* name, int32_t* index)
 {
+    EnsureIndex();
     int32_t found = -1;
-    if (m_ClassesSorted)
-    {
-        found = BinarySearch(name, -1);
-    }
-    else
-    {
-        for (uint32_t i = 0; i < m_Items.GetCount(); i++)
-            if (CompareItemNames(m_Items[i]->GetClassName(), name) == 0)
-                found = static_cast<int32_t>(i);
-    }
-    if (found == -1)
-    {
-        for (uint32_t i = m_Items.GetCount(); i-- > 0;)
-        {
-            if (m_Items[i]->HasOldName(name))
-            {
-                found = static_cast<int32_t>(i);
-                break;
-            }
-        }
-    }
+    if (const auto byName = m_ByName.find(name); byName != m_ByName.end())
+        found = byName->second;
+    else if (const auto byOldName = m_ByOldName.find(name); byOldName != m_ByOldName.end())
+        found = byOldName->second;
     if (index != nullptr)
         *index = found;
     return found != -1 ? m_Items[static_cast<uint32_t>(found)] : nullptr;
@@ -132,7 +153,7 @@ void CClassRegistry::Sort()
     std::sort(m_Items.begin(), m_Items.end(), [](const CClassInfo* a, const CClassInfo* b) {
         return CompareItemNames(a->GetClassName(), b->GetClassName()) < 0;
     });
-    m_ClassesSorted = true;
+    m_IndexStale = true;
 }
 
 const char* CClassRegistry::GetName(uint32_t index)
@@ -153,6 +174,7 @@ uint32_t CClassRegistry::GetCount()
 void CClassRegistry::RemoveAt(uint32_t index)
 {
     m_Items.RemoveAt(index);
+    m_IndexStale = true;
 }
 
 CClassRegistry& GetClassRegistry()

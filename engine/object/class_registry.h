@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/lists/virtual_array.h"
@@ -10,7 +12,9 @@ class CObject;
 
 // Every reflected class's descriptor, registered by static initialisers
 // before main runs and sorted by name once at start-up. Objects read from
-// files are created through it by class name.
+// files are created through it by class name, so a level of a few hundred
+// objects looks up as many names: they are found through a hash index of
+// the names and old names (case folded), whatever the order of the items.
 class CClassRegistry : public SearchableVirtualArray
 {
 public:
@@ -32,7 +36,7 @@ public:
     CObject* CreateByName(const char* name);
     int32_t IndexOf(const CClassInfo* classInfo) const;
     CClassInfo* GetAt(uint32_t index) const;
-    // Once at start-up; a later Add makes lookups linear again.
+    // By name, once at start-up: the order lists of classes are shown in.
     void Sort();
 
     const char* GetName(uint32_t index) override;
@@ -42,10 +46,28 @@ public:
     void RemoveAt(uint32_t index) override;
 
 private:
+    // Names compared as CompareItemNames compares them.
+    struct FoldedNameHash
+    {
+        size_t operator()(const char* name) const;
+    };
+    struct FoldedNameEqual
+    {
+        bool operator()(const char* a, const char* b) const;
+    };
+    using NameIndex = std::unordered_map<const char*, int32_t, FoldedNameHash, FoldedNameEqual>;
+
     CClassInfo* FindOnce(const char* name, int32_t* index);
+    // Rebuilt on the first look-up after items moved (a removal, the sort);
+    // an added item is entered at once.
+    void EnsureIndex();
+    void IndexItem(uint32_t index);
 
     CDynamicArray<CClassInfo*> m_Items;
-    bool m_ClassesSorted;
+    NameIndex m_ByName;
+    // An old name leads to the last class registered with it.
+    NameIndex m_ByOldName;
+    bool m_IndexStale;
 };
 
 // Built on first use, by whichever static initialiser registers first, and

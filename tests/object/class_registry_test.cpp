@@ -244,6 +244,38 @@ TEST(ClassRegistry, SortedRegistryStillFindsEveryClass)
     EXPECT_EQ(nullptr, registry.GetAt(registry.GetCount()));
 }
 
+// Names are found through an index, which must follow the items wherever
+// sorting, adding and removing move them.
+TEST(ClassRegistry, EveryClassIsFoundAtItsIndexAfterSortingAddingAndRemoving)
+{
+    CClassRegistry& registry = GetClassRegistry();
+    const auto expectEveryClassAtItsIndex = [&](const char* step) {
+        for (uint32_t i = 0; i < registry.GetCount(); i++)
+        {
+            int32_t index = -2;
+            ASSERT_EQ(registry.GetAt(i), registry.Find(registry.GetAt(i)->GetClassName(), &index)) << step;
+            ASSERT_EQ(static_cast<int32_t>(i), index) << step << " " << registry.GetAt(i)->GetClassName();
+        }
+    };
+    registry.Sort();
+    expectEveryClassAtItsIndex("sorted");
+    CClassInfo* added = MakeClassInfo("CAddedAfterSorting", 1.0f);
+    added->AddOldName("CAddedBeforeRenaming");
+    ASSERT_TRUE(registry.Add(added));
+    expectEveryClassAtItsIndex("added");
+    EXPECT_EQ(added, registry.Find("AddedBeforeRenaming"));
+
+    CClassInfo* first = registry.GetAt(0);
+    registry.RemoveAt(0);
+    expectEveryClassAtItsIndex("removed");
+    EXPECT_EQ(nullptr, registry.Find(first->GetClassName()));
+    ASSERT_TRUE(registry.Add(first));
+    expectEveryClassAtItsIndex("added again");
+    registry.Sort();
+    expectEveryClassAtItsIndex("sorted again");
+    EXPECT_EQ(added, registry.Find("caddedbeforerenaming"));
+}
+
 TEST(ClassRegistry, ClassesOfSourcesNoTestMentionsAreRegistered)
 {
     const CClassInfo* receiverClass = GetClassRegistry().Find("CClassThatCanNotBeConstructedOrDerivedFrom");

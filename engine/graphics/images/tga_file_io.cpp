@@ -4,6 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/data_file_save.h"
@@ -86,29 +90,80 @@ uint32_t DecodeTgaRleRow(uint8_t* out, const uint8_t* bytes, uint32_t at, uint32
     return at;
 }
 
+#if defined(__SSE2__)
+
+// Four pixels a step: the 16 bytes from the first pixel on are shifted so
+// that each pixel's three bytes start a 32-bit lane, the fourth byte is
+// cleared, and every lane that is not black gets an opaque alpha. The
+// last load reaches 4 bytes past the fourth pixel, so the step stops while
+// two more pixels follow.
+int32_t WidenFoursTo32(const uint8_t* from, uint8_t* to, int32_t width)
+{
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+    int32_t x = 0;
+    for (; x + 6 <= width; x += 4)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 3 * x));
+        const __m128i firstTwo = _mm_unpacklo_epi32(bytes, _mm_srli_si128(bytes, 3));
+        const __m128i lastTwo = _mm_unpacklo_epi32(_mm_srli_si128(bytes, 6), _mm_srli_si128(bytes, 9));
+        const __m128i pixels = _mm_and_si128(_mm_unpacklo_epi64(firstTwo, lastTwo), colour);
+        const __m128i black = _mm_cmpeq_epi32(pixels, _mm_setzero_si128());
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * x), _mm_or_si128(pixels, _mm_andnot_si128(black, opaque)));
+    }
+    return x;
+}
+
+#endif
+
+// Three-byte file pixels into four-byte frame pixels: opaque, except black,
+// which the game draws as see-through. Past the vector steps each pixel is
+// read as one unaligned 32-bit word whose top byte belongs to the next
+// pixel and is replaced; the last pixel has no next one, so it is read byte
+// by byte.
+void WidenRowTo32(const uint8_t* from, uint8_t* to, int32_t width)
+{
+    int32_t x = 0;
+#if defined(__SSE2__)
+    x = WidenFoursTo32(from, to, width);
+#endif
+    for (; x + 1 < width; x++)
+    {
+        uint32_t pixel;
+        std::memcpy(&pixel, from + 3 * x, 4);
+        pixel &= 0xFFFFFFu;
+        pixel |= pixel != 0 ? 0xFF000000u : 0u;
+        std::memcpy(to + 4 * x, &pixel, 4);
+    }
+    for (; x < width; x++)
+    {
+        const uint32_t colour = uint32_t{from[3 * x]} | uint32_t{from[3 * x + 1]} << 8 | uint32_t{from[3 * x + 2]} << 16;
+        const uint32_t pixel = colour | (colour != 0 ? 0xFF000000u : 0u);
+        std::memcpy(to + 4 * x, &pixel, 4);
+    }
+}
+
 // One file row (3 or 4 bytes a pixel) into the frame's row at its depth;
-// 8 bits take the nearest entries from 1 on of the game palette.
+// 8 bits take the nearest entries from 1 on of the game palette. A file
+// pixel of the frame's own size is the frame's pixel: the row is copied.
 void ConvertRow(const uint8_t* from, uint32_t pixelBytes, uint8_t* to, int32_t bits, int32_t width,
                 CNearestColourMap* nearest)
 {
     if (bits == 16)
         return PackRowTo565(from, static_cast<int32_t>(pixelBytes), to, width);
+    if (static_cast<uint32_t>(bits) == pixelBytes * 8)
+    {
+        std::memcpy(to, from, static_cast<size_t>(width) * pixelBytes);
+        return;
+    }
+    if (bits == 32)
+        return WidenRowTo32(from, to, width);
     for (int32_t x = 0; x < width; x++, from += pixelBytes)
     {
-        const bool black = from[0] == 0 && from[1] == 0 && from[2] == 0;
-        switch (bits)
-        {
-        case 8:
-            to[x] = black ? 0 : nearest->Find(from[2], from[1], from[0]);
-            break;
-        case 24:
+        if (bits == 24)
             std::memcpy(to + x * 3, from, 3);
-            break;
-        default:
-            std::memcpy(to + x * 4, from, 3);
-            to[x * 4 + 3] = pixelBytes == 4 ? from[3] : (black ? 0 : 255);
-            break;
-        }
+        else
+            to[x] = from[0] == 0 && from[1] == 0 && from[2] == 0 ? 0 : nearest->Find(from[2], from[1], from[0]);
     }
 }
 

@@ -177,6 +177,7 @@ bool CScreenFrame::SetScreenModeSteps(uint32_t& width, uint32_t& height, int32_t
     BuildRowTable(lock.pitch / GetBytesPerPixel(), true);
     if (depth == 16)
         DecidePacking();
+    DecideScaling();
 
     m_TotalBufferCount = m_BackBufferCount + 2;
     for (uint32_t i = 0; i < m_TotalBufferCount; i++)
@@ -275,6 +276,12 @@ void CScreenFrame::DecidePacking()
     if (legacy != 0)
         m_FiveSixFive = !m_FiveSixFive;
     device.SetFiveFiveFive(!m_FiveSixFive);
+}
+
+void CScreenFrame::DecideScaling()
+{
+    const char* file = GetGeneralSettings().GetFileName();
+    GetDisplayDevice().SetIntegerScaling(ReadSettingInt(file, "Options", "Use Integer Scaling", 0) != 0);
 }
 
 void CScreenFrame::SetFullScreen(bool fullScreen)

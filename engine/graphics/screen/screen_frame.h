@@ -125,6 +125,9 @@ private:
     void CollectModes(int32_t depth);
     bool CreateSurfaces(uint32_t width, uint32_t height, int32_t depth);
     void DecidePacking();
+    // "Use Integer Scaling" (section "Options", default 0): how the picture
+    // fills a window of another size.
+    void DecideScaling();
     void ClearForPresent();
     CBlitType* ScreenBlitType(CBlitType* blitType);
     uint32_t FillValue(const CColor& colour) const;

@@ -100,6 +100,10 @@ public:
     virtual bool GetPixelFormat(DisplayPixelFormat& format) = 0;
     // 16-bit pictures are shown as 5-5-5 words, not 5-6-5.
     virtual void SetFiveFiveFive(bool fiveFiveFive) = 0;
+    // A picture shown in a window of another size is scaled by whole
+    // numbers where one fits (sharp pixels, wider black bars), not filtered
+    // to fill the window.
+    virtual void SetIntegerScaling(bool integerScaling) = 0;
     virtual int32_t GetDesktopBitsPerPixel() = 0;
     virtual bool GetLastPresented(DisplayPicture& picture) = 0;
     // Everything above is released; releasing twice is harmless.

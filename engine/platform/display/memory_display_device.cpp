@@ -250,6 +250,11 @@ void MemoryDisplayDevice::SetFiveFiveFive(bool fiveFiveFive)
     m_FiveFiveFive = fiveFiveFive;
 }
 
+void MemoryDisplayDevice::SetIntegerScaling(bool integerScaling)
+{
+    m_IntegerScaling = integerScaling;
+}
+
 int32_t MemoryDisplayDevice::GetDesktopBitsPerPixel()
 {
     return 16;

@@ -49,6 +49,7 @@ public:
     bool PresentWindowed() override;
     bool GetPixelFormat(DisplayPixelFormat& format) override;
     void SetFiveFiveFive(bool fiveFiveFive) override;
+    void SetIntegerScaling(bool integerScaling) override;
     // The depth pictures are shown in: 16.
     int32_t GetDesktopBitsPerPixel() override;
     bool GetLastPresented(DisplayPicture& picture) override;
@@ -66,6 +67,7 @@ protected:
     void SetOfferedModes(const std::vector<DisplayMode>& modes) { m_OfferedModes = modes; }
 
     bool IsFullScreenLevel() const { return m_CooperativeLevelSet && m_FullScreen; }
+    bool IsIntegerScaling() const { return m_IntegerScaling; }
 
 private:
     struct Surface
@@ -98,6 +100,7 @@ private:
     bool m_PrimaryLost = false;
     bool m_BackLost = false;
     bool m_FiveFiveFive = false;
+    bool m_IntegerScaling = false;
     bool m_Presented = false;
     size_t m_PresentedIndex = 0;
 };

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "engine/platform/display/display_presence.h"
-#include "engine/platform/display/picture_widening.h"
+#include "engine/platform/display/picture_placement.h"
 #include "engine/platform/display/window_placement.h"
 #include "engine/platform/system/tick_counter.h"
 
@@ -14,47 +14,6 @@ namespace {
 const char* const BINDING_KEY = "vp.display";
 
 uintptr_t s_NextBinding = 1;
-
-// Sixteen-bit pictures are widened on the way into the texture: the
-// renderer's own conversion of them costs several times the whole rest of
-// a present.
-uint32_t TextureFormatOf(const DisplayPicture& picture)
-{
-    switch (picture.bitsPerPixel)
-    {
-    case 16:
-        return SDL_PIXELFORMAT_XRGB8888;
-    case 24:
-        return SDL_PIXELFORMAT_BGR24;
-    case 32:
-        return SDL_PIXELFORMAT_XRGB8888;
-    default:
-        return SDL_PIXELFORMAT_UNKNOWN;
-    }
-}
-
-bool WidenIntoTexture(SDL_Texture* texture, const DisplayPicture& picture)
-{
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
-        return false;
-    for (int32_t y = 0; y < picture.height; y++)
-    {
-        WidenSixteenBitRow(reinterpret_cast<const uint16_t*>(picture.pixels + static_cast<ptrdiff_t>(y) * picture.pitch),
-                           reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch),
-                           picture.width, picture.fiveFiveFive);
-    }
-    SDL_UnlockTexture(texture);
-    return true;
-}
-
-bool FillTexture(SDL_Texture* texture, const DisplayPicture& picture)
-{
-    if (picture.bitsPerPixel == 16)
-        return WidenIntoTexture(texture, picture);
-    return SDL_UpdateTexture(texture, nullptr, picture.pixels, picture.pitch) == 0;
-}
 
 } // namespace
 
@@ -79,6 +38,7 @@ bool SdlDisplayDevice::IsUsable()
     m_Texture = nullptr;
     m_Renderer = nullptr;
     m_Window = nullptr;
+    m_Shown.Forget();
     MemoryDisplayDevice::Release();
     return false;
 }
@@ -158,7 +118,7 @@ void SdlDisplayDevice::DestroyRenderer()
         SDL_DestroyRenderer(m_Renderer);
     m_Texture = nullptr;
     m_Renderer = nullptr;
-    m_TextureFormat = 0;
+    m_Shown.Forget();
 }
 
 void SdlDisplayDevice::ForgetWindow()
@@ -170,30 +130,83 @@ void SdlDisplayDevice::ForgetWindow()
     m_Binding = nullptr;
 }
 
+bool SdlDisplayDevice::FitTextureToWindow(const DisplayPicture& picture, bool& whole)
+{
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+        return false;
+    const PicturePlacement placement = PlacePicture(picture.width, picture.height, width, height, IsIntegerScaling());
+    const bool scaledByWholeNumbers = IsIntegerScaling() && placement.factor > 0;
+    whole = !m_Texture || width != m_TextureWidth || height != m_TextureHeight || picture.width != m_PictureWidth ||
+            picture.height != m_PictureHeight || scaledByWholeNumbers != m_ScaledByWholeNumbers;
+    if (!whole)
+        return true;
+    if (m_Texture && (width != m_TextureWidth || height != m_TextureHeight))
+    {
+        SDL_DestroyTexture(m_Texture);
+        m_Texture = nullptr;
+    }
+    if (!m_Texture)
+        m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!m_Texture)
+        return false;
+    m_TextureWidth = width;
+    m_TextureHeight = height;
+    m_PictureWidth = picture.width;
+    m_PictureHeight = picture.height;
+    m_ScaledByWholeNumbers = scaledByWholeNumbers;
+    m_Scaler.Prepare(picture.width, picture.height, placement);
+    m_Shown.Forget();
+    // The pointer is mapped through the same area the picture is drawn in.
+    SDL_RenderSetIntegerScale(m_Renderer, scaledByWholeNumbers ? SDL_TRUE : SDL_FALSE);
+    SDL_RenderSetLogicalSize(m_Renderer, picture.width, picture.height);
+    return true;
+}
+
+// The texture is locked by the rectangle alone: its pixels are written
+// whole, and the rest of the texture keeps what it showed.
+bool SdlDisplayDevice::ScaleIntoTexture(const DisplayPicture& picture, const DisplayRect& windowRect)
+{
+    const SDL_Rect rect = {windowRect.left, windowRect.top, windowRect.right - windowRect.left,
+                           windowRect.bottom - windowRect.top};
+    if (rect.w <= 0 || rect.h <= 0)
+        return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_Texture, &rect, &pixels, &pitch) != 0)
+        return false;
+    m_Scaler.Scale(picture, windowRect, static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(m_Texture);
+    return true;
+}
+
 bool SdlDisplayDevice::ShowPicture(const DisplayPicture& picture)
 {
     if (!m_Renderer)
         return false;
-    const uint32_t format = TextureFormatOf(picture);
-    if (!m_Texture || format != m_TextureFormat || picture.width != m_TextureWidth || picture.height != m_TextureHeight)
+    bool whole = false;
+    if (!FitTextureToWindow(picture, whole))
+        return false;
+    m_Shown.TakeChanges(picture, m_Changes);
+    bool scaled = true;
+    if (whole)
+        scaled = ScaleIntoTexture(picture, {0, 0, m_TextureWidth, m_TextureHeight});
+    else
+        for (size_t i = 0; i < m_Changes.size() && scaled; i++)
+            scaled = ScaleIntoTexture(picture, m_Scaler.WindowAreaOf(m_Changes[i]));
+    if (!scaled)
     {
-        if (m_Texture)
-            SDL_DestroyTexture(m_Texture);
-        m_Texture = SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
-        if (!m_Texture)
-            return false;
-        SDL_SetTextureScaleMode(m_Texture, SDL_ScaleModeNearest);
-        SDL_RenderSetLogicalSize(m_Renderer, picture.width, picture.height);
-        m_TextureFormat = format;
-        m_TextureWidth = picture.width;
-        m_TextureHeight = picture.height;
+        // The texture holds part of this picture: the next is drawn whole.
+        m_Shown.Forget();
+        return false;
     }
-    if (!FillTexture(m_Texture, picture))
-        return false;
-    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_Renderer);
-    if (SDL_RenderCopy(m_Renderer, m_Texture, nullptr, nullptr) != 0)
-        return false;
-    SDL_RenderPresent(m_Renderer);
-    return true;
+    // The texture is the window's picture, bars and all: it is copied
+    // pixel for pixel, outside the logical size, which would scale it.
+    SDL_RenderSetLogicalSize(m_Renderer, 0, 0);
+    const bool copied = SDL_RenderCopy(m_Renderer, m_Texture, nullptr, nullptr) == 0;
+    if (copied)
+        SDL_RenderPresent(m_Renderer);
+    SDL_RenderSetLogicalSize(m_Renderer, picture.width, picture.height);
+    return copied;
 }

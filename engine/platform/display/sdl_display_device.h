@@ -1,19 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/platform/display/memory_display_device.h"
+#include "engine/platform/display/picture_scaler.h"
+#include "engine/platform/display/shown_picture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 // The display of the program: memory surfaces shown in the main window
-// through one renderer and one streaming texture, 32 bits a pixel for
-// 16-bit surfaces (widened on the way in). Each present uploads the whole
-// surface and draws it scaled to the window, letterboxed and with the
-// nearest pixel, at the screen's size as the renderer's logical size, so
-// mouse positions arrive in screen coordinates whatever the window's size. Full screen covers the desktop
-// at its own resolution instead of changing it.
+// through one renderer and one streaming texture of the window's own size.
+// Each present turns the parts of the picture that changed since the last
+// one into the window's format and size in one pass (PictureScaler), and
+// the renderer copies the texture to the window as it is: it never
+// converts or stretches. The renderer is told the screen's size as its
+// logical size between presents, so mouse positions arrive in screen
+// coordinates whatever the window's size. Full screen covers the desktop at
+// its own resolution instead of changing it.
 //
 // Presents wait for the display's refresh on a real display; the headless
 // driver never waits.
@@ -37,6 +42,10 @@ protected:
 
 private:
     bool CreateRenderer();
+    // The texture at the window's size and the scaling for it; answers
+    // whether the window must be drawn whole.
+    bool FitTextureToWindow(const DisplayPicture& picture, bool& whole);
+    bool ScaleIntoTexture(const DisplayPicture& picture, const DisplayRect& windowRect);
     void DestroyRenderer();
     void ForgetWindow();
     bool HasLiveWindow() const;
@@ -48,7 +57,13 @@ private:
     void* m_Binding = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Texture* m_Texture = nullptr;
-    uint32_t m_TextureFormat = 0;
     int32_t m_TextureWidth = 0;
     int32_t m_TextureHeight = 0;
+    // What the texture was made for.
+    int32_t m_PictureWidth = 0;
+    int32_t m_PictureHeight = 0;
+    bool m_ScaledByWholeNumbers = false;
+    PictureScaler m_Scaler;
+    ShownPicture m_Shown;
+    std::vector<DisplayRect> m_Changes;
 };

@@ -167,6 +167,45 @@ TEST_F(TgaFileTest, AnUncompressedFileIsRewrittenAsRunLengthOnFirstLoad)
     EXPECT_EQ(m_Folder.ReadFile("Art/x.TGA"), AsString(rewritten));
 }
 
+// Rows are copied or widened a word at a time; every width up to past the
+// vector step, and pixels near black, read as the pixel-at-a-time rule says:
+// file bytes blue, green, red (and alpha) kept, a three-byte pixel opaque
+// unless it is black.
+TEST_F(TgaFileTest, EveryPixelOfEveryRowWidthReadsIntoEachDepth)
+{
+    uint32_t seed = 7;
+    const auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    for (uint8_t fileBits : {uint8_t{24}, uint8_t{32}})
+        for (uint16_t width = 1; width <= 19; width++)
+        {
+            const uint32_t pixelBytes = fileBits / 8u;
+            Bytes pixels;
+            for (uint32_t i = 0; i < width * 2u * pixelBytes; i++)
+                pixels.push_back(next() % 3 == 0 ? 0 : static_cast<uint8_t>(next()));
+            const Bytes file = Header(2, width, 2, fileBits, 0x20) + pixels;
+            for (int32_t frameBits : {24, 32})
+            {
+                CFrame frame;
+                CTGAFileIO reader;
+                ASSERT_EQ(reader.Read(frame, file.data(), static_cast<uint32_t>(file.size()), "w", frameBits), width);
+                for (int32_t y = 0; y < 2; y++)
+                    for (int32_t x = 0; x < width; x++)
+                    {
+                        const uint8_t* p = pixels.data() + (static_cast<size_t>(y) * width + x) * pixelBytes;
+                        const uint32_t colour = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16;
+                        uint32_t expected = colour;
+                        if (frameBits == 32)
+                            expected |= pixelBytes == 4 ? uint32_t{p[3]} << 24 : (colour != 0 ? 0xFF000000u : 0u);
+                        ASSERT_EQ(ReadPixel(frame, x, y), expected)
+                            << "file " << int{fileBits} << " frame " << frameBits << " width " << width << " at " << x;
+                    }
+            }
+        }
+}
+
 int FailingSync(int)
 {
     return -1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,31 @@ TEST_F(ScreenFrame, TheLegacyColourSettingSwapsTheSixteenBitPackingAndIsWrittenB
         EXPECT_EQ(ReadSettingInt(m_SettingsFile.c_str(), "Options", "Use Legacy Color Mode", -1), c.written);
         screen.ReleaseDirectDraw();
     }
+}
+
+// The look of a picture scaled to a window of another size: smooth unless
+// the player asks for whole-number scaling, at every depth.
+TEST_F(ScreenFrame, TheIntegerScalingSettingChoosesTheLookOfAScaledPicture)
+{
+    const struct
+    {
+        const char* setting;
+        bool integerScaling;
+    } cases[] = {{nullptr, false}, {"0", false}, {"1", true}, {"5", true}, {"sharp", false}};
+    for (const auto& c : cases)
+        for (int32_t depth : {16, 32})
+        {
+            FakeDisplayDevice display;
+            CScreenFrame screen;
+            if (c.setting == nullptr)
+                std::remove(m_SettingsFile.c_str());
+            else
+                WriteSettingString(m_SettingsFile.c_str(), "Options", "Use Integer Scaling", c.setting);
+            uint32_t width = 800, height = 600;
+            ASSERT_TRUE(screen.SetScreenMode(width, height, depth, depth));
+            EXPECT_EQ(display.integerScaling, c.integerScaling) << (c.setting ? c.setting : "absent") << " " << depth;
+            screen.ReleaseDirectDraw();
+        }
 }
 
 // ---- drawing

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/platform/display/display_device.h"
+#include "engine/platform/display/picture_placement.h"
+#include "engine/platform/display/picture_scaler.h"
 #include "engine/platform/display/sdl_display_device.h"
 #include "engine/platform/display/window_placement.h"
+#include "tests/support/pictures/fnv1a.h"
 #include "tests/support/sessions/leak_check_pause.h"
 
 namespace {
@@ -118,6 +121,115 @@ TEST_F(SdlDisplay, AWindowedSixteenBitPictureReachesTheWindowInItsOwnColours)
             << SDL_GetError();
         for (size_t i = 0; i < shown.size(); i++)
             ASSERT_EQ(shown[i] & 0xFFFFFF, expected[i] & 0xFFFFFF) << fiveFiveFive << " " << i;
+        m_Display.Release();
+    }
+}
+
+// Seeded 16-bit pixels into the back surface, a sprite's square of
+// others where asked; answers the picture drawn.
+std::vector<uint16_t> DrawSeededPicture(DisplayDevice& display, bool withSprite)
+{
+    DisplayLock lock;
+    EXPECT_TRUE(display.LockBackSurface(lock));
+    std::vector<uint16_t> picture(800 * 600);
+    uint32_t seed = 21;
+    for (int32_t y = 0; y < 600; y++)
+        for (int32_t x = 0; x < 800; x++)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            const bool sprite = withSprite && x >= 300 && x < 340 && y >= 200 && y < 240;
+            const uint16_t pixel = static_cast<uint16_t>(sprite ? x * 97 + y : seed >> 16);
+            picture[static_cast<size_t>(y) * 800 + x] = pixel;
+            reinterpret_cast<uint16_t*>(lock.pixels + y * lock.pitch)[x] = pixel;
+        }
+    display.UnlockBackSurface();
+    return picture;
+}
+
+// The window's whole picture, bars and all, as the renderer holds it.
+std::vector<uint32_t> ReadWindow(WindowHandle window, int32_t& width, int32_t& height)
+{
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    EXPECT_NE(renderer, nullptr);
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+    // Read outside the logical size, which would leave the bars out.
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    std::vector<uint32_t> shown(static_cast<size_t>(width) * static_cast<size_t>(height));
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, shown.data(), width * 4), 0)
+        << SDL_GetError();
+    SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+    for (uint32_t& pixel : shown)
+        pixel = 0xFF000000u | (pixel & 0xFFFFFFu);
+    return shown;
+}
+
+// The picture scaled to the desktop's 1024 x 768 (full screen on the
+// headless display) and into a 1920 x 1080 window, in both looks: what
+// the window shows is the scaling pass's picture, pinned by its hash; the
+// pointer maps through the area it is drawn in; after a sprite moves,
+// only its part is scaled again and the window shows the new picture.
+TEST_F(SdlDisplay, ThePictureIsScaledToTheWindowInOnePassInEitherLook)
+{
+    const struct
+    {
+        bool fullScreen;
+        bool integerScaling;
+        int32_t width, height;
+        uint64_t hash, hashAfterSprite;
+    } cases[] = {
+        {true, false, 1024, 768, 16439936666343525974u, 5419762805737337635u},
+        {true, true, 1024, 768, 12200667944293015227u, 15572743753510870499u},
+        {false, false, 1920, 1080, 9860618934884096135u, 8271270113596055636u},
+        {false, true, 1920, 1080, 15587966923591581371u, 8033991566740651491u},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " integer " << c.integerScaling);
+        if (!c.fullScreen)
+        {
+            SDL_DestroyWindow(m_Window);
+            m_Window = CreateHiddenWindow("Vantrell Pellucine", c.width, c.height);
+            ASSERT_NE(m_Window, nullptr);
+        }
+        m_Display.SetIntegerScaling(c.integerScaling);
+        if (c.fullScreen)
+            SetFullScreen(16);
+        else
+        {
+            ASSERT_TRUE(m_Display.Create());
+            ASSERT_TRUE(m_Display.SetCooperativeLevel(m_Window, false));
+            ASSERT_TRUE(m_Display.CreateWindowedSurfaces(800, 600));
+        }
+        const PicturePlacement placement = PlacePicture(800, 600, c.width, c.height, c.integerScaling);
+        PictureScaler scaler;
+        scaler.Prepare(800, 600, placement);
+        for (bool withSprite : {false, true})
+        {
+            std::vector<uint16_t> picture = DrawSeededPicture(m_Display, withSprite);
+            ASSERT_TRUE(c.fullScreen ? m_Display.Flip() : m_Display.PresentWindowed()) << SDL_GetError();
+            int32_t width = 0;
+            int32_t height = 0;
+            const std::vector<uint32_t> shown = ReadWindow(m_Window, width, height);
+            ASSERT_EQ(width, c.width);
+            ASSERT_EQ(height, c.height);
+            std::vector<uint32_t> expected(shown.size());
+            scaler.Scale({reinterpret_cast<const uint8_t*>(picture.data()), 800, 600, 1600, 16, false},
+                         {0, 0, width, height}, reinterpret_cast<uint8_t*>(expected.data()), width * 4);
+            ASSERT_TRUE(shown == expected);
+            EXPECT_EQ(Fnv1a(FNV1A_START, reinterpret_cast<const uint8_t*>(shown.data()), shown.size() * 4),
+                      withSprite ? c.hashAfterSprite : c.hash);
+        }
+        int x = -1;
+        int y = -1;
+        SDL_RenderLogicalToWindow(SDL_GetRenderer(m_Window), 0.0f, 0.0f, &x, &y);
+        EXPECT_EQ(x, placement.area.left);
+        EXPECT_EQ(y, placement.area.top);
+        SDL_RenderLogicalToWindow(SDL_GetRenderer(m_Window), 400.0f, 300.0f, &x, &y);
+        EXPECT_NEAR(x, (placement.area.left + placement.area.right) / 2, 1);
+        EXPECT_NEAR(y, (placement.area.top + placement.area.bottom) / 2, 1);
         m_Display.Release();
     }
 }

@@ -133,6 +133,12 @@ void FakeDisplayDevice::SetFiveFiveFive(bool value)
     MemoryDisplayDevice::SetFiveFiveFive(value);
 }
 
+void FakeDisplayDevice::SetIntegerScaling(bool value)
+{
+    integerScaling = value;
+    MemoryDisplayDevice::SetIntegerScaling(value);
+}
+
 void FakeDisplayDevice::Release()
 {
     ++releases;

@@ -63,6 +63,7 @@ public:
     bool PresentWindowed() override;
     bool GetPixelFormat(DisplayPixelFormat& format) override;
     void SetFiveFiveFive(bool fiveFiveFive) override;
+    void SetIntegerScaling(bool integerScaling) override;
     int32_t GetDesktopBitsPerPixel() override { return m_DesktopBits; }
     void Release() override;
 
@@ -79,6 +80,7 @@ public:
     int paletteUploads = 0;
     uint8_t lastPalette[768] = {};
     bool fiveFiveFive = false;
+    bool integerScaling = false;
     WindowHandle window = nullptr;
 
     // Every count and request back to zero.

@@ -29,17 +29,6 @@ uint8_t Channel(uint32_t pixel, uint32_t mask)
     return static_cast<uint8_t>((pixel & mask) >> shift);
 }
 
-// An xwd dump of a true-colour root window.
-bool Near(const uint8_t* a, const uint8_t* b)
-{
-    for (int32_t c = 0; c < 3; c++)
-    {
-        if (std::abs(static_cast<int32_t>(a[c]) - static_cast<int32_t>(b[c])) > 2)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string ReadBytes(const std::string& path)
@@ -110,13 +99,14 @@ Picture ReadWindowDump(const std::string& bytes)
     return picture;
 }
 
-// The screen against the screenshot scaled to the given rectangle. Scaling
-// rounds a screen pixel to either source pixel beside its place, so each
-// is compared with those around it.
+// The screen against the screenshot scaled to the given rectangle. A scaled
+// screen pixel takes one source pixel beside its place or mixes those
+// around it, so each channel is compared with the least and most of those.
 Comparison CompareScaled(const Picture& screen, const Picture& shot, int32_t left, int32_t top, int32_t width,
                          int32_t height)
 {
     Comparison result;
+    const int32_t reach = width == shot.width ? 0 : 1;
     for (int32_t y = 0; y < screen.height; y++)
     {
         for (int32_t x = 0; x < screen.width; x++)
@@ -129,17 +119,22 @@ Comparison CompareScaled(const Picture& screen, const Picture& shot, int32_t lef
             }
             const int32_t sx = (x - left) * shot.width / width;
             const int32_t sy = (y - top) * shot.height / height;
-            const int32_t reach = width == shot.width ? 0 : 1;
-            bool found = false;
-            for (int32_t dy = -reach; dy <= reach && !found; dy++)
+            uint8_t least[3] = {255, 255, 255};
+            uint8_t most[3] = {0, 0, 0};
+            for (int32_t py = std::max(sy - reach, 0); py <= std::min(sy + reach, shot.height - 1); py++)
             {
-                for (int32_t dx = -reach; dx <= reach && !found; dx++)
+                for (int32_t px = std::max(sx - reach, 0); px <= std::min(sx + reach, shot.width - 1); px++)
                 {
-                    const int32_t px = sx + dx;
-                    const int32_t py = sy + dy;
-                    found = px >= 0 && py >= 0 && px < shot.width && py < shot.height && Near(seen, shot.At(px, py));
+                    for (int32_t c = 0; c < 3; c++)
+                    {
+                        least[c] = std::min(least[c], shot.At(px, py)[c]);
+                        most[c] = std::max(most[c], shot.At(px, py)[c]);
+                    }
                 }
             }
+            bool found = true;
+            for (int32_t c = 0; c < 3; c++)
+                found = found && seen[c] + 2 >= least[c] && seen[c] <= most[c] + 2;
             if (!found)
             {
                 result.differing++;

@@ -35,8 +35,9 @@ struct Comparison
 };
 
 // The screen against the screenshot scaled to the given rectangle, each
-// channel within 2. Scaling rounds a screen pixel to either source pixel
-// beside its place, so each is compared with those around it.
+// channel within 2 of the source pixels around the screen pixel's place
+// (of the one at its place when the sizes are equal): scaling takes one of
+// them or mixes them.
 Comparison CompareScaled(const Picture& screen, const Picture& shot, int32_t left, int32_t top, int32_t width,
                          int32_t height);
 

@@ -1,0 +1,94 @@
+#include "engine/platform/display/shown_picture.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+// Rows compared and reported together: a moving sprite changes a few bands,
+// and a band's rectangle stays close to what changed in it.
+constexpr int32_t BAND_ROWS = 16;
+
+// The first and one past the last byte at which two rows differ.
+void DifferingBytes(const uint8_t* a, const uint8_t* b, int32_t count, int32_t& first, int32_t& end)
+{
+    first = 0;
+    while (first < count && a[first] == b[first])
+        first++;
+    end = count;
+    while (end > first && a[end - 1] == b[end - 1])
+        end--;
+}
+
+int64_t AreaOf(const DisplayRect& rect)
+{
+    return int64_t{rect.right - rect.left} * (rect.bottom - rect.top);
+}
+
+// A band that continues the change above it much as wide joins it: each
+// rectangle is scaled on its own, and the rows along a seam are worked
+// twice when the scaling filters.
+void AddChange(std::vector<DisplayRect>& changes, const DisplayRect& band)
+{
+    if (!changes.empty() && changes.back().bottom == band.top)
+    {
+        DisplayRect& above = changes.back();
+        const DisplayRect joined = {std::min(above.left, band.left), above.top, std::max(above.right, band.right),
+                                    band.bottom};
+        if (4 * AreaOf(joined) <= 5 * (AreaOf(above) + AreaOf(band)))
+        {
+            above = joined;
+            return;
+        }
+    }
+    changes.push_back(band);
+}
+
+} // namespace
+
+void ShownPicture::Forget()
+{
+    m_Pixels.clear();
+    m_Width = m_Height = m_RowBytes = m_BitsPerPixel = 0;
+}
+
+void ShownPicture::TakeChanges(const DisplayPicture& picture, std::vector<DisplayRect>& changes)
+{
+    changes.clear();
+    const int32_t bytesPerPixel = picture.bitsPerPixel / 8;
+    const int32_t rowBytes = picture.width * bytesPerPixel;
+    const auto row = [&](int32_t y) { return picture.pixels + static_cast<ptrdiff_t>(y) * picture.pitch; };
+    const auto kept = [&](int32_t y) { return m_Pixels.data() + static_cast<ptrdiff_t>(y) * m_RowBytes; };
+    if (m_Pixels.empty() || picture.width != m_Width || picture.height != m_Height ||
+        picture.bitsPerPixel != m_BitsPerPixel || picture.fiveFiveFive != m_FiveFiveFive)
+    {
+        m_Width = picture.width;
+        m_Height = picture.height;
+        m_RowBytes = rowBytes;
+        m_BitsPerPixel = picture.bitsPerPixel;
+        m_FiveFiveFive = picture.fiveFiveFive;
+        m_Pixels.resize(static_cast<size_t>(rowBytes) * static_cast<size_t>(picture.height));
+        for (int32_t y = 0; y < picture.height; y++)
+            std::memcpy(kept(y), row(y), static_cast<size_t>(rowBytes));
+        changes.push_back({0, 0, picture.width, picture.height});
+        return;
+    }
+    for (int32_t bandTop = 0; bandTop < picture.height; bandTop += BAND_ROWS)
+    {
+        DisplayRect band = {rowBytes, picture.height, 0, 0};
+        for (int32_t y = bandTop; y < std::min(bandTop + BAND_ROWS, picture.height); y++)
+        {
+            if (std::memcmp(kept(y), row(y), static_cast<size_t>(rowBytes)) == 0)
+                continue;
+            int32_t first = 0;
+            int32_t end = 0;
+            DifferingBytes(kept(y), row(y), rowBytes, first, end);
+            std::memcpy(kept(y) + first, row(y) + first, static_cast<size_t>(end - first));
+            band = {std::min(band.left, first), std::min(band.top, y), std::max(band.right, end), y + 1};
+        }
+        if (band.right > band.left)
+            AddChange(changes, {band.left / bytesPerPixel, band.top, (band.right + bytesPerPixel - 1) / bytesPerPixel,
+                                band.bottom});
+    }
+}
