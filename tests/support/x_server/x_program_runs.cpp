@@ -55,8 +55,7 @@ int ScriptedProgramRuns::RunHeadless(const std::string& folder) const
     return std::system(command.c_str());
 }
 
-int ScriptedProgramRuns::RunOnServer(const ScopedXServer& server, const std::string& folder,
-                                     const std::string& awaitedFile, ScreenDumps& screen, int32_t dumps) const
+pid_t ScriptedProgramRuns::StartOnServer(const ScopedXServer& server, const std::string& folder) const
 {
     const std::string command = "cd '" + folder + "' && " + Environment(folder) + SanitizerOptionsOnX() +
                                 "SDL_VIDEODRIVER=x11 DISPLAY=" + server.Display() + " ./vantrell 2> program.errors";
@@ -66,6 +65,13 @@ int ScriptedProgramRuns::RunOnServer(const ScopedXServer& server, const std::str
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    return program < 0 ? -1 : program;
+}
+
+int ScriptedProgramRuns::RunOnServer(const ScopedXServer& server, const std::string& folder,
+                                     const std::string& awaitedFile, ScreenDumps& screen, int32_t dumps) const
+{
+    const pid_t program = StartOnServer(server, folder);
     if (program < 0)
         return -1;
     // Generous for the sanitizer build (whole games take minutes there); a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +38,10 @@ public:
     // when the program ended before the file came.
     int RunOnServer(const ScopedXServer& server, const std::string& folder, const std::string& awaitedFile,
                     ScreenDumps& screen, int32_t dumps = 8) const;
+    // A run on the server left to the test, which types and clicks on the
+    // server meanwhile; answers the program's process (-1 when it did not
+    // start), to be waited for with waitpid.
+    pid_t StartOnServer(const ScopedXServer& server, const std::string& folder) const;
 
 private:
     std::string Environment(const std::string& folder) const;
