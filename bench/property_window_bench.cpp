@@ -41,7 +41,7 @@ CObject* ReefLife()
 void OpenAndClose(CObject* object, CObject* fileContext)
 {
     CDeferredDestroyScope scope;
-    OpenPropertyWindow(GetSession().editor, object, fileContext, false, true);
+    OpenPropertyWindow(GetSession().editor, object, fileContext, false);
     CloseOpenPropertyWindow();
 }
 
@@ -55,7 +55,7 @@ CWindowContents ContentsOf(CObject* object, CObject* fileContext)
 {
     CWindowContents contents;
     CDeferredDestroyScope scope;
-    CPropertyWindow* window = OpenPropertyWindow(GetSession().editor, object, fileContext, false, true);
+    CPropertyWindow* window = OpenPropertyWindow(GetSession().editor, object, fileContext, false);
     for (uint32_t i = 0; i < window->GetEditorCount(); i++)
     {
         CJWindow* label = window->GetEditor(i)->GetLabelWindow();

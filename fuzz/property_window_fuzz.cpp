@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CDeferredDestroyScope scope;
         CScreenWindow* root = new CScreenWindow(FuzzScreenFrame(), nullptr);
         RunReader([&] {
-            CPropertyWindow* window = OpenPropertyWindow(root, object.get(), nullptr, false, true);
+            CPropertyWindow* window = OpenPropertyWindow(root, object.get(), nullptr, false);
             window = AppendToEveryArray(window);
             AskEveryEditor(window);
             window->Update(0.0f);

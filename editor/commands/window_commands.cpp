@@ -42,14 +42,14 @@ void EditorCommandBrickProperties(CLevelEditorWindow& editor)
 {
     CloseOpenPropertyWindow();
     if (CObject* current = editor.GetCurrentObject())
-        OpenPropertyWindow(&editor, current, GetEditedRoundSaveObject(), false, false);
+        OpenPropertyWindow(&editor, current, GetEditedRoundSaveObject(), false);
 }
 
 void EditorCommandLevelProperties(CLevelEditorWindow& editor)
 {
     CloseOpenPropertyWindow();
     if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
-        OpenPropertyWindow(&editor, round, GetEditedRoundSaveObject(), true, true);
+        OpenPropertyWindow(&editor, round, GetEditedRoundSaveObject(), true);
 }
 
 void EditorCommandPowerUpWeights(CEditorToolPalette& palette)

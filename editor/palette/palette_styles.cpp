@@ -108,7 +108,7 @@ void CEditorToolPalette::AddStyleButton(uint32_t position)
     CLevelEditorWindow* editor = m_pEditor;
     button->SetDoubleClickCommand(new CMemberCommand([editor, sheet] {
         CloseOpenPropertyWindow();
-        OpenPropertyWindow(editor, sheet, sheet, true, true);
+        OpenPropertyWindow(editor, sheet, sheet, true);
     }));
     if (CFrame* picture = sheet->GetEditorButtonImage())
         button->SetImages(picture, false, true);

@@ -392,14 +392,10 @@ void CloseOpenPropertyWindow()
         s_pOpenWindow->Close();
 }
 
-CPropertyWindow* OpenPropertyWindow(CJWindow* owner, CObject* object, CObject* fileContext, bool keepHistory,
-                                    bool atFront)
+CPropertyWindow* OpenPropertyWindow(CJWindow* owner, CObject* object, CObject* fileContext, bool keepHistory)
 {
     CPropertyWindow* window = new CPropertyWindow(owner, object, fileContext, keepHistory);
-    if (atFront)
-        owner->AddChildFront(window, 0);
-    else
-        owner->AddChild(window, 0);
+    owner->AddChildFront(window, 0);
     return window;
 }
 
@@ -419,7 +415,7 @@ void OpenObjectProperties(CObject* object, CObject* fileContext)
     CJWindow* owner = FindInspectorOwner();
     CloseOpenPropertyWindow();
     if (owner != nullptr)
-        OpenPropertyWindow(owner, object, fileContext, true, true);
+        OpenPropertyWindow(owner, object, fileContext, true);
 }
 
 void OpenObjectPropertiesInEditor(CObject* object, CObject* fileContext)
@@ -429,7 +425,7 @@ void OpenObjectPropertiesInEditor(CObject* object, CObject* fileContext)
     if (IsPropertyWindowOpen())
         CloseOpenPropertyWindow();
     if (owner != nullptr)
-        OpenPropertyWindow(owner, object, fileContext, true, true);
+        OpenPropertyWindow(owner, object, fileContext, true);
 }
 
 PropertyEditor* FindOpenPropertyEditor(const void* object, const Property* property, int32_t n)

@@ -127,9 +127,10 @@ private:
 CPropertyWindow* GetOpenPropertyWindow();
 bool IsPropertyWindowOpen();
 void CloseOpenPropertyWindow();
-// A new window on the object, added to the owner (at its front when asked).
-CPropertyWindow* OpenPropertyWindow(CJWindow* owner, CObject* object, CObject* fileContext, bool keepHistory,
-                                    bool atFront);
+// A new window on the object at the front of the owner, with the keyboard
+// focus when the owner has it: a person edits what they just opened, and
+// Escape closes it rather than reaching the level editor behind.
+CPropertyWindow* OpenPropertyWindow(CJWindow* owner, CObject* object, CObject* fileContext, bool keepHistory);
 // Closes the open window and opens one on the object with history, at the
 // front of the level editor.
 void OpenObjectProperties(CObject* object, CObject* fileContext);

@@ -286,7 +286,7 @@ void CLevelEditorWindow::RestyleBrick(CBrickBase* hit)
     RelayRound(false);
     Select(replacement, false);
     if (windowWasOpen && !IsPropertyWindowOpen())
-        OpenPropertyWindow(this, replacement, CurrentRound(), false, false);
+        OpenPropertyWindow(this, replacement, CurrentRound(), false);
 }
 
 void CLevelEditorWindow::PlaceBrick()

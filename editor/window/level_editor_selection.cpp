@@ -87,7 +87,7 @@ void CLevelEditorWindow::RefreshSelection()
     {
         CloseOpenPropertyWindow();
         if (CBrickBase* single = GetSingleSelected())
-            OpenPropertyWindow(this, single, CurrentRound(), false, false);
+            OpenPropertyWindow(this, single, CurrentRound(), false);
     }
     if (m_pAttachedTool != nullptr)
         m_pAttachedTool->OnSelectionChanged();
@@ -396,5 +396,5 @@ void CLevelEditorWindow::OpenCurrentObjectProperties()
 {
     CloseOpenPropertyWindow();
     if (m_pCurrentObject != nullptr)
-        OpenPropertyWindow(this, m_pCurrentObject, GetEditedRoundSaveObject(), false, false);
+        OpenPropertyWindow(this, m_pCurrentObject, GetEditedRoundSaveObject(), false);
 }

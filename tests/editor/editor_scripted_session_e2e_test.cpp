@@ -183,7 +183,7 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
 
     // The same pictures on every run (fake clock, seeded play).
     EXPECT_EQ(opened.Crc(), 2242117357u);
-    EXPECT_EQ(menu.Crc(), 612494147u);
+    EXPECT_EQ(menu.Crc(), 1947518817u);
     EXPECT_EQ(points.Crc(), 633542505u);
 
     // The shipped program run by scripts/autopilot.sh does the same: the

@@ -328,12 +328,20 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     EXPECT_EQ(copy->GetSprite()->m_Position.y, static_cast<float>(paste.y));
 
     // Delete with an inspector open on the brick: the inspector goes with it.
+    // Opened, the inspector holds the keys (its name box takes Delete); a
+    // press on the palette gives them back to the round.
     ASSERT_TRUE(PointOver(*copy, overCopy));
     ClickAt(session, overCopy, kLeft);
     ASSERT_EQ(editor->GetCurrentObject(), copy);
     Tap(session, 0, kEnterScan);
     ASSERT_TRUE(IsPropertyWindowOpen());
     EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), copy);
+    Tap(session, 0, kDeleteScan);
+    EXPECT_EQ(round->GetBrickCount(), bricksBefore + 1);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    const CRect& palette = editor->GetToolPalette()->GetScreenRect();
+    ClickAt(session, CPoint{palette.right - 2, palette.bottom - 2}, kLeft);
+    ASSERT_TRUE(IsPropertyWindowOpen());
     Tap(session, 0, kDeleteScan);
     EXPECT_EQ(round->GetBrickCount(), bricksBefore);
     EXPECT_FALSE(IsPropertyWindowOpen());

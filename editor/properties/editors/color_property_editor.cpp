@@ -1,5 +1,7 @@
 #include "editor/properties/editors/color_property_editor.h"
 
+#include <algorithm>
+
 #include "editor/properties/editors/color_spot.h"
 #include "editor/properties/property_window.h"
 #include "engine/core/color/color.h"
@@ -20,9 +22,9 @@ CLocalizedString s_AlphaLabel("A:", "Alpha");
 const char* const CHANNEL_SAMPLE = "255";
 constexpr int32_t OPAQUE = 255;
 
-// Centred on a property window smaller than itself, the picker would reach
-// past the screen's top edge, its field out of the pointer's reach: it is
-// moved the least that puts the whole of it on the screen.
+// A property window grown to hold the picker may reach past the screen's
+// edge, the picker's field out of the pointer's reach: it is moved the
+// least that puts the whole of it on the screen.
 void PullOntoScreen(CJWindow* window)
 {
     const CJWindow* root = window;
@@ -132,7 +134,12 @@ void ColorPropertyEditor::OpenPicker()
     ColorPickerWindow* picker = new ColorPickerWindow(window);
     picker->SetModal(true);
     window->AddChildFront(picker, place::CENTRED);
-    PullOntoScreen(picker);
+    // The window clips its children: one smaller than the picker grows to
+    // hold the whole of it, or its lightness slider would be out of reach.
+    const CRect& rect = picker->GetRect();
+    picker->MoveTo(std::max(rect.left, 0), std::max(rect.top, 0));
+    window->GrowToContain(picker, CJWindow::DEFAULT_GAP);
+    PullOntoScreen(window);
     picker->SetTarget(&GetColor());
     m_Picker.Set(picker);
 }

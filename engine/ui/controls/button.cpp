@@ -304,7 +304,11 @@ void CJButton::ClickRingMember(CJButton* member)
 
 bool CJButton::KeyDown(int32_t key)
 {
-    if (!GetEditorHooks().IsLevelEditorOpen())
+    // Space clicks only the button that holds the focus: the front child
+    // of its parent. A focus flag left on a window behind the front one
+    // must not let a button take the blank typed into an edit box.
+    const bool holdsFocus = IsFocused() && (m_pParent == nullptr || m_pParent->GetFrontChild() == this);
+    if (!GetEditorHooks().IsLevelEditorOpen() || !holdsFocus)
         return CJWindow::KeyDown(key);
     if (key == KEY_SPACE)
     {

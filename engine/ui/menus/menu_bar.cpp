@@ -53,6 +53,10 @@ void CJMenuBar::HideMenu()
 {
 }
 
+void CJMenuBar::OnSubmenuClosed()
+{
+}
+
 void CJMenuBar::AddSeparator()
 {
     CJMenuItem* last = dynamic_cast<CJMenuItem*>(m_pBackChild);
@@ -94,6 +98,8 @@ bool CJMenuBar::Close()
     owner->TakeBackSubmenu(static_cast<CJPopupMenu*>(this));
     if (m_pParent != nullptr)
         m_pParent->RemoveChild(this);
+    if (CJMenuBar* menu = owner->GetMenu())
+        menu->OnSubmenuClosed();
     return true;
 }
 
@@ -153,8 +159,32 @@ bool CJHorizontalMenuBar::Close()
 
 bool CJHorizontalMenuBar::MouseDown(int32_t button, CPoint point)
 {
+    // A bar that held the focus before the press (reached by the keyboard)
+    // keeps what it noted then.
+    CScreenWindow* root = GetScreenWindowOf(this);
+    CJWindow* before = root != nullptr ? root->GetFocusBeforePress() : nullptr;
+    bool inBar = false;
+    for (const CJWindow* up = before; up != nullptr && !inBar; up = up->GetParent())
+        inBar = up == this;
+    if (before != nullptr && !inBar)
+        m_FocusToGiveBack.Set(before);
     CJMenuBar::MouseDown(button, point);
     return true;
+}
+
+void CJHorizontalMenuBar::OnSubmenuClosed()
+{
+    CJWindow* before = m_FocusToGiveBack.Get();
+    m_FocusToGiveBack.Set(nullptr);
+    // The command may have closed, hidden or taken away the window that had
+    // the focus.
+    if (before == nullptr || IsDying() || before->IsDying() || !before->IsVisibleInTree() ||
+        GetScreenWindowOf(before) != GetScreenWindowOf(this))
+        return;
+    // A command that gave the focus to a window of its own keeps it there;
+    // the bar still steps back among its siblings, so that the keys land
+    // where they were once that window closes.
+    before->TakeFocusBelow(IsFocused() ? nullptr : m_pParent);
 }
 
 CJPopupMenu::CJPopupMenu(CJWindow* parent)

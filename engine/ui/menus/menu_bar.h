@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ui/controls/panel.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 class CJMenuItem;
 class CJPopupMenu;
@@ -22,6 +23,9 @@ public:
     // did not close.
     virtual bool CloseChain();
     virtual void HideMenu();
+    // One of this menu's popups closed (a command ran, Escape, a press
+    // outside it).
+    virtual void OnSubmenuClosed();
 
     // Nothing on an empty menu or after a separator.
     void AddSeparator();
@@ -46,6 +50,13 @@ protected:
 
 // The menu bar proper: items left to right, popups open below (above when
 // there is no room), never closes.
+//
+// A press on the bar brings it to the front, and with it the keyboard
+// focus, which would stay on the bar (its Left, Right and Enter keys) after
+// the menu was used. A bar used with the mouse therefore gives the focus
+// back to the window that had it before the press once its popup closes,
+// unless what the command did moved the focus on (a window it opened); a
+// bar reached by the keyboard keeps it.
 class CJHorizontalMenuBar : public CJMenuBar
 {
 public:
@@ -56,6 +67,10 @@ public:
     bool KeyDown(int32_t key) override;
     bool Close() override;
     bool MouseDown(int32_t button, CPoint point) override;
+    void OnSubmenuClosed() override;
+
+private:
+    CWindowWeakPointer<CJWindow> m_FocusToGiveBack;
 };
 
 // A modal popup: items top to bottom in one width; a press outside closes

@@ -108,7 +108,10 @@ bool CJMenuItem::MouseMove(CPoint point, CPoint, const CSequence*&)
     if (RectContains(m_VisibleRect, point) && IsTabStop())
     {
         m_Highlighted = true;
-        if (m_pParent != nullptr && m_pParent->GetFrontChild() != this)
+        // In a menu in use the focus follows the pointer. A bar not in use
+        // only lights the item: taking the focus on a pass of the pointer
+        // would take the keys from the window that has them.
+        if (m_pParent != nullptr && m_pParent->IsFocused() && m_pParent->GetFrontChild() != this)
             m_pParent->BringToFront(this);
         return true;
     }
@@ -176,7 +179,7 @@ void CJMenuItem::Draw(CFrameInterface& frame)
 {
     int32_t width = GetWidth();
     int32_t height = GetHeight();
-    if (m_Focused && m_Highlighted)
+    if (m_Highlighted && (m_Focused || (m_pParent != nullptr && !m_pParent->IsFocused())))
     {
         CRect content{0, 0, width, height};
         // As the bevels: frames are served at 16 bits whatever depth the

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/ui/tree/window.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 class CFrameInterface;
 class COffsetClippedProxyFrame;
@@ -39,6 +40,9 @@ public:
     // The focus chain, a hotkey letter without Alt, the game's listeners on
     // the message bus, then the clipboard keys.
     bool KeyDown(int32_t key) override;
+    // Notes where the keyboard focus was before the press moves it (the
+    // window pressed comes to the front), then routes the press.
+    bool MouseDown(int32_t button, CPoint point) override;
     bool IsScreenWindow() const override;
     void GrowToContain(CJWindow* child, int32_t margin) override;
     // Nothing under a window claimed the hover: no tooltip.
@@ -54,6 +58,9 @@ public:
     // system's key repeat timing.
     void ScheduleRepeat(CJWindow* window, int32_t firstDelayMs, int32_t intervalMs);
     bool IsRepeatPress() const;
+    // The last window of the focus chain just before the latest press; null
+    // once it went.
+    CJWindow* GetFocusBeforePress() const { return m_FocusBeforePress.Get(); }
 
     // x -1 places the tooltip below the pointer; an empty text removes it.
     void SetTooltip(bool fromHover, CJWindow* window, int32_t hotkeyPosition, const CString& text, int32_t x, int32_t y,
@@ -128,6 +135,7 @@ private:
     int32_t m_CurrentButton;
     uint32_t m_PreviousDown;
     bool m_TearingDown;
+    CWindowWeakPointer<CJWindow> m_FocusBeforePress;
 };
 
 // The registered root, or null.

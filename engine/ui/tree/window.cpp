@@ -390,6 +390,11 @@ void CJWindow::BringToFront(CJWindow* child)
     // Activates the whole chain above; a window not linked yet has none.
     if (!m_Focused && m_pParent != nullptr)
         m_pParent->BringToFront(this);
+    RaiseChild(child);
+}
+
+void CJWindow::RaiseChild(CJWindow* child)
+{
     if (m_pFrontChild == child)
         return;
     if (m_Focused)

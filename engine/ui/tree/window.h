@@ -316,6 +316,17 @@ public:
     bool HasDraggedBeyond(CPoint point, CPoint movement, CPoint& movementOut, int32_t threshold);
     bool FocusNextTabStop();
     bool FocusPrevTabStop();
+    // The last window of the focus chain that runs from this one down
+    // through focused front children; this window when none is focused.
+    CJWindow* FindFocusedLeaf();
+    // Brings this window and every window above it, up to the given one
+    // (null: up to the root), to the front of its parent: the keys reach
+    // it whenever they reach that window. Nothing when it lies elsewhere.
+    void TakeFocusBelow(CJWindow* top);
+    // Rotates the children so that this one is in front, the others in
+    // their cyclic order (which Tab relies on); it takes the focus when
+    // this window has it. Unlike BringToFront, no window above moves.
+    void RaiseChild(CJWindow* child);
     // Gives each child that wants one the first free character of its text.
     void AssignAutoHotkeys();
     void ScheduleRepeat(int32_t firstDelayMs, int32_t intervalMs);

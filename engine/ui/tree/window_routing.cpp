@@ -6,6 +6,8 @@
 // root's deferred-destroy scope only marks them dying (hidden, not modal),
 // and dying windows are passed over.
 
+#include <vector>
+
 #include "engine/app/input/mouse_state.h"
 #include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/tree/key_codes.h"
@@ -288,6 +290,27 @@ bool CJWindow::FocusNextTabStop()
 bool CJWindow::FocusPrevTabStop()
 {
     return FocusTabStop(true);
+}
+
+CJWindow* CJWindow::FindFocusedLeaf()
+{
+    CJWindow* leaf = this;
+    while (leaf->m_pFrontChild != nullptr && leaf->m_pFrontChild->m_Focused)
+        leaf = leaf->m_pFrontChild;
+    return leaf;
+}
+
+void CJWindow::TakeFocusBelow(CJWindow* top)
+{
+    std::vector<CJWindow*> path;
+    CJWindow* window = this;
+    for (; window->m_pParent != nullptr && window != top; window = window->m_pParent)
+        path.push_back(window);
+    if (top != nullptr && window != top)
+        return;
+    // From the top down, so that each raise hands the focus on to the next.
+    for (auto step = path.rbegin(); step != path.rend(); ++step)
+        (*step)->m_pParent->RaiseChild(*step);
 }
 
 void CJWindow::SetFocused(bool focused)

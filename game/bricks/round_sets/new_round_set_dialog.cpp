@@ -41,7 +41,9 @@ NewRoundSetDialog::NewRoundSetDialog(CJWindow* parent, CCommandCallback* onCreat
     m_pSaveButton = new CJButton(this, s_Save.GetText());
     m_pCancelButton = new CJButton(this, CancelCaptionText().GetText());
     AddButtonRow(this, label, {m_pSaveButton, m_pCancelButton}, false);
-    m_pNameBox->SetFocused(true);
+    // The name box takes the keys: the blank of a name is typed, never a
+    // click of the button that would otherwise hold the focus.
+    BringToFront(m_pNameBox);
 }
 
 NewRoundSetDialog::~NewRoundSetDialog() = default;

@@ -493,7 +493,7 @@ TEST_F(ImageBrowsers, ConfirmingAnObjectWithoutACommandOpensItsProperties)
     ASSERT_NE(beta, nullptr);
     {
         CDeferredDestroyScope scope;
-        OpenPropertyWindow(&m_Tree.Root(), alpha, alpha, true, true);
+        OpenPropertyWindow(&m_Tree.Root(), alpha, alpha, true);
     }
     auto* browser =
         new CImageBrowser(&m_Tree.Root(), "Image Browser", CImageBrowser::kWithListSelector, nullptr, nullptr, &things);

@@ -153,7 +153,7 @@ TEST_F(ListBrowsers, EditAndEnterOpenTheSelectedObjectsProperties)
     ASSERT_NE(first, nullptr);
     {
         CDeferredDestroyScope scope;
-        OpenPropertyWindow(&m_Tree.Root(), first, first, true, true);
+        OpenPropertyWindow(&m_Tree.Root(), first, first, true);
     }
     Store("Things");
     CListBrowser* browser = Open();

@@ -387,7 +387,7 @@ TEST_F(ContainerEditorsTest, TheObjectsButtonOpensItWithTheOuterFileContext)
     CTestUnrelated file;
     {
         CDeferredDestroyScope scope;
-        OpenPropertyWindow(&m_pTree->Root(), &m_Holder, &file, true, true);
+        OpenPropertyWindow(&m_pTree->Root(), &m_Holder, &file, true);
     }
     ObjectPointerEditor* any = PointerRow(m_Holder, "Any");
     EXPECT_NE(any->GetDeleteButton(), nullptr);

@@ -17,6 +17,7 @@
 #include "engine/object/properties/scalars/color_property.h"
 #include "engine/object/properties/scalars/point_property.h"
 #include "engine/ui/color_picker/color_picker_window.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/color_picker/hue_gradient_control.h"
 #include "engine/ui/color_picker/selected_color_control.h"
 #include "engine/ui/controls/button.h"
@@ -287,25 +288,43 @@ TEST_F(PointColorEditors, TheSpotOpensThePickerCentredOnTheWindowAimedAtTheValue
 TEST_F(PointColorEditors, OverASmallWindowAtTheScreensTopThePickerStaysWholeOnTheScreen)
 {
     // A window just tall enough for the colour's row against the screen's
-    // top: centred on it, the picker would reach above the screen.
+    // top: the picker is taller, and the window clips what it holds.
     ColorPropertyEditor* tint = Colour("Tint");
-    const CRect& before = m_pWindow->GetScreenRect();
+    const CRect before = m_pWindow->GetScreenRect();
     const CRect& spotBefore = tint->GetSpot()->GetScreenRect();
     const int32_t spotBottom = spotBefore.bottom - before.top;
     m_pWindow->SetRect(CRect{0, 0, before.right - before.left, spotBottom + 4});
-    const CRect& window = m_pWindow->GetScreenRect();
-    ASSERT_EQ(window.top, 0);
+    const CRect small = m_pWindow->GetScreenRect();
+    ASSERT_EQ(small.top, 0);
     ClickAt(tint->GetSpot(), 11, 11);
     ColorPickerWindow* picker = tint->GetPicker();
     ASSERT_NE(picker, nullptr);
     const CRect& shown = picker->GetScreenRect();
     const CRect& screen = m_pTree->Root().GetScreenRect();
-    ASSERT_GT(shown.bottom - shown.top, window.bottom - window.top);
-    // Moved down only as far as the screen's edge asks; still centred
-    // across the window.
-    EXPECT_EQ(shown.top, screen.top);
-    EXPECT_LE(shown.bottom, screen.bottom);
+    ASSERT_GT(shown.bottom - shown.top, small.bottom - small.top);
+    // The window grew to hold it: every control of it is shown whole, on
+    // the screen, so the pointer reaches each.
+    const CRect& window = m_pWindow->GetScreenRect();
+    EXPECT_GE(window.bottom - window.top, shown.bottom - shown.top);
     EXPECT_NEAR((shown.left + shown.right) / 2, (window.left + window.right) / 2, 1);
+    const CJWindow* controls[] = {picker, picker->GetHueField(), picker->GetLightnessSlider(), picker->GetSwatch(),
+                                  picker->GetCloseBox()};
+    for (const CJWindow* control : controls)
+    {
+        SCOPED_TRACE(control->GetText().GetText());
+        const CRect& rect = control->GetScreenRect();
+        const CRect& visible = control->GetVisibleRect();
+        EXPECT_TRUE(visible.left == rect.left && visible.top == rect.top && visible.right == rect.right &&
+                    visible.bottom == rect.bottom)
+            << "clipped";
+        EXPECT_TRUE(rect.left >= screen.left && rect.top >= screen.top && rect.right <= screen.right &&
+                    rect.bottom <= screen.bottom)
+            << "off the screen";
+    }
+    // The lightness slider's far end answers the pointer.
+    const CRect& slider = picker->GetLightnessSlider()->GetScreenRect();
+    ClickAt(picker->GetLightnessSlider(), slider.right - slider.left - 2, (slider.bottom - slider.top) / 2);
+    EXPECT_GT(picker->GetLightnessSlider()->GetValue(), 64);
 }
 
 TEST_F(PointColorEditors, ADisabledSpotOpensNothing)

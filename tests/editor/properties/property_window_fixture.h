@@ -42,7 +42,7 @@ protected:
     CPropertyWindow* Open(CObject* object, bool keepHistory = true)
     {
         CDeferredDestroyScope scope;
-        return OpenPropertyWindow(&m_pTree->Root(), object, object, keepHistory, true);
+        return OpenPropertyWindow(&m_pTree->Root(), object, object, keepHistory);
     }
 
     // Through the window's own way of opening, as Back and rebuilds do.

@@ -830,7 +830,7 @@ TEST_F(PropertyWindowTest, TheReopenHookRebuildsOnTheSameObjectTabAndScroll)
     CPropertyWindow* window = nullptr;
     {
         CDeferredDestroyScope scope;
-        window = OpenPropertyWindow(&m_pTree->Root(), &thing, &context, false, true);
+        window = OpenPropertyWindow(&m_pTree->Root(), &thing, &context, false);
     }
     window->GetTabControl()->SelectPage(2);
     CurrentPage(window)->SetScrollY(40);

@@ -294,7 +294,7 @@ TEST(ContainerEditorsSession, TheEditedRoundCannotBeDeletedThroughItsRows)
     RefusalCounter refusals;
     {
         CDeferredDestroyScope scope;
-        OpenPropertyWindow(GetLevelEditor(), &set, &set, false, true);
+        OpenPropertyWindow(GetLevelEditor(), &set, &set, false);
     }
     RunPasses(session, 2);
     void* slot = rounds->GetElement(&set, 0);
@@ -349,7 +349,7 @@ TEST(ContainerEditorsSession, TheProgramShowsAnArraysRows)
         roundPointer->FromText(rounds->AppendElement(&set), "CBrickLayout", nullptr);
     {
         CDeferredDestroyScope scope;
-        OpenPropertyWindow(GetLevelEditor(), &set, &set, false, true);
+        OpenPropertyWindow(GetLevelEditor(), &set, &set, false);
     }
     CPropertyWindow* window = GetOpenPropertyWindow();
     ASSERT_NE(window, nullptr);

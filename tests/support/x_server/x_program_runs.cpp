@@ -65,7 +65,7 @@ pid_t ScriptedProgramRuns::StartOnServer(const ScopedXServer& server, const std:
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    return program;
+    return program < 0 ? -1 : program;
 }
 
 int ScriptedProgramRuns::RunOnServer(const ScopedXServer& server, const std::string& folder,

@@ -39,6 +39,10 @@ public:
     // when the program ended before the file came.
     int RunOnServer(const ScopedXServer& server, const std::string& folder, const std::string& awaitedFile,
                     ScreenDumps& screen, int32_t dumps = 8) const;
+    // A run on the server left to the test, which types and clicks on the
+    // server meanwhile; answers the program's process (-1 when it did not
+    // start), to be waited for with waitpid.
+    pid_t StartOnServer(const ScopedXServer& server, const std::string& folder) const;
 
     // A run on the server worked from outside while it lasts: work is
     // called every 50 ms (the test's real pointer and keys). Answers the
@@ -48,9 +52,6 @@ public:
 
 private:
     std::string Environment(const std::string& folder) const;
-    // The program started on the server; its process, -1 when it did not
-    // start.
-    pid_t StartOnServer(const ScopedXServer& server, const std::string& folder) const;
 
     std::string m_Generated;
     std::string m_Script;

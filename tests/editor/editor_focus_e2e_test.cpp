@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/round_sets/new_round_set_dialog.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/ui/message_box_capture.h"
+
+// Where the keys go in the level editor, through the real input path with
+// the editor open over round 1 of the standard set: a window a person opens
+// takes them, and the menu bar hands them back once it was used.
+
+namespace {
+
+constexpr uint32_t kLeft = 1;
+constexpr int32_t kEscape = 1;
+constexpr int32_t kEnter = 28;
+constexpr int32_t kSpace = 57;
+constexpr int32_t kRightArrow = 0x14D;
+
+std::string KeepRunningScript()
+{
+    ScopedTempFolder folder;
+    folder.CopyFixture("autopilot/editor_session.txt");
+    return folder.ReadFile("autopilot/editor_session.txt");
+}
+
+CPoint Centre(const CJWindow* window)
+{
+    const CRect& rect = window->GetScreenRect();
+    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// The first window of the tree, front to back, whose text starts so.
+CJWindow* FindWindow(CJWindow* window, const std::string& start)
+{
+    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (child->IsVisible() && std::string(child->GetText().GetText()).rfind(start, 0) == 0)
+            return child;
+        if (CJWindow* found = FindWindow(child, start))
+            return found;
+    }
+    return nullptr;
+}
+
+// The bricks in list order; the first two with a point over each that
+// picking finds.
+struct Brick
+{
+    CBrickBase* brick = nullptr;
+    CPoint point{};
+};
+
+bool FindPointOver(Brick& brick)
+{
+    const CSprite* sprite = brick.brick->GetSprite();
+    const CPoint at{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+    for (int32_t d = 0; d <= 20; d++)
+    {
+        for (const CPoint& point : {CPoint{at.x + d, at.y}, CPoint{at.x, at.y + d}, CPoint{at.x - d, at.y}})
+        {
+            if (GetLevelEditor()->BrickAtPoint(point) == brick.brick)
+            {
+                brick.point = point;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Brick BrickAt(uint32_t index)
+{
+    Brick brick;
+    uint32_t i = 0;
+    for (CSprite* s = GetPlayfield()->m_pBricks->GetHead(); s != nullptr; s = s->GetNext())
+    {
+        CBrickBase* candidate = FirstBehaviourAs<CBrickBase>(s);
+        if (candidate != nullptr && i++ == index)
+        {
+            brick.brick = candidate;
+            break;
+        }
+    }
+    if (brick.brick != nullptr && !FindPointOver(brick))
+        brick.brick = nullptr;
+    return brick;
+}
+
+void DoubleClickAt(CGameSessionDriver& session, CPoint point)
+{
+    InjectPointerMove(point.x, point.y);
+    InjectButton(kLeft, true, 1);
+    RunPasses(session, 1);
+    InjectButton(kLeft, false, 1);
+    InjectButton(kLeft, true, 2);
+    InjectButton(kLeft, false, 2);
+    RunPasses(session, 2);
+}
+
+// Presses the bar's menu with the mouse; the popup it opens.
+CJWindow* ClickMenu(CGameSessionDriver& session, const std::string& title)
+{
+    CJWindow* item = FindWindow(GetLevelEditor()->GetToolPalette()->GetMenuBar(), title);
+    if (item == nullptr)
+        return nullptr;
+    ClickAt(session, Centre(item), kLeft);
+    CJWindow* popup = GetScreenWindow()->GetFrontChild();
+    return dynamic_cast<CJPopupMenu*>(popup);
+}
+
+bool ClickMenuRow(CGameSessionDriver& session, const std::string& title, const std::string& row)
+{
+    CJWindow* popup = ClickMenu(session, title);
+    CJWindow* item = popup != nullptr ? FindWindow(popup, row) : nullptr;
+    if (item == nullptr)
+        return false;
+    ClickAt(session, Centre(item), kLeft);
+    return true;
+}
+
+// Whether the keys typed now reach the window: it lies on the focus chain
+// from the root.
+bool HoldsTheKeys(const CJWindow* window)
+{
+    for (const CJWindow* up = GetScreenWindow()->FindFocusedLeaf(); up != nullptr; up = up->GetParent())
+        if (up == window)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Each way of opening a brick's window (Enter, a double click, the menu's
+// "Edit Brick Properties", a new selection while one is open) puts it in
+// front of the palette with the keys: a key typed goes to its name box, and
+// Escape closes it and nothing else, the editor staying open with its
+// selection.
+TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    const Brick first = BrickAt(0);
+    const Brick second = BrickAt(1);
+    ASSERT_NE(first.brick, nullptr);
+    ASSERT_NE(second.brick, nullptr);
+
+    struct Opening
+    {
+        const char* way;
+        std::function<void()> open;
+        const Brick* shown;
+    };
+    const Opening openings[] = {
+        {"Enter", [&] { Tap(session, 0, kEnter); }, &first},
+        {"double click", [&] { DoubleClickAt(session, first.point); }, &first},
+        {"menu row",
+         [&] { ASSERT_TRUE(ClickMenuRow(session, "Edit", "Edit Brick Properties")); },
+         &first},
+        {"new selection",
+         [&] {
+             Tap(session, 0, kEnter);
+             // Moved aside, as a person drags it, so the other brick shows.
+             CPropertyWindow* open = GetOpenPropertyWindow();
+             ASSERT_NE(open, nullptr);
+             const int32_t screenWidth = editor->GetParent()->GetWidth();
+             open->MoveTo(second.point.x < screenWidth / 2 ? screenWidth - open->GetWidth() : 0, 0);
+             ClickAt(session, second.point, kLeft);
+         },
+         &second},
+    };
+    for (const Opening& opening : openings)
+    {
+        SCOPED_TRACE(opening.way);
+        ClickAt(session, first.point, kLeft);
+        ASSERT_EQ(editor->GetFirstSelected(), first.brick);
+        ASSERT_FALSE(IsPropertyWindowOpen());
+        opening.open();
+        CPropertyWindow* window = GetOpenPropertyWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetObject(), opening.shown->brick);
+        EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(window)) << "in front of the palette";
+        EXPECT_TRUE(HoldsTheKeys(window));
+        EXPECT_NE(dynamic_cast<CJEditBox*>(GetScreenWindow()->FindFocusedLeaf()), nullptr)
+            << "the first box takes what is typed";
+
+        Tap(session, 0, kEscape);
+        EXPECT_FALSE(IsPropertyWindowOpen());
+        ASSERT_TRUE(IsLevelEditorOpen()) << "Escape left the editor";
+        EXPECT_EQ(GetLevelEditor(), editor);
+        EXPECT_EQ(editor->GetFirstSelected(), opening.shown->brick);
+        EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette()));
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The menu bar used with the mouse gives the keys back to the window that
+// had them, whichever way its menu closes: after a command, after Escape,
+// after a press outside it (which reaches nothing behind). Right then moves
+// the selected brick, and Enter opens its window.
+TEST(EditorFocus, TheMenuBarGivesTheKeysBackWhenItsMenuCloses)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    const Brick first = BrickAt(0);
+    const Brick second = BrickAt(1);
+    ASSERT_NE(first.brick, nullptr);
+    ASSERT_NE(second.brick, nullptr);
+
+    struct Closing
+    {
+        const char* way;
+        std::function<void()> close;
+    };
+    const Closing closings[] = {
+        {"command", [&] { ASSERT_TRUE(ClickMenuRow(session, "Select", "All With Same Name")); }},
+        {"Escape",
+         [&] {
+             ASSERT_NE(ClickMenu(session, "Edit"), nullptr);
+             Tap(session, 0, kEscape);
+         }},
+        {"press outside",
+         [&] {
+             ASSERT_NE(ClickMenu(session, "Align"), nullptr);
+             ClickAt(session, second.point, kLeft);
+         }},
+    };
+    for (const Closing& closing : closings)
+    {
+        SCOPED_TRACE(closing.way);
+        ClickAt(session, first.point, kLeft);
+        ASSERT_EQ(editor->GetFirstSelected(), first.brick);
+        const float x = first.brick->m_StartPosition.x;
+        closing.close();
+        ASSERT_TRUE(IsLevelEditorOpen());
+        EXPECT_EQ(dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild()), nullptr) << "a menu is still open";
+        EXPECT_EQ(editor->GetFirstSelected(), first.brick);
+        EXPECT_FALSE(HoldsTheKeys(editor->GetToolPalette()->GetMenuBar()));
+
+        Tap(session, 0, kRightArrow);
+        EXPECT_EQ(first.brick->m_StartPosition.x, x + 1.0f) << "Right did not reach the brick";
+        Tap(session, 0, kEnter);
+        ASSERT_TRUE(IsPropertyWindowOpen()) << "Enter did not reach the brick";
+        Tap(session, 0, kEscape);
+        ASSERT_FALSE(IsPropertyWindowOpen());
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// "New Round Set" reached from the editor's menu: the blank of a name is
+// typed into the name box (no button takes it), and Save makes the set of
+// that name.
+TEST(EditorFocus, SpaceTypesABlankIntoTheNewRoundSetName)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, KeepRunningScript());
+    ASSERT_TRUE(ClickMenuRow(session, "File", "Select/Create Round Set"));
+    CJWindow* newButton = FindWindow(GetScreenWindow(), "New");
+    ASSERT_NE(newButton, nullptr);
+    ClickAt(session, Centre(newButton), kLeft);
+    NewRoundSetDialog* dialog = dynamic_cast<NewRoundSetDialog*>(FindWindow(GetScreenWindow(), "New Round Set"));
+    ASSERT_NE(dialog, nullptr);
+
+    // m y Space s e t
+    for (int32_t key : {50, 21, kSpace, 31, 18, 20})
+        Tap(session, 0, key);
+    ASSERT_EQ(FindWindow(GetScreenWindow(), "New Round Set"), dialog) << "a key closed the dialog";
+    CJWindow* nameBox = FindWindow(dialog, "my");
+    ASSERT_NE(nameBox, nullptr);
+    EXPECT_STREQ(nameBox->GetText().GetText(), "my set");
+
+    ClickAt(session, Centre(FindWindow(dialog, "Save")), kLeft);
+    EXPECT_EQ(FindWindow(GetScreenWindow(), "New Round Set"), nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(session.Folder() + "Rounds/my set.VantrellZK"));
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
