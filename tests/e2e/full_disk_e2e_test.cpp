@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/demo_recorder.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/files/small_disk.h"
@@ -49,6 +52,19 @@ std::unique_ptr<CGameSessionDriver> StartOnDisk(const CSmallDisk& disk, const st
     session->AddFile("captured", "");
     EXPECT_TRUE(session->Start(session->Folder() + script));
     return session;
+}
+
+// What the score board's text box shows, its lines joined where it broke
+// them to fit.
+std::string HudText()
+{
+    std::string text;
+    if (CTessivueDisplay* hud = GetHudDisplay())
+    {
+        for (uint32_t i = 0; i < hud->GetLineCount(); i++)
+            text += (i == 0 ? "" : " ") + std::string(hud->GetLine(i).GetText());
+    }
+    return text;
 }
 
 // Reads the records file of the program folder with the records' own
@@ -114,8 +130,9 @@ TEST(FullDisk, TheRecordsAndANewRoundSetAreKeptUntilThereIsRoomAgain)
     EXPECT_NE(std::find(players.begin(), players.end(), "Ada"), players.end()) << "the kept player was saved later";
 }
 
-// A demo ended on a full disk: the player is told why it was not saved,
-// the recording is kept, and the next "!" stores it whole.
+// A demo ended on a full disk: the score board's text box tells the player
+// why it was not saved, the recording is kept, and the next "!" stores it
+// whole.
 TEST(FullDisk, ADemoThatCouldNotBeSavedIsStoredByTheNextExclamationMark)
 {
     CSmallDisk disk(DiskSizeForProgram());
@@ -133,9 +150,7 @@ TEST(FullDisk, ADemoThatCouldNotBeSavedIsStoredByTheNextExclamationMark)
             disk.Fill();
             filled = true;
         }
-        if (filled && !freed &&
-            AnyWindowHolds(GetScreenWindow(), "The demo could not be saved in \"Demo.Demo\": No space left on device. "
-                                              "It is kept: press \"!\" to try again."))
+        if (filled && !freed && HudText() == "Demo not saved \"Demo.Demo\": No space left on device. Press \"!\" to save it again")
         {
             EXPECT_FALSE(std::filesystem::exists(session->Folder() + "Data/Demo.Demo"));
             recorded = recorder.GetStream().GetLength();

@@ -45,8 +45,9 @@ CLocalizedString s_EndGameTitle("End Game Confirmation");
 CLocalizedString s_EndGameText("Do you really want to swith to edit mode? This will end the game in progress.");
 CLocalizedString s_ContinuePlayingText("&Continue Playing");
 CLocalizedString s_EditText("&Edit");
-CLocalizedString s_DemoNotSavedTitle("Demo Not Saved");
-CLocalizedString s_DemoNotSavedText("The demo could not be saved in \"%s\": %s. It is kept: press \"!\" to try again.");
+CLocalizedString s_DemoNotSavedText("Demo not saved");
+CLocalizedString s_DemoNotSavedReason("\"%s\": %s.");
+CLocalizedString s_DemoKeptText("Press \"!\" to save it again");
 
 void PlaySound(const char* name)
 {
@@ -161,6 +162,7 @@ void CGameController::SwitchDemoRecording()
     // A kept recording is stored before a new one may start over it.
     if (m_DemoUnsaved)
     {
+        m_pTessivue->Clear();
         SaveDemo();
         return;
     }
@@ -172,12 +174,16 @@ void CGameController::SwitchDemoRecording()
         CBrickLayout::ApplyBackgroundTheme(round->m_Background, false);
 }
 
+// Told where the game tells of its screenshots, over the play, until the
+// next "!".
 void CGameController::SaveDemo()
 {
     m_DemoUnsaved = !CDemoRecorder::Get().Save(kDemoFile, 0);
-    if (m_DemoUnsaved)
-        ShowMessageBox(GetScreenWindow(), s_DemoNotSavedTitle.GetText(),
-                       DescribeSaveFailure(s_DemoNotSavedText, kDemoFile));
+    if (!m_DemoUnsaved)
+        return;
+    m_pTessivue->ShowText(s_DemoNotSavedText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, false);
+    m_pTessivue->AddText(DescribeSaveFailure(s_DemoNotSavedReason, kDemoFile), CTessivueDisplay::kAlternateFont);
+    m_pTessivue->AddText(s_DemoKeptText.GetText(), CTessivueDisplay::kAlternateFont);
 }
 
 void CGameController::EnterPlayback()
