@@ -2,7 +2,8 @@
 // packs dropped under the data folder. Mounting reads the directory (damage
 // refuses the archive, a compressed member is fatal), a deferred archive
 // meets its damage on first use (fatal), every member the directory names
-// can be enumerated and read without leaving the member's bytes, a member
+// can be enumerated and read without leaving the member's bytes (none
+// whose name reaches outside the mount point is found), a member
 // rewritten in place reads back as written, and a pack under the data
 // folder is mounted with the zip files it holds and read through the open
 // resolution.
@@ -15,6 +16,7 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
+#include "engine/core/archives/member_name_safety.h"
 #include "engine/core/archives/mount_archives.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/core/files/stream.h"
@@ -73,7 +75,10 @@ void ReadEveryMember(CZipArchive& archive)
     for (uint32_t i = 0; i < archive.GetEntryCount(); i++)
     {
         CString name = archive.GetEntry(i).name;
-        archive.Contains(name.GetText());
+        // A name reaching outside the mount point would put whatever is
+        // built from it (a cache, an edited round) outside too.
+        FuzzCheck(!archive.Contains(name.GetText()) || IsNameBelowItsRoot(name.GetText() + sizeof(kPrefix) - 1),
+                  "a member named outside its mount point was found");
         archive.GetFileTime(name.GetText());
         // Shared and own-file streams over the same member, open together.
         std::unique_ptr<CStream> shared(archive.OpenMember(name.GetText(), OPEN_READ));

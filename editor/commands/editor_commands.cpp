@@ -20,6 +20,11 @@ void LeaveEditor(CLevelEditorWindow& editor)
 
 void EditorCommandTestPlay(CLevelEditorWindow& editor, bool markers)
 {
+    if (!IsRoundSavedForLeaving([markers] {
+            if (CLevelEditorWindow* open = GetLevelEditor())
+                EditorCommandTestPlay(*open, markers);
+        }))
+        return;
     LeaveEditor(editor);
     CPlayfield* playfield = GetPlayfield();
     const int32_t round = playfield->m_RoundIndex >= 0 &&
@@ -34,6 +39,11 @@ void EditorCommandTestPlay(CLevelEditorWindow& editor, bool markers)
 
 void EditorCommandExit(CLevelEditorWindow& editor)
 {
+    if (!IsRoundSavedForLeaving([] {
+            if (CLevelEditorWindow* open = GetLevelEditor())
+                EditorCommandExit(*open);
+        }))
+        return;
     LeaveEditor(editor);
     GetGameController()->GoToMainMenu();
 }

@@ -2,8 +2,10 @@
 
 #include "editor/commands/document_opener.h"
 #include "editor/commands/editor_commands.h"
+#include "editor/window/level_editor_window.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/settings/settings.h"
+#include "engine/ui/dialogs/document_opening.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/round/tutorial.h"
 
@@ -12,6 +14,7 @@ namespace {
 EditorDocumentOpener s_OpenDocument = &OpenDocument;
 
 const char kGameManual[] = "readme.htm";
+const char kDocumentationSetting[] = "Level Editor Documentation URL";
 
 } // namespace
 
@@ -23,7 +26,7 @@ void SetEditorDocumentOpener(EditorDocumentOpener opener)
 CString GetEditorDocumentationAddress()
 {
     CString address;
-    GetChannelSettings().ReadString("Level Editor Documentation URL", address);
+    GetChannelSettings().ReadString(kDocumentationSetting, address);
     return address;
 }
 
@@ -33,15 +36,16 @@ void EditorCommandQuickStart(CLevelEditorWindow&)
     GetPlayfieldHooks().ShowTutorial(pages.IndexOfObject(pages.GetByName("Editor")), true);
 }
 
-// A document the desktop cannot open is passed over: the editor goes on.
-void EditorCommandEditorDocumentation(CLevelEditorWindow&)
+// A document the desktop cannot open is said so over the editor, which
+// goes on.
+void EditorCommandEditorDocumentation(CLevelEditorWindow& editor)
 {
     const CString address = GetEditorDocumentationAddress();
     if (!address.IsEmpty())
-        s_OpenDocument(address.GetText());
+        OpenAddressFromSetting(&editor, kDocumentationSetting, address, s_OpenDocument);
 }
 
-void EditorCommandGameDocumentation(CLevelEditorWindow&)
+void EditorCommandGameDocumentation(CLevelEditorWindow& editor)
 {
-    s_OpenDocument(kGameManual);
+    OpenDocumentOrSay(&editor, CString(kGameManual), s_OpenDocument);
 }

@@ -156,6 +156,8 @@ void CEditorToolPalette::StepToRound(int32_t step)
 {
     if (step < 0 ? !CanStepToPreviousRound() : !CanStepToNextRound())
         return;
+    if (!IsRoundSavedForLeaving([this, step] { StepToRound(step); }))
+        return;
     const int32_t round = GetPlayfield()->m_RoundIndex + step;
     CloseLevelEditorTools();
     GetPlayfield()->SetRoundRef(round, false);

@@ -1,6 +1,7 @@
 #include "editor/window/level_editor_window.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/property_window.h"
@@ -9,11 +10,17 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/input/typed_word_triggers.h"
 #include "engine/core/color/color.h"
+#include "engine/core/files/save_failure_text.h"
+#include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/core/localization/localized_string.h"
+#include "engine/core/program/error_report.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/screen/on_screen_message.h"
 #include "engine/object/object_files.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/member_command.h"
 #include "engine/ui/skins/skin_theme.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set.h"
@@ -28,6 +35,29 @@ namespace {
 
 CLevelEditorWindow* s_pLevelEditor = nullptr;
 uint32_t s_EditorFrameCounter = 0;
+// Set while a leave the person allowed without saving runs.
+bool s_LeavingUnsaved = false;
+
+CLocalizedString s_NotSavedTitle("Round Not Saved");
+CLocalizedString s_NotSavedText("The round could not be saved in \"%s\": %s. The editor stays open on it until it is "
+                                "saved or you leave it unsaved.");
+CLocalizedString s_LeaveUnsavedCaption("Leave Unsaved");
+
+// Over the editor while it is open, the round it edited still in memory.
+// An editor closing (the program ending with it open) has no window tree
+// left to show a box in: the system's box tells, and answers null.
+CJMessageBox* TellRoundNotSaved(CObject* saveObject)
+{
+    CString fileName;
+    GetObjectFileName(saveObject, fileName);
+    const CString text = DescribeSaveFailure(s_NotSavedText, fileName.GetText());
+    if (s_pLevelEditor == nullptr || s_pLevelEditor->IsClosed())
+    {
+        ShowSystemMessageBox(s_NotSavedTitle.GetText().GetText(), text.GetText());
+        return nullptr;
+    }
+    return ShowMessageBox(s_pLevelEditor, s_NotSavedTitle.GetText(), text);
+}
 
 constexpr int32_t kEditorSize = 9999;
 
@@ -90,6 +120,8 @@ void EditRoundIndex(int32_t round)
     CPlayfield* playfield = GetPlayfield();
     if (round < 0 || static_cast<uint32_t>(round) >= playfield->GetRoundCount())
         return;
+    if (IsLevelEditorOpen() && !IsRoundSavedForLeaving([round] { EditRoundIndex(round); }))
+        return;
     CloseLevelEditorTools();
     playfield->SetRoundRef(round, false);
     OpenLevelEditor();
@@ -105,10 +137,34 @@ CObject* GetEditedRoundSaveObject()
     return set->GetSaveObject(static_cast<uint32_t>(playfield->m_RoundIndex));
 }
 
-void SaveEditedRound()
+bool SaveEditedRound()
 {
-    if (CObject* saveObject = GetEditedRoundSaveObject())
-        SaveObject(saveObject);
+    if (s_LeavingUnsaved)
+        return false;
+    CObject* saveObject = GetEditedRoundSaveObject();
+    if (saveObject == nullptr || SaveObject(saveObject))
+        return true;
+    TellRoundNotSaved(saveObject);
+    return false;
+}
+
+bool IsRoundSavedForLeaving(const std::function<void()>& leave)
+{
+    if (s_LeavingUnsaved)
+        return true;
+    CObject* saveObject = GetEditedRoundSaveObject();
+    if (saveObject == nullptr || SaveObject(saveObject))
+        return true;
+    CJMessageBox* box = TellRoundNotSaved(saveObject);
+    if (box == nullptr)
+        return false;
+    const auto leaveUnsaved = [leave] {
+        s_LeavingUnsaved = true;
+        leave();
+        s_LeavingUnsaved = false;
+    };
+    box->AddButton(s_LeaveUnsavedCaption.GetText(), new CMemberCommand(leaveUnsaved));
+    return false;
 }
 
 CLevelEditorWindow::CLevelEditorWindow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "editor/selection/selected_bricks.h"
 #include "engine/core/geometry/point.h"
@@ -102,6 +103,8 @@ public:
     bool IsRoundEditable() const { return m_RoundEditable; }
     bool IsEditRefused() const { return m_RefusedEdit; }
     bool IsRubberBandActive() const { return m_BandStart.x != -1 || m_BandStart.y != -1; }
+    // Set once the editor began to close (and saved its round, if it could).
+    bool IsClosed() const { return m_Closed; }
 
 private:
     void ClearSelectionAndCurrent();
@@ -150,8 +153,15 @@ void CloseLevelEditorTools();
 // Switches the editor to the set's round n; ignored beyond the set.
 void EditRoundIndex(int32_t round);
 // The round's save object is written (only when its text changed) when the
-// playfield's round is one of the current set's.
-void SaveEditedRound();
+// playfield's round is one of the current set's. A save that fails tells
+// the person why over the editor and answers false; the round stays in
+// memory as edited.
+bool SaveEditedRound();
+// What a command that leaves the round asks first (Exit, test play,
+// another round): true once the round is saved. Otherwise the editor stays
+// open on it, told as above, and the box offers "Leave Unsaved", which runs
+// the leave again without saving.
+bool IsRoundSavedForLeaving(const std::function<void()>& leave);
 // The object saved for the playfield's round of the current set (the level,
 // or the set holding it); null beyond the set.
 CObject* GetEditedRoundSaveObject();

@@ -61,7 +61,9 @@ public:
     // takes the file only when it reads whole; a damaged one is kept aside
     // under "Stats.dat.bad-N", untouched, the records start afresh and the
     // player is told once. Save answers whether the file was written; it
-    // never writes over a damaged file it could not keep aside.
+    // never writes over a damaged file it could not keep aside. A save that
+    // fails tells the player why; the records stay in memory and the next
+    // save (at the latest the one at exit) writes them all.
     void Reload();
     bool Save();
     // Among the exit handlers (the first GetStats registers it): saves the
@@ -73,9 +75,9 @@ public:
     static void SaveAtExit();
 
     // The end of a game that scored (stats_merge.cpp): the current game is
-    // finished, folded into the player's and everyone's sums and bests and
-    // saved.
-    bool FinishGame();
+    // finished and folded into the player's and everyone's sums and bests;
+    // the caller saves once it has archived the game too.
+    void FinishGame();
     // A copy of the current game in the current player's high-score list.
     CGameStats* ArchiveCurrentGame();
     // Every player's archived games of the current round set at the

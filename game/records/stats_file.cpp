@@ -16,6 +16,7 @@
 #include "game/records/stats.h"
 
 #include "engine/core/files/loose_files.h"
+#include "engine/core/files/save_failure_text.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/error_report.h"
@@ -36,6 +37,8 @@ CLocalizedString s_DamagedNotice(
 CLocalizedString s_KeptNowhereNotice(
     "The player records in \"%s\" could not be read, and the file could not be kept aside. The records start "
     "afresh and will not be saved over it.");
+CLocalizedString s_NotSavedNotice("The player records could not be saved in \"%s\": %s. They are kept, and saving "
+                                  "them is tried again after the next game and when the game ends.");
 CLocalizedString s_NoticeCaption("Player Records");
 
 // Where the records are saved: asked at each use, since the answer is the
@@ -109,5 +112,10 @@ bool CStats::Save()
     const CString path = StatsSavePath();
     if (GetFileAttributeReadOnly(path.GetText()))
         SetFileReadOnly(path.GetText(), false);
-    return SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
+    if (SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY))
+        return true;
+    // The records stay in memory whole: every later save writes them all.
+    ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(),
+                         DescribeSaveFailure(s_NotSavedNotice, path.GetText()).GetText());
+    return false;
 }

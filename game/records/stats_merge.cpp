@@ -2,7 +2,7 @@
 
 #include "engine/core/settings/paths.h"
 
-bool CStats::FinishGame()
+void CStats::FinishGame()
 {
     m_CurrentGame.m_GamesFinished = 1;
     CPlayerStatsForRoundSet* record = GetCurrentRoundSetStats();
@@ -10,7 +10,6 @@ bool CStats::FinishGame()
     record->m_CareerBest.MergeBest(m_CurrentGame);
     m_AllPlayersTotals.MergeSum(m_CurrentGame);
     m_AllPlayersBest.MergeBest(m_CurrentGame);
-    return Save();
 }
 
 CGameStats* CStats::ArchiveCurrentGame()

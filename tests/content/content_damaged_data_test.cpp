@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,34 @@ TEST_F(ContentDamagedData, AnUnreadableZipUnderTheDataIsSkippedWithOneNotice)
         ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
         EXPECT_EQ(CountInStderr(c.notice), 1u) << m_Stderr;
     }
+}
+
+// A crafted pack whose member names climb out of its folder: each such
+// member is left unread with one notice naming the pack and the member,
+// the others are used, and nothing is read or written outside the
+// program's folders (no cache, no item made from the name).
+TEST_F(ContentDamagedData, APackMemberNamedOutsideItsFolderIsLeftUnread)
+{
+    const std::string font = ReadProgramFile("Data/Resources/Fonts/Big White.FONT.TXT");
+    fs::remove(ProgramFile("Data/Resources/Fonts/Big White.FONT.TXT"));
+    std::vector<TestZipMember> members(4);
+    const char* const names[] = {"Big White.FONT.TXT", "../../../Evil.FONT.TXT", "Sub/../../../../Evil Two.FONT.TXT",
+                                 "/tmp/Evil Three.FONT.TXT"};
+    for (size_t i = 0; i < members.size(); i++)
+    {
+        members[i].name = names[i];
+        members[i].data = font;
+    }
+    WriteProgramFile("Data/Resources/Fonts.zip", BuildTestZip(members));
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    for (size_t i = 1; i < members.size(); i++)
+        EXPECT_EQ(CountInStderr("\"Resources/Fonts.zip\" holds a file named \"" + std::string(names[i]) +
+                                "\", which would lie outside the archive's folder. The game leaves that file unread."),
+                  1u)
+            << m_Stderr;
+    for (auto it = fs::recursive_directory_iterator(m_Temp.Path()); it != fs::recursive_directory_iterator(); ++it)
+        EXPECT_EQ(it->path().filename().string().find("Evil"), std::string::npos) << it->path();
+    EXPECT_FALSE(fs::exists("/tmp/Evil Three.FONT.TXT"));
 }
 
 // An archive is passed over only where the loose data stands in for it:

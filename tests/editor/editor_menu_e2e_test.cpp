@@ -25,6 +25,8 @@
 #include "engine/object/class_info.h"
 #include "engine/object/object_files.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/screen/screen_window.h"
@@ -217,6 +219,32 @@ bool RecordDocument(const char* path)
 {
     s_OpenedDocuments.push_back(path);
     return true;
+}
+
+bool FailToOpen(const char*)
+{
+    return false;
+}
+
+// The text of the toolkit message box in front of the screen (empty
+// without one), which it then closes.
+std::string TakeMessageBoxText()
+{
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        auto* box = dynamic_cast<CJMessageBox*>(child);
+        if (box == nullptr || box->IsDying())
+            continue;
+        std::string text;
+        for (CJWindow* part = box->GetFrontChild(); part != nullptr; part = part->GetNextSibling())
+        {
+            if (dynamic_cast<CJStaticText*>(part) != nullptr)
+                text = part->GetText().GetText();
+        }
+        box->Destroy();
+        return text;
+    }
+    return std::string();
 }
 
 } // namespace
@@ -634,6 +662,19 @@ TEST(EditorMenu, HelpRowsAndExit)
     ASSERT_NE(Row("Help", "Editor Documentation"), nullptr);
     RunRow("Help", "Editor Documentation");
     EXPECT_EQ(s_OpenedDocuments.back(), "http://editor.example/");
+    // Anything but a web address stays away from the desktop, said so;
+    // an opener that fails is said so too.
+    GetChannelSettings().WriteString("Channel", "Level Editor Documentation URL", CString("file:///etc/passwd"));
+    RunRow("Help", "Editor Documentation");
+    EXPECT_EQ(s_OpenedDocuments.back(), "http://editor.example/");
+    EXPECT_EQ(TakeMessageBoxText(),
+              "The setting \"Level Editor Documentation URL\" holds \"file:///etc/passwd\", which "
+              "is not a web address (http or https), so it is not opened.");
+    SetEditorDocumentOpener(&FailToOpen);
+    RunRow("Help", "Game Documentation");
+    EXPECT_EQ(TakeMessageBoxText(), "The document \"readme.htm\" could not be opened: no program to open it is "
+                                    "installed, or it failed.");
+    RunPasses(session, 2);
     GetChannelSettings().WriteString("Channel", "Level Editor Documentation URL", CString());
 
     RunRow("File", "Exit");
@@ -694,19 +735,6 @@ TEST(EditorMenu, PasteReplacementGivesEachBrickItsOwnCopy)
         EXPECT_EQ(bricks[i]->GetPlugIns().GetChildCount(), 0u);
     selectionOfSource.Empty();
     session.ShutDown();
-}
-
-// The x of the round's first brick as the round's file holds it; NaN when
-// the file does not read as a round.
-float SavedFirstBrickX(const CString& path)
-{
-    CObject* reread = GetEditedRoundSaveObject()->CreateSameClassEmpty();
-    float x = std::nanf("");
-    if (ReadObjectFromFile(reread, path.GetText(), 0) && reread->IsKindOf(CBrickLayout::SGetClassInfo()) &&
-        static_cast<CBrickLayout*>(reread)->GetBrickCount() > 0)
-        x = static_cast<CBrickLayout*>(reread)->GetBrick(0)->m_StartPosition.x;
-    delete reread;
-    return x;
 }
 
 std::vector<std::pair<int32_t, bool>> s_Tutorials;

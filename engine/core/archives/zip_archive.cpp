@@ -13,6 +13,7 @@
 #include "engine/core/files/file_sink.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
+#include "engine/core/archives/member_name_safety.h"
 #include "engine/core/archives/zip_member_stream.h"
 #include "engine/platform/files/file_time.h"
 #include "engine/platform/files/text_encoding.h"
@@ -257,9 +258,22 @@ bool CZipArchive::ReadEntries(uint32_t directoryOffset)
         }
         entry.name = m_MountPrefix;
         AppendEngineName(entry, storedName);
+        entry.unreachable =
+            !IsMemberNameBelowMount(entry.name.GetText() + m_MountPrefixLength, entry.fields.nameLength);
+        if (entry.unreachable && !m_Checking)
+            ReportUnreachableMember(entry.name);
         m_Entries.Add(entry);
     }
     return true;
+}
+
+void CZipArchive::ReportUnreachableMember(const CString& name)
+{
+    CString text;
+    text.Format("\"%s\" holds a file named \"%s\", which would lie outside the archive's folder. The game leaves "
+                "that file unread.",
+                m_ArchivePath.GetText(), name.GetText() + m_MountPrefixLength);
+    ShowDataNotice(text.GetText());
 }
 
 CString CZipArchive::CheckMountable(const char* archivePath)
@@ -298,7 +312,10 @@ void CZipArchive::SortTables()
     m_NameIndex.RemoveAll();
     m_NameIndex.ReserveExact(m_Entries.GetCount());
     for (uint32_t i = 0; i < m_Entries.GetCount(); i++)
-        m_NameIndex.Add(i);
+    {
+        if (!m_Entries[i].unreachable)
+            m_NameIndex.Add(i);
+    }
     std::stable_sort(m_NameIndex.begin(), m_NameIndex.end(), [this](uint32_t a, uint32_t b) {
         return CompareItemNames(m_Entries[a].name.GetText(), m_Entries[b].name.GetText()) < 0;
     });
@@ -329,6 +346,8 @@ void CZipArchive::BuildNameHash()
         m_NameHash.Add(NameSlot{0, 0});
     for (uint32_t i = 0; i < m_Entries.GetCount(); i++)
     {
+        if (m_Entries[i].unreachable)
+            continue;
         uint32_t hash = HashName(m_Entries[i].name.GetText());
         uint32_t slot = hash & (size - 1);
         while (m_NameHash[slot].entry != 0)

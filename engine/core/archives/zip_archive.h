@@ -35,6 +35,10 @@ struct ZipEntry
         Damaged,
     };
     Check check = Check::Pending;
+    // A stored name that reaches outside the mount point: the member keeps
+    // its place in the directory (a rewrite writes it back), but is never
+    // found, listed or opened.
+    bool unreachable = false;
 };
 
 // A store-only zip archive laid over the data folder under a folder prefix.
@@ -113,6 +117,8 @@ private:
     bool WalkToDirectory(uint32_t& directoryOffset);
     bool ReadEntries(uint32_t directoryOffset);
     void AppendEngineName(ZipEntry& entry, const char* storedName);
+    // One notice on stderr for a member left unread, naming the archive.
+    void ReportUnreachableMember(const CString& name);
     void SortTables();
     void BuildNameHash();
     bool OpenFile(uint32_t extraFlags);

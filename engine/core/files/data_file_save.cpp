@@ -1,7 +1,9 @@
 #include "engine/core/files/data_file_save.h"
 
+#include <cerrno>
 #include <cstring>
 
+#include "engine/core/archives/member_name_safety.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/loose_files.h"
@@ -9,8 +11,16 @@
 #include "engine/core/files/open_stream.h"
 #include "engine/core/settings/paths.h"
 #include "engine/platform/files/durable_save.h"
+#include "engine/platform/files/free_space.h"
+#include "engine/platform/files/path_resolution.h"
+#include "engine/platform/files/save_failure.h"
 
 namespace {
+
+// What a cache may never take from the disk: the records and the settings,
+// a person's work, are written after many caches, and each of them is far
+// smaller than this.
+constexpr uint64_t kFreeSpaceKeptFromCaches = 8u << 20;
 
 // Writes that cannot be made beside the target and moved over it: members
 // of archives, members appended to an archive, memory files.
@@ -20,25 +30,50 @@ bool WritesInPlace(const char* fileName, uint32_t flags)
            DataFileExistsIn(fileName, flags);
 }
 
+bool StoreInPlace(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size)
+{
+    CFile file;
+    if (!file.Open(fileName, flags | OPEN_WRITE | OPEN_CREATE))
+    {
+        NoteSaveFailure(errno);
+        return false;
+    }
+    const bool written = file.Write(bytes, size) == size;
+    if (!written)
+        NoteSaveFailure(errno != 0 ? errno : ENOSPC);
+    const bool closed = file.Close();
+    if (written && !closed)
+        NoteSaveFailure(errno);
+    return closed && written;
+}
+
 } // namespace
 
 bool StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size)
 {
+    ClearLastSaveFailure();
     if (IsAbsoluteDataName(fileName))
         flags |= OPEN_NAME_UNCHANGED;
+    // A data name is relative to its root; one that climbs out of it was
+    // built from a name a pack or a round gave, not by the program.
+    else if (!IsNameBelowItsRoot(fileName))
+    {
+        NoteSaveFailure(EACCES);
+        return false;
+    }
     const SaveFlush flush = (flags & OPEN_REBUILDABLE) != 0 ? SaveFlush::kRebuildable : SaveFlush::kToDisk;
     flags &= ~(OPEN_COMPRESSED | OPEN_REBUILDABLE);
     if (WritesInPlace(fileName, flags))
-    {
-        CFile file;
-        if (!file.Open(fileName, flags | OPEN_WRITE | OPEN_CREATE))
-            return false;
-        const bool written = file.Write(bytes, size) == size;
-        return file.Close() && written;
-    }
+        return StoreInPlace(fileName, flags, bytes, size);
 
     CString target;
     ResolveDataPath(target, fileName, flags);
+    if (flush == SaveFlush::kRebuildable &&
+        GetFreeBytesAt(ResolveSystemPath(target.GetText())) < kFreeSpaceKeptFromCaches + size)
+    {
+        NoteSaveFailure(ENOSPC);
+        return false;
+    }
     if ((flags & OPEN_CREATE_FOLDERS) != 0)
     {
         CString folder(target);

@@ -9,5 +9,9 @@
 // members appended to an archive and memory files are written in place.
 // OPEN_CREATE_FOLDERS makes the target's folders; OPEN_CLEAR_READ_ONLY
 // lets a read-only target be replaced; OPEN_REBUILDABLE moves a loose file
-// into place whole without waiting for the disk.
+// into place whole without waiting for the disk, and is refused when it
+// would leave the disk with less than a margin kept for a person's saves.
+// A relative name that climbs out of its root ("..") is refused. False when
+// nothing was stored; GetLastSaveFailure (engine/platform/files/
+// save_failure.h) then says why.
 bool StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size);

@@ -148,7 +148,8 @@ public:
     bool ReadBinary(CFile& file);
 
     // Where the frame's cache lies for the chain's depth (the display
-    // depth without one); empty for other depths.
+    // depth without one); empty for other depths, and for a folder or name
+    // that climbs out of its root ("..", absolute).
     static void GetCachePath(CString& out, const char* folder, const char* name, const CImageFilterChain* chain,
                              bool underCache);
     static const char* GetCacheKeyword();

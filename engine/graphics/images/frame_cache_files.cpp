@@ -1,6 +1,7 @@
 #include "engine/graphics/images/frame_cache_files.h"
 
 #include "engine/blit/types/blit_normal.h"
+#include "engine/core/archives/member_name_safety.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
@@ -78,12 +79,16 @@ const char* GetFrameSourceExtensions()
 void CFrame::GetCachePath(CString& out, const char* folder, const char* name, const CImageFilterChain* chain,
                           bool underCache)
 {
+    out = "";
+    // A frame named from a pack's member would otherwise put its cache
+    // wherever the name climbs to.
+    if (!IsNameBelowItsRoot(folder) || !IsNameBelowItsRoot(name))
+        return;
     CString base;
     if (underCache)
         base.AssignPath("Cache", folder);
     else
         base = folder;
-    out = "";
     switch (chain ? chain->GetDepthOverride() : GetDisplayBitDepth())
     {
     case 8:

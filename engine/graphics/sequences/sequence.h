@@ -100,7 +100,9 @@ public:
     CImageFilterChain* BuildLoadSteps(CImageFilterChain* chain) const;
 
     // The files of a sequence loaded as (folder, name) (sequence_files.cpp).
-    // False for a 32-bit target, which gets no cache and no strip.
+    // False for a 32-bit target, which gets no cache and no strip, and
+    // (with an empty path) for a folder or name that climbs out of its
+    // root ("..", absolute).
     static bool GetCachePath(CString& out, const char* folder, const char* name, const CImageFilterChain* chain);
     // The cache extension without its dot that lists search for when only
     // compiled files ship; null for a depth without caches.

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/archives/member_name_safety.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file_search.h"
@@ -85,6 +86,11 @@ void SortNoCase(CStringArray& names)
 
 bool CSequence::GetCachePath(CString& out, const char* folder, const char* name, const CImageFilterChain* chain)
 {
+    out = "";
+    // As a frame's: a name from a pack's member never places a cache
+    // outside the cache folder.
+    if (!IsNameBelowItsRoot(folder) || !IsNameBelowItsRoot(name))
+        return false;
     const int32_t depth = chain != nullptr ? chain->GetTargetDepth() : GetDisplayBitDepth();
     CString cacheFolder;
     cacheFolder.AssignPath(GetCacheFolderName(), folder);

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 
 #include "engine/platform/files/durable_save_internal.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/path_resolution_internal.h"
+#include "engine/platform/files/save_failure.h"
 #include "engine/platform/files/write_permission.h"
 
 static FileSyncCall s_SyncFile = &fsync;
@@ -41,8 +43,14 @@ static bool WriteAll(int descriptor, const void* bytes, size_t size)
     while (size > 0)
     {
         const ssize_t count = write(descriptor, next, size);
-        if (count <= 0)
+        if (count < 0)
             return false;
+        // A write that takes nothing without an error: the disk is full.
+        if (count == 0)
+        {
+            errno = ENOSPC;
+            return false;
+        }
         next += count;
         size -= static_cast<size_t>(count);
     }
@@ -50,7 +58,7 @@ static bool WriteAll(int descriptor, const void* bytes, size_t size)
 }
 
 // Writes (and, unless told otherwise, flushes) the temporary file; false
-// leaves none behind.
+// leaves none behind and notes why.
 static bool WriteTemporary(const std::string& temporary, const void* bytes, size_t size, const struct stat* old,
                            bool makeWritable, SaveFlush flush)
 {
@@ -58,12 +66,22 @@ static bool WriteTemporary(const std::string& temporary, const void* bytes, size
     unlink(temporary.c_str());
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
+    {
+        NoteSaveFailure(errno);
         return false;
+    }
     bool written = WriteAll(descriptor, bytes, size);
     if (written && old != nullptr)
         written = fchmod(descriptor, (old->st_mode & 07777) | (makeWritable ? S_IWUSR : 0)) == 0;
     written = written && (flush == SaveFlush::kRebuildable || s_SyncFile(descriptor) == 0);
-    written = close(descriptor) == 0 && written;
+    // A full disk may show only when the bytes are flushed or closed.
+    if (!written)
+        NoteSaveFailure(errno);
+    if (close(descriptor) != 0 && written)
+    {
+        NoteSaveFailure(errno);
+        written = false;
+    }
     if (!written)
         unlink(temporary.c_str());
     return written;
@@ -83,20 +101,28 @@ static void SyncFolder(const std::string& folder)
 bool SaveSystemFileDurably(const std::string& systemPath, const void* bytes, size_t size, bool makeWritable,
                            SaveFlush flush)
 {
+    ClearLastSaveFailure();
     const std::string folder = SystemFolderOf(systemPath);
     const std::string folderPath = folder.empty() ? std::string(".") : folder;
     struct stat old;
     const bool exists = stat(systemPath.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
+    {
+        NoteSaveFailure(EISDIR);
         return false;
+    }
     if (IsWriteDenied(folderPath) || (exists && (old.st_mode & S_IWUSR) == 0 && !makeWritable))
+    {
+        NoteSaveFailure(EACCES);
         return false;
+    }
 
     const std::string temporary = GetSaveTemporaryPath(systemPath);
     if (!WriteTemporary(temporary, bytes, size, exists ? &old : nullptr, makeWritable, flush))
         return false;
     if (std::rename(temporary.c_str(), systemPath.c_str()) != 0)
     {
+        NoteSaveFailure(errno);
         unlink(temporary.c_str());
         return false;
     }

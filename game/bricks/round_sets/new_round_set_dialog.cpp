@@ -1,6 +1,7 @@
 #include "game/bricks/round_sets/new_round_set_dialog.h"
 
 #include "engine/core/files/data_files.h"
+#include "engine/core/files/save_failure_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/command_callback.h"
@@ -18,6 +19,7 @@ CLocalizedString s_Title("New Round Set");
 CLocalizedString s_NameLabel("Name:");
 CLocalizedString s_Save("Save");
 CLocalizedString s_NotWritten("Can not create file.  The file could not be written.");
+CLocalizedString s_NotWrittenReason("\"%s\": %s.");
 
 const char* const kFolder = "./Rounds";
 const char* const kExtension = ".VantrellZK";
@@ -70,9 +72,14 @@ void NewRoundSetDialog::Validate()
         ShowError(NoFileNameText().GetText());
         return;
     }
+    // The dialog stays open on the name, so the player may free some room
+    // and press "Save" again.
     if (!CreateUserRoundSet(path.GetText()))
     {
-        ShowError(s_NotWritten.GetText());
+        CString text(s_NotWritten.GetText());
+        text += "\n";
+        text += DescribeSaveFailure(s_NotWrittenReason, path.GetText());
+        ShowError(text);
         return;
     }
     if (m_pOnCreated)

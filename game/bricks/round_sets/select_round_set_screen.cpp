@@ -8,6 +8,7 @@
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/dialogs/document_opening.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/round_sets/button_row.h"
@@ -19,6 +20,8 @@
 #include "game/records/stats.h"
 
 namespace {
+const char* const kDownloadAddressSetting = "Additional Levels URL";
+
 CLocalizedString s_SelectSetTitle("Select Round Set");
 CLocalizedString s_CompletedColumn("Completed");
 CLocalizedString s_Select("Select");
@@ -44,7 +47,7 @@ SelectRoundSetScreen::SelectRoundSetScreen(CJWindow* parent)
     , m_DownloadName(ChannelText("Additional Levels Button Name", s_Download.GetText()))
     , m_DownloadToolTip(ChannelText("Additional Levels Button Tool Tip", s_DownloadToolTip.GetText()))
     // No site of ours offers sets: an address comes only from the settings.
-    , m_DownloadAddress(ChannelText("Additional Levels URL", CString()))
+    , m_DownloadAddress(ChannelText(kDownloadAddressSetting, CString()))
     , m_OpenDocument(&OpenDocument)
 {
     AddCloseBox();
@@ -109,7 +112,7 @@ void SelectRoundSetScreen::OpenNewSetDialog()
 void SelectRoundSetScreen::Download()
 {
     if (!m_DownloadAddress.IsEmpty())
-        m_OpenDocument(m_DownloadAddress.GetText());
+        OpenAddressFromSetting(this, kDownloadAddressSetting, m_DownloadAddress, m_OpenDocument);
     else
         ShowMessageBox(this, m_DownloadName, m_DownloadToolTip);
 }

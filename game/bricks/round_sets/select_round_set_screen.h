@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/lists/named_value_list.h"
+#include "engine/ui/dialogs/document_opening.h"
 #include "engine/ui/tree/input_capture_window.h"
 
 class CCommandCallback;
@@ -18,8 +19,6 @@ class CJListBox;
 class SelectRoundSetScreen : public CJInputCaptureWindow
 {
 public:
-    using DocumentOpener = bool (*)(const char* path);
-
     explicit SelectRoundSetScreen(CJWindow* parent);
     ~SelectRoundSetScreen() override;
 

@@ -134,6 +134,9 @@ public:
 private:
     void SwitchBackgroundDetail();
     void SwitchDemoRecording();
+    // Stores the finished recording; a failure tells the player why and
+    // keeps the recording for the next "!" to store again.
+    void SaveDemo();
     void PlayDemoFile();
     void PlayLastCommercial();
     // Leaves the menus, or ends the game in progress into the records, for
@@ -170,6 +173,8 @@ private:
     CDynamicArray<int32_t> m_BrickPatterns;
     int32_t m_BrickPatternCursor;
     bool m_LoadingComplete;
+    // A finished recording that could not be stored yet.
+    bool m_DemoUnsaved = false;
 };
 
 // The one controller; none before it is built and after it is gone.

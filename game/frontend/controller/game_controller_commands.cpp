@@ -4,6 +4,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/save_failure_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_type.h"
@@ -44,6 +45,9 @@ CLocalizedString s_EndGameTitle("End Game Confirmation");
 CLocalizedString s_EndGameText("Do you really want to swith to edit mode? This will end the game in progress.");
 CLocalizedString s_ContinuePlayingText("&Continue Playing");
 CLocalizedString s_EditText("&Edit");
+CLocalizedString s_DemoNotSavedText("Demo not saved");
+CLocalizedString s_DemoNotSavedReason("\"%s\": %s.");
+CLocalizedString s_DemoKeptText("Press \"!\" to save it again");
 
 void PlaySound(const char* name)
 {
@@ -152,7 +156,14 @@ void CGameController::SwitchDemoRecording()
     {
         m_pTessivue->Clear();
         recorder.StopRecording();
-        recorder.Save(kDemoFile, 0);
+        SaveDemo();
+        return;
+    }
+    // A kept recording is stored before a new one may start over it.
+    if (m_DemoUnsaved)
+    {
+        m_pTessivue->Clear();
+        SaveDemo();
         return;
     }
     m_pTessivue->ShowText(s_RecordingDemoText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, true);
@@ -161,6 +172,18 @@ void CGameController::SwitchDemoRecording()
     // same on any screen.
     if (CBrickLayout* round = m_pPlayfield->GetCurrentRound())
         CBrickLayout::ApplyBackgroundTheme(round->m_Background, false);
+}
+
+// Told where the game tells of its screenshots, over the play, until the
+// next "!".
+void CGameController::SaveDemo()
+{
+    m_DemoUnsaved = !CDemoRecorder::Get().Save(kDemoFile, 0);
+    if (!m_DemoUnsaved)
+        return;
+    m_pTessivue->ShowText(s_DemoNotSavedText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, false);
+    m_pTessivue->AddText(DescribeSaveFailure(s_DemoNotSavedReason, kDemoFile), CTessivueDisplay::kAlternateFont);
+    m_pTessivue->AddText(s_DemoKeptText.GetText(), CTessivueDisplay::kAlternateFont);
 }
 
 void CGameController::EnterPlayback()

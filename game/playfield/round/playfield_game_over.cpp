@@ -40,12 +40,14 @@ bool CPlayfield::RecordFinishedGame(CGameStats*& archived, CString& message)
     else
     {
         archived = stats.ArchiveCurrentGame();
-        stats.Save();
         message.Format(g_TextScoreRanks.GetText().GetText(), grouped.GetText(), static_cast<int32_t>(overallPlace));
         if (ownPlace == 1)
             message += g_TextPersonalBest.GetText();
         message += ".";
     }
+    // One save for the sums and the archived game; a failure is told by
+    // the records themselves, which keep the game for the next save.
+    stats.Save();
     return true;
 }
 

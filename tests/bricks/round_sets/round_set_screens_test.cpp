@@ -48,6 +48,11 @@ bool RecordOpenedDocument(const char* path)
     return true;
 }
 
+bool FailToOpen(const char*)
+{
+    return false;
+}
+
 std::vector<int32_t> EditedRounds;
 
 // The standard set of three rounds, fresh player records, a playfield and
@@ -167,6 +172,64 @@ TEST_F(RoundSetScreens, DownloadOpensTheAddressOrTellsWhereSetsGo)
     screen->Download();
     EXPECT_EQ(OpenedDocuments, (std::vector<std::string>{"https://example.invalid/sets"}));
     EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// The setting is data anyone may hand the player: only a web address goes
+// to the desktop's opener; anything else is refused with a message naming
+// the setting, and an opener that fails (or none installed) is said so.
+TEST_F(RoundSetScreens, DownloadOpensOnlyWebAddressesAndSaysWhenNothingOpenedThem)
+{
+    struct Case
+    {
+        const char* address;
+        bool opens;
+    };
+    const Case cases[] = {{"file:///etc/passwd", false},
+                          {"mailto:someone@example.invalid?attach=/etc/passwd", false},
+                          {"javascript:alert(1)", false},
+                          {"../../usr/bin/sh", false},
+                          {"/usr/bin/sh", false},
+                          {"https://", false},
+                          {"https://example.invalid/a b", false},
+                          {"httpx://example.invalid/", false},
+                          {"HTTP://example.invalid/sets", true},
+                          {"https://example.invalid/sets?page=2", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.address);
+        OpenedDocuments.clear();
+        GetChannelSettings().WriteString("Channel", "Additional Levels URL", CString(c.address));
+        SelectRoundSetScreen* screen = Open(ShowSelectRoundSetScreen(&m_pTree->Root()));
+        screen->SetDocumentOpener(&RecordOpenedDocument);
+        screen->Download();
+        if (c.opens)
+        {
+            EXPECT_EQ(OpenedDocuments, (std::vector<std::string>{c.address}));
+            EXPECT_TRUE(MessageBoxes().empty());
+        }
+        else
+        {
+            EXPECT_TRUE(OpenedDocuments.empty());
+            ASSERT_EQ(MessageBoxes().size(), 1u);
+            EXPECT_NE(MessageBoxes()[0].find("The setting \"Additional Levels URL\" holds \"" + std::string(c.address) +
+                                             "\", which is not a web address (http or https), so it is not opened."),
+                      std::string::npos)
+                << MessageBoxes()[0];
+        }
+        CloseMessageBoxes();
+        screen->Destroy();
+        m_pTree->UpdateTree();
+    }
+
+    GetChannelSettings().WriteString("Channel", "Additional Levels URL", CString("https://example.invalid/sets"));
+    SelectRoundSetScreen* screen = Open(ShowSelectRoundSetScreen(&m_pTree->Root()));
+    screen->SetDocumentOpener(&FailToOpen);
+    screen->Download();
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_NE(MessageBoxes()[0].find("The address \"https://example.invalid/sets\" could not be opened: no program to "
+                                     "open it is installed, or it failed."),
+              std::string::npos)
+        << MessageBoxes()[0];
 }
 
 TEST_F(RoundSetScreens, ANewSetTakesTheTrimmedNameOnceAndRefusesWhatNoFileNameHolds)

@@ -196,6 +196,47 @@ TEST_F(ZipArchiveTest, NamesOutsideThePrefixOrWithBackslashesAreNeverFound)
     }
 }
 
+// A name that climbs out of the mount point ("..", absolute, with either
+// separator) would place what is built from it (a cache, an edited round)
+// outside too: the member is never found, listed or opened, but keeps its
+// place, so that a rewrite of another member writes it back unchanged.
+TEST_F(ZipArchiveTest, MembersNamedOutsideTheMountPointAreLeftUnreadButKept)
+{
+    const std::vector<std::string> climbing = {"../Evil.txt", "Sub/../../Evil.txt",    "/etc/Abs.txt",
+                                               "\\Abs.txt",   "Sub\\..\\..\\Evil.txt", ".."};
+    std::vector<std::string> names = {"x.txt"};
+    names.insert(names.end(), climbing.begin(), climbing.end());
+    names.push_back("Sub/..name/ok..txt");
+    ASSERT_TRUE(OpenArchive(NamedMembers(names), {}, "Pack/", true));
+    EXPECT_EQ(m_Archive.GetEntryCount(), names.size());
+    for (const std::string& name : climbing)
+    {
+        const std::string mounted = "Pack/" + name;
+        EXPECT_FALSE(m_Archive.Contains(mounted.c_str())) << name;
+        EXPECT_EQ(m_Archive.OpenMember(mounted.c_str(), OPEN_READ), nullptr) << name;
+    }
+    EXPECT_EQ(ReadMember("Pack/Sub/..name/ok..txt"), "Sub/..name/ok..txt data");
+
+    CSearchSpec search;
+    search.SetFolder("Pack/");
+    search.AddExtension("");
+    CFileNameList listed;
+    m_Archive.Enumerate(listed, search);
+    std::vector<std::string> found;
+    for (uint32_t i = 0; i < listed.GetCount(); i++)
+        found.push_back(listed.GetName(i));
+    EXPECT_EQ(found, (std::vector<std::string>{"Pack/Sub/..name/ok..txt", "Pack/x.txt"}));
+
+    CStream* stream = m_Archive.OpenMember("Pack/x.txt", OPEN_CREATE | OPEN_WRITE | OPEN_READ);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->Write("new", 3), 3u);
+    delete stream;
+    CZipArchive reread;
+    ASSERT_TRUE(reread.Open("t.zip", false, "/", false, 0));
+    EXPECT_EQ(reread.GetEntryCount(), names.size());
+    EXPECT_EQ(ReadAndDelete(reread.OpenMember("x.txt", OPEN_READ)), "new");
+}
+
 TEST_F(ZipArchiveTest, MemberStreamStaysInsideItsMember)
 {
     std::vector<TestZipMember> members = NamedMembers({"a.txt", "lines.txt", "c.txt"});

@@ -15,8 +15,10 @@
 #include "engine/platform/files/durable_save.h"
 #include "engine/platform/files/durable_save_internal.h"
 #include "engine/platform/files/file_system.h"
+#include "engine/platform/files/save_failure.h"
 #include "tests/support/files/killed_saves.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/files/small_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -196,4 +198,36 @@ TEST(DurableSave, TheNewFileKeepsTheOldOnesPermissions)
     ASSERT_TRUE(Save(temp.Path() + "Shared.ini", "new"));
     EXPECT_EQ(fs::status(temp.Path() + "Shared.ini").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A save that fails leaves the old file whole and nothing beside it, and
+// says why in the system's words, for the caller to tell the person.
+TEST(DurableSave, AFailedSaveKeepsTheOldFileAndGivesTheSystemsReason)
+{
+    CSmallDisk disk(1u << 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    const std::string target = disk.Path() + "Stats.dat";
+    ASSERT_TRUE(Save(target, "old records"));
+    fs::create_directories(disk.Path() + "Folder");
+    disk.Fill();
+    const struct
+    {
+        std::string name;
+        std::string reason;
+    } cases[] = {{target, "No space left on device"}, {disk.Path() + "Folder", "Is a directory"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(Save(c.name, std::string(64 << 10, 'n')));
+        EXPECT_EQ(GetLastSaveFailure(), c.reason);
+    }
+    std::ifstream old(target, std::ios::binary);
+    std::ostringstream held;
+    held << old.rdbuf();
+    EXPECT_EQ(held.str(), "old records");
+    EXPECT_EQ(EntriesOf(disk.Path()), (std::set<std::string>{"Folder", "Stats.dat", "filler"}));
+    disk.Free();
+    EXPECT_TRUE(Save(target, "new records"));
+    EXPECT_EQ(GetLastSaveFailure(), "");
 }

@@ -7,13 +7,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/core/program/error_report.h"
 #include "engine/platform/files/durable_save.h"
 #include "game/records/stats.h"
 #include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/small_disk.h"
 
 namespace {
 
@@ -96,6 +99,29 @@ TEST_F(StatsExitSave, AFatalReportInsideTheSaveEndsTheProcessOnceAndKeepsTheOldF
         testing::ExitedWithCode(255), "The records could not be written");
     EXPECT_EQ(FileBytes("Stats.dat"), kOldRecords);
     EXPECT_EQ(FileBytes("trace.txt"), "fatal exit\n");
+}
+
+// The exit save is the records' last chance: on a full disk it tells the
+// player why they could not be saved, the program still ends as asked, and
+// the old file stays whole.
+TEST_F(StatsExitSave, AnExitSaveOnAFullDiskSaysWhyAndKeepsTheOldFile)
+{
+    CSmallDisk disk(1u << 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    std::ofstream(disk.Path() + "Stats.dat", std::ios::binary) << kOldRecords;
+    disk.Fill();
+    EXPECT_EXIT(
+        {
+            std::filesystem::current_path(disk.Path());
+            RenameAndExit();
+        },
+        testing::ExitedWithCode(0),
+        "The player records could not be saved in \"Stats.dat\": No space left on device. They are kept");
+    std::ifstream file(disk.Path() + "Stats.dat", std::ios::binary);
+    std::stringstream held;
+    held << file.rdbuf();
+    EXPECT_EQ(held.str(), kOldRecords);
 }
 
 // Killed at each flush of the save (the new bytes written, then renamed

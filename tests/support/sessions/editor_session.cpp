@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "editor/window/level_editor_window.h"
 #include "engine/app/sound/sound_list.h"
+#include "engine/object/object_files.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
@@ -79,4 +84,15 @@ uint32_t PlayerErrorSounds()
     CSoundList& sounds = GetSoundList();
     const int32_t index = sounds.FindSound("Player Error.wav", -1);
     return index < 0 ? 0u : static_cast<uint32_t>(sounds.GetUsage(static_cast<uint32_t>(index)).m_TotalUses);
+}
+
+float SavedFirstBrickX(const CString& path)
+{
+    CObject* reread = GetEditedRoundSaveObject()->CreateSameClassEmpty();
+    float x = std::nanf("");
+    if (ReadObjectFromFile(reread, path.GetText(), 0) && reread->IsKindOf(CBrickLayout::SGetClassInfo()) &&
+        static_cast<CBrickLayout*>(reread)->GetBrickCount() > 0)
+        x = static_cast<CBrickLayout*>(reread)->GetBrick(0)->m_StartPosition.x;
+    delete reread;
+    return x;
 }

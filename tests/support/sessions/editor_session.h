@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/geometry/point.h"
+#include "engine/core/strings/ref_string.h"
 
 class CGameSessionDriver;
 
@@ -21,3 +22,6 @@ void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key);
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
 // How often the refusal sound "Player Error.wav" was asked for so far.
 uint32_t PlayerErrorSounds();
+// The x of the edited round's first brick as the round's file holds it;
+// NaN when the file does not read as a round.
+float SavedFirstBrickX(const CString& path);

@@ -1,0 +1,17 @@
+#include "engine/core/files/save_failure_text.h"
+
+#include "engine/core/localization/localized_string.h"
+#include "engine/platform/files/save_failure.h"
+
+namespace {
+CLocalizedString s_NoReason("the file could not be written");
+} // namespace
+
+CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName)
+{
+    const std::string& reason = GetLastSaveFailure();
+    CString described;
+    described.Format(text.GetText().GetText(), fileName,
+                     reason.empty() ? s_NoReason.GetText().GetText() : reason.c_str());
+    return described;
+}

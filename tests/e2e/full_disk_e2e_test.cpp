@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/demo_recorder.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/playfield/effects/tessivue_display.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
+#include "tests/support/files/small_disk.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/generated_content.h"
+#include "tests/support/ui/message_box_capture.h"
+
+// A person's saves on a full disk, through the real program: each failed
+// save says what could not be saved and the system's reason, the work
+// stays in memory, and the next chance, once there is room again, saves it.
+namespace {
+
+// Room for the program folder and its caches; the test fills the rest.
+uint64_t DiskSizeForProgram()
+{
+    return FolderBytes(GeneratedContentFolder()) * 5 / 4 + (48u << 20);
+}
+
+bool AnyWindowHolds(CJWindow* window, const std::string& text)
+{
+    if (std::string(window->GetText().GetText()).find(text) != std::string::npos)
+        return true;
+    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (AnyWindowHolds(child, text))
+            return true;
+    }
+    return false;
+}
+
+// The program folder made on the disk, with the script.
+std::unique_ptr<CGameSessionDriver> StartOnDisk(const CSmallDisk& disk, const std::string& script)
+{
+    std::unique_ptr<CGameSessionDriver> session;
+    {
+        CSmallDisk::TempFolderScope onDisk(disk);
+        session = std::make_unique<CGameSessionDriver>();
+    }
+    session->AddFile(script, ReadFixtureFile("autopilot/" + script));
+    session->AddFile("captured", "");
+    EXPECT_TRUE(session->Start(session->Folder() + script));
+    return session;
+}
+
+// What the score board's text box shows, its lines joined where it broke
+// them to fit.
+std::string HudText()
+{
+    std::string text;
+    if (CTessivueDisplay* hud = GetHudDisplay())
+    {
+        for (uint32_t i = 0; i < hud->GetLineCount(); i++)
+            text += (i == 0 ? "" : " ") + std::string(hud->GetLine(i).GetText());
+    }
+    return text;
+}
+
+// Reads the records file of the program folder with the records' own
+// reader: the names of its players.
+std::vector<std::string> SavedPlayerNames(const std::string& folder)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    CStats records;
+    records.Reload();
+    std::filesystem::current_path(previous);
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < records.GetPlayerCount(); i++)
+        names.push_back(records.GetPlayer(i)->m_Name.GetText());
+    return names;
+}
+
+} // namespace
+
+// The records are full-disk's first victim: a new player saved on a full
+// disk is told of, kept, and saved with the next save of the records (a
+// new round set's). The set's own save fails first: the dialog stays open
+// on its name and says why; "Save" again, with room, makes it.
+TEST(FullDisk, TheRecordsAndANewRoundSetAreKeptUntilThereIsRoomAgain)
+{
+    CSmallDisk disk(DiskSizeForProgram());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    ScopedMessageBoxCapture boxes;
+    std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_player_and_set.txt");
+    bool filled = false;
+    bool freed = false;
+    bool toldBeforeRoom = false;
+    const int exitCode = session->RunToEnd(20000, [&] {
+        CGameController* controller = session->GetController();
+        if (!filled && controller != nullptr && controller->IsInMainMenuState())
+        {
+            disk.Fill();
+            filled = true;
+        }
+        if (filled && !freed && AnyWindowHolds(GetScreenWindow(), "Can not create file."))
+        {
+            toldBeforeRoom = AnyWindowHolds(GetScreenWindow(), "No space left on device");
+            EXPECT_FALSE(std::filesystem::exists(session->Folder() + "Rounds/Mine.VantrellZK"));
+            disk.Free();
+            session->AddFile("freed", "");
+            freed = true;
+        }
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(toldBeforeRoom) << "the set's dialog gives the system's reason";
+    bool recordsTold = false;
+    for (const CapturedMessageBox& box : boxes.Boxes())
+    {
+        if (box.caption == "Player Records" && box.text.find("could not be saved in") != std::string::npos &&
+            box.text.find(": No space left on device. They are kept") != std::string::npos)
+            recordsTold = true;
+    }
+    EXPECT_TRUE(recordsTold);
+    session->ShutDown();
+    EXPECT_TRUE(std::filesystem::exists(session->Folder() + "Rounds/Mine.VantrellZK"));
+    const std::vector<std::string> players = SavedPlayerNames(session->Folder());
+    EXPECT_NE(std::find(players.begin(), players.end(), "Ada"), players.end()) << "the kept player was saved later";
+}
+
+// A demo ended on a full disk: the score board's text box tells the player
+// why it was not saved, the recording is kept, and the next "!" stores it
+// whole.
+TEST(FullDisk, ADemoThatCouldNotBeSavedIsStoredByTheNextExclamationMark)
+{
+    CSmallDisk disk(DiskSizeForProgram());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    ScopedMessageBoxCapture boxes;
+    std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_demo.txt");
+    bool filled = false;
+    bool freed = false;
+    uint32_t recorded = 0;
+    const int exitCode = session->RunToEnd(20000, [&] {
+        CDemoRecorder& recorder = CDemoRecorder::Get();
+        if (!filled && recorder.IsRecording())
+        {
+            disk.Fill();
+            filled = true;
+        }
+        if (filled && !freed && HudText() == "Demo not saved \"Demo.Demo\": No space left on device. Press \"!\" to save it again")
+        {
+            EXPECT_FALSE(std::filesystem::exists(session->Folder() + "Data/Demo.Demo"));
+            recorded = recorder.GetStream().GetLength();
+            disk.Free();
+            session->AddFile("freed", "");
+            freed = true;
+        }
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(freed) << "the player was told";
+    EXPECT_GT(recorded, 0u);
+    EXPECT_EQ(session->ReadFile("Data/Demo.Demo").size(), recorded) << "the kept recording, whole";
+    session->ShutDown();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tests/support/files/scoped_temp_folder.h"
+
+// A small disk for the saves of one test: a tmpfs of the given size mounted
+// on a fresh folder, in a mount namespace of the test process's own (made on
+// first use, private), so that the mount shows nowhere else and ends with
+// the process whatever happens to the test. Mounting needs the right to
+// (root, as the CI runs); without it IsMounted answers false and the test
+// skips. The saves it checks fail as on a person's full disk: the system
+// answers "No space left on device".
+class CSmallDisk
+{
+public:
+    explicit CSmallDisk(uint64_t bytes);
+    ~CSmallDisk();
+
+    bool IsMounted() const { return m_Mounted; }
+    // Ends in "/".
+    const std::string& Path() const { return m_Folder.Path(); }
+
+    // Takes every free byte with one file, "filler" in the disk's root, or
+    // gives them back.
+    void Fill() const;
+    void Free() const;
+
+    // While one lives, the system's temporary folder (TMPDIR) is the disk,
+    // so that the folders tests make (a session's program folder) lie on it.
+    class TempFolderScope
+    {
+    public:
+        explicit TempFolderScope(const CSmallDisk& disk);
+        ~TempFolderScope();
+        TempFolderScope(const TempFolderScope&) = delete;
+        TempFolderScope& operator=(const TempFolderScope&) = delete;
+
+    private:
+        std::string m_Previous;
+        bool m_HadPrevious;
+    };
+
+    CSmallDisk(const CSmallDisk&) = delete;
+    CSmallDisk& operator=(const CSmallDisk&) = delete;
+
+private:
+    ScopedTempFolder m_Folder;
+    bool m_Mounted = false;
+};
+
+// The bytes of the files below a folder: what a copy of it takes.
+uint64_t FolderBytes(const std::string& folder);
