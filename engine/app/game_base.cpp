@@ -41,6 +41,7 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/files/file_system.h"
+#include "engine/platform/files/player_files.h"
 #include "engine/object/class_registry.h"
 
 namespace {
@@ -194,7 +195,7 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
     RegisterAsGameObject();
     GetMouseState().HidePointer();
 
-    const bool writable = CanCreateFilesIn(".");
+    const bool writable = IsGameFolderWritable();
     CString product;
     GetProductName(product);
     GetGeneralSettings().SetFileName(GetSettingsFilePath(product.GetText(), writable).GetText());

@@ -10,6 +10,7 @@
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/editor_hooks.h"
+#include "engine/platform/files/player_files.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/command_callback.h"
@@ -68,10 +69,17 @@ public:
     void Execute() override { GetEditorHooks().OpenLevelEditor(); }
 };
 
+// The demo "!" records and "@" plays: in the data folder, or the player's
+// own when the player may not write there.
+CString DemoFile()
+{
+    return CString(GetPlayerFilePath(PlayerFileKind::Demos, kDemoFile).c_str());
+}
+
 bool DemoFileOpens()
 {
     CFile file;
-    return file.Open(kDemoFile, OPEN_READ | OPEN_NO_REPORT);
+    return file.Open(DemoFile().GetText(), OPEN_READ | OPEN_NO_REPORT);
 }
 
 } // namespace
@@ -152,7 +160,7 @@ void CGameController::SwitchDemoRecording()
     {
         m_pTessivue->Clear();
         recorder.StopRecording();
-        recorder.Save(kDemoFile, 0);
+        recorder.Save(DemoFile().GetText(), 0);
         return;
     }
     m_pTessivue->ShowText(s_RecordingDemoText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, true);
@@ -186,7 +194,7 @@ void CGameController::PlayDemoFile()
         return;
     }
     EnterPlayback();
-    if (!recorder.PlayFile(m_pDirtyRectFrame, kDemoFile, 0))
+    if (!recorder.PlayFile(m_pDirtyRectFrame, DemoFile().GetText(), 0))
         ShowMainMenu();
 }
 
@@ -213,9 +221,10 @@ void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame
 {
     if (frame == nullptr)
         frame = m_pDirtyRectFrame;
-    // Beside the program, where the player finds them, never in an archive.
+    // In the program folder, or the player's own when the player may not
+    // write there; never in an archive.
     CString name;
-    FindUnusedFileName(name, pattern);
+    FindUnusedFileName(name, GetPlayerFilePath(PlayerFileKind::Pictures, pattern).c_str());
     const bool written = WriteScreenshotFile(name.GetText(), *frame);
     // Shown after the capture, so the message is not in the picture.
     const CLocalizedString& message = written ? s_ScreenshotSavedText : s_ScreenshotFailedText;
