@@ -66,6 +66,10 @@ foreach(source ${VP_TEST_SOURCES})
     # A program run on an X server the test starts itself: labels "x11"
     # and "e2e", skipped where the X tools are missing.
     set(kind x11)
+  elseif(source MATCHES "_install_test\\.cpp$")
+    # The game installed into a temporary prefix (cmake --install) and run
+    # from there: labels "install" and "e2e".
+    set(kind install)
   else()
     set(kind plain)
   endif()
@@ -78,6 +82,8 @@ foreach(source ${VP_TEST_SOURCES})
     set(program ${program}_e2e_tests)
   elseif(kind STREQUAL "x11")
     set(program ${program}_x11_tests)
+  elseif(kind STREQUAL "install")
+    set(program ${program}_install_tests)
   else()
     set(program ${program}_tests)
   endif()
@@ -117,6 +123,9 @@ foreach(program ${VP_TEST_PROGRAMS})
     # A whole program run too, on a screen of its own.
     list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
     set(test_labels x11 e2e)
+  elseif(VP_TEST_KIND_${program} STREQUAL "install")
+    list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
+    set(test_labels install e2e)
   else()
     set(test_labels "")
   endif()
@@ -164,6 +173,15 @@ foreach(program app_tests app_x11_tests)
   if(TARGET ${program} AND TARGET vantrell)
     add_dependencies(${program} vantrell)
     target_compile_definitions(${program} PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+  endif()
+endforeach()
+# The install tests install this build (its program, its engine and the
+# suite's generated content) with its own cmake.
+foreach(program ${VP_TEST_PROGRAMS})
+  if(VP_TEST_KIND_${program} STREQUAL "install" AND TARGET vantrell)
+    add_dependencies(${program} vantrell)
+    target_compile_definitions(${program} PRIVATE VP_BUILD_FOLDER="${CMAKE_BINARY_DIR}"
+      VP_CMAKE_COMMAND="${CMAKE_COMMAND}" VP_SOURCE_FOLDER="${PROJECT_SOURCE_DIR}")
   endif()
 endforeach()
 # Layering: a probe that includes a higher layer's header must not compile
