@@ -107,10 +107,11 @@ set(VP_GENERATED_CONTENT_PROPERTIES FIXTURES_REQUIRED generated_content
 set(VP_TEST_PROPERTIES_content_tests ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
 set(VP_TEST_PROPERTIES_app_tests ${VP_GENERATED_CONTENT_PROPERTIES})
 
-# The player's own config folder is the build's: settings and records a
-# test writes there never reach the person running the tests.
+# The player's own folders are the build's: settings, records, shots and
+# caches a test writes there never reach the person running the tests.
 set(VP_TEST_ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
-  XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config)
+  XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data
+  XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache)
 
 foreach(program ${VP_TEST_PROGRAMS})
   set(test_properties ${VP_TEST_PROPERTIES_${program}})

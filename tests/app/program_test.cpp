@@ -114,7 +114,7 @@ TEST_F(ProgramTest, ASecondCopyIsRefused)
     EXPECT_TRUE(fs::exists(LockFile()));
 }
 
-TEST_F(ProgramTest, AnUnwritableProgramFolderStartsWithItsSettingsInTheUserFolder)
+TEST_F(ProgramTest, AnUnwritableProgramFolderStartsWithItsSettingsAndCachesInTheUsersFolders)
 {
     // A folder in the old probe file's place leaves no trace on the probe.
     fs::create_directories(ProgramFile("TestDestinationReadibility.txt"));
@@ -125,6 +125,9 @@ TEST_F(ProgramTest, AnUnwritableProgramFolderStartsWithItsSettingsInTheUserFolde
     EXPECT_EQ(m_Stderr.find("Executable path is not writable"), std::string::npos) << m_Stderr;
     EXPECT_FALSE(fs::exists(ProgramFile("Vantrell Pellucine.CFG")));
     EXPECT_TRUE(fs::exists(m_Temp.Path() + "config/Vantrell Pellucine/Vantrell PellucineCD.INI"));
+    // The caches follow, though "Data" itself could be written.
+    EXPECT_FALSE(fs::exists(ProgramFile("Data/Cache")));
+    EXPECT_TRUE(fs::is_directory(m_Temp.Path() + "cache/Vantrell Pellucine/Cache/Resources"));
 }
 
 // "--help" and "--version" answer on the standard output and end with 0

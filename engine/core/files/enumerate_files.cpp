@@ -7,7 +7,6 @@
 #include "engine/core/program/profiler.h"
 #include "engine/core/files/stream.h"
 #include "engine/platform/files/directory_search.h"
-#include "engine/core/files/open_stream.h"
 
 static CProfileSection s_EnumerateSection("EnumerateFiles");
 static CProfileSection s_LooseSection("EnumerateFilesNormal");
@@ -78,7 +77,7 @@ uint32_t EnumerateFiles(CFileSink& sink, const CSearchSpec& search, uint32_t fla
         CProfileScope looseScope(s_LooseSection);
         CSearchSpec loose = search;
         uint32_t rootLength = 0;
-        if (!(flags & OPEN_NAME_UNCHANGED) && !IsAbsoluteDataName(search.GetFolder().GetText()))
+        if (!(flags & OPEN_NAME_UNCHANGED))
         {
             CString root = GetDataFolder();
             root += "/";

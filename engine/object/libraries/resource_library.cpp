@@ -7,6 +7,7 @@
 #include "engine/core/files/enumerate_files.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file_sink.h"
+#include "engine/core/files/open_stream.h"
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/core/program/loading_messages.h"
 #include "engine/core/settings/paths.h"
@@ -509,7 +510,9 @@ void CObjectLibrary::SearchCacheFolder(CStringArray& stripped, CString& namesRoo
     CResourceLibrarySink sink(*this);
     CSearchSpec search;
     search.SetFolderAndExtension(cacheRoot.GetText(), fallback);
-    EnumerateFiles(sink, search, static_cast<uint32_t>(flags));
+    // The player's own cache folder is a path as it stands.
+    const uint32_t cacheFlags = IsAbsoluteDataName(cacheRoot.GetText()) ? OPEN_NAME_UNCHANGED : 0;
+    EnumerateFiles(sink, search, static_cast<uint32_t>(flags) | cacheFlags);
 }
 
 // Found names are paths below the data folder: they lose the library
