@@ -66,6 +66,10 @@ foreach(source ${VP_TEST_SOURCES})
     # A program run on an X server the test starts itself: labels "x11"
     # and "e2e", skipped where the X tools are missing.
     set(kind x11)
+  elseif(source MATCHES "_install_test\\.cpp$")
+    # The game installed into a temporary prefix (cmake --install) and run
+    # from there: labels "install" and "e2e".
+    set(kind install)
   else()
     set(kind plain)
   endif()
@@ -78,6 +82,8 @@ foreach(source ${VP_TEST_SOURCES})
     set(program ${program}_e2e_tests)
   elseif(kind STREQUAL "x11")
     set(program ${program}_x11_tests)
+  elseif(kind STREQUAL "install")
+    set(program ${program}_install_tests)
   else()
     set(program ${program}_tests)
   endif()
@@ -101,10 +107,11 @@ set(VP_GENERATED_CONTENT_PROPERTIES FIXTURES_REQUIRED generated_content
 set(VP_TEST_PROPERTIES_content_tests ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
 set(VP_TEST_PROPERTIES_app_tests ${VP_GENERATED_CONTENT_PROPERTIES})
 
-# The player's own config folder is the build's: settings and records a
-# test writes there never reach the person running the tests.
+# The player's own folders are the build's: settings, records, shots and
+# caches a test writes there never reach the person running the tests.
 set(VP_TEST_ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
-  XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config)
+  XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data
+  XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache)
 
 foreach(program ${VP_TEST_PROGRAMS})
   set(test_properties ${VP_TEST_PROPERTIES_${program}})
@@ -117,6 +124,9 @@ foreach(program ${VP_TEST_PROGRAMS})
     # A whole program run too, on a screen of its own.
     list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
     set(test_labels x11 e2e)
+  elseif(VP_TEST_KIND_${program} STREQUAL "install")
+    list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
+    set(test_labels install e2e)
   else()
     set(test_labels "")
   endif()
@@ -164,6 +174,15 @@ foreach(program app_tests app_x11_tests)
   if(TARGET ${program} AND TARGET vantrell)
     add_dependencies(${program} vantrell)
     target_compile_definitions(${program} PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")
+  endif()
+endforeach()
+# The install tests install this build (its program, its engine and the
+# suite's generated content) with its own cmake.
+foreach(program ${VP_TEST_PROGRAMS})
+  if(VP_TEST_KIND_${program} STREQUAL "install" AND TARGET vantrell)
+    add_dependencies(${program} vantrell)
+    target_compile_definitions(${program} PRIVATE VP_BUILD_FOLDER="${CMAKE_BINARY_DIR}"
+      VP_CMAKE_COMMAND="${CMAKE_COMMAND}" VP_SOURCE_FOLDER="${PROJECT_SOURCE_DIR}")
   endif()
 endforeach()
 # Layering: a probe that includes a higher layer's header must not compile

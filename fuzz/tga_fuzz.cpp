@@ -1,12 +1,15 @@
 // TGA files are source images anyone can drop into the data folder. The
 // first input byte picks the frame's depth and whether it holds pixels
 // already; the rest is the file. What reads at 24 or 32 bits is written
-// back and must read again to the same pixels.
+// back and must read again to the same pixels. The same file is also read
+// as the window's icon, whose reader takes plain 32-bit files only.
 
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "engine/app/window_icon.h"
 #include "engine/core/files/file.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_pixel_limit.h"
@@ -50,6 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const int32_t DEPTHS[4] = {8, 16, 24, 32};
     const int32_t depth = DEPTHS[data[0] & 3];
     std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::vector<uint8_t> icon;
+    int32_t iconWidth = 0;
+    int32_t iconHeight = 0;
+    if (DecodeWindowIcon(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), icon, iconWidth, iconHeight))
+        FuzzCheck(iconWidth > 0 && iconWidth <= 256 && iconHeight > 0 && iconHeight <= 256 &&
+                      icon.size() == size_t(iconWidth) * size_t(iconHeight) * 4,
+                  "an icon read holds its whole picture");
     CTGAFileIO handler;
     CFrame frame;
     if (data[0] & 4)

@@ -62,7 +62,9 @@ lint_content() {
 }
 
 # The suite includes the tests labelled "x11": they start their own X
-# server, which the dependencies above installed.
+# server, which the dependencies above installed; and those labelled
+# "install": they install the build into a temporary prefix, check it with
+# the desktop's validators and play it, read-only, as another user.
 stage "tests (warnings as errors build)" run_suite werror
 stage "content lint (warnings as errors build)" lint_content werror
 stage "build (ASan + UBSan, with the fuzz targets)" "$root/scripts/build.sh" asan -DCMAKE_BUILD_TYPE=Debug \

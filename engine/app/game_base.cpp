@@ -43,6 +43,7 @@
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/profile_file.h"
+#include "engine/platform/files/player_files.h"
 #include "engine/object/class_registry.h"
 
 namespace {
@@ -221,7 +222,7 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
     GetMouseState().HidePointer();
 
     SetProfileNoticeSink(ShowDataNotice);
-    const bool writable = CanCreateFilesIn(".");
+    const bool writable = IsGameFolderWritable();
     CString product;
     GetProductName(product);
     GetGeneralSettings().SetFileName(GetSettingsFilePath(product.GetText(), writable).GetText());

@@ -5,6 +5,7 @@
 #include "engine/app/game_base.h"
 #include "engine/app/game_services.h"
 #include "engine/app/main_loop_wait.h"
+#include "engine/app/information_requests.h"
 #include "engine/app/main_window.h"
 #include "engine/app/main_window_proc.h"
 #include "engine/app/pump_system_events.h"
@@ -70,6 +71,11 @@ void RunMainLoopPass()
 
 bool StartProgram(int argc, const char* const* argv, int& exitCode)
 {
+    if (AnswerInformationRequest(argc, argv))
+    {
+        exitCode = 0;
+        return false;
+    }
     if (!AcquireSingleInstanceLock("QorCurrentlyRunningMutex.lock"))
     {
         ShowSystemMessageBox("Program Already Running", "This program is already running.  Click on the button on "
@@ -87,7 +93,8 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
         FailStart("Can't allocate my window");
     SetCurrentFolderToProgram();
     // A program folder no one may write (an install for every user) runs
-    // all the same: the game keeps its settings in the per-user folder.
+    // all the same: the player's files go to the player's own folders
+    // (GetPlayerFilePath).
     GetGameServices().CreateGame();
     SetGameCreated();
     const CScreenFrame* screen = GetScreenFrame();

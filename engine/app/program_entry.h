@@ -1,10 +1,10 @@
 #pragma once
 
-// The program: refuses a second copy (-1, after saying so), makes the main
-// window, proves the program folder writable (0, after saying so, when it
-// is not), has the installed game services build the game, then runs the
-// main loop until a close is asked for, then shuts the game down and
-// answers the code asked for; a fatal report ends the process with -1.
+// The program: answers "--help" and "--version" and ends (0); refuses a
+// second copy (-1, after saying so), makes the main window, enters the
+// program folder, has the installed game services build the game, then
+// runs the main loop until a close is asked for, then shuts the game down
+// and answers the code asked for; a fatal report ends the process with -1.
 int WinMain(int argc, const char* const* argv);
 
 // What WinMain does before its loop. Answers true when the game was built

@@ -23,7 +23,7 @@
 #include "engine/object/object_files.h"
 #include "engine/platform/files/file_rename.h"
 #include "engine/platform/files/file_system.h"
-#include "engine/platform/files/profile_file.h"
+#include "engine/platform/files/player_files.h"
 
 const char* const kStatsFileName = "Stats.dat";
 
@@ -45,10 +45,7 @@ CLocalizedString s_NoticeCaption("Player Records");
 // folder's, not the program's.
 CString StatsSavePath()
 {
-    if (CanCreateFilesIn("."))
-        return CString(kStatsFileName);
-    MakeConfigFolder();
-    return CString(GetProfileSystemPath(kStatsFileName).c_str());
+    return CString(GetPlayerFilePath(PlayerFileKind::Records, kStatsFileName).c_str());
 }
 
 // Where the records are read from: where they are saved, except that an

@@ -114,7 +114,7 @@ TEST_F(ProgramTest, ASecondCopyIsRefused)
     EXPECT_TRUE(fs::exists(LockFile()));
 }
 
-TEST_F(ProgramTest, AnUnwritableProgramFolderStartsWithItsSettingsInTheUserFolder)
+TEST_F(ProgramTest, AnUnwritableProgramFolderStartsWithItsSettingsAndCachesInTheUsersFolders)
 {
     // A folder in the old probe file's place leaves no trace on the probe.
     fs::create_directories(ProgramFile("TestDestinationReadibility.txt"));
@@ -125,6 +125,26 @@ TEST_F(ProgramTest, AnUnwritableProgramFolderStartsWithItsSettingsInTheUserFolde
     EXPECT_EQ(m_Stderr.find("Executable path is not writable"), std::string::npos) << m_Stderr;
     EXPECT_FALSE(fs::exists(ProgramFile("Vantrell Pellucine.CFG")));
     EXPECT_TRUE(fs::exists(m_Temp.Path() + "config/Vantrell Pellucine/Vantrell PellucineCD.INI"));
+    // The caches follow, though "Data" itself could be written.
+    EXPECT_FALSE(fs::exists(ProgramFile("Data/Cache")));
+    EXPECT_TRUE(fs::is_directory(m_Temp.Path() + "cache/Vantrell Pellucine/Cache/Resources"));
+}
+
+// "--help" and "--version" answer on the standard output and end with 0
+// before anything starts: no lock, no settings, no window.
+TEST_F(ProgramTest, HelpAndVersionAnswerWithoutStartingTheGame)
+{
+    const std::string out = m_Temp.Path() + "out";
+    ASSERT_EQ(Run("\"$P\" --help >'" + out + "'"), 0) << m_Stderr;
+    const std::string help = m_Temp.ReadFile("out");
+    for (const char* told : {"/exit", "/NoJPEG", "/NoCompression", "/SkipMovies", "/ScreenWidth", "/ScreenHeight",
+                             "/ScreenBitDepth", "--version", "config/Vantrell Pellucine/", "Rounds"})
+        EXPECT_NE(help.find(told), std::string::npos) << told << "\n" << help;
+    ASSERT_EQ(Run("\"$P\" --version >'" + out + "'"), 0) << m_Stderr;
+    EXPECT_EQ(m_Temp.ReadFile("out"), "Vantrell Pellucine Version 1.0 Build 19\n");
+    EXPECT_FALSE(fs::exists(LockFile()));
+    EXPECT_FALSE(fs::exists(ProgramFile("Vantrell Pellucine.CFG")));
+    EXPECT_FALSE(fs::exists(m_Temp.Path() + "config"));
 }
 
 TEST_F(ProgramTest, TheUninstallWordEndsTheProgramBeforeTheGame)

@@ -130,4 +130,17 @@ TEST_F(CreditsContentTest, TheManualBesideTheProgramHasEachPart)
     EXPECT_NE(manual.find("</html>"), std::string::npos);
 }
 
+// The manual tells the keys as the program has them, what a Quellorb is,
+// and where a player's files go in either layout.
+TEST_F(CreditsContentTest, TheManualTellsTheKeysAsBuiltAndWhereFilesGo)
+{
+    const std::string manual = m_Folder.ReadFile("readme.htm");
+    for (const char* told : {"<tr><td>F6, F7</td><td>Switch between the game and the level editor.",
+                             "<tr><td>F10</td><td>Saves a screenshot", "<b>Alt+Enter</b>", "press any key",
+                             "<b>Quellorbs</b>", "<h2 id=\"files\">Where your files go</h2>",
+                             "~/.local/share/Vantrell Pellucine/Rounds/", "~/.config/Vantrell Pellucine/"})
+        EXPECT_NE(manual.find(told), std::string::npos) << told;
+    EXPECT_EQ(manual.find("with F10 during a game"), std::string::npos);
+}
+
 } // namespace

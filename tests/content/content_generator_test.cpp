@@ -71,7 +71,7 @@ TEST(ContentGenerator, ARunOverTheGamesCachesRewritesNothingAndKeepsThem)
 // The demo's recording borrows the player records and the control
 // settings, which the engine keeps in the working folder: run from a
 // folder, the generator leaves there only the program folder it was asked
-// for, and that folder only its data.
+// for, and that folder only its data, the manual and the desktop's icons.
 TEST(ContentGenerator, NothingIsLeftInTheFolderItRunsFrom)
 {
     ScopedTempFolder folder;
@@ -83,7 +83,7 @@ TEST(ContentGenerator, NothingIsLeftInTheFolderItRunsFrom)
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "game"))
         left.push_back("game/" + entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"game", "game/Data", "game/readme.htm"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"game", "game/Data", "game/Icons", "game/readme.htm"}));
 }
 
 TEST(ContentGenerator, EveryFileCarriesTheFixedTime)

@@ -14,7 +14,9 @@ static CProfileSection s_IsNewerSection("IsNewer");
 CString GetDataPath(const char* name, uint32_t flags)
 {
     CString path;
-    if (flags & OPEN_NAME_UNCHANGED)
+    // As at the open resolution's door: a path as it stands (a cache in the
+    // player's own folder) is never joined to the data folder.
+    if ((flags & OPEN_NAME_UNCHANGED) || IsAbsoluteDataName(name))
         path = name;
     else
         path.AssignPath(GetDataFolder(), name);

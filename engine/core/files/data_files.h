@@ -6,8 +6,9 @@
 
 // Tests and changes of files named relative to the data folder. The data
 // path of a name is the data folder joined with it, or the name as it stands
-// with OPEN_NAME_UNCHANGED; where said, an absolute name ("/x", "\x", "./x",
-// "C:x") counts as OPEN_NAME_UNCHANGED. Operations that say so also ask the
+// with OPEN_NAME_UNCHANGED or when it is absolute ("/x", "\x", "./x",
+// "C:x"); where said, an absolute name also counts as OPEN_NAME_UNCHANGED
+// for the archives. Operations that say so also ask the
 // mounted archives, with the name as the open resolution's door leaves it
 // (NormalizeDataName).
 

@@ -4,6 +4,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/file_system.h"
+#include "engine/platform/files/player_files.h"
 #include "engine/platform/display/window_events.h"
 
 static bool CopyText(char* buffer, size_t size, const std::string& text)
@@ -13,11 +14,10 @@ static bool CopyText(char* buffer, size_t size, const std::string& text)
 
 bool GetProgramFolder(char* buffer, size_t size)
 {
-    CString folder(GetProgramFilePath().c_str());
-    if (folder.IsEmpty())
+    const std::string program = GetProgramFilePath();
+    if (program.empty())
         return false;
-    TruncateToFolder(folder);
-    return CopyToBuffer(buffer, size, folder);
+    return CopyToBuffer(buffer, size, CString(FindGameFolder(program).c_str()));
 }
 
 bool GetProgramFileName(char* buffer, size_t size)
@@ -32,10 +32,9 @@ bool GetTempFolder(char* buffer, size_t size)
 
 void SetCurrentFolderToProgram()
 {
-    CString folder(GetProgramFilePath().c_str());
-    TruncateToFolder(folder);
-    if (folder.HasText())
-        SetCurrentFolder(folder.GetText());
+    const std::string program = GetProgramFilePath();
+    if (!program.empty())
+        SetCurrentFolder(FindGameFolder(program));
 }
 
 bool RunProgram(const char* program, const char* arguments, bool /*hidden*/, ProcessId* process,

@@ -6,15 +6,17 @@
 #include "engine/platform/system/process.h"
 #include "engine/platform/system/tick_counter.h"
 
-// The program's own folder with its trailing separator, its full file name,
-// and the temporary folder (with its trailing separator). False when the
-// path cannot be had or does not fit in size bytes with its terminator.
+// The program folder with its trailing separator (the game folder that holds
+// "Data/" and the manual: beside the program, or an install's shared folder,
+// FindGameFolder), the program's full file name, and the temporary folder
+// (with its trailing separator). False when the path cannot be had or does
+// not fit in size bytes with its terminator.
 bool GetProgramFolder(char* buffer, size_t size);
 bool GetProgramFileName(char* buffer, size_t size);
 bool GetTempFolder(char* buffer, size_t size);
 
 // Called once at entry: relative names ("Data", the settings files) are
-// found next to the program from then on.
+// found in the program folder from then on.
 void SetCurrentFolderToProgram();
 
 // Starts the program with the arguments, which arrive as one argument unless

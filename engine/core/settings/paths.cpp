@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/platform/files/player_files.h"
+
 static CString& DataFolder()
 {
     static CString folder(".");
@@ -13,14 +15,24 @@ const char* GetDataFolder()
     return DataFolder().GetText();
 }
 
+static CString& CacheFolder()
+{
+    static CString folder("Cache");
+    return folder;
+}
+
 void SetDataFolder(const char* folder)
 {
     DataFolder() = folder;
+    // The compiled caches go with the data: below it while the player may
+    // write the program folder, else in the player's cache folder, since
+    // an install is never written.
+    CacheFolder() = GetPlayerFilePath(PlayerFileKind::Caches, "Cache").c_str();
 }
 
 const char* GetCacheFolderName()
 {
-    return "Cache";
+    return CacheFolder().GetText();
 }
 
 static bool IsSeparator(char c)

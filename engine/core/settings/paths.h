@@ -10,9 +10,13 @@
 
 // The folder data names are joined to: "." until mounting stores "Data".
 const char* GetDataFolder();
+// Also decides the cache folder, from the current folder (the program
+// folder once the program runs).
 void SetDataFolder(const char* folder);
 
-// The folder of compiled caches: "Cache".
+// The folder of compiled caches: "Cache" below the data folder, or, where
+// the player may not write the program folder, a full path in the player's
+// cache folder (GetPlayerFilePath).
 const char* GetCacheFolderName();
 
 // Just after the last separator, or the whole path; "In Path Name Null!" for

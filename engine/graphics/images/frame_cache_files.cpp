@@ -11,6 +11,7 @@
 #include "engine/graphics/images/image_block.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/core/settings/paths.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int32_t GetFrameJpegQuality()
 
 void GetFrameFilePath(CString& out, const char* folder, const char* name)
 {
-    out.Format("%s/%s/%s.Frame", "Cache", folder, name);
+    out.Format("%s/%s/%s.Frame", GetCacheFolderName(), folder, name);
 }
 
 const char* GetFrameCacheTextExtension()
@@ -86,7 +87,7 @@ void CFrame::GetCachePath(CString& out, const char* folder, const char* name, co
         return;
     CString base;
     if (underCache)
-        base.AssignPath("Cache", folder);
+        base.AssignPath(GetCacheFolderName(), folder);
     else
         base = folder;
     switch (chain ? chain->GetDepthOverride() : GetDisplayBitDepth())

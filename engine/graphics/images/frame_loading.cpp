@@ -28,10 +28,11 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object_files.h"
+#include "engine/core/settings/paths.h"
 
 namespace {
 
-const char* const GAME_PALETTE_STAMP = "Cache/Palettes/GamePalette.pal";
+const char* const GAME_PALETTE_STAMP = "Palettes/GamePalette.pal";
 
 // What the steps after loading do, read from a chain: the dither flag of
 // its conversion, whether it encodes, the depth it converts to.
@@ -84,7 +85,11 @@ bool IsCacheStale(const CFrameImageIO* source, const char* folder, const char* n
     const char* cachePath = cache.GetText();
     bool stale = source != nullptr && IsNewer(source->GetPath().GetText(), flags, cachePath, flags);
     if (GetDisplayBitDepth() == 8)
-        stale = stale || IsNewer(GAME_PALETTE_STAMP, 0, cachePath, flags);
+    {
+        CString stamp;
+        stamp.AssignPath(GetCacheFolderName(), GAME_PALETTE_STAMP);
+        stale = stale || IsNewer(stamp.GetText(), 0, cachePath, flags);
+    }
     return stale || IsNewer(ObjectFilePath(folder, name).GetText(), flags, cachePath, flags);
 }
 

@@ -154,7 +154,9 @@ bool CSequence::IsCacheStale(const char* folder, const char* name, const CImageF
     GetPropertiesPath(pattern, folder, name);
     if (IsNewer(pattern.GetText(), cachePath.GetText()))
         return true;
-    return GetDisplayBitDepth() == 8 && IsNewer("Cache/Palettes/GamePalette.pal", cachePath.GetText());
+    CString stamp;
+    stamp.AssignPath(GetCacheFolderName(), "Palettes/GamePalette.pal");
+    return GetDisplayBitDepth() == 8 && IsNewer(stamp.GetText(), cachePath.GetText());
 }
 
 bool CSequence::LoadSequence(const char* folder, const char* name, CImageFilterChain* chain)

@@ -7,6 +7,7 @@
 #include "engine/core/files/enumerate_files.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file_sink.h"
+#include "engine/core/files/open_stream.h"
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/core/program/loading_messages.h"
 #include "engine/core/settings/paths.h"
@@ -19,6 +20,7 @@
 #include "engine/object/object_stream.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/libraries/new_object_request.h"
+#include "engine/platform/files/player_files.h"
 
 // Where an enumeration puts what it finds. It remembers no names, so every
 // copy of a name is added; the library drops the duplicates once sorted.
@@ -561,7 +563,9 @@ void CObjectLibrary::SearchCacheFolder(CStringArray& stripped, CString& namesRoo
     CResourceLibrarySink sink(*this);
     CSearchSpec search;
     search.SetFolderAndExtension(cacheRoot.GetText(), fallback);
-    EnumerateFiles(sink, search, static_cast<uint32_t>(flags));
+    // The player's own cache folder is a path as it stands.
+    const uint32_t cacheFlags = IsAbsoluteDataName(cacheRoot.GetText()) ? OPEN_NAME_UNCHANGED : 0;
+    EnumerateFiles(sink, search, static_cast<uint32_t>(flags) | cacheFlags);
 }
 
 // Found names are paths below the data folder: they lose the library
@@ -587,18 +591,27 @@ void CObjectLibrary::MakeFoundNames(const CString& namesRoot, const CStringArray
 
 // The extra folder is searched as it stands, not under the data folder; its
 // items keep the folder in their names, so they are read from and saved to
-// it.
+// it. It holds the players' own sets: where the player may not write to
+// the program folder, the player's own folder of them is listed beside it.
 void CObjectLibrary::AddExtraFolderItems(int32_t flags)
 {
     const char* extraFolder = m_Parameters.extraFolder;
     if (extraFolder == nullptr)
         return;
+    const std::string playerFolder = GetPlayerFilePath(PlayerFileKind::RoundSets, extraFolder);
+    AddFolderItems(extraFolder, flags);
+    if (playerFolder != extraFolder)
+        AddFolderItems(playerFolder.c_str(), flags);
+}
+
+void CObjectLibrary::AddFolderItems(const char* folder, int32_t flags)
+{
     const uint32_t first = m_Items.GetCount();
     CResourceLibrarySink sink(*this);
     for (const CString& extension : m_Extensions)
     {
         CSearchSpec search;
-        search.SetFolderAndExtension(extraFolder, extension.GetText() + 1);
+        search.SetFolderAndExtension(folder, extension.GetText() + 1);
         EnumerateFiles(sink, search, static_cast<uint32_t>(flags) | OPEN_NAME_UNCHANGED);
     }
     for (uint32_t i = first; i < m_Items.GetCount(); i++)

@@ -155,6 +155,7 @@ private:
     void SearchCacheFolder(CStringArray& stripped, CString& namesRoot, int32_t flags);
     void MakeFoundNames(const CString& namesRoot, const CStringArray& stripped);
     void AddExtraFolderItems(int32_t flags);
+    void AddFolderItems(const char* folder, int32_t flags);
     void SortAndRemoveDuplicates();
     void RebuildFolderTree();
     int32_t IndexOfItemName(const CString& name) const;

@@ -114,3 +114,17 @@ bool IsWindowFullScreen(WindowHandle window)
     return IsLive(window) &&
            (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
+
+bool SetWindowIcon(WindowHandle window, const uint8_t* pixels, int32_t width, int32_t height)
+{
+    if (!IsLive(window) || pixels == nullptr || width <= 0 || height <= 0)
+        return false;
+    // SDL copies the pixels; the surface only lends them for the call.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_BGRA32);
+    if (icon == nullptr)
+        return false;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}

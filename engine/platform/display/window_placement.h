@@ -23,3 +23,8 @@ void MoveWindowTo(WindowHandle window, int32_t x, int32_t y);
 void ShowWindow(WindowHandle window);
 bool IsWindowShown(WindowHandle window);
 bool IsWindowFullScreen(WindowHandle window);
+
+// The picture the desktop shows for the window (task bar, switcher, title
+// bar): width x height pixels of blue, green, red and alpha bytes, rows top
+// to bottom. False when the window or the picture is unusable.
+bool SetWindowIcon(WindowHandle window, const uint8_t* pixels, int32_t width, int32_t height);

@@ -15,6 +15,8 @@
 #include "engine/platform/files/folder_listing.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/path_resolution_internal.h"
+#include "engine/platform/files/player_files.h"
+#include "engine/platform/files/text_encoding.h"
 
 namespace
 {
@@ -298,20 +300,10 @@ static std::string Unquoted(const std::string& value)
     return value;
 }
 
+// A system path, as the files of this layer are named.
 static std::string GetConfigFolder()
 {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    std::string folder;
-    if (configHome && configHome[0] == '/')
-    {
-        folder = configHome;
-    }
-    else
-    {
-        const char* home = std::getenv("HOME");
-        folder = std::string(home ? home : ".") + "/.config";
-    }
-    return folder + "/Vantrell Pellucine/";
+    return Latin1ToUtf8(GetPlayerFolder(PlayerFileKind::Settings));
 }
 
 static bool IsNameWithoutFolder(const std::string& file)
@@ -319,7 +311,7 @@ static bool IsNameWithoutFolder(const std::string& file)
     return NormalizeSeparators(file).find('/') == std::string::npos;
 }
 
-bool MakeConfigFolder()
+static bool MakeConfigFolder()
 {
     std::error_code ignored;
     std::filesystem::create_directories(GetConfigFolder(), ignored);

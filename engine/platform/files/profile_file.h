@@ -8,8 +8,8 @@
 // blanks around names and values are trimmed; lines beginning with ";" are
 // comments; a value in matching quotes loses them on read.
 //
-// A file named without any folder lives in the per-user config folder
-// ($XDG_CONFIG_HOME/Vantrell Pellucine/, else ~/.config/Vantrell Pellucine/);
+// A file named without any folder lives in the player's settings folder
+// (GetPlayerFolder, $XDG_CONFIG_HOME/Vantrell Pellucine/);
 // a name with a folder (".\Config.INI") is relative to the current folder.
 
 // A file is read once per change of its size or time. One the program
@@ -41,8 +41,3 @@ bool WriteProfileString(const std::string& file, const std::string& section, con
 
 // Where a settings file of that name lives.
 std::string GetProfileSystemPath(const std::string& file);
-
-// Makes the per-user config folder when it is missing; false when it is
-// still not there. Other files of the player's own (the records of an
-// install nobody may write to) live there too.
-bool MakeConfigFolder();

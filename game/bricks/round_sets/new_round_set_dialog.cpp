@@ -3,6 +3,7 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/platform/files/player_files.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/controls/edit_box.h"
@@ -55,11 +56,14 @@ void NewRoundSetDialog::Validate()
     CString name = m_pNameBox->GetText();
     name.TrimLeft();
     name.TrimRight();
-    CString path(kFolder);
+    // In the program folder's "./Rounds", or the player's own when the
+    // player may not write there.
+    const CString folder(GetPlayerFilePath(PlayerFileKind::RoundSets, kFolder).c_str());
+    CString path(folder);
     path.Append("/");
     path.Append(name);
     path.Append(kExtension);
-    EnsureFolderExists(kFolder, 0);
+    EnsureFolderExists(folder.GetText(), 0);
     // An empty name still names a file (".VantrellZK"); only when there is
     // none is the name itself at fault.
     if (CanOpenDataFile(path.GetText(), 0))

@@ -11,6 +11,7 @@
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/editor_hooks.h"
+#include "engine/platform/files/player_files.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/command_callback.h"
@@ -72,10 +73,17 @@ public:
     void Execute() override { GetEditorHooks().OpenLevelEditor(); }
 };
 
+// The demo "!" records and "@" plays: in the data folder, or the player's
+// own when the player may not write there.
+CString DemoFile()
+{
+    return CString(GetPlayerFilePath(PlayerFileKind::Demos, kDemoFile).c_str());
+}
+
 bool DemoFileOpens()
 {
     CFile file;
-    return file.Open(kDemoFile, OPEN_READ | OPEN_NO_REPORT);
+    return file.Open(DemoFile().GetText(), OPEN_READ | OPEN_NO_REPORT);
 }
 
 } // namespace
@@ -178,11 +186,12 @@ void CGameController::SwitchDemoRecording()
 // next "!".
 void CGameController::SaveDemo()
 {
-    m_DemoUnsaved = !CDemoRecorder::Get().Save(kDemoFile, 0);
+    const CString file = DemoFile();
+    m_DemoUnsaved = !CDemoRecorder::Get().Save(file.GetText(), 0);
     if (!m_DemoUnsaved)
         return;
     m_pTessivue->ShowText(s_DemoNotSavedText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, false);
-    m_pTessivue->AddText(DescribeSaveFailure(s_DemoNotSavedReason, kDemoFile), CTessivueDisplay::kAlternateFont);
+    m_pTessivue->AddText(DescribeSaveFailure(s_DemoNotSavedReason, file.GetText()), CTessivueDisplay::kAlternateFont);
     m_pTessivue->AddText(s_DemoKeptText.GetText(), CTessivueDisplay::kAlternateFont);
 }
 
@@ -215,7 +224,7 @@ void CGameController::PlayDemoFile()
         return;
     }
     EnterPlayback();
-    if (!recorder.PlayFile(m_pDirtyRectFrame, kDemoFile, 0))
+    if (!recorder.PlayFile(m_pDirtyRectFrame, DemoFile().GetText(), 0))
         ShowMainMenu();
 }
 
@@ -242,9 +251,10 @@ void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame
 {
     if (frame == nullptr)
         frame = m_pDirtyRectFrame;
-    // Beside the program, where the player finds them, never in an archive.
+    // In the program folder, or the player's own when the player may not
+    // write there; never in an archive.
     CString name;
-    FindUnusedFileName(name, pattern);
+    FindUnusedFileName(name, GetPlayerFilePath(PlayerFileKind::Pictures, pattern).c_str());
     const bool written = WriteScreenshotFile(name.GetText(), *frame);
     // Shown after the capture, so the message is not in the picture.
     const CLocalizedString& message = written ? s_ScreenshotSavedText : s_ScreenshotFailedText;

@@ -7,6 +7,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/sound/sound_list.h"
+#include "engine/app/window_icon.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/graphics/fonts/font_library.h"
@@ -23,6 +24,7 @@
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/object_read_hook.h"
+#include "engine/platform/files/player_files.h"
 #include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_library.h"
@@ -52,6 +54,9 @@
 
 void CGameController::LoadResources(CSlideShow* slideShow)
 {
+    // Before the long load, so the desktop shows the game's own icon while
+    // it waits.
+    ShowWindowIcon("Icon.TGA");
     LoadLibraries(slideShow);
     if (DataFileExistsIn("Credits.txt", 0))
         PreloadEverythingFromArchives();
@@ -81,7 +86,7 @@ void CGameController::LoadResources(CSlideShow* slideShow)
     SetUpScreenFrames();
     SetupScreen(*m_pDirtyRectFrame, &GetFrameList(), &GetInterfaceTextureList(), fonts.FindFont("OCR Monospaced Numbers"),
                 fonts.FindFont("Small Blue"));
-    SetEditorSettingsFileName(".\\Vantrell Editor.ini");
+    SetEditorSettingsFileName(GetPlayerFilePath(PlayerFileKind::Settings, ".\\Vantrell Editor.ini").c_str());
     for (int32_t player = 0; player < 3; player++)
         m_pPlayerControls[player] = CreatePlayerControls(player).release();
 

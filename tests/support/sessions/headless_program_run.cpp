@@ -9,7 +9,8 @@
 std::string HeadlessProgramEnvironment(const std::string& tempFolder)
 {
     return "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 XDG_RUNTIME_DIR='" +
-           tempFolder + "runtime' XDG_CONFIG_HOME='" + tempFolder + "config' ";
+           tempFolder + "runtime' XDG_CONFIG_HOME='" + tempFolder + "config' XDG_DATA_HOME='" + tempFolder +
+           "data' XDG_CACHE_HOME='" + tempFolder + "cache' ";
 }
 
 HeadlessProgramRun RunHeadlessProgram(const std::string& folder, const std::string& line,

@@ -3,7 +3,7 @@
 #include <string>
 
 // The built program started as a person starts it, but headless and silent,
-// without message boxes, with its runtime and config folders in the test's
+// without message boxes, with its runtime and XDG folders in the test's
 // temporary folder, and on the fake clock: a start does the same work, its
 // fades and slide shows taking as many passes as on a display, without
 // waiting out a display's time between them (an "/exit" start takes a

@@ -1,0 +1,102 @@
+#include "engine/platform/files/player_files.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/platform/files/file_system.h"
+#include "engine/platform/files/path_resolution.h"
+#include "engine/platform/files/text_encoding.h"
+
+namespace {
+
+const char* const kGameFolderName = "Vantrell Pellucine/";
+// Where an install puts the game folder, relative to its program's folder.
+const char* const kInstalledGameFolder = "../share/games/vantrell-pellucine/";
+
+// An XDG base folder: the variable when it holds an absolute path (the
+// specification ignores relative ones), else its default below $HOME.
+std::string XdgBaseFolder(const char* variable, const char* homeDefault)
+{
+    const char* configured = std::getenv(variable);
+    std::string folder;
+    if (configured != nullptr && configured[0] == '/')
+        folder = Utf8ToLatin1(configured);
+    else
+    {
+        const char* home = std::getenv("HOME");
+        folder = Utf8ToLatin1(home != nullptr ? home : ".") + "/" + homeDefault;
+    }
+    if (folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string WithoutCurrentFolderPrefix(const std::string& name)
+{
+    const std::string normalized = NormalizeSeparators(name);
+    if (normalized.rfind("./", 0) == 0)
+        return normalized.substr(2);
+    return normalized;
+}
+
+bool HoldsDataFolder(const std::string& folder)
+{
+    std::error_code ignored;
+    return std::filesystem::is_directory(ResolveSystemPath(folder + "Data"), ignored);
+}
+
+} // namespace
+
+std::string GetPlayerFolder(PlayerFileKind kind)
+{
+    switch (kind)
+    {
+    case PlayerFileKind::Settings:
+    case PlayerFileKind::Records:
+        return XdgBaseFolder("XDG_CONFIG_HOME", ".config") + kGameFolderName;
+    case PlayerFileKind::Pictures:
+    case PlayerFileKind::Demos:
+    case PlayerFileKind::RoundSets:
+        return XdgBaseFolder("XDG_DATA_HOME", ".local/share") + kGameFolderName;
+    case PlayerFileKind::Caches:
+        return XdgBaseFolder("XDG_CACHE_HOME", ".cache") + kGameFolderName;
+    }
+    return std::string();
+}
+
+bool IsGameFolderWritable()
+{
+    return CanCreateFilesIn(".");
+}
+
+std::string GetPlayerFilePath(PlayerFileKind kind, const std::string& name)
+{
+    if (IsGameFolderWritable())
+        return name;
+    const std::string path = GetPlayerFolder(kind) + WithoutCurrentFolderPrefix(name);
+    std::error_code ignored;
+    std::filesystem::create_directories(ResolveSystemPath(path.substr(0, path.rfind('/') + 1)), ignored);
+    return path;
+}
+
+std::string FindGameFolder(const std::string& programPath)
+{
+    const std::string normalized = NormalizeSeparators(programPath);
+    const size_t separator = normalized.rfind('/');
+    const std::string own = separator == std::string::npos ? std::string("./") : normalized.substr(0, separator + 1);
+    if (HoldsDataFolder(own))
+        return own;
+    const std::string installed = own + kInstalledGameFolder;
+    if (!HoldsDataFolder(installed))
+        return own;
+    // Written plainly: the folder is shown to the player and stored.
+    std::error_code ignored;
+    const std::filesystem::path canonical =
+        std::filesystem::weakly_canonical(std::filesystem::path(ResolveSystemPath(installed)), ignored);
+    if (ignored || canonical.empty())
+        return installed;
+    std::string folder = Utf8ToLatin1(canonical.string());
+    if (folder.back() != '/')
+        folder += '/';
+    return folder;
+}

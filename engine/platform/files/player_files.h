@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+// Where the files a player makes live: one answer for the whole program.
+//
+// The game folder holds "Data/" and the manual, and is the current folder
+// while the game runs. When the player may write there (a build tree, a
+// copy unpacked in the home folder) it keeps every file of the player's
+// where the game has always kept it, named relative to itself or, for
+// demos and caches, to the data folder. An install the player may not
+// write to (a package under /usr) is never written: the player's files
+// go to the player's own XDG folders instead,
+//
+//   settings, records                 $XDG_CONFIG_HOME/Vantrell Pellucine/
+//   screenshots, win screens, demos   $XDG_DATA_HOME/Vantrell Pellucine/
+//   player-made round sets            $XDG_DATA_HOME/Vantrell Pellucine/Rounds/
+//   caches                            $XDG_CACHE_HOME/Vantrell Pellucine/
+//
+// each variable, when unset or not an absolute path, standing for its usual
+// folder below $HOME (.config, .local/share, .cache).
+//
+// Whether the game folder takes the files is asked at each use, since the
+// answer is the folder's, not the program's: a probe is made and removed
+// there (CanCreateFilesIn), which on a read-only install writes nothing.
+
+enum class PlayerFileKind
+{
+    Settings,
+    Records,
+    Pictures,
+    Demos,
+    RoundSets,
+    Caches,
+};
+
+// The name a file (or folder) of that kind is opened by. name is the
+// game's own name for it ("Stats.dat", ".\Config.INI", "./Rounds/"): in a
+// game folder the player may write to it is answered as it stands; else
+// its leading "./" goes and it is joined to the kind's XDG folder, a full
+// path, whose folder is made when missing.
+std::string GetPlayerFilePath(PlayerFileKind kind, const std::string& name);
+
+// Whether the game folder (the current folder) keeps the player's files.
+bool IsGameFolderWritable();
+
+// The player's XDG folder for files of that kind, with its trailing "/"
+// (round sets: the folder their "Rounds/" lies in); not made.
+std::string GetPlayerFolder(PlayerFileKind kind);
+
+// The game folder of a program at that path, with its trailing "/": the
+// program's own folder when "Data" lies beside it (a build tree, a copy
+// unpacked anywhere), else, for a program installed as <prefix>/games/ or
+// <prefix>/bin/, <prefix>/share/games/vantrell-pellucine/ when that holds
+// "Data"; the program's own folder when neither does (the start-up then
+// reports the data missing there).
+std::string FindGameFolder(const std::string& programPath);

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/files/player_files.h"
+#include "tests/support/files/scoped_temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game folder as the program finds it, its XDG variables pointing into
+// the test's own folder, and the current folder inside the game folder
+// while the test runs.
+class PlayerFiles : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Game = m_Temp.Path() + "game/";
+        fs::create_directories(m_Game + "Data");
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"})
+        {
+            const char* value = std::getenv(variable);
+            m_Saved.push_back({variable, value != nullptr, value != nullptr ? value : ""});
+        }
+        setenv("XDG_CONFIG_HOME", (m_Temp.Path() + "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_Temp.Path() + "data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (m_Temp.Path() + "cache").c_str(), 1);
+        setenv("HOME", (m_Temp.Path() + "home").c_str(), 1);
+        m_Previous = fs::current_path();
+        fs::current_path(m_Game);
+    }
+
+    void TearDown() override
+    {
+        fs::current_path(m_Previous);
+        chmod(m_Game.c_str(), 0755);
+        for (const SavedVariable& saved : m_Saved)
+        {
+            if (saved.set)
+                setenv(saved.name, saved.value.c_str(), 1);
+            else
+                unsetenv(saved.name);
+        }
+    }
+
+    void MakeGameFolderReadOnly() { ASSERT_EQ(chmod(m_Game.c_str(), 0555), 0); }
+
+    struct SavedVariable
+    {
+        const char* name;
+        bool set;
+        std::string value;
+    };
+
+    ScopedTempFolder m_Temp;
+    std::string m_Game;
+    fs::path m_Previous;
+    std::vector<SavedVariable> m_Saved;
+};
+
+struct PlayerFileCase
+{
+    PlayerFileKind kind;
+    const char* name;
+    const char* inPlayersFolder;  // below the test's folder
+};
+
+const PlayerFileCase kCases[] = {
+    {PlayerFileKind::Settings, ".\\Vantrell Editor.ini", "config/Vantrell Pellucine/Vantrell Editor.ini"},
+    {PlayerFileKind::Records, "Stats.dat", "config/Vantrell Pellucine/Stats.dat"},
+    {PlayerFileKind::Pictures, "Vantrell Screen Shot %02d.TGA", "data/Vantrell Pellucine/Vantrell Screen Shot %02d.TGA"},
+    {PlayerFileKind::Demos, "Demo.Demo", "data/Vantrell Pellucine/Demo.Demo"},
+    {PlayerFileKind::RoundSets, "./Rounds/", "data/Vantrell Pellucine/Rounds/"},
+    {PlayerFileKind::Caches, "Cache", "cache/Vantrell Pellucine/Cache"},
+};
+
+} // namespace
+
+// A game folder the player may write to keeps every file where the game
+// has always kept it: the names come back as they stand, and nothing is
+// made in the player's folders.
+TEST_F(PlayerFiles, AWritableGameFolderKeepsEveryNameAsItStands)
+{
+    EXPECT_TRUE(IsGameFolderWritable());
+    for (const PlayerFileCase& c : kCases)
+        EXPECT_EQ(GetPlayerFilePath(c.kind, c.name), c.name);
+    EXPECT_FALSE(fs::exists(m_Temp.Path() + "config"));
+    EXPECT_FALSE(fs::exists(m_Temp.Path() + "data"));
+    EXPECT_FALSE(fs::exists(m_Temp.Path() + "cache"));
+}
+
+// An install the player may not write to sends each kind to its XDG
+// folder, made on the way, and leaves the game folder as it was.
+TEST_F(PlayerFiles, AReadOnlyGameFolderSendsEachKindToItsXdgFolder)
+{
+    MakeGameFolderReadOnly();
+    EXPECT_FALSE(IsGameFolderWritable());
+    for (const PlayerFileCase& c : kCases)
+    {
+        const std::string path = GetPlayerFilePath(c.kind, c.name);
+        EXPECT_EQ(path, m_Temp.Path() + c.inPlayersFolder) << c.name;
+        EXPECT_TRUE(fs::is_directory(fs::path(path).parent_path())) << path;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Game), fs::directory_iterator()), 1);
+}
+
+// Unset or relative XDG variables stand for the usual folders below $HOME.
+TEST_F(PlayerFiles, WithoutXdgVariablesTheFoldersLieBelowHome)
+{
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    unsetenv("XDG_CACHE_HOME");
+    const std::string home = m_Temp.Path() + "home/";
+    EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Records), home + ".config/Vantrell Pellucine/");
+    EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Demos), home + ".local/share/Vantrell Pellucine/");
+    EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Caches), home + ".cache/Vantrell Pellucine/");
+}
+
+// The program finds its game folder beside itself, else where an install
+// put it, else answers its own folder (where the start-up then says the
+// data is missing).
+TEST_F(PlayerFiles, TheGameFolderIsBesideTheProgramOrWhereAnInstallPutIt)
+{
+    EXPECT_EQ(FindGameFolder(m_Game + "vantrell"), m_Game);
+
+    const std::string prefix = m_Temp.Path() + "prefix/";
+    fs::create_directories(prefix + "games");
+    fs::create_directories(prefix + "bin");
+    EXPECT_EQ(FindGameFolder(prefix + "games/vantrell"), prefix + "games/");
+    fs::create_directories(prefix + "share/games/vantrell-pellucine/Data");
+    EXPECT_EQ(FindGameFolder(prefix + "games/vantrell"), prefix + "share/games/vantrell-pellucine/");
+    EXPECT_EQ(FindGameFolder(prefix + "bin/vantrell"), prefix + "share/games/vantrell-pellucine/");
+}
