@@ -59,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CString notice;
             notice.Format(registry[i].pText->GetText(), "Ann", 3);
         }
-        // A text made after start-up is looked up in the pairs just read.
-        CString text("%d[Quantity] balls left, 100 %.");
+        // A text made after start-up is looked up in the pairs just read,
+        // then filled as the English text would be.
+        CString text("%d[Quantity] balls left");
         table.TranslateOne(text, "Shown during play");
         CString shown;
         shown.Format(text.GetText(), 5);

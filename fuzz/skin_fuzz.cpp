@@ -114,6 +114,14 @@ void ReadThroughTheLibrary(const uint8_t* data, size_t size)
     if (RunReader([&] { theme = GetSkinLibrary().GetRequiredTheme("Fuzz"); }))
         FuzzCheck(theme != nullptr && theme->IsKindOf(CSkinTheme::SGetClassInfo()), "the library answered no skin");
     GetSkinLibrary().ReleaseThemes();
+    // Loading keeps a person's bytes in a copy beside a file it brings up
+    // to date: one input's copies are no later input's business.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(GetFuzzFolder() + "Data/Resources", ignored))
+    {
+        if (entry.path().filename().string().rfind("Fuzz.JWindowSkin.", 0) == 0)
+            std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 void PaintWith(CSkinStage& stage, CSkinTheme* skin)

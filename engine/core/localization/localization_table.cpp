@@ -104,62 +104,49 @@ void CLocalizationTable::ShowGatheredReports()
 
 namespace {
 
-bool IsConversionLetter(char16_t c)
-{
-    return c != 0 && c < 128 && std::strchr("diouxXbBeEfFgGaAcspnmCS", static_cast<char>(c)) != nullptr;
-}
-
 // The format tokens of a text, in order, each as written: what the
 // formatter reads as a conversion (flags, width, precision, length and
 // letter), and the bracketed name that may follow it ("%d[Quantity]").
-// A "%" that starts no conversion ("100 %.", "%%") is text. The answer is
+// A "%" that starts no conversion ("100 %.", "%%") is text. The formatter
+// reads a text's 8-bit form, so that is what is scanned: a 16-bit text
+// (from a file in UTF-16) shows it its code units' bytes. The answer is
 // false for a bracket that is never closed.
 bool FindFormatTokens(const CString& text, std::vector<CString>* tokens)
 {
-    const uint32_t length = text.GetLength();
-    uint32_t i = 0;
-    while (i < length)
+    const std::string formatted = text.GetText();
+    const char* const conversionLetters = "diouxXbBeEfFgGaAcspnmCS";
+    size_t i = 0;
+    while (i < formatted.size())
     {
-        if (text.GetAt(i) != '%')
+        if (formatted[i] != '%')
         {
             i++;
             continue;
         }
-        if (i + 1 < length && text.GetAt(i + 1) == '%')
+        if (i + 1 < formatted.size() && formatted[i + 1] == '%')
         {
             i += 2;
             continue;
         }
-        uint32_t end = i + 1;
-        auto skip = [&](const char* set)
-        {
-            while (end < length && text.GetAt(end) < 128 && text.GetAt(end) != 0 &&
-                   std::strchr(set, static_cast<char>(text.GetAt(end))))
-                end++;
-        };
-        skip("0123456789$-+ #'I*");
-        if (end < length && text.GetAt(end) == '.')
-        {
-            end++;
-            skip("0123456789$*");
-        }
-        skip("hlLqjzZtw0123456789");
-        if (end >= length || !IsConversionLetter(text.GetAt(end)))
+        size_t end = formatted.find_first_not_of("0123456789$-+ #'I*", i + 1);
+        if (end != std::string::npos && formatted[end] == '.')
+            end = formatted.find_first_not_of("0123456789$*", end + 1);
+        if (end != std::string::npos)
+            end = formatted.find_first_not_of("hlLqjzZtw0123456789", end);
+        if (end == std::string::npos || std::strchr(conversionLetters, formatted[end]) == nullptr)
         {
             i++;
             continue;
         }
         end++;
-        if (end < length && text.GetAt(end) == '[')
+        if (end < formatted.size() && formatted[end] == '[')
         {
-            const int32_t close = text.FindChar(']', end, true);
-            if (close < 0)
+            const size_t close = formatted.find(']', end);
+            if (close == std::string::npos)
                 return false;
-            end = static_cast<uint32_t>(close) + 1;
+            end = close + 1;
         }
-        CString token;
-        text.Mid(token, i, end - i);
-        tokens->push_back(token);
+        tokens->push_back(CString(formatted.substr(i, end - i).c_str()));
         i = end;
     }
     return true;

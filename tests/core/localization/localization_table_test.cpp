@@ -233,6 +233,18 @@ TEST_F(LocalizationTableTest, EveryBadEntryIsReportedBeforeTheProgramEnds)
         "line 7\\.  Bad Localization\\.  Localized version of the string is missing the \"%d\\[Quantity\\]\" token");
 }
 
+// The formatter reads a text's 8-bit form: a 16-bit translation (from a
+// file in UTF-16) is checked as it reads, its code units' bytes, whose
+// U+7325 is the bytes of "%s".
+TEST_F(LocalizationTableTest, ASixteenBitTranslationIsCheckedAsTheFormatterReadsIt)
+{
+    CLocalizationTable table;
+    ScopedMessageBoxCapture boxes;
+    EXPECT_FALSE(table.CheckTokens(-1, CString("Plain text"), CString(u"\u7325")));
+    EXPECT_TRUE(table.CheckTokens(-1, CString("Plain text"), CString(u"\u0141\u00f3d\u017a")));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
 // A translation that would be filled with values it does not expect keeps
 // the English text; the file's one report lists it, and the start goes on.
 TEST_F(LocalizationTableTest, ATranslationWithOtherTokensKeepsTheEnglishTextAndIsListed)
