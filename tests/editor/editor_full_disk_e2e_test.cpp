@@ -17,6 +17,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/ui/wrapped_text.h"
 
 namespace {
 
@@ -90,9 +91,10 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     CJMessageBox* box = FrontMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->GetText().GetText(), "Round Not Saved");
-    EXPECT_EQ(TextOf(box), "The round could not be saved in \"" + std::string(path.GetText()) +
-                               "\": No space left on device. The editor stays open on it until it is saved or you "
-                               "leave it unsaved.");
+    EXPECT_TRUE(ReadsAsWrapped(TextOf(box), "The round could not be saved in \"" + std::string(path.GetText()) +
+                                                "\": No space left on device. The editor stays open on it until it "
+                                                "is saved or you leave it unsaved."))
+        << TextOf(box);
     EXPECT_EQ(SavedFirstBrickX(path), original) << "the old file stays whole";
     Tap(*session, 0, kEnterScan);
     EXPECT_EQ(FrontMessageBox(), nullptr);

@@ -51,6 +51,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // The editor's menu bar and the commands behind its rows, in the real
 // program with the editor open over round 1 of the standard set.
@@ -667,13 +668,13 @@ TEST(EditorMenu, HelpRowsAndExit)
     GetChannelSettings().WriteString("Channel", "Level Editor Documentation URL", CString("file:///etc/passwd"));
     RunRow("Help", "Editor Documentation");
     EXPECT_EQ(s_OpenedDocuments.back(), "http://editor.example/");
-    EXPECT_EQ(TakeMessageBoxText(),
-              "The setting \"Level Editor Documentation URL\" holds \"file:///etc/passwd\", which "
-              "is not a web address (http or https), so it is not opened.");
+    EXPECT_TRUE(ReadsAsWrapped(TakeMessageBoxText(), "The setting \"Level Editor Documentation URL\" holds "
+                                                     "\"file:///etc/passwd\", which is not a web address (http or "
+                                                     "https), so it is not opened."));
     SetEditorDocumentOpener(&FailToOpen);
     RunRow("Help", "Game Documentation");
-    EXPECT_EQ(TakeMessageBoxText(), "The document \"readme.htm\" could not be opened: no program to open it is "
-                                    "installed, or it failed.");
+    EXPECT_TRUE(ReadsAsWrapped(TakeMessageBoxText(), "The document \"readme.htm\" could not be opened: no program "
+                                                     "to open it is installed, or it failed."));
     RunPasses(session, 2);
     GetChannelSettings().WriteString("Channel", "Level Editor Documentation URL", CString());
 

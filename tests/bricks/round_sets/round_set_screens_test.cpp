@@ -29,6 +29,7 @@
 #include "tests/support/playfield/standard_round_set.h"
 #include "tests/support/sessions/sdl_input_events.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/ui/wrapped_text.h"
 
 namespace {
 
@@ -211,9 +212,10 @@ TEST_F(RoundSetScreens, DownloadOpensOnlyWebAddressesAndSaysWhenNothingOpenedThe
         {
             EXPECT_TRUE(OpenedDocuments.empty());
             ASSERT_EQ(MessageBoxes().size(), 1u);
-            EXPECT_NE(MessageBoxes()[0].find("The setting \"Additional Levels URL\" holds \"" + std::string(c.address) +
-                                             "\", which is not a web address (http or https), so it is not opened."),
-                      std::string::npos)
+            EXPECT_TRUE(HoldsWrapped(MessageBoxes()[0], "The setting \"Additional Levels URL\" holds \"" +
+                                                            std::string(c.address) +
+                                                            "\", which is not a web address (http or https), so it "
+                                                            "is not opened."))
                 << MessageBoxes()[0];
         }
         CloseMessageBoxes();
@@ -226,9 +228,8 @@ TEST_F(RoundSetScreens, DownloadOpensOnlyWebAddressesAndSaysWhenNothingOpenedThe
     screen->SetDocumentOpener(&FailToOpen);
     screen->Download();
     ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_NE(MessageBoxes()[0].find("The address \"https://example.invalid/sets\" could not be opened: no program to "
-                                     "open it is installed, or it failed."),
-              std::string::npos)
+    EXPECT_TRUE(HoldsWrapped(MessageBoxes()[0], "The address \"https://example.invalid/sets\" could not be opened: "
+                                                "no program to open it is installed, or it failed."))
         << MessageBoxes()[0];
 }
 
