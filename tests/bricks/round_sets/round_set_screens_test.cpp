@@ -13,7 +13,6 @@
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
-#include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/member_command.h"
@@ -28,6 +27,7 @@
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/playfield/standard_round_set.h"
 #include "tests/support/sessions/sdl_input_events.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_test_tree.h"
 #include "tests/support/ui/wrapped_text.h"
 
@@ -99,15 +99,8 @@ protected:
         for (CJWindow* child = m_pTree->Root().GetFrontChild(); child != nullptr; child = child->GetNextSibling())
         {
             auto* box = dynamic_cast<CJMessageBox*>(child);
-            if (box == nullptr || box->IsDying())
-                continue;
-            std::string text;
-            for (CJWindow* part = box->GetFrontChild(); part != nullptr; part = part->GetNextSibling())
-            {
-                if (dynamic_cast<CJStaticText*>(part) != nullptr)
-                    text = part->GetText().GetText();
-            }
-            boxes.push_back(std::string(box->GetText().GetText()) + ": " + text);
+            if (box != nullptr && !box->IsDying())
+                boxes.push_back(std::string(box->GetText().GetText()) + ": " + MessageBoxText(box));
         }
         return boxes;
     }
