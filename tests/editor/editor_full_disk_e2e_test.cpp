@@ -6,7 +6,6 @@
 #include "editor/window/level_editor_window.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
@@ -17,33 +16,14 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/wrapped_text.h"
 
 namespace {
 
 constexpr int32_t kEscapeScan = 1;
 constexpr int32_t kEnterScan = 28;
 constexpr uint32_t kLeft = 1;
-
-CJMessageBox* FrontMessageBox()
-{
-    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-    {
-        auto* box = dynamic_cast<CJMessageBox*>(child);
-        if (box != nullptr && !box->IsDying())
-            return box;
-    }
-    return nullptr;
-}
-
-std::string TextOf(CJMessageBox* box)
-{
-    for (CJWindow* part = box->GetFrontChild(); part != nullptr; part = part->GetNextSibling())
-    {
-        if (dynamic_cast<CJStaticText*>(part) != nullptr)
-            return part->GetText().GetText();
-    }
-    return std::string();
-}
 
 CJButton* ButtonOf(CJMessageBox* box, const char* caption)
 {
@@ -87,15 +67,17 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     disk.Fill();
     Tap(*session, 0, kEscapeScan);
     ASSERT_TRUE(IsLevelEditorOpen());
-    CJMessageBox* box = FrontMessageBox();
+    CJMessageBox* box = FrontMessageBox(GetScreenWindow());
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->GetText().GetText(), "Round Not Saved");
-    EXPECT_EQ(TextOf(box), "The round could not be saved in \"" + std::string(path.GetText()) +
-                               "\": No space left on device. The editor stays open on it until it is saved or you "
-                               "leave it unsaved.");
+    EXPECT_TRUE(
+        ReadsAsWrapped(MessageBoxText(box), "The round could not be saved in \"" + std::string(path.GetText()) +
+                                                "\": No space left on device. The editor stays open on it until it "
+                                                "is saved or you leave it unsaved."))
+        << MessageBoxText(box);
     EXPECT_EQ(SavedFirstBrickX(path), original) << "the old file stays whole";
     Tap(*session, 0, kEnterScan);
-    EXPECT_EQ(FrontMessageBox(), nullptr);
+    EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr);
     ASSERT_TRUE(IsLevelEditorOpen());
     EXPECT_EQ(GetPlayfield()->GetCurrentRound()->GetBrick(0)->m_StartPosition.x, 77.0f) << "the edit is kept";
 
@@ -113,14 +95,14 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     disk.Fill();
     Tap(*session, 0, kEscapeScan);
     ASSERT_TRUE(IsLevelEditorOpen());
-    box = FrontMessageBox();
+    box = FrontMessageBox(GetScreenWindow());
     ASSERT_NE(box, nullptr);
     CJButton* leave = ButtonOf(box, "Leave Unsaved");
     ASSERT_NE(leave, nullptr);
     ClickAt(*session, CentreOf(leave), kLeft);
     RunPasses(*session, 2);
     EXPECT_FALSE(IsLevelEditorOpen());
-    EXPECT_EQ(FrontMessageBox(), nullptr) << "leaving unsaved tells nothing more";
+    EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr) << "leaving unsaved tells nothing more";
     EXPECT_EQ(session->GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     disk.Free();
     EXPECT_EQ(SavedFirstBrickX(reopened), saved);

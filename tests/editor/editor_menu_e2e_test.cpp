@@ -25,7 +25,6 @@
 #include "engine/object/class_info.h"
 #include "engine/object/object_files.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
@@ -51,6 +50,8 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // The editor's menu bar and the commands behind its rows, in the real
 // program with the editor open over round 1 of the standard set.
@@ -230,21 +231,12 @@ bool FailToOpen(const char*)
 // without one), which it then closes.
 std::string TakeMessageBoxText()
 {
-    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-    {
-        auto* box = dynamic_cast<CJMessageBox*>(child);
-        if (box == nullptr || box->IsDying())
-            continue;
-        std::string text;
-        for (CJWindow* part = box->GetFrontChild(); part != nullptr; part = part->GetNextSibling())
-        {
-            if (dynamic_cast<CJStaticText*>(part) != nullptr)
-                text = part->GetText().GetText();
-        }
-        box->Destroy();
-        return text;
-    }
-    return std::string();
+    CJMessageBox* box = FrontMessageBox(GetScreenWindow());
+    if (box == nullptr)
+        return std::string();
+    const std::string text = MessageBoxText(box);
+    box->Destroy();
+    return text;
 }
 
 } // namespace
@@ -667,13 +659,13 @@ TEST(EditorMenu, HelpRowsAndExit)
     GetChannelSettings().WriteString("Channel", "Level Editor Documentation URL", CString("file:///etc/passwd"));
     RunRow("Help", "Editor Documentation");
     EXPECT_EQ(s_OpenedDocuments.back(), "http://editor.example/");
-    EXPECT_EQ(TakeMessageBoxText(),
-              "The setting \"Level Editor Documentation URL\" holds \"file:///etc/passwd\", which "
-              "is not a web address (http or https), so it is not opened.");
+    EXPECT_TRUE(ReadsAsWrapped(TakeMessageBoxText(), "The setting \"Level Editor Documentation URL\" holds "
+                                                     "\"file:///etc/passwd\", which is not a web address (http or "
+                                                     "https), so it is not opened."));
     SetEditorDocumentOpener(&FailToOpen);
     RunRow("Help", "Game Documentation");
-    EXPECT_EQ(TakeMessageBoxText(), "The document \"readme.htm\" could not be opened: no program to open it is "
-                                    "installed, or it failed.");
+    EXPECT_TRUE(ReadsAsWrapped(TakeMessageBoxText(), "The document \"readme.htm\" could not be opened: no program "
+                                                     "to open it is installed, or it failed."));
     RunPasses(session, 2);
     GetChannelSettings().WriteString("Channel", "Level Editor Documentation URL", CString());
 

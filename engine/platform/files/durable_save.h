@@ -36,7 +36,8 @@ enum class SaveFlush
 
 // Saves the bytes under an engine name (any letter case, either separator).
 // The new file keeps the old one's permissions. False when nothing changed
-// on disk (refused, or failed before the rename).
+// on disk (refused, or failed before the rename); GetLastSaveFailure
+// (save_failure.h) then gives the system's reason.
 bool SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable,
                      SaveFlush flush = SaveFlush::kToDisk);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/save_failure_text.h"
+#include "engine/platform/files/save_failure.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/ui/controls/button.h"
@@ -77,12 +78,15 @@ void NewRoundSetDialog::Validate()
         return;
     }
     // The dialog stays open on the name, so the player may free some room
-    // and press "Save" again.
+    // and press "Save" again; the system's reason follows when it gave one.
     if (!CreateUserRoundSet(path.GetText()))
     {
         CString text(s_NotWritten.GetText());
-        text += "\n";
-        text += DescribeSaveFailure(s_NotWrittenReason, path.GetText());
+        if (!GetLastSaveFailure().empty())
+        {
+            text += "\n";
+            text += DescribeSaveFailure(s_NotWrittenReason, path.GetText());
+        }
         ShowError(text);
         return;
     }

@@ -13,7 +13,6 @@
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
-#include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/member_command.h"
@@ -28,7 +27,9 @@
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/playfield/standard_round_set.h"
 #include "tests/support/sessions/sdl_input_events.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/ui/wrapped_text.h"
 
 namespace {
 
@@ -98,15 +99,8 @@ protected:
         for (CJWindow* child = m_pTree->Root().GetFrontChild(); child != nullptr; child = child->GetNextSibling())
         {
             auto* box = dynamic_cast<CJMessageBox*>(child);
-            if (box == nullptr || box->IsDying())
-                continue;
-            std::string text;
-            for (CJWindow* part = box->GetFrontChild(); part != nullptr; part = part->GetNextSibling())
-            {
-                if (dynamic_cast<CJStaticText*>(part) != nullptr)
-                    text = part->GetText().GetText();
-            }
-            boxes.push_back(std::string(box->GetText().GetText()) + ": " + text);
+            if (box != nullptr && !box->IsDying())
+                boxes.push_back(std::string(box->GetText().GetText()) + ": " + MessageBoxText(box));
         }
         return boxes;
     }
@@ -211,9 +205,10 @@ TEST_F(RoundSetScreens, DownloadOpensOnlyWebAddressesAndSaysWhenNothingOpenedThe
         {
             EXPECT_TRUE(OpenedDocuments.empty());
             ASSERT_EQ(MessageBoxes().size(), 1u);
-            EXPECT_NE(MessageBoxes()[0].find("The setting \"Additional Levels URL\" holds \"" + std::string(c.address) +
-                                             "\", which is not a web address (http or https), so it is not opened."),
-                      std::string::npos)
+            EXPECT_TRUE(HoldsWrapped(MessageBoxes()[0], "The setting \"Additional Levels URL\" holds \"" +
+                                                            std::string(c.address) +
+                                                            "\", which is not a web address (http or https), so it "
+                                                            "is not opened."))
                 << MessageBoxes()[0];
         }
         CloseMessageBoxes();
@@ -226,9 +221,8 @@ TEST_F(RoundSetScreens, DownloadOpensOnlyWebAddressesAndSaysWhenNothingOpenedThe
     screen->SetDocumentOpener(&FailToOpen);
     screen->Download();
     ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_NE(MessageBoxes()[0].find("The address \"https://example.invalid/sets\" could not be opened: no program to "
-                                     "open it is installed, or it failed."),
-              std::string::npos)
+    EXPECT_TRUE(HoldsWrapped(MessageBoxes()[0], "The address \"https://example.invalid/sets\" could not be opened: "
+                                                "no program to open it is installed, or it failed."))
         << MessageBoxes()[0];
 }
 

@@ -6,6 +6,8 @@
 
 #include "editor/window/level_editor_window.h"
 #include "engine/app/sound/sound_list.h"
+#include "engine/core/files/file.h"
+#include "engine/core/files/stream.h"
 #include "engine/object/object_files.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
@@ -88,9 +90,18 @@ uint32_t PlayerErrorSounds()
 
 float SavedFirstBrickX(const CString& path)
 {
-    CObject* reread = GetEditedRoundSaveObject()->CreateSameClassEmpty();
+    CFile file;
+    std::string bytes;
+    if (file.Open(path.GetText(), OPEN_READ | OPEN_NO_REPORT))
+    {
+        bytes.resize(file.GetSize());
+        bytes.resize(file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    }
+    // The file's own class: the round may be read after the editor left it.
+    CObject* reread = CreateObjectFromTextRefusing(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                   static_cast<uint32_t>(bytes.size()));
     float x = std::nanf("");
-    if (ReadObjectFromFile(reread, path.GetText(), 0) && reread->IsKindOf(CBrickLayout::SGetClassInfo()) &&
+    if (reread != nullptr && reread->IsKindOf(CBrickLayout::SGetClassInfo()) &&
         static_cast<CBrickLayout*>(reread)->GetBrickCount() > 0)
         x = static_cast<CBrickLayout*>(reread)->GetBrick(0)->m_StartPosition.x;
     delete reread;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+class CJMessageBox;
+class CJWindow;
+
+// The toolkit's own message boxes (not the system's, which
+// message_box_capture.h catches) as a test finds them among a window's
+// children.
+
+// The first open (not dying) box among the window's children, front first;
+// null without one.
+CJMessageBox* FrontMessageBox(CJWindow* parent);
+
+// The box's message, as its label shows it (line breaks where it wrapped).
+std::string MessageBoxText(CJMessageBox* box);
