@@ -1050,9 +1050,9 @@ TEST(LevelEditorSession, TheEditorPageShowsOncePerPlayer)
 }
 
 // The round title a play's start puts up for four seconds goes when the
-// editor opens over the round: F6 within those seconds of the main menu
-// (the attract round's title) and F6 back from a test play whose title is
-// still up.
+// editor opens over the round: F6 back from a test play whose title is
+// still up, and F6 from the main menu, whose attract round puts up no title
+// of its own, over one left on screen there.
 TEST(LevelEditorSession, OpeningTheEditorTakesDownThePlaysRoundTitle)
 {
     ScopedMessageBoxCapture boxes;
@@ -1062,18 +1062,27 @@ TEST(LevelEditorSession, OpeningTheEditorTakesDownThePlaysRoundTitle)
     struct Opening
     {
         const char* how;
-        const char* title;
+        const char* title; // none: a title left on screen
     };
-    const Opening openings[] = {{"from the main menu", "Main Menu Start"}, {"back from a test play", "First Wall"}};
+    const Opening openings[] = {{"from the main menu", nullptr}, {"back from a test play", "First Wall"}};
     for (const Opening& opening : openings)
     {
         SCOPED_TRACE(opening.how);
-        for (int32_t pass = 0; pass < 1500 && std::string(message->GetText().GetText()) != opening.title; pass++)
+        const char* title = opening.title;
+        if (title == nullptr)
+        {
+            // Once the attract round has begun as before.
+            RunPasses(session, 240);
+            ASSERT_STREQ(message->GetText().GetText(), "");
+            title = "Left Over";
+            message->Show(CString(title));
+        }
+        for (int32_t pass = 0; pass < 1500 && std::string(message->GetText().GetText()) != title; pass++)
         {
             DismissTutorialPages();
             ASSERT_TRUE(session.Pass());
         }
-        ASSERT_STREQ(message->GetText().GetText(), opening.title);
+        ASSERT_STREQ(message->GetText().GetText(), title);
         ASSERT_GT(message->GetTimeLeft(), 1.0f);
         Tap(session, 0, kF6Scan);
         ASSERT_TRUE(IsLevelEditorOpen());
