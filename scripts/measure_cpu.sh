@@ -48,7 +48,9 @@ display=":$((300 + $$ % 500))"
 while [[ -e "/tmp/.X11-unix/X${display#:}" || -e "/tmp/.X${display#:}-lock" ]]; do
   display=":$((${display#:} + 1))"
 done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# No reset when the last client leaves: a program started just then could
+# not connect while the server starts over.
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
   [[ -e "/tmp/.X11-unix/X${display#:}" ]] && break
@@ -68,6 +70,10 @@ cp "$build_dir/game/vantrell" "$work/game/vantrell"
 measure() {
   local pid="$1" span="$2"
   local ticks0 ticks1 main0 main1 switches0 switches1
+  if [[ ! -e "/proc/$pid/stat" ]]; then
+    echo "measure_cpu.sh: the program ended before it was measured" >&2
+    exit 1
+  fi
   ticks0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   main0=$(awk '{print $14 + $15}' "/proc/$pid/task/$pid/stat")
   switches0=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/task/$pid/status")
