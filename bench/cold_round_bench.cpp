@@ -7,7 +7,9 @@
 // thread's own processor time ("frames_over_budget_by_work",
 // "worst_work_ms": a shared machine stretches wall times), the frames of
 // the round, and the pass that starts the round (which reads what it will
-// draw, "round_start_ms"). One session per process, so one iteration.
+// draw, "round_start_ms"), and the scans of a list by file name the round's
+// frames made ("name_scans_per_frame": names that no quick search finds).
+// One session per process, so one iteration.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/core/lists/virtual_array.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
 #include "tests/support/files/scoped_temp_folder.h"
@@ -52,6 +55,7 @@ void ColdFirstRound(benchmark::State& state)
     double roundStart = 0.0;
     int64_t frames = 0;
     int64_t overBudget = 0;
+    uint64_t nameScans = 0;
     for (auto _ : state)
     {
         bool wasPlaying = false;
@@ -59,6 +63,7 @@ void ColdFirstRound(benchmark::State& state)
         {
             const auto begin = std::chrono::steady_clock::now();
             const double workBegin = ThreadSeconds();
+            const uint64_t scansBefore = VirtualArray::GetFileNameScanCount();
             if (!session.Pass())
                 break;
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -75,6 +80,7 @@ void ColdFirstRound(benchmark::State& state)
                 overBudget += seconds > kFrameBudgetSeconds ? 1 : 0;
                 worstWork = std::max(worstWork, work);
                 overBudgetByWork += work > kFrameBudgetSeconds ? 1 : 0;
+                nameScans += VirtualArray::GetFileNameScanCount() - scansBefore;
             }
             wasPlaying = playing;
         }
@@ -86,6 +92,8 @@ void ColdFirstRound(benchmark::State& state)
     state.counters["worst_work_ms"] = 1000.0 * worstWork;
     state.counters["round_frames"] = static_cast<double>(frames);
     state.counters["round_start_ms"] = 1000.0 * roundStart;
+    state.counters["name_scans_per_frame"] =
+        frames > 0 ? static_cast<double>(nameScans) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(ColdFirstRound)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

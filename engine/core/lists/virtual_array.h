@@ -85,6 +85,9 @@ public:
     // folder still finds an item filed under another folder or under none.
     virtual int32_t FindByFileName(const CString& key);
     virtual int32_t FindByFileName(const char* key);
+    // How many scans by file name every list made so far: a measure of
+    // names looked up that no quick search finds.
+    static uint64_t GetFileNameScanCount();
 
     // A small dense number, taken on first request and given back when the
     // list is destroyed; the recorded-call stream indexes its tables by it.

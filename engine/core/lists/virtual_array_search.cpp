@@ -111,8 +111,16 @@ int32_t VirtualArray::FindSorted(const char* key, int32_t hint)
     return index != -1 ? index : FindByFileName(key);
 }
 
+static uint64_t s_FileNameScans = 0;
+
+uint64_t VirtualArray::GetFileNameScanCount()
+{
+    return s_FileNameScans;
+}
+
 int32_t VirtualArray::FindByFileName(const CString& key)
 {
+    s_FileNameScans++;
     CString narrowKey = key;
     narrowKey.MakeNarrow();
     const char* keyFileName = GetFileNamePart(narrowKey.GetText());

@@ -1,6 +1,7 @@
 #include "engine/graphics/screen/on_screen_message.h"
 
 #include "engine/blit/types/blit_type.h"
+#include "engine/core/lists/kept_lookup.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
@@ -113,7 +114,9 @@ void COnScreenMessage::Draw(CFrameInterface& destination)
 COnScreenMessage* GetOnScreenMessage()
 {
     static COnScreenMessage message;
+    // Asked for by every update and draw; the font is known by its file name.
+    static CKeptLookup font("Big White");
     CFontLibrary& fonts = GetFontLibrary();
-    message.SetFont(fonts.GetFont(fonts.Find("Big White", -1)));
+    message.SetFont(fonts.GetFont(font.Find(fonts)));
     return &message;
 }

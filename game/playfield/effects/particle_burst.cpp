@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/lists/kept_lookup.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/graphics/sequences/sequence_list.h"
@@ -132,8 +133,11 @@ void PlanParticleBurst(const CParticleGeneratorInfo& generator, const CParticleT
     ChooseParticleTypes(used, n, chosen);
 
     CSequenceList& sequences = GetSequenceList();
-    const int32_t risingIndices[2] = {sequences.FindWithAlias(kRisingSequences[0].name, -1),
-                                      sequences.FindWithAlias(kRisingSequences[1].name, -1)};
+    // Every burst asks, and the shipped content has neither sequence: each
+    // miss was a scan of every sequence's file name.
+    static CKeptLookup rising[2] = {CKeptLookup(kRisingSequences[0].name), CKeptLookup(kRisingSequences[1].name)};
+    const auto withAlias = [&](const char* name) { return sequences.FindWithAlias(name, -1); };
+    const int32_t risingIndices[2] = {rising[0].Find(sequences, withAlias), rising[1].Find(sequences, withAlias)};
     const float speed = generator.m_Velocity * CPlayfield::kStepSeconds;
     for (const uint32_t type : chosen)
     {

@@ -1,0 +1,34 @@
+#include "engine/core/lists/kept_lookup.h"
+
+#include "engine/core/lists/virtual_array.h"
+
+CKeptLookup::CKeptLookup(const char* name)
+    : m_Name(name)
+{
+}
+
+int32_t CKeptLookup::Find(VirtualArray& list)
+{
+    return Find(list, [&](const char* name) { return list.Find(name, -1); });
+}
+
+bool CKeptLookup::IsKept(VirtualArray& list) const
+{
+    if (m_List != &list)
+        return false;
+    if (m_Index == -1)
+        return list.GetCount() == m_MissedAtCount;
+    if (static_cast<uint32_t>(m_Index) >= list.GetCount())
+        return false;
+    const char* name = list.GetName(static_cast<uint32_t>(m_Index));
+    return name != nullptr && CompareItemNames(name, m_FoundName.GetText()) == 0;
+}
+
+void CKeptLookup::Keep(VirtualArray& list, int32_t index)
+{
+    m_List = &list;
+    m_Index = index;
+    m_MissedAtCount = list.GetCount();
+    const char* name = index >= 0 ? list.GetName(static_cast<uint32_t>(index)) : nullptr;
+    m_FoundName = name != nullptr ? name : "";
+}
