@@ -41,7 +41,6 @@
 #include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/profile_file.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/object/class_registry.h"

@@ -302,8 +302,9 @@ expect state 99
 } // namespace
 
 // What the desktop and man read is installed and valid, the program finds
-// its engine relative to itself with nothing of the build tree in it, and
-// answers --version and --help from any folder.
+// its engine relative to itself with nothing of the build tree in it,
+// starts from any folder without writing into the install though it could,
+// and answers --version and --help.
 TEST_F(InstalledGame, TheInstallHoldsWhatTheDesktopReadsAndNoBuildPath)
 {
     const std::string program = Installed("games/vantrell");
@@ -333,6 +334,18 @@ TEST_F(InstalledGame, TheInstallHoldsWhatTheDesktopReadsAndNoBuildPath)
     for (const char* told : {"/exit", "/NoJPEG", "/NoCompression", "/SkipMovies", "/ScreenWidth", "/ScreenHeight",
                              "/ScreenBitDepth", "XDG_DATA_HOME"})
         EXPECT_NE(m_Output.find(told), std::string::npos) << told;
+
+    // Started by someone who could write there, the install is left alone
+    // all the same: the files go to that person's folders.
+    const std::map<std::string, std::string> installed = ListTree(m_Prefix);
+    ASSERT_EQ(Shell("cd / && XDG_CONFIG_HOME='" + m_Temp.Path() + "config' XDG_DATA_HOME='" + m_Temp.Path() +
+                    "data' XDG_CACHE_HOME='" + m_Temp.Path() + "cache' XDG_RUNTIME_DIR='" + m_Temp.Path() +
+                    "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 '" + program +
+                    "' /exit"),
+              0)
+        << m_Output;
+    EXPECT_EQ(ListTree(m_Prefix), installed);
+    EXPECT_TRUE(fs::exists(m_Temp.Path() + "config/Vantrell Pellucine/Vantrell PellucineCD.INI"));
 
     ASSERT_EQ(Shell("cd / && SDL_VIDEODRIVER=dummy '" + program + "' --version"), 0) << m_Output;
     EXPECT_EQ(m_Output, "Vantrell Pellucine Version 1.0 Build 19\n");

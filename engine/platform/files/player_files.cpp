@@ -12,9 +12,10 @@ namespace {
 const char* const kGameFolderName = "Vantrell Pellucine/";
 // Where an install puts the game folder, relative to its program's folder.
 const char* const kInstalledGameFolder = "../share/games/vantrell-pellucine/";
+const char* const kInstalledGameFolderEnd = "/share/games/vantrell-pellucine/";
 
-// An XDG base folder: the variable when it holds an absolute path (the
-// specification ignores relative ones), else its default below $HOME.
+// An XDG base folder: the variable when it holds an absolute path (a
+// relative one is to be ignored), else its default below $HOME.
 std::string XdgBaseFolder(const char* variable, const char* homeDefault)
 {
     const char* configured = std::getenv(variable);
@@ -45,6 +46,16 @@ bool HoldsDataFolder(const std::string& folder)
     return std::filesystem::is_directory(ResolveSystemPath(folder + "Data"), ignored);
 }
 
+// An install's game folder belongs to the package manager: even an
+// administrator who could write there leaves it alone.
+bool IsInstalledGameFolder()
+{
+    std::error_code failed;
+    const std::string current = std::filesystem::current_path(failed).string() + "/";
+    const std::string end = kInstalledGameFolderEnd;
+    return !failed && current.size() >= end.size() && current.compare(current.size() - end.size(), end.size(), end) == 0;
+}
+
 } // namespace
 
 std::string GetPlayerFolder(PlayerFileKind kind)
@@ -66,7 +77,7 @@ std::string GetPlayerFolder(PlayerFileKind kind)
 
 bool IsGameFolderWritable()
 {
-    return CanCreateFilesIn(".");
+    return !IsInstalledGameFolder() && CanCreateFilesIn(".");
 }
 
 std::string GetPlayerFilePath(PlayerFileKind kind, const std::string& name)

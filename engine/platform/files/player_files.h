@@ -8,9 +8,10 @@
 // while the game runs. When the player may write there (a build tree, a
 // copy unpacked in the home folder) it keeps every file of the player's
 // where the game has always kept it, named relative to itself or, for
-// demos and caches, to the data folder. An install the player may not
-// write to (a package under /usr) is never written: the player's files
-// go to the player's own XDG folders instead,
+// demos and caches, to the data folder. An install (whose game folder is
+// <prefix>/share/games/vantrell-pellucine/) and a folder the player may not
+// write to are never written: the player's files go to the player's own
+// XDG folders instead,
 //
 //   settings, records                 $XDG_CONFIG_HOME/Vantrell Pellucine/
 //   screenshots, win screens, demos   $XDG_DATA_HOME/Vantrell Pellucine/
@@ -22,7 +23,7 @@
 //
 // Whether the game folder takes the files is asked at each use, since the
 // answer is the folder's, not the program's: a probe is made and removed
-// there (CanCreateFilesIn), which on a read-only install writes nothing.
+// there (CanCreateFilesIn), and only where it is no install's.
 
 enum class PlayerFileKind
 {
@@ -41,7 +42,10 @@ enum class PlayerFileKind
 // path, whose folder is made when missing.
 std::string GetPlayerFilePath(PlayerFileKind kind, const std::string& name);
 
-// Whether the game folder (the current folder) keeps the player's files.
+// Whether the game folder (the current folder) keeps the player's files:
+// the player may write there and it is no install's shared folder
+// (<prefix>/share/games/vantrell-pellucine/, which even an administrator
+// leaves to the package manager).
 bool IsGameFolderWritable();
 
 // The player's XDG folder for files of that kind, with its trailing "/"

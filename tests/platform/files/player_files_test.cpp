@@ -111,6 +111,19 @@ TEST_F(PlayerFiles, AReadOnlyGameFolderSendsEachKindToItsXdgFolder)
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Game), fs::directory_iterator()), 1);
 }
 
+// An install's game folder is the package manager's: even one the player
+// could write to (root playing) sends the files to the XDG folders.
+TEST_F(PlayerFiles, AnInstallsGameFolderIsNeverWrittenEvenWhenItCouldBe)
+{
+    const std::string installed = m_Temp.Path() + "prefix/share/games/vantrell-pellucine/";
+    fs::create_directories(installed + "Data");
+    fs::current_path(installed);
+    EXPECT_FALSE(IsGameFolderWritable());
+    EXPECT_EQ(GetPlayerFilePath(PlayerFileKind::Records, "Stats.dat"),
+              m_Temp.Path() + "config/Vantrell Pellucine/Stats.dat");
+    EXPECT_EQ(std::distance(fs::directory_iterator(installed), fs::directory_iterator()), 1);
+}
+
 // Unset or relative XDG variables stand for the usual folders below $HOME.
 TEST_F(PlayerFiles, WithoutXdgVariablesTheFoldersLieBelowHome)
 {
