@@ -402,6 +402,9 @@ CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, 
 {
     CString path;
     path.AssignPath(folder, fileName, GetFirstExtension().GetText());
+    // An object file that is there and gives no item is read once; the
+    // loaders of pictures keep their own rules.
+    m_ItemFileUnreadable = IsFileThere(path.GetText(), GetOpenFlags());
     if (IsInExtraFolder(path))
         return LoadPersonsItemFile(path, out);
     CObject* object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
@@ -710,10 +713,10 @@ void CObjectLibrary::LoadItem(uint32_t index)
     path.Left(folder, fileStart != 0 ? fileStart - 1 : 0);
     // The object is stored into the item before it is read, so a request
     // for this item during the read finds it loading.
+    m_ItemFileUnreadable = false;
     CObject* object = LoadItemFile(folder.GetText(), path.GetText() + fileStart, &item->m_pObject);
     item->m_pObject = object;
-    path += GetFirstExtension();
-    item->m_Unreadable = object == nullptr && IsFileThere(path.GetText(), GetOpenFlags());
+    item->m_Unreadable = object == nullptr && m_ItemFileUnreadable;
 
     item->m_Loading = false;
     item->m_Usage.MarkLoaded();

@@ -25,8 +25,8 @@ struct CResourceLibraryItem
     // The file's name starts with the '-' that the item name drops; it is
     // put back wherever the file is opened or saved.
     bool m_DashedFile = false;
-    // The file is there but gave no object (damaged, cut short, too large,
-    // of another class): it is read once a run, not at every use.
+    // The object file is there but gave no object (damaged, cut short, too
+    // large, of another class): it is read once a run, not at every use.
     bool m_Unreadable = false;
     CResourceUsage m_Usage;
 };
@@ -178,6 +178,9 @@ private:
     bool m_EnumerationPending;
     CString m_PendingFolder;
     int32_t m_EnumerationFlags;
+    // Set by the object-file loader while it reads an item: the file is
+    // there, so an item it does not give is damaged, not missing.
+    bool m_ItemFileUnreadable = false;
 };
 
 // A library over the item class T.
