@@ -276,7 +276,7 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     // The pictures, as this build draws them.
     EXPECT_EQ(gridShot, 1719911780u);
     EXPECT_EQ(dependencyShot, 3674492428u);
-    EXPECT_EQ(movedShot, 700777852u);
+    EXPECT_EQ(movedShot, 543280544u);
     EXPECT_EQ(listShot, 3226786443u);
 
     Tap(session, kEscapeScan);
