@@ -9,7 +9,7 @@ CLocalizedString s_NoReason("the file could not be written");
 
 CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName)
 {
-    const std::string& reason = GetLastSaveFailure();
+    const std::string reason = GetLastSaveFailure();
     CString described;
     described.Format(text.GetText().GetText(), fileName,
                      reason.empty() ? s_NoReason.GetText().GetText() : reason.c_str());

@@ -1,22 +1,25 @@
 #include "engine/platform/files/save_failure.h"
 
+#include <cstdio>
 #include <cstring>
 
 // Per thread: sound threads never save, but a reason must never be read
-// from another thread's save.
-static thread_local std::string s_LastSaveFailure;
+// from another thread's save. A plain array, not a string: the records are
+// saved once more from an exit handler, which runs after the main thread's
+// thread-local objects are destroyed, and an array has nothing to destroy.
+static thread_local char s_LastSaveFailure[256];
 
-const std::string& GetLastSaveFailure()
+std::string GetLastSaveFailure()
 {
     return s_LastSaveFailure;
 }
 
 void ClearLastSaveFailure()
 {
-    s_LastSaveFailure.clear();
+    s_LastSaveFailure[0] = '\0';
 }
 
 void NoteSaveFailure(int error)
 {
-    s_LastSaveFailure = error != 0 ? std::strerror(error) : std::string();
+    std::snprintf(s_LastSaveFailure, sizeof(s_LastSaveFailure), "%s", error != 0 ? std::strerror(error) : "");
 }

@@ -7,7 +7,7 @@
 // it happened, and the caller that tells the person what could not be
 // saved asks here for the reason. Each save clears it as it starts, so an
 // empty answer after a failure means the system gave no reason.
-const std::string& GetLastSaveFailure();
+std::string GetLastSaveFailure();
 
 // The savers' side: a save starting, and one failing with an errno value.
 void ClearLastSaveFailure();
