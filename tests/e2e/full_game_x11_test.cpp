@@ -17,11 +17,9 @@
 #include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/pictures/frame_pixels.h"
-#include "tests/support/sessions/generated_content.h"
 #include "tests/support/sessions/replay_match_fixture.h"
 #include "tests/support/x_server/x_program_runs.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -119,12 +117,10 @@ TEST(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessRunWritesAndShowsItsShot)
     if (!HasTool("Xvfb") || !HasTool("xwd"))
         GTEST_SKIP() << "Xvfb and xwd are not installed (scripts/install_dependencies.sh installs them)";
     ScopedTempFolder temp;
-    CopyGeneratedContent(temp.Path() + "generated");
-    fs::copy_file(VP_PROGRAM_PATH, temp.Path() + "generated/vantrell");
     temp.CopyFixture(kScript);
+    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, kScript);
     const WrittenBeforeCapture written = ReadWrittenBeforeCapture(temp.ReadFile(kScript));
     ASSERT_FALSE(written.lastKeyShot.empty()) << "the script takes no shot before the capture";
-    ScriptedProgramRuns runs(temp.Path() + "generated", temp.Path() + kScript, temp.Path());
 
     // The two runs side by side: a whole game takes minutes under the
     // sanitizers.

@@ -11,10 +11,8 @@
 #include <thread>
 
 #include "tests/support/files/scoped_temp_folder.h"
-#include "tests/support/sessions/generated_content.h"
 #include "tests/support/x_server/x_program_runs.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -74,10 +72,8 @@ TEST(QuickClicksOnX, EveryButtonOfAGameAnswersAClickWithoutHold)
     if (!HasTool("Xvfb") || !HasTool("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     ScopedTempFolder temp;
-    CopyGeneratedContent(temp.Path() + "generated");
-    fs::copy_file(VP_PROGRAM_PATH, temp.Path() + "generated/vantrell");
     temp.CopyFixture(kScript);
-    ScriptedProgramRuns runs(temp.Path() + "generated", temp.Path() + kScript, temp.Path());
+    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, kScript);
     ScopedXServer server("800x600x24");
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string folder = runs.NewProgramFolder();

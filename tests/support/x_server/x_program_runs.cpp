@@ -10,6 +10,8 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/support/sessions/generated_content.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -109,4 +111,12 @@ int ScriptedProgramRuns::RunOnServerWorkedBy(const ScopedXServer& server, const 
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return status;
+}
+
+ScriptedProgramRuns PrepareScriptedRuns(const ScopedTempFolder& temp, const std::string& programPath,
+                                        const std::string& script)
+{
+    CopyGeneratedContent(temp.Path() + "generated");
+    std::filesystem::copy_file(programPath, temp.Path() + "generated/vantrell");
+    return ScriptedProgramRuns(temp.Path() + "generated", temp.Path() + script, temp.Path());
 }

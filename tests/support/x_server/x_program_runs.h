@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_server.h"
 #include "tests/support/x_server/x_server_screen.h"
 
@@ -59,3 +60,9 @@ private:
     std::string m_Runs;
     int m_RunCount = 0;
 };
+
+// What every scripted run starts from: the built program and the generated
+// data copied into the folder "generated" of temp, beside the script the
+// test put there.
+ScriptedProgramRuns PrepareScriptedRuns(const ScopedTempFolder& temp, const std::string& programPath,
+                                        const std::string& script);
