@@ -39,6 +39,9 @@ void Close()
         return;
     }
     ShutDownGame();
+    // The half-built game keeps its objects, but the music its start may
+    // already play is stopped and its readers freed before the process ends.
+    GetGameServices().ShutDownSound();
     std::exit(0);
 }
 
