@@ -1,16 +1,11 @@
 #include "tests/support/x_server/x_server.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <thread>
-
-namespace fs = std::filesystem;
 
 bool HasTool(const char* tool)
 {
@@ -26,28 +21,33 @@ std::string SanitizerOptionsOnX()
 
 ScopedXServer::ScopedXServer(const std::string& screen)
 {
-    // A display number no other server holds, then its socket awaited.
-    int32_t number = 200 + getpid() % 500;
-    while (fs::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
-           fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
-        number++;
-    const std::string display = ":" + std::to_string(number);
+    // The server chooses a free display number itself and writes it to a
+    // pipe once it accepts connections. Choosing one here raced with the
+    // other X tests ctest runs at the same time: two of them could pick one
+    // number, the second server failed on the lock, and its test went on
+    // talking to the first test's server until that test ended and took it.
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0)
+        return;
     m_Process = fork();
     if (m_Process == 0)
     {
-        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+        close(pipe_ends[0]);
+        const std::string fd = std::to_string(pipe_ends[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }
-    for (int32_t tick = 0; m_Process > 0 && tick < 100; tick++)
-    {
-        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
-        {
-            m_Display = display;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    close(pipe_ends[1]);
+    std::string number;
+    pollfd ready{pipe_ends[0], POLLIN, 0};
+    char c = 0;
+    // A loaded machine may take a while to start the server: up to 30 s.
+    while (m_Process > 0 && poll(&ready, 1, 30000) == 1 && read(pipe_ends[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(pipe_ends[0]);
+    if (c == '\n' && !number.empty())
+        m_Display = ":" + number;
 }
 
 ScopedXServer::~ScopedXServer()
