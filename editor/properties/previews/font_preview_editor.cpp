@@ -7,9 +7,8 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
-#include "engine/graphics/frames/stand_alone_frame_ref.h"
 #include "engine/ui/controls/static_text.h"
-#include "engine/ui/controls/windowed_browsable_image.h"
+#include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/tree/placement_codes.h"
 
 namespace {
@@ -61,10 +60,9 @@ CJWindow* CFontPreviewEditor::Create(CJWindow* page, CJWindow* lastLabel, CObjec
                              CColor(255, 255, 255, 255));
     DrawGlyphs(m_pFont, cellWidth, cellHeight, 0);
     DrawGlyphs(m_pPageFont, cellWidth, cellHeight, fontSize);
-    m_pView = new CWindowedBrowsableImage(page);
-    m_pView->SetImage(new CStandAloneFrameRef(nullptr, 0, m_pPicture.get()));
-    page->AddChild(m_pView, place::RIGHT_OF_PREVIOUS);
-    return m_pView;
+    m_pPictureWindow = new CJPictureWindow(page, m_pPicture.get(), 0, 0);
+    page->AddChild(m_pPictureWindow, place::RIGHT_OF_PREVIOUS);
+    return m_pPictureWindow;
 }
 
 // Each glyph centred in its cell, top offset down from the cell's top.

@@ -7,7 +7,7 @@
 
 class CFont;
 class CFrame;
-class CWindowedBrowsableImage;
+class CJPictureWindow;
 
 // Every glyph of a font being edited, on the "Load" page: 16 by 16 cells,
 // each with the edited font's glyph above the page font's glyph of the same
@@ -26,7 +26,7 @@ public:
 
     // Null when none was made.
     CFrame* GetPicture() const { return m_pPicture.get(); }
-    CWindowedBrowsableImage* GetView() const { return m_pView; }
+    CJPictureWindow* GetPictureWindow() const { return m_pPictureWindow; }
 
 private:
     void DrawGlyphs(CFont* font, int32_t cellWidth, int32_t cellHeight, int32_t top);
@@ -34,5 +34,5 @@ private:
     CFont* m_pFont;
     CFont* m_pPageFont = nullptr;
     std::unique_ptr<CFrame> m_pPicture;
-    CWindowedBrowsableImage* m_pView = nullptr;
+    CJPictureWindow* m_pPictureWindow = nullptr;
 };

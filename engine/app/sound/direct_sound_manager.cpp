@@ -8,6 +8,7 @@
 namespace {
 
 CProfileSection g_LoadSection("SoundLaod");
+CProfileSection g_ReadSection("ReadingSoundData");
 
 // The rate some old devices fell back to when they refused 44100 Hz.
 constexpr uint32_t kFallbackRate = 22100;
@@ -112,7 +113,10 @@ bool CDirectSoundSound::LoadBuffer(const char* name, uint32_t flags)
     uint32_t bytes1;
     uint32_t bytes2;
     m_pBuffer->Lock(0, m_DataBytes, region1, bytes1, region2, bytes2);
-    reader->Read(region1, bytes1);
+    {
+        CProfileScope reading(g_ReadSection);
+        reader->Read(region1, bytes1);
+    }
     delete reader;
     m_pBuffer->Unlock();
     m_pBuffer->SetFrequency(format.samplesPerSec);

@@ -9,6 +9,7 @@
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/profiler.h"
 #include "engine/core/settings/settings.h"
 #include "engine/platform/audio/audio_device.h"
 #include "engine/platform/audio/sound_buffer.h"
@@ -21,6 +22,11 @@ namespace {
 constexpr uint32_t kMusicOpenFlags = OPEN_OWN_ARCHIVE_FILE | 0x0400;
 
 CMusicPlayer* g_pMusicPlayer = nullptr;
+
+// The music volume and the queued track are set at any time (the sound
+// options, the mixer, the menus) and take effect at the next update.
+CProfileSection s_CommitSection("CommitDeferredSettings");
+CProfileSection s_ApplySection("CommitDeferredSettings_Actual");
 
 void DeleteMusicPlayer()
 {
@@ -477,23 +483,29 @@ void CMusicPlayer::QueueTrack(const char* name)
 void CMusicPlayer::UpdatePlayback()
 {
     RefillFromMainThread();
+    CProfileScope committing(s_CommitSection);
     const int32_t volume = m_MusicVolume;
     if (!m_Enabled || volume < kQuietestVolume + 1)
     {
         if (IsPlaying())
+        {
+            CProfileScope applying(s_ApplySection);
             StopAndWait();
+        }
         return;
     }
     if (IsPlaying())
     {
         if (m_QueuedTrack.HasText())
         {
+            CProfileScope applying(s_ApplySection);
             PlayTrack(m_QueuedTrack.GetText());
             m_QueuedTrack.Empty();
         }
     }
     else
     {
+        CProfileScope applying(s_ApplySection);
         SetVolume(volume);
         PlayTrack(m_QueuedTrack.HasText() ? m_QueuedTrack.GetText() : nullptr);
         m_QueuedTrack.Empty();
@@ -501,7 +513,10 @@ void CMusicPlayer::UpdatePlayback()
             m_MusicVolume = kQuietestVolume;
     }
     if (m_pState && volume != m_pState->volume)
+    {
+        CProfileScope applying(s_ApplySection);
         SetVolume(volume);
+    }
 }
 
 void CMusicPlayer::Update(float)

@@ -12,6 +12,7 @@ CProfileSection g_PlayCopySection("PlaySoundCopy");
 CProfileSection g_AvailableCopySection("Sound_GetAnAvailableCopy");
 CProfileSection g_CopySection("Sound_Copy");
 CProfileSection g_RemoveSection("Sound_RemoveFromPlayingList");
+CProfileSection g_AdjustVolumeSection("Sound_AdjustTempSoundVolumes");
 
 } // namespace
 
@@ -107,7 +108,12 @@ bool CSound::Play(bool copyAllowed)
     }
     if (IsLooping() && IsPlaying())
         return false;
-    SetVolume(manager.EffectiveVolume(0));
+    {
+        // Each start, of a sound or of one of its passing copies, takes the
+        // volumes of the moment.
+        CProfileScope adjusting(g_AdjustVolumeSection);
+        SetVolume(manager.EffectiveVolume(0));
+    }
     RemoveFromPlayingList();
     m_pNextPlaying = manager.GetFirstPlaying();
     manager.SetFirstPlaying(this);

@@ -8,8 +8,11 @@
 #include "engine/app/sound/wave_reader.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/little_endian.h"
+#include "engine/core/program/profiler.h"
 
 namespace {
+
+CProfileSection s_LoadSection("SoundLoad");
 
 // The two regions of a locked ring as one run of bytes.
 struct SplitRegions
@@ -41,6 +44,11 @@ int32_t Blend(int32_t existing, int32_t incoming, float weight)
 }
 
 } // namespace
+
+CProfileSection& GetSoundLoadSection()
+{
+    return s_LoadSection;
+}
 
 int16_t MixSample16(int16_t existing, int16_t incoming, float weight)
 {

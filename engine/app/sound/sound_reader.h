@@ -5,6 +5,7 @@
 #include "engine/platform/audio/wave_format.h"
 
 class CFile;
+class CProfileSection;
 
 // Turns a sound file into 16-bit little-endian PCM (or the 8-bit PCM of an
 // 8-bit WAVE file) on demand. Sounds read a whole file at once; the music
@@ -14,8 +15,9 @@ class CFile;
 // Positions (Tell, Seek) count output bytes from the start of the sound.
 //
 // A music reader reads on the refill thread: reads and seeks answer errors
-// (fewer bytes, none), never raise a fatal report, and take no profiler
-// section, since the profiler belongs to the main thread.
+// (fewer bytes, none) and never raise a fatal report. Reads are timed as
+// "SoundLoad", which measures the main thread's reads (sounds loading) only:
+// the profiler belongs to the main thread.
 class CSoundReader
 {
 public:
@@ -63,6 +65,9 @@ private:
 // bytes: "RIFF" with "WAVE" is a WAVE file, anything else is tried as Ogg
 // Vorbis. None when the file does not open or cannot be decoded.
 CSoundReader* OpenSoundReader(const char* name, uint32_t flags);
+
+// "SoundLoad": every reader's Read runs inside it.
+CProfileSection& GetSoundLoadSection();
 
 // The blend of ReadMix for one sample of each width, exposed for its tests.
 int16_t MixSample16(int16_t existing, int16_t incoming, float weight);

@@ -6,6 +6,7 @@
 
 #include "engine/app/sound/sound_block_pool.h"
 #include "engine/core/files/file.h"
+#include "engine/core/program/profiler.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ bool CVorbisReader::Open(CFile* file)
 
 uint32_t CVorbisReader::Read(void* destination, uint32_t bytes)
 {
+    CProfileScope scope(GetSoundLoadSection());
     if (m_Reading || !m_Opened)
         return 0;
     m_Reading = true;

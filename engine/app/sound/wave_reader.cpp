@@ -5,6 +5,7 @@
 
 #include "engine/core/files/file.h"
 #include "engine/core/files/little_endian.h"
+#include "engine/core/program/profiler.h"
 #include "engine/platform/audio/wave_converter.h"
 
 namespace {
@@ -132,6 +133,7 @@ bool CWaveReader::OpenConverted(const CWaveFormat& source, uint32_t factSamples,
 
 uint32_t CWaveReader::Read(void* destination, uint32_t bytes)
 {
+    CProfileScope scope(GetSoundLoadSection());
     if (m_pConverter)
         return ReadConverted(static_cast<uint8_t*>(destination), bytes);
     const uint32_t left = m_SourceBytes - std::min(Tell(), m_SourceBytes);

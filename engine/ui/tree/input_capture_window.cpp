@@ -1,11 +1,13 @@
 #include "engine/ui/tree/input_capture_window.h"
 
+#include "engine/core/program/profiler.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/placement_codes.h"
 
 namespace {
+CProfileSection s_DropSection("FlushAllCachedWindows", 0, 0.1f);
 } // namespace
 
 CJInputCaptureWindow::CJInputCaptureWindow(CJWindow* parent)
@@ -117,10 +119,12 @@ void CJInputCaptureWindow::PassReturnWindowTo(CJInputCaptureWindow* other, bool 
     AddInFront(parent, other, centred);
 }
 
+// The screens kept aside to come back to go, the whole chain at once.
 void CJInputCaptureWindow::DropReturnWindow()
 {
     if (m_pReturnWindow == nullptr)
         return;
+    CProfileScope scope(s_DropSection);
     m_pReturnWindow->DropReturnWindow();
     CJWindow* dropped = m_pReturnWindow;
     m_pReturnWindow = nullptr;

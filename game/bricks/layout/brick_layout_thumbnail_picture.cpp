@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/blit/types/blit_normal.h"
-#include "engine/blit/types/blit_normal_scale.h"
+#include "engine/blit/types/blit_filtered_scale.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
@@ -166,7 +166,10 @@ void CBrickLayout::SetThumbnailFromScreen(CFrameInterface& screen)
     CFrame* picture = NewThumbnailFrame();
     CRect source = GetCaptureRect();
     CRect target{0, 0, static_cast<int32_t>(kPictureWidth), static_cast<int32_t>(kPictureHeight)};
-    picture->Blit(&screen, source, target, &GetBlitNormalScale());
+    // Up to six screen pixels a side fall on one picture pixel: a plain
+    // scale would keep one of them and drop the rest (bricks and lines
+    // would break up), so the picture is filtered instead.
+    picture->Blit(&screen, source, target, &GetBlitFilteredScale());
     SetThumbnail(picture);
 }
 

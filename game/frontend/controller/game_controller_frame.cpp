@@ -6,6 +6,7 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/localization/version_text.h"
 #include "engine/core/messages/engine_messages.h"
+#include "engine/core/program/profiler.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
@@ -40,6 +41,8 @@ constexpr int32_t kShootAction = 0;
 uint32_t s_CachedBufferCount = 1;
 // The first frame at full brightness was drawn; never cleared again.
 bool s_FullBrightnessDrawn = false;
+
+CProfileSection s_ErasingSection("EreasingMouse", 0, 2.0f);
 
 } // namespace
 
@@ -174,7 +177,12 @@ bool CGameController::Draw()
         m_pDirtyRectFrame->InvalidateAll();
     }
     PaintDirtyArea();
-    m_pDirtyRectFrame->RestoreDirtyCells();
+    {
+        // The pointer, like every sprite, is drawn into the picture itself:
+        // it goes by restoring the cells the last frame drew over.
+        CProfileScope erasing(s_ErasingSection);
+        m_pDirtyRectFrame->RestoreDirtyCells();
+    }
     // Windows show the pointer, unless the root's input is suspended (a
     // binding is being captured).
     CScreenWindow* root = GetScreenWindow();

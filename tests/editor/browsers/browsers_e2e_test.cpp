@@ -16,6 +16,7 @@
 #include "editor/browsers/image_browser_window.h"
 #include "editor/browsers/list_browser.h"
 #include "editor/browsers/split_bar.h"
+#include "editor/properties/previews/font_preview_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/files/crc32.h"
@@ -23,12 +24,16 @@
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/settings.h"
+#include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/tab_control.h"
+#include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
@@ -394,4 +399,82 @@ TEST(BrowsersSession, TheEditedRoundIsSavedBeforeEditLoadsAnItem)
         browser->GetItemList()->SelectId(sheet, false);
         browser->GetEditButton()->Click();
     });
+}
+
+// A font opened from the list browser shows, on its "Load" page, the sheet
+// of its glyphs over the page font's: F10's picture holds the sheet's
+// pixels wherever the page lets the picture show.
+TEST(BrowsersSession, AFontOpenedFromTheListShowsItsGlyphSheet)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    OpenEditorByF6(session);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    Type(session, "l");
+    CListBrowser* lists = FrontBrowser<CListBrowser>();
+    ASSERT_NE(lists, nullptr);
+    VirtualArray* fonts = &GetFontLibrary();
+    const int32_t font = fonts->Find("Small Blue", -1);
+    ASSERT_GE(font, 0);
+    lists->GetListSelector()->SelectItem(GetListRegistry().IndexOf(fonts), false);
+    lists->GetItemList()->SelectId(font, true);
+    Tap(session, kEnterScan);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_EQ(window->GetObject(), fonts->GetItem(static_cast<uint32_t>(font)));
+    CFontPreviewEditor* preview = nullptr;
+    for (uint32_t i = 0; i < window->GetExtraCount() && preview == nullptr; i++)
+        preview = dynamic_cast<CFontPreviewEditor*>(window->GetExtra(i));
+    ASSERT_NE(preview, nullptr);
+    CJPictureWindow* shown = preview->GetPictureWindow();
+    ASSERT_NE(shown, nullptr);
+    CFrame* sheet = preview->GetPicture();
+
+    // A click on the page's tab.
+    CJTabControl* tabs = window->GetTabControl();
+    int32_t load = -1;
+    for (int32_t i = 0; i < tabs->GetPageCount(); i++)
+        if (tabs->GetPage(i) == shown->GetParent())
+            load = i;
+    ASSERT_GE(load, 0);
+    const CRect tab = OffsetRect(tabs->GetTabRect(load), tabs->GetScreenRect().left, tabs->GetScreenRect().top);
+    InjectPointerMove((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+    InjectButton(1, true, 1);
+    RunPasses(session, 1);
+    InjectButton(1, false, 1);
+    // The pointer out of the picture's way.
+    InjectPointerMove(790, 590);
+    RunPasses(session, 2);
+    ASSERT_EQ(tabs->GetCurrentPage(), load);
+
+    Tap(session, kF10Scan);
+    int32_t width = 0;
+    int32_t height = 0;
+    const std::vector<uint8_t> pixels = DecodeShot(session.ReadFile("Vantrell Screen Shot 00.TGA"), width, height);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    // The whole sheet fits on the page, pixel for pixel.
+    const CRect& at = shown->GetScreenRect();
+    const CRect& visible = shown->GetVisibleRect();
+    ASSERT_EQ(visible.right - visible.left, sheet->GetWidth());
+    ASSERT_EQ(visible.bottom - visible.top, sheet->GetHeight());
+    ASSERT_EQ(at.right - at.left, sheet->GetWidth());
+    ASSERT_EQ(at.bottom - at.top, sheet->GetHeight());
+    ASSERT_LE(at.right, width);
+    ASSERT_LE(at.bottom, height);
+    int32_t differing = 0;
+    for (int32_t y = at.top; y < at.bottom; y++)
+        for (int32_t x = at.left; x < at.right; x++)
+        {
+            CColor colour;
+            ASSERT_TRUE(sheet->GetPixel(x - at.left, y - at.top, colour));
+            const uint8_t* shot = pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4;
+            if (shot[0] != colour.m_Blue || shot[1] != colour.m_Green || shot[2] != colour.m_Red)
+                differing++;
+        }
+    EXPECT_EQ(differing, 0);
+
+    CloseOpenPropertyWindow();
+    RunPasses(session, 2);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/controls/windowed_browsable_image.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
+#include "engine/ui/tree/input_capture_window.h"
 #include "tests/editor/properties/property_window_fixture.h"
 #include "tests/support/pictures/block_glyphs.h"
 #include "tests/support/pictures/sequence_fixtures.h"
@@ -185,11 +186,18 @@ TEST_F(PreviewEditors, AFontShowsEveryGlyphOverThePageFontsOne)
     CPropertyWindow* window = OpenFontWithWidestGlyph(pageFont, edited, 12);
     CFontPreviewEditor* preview = FindExtra<CFontPreviewEditor>(window);
     ASSERT_NE(preview, nullptr);
-    EXPECT_STREQ(preview->GetView()->GetParent()->GetText().GetText(), "Load");
+    CJPictureWindow* shown = preview->GetPictureWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_STREQ(shown->GetParent()->GetText().GetText(), "Load");
     CFrame* picture = preview->GetPicture();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetWidth(), 192);
     EXPECT_EQ(picture->GetHeight(), 384);
+    // The window takes the picture's size and cannot be dragged away.
+    EXPECT_EQ(shown->GetRect().right - shown->GetRect().left, 192);
+    EXPECT_EQ(shown->GetRect().bottom - shown->GetRect().top, 384);
+    const CSequence* cursor = nullptr;
+    EXPECT_FALSE(shown->TrackMouse(CPoint{5, 5}, CPoint{3, 0}, 1, cursor));
     // The corner of a narrow glyph's cell stays white; the widest glyph
     // fills its cell's corner.
     CColor corner;
@@ -210,7 +218,7 @@ TEST_F(PreviewEditors, AFontTooBigToPictureShowsTheLabelAlone)
     CFontPreviewEditor* preview = FindExtra<CFontPreviewEditor>(window);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetPicture(), nullptr);
-    EXPECT_EQ(preview->GetView(), nullptr);
+    EXPECT_EQ(preview->GetPictureWindow(), nullptr);
     Close();
     m_pTree->Root().SetFont(m_pTree->Font());
 }
