@@ -7,8 +7,9 @@
 namespace {
 
 constexpr int kSerialNumber = 0x5641;
-// A moderate quality: the music plays under the game's own sounds.
-constexpr float kQuality = 0.2f;
+// A moderate quality, and the encoder's quickest: below about 0.4 it sorts
+// its coefficients to shape the noise, which costs a fifth more time.
+constexpr float kQuality = 0.4f;
 constexpr size_t kBlockFrames = 4096;
 
 void AppendPage(std::vector<uint8_t>& out, const ogg_page& page)

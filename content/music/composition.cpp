@@ -3,30 +3,26 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/audio/seeded_random.h"
+
 namespace {
 
+// The composer's choices, drawn from the seed.
 class CChoices
 {
 public:
     explicit CChoices(uint32_t seed)
-        : m_State(seed ? seed : 0x2545F491u)
+        : m_Source(seed)
     {
     }
 
-    uint32_t Next()
-    {
-        m_State ^= m_State << 13;
-        m_State ^= m_State >> 17;
-        m_State ^= m_State << 5;
-        return m_State;
-    }
-    int Below(int count) { return static_cast<int>(Next() % static_cast<uint32_t>(count)); }
+    int Below(int count) { return static_cast<int>(m_Source.Next() % static_cast<uint32_t>(count)); }
     bool Chance(int percent) { return Below(100) < percent; }
     // A player's touch: the velocity a little above or below the written one.
     float Touch(float velocity) { return velocity * (0.88f + 0.24f * static_cast<float>(Below(1000)) / 1000.0f); }
 
 private:
-    uint32_t m_State;
+    CSeededRandom m_Source;
 };
 
 const int kMajorScale[7] = {0, 2, 4, 5, 7, 9, 11};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/audio/seeded_random.h"
 #include "content/audio/synth.h"
 
 namespace {
@@ -80,26 +81,6 @@ private:
     float m_Phase = 0.0f;
 };
 
-class CNoise
-{
-public:
-    explicit CNoise(uint32_t seed)
-        : m_State(seed ? seed : 0x9E3779B9u)
-    {
-    }
-
-    float Next()
-    {
-        m_State ^= m_State << 13;
-        m_State ^= m_State >> 17;
-        m_State ^= m_State << 5;
-        return static_cast<float>(m_State) / 2147483648.0f - 1.0f;
-    }
-
-private:
-    uint32_t m_State;
-};
-
 void PlayNote(CStereoBuffer& out, const CNote& note, const CToneVoice& voice)
 {
     const size_t first = ToFrame(note.start);
@@ -156,7 +137,7 @@ void AddToBoth(CStereoBuffer& out, size_t frame, float sample, float pan)
 }
 
 // A sine falling from a thump to a low boom, with a click of noise on top.
-void PlayKick(CStereoBuffer& out, size_t first, float velocity, CNoise& noise)
+void PlayKick(CStereoBuffer& out, size_t first, float velocity, CSeededRandom& noise)
 {
     const size_t end = std::min(out.Frames(), first + ToFrame(0.35));
     const float pitchFactor = FallOver(0.12f);
@@ -168,7 +149,7 @@ void PlayKick(CStereoBuffer& out, size_t first, float velocity, CNoise& noise)
     {
         const float hz = 45.0f + 115.0f * sweep;
         phase += hz / kRate;
-        const float click = i < 120 ? 0.3f * noise.Next() * (1.0f - static_cast<float>(i) / 120.0f) : 0.0f;
+        const float click = i < 120 ? 0.3f * static_cast<float>(noise.NextWhite()) * (1.0f - static_cast<float>(i) / 120.0f) : 0.0f;
         AddToBoth(out, frame, level * (static_cast<float>(ApproximateSine(phase)) + click), 0.0f);
         sweep *= pitchFactor;
         level *= levelFactor;
@@ -176,7 +157,7 @@ void PlayKick(CStereoBuffer& out, size_t first, float velocity, CNoise& noise)
 }
 
 // A short tone for the drum's body under a burst of band-passed noise.
-void PlaySnare(CStereoBuffer& out, size_t first, float velocity, CNoise& noise)
+void PlaySnare(CStereoBuffer& out, size_t first, float velocity, CSeededRandom& noise)
 {
     const size_t end = std::min(out.Frames(), first + ToFrame(0.22));
     const float bodyFactor = FallOver(0.08f);
@@ -192,7 +173,7 @@ void PlaySnare(CStereoBuffer& out, size_t first, float velocity, CNoise& noise)
         if (phase >= 1.0f)
             phase -= 1.0f;
         const float triangle = phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
-        band.Filter(noise.Next());
+        band.Filter(static_cast<float>(noise.NextWhite()));
         AddToBoth(out, frame, body * triangle + rattle * band.Band(), -0.15f);
         body *= bodyFactor;
         rattle *= noiseFactor;
@@ -200,7 +181,7 @@ void PlaySnare(CStereoBuffer& out, size_t first, float velocity, CNoise& noise)
 }
 
 // Noise with its low end taken off (each sample less the one before).
-void PlayHat(CStereoBuffer& out, size_t first, float velocity, float seconds, CNoise& noise)
+void PlayHat(CStereoBuffer& out, size_t first, float velocity, float seconds, CSeededRandom& noise)
 {
     const size_t end = std::min(out.Frames(), first + ToFrame(seconds));
     const float factor = FallOver(seconds);
@@ -208,7 +189,7 @@ void PlayHat(CStereoBuffer& out, size_t first, float velocity, float seconds, CN
     float previous = 0.0f;
     for (size_t frame = first; frame < end; frame++)
     {
-        const float white = noise.Next();
+        const float white = static_cast<float>(noise.NextWhite());
         AddToBoth(out, frame, level * (white - previous), 0.3f);
         previous = white;
         level *= factor;
@@ -225,7 +206,7 @@ void PlayNotes(CStereoBuffer& out, const std::vector<CNote>& notes, const CToneV
 
 void PlayDrums(CStereoBuffer& out, const std::vector<CDrumHit>& hits, uint32_t seed)
 {
-    CNoise noise(seed);
+    CSeededRandom noise(seed);
     for (const CDrumHit& hit : hits)
     {
         const size_t first = ToFrame(hit.start);

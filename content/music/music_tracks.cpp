@@ -20,12 +20,14 @@ constexpr CToneVoice kArpeggio = {0.0f, 0.5f, 0.6f, 1.002f, 1200, 3000, 0.2f,  0
 // The mixes are driven this far into a soft limiter, so the drums' peaks
 // are rounded off and the rest of the band stands louder.
 constexpr float kDrive = 1.3f;
-// Where the limiter tops out, as a fraction of full scale: a little
-// headroom for the lossy coding's ringing.
-constexpr float kCeiling = 0.8f;
-// The last half second fades out: the mixer starts a song again where it
-// ends, and what still rings there (the lead's echo) would click.
-constexpr double kFadeOutSeconds = 0.5;
+// Where the limiter tops out, as a fraction of full scale: headroom for
+// the lossy coding, which rings up to a quarter above a limited peak.
+constexpr float kCeiling = 0.7f;
+// The first hundredth of a second fades in and the last half second fades
+// out: the mixer starts a song again where it ends, and a drum on the first
+// beat or the lead's echo ringing at the end would click.
+constexpr size_t kFadeInFrames = kMusicSampleRate / 100;
+constexpr size_t kFadeOutFrames = kMusicSampleRate / 2;
 
 class CMixer
 {
@@ -80,7 +82,6 @@ public:
         if (peak == 0.0f)
             return;
         const float drive = kDrive / peak;
-        const size_t fade = static_cast<size_t>(kFadeOutSeconds * kMusicSampleRate);
         for (CStereoBuffer& mix : m_Buffers)
         {
             for (std::vector<float>& channel : mix.channels)
@@ -90,8 +91,9 @@ public:
                 {
                     // A cubic that meets full scale with a flat slope.
                     const float x = std::clamp(channel[frame] * drive, -1.0f, 1.0f);
-                    const float remaining = frames - frame < fade ? static_cast<float>(frames - frame) / fade : 1.0f;
-                    channel[frame] = remaining * kCeiling * x * (1.5f - 0.5f * x * x);
+                    const float fadeIn = static_cast<float>(frame) / kFadeInFrames;
+                    const float fadeOut = static_cast<float>(frames - frame) / kFadeOutFrames;
+                    channel[frame] = std::min({1.0f, fadeIn, fadeOut}) * kCeiling * x * (1.5f - 0.5f * x * x);
                 }
             }
         }

@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/sound/sound_reader.h"
-#include "engine/core/settings/paths.h"
-#include "tests/support/files/scoped_temp_folder.h"
-#include "tests/support/sessions/generated_content.h"
+#include "tests/content/generated_content_fixture.h"
 
 namespace {
 
@@ -81,33 +79,9 @@ double RepetitionDistance(const std::vector<int16_t>& samples)
 const char* const kSongs[] = {"Music/Theme.ogg", "Music/Arena Full Mix.ogg", "Music/Arena Medium Mix.ogg",
                               "Music/Arena Ambient.ogg"};
 
-class ContentMusic : public ::testing::Test
+class ContentMusic : public GeneratedContentTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_pFolder = new ScopedTempFolder;
-        CopyGeneratedContent(s_pFolder->Path());
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_pFolder;
-        s_pFolder = nullptr;
-    }
-
-    void SetUp() override
-    {
-        m_PreviousDataFolder = GetDataFolder();
-        SetDataFolder((s_pFolder->Path() + "Data").c_str());
-    }
-    void TearDown() override { SetDataFolder(m_PreviousDataFolder.c_str()); }
-
-    static ScopedTempFolder* s_pFolder;
-    std::string m_PreviousDataFolder;
 };
-
-ScopedTempFolder* ContentMusic::s_pFolder = nullptr;
 
 // Every song the music mixer plays is a stereo minute at 44.1 kHz, sounds
 // all through (each four seconds but the ending's) and never reaches full
