@@ -66,7 +66,7 @@ CHeardMusic Listen()
 // The real program, started as a guest starts it, streams the menu's theme
 // behind the main menu and the rounds' music once the first round plays:
 // stereo 44.1 kHz songs that sound, at whichever of the three levels the
-// game asks for.
+// game asks for, with no other song under them.
 TEST(RoundMusic, TheMenuPlaysItsThemeAndTheFirstRoundPlaysTheRoundMusic)
 {
     ScopedMessageBoxCapture boxes;
@@ -79,7 +79,10 @@ TEST(RoundMusic, TheMenuPlaysItsThemeAndTheFirstRoundPlaysTheRoundMusic)
     CHeardMusic menu;
     CHeardMusic round;
     std::set<std::string> roundSongs;
+    std::set<std::string> playerTracks;
     const int exitCode = session.RunToEnd(5000, [&] {
+        if (GetMusicPlayer().IsPlaying())
+            playerTracks.insert(GetMusicList().GetLastName());
         const CPlayfield* playfield = controller->GetPlayfield();
         if (controller->IsInMainMenuState())
             menu = Listen();
@@ -106,4 +109,8 @@ TEST(RoundMusic, TheMenuPlaysItsThemeAndTheFirstRoundPlaysTheRoundMusic)
     EXPECT_EQ(round.rate, 44100u);
     EXPECT_EQ(round.channels, 2);
     EXPECT_GT(round.peak, 1000);
+    // The music player plays the intro and nothing after it, which would
+    // sound under the mixer's songs.
+    for (const std::string& track : playerTracks)
+        EXPECT_EQ(track, "Intro.wav");
 }

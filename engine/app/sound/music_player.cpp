@@ -107,6 +107,7 @@ CMusicPlayer::CMusicPlayer()
     : m_Threaded(true)
     , m_MusicVolume(-1112)
     , m_Enabled(false)
+    , m_PlaysOn(false)
 {
     Configure();
 }
@@ -472,6 +473,7 @@ void CMusicPlayer::QueueTrack(const char* name)
 {
     m_QueuedTrack = name ? name : "";
     m_Enabled = true;
+    m_PlaysOn = name == nullptr;
 }
 
 void CMusicPlayer::UpdatePlayback()
@@ -492,7 +494,7 @@ void CMusicPlayer::UpdatePlayback()
             m_QueuedTrack.Empty();
         }
     }
-    else
+    else if (m_QueuedTrack.HasText() || m_PlaysOn)
     {
         SetVolume(volume);
         PlayTrack(m_QueuedTrack.HasText() ? m_QueuedTrack.GetText() : nullptr);
