@@ -10,7 +10,7 @@ list(FILTER VP_CONTENT_SOURCES EXCLUDE REGEX "/content/lint/")
 add_library(vp_content_items OBJECT ${VP_CONTENT_SOURCES})
 vp_compile_in_batches(vp_content_items)
 vp_link_everything(vp_content_items)
-# The menu's music is Ogg Vorbis; only the generator encodes it.
+# The music is Ogg Vorbis; only the generator encodes it.
 target_link_libraries(vp_content_items PUBLIC PkgConfig::VORBISENC)
 target_compile_definitions(vp_content_items PRIVATE
   VP_DEJAVU_FONT_FILE="${VP_DEJAVU_FONT_FILE}" VP_DEJAVU_LICENSE_FILE="${VP_DEJAVU_LICENSE_FILE}")

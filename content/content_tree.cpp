@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "content/file_bytes.h"
 #include "engine/core/files/loose_files.h"
 
 void CContentTree::Add(const std::string& path, std::vector<uint8_t> bytes, const char* item)
@@ -42,9 +42,7 @@ static bool HoldsBytes(const std::filesystem::path& path, const std::vector<uint
     std::error_code error;
     if (std::filesystem::file_size(path, error) != bytes.size() || error)
         return false;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> existing((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return existing == bytes;
+    return ReadFileBytes(path) == bytes;
 }
 
 bool CContentTree::WriteTo(const std::filesystem::path& programFolder, uint32_t& changed) const

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
+#include "content/file_bytes.h"
 #include "engine/core/files/loose_files.h"
 
 namespace {
@@ -53,8 +53,7 @@ CTreeHash HashTree(const std::filesystem::path& root, const std::string& skip)
     for (const std::string& relative : paths)
     {
         const std::filesystem::path path = root / relative;
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<uint8_t> bytes = ReadFileBytes(path);
         Mix(result.hash, relative.c_str(), relative.size() + 1);
         MixNumber(result.hash, bytes.size());
         Mix(result.hash, bytes.data(), bytes.size());

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int kSerialNumber = 0x5641;
+// A moderate quality, and the encoder's quickest: below about 0.4 it sorts
+// its coefficients to shape the noise, which costs a fifth more time.
 constexpr float kQuality = 0.4f;
 constexpr size_t kBlockFrames = 4096;
 
@@ -16,14 +18,14 @@ void AppendPage(std::vector<uint8_t>& out, const ogg_page& page)
     out.insert(out.end(), page.body, page.body + page.body_len);
 }
 
-// The encoder's state for one mono stream, released in reverse order.
+// The encoder's state for one stream, released in reverse order.
 class CVorbisEncoder
 {
 public:
-    explicit CVorbisEncoder(uint32_t sampleRate)
+    CVorbisEncoder(uint32_t sampleRate, int channels)
     {
         vorbis_info_init(&m_Info);
-        vorbis_encode_init_vbr(&m_Info, 1, static_cast<long>(sampleRate), kQuality);
+        vorbis_encode_init_vbr(&m_Info, channels, static_cast<long>(sampleRate), kQuality);
         vorbis_comment_init(&m_Comment);
         vorbis_analysis_init(&m_Dsp, &m_Info);
         vorbis_block_init(&m_Dsp, &m_Block);
@@ -53,14 +55,14 @@ public:
         Flush(out);
     }
 
-    // No samples ends the stream.
-    void Encode(const int16_t* samples, size_t frames, std::vector<uint8_t>& out)
+    // The frames from first on; none ends the stream.
+    void Encode(const std::vector<std::vector<float>>& channels, size_t first, size_t frames, std::vector<uint8_t>& out)
     {
         if (frames > 0)
         {
             float** buffer = vorbis_analysis_buffer(&m_Dsp, static_cast<int>(frames));
-            for (size_t i = 0; i < frames; i++)
-                buffer[0][i] = samples[i] / 32768.0f;
+            for (size_t channel = 0; channel < channels.size(); channel++)
+                std::copy_n(channels[channel].begin() + static_cast<std::ptrdiff_t>(first), frames, buffer[channel]);
         }
         vorbis_analysis_wrote(&m_Dsp, static_cast<int>(frames));
         while (vorbis_analysis_blockout(&m_Dsp, &m_Block) == 1)
@@ -95,14 +97,15 @@ private:
 
 } // namespace
 
-std::vector<uint8_t> MakeOggVorbisFile(const std::vector<int16_t>& samples, uint32_t sampleRate)
+std::vector<uint8_t> MakeOggVorbisFile(const std::vector<std::vector<float>>& channels, uint32_t sampleRate)
 {
     std::vector<uint8_t> out;
-    CVorbisEncoder encoder(sampleRate);
+    CVorbisEncoder encoder(sampleRate, static_cast<int>(channels.size()));
     encoder.WriteHeaders(out);
-    for (size_t done = 0; done < samples.size(); done += kBlockFrames)
-        encoder.Encode(samples.data() + done, std::min(kBlockFrames, samples.size() - done), out);
-    encoder.Encode(nullptr, 0, out);
+    const size_t frames = channels.front().size();
+    for (size_t done = 0; done < frames; done += kBlockFrames)
+        encoder.Encode(channels, done, std::min(kBlockFrames, frames - done), out);
+    encoder.Encode(channels, frames, 0, out);
     encoder.Flush(out);
     return out;
 }

@@ -5,6 +5,5 @@
 class CContentTree;
 class CSynth;
 
-// Adds the synthesized sound as "Data/<name>", a mono 16-bit WAVE file, or
-// an Ogg Vorbis file when the name ends in ".ogg".
+// Adds the synthesized sound as "Data/<name>", a mono 16-bit WAVE file.
 void AddSynthesizedSound(CContentTree& tree, const std::string& name, const CSynth& synth, const char* item);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/audio/seeded_random.h"
+
 namespace {
 
 int64_t ToSampleIndex(double seconds)
@@ -103,14 +105,11 @@ void CSynth::AddNoise(double start, double length, double amplitude, uint32_t se
 {
     const int64_t first = ToSampleIndex(start);
     const int64_t count = ToSampleIndex(length);
-    uint32_t state = seed ? seed : 0x9E3779B9u;
+    CSeededRandom noise(seed);
     double smoothed = 0.0;
     for (int64_t i = 0; i < count && first + i < static_cast<int64_t>(m_Samples.size()); ++i)
     {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        const double white = static_cast<double>(state) / 2147483648.0 - 1.0;
+        const double white = noise.NextWhite();
         smoothed = smoothing * smoothed + (1.0 - smoothing) * white;
         const double t = static_cast<double>(i) / kContentSampleRate;
         m_Samples[static_cast<size_t>(first + i)] += amplitude * EnvelopeAt(t, length, envelope) * smoothed;

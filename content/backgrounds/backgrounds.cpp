@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/content_items.h"
+#include "content/music/round_music.h"
 #include "content/objects/object_item.h"
 #include "content/rounds/round_text.h"
 
@@ -15,14 +16,15 @@ namespace {
 const char kArena[] = "CBackgroundDefinition\n"
                       "{\n"
                       "\tBackground Image=Backgrounds/Arena\n"
-                      "\tShow Scoreboard=1\n"
-                      "}\n";
+                      "\tShow Scoreboard=1\n";
 
+// The attract rounds behind the main menu play the menu's theme at every
+// level, so that a change of round keeps it going rather than fading it
+// into itself.
 const char kMenu[] = "CBackgroundDefinition\n"
                      "{\n"
                      "\tBackground Image=Backgrounds/Menu\n"
-                     "\tShow Scoreboard=0\n"
-                     "}\n";
+                     "\tShow Scoreboard=0\n";
 
 const char kNightLife[] = "\tSprite Generators=Array\n"
                           "\t{\n"
@@ -54,7 +56,7 @@ const CRoundBrick kNightCornerDeflector = {"CBrickBallDeflector", "Common/Ball D
 
 void MakeArena(CContentTree& tree, const char* item)
 {
-    AddObjectFile(tree, item, kArena, item);
+    AddObjectFile(tree, item, (kArena + RoundMusicTracksText() + "}\n").c_str(), item);
 }
 
 void MakeArenaNight(CContentTree& tree, const char* item)
@@ -62,14 +64,14 @@ void MakeArenaNight(CContentTree& tree, const char* item)
     uint32_t lastBrickId = 0;
     const std::string text = std::string("CBackgroundDefinition\n{\n\tBackground Image=Backgrounds/Arena Night\n"
                                          "\tShow Scoreboard=1\n") +
-                             kNightLife + "Every Level Brick=Array\n{\n" +
+                             RoundMusicTracksText() + kNightLife + "Every Level Brick=Array\n{\n" +
                              BrickText("Every Level Brick", kNightCornerDeflector, lastBrickId) + "}\n}\n";
     AddObjectFile(tree, item, text.c_str(), item);
 }
 
 void MakeMenu(CContentTree& tree, const char* item)
 {
-    AddObjectFile(tree, item, kMenu, item);
+    AddObjectFile(tree, item, (kMenu + MusicTracksText("Theme.ogg", "Theme.ogg", "Theme.ogg") + "}\n").c_str(), item);
 }
 
 CContentItemRegistration s_ArenaDefinition("Resources/Backgrounds/Arena.Background", MakeArena, CONTENT_OBJECTS_OF_STYLES);

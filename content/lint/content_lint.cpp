@@ -5,6 +5,7 @@
 #include "content/lint/lint_fatal_catcher.h"
 #include "content/lint/lint_files.h"
 #include "content/lint/lint_libraries.h"
+#include "content/lint/lint_music.h"
 #include "content/lint/lint_placeholders.h"
 #include "content/lint/lint_report.h"
 #include "content/lint/lint_rounds.h"
@@ -27,4 +28,5 @@ void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& 
     LintDemoClips(report);
     LintTutorialPages(catcher, report);
     LintCreditsPictures(report);
+    LintMusic(report);
 }

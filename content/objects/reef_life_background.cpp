@@ -3,14 +3,15 @@
 // behind the playfield, plankton, debris, an opening shell, seaweed and
 // smoke in front of the background picture.
 
+#include <string>
+
 #include "content/content_items.h"
+#include "content/music/round_music.h"
 #include "content/objects/object_item.h"
 
 namespace {
 
-const char kReefLife[] = "CBackgroundDefinition\n"
-                         "{\n"
-                         "\tSprite Generators=Array\n"
+const char kReefCreatures[] = "\tSprite Generators=Array\n"
                          "\t{\n"
                          "\t\tArray Count=7\n"
                          "\t\tArray Item=CBackgroundSpriteGenerator\n"
@@ -92,12 +93,12 @@ const char kReefLife[] = "CBackgroundDefinition\n"
                          "\t\t\tCount=1\n"
                          "\t\t\tLayer=Background Sprites\n"
                          "\t\t}\n"
-                         "\t}\n"
-                         "}\n";
+                         "\t}\n";
 
 void MakeReefLife(CContentTree& tree, const char* item)
 {
-    AddObjectFile(tree, "Resources/Ocean/Reef Life.Background", kReefLife, item);
+    const std::string text = "CBackgroundDefinition\n{\n" + RoundMusicTracksText() + kReefCreatures + "}\n";
+    AddObjectFile(tree, "Resources/Ocean/Reef Life.Background", text.c_str(), item);
 }
 
 CContentItemRegistration s_ReefLife("Resources/Ocean/Reef Life.Background", MakeReefLife,

@@ -313,6 +313,23 @@ TEST_F(ContentDamagedData, StartUpGoesOnWithoutTheDataItCanDoWithout)
     }
 }
 
+// The menu's theme cut short, as an interrupted copy leaves it: within its
+// headers, where it cannot be opened, and a few packets in, where it ends
+// at once and the music mixer starts it again every update. The start goes
+// on either way.
+TEST_F(ContentDamagedData, ASongCutShortNeitherStopsNorHoldsUpTheStart)
+{
+    const std::string theme = ReadProgramFile("Data/Music/Theme.ogg");
+    ASSERT_GT(theme.size(), 100000u);
+    for (size_t kept : {size_t{3000}, size_t{9000}})
+    {
+        SCOPED_TRACE(kept);
+        WriteProgramFile("Data/Music/Theme.ogg", theme.substr(0, kept));
+        EXPECT_EQ(Run("/exit"), 0) << m_Stderr;
+    }
+    WriteProgramFile("Data/Music/Theme.ogg", theme);
+}
+
 // Where the game lives is written for other programs: into the game's
 // settings file, else the user's "registry.ini"; when neither can be
 // written the start goes on all the same.

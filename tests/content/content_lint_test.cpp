@@ -102,6 +102,15 @@ Breakage Replacing(const char* file, const char* text, const char* by)
     };
 }
 
+// One file of the folder put in another's place, as a person swapping a
+// song for one of their own would.
+Breakage CopyingOver(const char* from, const char* to)
+{
+    return [from, to](const std::filesystem::path& data) {
+        std::filesystem::copy_file(data / from, data / to, std::filesystem::copy_options::overwrite_existing);
+    };
+}
+
 // How the fixture round and set are written; each broken case changes one.
 struct FixtureRules
 {
@@ -295,6 +304,20 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Fonts/Big White.FONT.TXT: Fonts/Big White: ", "\"Point Size=twenty-two\" is lost when the item is read"},
     {"EmptyItemFile", {}, Writing("Resources/Fonts/Big White.FONT.TXT", ""),
      "Resources/Fonts/Big White.FONT.TXT: Fonts/Big White: ", "is empty or cannot be read"},
+    // The songs the music mixer plays: a short mono song in the rounds'
+    // ambient place, a song of another length among a theme's three, and a
+    // theme that is no song at all.
+    {"MonoSong", {}, CopyingOver("Music/Intro.wav", "Music/Arena Ambient.ogg"),
+     "Resources/Backgrounds/Arena Night.Background: Backgrounds/Arena Night: ",
+     "the song \"Music/Arena Ambient.ogg\" is 22050 Hz, 1 channel(s), 16 bits; songs are 44100 Hz, 2 channels"},
+    {"ShortSong", {}, CopyingOver("Music/Intro.wav", "Music/Arena Ambient.ogg"),
+     "Resources/Backgrounds/Arena.Background: Backgrounds/Arena: ",
+     "the song \"Music/Arena Ambient.ogg\" lasts 4 s; songs last a minute or more"},
+    {"SongsOfTwoLengths", {}, CopyingOver("Music/Theme.ogg", "Music/Arena Medium Mix.ogg"),
+     "Resources/Ocean/Reef Life.Background: Ocean/Reef Life: ",
+     "the songs \"Arena Full Mix.ogg\" and \"Arena Medium Mix.ogg\" differ in format or length"},
+    {"ThemeIsNoSong", {}, Writing("Music/Theme.ogg", "a person's notes"), "Music/Theme.ogg: Theme.ogg: ",
+     "the song \"Music/Theme.ogg\" does not read as a WAVE or Ogg Vorbis track"},
 };
 
 class ContentLintBroken : public ContentLint, public ::testing::WithParamInterface<BrokenCopy>

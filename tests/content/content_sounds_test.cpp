@@ -38,8 +38,9 @@ struct SoundCase
     bool silent;
 };
 
-// Every sound and track the engine looks up by name, read back through the
-// engine's own sound reader.
+// Every sound the engine looks up by name, and the intro track, read back
+// through the engine's own sound reader (the mixer's songs are stereo; their
+// own tests read them).
 TEST_F(ContentSounds, EverySoundReadsAsMono16BitPcmOfItsLength)
 {
     const SoundCase cases[] = {
@@ -56,7 +57,6 @@ TEST_F(ContentSounds, EverySoundReadsAsMono16BitPcmOfItsLength)
         {"Sounds/Weapons/Ball Laser.wav", 0.05, 0.2, false},
         {"Sounds/Player Error.wav", 0.1, 0.3, false},
         {"Music/Intro.wav", 3.0, 6.0, false},
-        {"Music/Theme.ogg", 7.9, 8.1, false},
     };
     for (const SoundCase& sound : cases)
     {
@@ -102,18 +102,18 @@ TEST_F(ContentSounds, TheRefusalIsALowBuzz)
     EXPECT_LT(hertz, 200.0);
 }
 
-// A looping track must meet its own start without a click: it ends near
-// silence, as it starts. The lossy coding rings a little around the edges,
-// a few hundredths of a note's level.
-TEST_F(ContentSounds, TheThemeLoopsWithoutAClick)
+// The mixer starts a song again when it ends: the song must meet its own
+// start without a click, ending near silence as it starts. The lossy coding
+// rings a little around the edges, a few hundredths of a note's level.
+TEST_F(ContentSounds, TheThemeStartsAgainWithoutAClick)
 {
     std::unique_ptr<CSoundReader> reader(OpenSoundReader("Music/Theme.ogg", 0));
     ASSERT_TRUE(reader);
-    std::vector<int16_t> samples(10 * kContentSampleRate);
+    std::vector<int16_t> samples(reader->GetTotalBytes() / 2);
     samples.resize(reader->Read(samples.data(), static_cast<uint32_t>(samples.size() * 2)) / 2);
-    ASSERT_GT(samples.size(), 2u);
-    EXPECT_LT(std::abs(samples.front()), 600);
-    EXPECT_LT(std::abs(samples.back()), 600);
+    ASSERT_GT(samples.size(), 4u);
+    for (size_t i : {size_t{0}, size_t{1}, samples.size() - 2, samples.size() - 1})
+        EXPECT_LT(std::abs(samples[i]), 600) << i;
 }
 
 TEST(ContentSynth, TheSineApproximationStaysClose)

@@ -113,6 +113,7 @@ CMusicPlayer::CMusicPlayer()
     : m_Threaded(true)
     , m_MusicVolume(-1112)
     , m_Enabled(false)
+    , m_PlaysOn(false)
 {
     Configure();
 }
@@ -478,6 +479,7 @@ void CMusicPlayer::QueueTrack(const char* name)
 {
     m_QueuedTrack = name ? name : "";
     m_Enabled = true;
+    m_PlaysOn = name == nullptr;
 }
 
 void CMusicPlayer::UpdatePlayback()
@@ -503,7 +505,7 @@ void CMusicPlayer::UpdatePlayback()
             m_QueuedTrack.Empty();
         }
     }
-    else
+    else if (m_QueuedTrack.HasText() || m_PlaysOn)
     {
         CProfileScope applying(s_ApplySection);
         SetVolume(volume);

@@ -42,8 +42,11 @@ public:
 // errors (a short read ends the track); it never raises a fatal report.
 //
 // The music player singleton adds the track layer: the "Music/" list in
-// shuffled order, a queued track, the music volume, and one track after
-// another. The in-game music mixer owns further streams of its own.
+// shuffled order, a queued track, the music volume, and, when asked for no
+// track by name, one track after another. A named track (the intro) plays
+// once: the in-game music mixer, which owns further streams of its own,
+// plays the game's music after it, and a second song under that would
+// clash.
 class CMusicPlayer
 {
 public:
@@ -84,7 +87,8 @@ public:
     CSoundBuffer* GetStreamBuffer() const;
     bool IsThreaded() const { return m_Threaded; }
 
-    // Track layer.
+    // Track layer. A named track plays once; no name plays the folder, one
+    // track after another.
     void QueueTrack(const char* name);
     void UpdatePlayback();
     void Update(float step);
@@ -109,6 +113,8 @@ private:
     int32_t m_MusicVolume;
     CString m_QueuedTrack;
     bool m_Enabled;
+    // A track that ends is followed by the next of the folder's order.
+    bool m_PlaysOn;
 };
 
 // The player, built on first use; the sound manager's shutdown deletes it.

@@ -255,6 +255,34 @@ TEST_F(MusicPlayerTest, QuietestVolumeStopsAndAHigherOneStartsTheNextTrack)
     EXPECT_STREQ(GetMusicList().GetLastName(), "B.wav");
 }
 
+// The intro is queued by name and plays once: after it the game's music
+// mixer plays, and a second song under that would clash. Queueing no name
+// plays the folder on, one track after another.
+TEST_F(MusicPlayerTest, ANamedTrackPlaysOnceWhereNoNamePlaysTheFolderOn)
+{
+    WriteTrack("A.wav", CountingSamples(12500, 1, 0));
+    WriteTrack("B.wav", CountingSamples(12500, 5000, 0));
+    BuildMusicList();
+    Player().SetMusicVolume(0);
+    Player().QueueTrack("A.wav");
+    Player().UpdatePlayback();
+    ASSERT_TRUE(Player().IsPlaying());
+    Hear(13000);
+    Player().UpdatePlayback();
+    EXPECT_FALSE(Player().IsPlaying());
+    EXPECT_STREQ(GetMusicList().GetLastName(), "A.wav");
+    EXPECT_EQ(Player().GetMusicVolume(), 0);
+
+    Player().QueueTrack(nullptr);
+    Player().UpdatePlayback();
+    ASSERT_TRUE(Player().IsPlaying());
+    EXPECT_STREQ(GetMusicList().GetLastName(), "B.wav");
+    Hear(13000);
+    Player().UpdatePlayback();
+    EXPECT_TRUE(Player().IsPlaying());
+    EXPECT_STREQ(GetMusicList().GetLastName(), "A.wav");
+}
+
 TEST_F(MusicPlayerTest, WithoutADeviceNothingStreams)
 {
     GetSoundManager().Shutdown();
