@@ -486,7 +486,7 @@ TEST_F(ContentStartup, TheSkinPreviewDrawsItsSampleInTheGameSkinAndTheClassicLoo
         int32_t skin;
         uint32_t crc;
     } cases[] = {
-        {"preview_vantrell", skins.FindOrFail("Vantrell", -1), 46182846u},
+        {"preview_vantrell", skins.FindOrFail("Vantrell", -1), 3996029806u},
         {"preview_classic", skins.AddItemWithObject(new CJWindowClassicTheme, "Classic"), 1917462092u},
     };
     const std::unique_ptr<CFontBitmap> font = MakePatternFont();

@@ -36,9 +36,9 @@ struct PinnedFile
 const PinnedFile kPinned[] = {{kDemo, 3822751203u},
                               {"Live.crc", 3266730786u},
                               {"Replay.crc", 3398330712u},
-                              {"Vantrell Screen Shot 00.TGA", 2957652593u},
+                              {"Vantrell Screen Shot 00.TGA", 4251435063u},
                               {kScoreBoardShot, 2120349611u},
-                              {"Vantrell Screen Shot 02.TGA", 3991363396u}};
+                              {"Vantrell Screen Shot 02.TGA", 3919399865u}};
 
 uint32_t Crc(const std::string& bytes)
 {

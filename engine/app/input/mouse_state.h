@@ -52,6 +52,9 @@ public:
 
     // The buttons pressed since the last take, down or released since.
     uint32_t TakeButtonsPressed();
+    // The same without taking them: the game's controls read a tap this
+    // way early in an update, and the windows take it later in the same one.
+    uint32_t GetButtonsPressed() const { return m_ButtonsPressed; }
     // True when any button of the mask was double-clicked since the last
     // take; the mask's double clicks, latched presses and down bits are then
     // cleared: the second press is the double click's alone.

@@ -1,5 +1,6 @@
 #include "engine/ui/skins/alpha_painters.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/blit/types/blit_normal.h"
@@ -120,7 +121,14 @@ void CAlphaButtonPainter::UpdateMetrics()
     if (font == nullptr)
         return;
     int64_t bevels = 2 * int64_t{button.GetBevelWidth()} + 2;
-    int64_t width = font->GetWrappedTextWidth(button.GetText(), NO_WRAP_WIDTH, CAPTION_LINE_GAP);
+    // The space around the caption begins inside the border's frame, which
+    // would otherwise touch the first and last letters; whichever border
+    // the pointer brings, it keeps clear of them. The font's line height
+    // already holds blank above and below the letters.
+    const CAlphaSkinData& skin = m_pTheme->GetSkinData();
+    int64_t frame = std::max({BorderSideWidth(skin.m_pButtonBorder), BorderSideWidth(skin.m_pPressedButtonBorder),
+                              BorderSideWidth(skin.m_pHoverButtonBorder)});
+    int64_t width = font->GetWrappedTextWidth(button.GetText(), NO_WRAP_WIDTH, CAPTION_LINE_GAP) + 2 * frame;
     int64_t height = font->GetTextBlockHeight(button.GetText(), CAPTION_LINE_GAP);
     button.SetSize(BoundedCoordinate(width + bevels), BoundedCoordinate(height + bevels));
 }

@@ -120,6 +120,11 @@ CAlphaSkinBorder::~CAlphaSkinBorder()
     DestroyProperties(SGetClassInfo());
 }
 
+int32_t BorderSideWidth(const CSkinBorder* border)
+{
+    return border != nullptr && border->IsKindOf(CClassicSkinBorder::SGetClassInfo()) ? CLASSIC_BORDER_WIDTH : 0;
+}
+
 CFrame* FindSkinFrame(int32_t reference)
 {
     if (reference == 0)

@@ -22,6 +22,9 @@ public:
     CColor m_BackgroundColor;
 };
 
+// A classic border's bevel: two rows of colours inside the window's edges.
+constexpr int32_t CLASSIC_BORDER_WIDTH = 2;
+
 // A background inset by a margin and a two-pixel bevel of four colours.
 class CClassicSkinBorder : public CSkinBorder
 {
@@ -71,6 +74,13 @@ public:
     bool m_OverlapCorners;
     int32_t m_TopOverlapAmount;
 };
+
+// How far the frame a border draws reaches in from the window's left and
+// right edges, which a caption keeps clear of: the classic bevel's width.
+// An alpha border's frame lies where its pictures do, as much outside the
+// window as in, and a skin keeps captions clear of it with its space
+// around the text. No border: 0.
+int32_t BorderSideWidth(const CSkinBorder* border);
 
 // The frame a skin reference names, or null when it names nothing that can
 // be drawn (reference 0, an item that is no frame or has no pixels): such a

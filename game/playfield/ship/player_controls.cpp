@@ -124,7 +124,10 @@ void CPlayerControls::Poll(bool ignoreMouseButtons)
     if (m_UsesMouse && !ignoreMouseButtons)
     {
         CMouseState& mouse = GetMouseState();
-        mouseState = mouse.GetButtonsDown();
+        // A click pressed and released since the last update (a touchpad's
+        // tap) is down for this one. The root window takes the latched
+        // presses after the controls are polled, so it counts only once.
+        mouseState = mouse.GetButtonsDown() | mouse.GetButtonsPressed();
         const int32_t steps = mouse.TakeWheelSteps();
         if (steps < 0)
             mouseState |= MOUSE_WHEEL_DOWN;

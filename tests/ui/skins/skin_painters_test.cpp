@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/blit/types/blit_normal.h"
@@ -95,10 +96,63 @@ TEST_F(SkinPainters, AnAlphaButtonMeasuresItsCaptionWithoutWrapping)
     m_Alpha.m_pOptions->m_SpaceAroundText = 1;
     CJButton* button = Make<CJButton>(&m_Alpha, "OK");
     EXPECT_EQ(button->GetBevelWidth(), 2);
-    EXPECT_EQ(button->GetWidth(), 26);
+    // Two glyphs, a bevel and a pixel on each side, and the frame of the
+    // skin's classic button border.
+    EXPECT_EQ(button->GetWidth(), 20 + 2 * (2 + 1) + 2 * CLASSIC_BORDER_WIDTH);
     EXPECT_EQ(button->GetHeight(), font.GetTextBlockHeight(CString("OK"), 2) + 6);
     EXPECT_FALSE(button->IsAlwaysOutlined());
     button->Destroy();
+}
+
+// The caption keeps clear of the frame a classic border draws inside the
+// button, whichever of the three borders has one; alpha borders draw their
+// frame where their pictures lie and add nothing.
+TEST_F(SkinPainters, AnAlphaButtonWidensByTheFrameOfItsClassicBorders)
+{
+    CBlockFont font(10);
+    StoreBlockGlyphs(font, 32, 126, 10, 10);
+    GetToolkitState().m_pDefaultFont = &font;
+    m_Alpha.m_pOptions->m_SpaceAroundText = 1;
+    enum Kind
+    {
+        NONE,
+        CLASSIC,
+        ALPHA
+    };
+    struct Case
+    {
+        const char* name;
+        Kind normal, pressed, hover;
+        int32_t width;
+    };
+    const int32_t bare = 20 + 2 * (2 + 1);
+    const Case cases[] = {
+        {"no borders", NONE, NONE, NONE, bare},
+        {"a classic button border", CLASSIC, NONE, NONE, bare + 2 * CLASSIC_BORDER_WIDTH},
+        {"only a classic hover border", NONE, NONE, CLASSIC, bare + 2 * CLASSIC_BORDER_WIDTH},
+        {"alpha borders under a classic pressed one", ALPHA, CLASSIC, ALPHA, bare + 2 * CLASSIC_BORDER_WIDTH},
+        {"alpha borders", ALPHA, ALPHA, ALPHA, bare},
+    };
+    CAlphaSkinData& skin = *m_Alpha.m_pOptions;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::pair<CSkinBorder**, Kind> slots[] = {{&skin.m_pButtonBorder, c.normal},
+                                                  {&skin.m_pPressedButtonBorder, c.pressed},
+                                                  {&skin.m_pHoverButtonBorder, c.hover}};
+        for (auto& [slot, kind] : slots)
+        {
+            delete *slot;
+            *slot = nullptr;
+            if (kind == CLASSIC)
+                *slot = new CClassicSkinBorder();
+            else if (kind == ALPHA)
+                *slot = new CAlphaSkinBorder();
+        }
+        CJButton* button = Make<CJButton>(&m_Alpha, "OK");
+        EXPECT_EQ(button->GetWidth(), c.width);
+        button->Destroy();
+    }
 }
 
 // A disabled image button in either theme: its disabled image at full
