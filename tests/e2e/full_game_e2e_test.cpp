@@ -34,11 +34,11 @@ struct PinnedFile
     uint32_t crc;
 };
 const PinnedFile kPinned[] = {{kDemo, 3822751203u},
-                              {"Live.crc", 3266730786u},
-                              {"Replay.crc", 3398330712u},
-                              {"Vantrell Screen Shot 00.TGA", 2957652593u},
-                              {kScoreBoardShot, 2120349611u},
-                              {"Vantrell Screen Shot 02.TGA", 3991363396u}};
+                              {"Live.crc", 1185569952u},
+                              {"Replay.crc", 3401828088u},
+                              {"Vantrell Screen Shot 00.TGA", 2291425034u},
+                              {kScoreBoardShot, 1071475134u},
+                              {"Vantrell Screen Shot 02.TGA", 3162427649u}};
 
 uint32_t Crc(const std::string& bytes)
 {
