@@ -6,7 +6,9 @@
 #include "editor/window/editor_marks.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/app/clipboard.h"
+#include "engine/core/program/error_report.h"
 #include "engine/object/editor_hooks.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/round/playfield_hooks.h"
 
@@ -26,6 +28,15 @@ void InstallLevelEditor()
     hooks.OpenLevelEditor = &OpenLevelEditor;
     hooks.DrawEditorMarks = &DrawEditorMarks;
     hooks.GetLevelEditorWindow = []() -> CJWindow* { return GetLevelEditor(); };
+    // With the editor gone (a command run as it closes) the system's box
+    // still tells.
+    hooks.ShowEditorMessage = [](const CString& title, const CString& text) {
+        CLevelEditorWindow* editor = GetLevelEditor();
+        if (editor != nullptr && !editor->IsClosed())
+            ShowMessageBox(editor, title, text);
+        else
+            ShowSystemMessageBox(title.GetText(), text.GetText());
+    };
     hooks.GetPropertyWindowFrame = [](CPropertyWindow* window) -> CJWindow* { return window; };
     hooks.SetActiveTool = [](CJWindow* tool) {
         if (CLevelEditorWindow* editor = GetLevelEditor())

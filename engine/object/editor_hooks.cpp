@@ -26,6 +26,7 @@ constinit CEditorHooks s_EditorHooks = {
     [](CPropertyWindow*, CObject*) {},
     [](CPropertyWindow*, CObject*) {},
     [](CPropertyWindow*, const char*, const char*, CObject*, void (*)(CObject*)) {},
+    [](const CString&, const CString&) {},
     []() { return false; },
     []() {},
     [](CFrameInterface*, CSprite*) {},

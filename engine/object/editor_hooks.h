@@ -63,6 +63,9 @@ struct CEditorHooks
     // As AVI") that calls the command with the target when chosen.
     void (*AddMenuCommand)(CPropertyWindow* window, const char* menu, const char* item, CObject* target,
                            void (*command)(CObject* target));
+    // A box over the level editor that tells the person what such a
+    // command did: the file it saved, or why it could not.
+    void (*ShowEditorMessage)(const CString& title, const CString& text);
     // True while the level editor window exists.
     bool (*IsLevelEditorOpen)();
     // Opens the level editor window once, in front (a test play that ends

@@ -114,9 +114,9 @@ TEST(PolygonToolScript, TheScriptedEditMovesTheCornerAndSavesTheStyle)
     // out.
     const uint32_t bricks = RegionCrc(shot, 160, 90, 470, 185);
     const uint32_t palette = RegionCrc(shot, 676, 0, 800, 80);
-    EXPECT_EQ(bricks, 2546037120u);
-    EXPECT_EQ(palette, 986706378u);
-    if (bricks != 2546037120u || palette != 986706378u)
+    EXPECT_EQ(bricks, 211860762u);
+    EXPECT_EQ(palette, 1455618644u);
+    if (bricks != 211860762u || palette != 1455618644u)
     {
         std::filesystem::create_directories(keptFolder);
         std::ofstream(keptFolder / "Polygon Tool.tga", std::ios::binary) << shot;

@@ -10,6 +10,7 @@
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_rows.h"
+#include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/images/jpeg_codec.h"
 
 namespace {
@@ -126,13 +127,62 @@ bool EncodeLosslessPlanes(const CFrame& frame, CFile& file)
     return written;
 }
 
-bool EncodeImageBlock(const CFrame& frame, CFile& file, int32_t, bool)
+bool EncodeJpegWithAlpha(const CFrame& frame, CFile& file, int32_t quality)
+{
+    const int32_t width = frame.GetWidth(), height = frame.GetHeight();
+    const size_t count = size_t(width) * size_t(height);
+    // The colour goes in as stored, whatever its alpha: blending it over
+    // black would darken every translucent edge once the alpha is put back.
+    std::vector<uint8_t> colour(3 * count);
+    std::vector<uint8_t> alpha(count);
+    for (int32_t y = 0; y < height; y++)
+    {
+        const uint8_t* pixel = PlainFrameRow(frame, y);
+        const size_t row = size_t(y) * size_t(width);
+        for (int32_t x = 0; x < width; x++, pixel += 4)
+        {
+            uint8_t* rgb = &colour[3 * (row + size_t(x))];
+            rgb[0] = pixel[2];
+            rgb[1] = pixel[1];
+            rgb[2] = pixel[0];
+            alpha[row + size_t(x)] = pixel[3];
+        }
+    }
+    const int32_t start = file.Tell();
+    file.WriteInt(0);
+    if (!EncodeJpeg(file, colour.data(), width, height, true, quality))
+        return false;
+    const int32_t length = file.Tell() - start;
+    file.Seek(static_cast<uint32_t>(start));
+    file.WriteInt(length);
+    file.Seek(static_cast<uint32_t>(start + length));
+    ToDifferences(alpha.data(), count);
+    return WriteZlibBlock(file, alpha.data(), static_cast<uint32_t>(count), 9);
+}
+
+bool EncodeImageBlock(const CFrame& frame, CFile& file, int32_t jpegQuality, bool losslessOnly)
 {
     if (frame.GetBitsPerPixel() != 32 || !IsPlainFrameWithPixels(frame))
         return false;
-    const int32_t start = file.Tell();
-    const bool encoded = file.WriteByte(1) == 1 && EncodeLosslessPlanes(frame, file);
-    return encoded && file.Tell() > start;
+    CFile lossless;
+    lossless.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
+    if (lossless.WriteByte(1) != 1 || !EncodeLosslessPlanes(frame, lossless))
+        return false;
+    const uint32_t losslessSize = lossless.GetSize();
+    CFile lossy;
+    if (!losslessOnly && !GetNoLossyFrameImages())
+    {
+        lossy.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
+        // The lossy form must save more than a margin to be worth its loss:
+        // below 95 % of the lossless block, less 200 bytes.
+        if (lossy.WriteByte(0) != 1 || !EncodeJpegWithAlpha(frame, lossy, jpegQuality) ||
+            (uint64_t(lossy.GetSize()) * 100 + 20000) / 95 >= losslessSize)
+            lossy.Close();
+    }
+    CFile& chosen = lossy.IsOpen() ? lossy : lossless;
+    const uint32_t size = chosen.GetSize();
+    chosen.Seek(0);
+    return file.Write(chosen.Map(size), size) == size;
 }
 
 bool DecodeImageBlock(CFrame& frame, CFile& file)

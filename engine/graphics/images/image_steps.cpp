@@ -9,6 +9,21 @@
 #include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/formats/palettes.h"
 
+namespace {
+
+// Only the picture is replaced, never the object: copying the plain frame
+// over a stand-alone frame as an object would put its load options (the
+// ones the editor just changed) back to their defaults.
+void TakePicture(CFrame& frame, CFrame& picture, int32_t x, int32_t y)
+{
+    CRect bounds;
+    picture.GetBounds(bounds);
+    frame.CopyRect(&picture, bounds);
+    frame.SetUpperLeftOffset(x, y);
+}
+
+} // namespace
+
 void ConvertFrame24To32(CFrame& frame)
 {
     CFrame copy;
@@ -18,8 +33,7 @@ void ConvertFrame24To32(CFrame& frame)
         const CRect all{0, 0, frame.GetWidth(), frame.GetHeight()};
         copy.BlitClipped(&frame, all, all, &GetBlitNormal());
     }
-    copy.SetUpperLeftOffset(frame.GetUpperLeftXOffset(), frame.GetUpperLeftYOffset());
-    frame.CopyFrom(copy);
+    TakePicture(frame, copy, frame.GetUpperLeftXOffset(), frame.GetUpperLeftYOffset());
 }
 
 bool CImageStepCenterHotSpot::ApplyStep(CFrame& frame, const CRect& context)
@@ -118,8 +132,7 @@ bool CImageStepTrim::ApplyStep(CFrame& frame, const CRect&)
     }
     CFrame part;
     part.CopyRect(&frame, bounds);
-    frame.CopyFrom(part);
-    frame.SetUpperLeftOffset(x + bounds.left, y + bounds.top);
+    TakePicture(frame, part, x + bounds.left, y + bounds.top);
     return true;
 }
 

@@ -52,7 +52,9 @@ public:
 
     // Building and loading (sequence_files.cpp, sequence_strip.cpp).
     virtual bool BuildFromImages(const char* folder, const char* name, CImageFilterChain* chain);
-    virtual void SaveAsAVI();
+    // The editor's "Save As AVI" (sequence_avi.cpp): false when nothing
+    // was saved, which the person is told with the reason.
+    virtual bool SaveAsAVI();
     virtual bool LoadCache(const char* folder, const char* name);
 
     // Every present frame is drawn dx, dy further left and up relative to

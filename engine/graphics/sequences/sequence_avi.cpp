@@ -1,90 +1,78 @@
-// The editor's export of a sequence for an outside video maker: every frame
-// as a numbered 24-bit bitmap over black, all the size of the sequence's
-// bounds, and a batch file that runs the maker and then deletes the
-// bitmaps. The maker is a program of the original platform; starting it
-// simply fails elsewhere, and the bitmaps and the batch file stay.
+// The editor's "Save As AVI": the sequence as a video a person can play or
+// cut, every frame over black at the size of the sequence's bounds, at the
+// sequence's own frame rate. The file is the sequence's folder under
+// "AVIs/" with ".avi" ("AVIs/Resources/-Walk.avi"), among the person's
+// pictures; the person is told where it went, or why it could not be saved.
 
-#include <cmath>
-#include <cstring>
-
-#include "engine/blit/types/blit_type_registry.h"
+#include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/data_file_save.h"
-#include "engine/core/lists/object_file_name_hooks.h"
-#include "engine/core/program/outside_programs.h"
-#include "engine/core/settings/paths.h"
+#include "engine/core/files/save_failure_text.h"
 #include "engine/core/files/stream.h"
-#include "engine/graphics/images/bmp_writer.h"
+#include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/core/localization/localized_string.h"
+#include "engine/core/settings/paths.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/graphics/images/motion_jpeg_avi.h"
 #include "engine/graphics/sequences/sequence.h"
+#include "engine/object/editor_hooks.h"
+#include "engine/platform/files/player_files.h"
+#include "engine/platform/files/save_failure.h"
 
 namespace {
 
-// The rate the maker is told: whole frames per second, at least one.
-int32_t WholeFramesPerSecond(float fps)
-{
-    if (!(fps >= 1.0f))
-        return 1;
-    return fps >= 1000000.0f ? 1000000 : static_cast<int32_t>(fps);
-}
+// Pictures close to their frames; the video is for looking at, not storage.
+constexpr int32_t kVideoJpegQuality = 90;
 
-CString GetProgramFolderText()
-{
-    char buffer[4096];
-    CString folder;
-    if (GetProgramFolder(buffer, sizeof(buffer)))
-        folder = buffer;
-    folder.ReplaceChar('\\', '/');
-    return folder;
-}
+CLocalizedString s_SavedTitle("AVI Saved");
+CLocalizedString s_SavedText("The sequence was saved as the video \"%s\".");
+CLocalizedString s_NotSavedTitle("AVI Not Saved");
+CLocalizedString s_NotSavedText("The video could not be saved in \"%s\": %s.");
 
 } // namespace
 
-void CSequence::SaveAsAVI()
+bool CSequence::SaveAsAVI()
 {
     if (m_FrameCount == 0)
-        return;
+        return false;
     ComputeBounds();
-    CString path;
-    if (!GetObjectFileName(this, path))
-        return;
-    TruncateToFolder(path);
-    path.RemoveSuffix("/");
-    const CString lastPart(GetFileNamePart(path.GetText()));
-    CString exportFolder("AVIs/");
-    exportFolder += path;
-
-    const uint32_t flags = OPEN_CREATE | OPEN_WRITE | OPEN_CREATE_FOLDERS | OPEN_NAME_UNCHANGED;
     const int32_t width = m_Bounds.right - m_Bounds.left;
     const int32_t height = m_Bounds.bottom - m_Bounds.top;
-    CBlitType* normal = GetBlitTypeRegistry().GetBlitType(GetBlitTypeRegistry().Find("Normal", -1));
-    CString name;
-    for (uint32_t i = 0; i < m_FrameCount; i++)
+    CString folder;
+    if (width <= 0 || height <= 0 || !GetObjectFileName(this, folder))
+        return false;
+    TruncateToFolder(folder);
+    folder.RemoveSuffix("/");
+    CString name("AVIs/");
+    name += folder;
+    name += ".avi";
+    const std::string path = GetPlayerFilePath(PlayerFileKind::Pictures, name.GetText());
+
+    ClearLastSaveFailure();
+    CMotionJpegAvi video(width, height, GetEffectiveFps(), kVideoJpegQuality);
+    bool saved = true;
+    for (uint32_t i = 0; i < m_FrameCount && saved; i++)
     {
         CFrame picture;
-        if (width > 0 && height > 0)
-            picture.Create(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 24);
+        picture.Create(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 24);
         picture.Fill(CColor(0, 0, 0, 255));
         picture.SetUpperLeftOffset(m_Bounds.left, m_Bounds.top);
         if (m_pFrames[i] != nullptr && picture.GetPixels() != nullptr)
-            picture.BlitAt(m_pFrames[i], 0, 0, normal);
-        name.Format("%s/%04u.BMP", exportFolder.GetText(), i);
-        WriteBmp24(picture, name.GetText(), flags);
+            picture.BlitAt(m_pFrames[i], 0, 0, &GetBlitNormal());
+        saved = video.AddPicture(picture);
     }
-
-    // The batch file lies beside the bitmaps: the program runs from its own
-    // folder, so that is also where the export folder is.
-    const CString programFolder = GetProgramFolderText();
-    CString batch;
-    batch.Format("\"%sBMP2AVI.exe\" -f %d -o \"../%s\"\ndel /Q \"../%s\"\n", programFolder.GetText(),
-                 WholeFramesPerSecond(GetEffectiveFps()), lastPart.GetText(), lastPart.GetText());
-    CString batchPath;
-    batchPath.AssignPath(exportFolder.GetText(), "MakeAVI.bat");
-    StoreDataFile(batchPath.GetText(), flags, reinterpret_cast<const uint8_t*>(batch.GetText()),
-                  batch.GetByteLength());
-    CString workingFolder = programFolder;
-    workingFolder += exportFolder;
-    CString batchProgram = programFolder;
-    batchProgram += batchPath;
-    RunProgram(batchProgram.GetText(), "", true, nullptr, workingFolder.GetText(), true);
+    if (saved)
+    {
+        const std::vector<uint8_t> bytes = video.Finish();
+        saved = bytes.size() <= UINT32_MAX &&
+                StoreDataFile(path.c_str(), OPEN_NAME_UNCHANGED | OPEN_CREATE_FOLDERS, bytes.data(),
+                              static_cast<uint32_t>(bytes.size()));
+    }
+    CString text;
+    if (saved)
+        text.Format(s_SavedText.GetText().GetText(), path.c_str());
+    else
+        text = DescribeSaveFailure(s_NotSavedText, path.c_str());
+    GetEditorHooks().ShowEditorMessage((saved ? s_SavedTitle : s_NotSavedTitle).GetText(), text);
+    return saved;
 }

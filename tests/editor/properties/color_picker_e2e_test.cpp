@@ -118,8 +118,8 @@ TEST(ColorPickerSession, TheSpotOpensThePickerAndADragReachesValueAndBoxes)
 
     // The picker over the window after the drag; the window after the
     // picker closed, its boxes and spot showing the picked colour.
-    constexpr uint32_t kPickerShot = 3784496079u;
-    constexpr uint32_t kClosedShot = 3846554330u;
+    constexpr uint32_t kPickerShot = 1539788639u;
+    constexpr uint32_t kClosedShot = 4020193445u;
     EXPECT_EQ(WindowShotCrc(session, 0, seen.window, kPickerShot, "color_picker_"), kPickerShot);
     EXPECT_EQ(WindowShotCrc(session, 1, seen.window, kClosedShot, "color_picker_"), kClosedShot);
 }

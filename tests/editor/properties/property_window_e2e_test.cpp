@@ -386,7 +386,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     KeepProgramFolder(session.Folder(), left);
 
     // The window's tabs, labels and controls, and the Back button.
-    const uint32_t shots[] = {3414712276u, 3625067126u, 3063935678u};
+    const uint32_t shots[] = {167307644u, 185866260u, 1062521921u};
     for (int32_t i = 0; i < 3; i++)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i], "property_window_"), shots[i]) << i;
 
@@ -415,7 +415,7 @@ TEST(PropertyWindowSession, TheScriptOnTheShippedProgramSavesOnlyTheEdits)
     round.replace(flag, spawned.size(), "Spawned by Brick Layer=0");
     ReplaceOnce(blue, "Score=10\r\n", "Score=13\r\n");
 
-    const uint32_t shots[] = {3809819434u, 211606064u, 4159476149u};
+    const uint32_t shots[] = {2288911u, 1911002570u, 3903755078u};
     for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);

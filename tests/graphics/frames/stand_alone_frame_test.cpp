@@ -135,6 +135,22 @@ TEST_F(FrameListTest, ItemsLoadWithTheirOwnOptions)
     EXPECT_EQ(bounds.bottom - bounds.top, 4);
 }
 
+// Loading runs the picture through steps that replace its pixels (trim,
+// conversion); the frame's own options come through them as its file says.
+TEST_F(FrameListTest, LoadingKeepsTheOptionsTheFileGives)
+{
+    WriteSourceImage("Resources/Logo.tga", 6, 4);
+    m_Folder.WriteFile("Data/Resources/Logo.txt",
+                       "CStandAloneFrame\n{\n\tRun Length Encode=0\n\tLoss Less 2=1\n\tJPEG Quality 2=30\n}\n");
+    Init();
+    auto* logo = static_cast<CStandAloneFrame*>(m_Frames.GetItemObject(0));
+    ASSERT_NE(logo, nullptr);
+    ASSERT_EQ(logo->GetWidth(), 6);
+    EXPECT_EQ(logo->GetOptions() & CStandAloneFrame::RUN_LENGTH_ENCODE, 0u);
+    EXPECT_NE(logo->GetOptions() & CStandAloneFrame::LOSSLESS, 0u);
+    EXPECT_EQ(logo->GetJpegQuality(), 30u);
+}
+
 TEST_F(FrameListTest, IndexOfWhileTheListIsPending)
 {
     Init();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/core/color/color.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/strings/ref_string.h"
@@ -171,11 +175,11 @@ TEST_F(FrameCacheFiles, CachePathsFollowDepthAndStorageMode)
     EXPECT_STREQ(path.GetText(), "");
 }
 
-Bytes ImageBlock(const CFrame& frame)
+Bytes ImageBlock(const CFrame& frame, int32_t quality = 65, bool losslessOnly = false)
 {
     CFile file;
     file.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
-    EXPECT_TRUE(EncodeImageBlock(frame, file, 65, false));
+    EXPECT_TRUE(EncodeImageBlock(frame, file, quality, losslessOnly));
     const uint32_t size = file.GetSize();
     file.Seek(0);
     const uint8_t* bytes = file.Map(size);
@@ -209,9 +213,9 @@ TEST_F(FrameCacheFiles, ImageBlocksAreLosslessPlanes)
             EXPECT_EQ(ReadPixel(back, x, y), ReadPixel(image, x, y));
 }
 
-// Lossy blocks come only from files made elsewhere: the colour as a JPEG
+// A lossy block as another writer may lay it out: the colour as a JPEG
 // after a length word that counts itself, then the alpha plane as running
-// differences. They read as their colour, near, and their alpha, exactly.
+// differences. It reads as its colour, near, and its alpha, exactly.
 TEST_F(FrameCacheFiles, LossyImageBlocksReadAsTheirColourAndAlpha)
 {
     constexpr int32_t WIDTH = 16, HEIGHT = 8;
@@ -254,6 +258,123 @@ TEST_F(FrameCacheFiles, LossyImageBlocksReadAsTheirColourAndAlpha)
                             rgb[i * 3 + static_cast<size_t>(channel)], 12)
                     << x << "," << y << " channel " << channel;
         }
+}
+
+// A picture as painted art is: smooth colour with grain, which running
+// differences barely shrink, and an alpha of every kind (opaque, clear,
+// translucent edges) whose colour must survive beneath it.
+CFrame PaintedFrame()
+{
+    CFrame frame;
+    frame.Create(96, 64, 32);
+    uint32_t seed = 12345;
+    for (int32_t y = 0; y < 64; y++)
+        for (int32_t x = 0; x < 96; x++)
+        {
+            seed = seed * 1103515245u + 12345u;
+            const int32_t grain = static_cast<int32_t>(seed >> 16 & 15) - 8;
+            const auto channel = [grain](int32_t value) {
+                return static_cast<uint32_t>(std::clamp(value + grain, 0, 255));
+            };
+            const uint32_t alpha = x < 32 ? 255u : x < 64 ? static_cast<uint32_t>(x * 4 + y) & 0xFF : 0u;
+            WritePixel(frame, x, y,
+                       alpha << 24 | channel(40 + x * 2) << 16 | channel(200 - y * 2) << 8 | channel(90 + x + y));
+        }
+    return frame;
+}
+
+CFrame Decoded(const Bytes& bytes)
+{
+    CFrame frame;
+    CFile file;
+    file.Attach(new CMemoryStream(const_cast<uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()), false),
+                OPEN_READ);
+    EXPECT_TRUE(DecodeImageBlock(frame, file));
+    return frame;
+}
+
+// Painted art is stored lossy at the quality asked: each colour channel
+// stays within that quality's bound on average and at worst, higher
+// qualities keeping closer and costing more bytes, while alpha comes back
+// exact and the colour under translucent pixels is not darkened.
+TEST_F(FrameCacheFiles, LossyBlocksKeepAlphaExactAndColourWithinTheQualitysBound)
+{
+    const CFrame painted = PaintedFrame();
+    const Bytes lossless = ImageBlock(painted, 80, true);
+    struct Case
+    {
+        int32_t quality;
+        double meanBound;
+        int32_t worstBound;
+    };
+    const Case cases[] = {{95, 2.0, 10}, {80, 4.0, 20}, {50, 5.0, 24}};
+    size_t previousSize = SIZE_MAX;
+    for (const Case& c : cases)
+    {
+        const Bytes block = ImageBlock(painted, c.quality);
+        ASSERT_EQ(block[0], 0) << c.quality;
+        EXPECT_LT(block.size(), lossless.size() * 95 / 100 - 200) << c.quality;
+        EXPECT_LT(block.size(), previousSize) << c.quality;
+        previousSize = block.size();
+        const CFrame back = Decoded(block);
+        ASSERT_EQ(back.GetWidth(), 96);
+        ASSERT_EQ(back.GetHeight(), 64);
+        int64_t total = 0;
+        int32_t worst = 0;
+        for (int32_t y = 0; y < 64; y++)
+            for (int32_t x = 0; x < 96; x++)
+            {
+                const uint32_t want = ReadPixel(painted, x, y), got = ReadPixel(back, x, y);
+                ASSERT_EQ(got >> 24, want >> 24) << x << "," << y;
+                for (int32_t shift = 0; shift < 24; shift += 8)
+                {
+                    const int32_t error = std::abs(static_cast<int32_t>(got >> shift & 0xFF) -
+                                                   static_cast<int32_t>(want >> shift & 0xFF));
+                    total += error;
+                    worst = std::max(worst, error);
+                }
+            }
+        EXPECT_LE(static_cast<double>(total) / (96 * 64 * 3), c.meanBound) << c.quality;
+        EXPECT_LE(worst, c.worstBound) << c.quality;
+    }
+}
+
+// The lossless form is kept whenever asked for, by the caller or by
+// "/NoJPEG", and for pictures the lossy form would not shrink enough.
+TEST_F(FrameCacheFiles, LosslessBlocksWhenAskedOrWhenLossyIsNoSmaller)
+{
+    CFrame flat;
+    flat.Create(96, 64, 32);
+    flat.Fill(CColor(10, 20, 30, 255));
+    struct Case
+    {
+        const char* name;
+        const CFrame& frame;
+        bool losslessOnly;
+        bool noLossy;
+        uint8_t kind;
+    };
+    const CFrame painted = PaintedFrame();
+    const Case cases[] = {
+        {"painted", painted, false, false, 0},
+        {"asked lossless", painted, true, false, 1},
+        {"no JPEG", painted, false, true, 1},
+        {"flat colour", flat, false, false, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SetNoLossyFrameImages(c.noLossy);
+        const Bytes block = ImageBlock(c.frame, 80, c.losslessOnly);
+        SetNoLossyFrameImages(false);
+        ASSERT_FALSE(block.empty()) << c.name;
+        EXPECT_EQ(block[0], c.kind) << c.name;
+        const CFrame back = Decoded(block);
+        if (c.kind != 1)
+            continue;
+        for (int32_t y = 0; y < 64; y++)
+            for (int32_t x = 0; x < 96; x++)
+                ASSERT_EQ(ReadPixel(back, x, y), ReadPixel(c.frame, x, y)) << c.name;
+    }
 }
 
 TEST_F(FrameCacheFiles, DamagedImageBlocksAnswerFalse)

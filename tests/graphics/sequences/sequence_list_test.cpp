@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/lists/list_registry.h"
 #include "engine/graphics/frames/frame.h"
@@ -10,7 +11,9 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/sequences/sequence_ref.h"
+#include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
+#include "tests/support/files/avi_chunks.h"
 #include "tests/support/pictures/sequence_data_folder.h"
 
 namespace {
@@ -133,25 +136,46 @@ TEST_F(SequenceListTest, EmptyListGivesAReferenceWithoutSequence)
     EXPECT_EQ(bounds.right - bounds.left, 0);
 }
 
-TEST_F(SequenceListTest, SaveAsAviWritesNumberedBitmapsAndTheBatchFile)
+// "Save As AVI" writes the one video beside nothing else, and says so; a
+// folder it cannot make is told with the system's reason.
+TEST_F(SequenceListTest, SaveAsAviWritesOneVideoAndTellsWhereOrWhyNot)
 {
+    static std::vector<std::string> told;
+    told.clear();
+    struct TellingScope
+    {
+        const decltype(CEditorHooks::ShowEditorMessage) previous = GetEditorHooks().ShowEditorMessage;
+        TellingScope()
+        {
+            GetEditorHooks().ShowEditorMessage = [](const CString& title, const CString& text) {
+                told.push_back(std::string(title.GetText()) + ": " + text.GetText());
+            };
+        }
+        ~TellingScope() { GetEditorHooks().ShowEditorMessage = previous; }
+    } telling;
     for (const char* image : {"a", "b", "c"})
         WriteSourceImage(std::string("Resources/-Walk/") + image + ".tga", 4, 3);
     Init();
     CSequence* walk = m_List.GetItemObject(0);
     ASSERT_EQ(walk->GetFrameCount(), 3u);
-    walk->SaveAsAVI();
-    for (const char* bitmap : {"0000.BMP", "0001.BMP", "0002.BMP"})
-    {
-        const std::string bytes = FileBytes(std::string("AVIs/Resources/-Walk/") + bitmap);
-        ASSERT_GT(bytes.size(), 54u) << bitmap;
-        EXPECT_EQ(bytes.substr(0, 2), "BM");
-        EXPECT_EQ(static_cast<uint8_t>(bytes[28]), 24);
-    }
-    EXPECT_FALSE(std::filesystem::exists(Absolute("AVIs/Resources/-Walk/0003.BMP")));
-    const std::string batch = FileBytes("AVIs/Resources/-Walk/MakeAVI.bat");
-    const size_t lineEnd = batch.find('\n');
-    ASSERT_NE(lineEnd, std::string::npos);
-    EXPECT_NE(batch.find("BMP2AVI.exe\" -f 15 -o \"../-Walk\"\n"), std::string::npos);
-    EXPECT_EQ(batch.substr(lineEnd + 1), "del /Q \"../-Walk\"\n");
+    EXPECT_TRUE(walk->SaveAsAVI());
+    const AviChunks video = ReadAviChunks(FileBytes("AVIs/Resources/-Walk.avi"));
+    EXPECT_TRUE(video.problems.empty()) << video.problems.front();
+    EXPECT_EQ(video.pictures.size(), 3u);
+    EXPECT_EQ(video.index.size(), 3u);
+    EXPECT_EQ(video.width, 4u);
+    EXPECT_EQ(video.height, 3u);
+    EXPECT_EQ(video.rate, 15000u);
+    EXPECT_EQ(video.scale, 1000u);
+    EXPECT_FALSE(std::filesystem::exists(Absolute("AVIs/Resources/-Walk")));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "AVI Saved: The sequence was saved as the video \"AVIs/Resources/-Walk.avi\".");
+
+    std::filesystem::remove_all(Absolute("AVIs"));
+    m_Folder.WriteFile("AVIs", "a file where the folder would be");
+    EXPECT_FALSE(walk->SaveAsAVI());
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].rfind("AVI Not Saved: The video could not be saved in \"AVIs/Resources/-Walk.avi\": ", 0), 0u)
+        << told[1];
+    EXPECT_NE(told[1].find("Not a directory"), std::string::npos) << told[1];
 }
