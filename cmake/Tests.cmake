@@ -9,6 +9,10 @@ if(VP_TEST_SUPPORT_SOURCES)
   target_include_directories(vp_test_support PUBLIC ${PROJECT_SOURCE_DIR})
   # Pictures that differ from their pinned checksum are kept here.
   target_compile_definitions(vp_test_support PRIVATE VP_TEST_OUT_DIR="${PROJECT_SOURCE_DIR}/build/test-out")
+  # The scripted runs of the shipped program go through the checkout's
+  # script, named here: a build folder may be anywhere.
+  target_compile_definitions(vp_test_support PRIVATE
+    VP_AUTOPILOT_SCRIPT="${PROJECT_SOURCE_DIR}/scripts/autopilot.sh")
 endif()
 
 # Test programs alone skip the flush of saves to the disk and leave the
