@@ -24,7 +24,6 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "tests/content/hand_edited_round.h"
 #include "tests/support/files/scoped_temp_folder.h"
-#include "tests/support/process/child_test_run.h"
 #include "tests/support/sessions/generated_content.h"
 
 namespace {
@@ -113,11 +112,6 @@ struct FixtureRules
     bool withRounds = true;
 };
 
-// The fixture reads the copy's style sheets, whose power-ups name pictures,
-// sounds and particles in the game's lists: a played game of an earlier
-// test leaves those lists emptied but armed, and a name they lack is fatal.
-// Each test runs alone in its process (tests/support/process).
-//
 // A copy of the generated data folder holding one round set of one round,
 // written by the object model as the level editor saves them, with the two
 // backgrounds the round may name (the content's own where it has them).
@@ -208,8 +202,6 @@ protected:
 
 TEST_F(ContentLint, TheGeneratedFolderWithASoundSetPasses)
 {
-    if (RanAloneInAChildProcess())
-        return;
     WriteFixture(FixtureRules{});
     WriteClipAndCommercial();
     const LintRun run = RunLint(Data());
@@ -223,8 +215,6 @@ TEST_F(ContentLint, TheGeneratedFolderWithASoundSetPasses)
 // in the copy beside it when the file is brought up to date).
 TEST_F(ContentLint, AHandEditedRoundIsReportedLineByLineAndKeepsItsBytes)
 {
-    if (RanAloneInAChildProcess())
-        return;
     WriteFixture(FixtureRules{});
     const char* round = "Resources/Rounds/Main Menu Brick Patterns/Start.Vantrell";
     const std::string edited = WithHandEdits(m_Folder.ReadFile(std::string("Data/") + round));
@@ -313,8 +303,6 @@ class ContentLintBroken : public ContentLint, public ::testing::WithParamInterfa
 
 TEST_P(ContentLintBroken, FailsNamingTheFileAndItem)
 {
-    if (RanAloneInAChildProcess())
-        return;
     const BrokenCopy& c = GetParam();
     WriteFixture(c.rules);
     c.breakIt(Data());
