@@ -9,6 +9,10 @@ if(VP_TEST_SUPPORT_SOURCES)
   target_include_directories(vp_test_support PUBLIC ${PROJECT_SOURCE_DIR})
   # Pictures that differ from their pinned checksum are kept here.
   target_compile_definitions(vp_test_support PRIVATE VP_TEST_OUT_DIR="${PROJECT_SOURCE_DIR}/build/test-out")
+  # The scripted runs of the shipped program go through the checkout's
+  # script, named here: a build folder may be anywhere.
+  target_compile_definitions(vp_test_support PRIVATE
+    VP_AUTOPILOT_SCRIPT="${PROJECT_SOURCE_DIR}/scripts/autopilot.sh")
 endif()
 
 # Test programs alone skip the flush of saves to the disk and leave the
@@ -18,6 +22,14 @@ add_library(vp_unflushed_saves OBJECT ${PROJECT_SOURCE_DIR}/tests/unflushed_save
   ${PROJECT_SOURCE_DIR}/tests/records_left_at_exit.cpp)
 target_link_libraries(vp_unflushed_saves PRIVATE vp_options)
 target_include_directories(vp_unflushed_saves PRIVATE ${PROJECT_SOURCE_DIR})
+
+# The programs that run the real program run each test alone in a process
+# of its own when run whole (tests/each_test_alone_main.cpp); so do the
+# content tests, which arm the game's lists, clocks and pictures over the
+# real data as the program's start-up does (a played round leaves its lists
+# emptied but armed, which a later test's data would be looked up in).
+add_library(vp_each_test_alone_main OBJECT ${PROJECT_SOURCE_DIR}/tests/each_test_alone_main.cpp)
+target_link_libraries(vp_each_test_alone_main PRIVATE vp_options GTest::gtest)
 
 # Under clang, GoogleTest's header is parsed once, by an otherwise empty
 # object library, and every test program reuses it: parsing it is most of
@@ -142,7 +154,12 @@ foreach(program ${VP_TEST_PROGRAMS})
   if(TARGET vp_test_support)
     target_link_libraries(${program} PRIVATE vp_test_support)
   endif()
-  target_link_libraries(${program} PRIVATE vp_unflushed_saves GTest::gtest GTest::gmock GTest::gtest_main)
+  if(VP_TEST_KIND_${program} MATCHES "^(e2e|x11|install)$" OR program STREQUAL "content_tests")
+    target_link_libraries(${program} PRIVATE vp_each_test_alone_main)
+  else()
+    target_link_libraries(${program} PRIVATE GTest::gtest_main)
+  endif()
+  target_link_libraries(${program} PRIVATE vp_unflushed_saves GTest::gtest GTest::gmock)
   if(VP_TEST_HEADER_SHARED)
     target_precompile_headers(${program} REUSE_FROM vp_test_header)
   endif()
@@ -155,6 +172,16 @@ foreach(program ${VP_TEST_PROGRAMS})
   set_target_properties(${program} PROPERTIES
     CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${VP_TEST_ENVIRONMENT}")
   gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${test_properties})
+  # The program run whole, once: every test of it in one process (those
+  # that run the real program each in a child process of its own), so that
+  # a test that leaves state behind which another reads is found. Label
+  # "whole" alone: "ctest -L whole" runs the suite by programs,
+  # "ctest -LE whole" test by test.
+  add_test(NAME whole.${program} COMMAND ${CMAKE_COMMAND} -E env ${VP_TEST_ENVIRONMENT} $<TARGET_FILE:${program}>)
+  if(test_properties)
+    set_tests_properties(whole.${program} PROPERTIES ${test_properties})
+  endif()
+  set_tests_properties(whole.${program} PROPERTIES LABELS whole TIMEOUT 2400)
   # The discovery flattens its properties, so a second label would become a
   # property name: the labels are set on the discovered tests (the list it
   # names <program>_TESTS) by a script CTest reads after the discovery's.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # autopilot.sh SCRIPT [--headless]: runs the program driven by the script
 # (on the fake clock) in a temporary copy of the release program folder
-# (build/release/game, or build/$VP_BUILD/game), on screen unless headless.
+# (build/release/game, or build/$VP_BUILD/game; a VP_BUILD holding a slash
+# is the build folder itself, wherever it is), on screen unless headless.
 # The files the script's "screenshot" and "crc-log" commands and its "file"
 # conditions name, and the screenshots of F10 and F11, are copied back into
 # the current folder. Exits with the
@@ -10,6 +11,8 @@
 # folder before the start, as an earlier run saved them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=build_folder.sh
+source "$root/scripts/build_folder.sh"
 if (($# < 1)); then
   echo "usage: autopilot.sh SCRIPT [--headless]" >&2
   exit 2
@@ -18,7 +21,7 @@ script="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 headless=0
 if [[ "${2:-}" == "--headless" ]]; then headless=1; fi
 
-build_dir="$root/build/${VP_BUILD:-release}"
+build_dir="$(build_folder "${VP_BUILD:-release}")"
 if [[ ! -x "$build_dir/game/vantrell" || ! -x "$build_dir/vp_content" ]]; then
   echo "autopilot.sh: build the program and the content generator in $build_dir first" >&2
   exit 2

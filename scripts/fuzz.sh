@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # fuzz.sh [-b BUILD] [-j JOBS] [SECONDS] [TARGET...]: builds the libFuzzer
-# targets of fuzz/ in build/BUILD (default fuzz: the ASan + UBSan build of
+# targets of fuzz/ in build/BUILD (a BUILD holding a slash is the build
+# folder itself; default fuzz: the ASan + UBSan build of
 # scripts/test.sh with coverage feedback in every library; test.sh's own
 # build, without it, replays seeds and corpus but searches blind) with
 # VP_JOBS compilers at once (default one per core)
@@ -13,6 +14,8 @@
 # line and exits non-zero when any target failed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=build_folder.sh
+source "$root/scripts/build_folder.sh"
 
 build=fuzz
 jobs=1
@@ -33,7 +36,7 @@ if ((${#targets[@]} == 0)); then
   done
 fi
 
-build_dir="$root/build/$build"
+build_dir="$(build_folder "$build")"
 if [[ -f "$build_dir/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$build_dir" -DVP_FUZZ=ON >/dev/null
 else

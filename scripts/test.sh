@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole suite twice: once
-# with warnings as errors and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; builds and runs the tests labelled "threads"
-# under ThreadSanitizer; then runs each fuzz target of the sanitizer build
-# briefly. Exits non-zero on any failure. Prints each stage's time and the
-# total. VP_JOBS sets how many compilers and tests run at once (default: one
-# per core).
+# with warnings as errors, each test program whole (all its tests in one
+# process), and once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# test by test, from a build folder outside the checkout; builds and runs
+# the tests labelled "threads" under ThreadSanitizer; then runs each fuzz
+# target of the sanitizer build briefly. Exits non-zero on any failure.
+# Prints each stage's time and the total. VP_JOBS sets how many compilers
+# and tests run at once (default: one per core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=build_folder.sh
+source "$root/scripts/build_folder.sh"
 export VP_JOBS="${VP_JOBS:-$(nproc)}"
 jobs="$VP_JOBS"
 # Paths below the clone are hashed relative to it, so that a clone in
@@ -37,12 +40,13 @@ trap summary EXIT
 # after it: a death test's child, or a game a test starts, ends by exiting
 # and leaves its folder behind, some hundred megabytes a run.
 run_suite() {
-  local build="$1"; shift
-  local temporary="$root/build/$build/test-temporary"
+  local build
+  build="$(build_folder "$1")"; shift
+  local temporary="$build/test-temporary"
   rm -rf "$temporary"
   mkdir -p "$temporary"
   local status=0
-  TMPDIR="$temporary" ctest --test-dir "$root/build/$build" --output-on-failure --parallel "$jobs" --timeout 300 \
+  TMPDIR="$temporary" ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300 \
     "$@" || status=$?
   rm -rf "$temporary"
   return "$status"
@@ -65,11 +69,25 @@ lint_content() {
 # server, which the dependencies above installed; and those labelled
 # "install": they install the build into a temporary prefix, check it with
 # the desktop's validators and play it, read-only, as another user.
-stage "tests (warnings as errors build)" run_suite werror
+# This build runs each test program whole, once ("whole"): every test in
+# one process, so that a test leaving state behind that another reads is
+# found; the programs that run the real program run each test in a child
+# process of their own there, which costs what a test-by-test run does.
+stage "tests (warnings as errors build, each program whole)" run_suite werror -L whole
 stage "content lint (warnings as errors build)" lint_content werror
-stage "build (ASan + UBSan, with the fuzz targets)" "$root/scripts/build.sh" asan -DCMAKE_BUILD_TYPE=Debug \
-  -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
-stage "tests (ASan + UBSan build)" run_suite asan
+# The sanitizer build is made outside the checkout (in the temporary
+# folder, under a name of the checkout's own, so that a later run builds
+# on it): every path a test needs comes from CMake, not from where its
+# build folder is. It runs the suite test by test, each in a process of
+# its own, except the tests on an X server: they check what a window
+# manager and real input do to the window, and the same scripted games
+# run headless under the sanitizers here (those cost twice what the rest
+# of the suite does under them).
+asan_build="${TMPDIR:-/tmp}/vantrell-$(echo "$root" | md5sum | cut -c1-12)/asan"
+stage "build (ASan + UBSan, with the fuzz targets, outside the checkout)" "$root/scripts/build.sh" "$asan_build" \
+  -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
+stage "tests (ASan + UBSan build, test by test)" run_suite "$asan_build" -LE "whole|x11"
 # ThreadSanitizer slows a program down several times over, so its build
 # holds only the tests that run shared state from several threads.
 stage "build (ThreadSanitizer, tests labelled threads)" env VP_BUILD_TARGET=vp_tests "$root/scripts/build.sh" tsan \
@@ -79,4 +97,4 @@ stage "tests (ThreadSanitizer build)" run_suite tsan -L threads
 # sanitizers. Searches, with coverage feedback in every library (which would
 # slow the suite above two to three times over), are scripts/fuzz.sh's in a
 # build of their own.
-stage "fuzz targets (seeds and corpus replayed)" "$root/scripts/fuzz.sh" -b asan -j "$jobs" 0
+stage "fuzz targets (seeds and corpus replayed)" "$root/scripts/fuzz.sh" -b "$asan_build" -j "$jobs" 0

@@ -11,6 +11,7 @@
 #include "engine/graphics/screen/screen_frame.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/pictures/fake_display_device.h"
+#include "tests/support/process/child_test_run.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ TEST_F(MainWindowMoves, AFullScreenWindowMovedAwayGoesBackToTheCornerAWindowedOn
         {"full screen", true, true, 0, 0},
         {"windowed", true, false, 40, 30},
     };
+    // The screen keeps that a mode was set once for the rest of the process.
+    if (RanAloneInAChildProcess())
+        return;
     CScreenFrame* screen = GetScreenFrame();
     for (const auto& c : cases)
     {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/autopilot_program_run.h"
+#include "tests/support/sessions/fake_clock_rerun.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
 
@@ -27,24 +26,6 @@
 // where, and the saved round by its bricks.
 
 namespace {
-
-// Scripted runs keep their pictures' CRCs only when the fake clock runs from
-// the process's start, as scripts/autopilot.sh starts the program. Read
-// before any test runs: a session started by an earlier test of this
-// program sets the variable too, long after the start.
-const bool s_FakeClockFromStart = [] {
-    const char* fake = std::getenv("VP_FAKE_CLOCK");
-    return fake != nullptr && std::string(fake) == "1";
-}();
-
-int RunAgainOnTheFakeClock()
-{
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string command = "VP_FAKE_CLOCK=1 '" + self + "' --gtest_filter=" + test->test_suite_name() + "." +
-                                test->name();
-    return std::system(command.c_str());
-}
 
 // A shot as the screenshot key writes it (a run-length TGA of 32 bits),
 // read back by the engine's own reader.
@@ -102,9 +83,9 @@ CBrickLayout* ReadSavedRound()
 
 TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
 {
-    if (!s_FakeClockFromStart)
+    if (!IsFakeClockFromStart())
     {
-        EXPECT_EQ(RunAgainOnTheFakeClock(), 0);
+        EXPECT_EQ(RunCurrentTestOnTheFakeClock(), 0);
         return;
     }
     ScopedMessageBoxCapture boxes;

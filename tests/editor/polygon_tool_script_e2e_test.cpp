@@ -1,43 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/files/crc32.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/kept_pictures.h"
+#include "tests/support/sessions/fake_clock_rerun.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
 
 namespace {
-
-// Pictures keep their CRCs only on the fake clock from the process's start,
-// as scripts/autopilot.sh runs the program: without it the test runs
-// itself again in a child process that has it. The process's first
-// environment is read, since an earlier session of the same process sets
-// the variable on its way.
-bool FakeClockFromStart()
-{
-    std::ifstream environment("/proc/self/environ", std::ios::binary);
-    std::string entry;
-    while (std::getline(environment, entry, '\0'))
-    {
-        if (entry == "VP_FAKE_CLOCK=1")
-            return true;
-    }
-    return false;
-}
-
-int RunAgainOnTheFakeClock()
-{
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string command = "VP_FAKE_CLOCK=1 '" + self + "' --gtest_filter=" + test->test_suite_name() + "." +
-                                test->name();
-    return std::system(command.c_str());
-}
 
 // An 800 x 600 24-bit TGA shot.
 uint32_t PixelOf(const std::string& shot, uint32_t x, uint32_t y)
@@ -73,14 +46,11 @@ const char* const kLevelFile = "Data/Resources/Rounds/Standard/Round 01.Vantrell
 // the points is the same on every run.
 TEST(PolygonToolScript, TheScriptedEditMovesTheCornerAndSavesTheStyle)
 {
-    if (!FakeClockFromStart())
+    if (!IsFakeClockFromStart())
     {
-        EXPECT_EQ(RunAgainOnTheFakeClock(), 0);
+        EXPECT_EQ(RunCurrentTestOnTheFakeClock(), 0);
         return;
     }
-    // The session works in its own folder; a picture kept goes beside the
-    // build's others.
-    const std::filesystem::path keptFolder = std::filesystem::current_path() / "test-out" / "polygon_tool";
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     session.AddFile("polygon_tool_session.txt", ReadFixtureFile("autopilot/polygon_tool_session.txt"));
@@ -118,7 +88,6 @@ TEST(PolygonToolScript, TheScriptedEditMovesTheCornerAndSavesTheStyle)
     EXPECT_EQ(palette, 1455618644u);
     if (bricks != 211860762u || palette != 1455618644u)
     {
-        std::filesystem::create_directories(keptFolder);
-        std::ofstream(keptFolder / "Polygon Tool.tga", std::ios::binary) << shot;
+        KeepPictureBytes("polygon_tool/Polygon Tool.tga", shot);
     }
 }

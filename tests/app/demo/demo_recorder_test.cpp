@@ -363,6 +363,10 @@ TEST_F(DemoRecorder, KilledSavesLeaveOneWholeRecording)
 
     std::mt19937 random(5454);
     std::uniform_int_distribution<uint32_t> delay(0, 30000);
+    // Each recording a kill leaves is played once: played again, the same
+    // bytes make the same calls (most of the test's time went to replaying
+    // the same two recordings fifty times over).
+    bool played[2] = {false, false};
     for (int kill = 0; kill < 50; kill++)
     {
         ASSERT_TRUE(KillWhileSaving(
@@ -377,6 +381,10 @@ TEST_F(DemoRecorder, KilledSavesLeaveOneWholeRecording)
             return Bytes(text.begin(), text.end());
         }();
         ASSERT_TRUE(stored == recordings[0] || stored == recordings[1]) << "kill " << kill << ": " << stored.size();
+        const size_t which = stored == recordings[0] ? 0 : 1;
+        if (played[which])
+            continue;
+        played[which] = true;
         finishes = 0;
         ASSERT_TRUE(recorder.PlayFile(nullptr, demo.c_str(), 0));
         PlayUntilIdle(UINT32_MAX);

@@ -8,6 +8,7 @@
 #include "engine/app/demo_recorder.h"
 #include "engine/object/recorded_calls/stream_call.h"
 #include "tests/support/files/stream_bits.h"
+#include "tests/support/process/child_test_run.h"
 
 typedef std::vector<uint8_t> Bytes;
 
@@ -62,6 +63,10 @@ static Bytes CountIndexAndName(uint8_t index, const char* name)
 
 TEST(DemoRecordingLayout, ARecordingOpensWithTheCallCountAndTheReInitCall)
 {
+    // The recorder picks its calls once, when first asked for: here, after
+    // the game's calls alone.
+    if (RanAloneInAChildProcess())
+        return;
     CompleteTheGameCalls();
     CDemoRecorder& recorder = CDemoRecorder::Get();
 

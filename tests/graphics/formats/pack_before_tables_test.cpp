@@ -1,12 +1,15 @@
-// A program of its own: the packing changes for the rest of the process
+// Alone in its process: the packing changes for the rest of the process
 // once the tables are built.
 #include <gtest/gtest.h>
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "tests/support/process/child_test_run.h"
 
 TEST(Pack565, RoundsUpBeforeTheTablesAndToTheNearestStepAfter)
 {
+    if (RanAloneInAChildProcess())
+        return;
     ASSERT_FALSE(ArePixelFormatTablesBuilt());
     const CColor early(4, 4, 4, 255);
     EXPECT_EQ(Pack565(4, 4, 4), 0x0821);

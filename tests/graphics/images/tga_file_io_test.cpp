@@ -18,6 +18,7 @@
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/scoped_fatal_throw.h"
+#include "tests/support/process/child_test_run.h"
 
 namespace {
 
@@ -412,6 +413,9 @@ TEST_F(TgaFileTest, AnImageTrimmedToNothingFailsToLoad)
 
 TEST_F(TgaFileTest, TheRegistryFindsTheOneSourceOfAName)
 {
+    // Other tests of the program register handlers of their own for good.
+    if (RanAloneInAChildProcess())
+        return;
     EXPECT_EQ(CFrameImageIO::GetHandlerCount(), 1);
     EXPECT_STREQ(CFrameImageIO::GetHandlerExtension(0), ".TGA");
     EXPECT_EQ(CFrameImageIO::CheckDuplicateNames("Art", "x", 0), nullptr);

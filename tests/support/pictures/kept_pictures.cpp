@@ -1,6 +1,7 @@
 #include "tests/support/pictures/kept_pictures.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/files/crc32.h"
 #include "engine/graphics/images/tga_file_io.h"
@@ -23,4 +24,11 @@ void CKeptPictures::Keep(const std::string& folder) const
     for (const std::string& name : m_Names)
         std::filesystem::copy_file(m_Folder.Path() + name, kept / name,
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+void KeepPictureBytes(const std::string& name, const std::string& bytes)
+{
+    const std::filesystem::path kept = std::filesystem::path(VP_TEST_OUT_DIR) / name;
+    std::filesystem::create_directories(kept.parent_path());
+    std::ofstream(kept, std::ios::binary) << bytes;
 }

@@ -24,3 +24,7 @@ private:
     ScopedTempFolder m_Folder;
     std::vector<std::string> m_Names;
 };
+
+// Writes a picture's bytes as build/test-out/<name> (name may hold a
+// folder) for a look when a golden value does not match.
+void KeepPictureBytes(const std::string& name, const std::string& bytes);

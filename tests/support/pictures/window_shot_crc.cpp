@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "tests/support/pictures/kept_pictures.h"
 #include "tests/support/pictures/screen_shot_pixels.h"
 #include "tests/support/sessions/game_session_driver.h"
 
@@ -22,8 +21,7 @@ uint32_t WindowShotCrc(CGameSessionDriver& session, int32_t number, const CRect&
     const uint32_t crc = ScreenShotRectCrc(bytes, window);
     if (crc != expected)
     {
-        std::filesystem::create_directories(VP_TEST_OUT_DIR);
-        std::ofstream(std::string(VP_TEST_OUT_DIR) + "/" + keptPrefix + name, std::ios::binary) << bytes;
+        KeepPictureBytes(keptPrefix + std::string(name), bytes);
     }
     return crc;
 }

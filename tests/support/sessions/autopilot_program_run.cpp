@@ -10,17 +10,16 @@
 int RunAutopilotProgram(const std::string& programPath, const std::string& scriptPath, const std::string& outputFolder,
                         const std::string& display, const std::string& savedFiles)
 {
+    // The program folder is <build>/game, wherever the build folder is.
     const std::filesystem::path build = std::filesystem::path(programPath).parent_path().parent_path();
-    const std::filesystem::path root = build.parent_path().parent_path();
     const std::string environment =
         display.empty() ? std::string()
                         : "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 DISPLAY='" + display + "' " +
                               SanitizerOptionsOnX();
     const std::string screen = display.empty() ? " --headless" : "";
     const std::string restart = savedFiles.empty() ? std::string() : "VP_AUTOPILOT_FILES='" + savedFiles + "' ";
-    const std::string command = "cd '" + outputFolder + "' && " + environment + restart + "VP_BUILD='" +
-                                build.filename().string() + "' '" + (root / "scripts" / "autopilot.sh").string() +
-                                "' '" + scriptPath + "'" + screen + " >/dev/null 2>'" + outputFolder +
+    const std::string command = "cd '" + outputFolder + "' && " + environment + restart + "VP_BUILD='" + build.string() +
+                                "' '" VP_AUTOPILOT_SCRIPT "' '" + scriptPath + "'" + screen + " >/dev/null 2>'" + outputFolder +
                                 "autopilot.errors'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -6,8 +6,8 @@
 
 // The shipped program driven by a script as a person runs it:
 // scripts/autopilot.sh SCRIPT --headless, in a temporary copy of the
-// program folder of the build the program belongs to
-// (<source>/build/<name>/game/vantrell). The files the script wrote
+// program folder of the build the program belongs to (<build>/game), the
+// build folder wherever it is. The files the script wrote
 // ("screenshot", "crc-log") land in the given folder.
 // Answers the program's exit code (-1 when it did not end by itself).
 // Given an X display, the program runs on it in a window instead (without
