@@ -439,10 +439,9 @@ void CScreenFrame::DrawLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, cons
 void CScreenFrame::DrawLineAA(float x0, float y0, float x1, float y1, const CColor& colour)
 {
     // The line's neighbours take part of its colour.
-    NoteDrawn(CRect{static_cast<int32_t>(std::floor(std::min(x0, x1))) - 1,
-                    static_cast<int32_t>(std::floor(std::min(y0, y1))) - 1,
-                    static_cast<int32_t>(std::ceil(std::max(x0, x1))) + 2,
-                    static_cast<int32_t>(std::ceil(std::max(y0, y1))) + 2});
+    NoteDrawn(CRect{
+        static_cast<int32_t>(std::floor(std::min(x0, x1))) - 1, static_cast<int32_t>(std::floor(std::min(y0, y1))) - 1,
+        static_cast<int32_t>(std::ceil(std::max(x0, x1))) + 2, static_cast<int32_t>(std::ceil(std::max(y0, y1))) + 2});
     WithLock([&] { CFrame::DrawLineAA(x0, y0, x1, y1, colour); });
 }
 

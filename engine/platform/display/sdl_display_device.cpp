@@ -25,7 +25,8 @@ bool LosesWindowPicture(const SDL_WindowEvent& event)
 int SdlDisplayDevice::NoteLostPicture(void* device, SDL_Event* event)
 {
     auto* self = static_cast<SdlDisplayDevice*>(device);
-    if (event->type == SDL_WINDOWEVENT && event->window.windowID == self->m_WindowId && LosesWindowPicture(event->window))
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == self->m_WindowId &&
+        LosesWindowPicture(event->window))
         self->m_WindowLostPicture = true;
     return 1;
 }

@@ -15,14 +15,16 @@ union SDL_Event;
 // The display of the program: memory surfaces shown in the main window
 // through one software renderer and one streaming texture of the window's
 // own size. Each present turns the parts of the picture that changed since
-// the last one into the window's format and size in one pass
-// (PictureScaler), and the renderer copies just those parts of the texture
-// into the window's pixels as they are: it never converts or stretches. A
-// present that changed nothing shows nothing, unless the window lost its
-// picture (uncovered, resized), which is then shown whole. The renderer is
-// told the screen's size as its logical size between presents, so mouse
-// positions arrive in screen coordinates whatever the window's size. Full
-// screen covers the desktop at its own resolution instead of changing it.
+// the last one (looked for only where the surface was drawn on, and where
+// the presents since that surface was last shown changed the window) into
+// the window's format and size in one pass (PictureScaler), and the
+// renderer copies just those parts of the texture into the window's pixels
+// as they are: it never converts or stretches. A present that changed
+// nothing shows nothing, unless the window lost its picture (uncovered,
+// resized), which is then shown whole. The renderer is told the screen's
+// size as its logical size between presents, so mouse positions arrive in
+// screen coordinates whatever the window's size. Full screen covers the
+// desktop at its own resolution instead of changing it.
 //
 // Presents never wait for the display's refresh: the main loop paces the
 // frames.

@@ -166,6 +166,14 @@ std::vector<uint32_t> ReadWindow(WindowHandle window, int32_t& width, int32_t& h
     return shown;
 }
 
+// The same, when the size is known.
+std::vector<uint32_t> ShownWhole(WindowHandle window)
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    return ReadWindow(window, width, height);
+}
+
 // The picture scaled to the desktop's 1024 x 768 (full screen on the
 // headless display) and into a 1920 x 1080 window, in both looks: what
 // the window shows is the scaling pass's picture, pinned by its hash; the
@@ -245,12 +253,10 @@ TEST_F(SdlDisplay, APresentCopiesOnlyWhatChangedUntilTheWindowIsUncovered)
     ASSERT_TRUE(m_Display.CreateWindowedSurfaces(800, 600));
     DrawSeededPicture(m_Display, false);
     ASSERT_TRUE(m_Display.PresentWindowed());
-    int32_t width = 0;
-    int32_t height = 0;
-    const std::vector<uint32_t> plain = ReadWindow(m_Window, width, height);
+    const std::vector<uint32_t> plain = ShownWhole(m_Window);
     DrawSeededPicture(m_Display, true);
     ASSERT_TRUE(m_Display.PresentWindowed());
-    const std::vector<uint32_t> withSprite = ReadWindow(m_Window, width, height);
+    const std::vector<uint32_t> withSprite = ShownWhole(m_Window);
     ASSERT_FALSE(withSprite == plain);
 
     SDL_Surface* window = SDL_GetWindowSurface(m_Window);
@@ -259,11 +265,11 @@ TEST_F(SdlDisplay, APresentCopiesOnlyWhatChangedUntilTheWindowIsUncovered)
     blacken();
     ASSERT_TRUE(m_Display.PresentWindowed());
     const std::vector<uint32_t> black(plain.size(), 0xFF000000u);
-    EXPECT_TRUE(ReadWindow(m_Window, width, height) == black);
+    EXPECT_TRUE(ShownWhole(m_Window) == black);
 
     DrawSeededPicture(m_Display, false);
     ASSERT_TRUE(m_Display.PresentWindowed());
-    const std::vector<uint32_t> spriteGone = ReadWindow(m_Window, width, height);
+    const std::vector<uint32_t> spriteGone = ShownWhole(m_Window);
     for (int32_t y = 0; y < 600; y++)
         for (int32_t x = 0; x < 800; x++)
         {
@@ -286,7 +292,7 @@ TEST_F(SdlDisplay, APresentCopiesOnlyWhatChangedUntilTheWindowIsUncovered)
     uncovered.window.windowID = SDL_GetWindowID(m_Window);
     ASSERT_EQ(SDL_PushEvent(&uncovered), 1);
     ASSERT_TRUE(m_Display.PresentWindowed());
-    EXPECT_TRUE(ReadWindow(m_Window, width, height) == plain);
+    EXPECT_TRUE(ShownWhole(m_Window) == plain);
 }
 
 // Full screen with a chain of three surfaces, each drawn whole once: a
@@ -301,21 +307,19 @@ TEST_F(SdlDisplay, DeclaredChangesShowEverySurfaceOfTheChainAsItIs)
         DrawSeededPicture(m_Display, false);
         ASSERT_TRUE(m_Display.Flip());
     }
-    int32_t width = 0;
-    int32_t height = 0;
-    const std::vector<uint32_t> plain = ReadWindow(m_Window, width, height);
+    const std::vector<uint32_t> plain = ShownWhole(m_Window);
 
     DrawSeededPicture(m_Display, true);
     m_Display.DeclareBackSurfaceChanges({{300, 200, 340, 240}});
     ASSERT_TRUE(m_Display.Flip());
-    const std::vector<uint32_t> spriteShown = ReadWindow(m_Window, width, height);
+    const std::vector<uint32_t> spriteShown = ShownWhole(m_Window);
     ASSERT_FALSE(spriteShown == plain);
 
     for (const std::vector<uint32_t>* expected : {&plain, &plain, &spriteShown})
     {
         m_Display.DeclareBackSurfaceChanges({});
         ASSERT_TRUE(m_Display.Flip());
-        EXPECT_TRUE(ReadWindow(m_Window, width, height) == *expected);
+        EXPECT_TRUE(ShownWhole(m_Window) == *expected);
     }
 }
 
