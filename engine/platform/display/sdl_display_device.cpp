@@ -48,7 +48,10 @@ bool SdlDisplayDevice::IsUsable()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) && (!m_Window || HasLiveWindow()))
         return true;
-    // The renderer and texture went with the video system or the window.
+    // The renderer and texture went with the video system or the window;
+    // the event watch may outlive them.
+    if (m_Renderer)
+        SDL_DelEventWatch(NoteLostPicture, this);
     m_Texture = nullptr;
     m_Renderer = nullptr;
     m_Window = nullptr;
