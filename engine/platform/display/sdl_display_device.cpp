@@ -128,6 +128,13 @@ bool SdlDisplayDevice::CreateRenderer()
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_Renderer)
+    {
+        // A video system without window pixels of its own (Wayland's) has
+        // them lent through a texture, which keeps them just the same.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!m_Renderer)
         return false;
     m_WindowLostPicture = true;
     SDL_AddEventWatch(NoteLostPicture, this);
