@@ -113,8 +113,8 @@ BENCHMARK(BM_WholePicture)->ArgsProduct({{0, 10, 50, 200}, {16, 32}})->Unit(benc
 // Full screen on the headless desktop (1024 x 768) the picture is scaled
 // into the window; so it is in a 1920 x 1080 window; a window of the
 // screen's size shows it as it is. The picture changes everywhere before
-// each present (as in a fade) or not at all (a still menu: only the
-// comparison with the picture shown is left).
+// each present (as in a fade) or not at all (a still menu: nothing was
+// drawn, so nothing is looked at or shown).
 enum BenchWindow
 {
     FULL_SCREEN = 0,

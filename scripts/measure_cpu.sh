@@ -66,7 +66,7 @@ cp "$build_dir/game/vantrell" "$work/game/vantrell"
 # (fields 14 and 15 of /proc/<pid>/stat, the whole process; of
 # /proc/<pid>/task/<pid>/stat, its main thread) and the voluntary context
 # switches. What the process takes beyond its main thread is its helpers':
-# sound, and a software OpenGL's (llvmpipe) under Xvfb.
+# sound.
 measure() {
   local pid="$1" span="$2"
   local ticks0 ticks1 main0 main1 switches0 switches1

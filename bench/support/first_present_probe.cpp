@@ -17,7 +17,11 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Rect;
+// As the video system lays it out.
+struct SDL_Rect
+{
+    int x, y, w, h;
+};
 
 namespace {
 
@@ -43,66 +47,58 @@ Function Next(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-bool AnyByteSet(const void* pixels, size_t size)
+// The colour bytes of rows of four-byte pixels with an unused top byte
+// (which the game sets, so even a black frame has bytes set).
+bool AnyColourSet(const void* pixels, int pitch, int width, int height)
 {
-    const auto* bytes = static_cast<const uint8_t*>(pixels);
-    for (size_t i = 0; i < size; i++)
+    for (int y = 0; y < height; y++)
     {
-        if (bytes[i] != 0)
-            return true;
+        const auto* words = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
+                                                              static_cast<size_t>(y) * static_cast<size_t>(pitch));
+        for (int x = 0; x < width; x++)
+        {
+            if ((words[x] & 0x00FFFFFFu) != 0)
+                return true;
+        }
     }
     return false;
 }
 
-// The colour bytes of four-byte pixels with an unused top byte (which the
-// game sets, so even a black frame has bytes set).
-bool AnyColourSet(const void* pixels, size_t size)
-{
-    const auto* words = static_cast<const uint32_t*>(pixels);
-    for (size_t i = 0; i < size / 4; i++)
-    {
-        if ((words[i] & 0x00FFFFFFu) != 0)
-            return true;
-    }
-    return false;
-}
-
-// The rows of the texture the game has locked, looked at when it unlocks.
+// The part of the texture the game has locked, looked at when it unlocks.
 SDL_Texture* s_LockedTexture = nullptr;
 void* s_LockedPixels = nullptr;
 int s_LockedPitch = 0;
+int s_LockedWidth = 0;
+int s_LockedHeight = 0;
 
-int TextureHeight(SDL_Texture* texture)
+void TextureSize(SDL_Texture* texture, int& width, int& height)
 {
     using Query = int (*)(SDL_Texture*, uint32_t*, int*, int*, int*);
     static const Query query = Next<Query>("SDL_QueryTexture");
-    int height = 0;
-    if (query == nullptr || query(texture, nullptr, nullptr, nullptr, &height) != 0)
-        return 0;
-    return height;
+    width = 0;
+    height = 0;
+    if (query == nullptr || query(texture, nullptr, nullptr, &width, &height) != 0)
+        width = height = 0;
 }
 
 } // namespace
 
-// The game hands a frame over either whole ("pitch" bytes a row) or by
-// widening it into a locked texture of four-byte pixels; both are looked at.
-extern "C" int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch)
-{
-    using Update = int (*)(SDL_Texture*, const SDL_Rect*, const void*, int);
-    static const Update update = Next<Update>("SDL_UpdateTexture");
-    if (pixels != nullptr && pitch > 0)
-        s_PictureUploaded = s_PictureUploaded || AnyByteSet(pixels, static_cast<size_t>(pitch) * TextureHeight(texture));
-    return update != nullptr ? update(texture, rect, pixels, pitch) : -1;
-}
-
+// The game hands a frame over by widening it into a locked part of a
+// texture of four-byte pixels, looked at when it unlocks.
 extern "C" int SDL_LockTexture(SDL_Texture* texture, const SDL_Rect* rect, void** pixels, int* pitch)
 {
     using Lock = int (*)(SDL_Texture*, const SDL_Rect*, void**, int*);
     static const Lock lock = Next<Lock>("SDL_LockTexture");
     const int result = lock != nullptr ? lock(texture, rect, pixels, pitch) : -1;
-    s_LockedTexture = result == 0 && rect == nullptr ? texture : nullptr;
+    s_LockedTexture = result == 0 ? texture : nullptr;
     s_LockedPixels = result == 0 ? *pixels : nullptr;
     s_LockedPitch = result == 0 ? *pitch : 0;
+    TextureSize(texture, s_LockedWidth, s_LockedHeight);
+    if (rect != nullptr)
+    {
+        s_LockedWidth = rect->w;
+        s_LockedHeight = rect->h;
+    }
     return result;
 }
 
@@ -112,8 +108,8 @@ extern "C" void SDL_UnlockTexture(SDL_Texture* texture)
     static const Unlock unlock = Next<Unlock>("SDL_UnlockTexture");
     if (texture == s_LockedTexture && s_LockedPixels != nullptr && s_LockedPitch > 0)
     {
-        s_PictureUploaded = s_PictureUploaded ||
-                            AnyColourSet(s_LockedPixels, static_cast<size_t>(s_LockedPitch) * TextureHeight(texture));
+        s_PictureUploaded =
+            s_PictureUploaded || AnyColourSet(s_LockedPixels, s_LockedPitch, s_LockedWidth, s_LockedHeight);
     }
     s_LockedTexture = nullptr;
     if (unlock != nullptr)

@@ -1,6 +1,7 @@
 #include "engine/graphics/screen/screen_frame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/blit/types/blit_normal.h"
@@ -320,6 +321,13 @@ void CScreenFrame::ReleaseDirectDraw()
 
 void CScreenFrame::LockBackBuffer()
 {
+    // What a caller draws with the pixels is not known here.
+    m_DrawnAnywhere = true;
+    LockSurface();
+}
+
+void CScreenFrame::LockSurface()
+{
     if (m_pPixels || !m_HasBack)
         return;
     DisplayDevice& device = GetDisplayDevice();
@@ -358,10 +366,26 @@ void CScreenFrame::WithLock(Operation operation)
         operation();
         return;
     }
-    LockBackBuffer();
+    LockSurface();
     operation();
     if (m_Locked)
         UnlockBackBuffer();
+}
+
+void CScreenFrame::NoteDrawn(const CRect& rect)
+{
+    constexpr size_t MOST_AREAS = 256;
+    CRect bounds;
+    GetBounds(bounds);
+    CRect clipped = rect;
+    if (m_DrawnAnywhere || !ClipRect(bounds, clipped))
+        return;
+    if (m_DrawnAreas.size() == MOST_AREAS)
+    {
+        m_DrawnAnywhere = true;
+        return;
+    }
+    m_DrawnAreas.push_back({clipped.left, clipped.top, clipped.right, clipped.bottom});
 }
 
 // ---- drawing
@@ -400,6 +424,7 @@ CBlitType* CScreenFrame::ScreenBlitType(CBlitType* blitType)
 bool CScreenFrame::Blit(CFrameInterface* source, CRect& sourceRect, CRect& destinationRect, CBlitType* blitType)
 {
     CBlitType* type = ScreenBlitType(blitType);
+    NoteDrawn(destinationRect);
     bool drawn = false;
     WithLock([&] { drawn = CFrame::Blit(source, sourceRect, destinationRect, type); });
     return drawn;
@@ -407,11 +432,16 @@ bool CScreenFrame::Blit(CFrameInterface* source, CRect& sourceRect, CRect& desti
 
 void CScreenFrame::DrawLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const CColor& colour)
 {
+    NoteDrawn(CRect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1});
     WithLock([&] { CFrame::DrawLine(x0, y0, x1, y1, colour); });
 }
 
 void CScreenFrame::DrawLineAA(float x0, float y0, float x1, float y1, const CColor& colour)
 {
+    // The line's neighbours take part of its colour.
+    NoteDrawn(CRect{
+        static_cast<int32_t>(std::floor(std::min(x0, x1))) - 1, static_cast<int32_t>(std::floor(std::min(y0, y1))) - 1,
+        static_cast<int32_t>(std::ceil(std::max(x0, x1))) + 2, static_cast<int32_t>(std::ceil(std::max(y0, y1))) + 2});
     WithLock([&] { CFrame::DrawLineAA(x0, y0, x1, y1, colour); });
 }
 
@@ -433,21 +463,25 @@ uint32_t CScreenFrame::GetPixelValue(int32_t x, int32_t y) const
 
 void CScreenFrame::SetPixel(int32_t x, int32_t y, const CColor& colour)
 {
+    NoteDrawn(CRect{x, y, x + 1, y + 1});
     WithLock([&] { CFrame::SetPixel(x, y, colour); });
 }
 
 void CScreenFrame::RemapRect(const CRect& rect, const uint8_t* map)
 {
+    NoteDrawn(rect);
     WithLock([&] { CFrame::RemapRect(rect, map); });
 }
 
 void CScreenFrame::DrawRectOutline(const CRect& rect, const CColor& colour)
 {
+    NoteDrawn(CRect{rect.left, rect.top, rect.right + 1, rect.bottom + 1});
     WithLock([&] { CFrameInterface::DrawRectOutline(rect, colour); });
 }
 
 void CScreenFrame::DrawBevelRect(const CRect& rect, const CColor& topLeft, const CColor& bottomRight)
 {
+    NoteDrawn(CRect{rect.left, rect.top, rect.right + 1, rect.bottom + 1});
     WithLock([&] { CFrameInterface::DrawBevelRect(rect, topLeft, bottomRight); });
 }
 
@@ -475,18 +509,20 @@ void CScreenFrame::HardwareFill(const CRect& rect, uint32_t value)
     CRect clipped = rect;
     if (!ClipRect(bounds, clipped))
         return;
+    NoteDrawn(clipped);
     // The display fills only an unlocked surface.
     const bool wasLocked = m_Locked;
     UnlockBackBuffer();
     GetDisplayDevice().FillBackSurface({clipped.left, clipped.top, clipped.right, clipped.bottom}, value);
     if (wasLocked)
-        LockBackBuffer();
+        LockSurface();
 }
 
 void CScreenFrame::FillRect(const CRect& rect, const CColor& colour)
 {
     if (colour.m_Alpha < 255)
     {
+        NoteDrawn(rect);
         WithLock([&] { CFrame::FillRect(rect, colour); });
         return;
     }
@@ -515,6 +551,10 @@ bool CScreenFrame::Present()
     DisplayDevice& device = GetDisplayDevice();
     if (!m_HasPrimary)
         return false;
+    // The display looks for the new picture where it was drawn alone.
+    if (!m_DrawnAnywhere)
+        device.DeclareBackSurfaceChanges(m_DrawnAreas);
+    bool shown = true;
     if (m_FullScreen)
     {
         if (m_Locked || !device.Flip())
@@ -523,8 +563,13 @@ bool CScreenFrame::Present()
     else
     {
         // A copy into the window that fails shows the last picture; the
-        // next present shows the new one.
-        device.PresentWindowed();
+        // next present shows the new one, with this one's drawing.
+        shown = device.PresentWindowed();
+    }
+    if (shown)
+    {
+        m_DrawnAreas.clear();
+        m_DrawnAnywhere = false;
     }
     m_CurrentBufferIndex++;
     if (m_CurrentBufferIndex > m_BackBufferCount)

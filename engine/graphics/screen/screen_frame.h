@@ -27,6 +27,11 @@
 // Opaque fills and clears go to the display device as raw fills of the
 // unlocked back surface, in the screen's own pixel packing.
 //
+// Each drawing operation notes the area it drew, and a present tells the
+// display device those areas alone, so a picture that changed little is
+// looked at and shown only there. A caller that locks the back buffer
+// itself may draw anywhere: the next present then looks at all of it.
+//
 // Without surfaces (no mode set yet, or setting one failed) presents answer
 // false and drawing does nothing.
 class CScreenFrame : public CFrame
@@ -70,6 +75,7 @@ public:
     bool IsModeSet() const { return m_ModeSet; }
     bool IsFullScreen() const { return m_FullScreen; }
 
+    // The next present looks at the whole picture.
     void LockBackBuffer();
     void UnlockBackBuffer();
     bool IsLocked() const { return m_Locked; }
@@ -135,6 +141,9 @@ private:
     void RunBlockingFade();
     void DrawPaletteFadeImage(CFrameInterface* image, const CRect* sourceRect, const CRect* destinationRect,
                               CBlitType* blitType);
+    // A lock for the screen's own drawing, whose areas it notes.
+    void LockSurface();
+    void NoteDrawn(const CRect& rect);
     // Runs a drawing operation inside a lock of its own unless one is held.
     template <typename Operation>
     void WithLock(Operation operation);
@@ -163,6 +172,9 @@ private:
     CColorTable m_CurrentPaletteCopy;
     CColorTable m_WorkingPalette;
     CFrame* m_pSnapshot = nullptr;
+    // Where the back buffer was drawn since the last present, or anywhere.
+    std::vector<DisplayRect> m_DrawnAreas;
+    bool m_DrawnAnywhere = false;
 };
 
 // The one screen, built on first use.

@@ -92,6 +92,11 @@ public:
     virtual void UnlockBackSurface() = 0;
     // The rectangle of the unlocked back surface set to a raw pixel value.
     virtual bool FillBackSurface(const DisplayRect& rect, uint32_t value) = 0;
+    // The back surface changed since it was last presented in these areas
+    // alone, whatever it was locked for: the next present looks at just
+    // them. Without this, a lock means the surface may have changed
+    // anywhere.
+    virtual void DeclareBackSurfaceChanges(const std::vector<DisplayRect>& areas) = 0;
     // Full screen: the back buffer becomes the picture shown and the next
     // surface of the chain the back buffer.
     virtual bool Flip() = 0;

@@ -66,7 +66,7 @@ bool MemoryDisplayDevice::IsUsable()
     return true;
 }
 
-bool MemoryDisplayDevice::ShowPicture(const DisplayPicture&)
+bool MemoryDisplayDevice::ShowPicture(const DisplayPicture&, const std::vector<DisplayRect>&)
 {
     return true;
 }
@@ -164,6 +164,8 @@ bool MemoryDisplayDevice::Restore(DisplaySurfaceKind surface)
     if (wholeChain || surface == DisplaySurfaceKind::BACK)
         for (Surface& each : m_Surfaces)
             std::memset(each.pixels, 0, static_cast<size_t>(each.pitch) * static_cast<size_t>(each.height));
+    if (wholeChain || surface == DisplaySurfaceKind::BACK)
+        NoteAllSurfacesChanged();
     if (wholeChain || surface == DisplaySurfaceKind::PRIMARY)
         m_PrimaryLost = false;
     if (wholeChain || surface == DisplaySurfaceKind::BACK)
@@ -186,6 +188,7 @@ bool MemoryDisplayDevice::LockBackSurface(DisplayLock& lock)
     lock.pixels = BackSurface().pixels;
     lock.pitch = BackSurface().pitch;
     m_Locked = true;
+    m_BackChangedEverywhere = true;
     return true;
 }
 
@@ -210,6 +213,54 @@ bool MemoryDisplayDevice::FillBackSurface(const DisplayRect& rect, uint32_t valu
         FillRow(surface.pixels + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch) +
                     static_cast<size_t>(left) * static_cast<size_t>(bytesPerPixel),
                 right - left, bytesPerPixel, value);
+    NoteBackChanged({left, top, right, bottom});
+    return true;
+}
+
+void MemoryDisplayDevice::DeclareBackSurfaceChanges(const std::vector<DisplayRect>& areas)
+{
+    if (!IsUsable() || !HasSurfaces())
+        return;
+    m_BackChanges.clear();
+    m_BackChangedEverywhere = false;
+    for (const DisplayRect& area : areas)
+        NoteBackChanged(area);
+}
+
+// A run of fills between presents (a fade's clears, a list drawn row by
+// row) is looked at whole past a few hundred areas.
+void MemoryDisplayDevice::NoteBackChanged(const DisplayRect& area)
+{
+    constexpr size_t MOST_AREAS = 256;
+    if (m_BackChangedEverywhere)
+        return;
+    if (m_BackChanges.size() == MOST_AREAS)
+    {
+        m_BackChangedEverywhere = true;
+        m_BackChanges.clear();
+        return;
+    }
+    m_BackChanges.push_back(area);
+}
+
+void MemoryDisplayDevice::NoteAllSurfacesChanged()
+{
+    m_WholePresentsLeft = m_Surfaces.size();
+}
+
+bool MemoryDisplayDevice::PresentBack()
+{
+    if (m_BackChangedEverywhere || m_WholePresentsLeft > 0)
+        m_BackChanges.assign(1, {0, 0, BackSurface().width, BackSurface().height});
+    if (!ShowPicture(PictureOf(BackSurface()), m_BackChanges))
+        return false;
+    m_BackChanges.clear();
+    m_BackChangedEverywhere = false;
+    if (m_WholePresentsLeft > 0)
+        m_WholePresentsLeft--;
+    m_Presented = true;
+    m_PresentedIndex = m_BackIndex;
+    m_BackIndex = (m_BackIndex + 1) % m_Surfaces.size();
     return true;
 }
 
@@ -217,23 +268,14 @@ bool MemoryDisplayDevice::Flip()
 {
     if (!IsUsable() || !HasSurfaces() || m_Windowed || m_Locked || m_PrimaryLost || m_BackLost)
         return false;
-    if (!ShowPicture(PictureOf(BackSurface())))
-        return false;
-    m_Presented = true;
-    m_PresentedIndex = m_BackIndex;
-    m_BackIndex = (m_BackIndex + 1) % m_Surfaces.size();
-    return true;
+    return PresentBack();
 }
 
 bool MemoryDisplayDevice::PresentWindowed()
 {
     if (!IsUsable() || !HasSurfaces() || !m_Windowed || m_Locked || m_PrimaryLost || m_BackLost)
         return false;
-    if (!ShowPicture(PictureOf(BackSurface())))
-        return false;
-    m_Presented = true;
-    m_PresentedIndex = m_BackIndex;
-    return true;
+    return PresentBack();
 }
 
 bool MemoryDisplayDevice::GetPixelFormat(DisplayPixelFormat& format)
@@ -302,6 +344,7 @@ bool MemoryDisplayDevice::AllocateSurfaces(size_t count, uint32_t width, uint32_
         surface.bitsPerPixel = bitsPerPixel;
         m_Surfaces.push_back(surface);
     }
+    NoteAllSurfacesChanged();
     return true;
 }
 
@@ -317,6 +360,9 @@ void MemoryDisplayDevice::FreeSurfaces()
     m_BackLost = false;
     m_Presented = false;
     m_PresentedIndex = 0;
+    m_BackChanges.clear();
+    m_BackChangedEverywhere = false;
+    m_WholePresentsLeft = 0;
 }
 
 DisplayPicture MemoryDisplayDevice::PictureOf(const Surface& surface) const

@@ -7,8 +7,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/platform/display/picture_widening.h"
+#include "engine/platform/system/cpu_instructions.h"
 
 namespace {
 
@@ -128,6 +132,71 @@ int32_t FilterFours(const uint32_t* widened, const int32_t* source, const uint16
 
 #endif
 
+#if defined(__x86_64__)
+
+// Most x86-64 processors of the last decade have AVX2, which mixes eight
+// pixels a step where SSE2 mixes four: the same sums in twice the lanes.
+// The scaling pass is most of a full-screen present, so it is chosen when
+// the processor has it.
+
+// Two window pixels of FilterFours, one in each 128-bit half.
+__attribute__((target("avx2"))) __m256i WeighTwo(const uint32_t* widened, const int32_t* source,
+                                                 const uint16_t* weights, int32_t i)
+{
+    const __m256i pairs = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(widened + source[i]))),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(widened + source[i + 1])), 1);
+    const __m256i weighed = _mm256_mullo_epi16(_mm256_unpacklo_epi8(pairs, _mm256_setzero_si256()),
+                                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 8 * i)));
+    return _mm256_add_epi16(weighed, _mm256_shuffle_epi32(weighed, 0x4E));
+}
+
+// FilterFours eight pixels a step. The halves are packed apart (0, 2, 4, 6
+// | 1, 3, 5, 7) and put back in order at the end.
+__attribute__((target("avx2"))) int32_t FilterEights(const uint32_t* widened, const int32_t* source,
+                                                     const uint16_t* weights, uint32_t* out, int32_t count)
+{
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    int32_t done = 0;
+    for (; done + 8 <= count; done += 8)
+    {
+        const __m256i first = _mm256_unpacklo_epi64(WeighTwo(widened, source, weights, done),
+                                                    WeighTwo(widened, source, weights, done + 2));
+        const __m256i second = _mm256_unpacklo_epi64(WeighTwo(widened, source, weights, done + 4),
+                                                     WeighTwo(widened, source, weights, done + 6));
+        const __m256i packed =
+            _mm256_packus_epi16(_mm256_srli_epi16(first, WEIGHT_BITS), _mm256_srli_epi16(second, WEIGHT_BITS));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + done), _mm256_permutevar8x32_epi32(packed, order));
+    }
+    return done;
+}
+
+// Channels in 16-bit lanes, weighed and summed as MixPixel does.
+__attribute__((target("avx2"))) __m256i MixLanes(__m256i a, __m256i b, __m256i keep, __m256i take)
+{
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, keep), _mm256_mullo_epi16(b, take)), WEIGHT_BITS);
+}
+
+__attribute__((target("avx2"))) int32_t MixEights(const uint32_t* first, const uint32_t* second, uint32_t* out,
+                                                  int32_t count, int32_t weight)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(WEIGHT_ONE - weight));
+    const __m256i take = _mm256_set1_epi16(static_cast<short>(weight));
+    int32_t done = 0;
+    for (; done + 8 <= count; done += 8)
+    {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + done));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second + done));
+        const __m256i low = MixLanes(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), keep, take);
+        const __m256i high = MixLanes(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), keep, take);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + done), _mm256_packus_epi16(low, high));
+    }
+    return done;
+}
+
+#endif
+
 } // namespace
 
 void MixRowsPortable(const uint32_t* first, const uint32_t* second, uint32_t* out, int32_t count, int32_t weight)
@@ -139,6 +208,10 @@ void MixRowsPortable(const uint32_t* first, const uint32_t* second, uint32_t* ou
 void MixRows(const uint32_t* first, const uint32_t* second, uint32_t* out, int32_t count, int32_t weight)
 {
     int32_t done = 0;
+#if defined(__x86_64__)
+    if (HasWideVectorInstructions())
+        done = MixEights(first, second, out, count, weight);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i keep = _mm_set1_epi16(static_cast<short>(WEIGHT_ONE - weight));
@@ -277,8 +350,14 @@ const uint32_t* PictureScaler::FilteredRow(const DisplayPicture& picture, int32_
     uint32_t* out = m_Filtered[slot].data();
     const uint32_t* widened = m_Widened.data();
     int32_t i = left;
+#if defined(__x86_64__)
+    if (HasWideVectorInstructions())
+        i += FilterEights(widened, m_ColumnSource.data() + left, m_ColumnLaneWeights.data() + 8 * left, out,
+                          right - left);
+#endif
 #if defined(__SSE2__)
-    i += FilterFours(widened, m_ColumnSource.data() + left, m_ColumnLaneWeights.data() + 8 * left, out, right - left);
+    i += FilterFours(widened, m_ColumnSource.data() + i, m_ColumnLaneWeights.data() + 8 * i, out + (i - left),
+                     right - i);
 #endif
     for (; i < right; i++)
     {

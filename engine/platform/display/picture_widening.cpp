@@ -3,6 +3,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "engine/platform/system/cpu_instructions.h"
 
 namespace {
 
@@ -80,6 +85,60 @@ int32_t WidenEights(const uint16_t* source, uint32_t* destination, int32_t count
 
 #endif
 
+#if defined(__x86_64__)
+
+// The same lanes as WidenEights, sixteen pixels a step where the processor
+// has AVX2 (see picture_scaler.cpp).
+__attribute__((target("avx2"))) __m256i WidenFiveBitWideLanes(__m256i value)
+{
+    return _mm256_srli_epi16(_mm256_mullo_epi16(value, _mm256_set1_epi16(2106)), 8);
+}
+
+__attribute__((target("avx2"))) __m256i WidenSixBitWideLanes(__m256i value)
+{
+    return _mm256_add_epi16(_mm256_slli_epi16(value, 2), _mm256_mulhi_epu16(value, _mm256_set1_epi16(2732)));
+}
+
+// The words come out of the unpacking by halves (0-3 and 8-11, 4-7 and
+// 12-15) and are put back in order as they are stored.
+template <bool FIVE_FIVE_FIVE>
+__attribute__((target("avx2"))) int32_t WidenSixteens(const uint16_t* source, uint32_t* destination, int32_t count)
+{
+    const __m256i fiveBits = _mm256_set1_epi16(31);
+    const __m256i sixBits = _mm256_set1_epi16(63);
+    const __m256i opaque = _mm256_set1_epi16(static_cast<short>(0xFF00));
+    int32_t done = 0;
+    for (; done + 16 <= count; done += 16)
+    {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + done));
+        __m256i red;
+        __m256i green;
+        if constexpr (FIVE_FIVE_FIVE)
+        {
+            red = WidenFiveBitWideLanes(_mm256_and_si256(_mm256_srli_epi16(pixels, 10), fiveBits));
+            green = WidenFiveBitWideLanes(_mm256_and_si256(_mm256_srli_epi16(pixels, 5), fiveBits));
+        }
+        else
+        {
+            red = WidenFiveBitWideLanes(_mm256_srli_epi16(pixels, 11));
+            green = WidenSixBitWideLanes(_mm256_and_si256(_mm256_srli_epi16(pixels, 5), sixBits));
+        }
+        const __m256i blue = WidenFiveBitWideLanes(_mm256_and_si256(pixels, fiveBits));
+        const __m256i low = _mm256_or_si256(blue, _mm256_slli_epi16(green, 8));
+        const __m256i high = _mm256_or_si256(red, opaque);
+        const __m256i first = _mm256_unpacklo_epi16(low, high);
+        const __m256i second = _mm256_unpackhi_epi16(low, high);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + done),
+                            _mm256_permute2x128_si256(first, second, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + done + 8),
+                            _mm256_permute2x128_si256(first, second, 0x31));
+    }
+    return done;
+}
+
+
+#endif
+
 } // namespace
 
 void WidenSixteenBitRowPortable(const uint16_t* source, uint32_t* destination, int32_t count, bool fiveFiveFive)
@@ -91,8 +150,14 @@ void WidenSixteenBitRowPortable(const uint16_t* source, uint32_t* destination, i
 void WidenSixteenBitRow(const uint16_t* source, uint32_t* destination, int32_t count, bool fiveFiveFive)
 {
     int32_t done = 0;
+#if defined(__x86_64__)
+    if (HasWideVectorInstructions())
+        done = fiveFiveFive ? WidenSixteens<true>(source, destination, count)
+                            : WidenSixteens<false>(source, destination, count);
+#endif
 #if defined(__SSE2__)
-    done = fiveFiveFive ? WidenEights<true>(source, destination, count) : WidenEights<false>(source, destination, count);
+    done += fiveFiveFive ? WidenEights<true>(source + done, destination + done, count - done)
+                         : WidenEights<false>(source + done, destination + done, count - done);
 #endif
     WidenSixteenBitRowPortable(source + done, destination + done, count - done, fiveFiveFive);
 }

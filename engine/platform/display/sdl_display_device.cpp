@@ -4,10 +4,8 @@
 
 #include <cstddef>
 
-#include "engine/platform/display/display_presence.h"
 #include "engine/platform/display/picture_placement.h"
 #include "engine/platform/display/window_placement.h"
-#include "engine/platform/system/tick_counter.h"
 
 namespace {
 
@@ -15,7 +13,23 @@ const char* const BINDING_KEY = "vp.display";
 
 uintptr_t s_NextBinding = 1;
 
+// Events that leave the window without its picture: uncovered, or given a
+// new surface of pixels.
+bool LosesWindowPicture(const SDL_WindowEvent& event)
+{
+    return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
 } // namespace
+
+int SdlDisplayDevice::NoteLostPicture(void* device, SDL_Event* event)
+{
+    auto* self = static_cast<SdlDisplayDevice*>(device);
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == self->m_WindowId &&
+        LosesWindowPicture(event->window))
+        self->m_WindowLostPicture = true;
+    return 1;
+}
 
 SdlDisplayDevice::SdlDisplayDevice() = default;
 
@@ -34,7 +48,10 @@ bool SdlDisplayDevice::IsUsable()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) && (!m_Window || HasLiveWindow()))
         return true;
-    // The renderer and texture went with the video system or the window.
+    // The renderer and texture went with the video system or the window;
+    // the event watch may outlive them.
+    if (m_Renderer)
+        SDL_DelEventWatch(NoteLostPicture, this);
     m_Texture = nullptr;
     m_Renderer = nullptr;
     m_Window = nullptr;
@@ -101,17 +118,33 @@ bool SdlDisplayDevice::CreateRenderer()
 {
     if (m_Renderer)
         return true;
-    // The headless driver would pace every present at 60 Hz for nothing; so
-    // would a display under the fake clock, which moves one step a pass
-    // whatever the display's refresh (a scripted game on a screen took four
-    // times as long, waiting for the refresh).
-    const Uint32 flags = HasDisplay() && !IsFakeClockRunning() ? SDL_RENDERER_PRESENTVSYNC : 0;
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, flags);
-    return m_Renderer != nullptr;
+    // The picture arrives scaled to the window's size: all the renderer
+    // does is copy it. A GL renderer would copy every present through the
+    // GPU, or through a software GL on a machine without one, where it cost
+    // a quarter of a core at a still menu; the video system's own window
+    // pixels (shared memory on X) take only the parts that changed, and a
+    // present with none changed is skipped. The window surface is the
+    // driver's own, not a texture of a GL context in disguise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_Renderer)
+    {
+        // A video system without window pixels of its own (Wayland's) has
+        // them lent through a texture, which keeps them just the same.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!m_Renderer)
+        return false;
+    m_WindowLostPicture = true;
+    SDL_AddEventWatch(NoteLostPicture, this);
+    return true;
 }
 
 void SdlDisplayDevice::DestroyRenderer()
 {
+    if (m_Renderer)
+        SDL_DelEventWatch(NoteLostPicture, this);
     if (m_Texture)
         SDL_DestroyTexture(m_Texture);
     if (m_Renderer)
@@ -181,32 +214,79 @@ bool SdlDisplayDevice::ScaleIntoTexture(const DisplayPicture& picture, const Dis
     return true;
 }
 
-bool SdlDisplayDevice::ShowPicture(const DisplayPicture& picture)
+bool SdlDisplayDevice::CopyToWindow(const DisplayRect& windowRect)
+{
+    const SDL_Rect rect = {windowRect.left, windowRect.top, windowRect.right - windowRect.left,
+                           windowRect.bottom - windowRect.top};
+    return rect.w <= 0 || rect.h <= 0 || SDL_RenderCopy(m_Renderer, m_Texture, &rect, &rect) == 0;
+}
+
+// A surface of the chain is shown again after the others: since its last
+// present the window changed where the presents between showed changes,
+// besides where the surface was drawn on.
+void SdlDisplayDevice::GatherCandidates(const std::vector<DisplayRect>& changed)
+{
+    m_Candidates = changed;
+    const size_t others = GetSurfaceCount() > 0 ? GetSurfaceCount() - 1 : 0;
+    if (m_RecentChanges.size() > others)
+        m_RecentChanges.erase(m_RecentChanges.begin(),
+                              m_RecentChanges.begin() + static_cast<ptrdiff_t>(m_RecentChanges.size() - others));
+    for (const std::vector<DisplayRect>& recent : m_RecentChanges)
+        m_Candidates.insert(m_Candidates.end(), recent.begin(), recent.end());
+}
+
+void SdlDisplayDevice::NoteShownChanges()
+{
+    if (GetSurfaceCount() <= 1)
+        return;
+    m_RecentChanges.push_back(m_Changes);
+}
+
+bool SdlDisplayDevice::ShowPicture(const DisplayPicture& picture, const std::vector<DisplayRect>& changed)
 {
     if (!m_Renderer)
         return false;
     bool whole = false;
     if (!FitTextureToWindow(picture, whole))
         return false;
-    m_Shown.TakeChanges(picture, m_Changes);
-    bool scaled = true;
+    GatherCandidates(changed);
+    m_Shown.TakeChanges(picture, m_Candidates, m_Changes);
+    NoteShownChanges();
+    const DisplayRect window = {0, 0, m_TextureWidth, m_TextureHeight};
+    m_WindowChanges.clear();
     if (whole)
-        scaled = ScaleIntoTexture(picture, {0, 0, m_TextureWidth, m_TextureHeight});
+        m_WindowChanges.push_back(window);
     else
-        for (size_t i = 0; i < m_Changes.size() && scaled; i++)
-            scaled = ScaleIntoTexture(picture, m_Scaler.WindowAreaOf(m_Changes[i]));
+        for (const DisplayRect& change : m_Changes)
+            m_WindowChanges.push_back(m_Scaler.WindowAreaOf(change));
+    bool scaled = true;
+    for (size_t i = 0; i < m_WindowChanges.size() && scaled; i++)
+        scaled = ScaleIntoTexture(picture, m_WindowChanges[i]);
     if (!scaled)
     {
         // The texture holds part of this picture: the next is drawn whole.
         m_Shown.Forget();
         return false;
     }
+    // The window keeps what it showed: a picture like the last one costs
+    // nothing more, unless the window lost it.
+    if (m_WindowLostPicture.exchange(false))
+    {
+        m_WindowChanges.clear();
+        m_WindowChanges.push_back(window);
+    }
+    if (m_WindowChanges.empty())
+        return true;
     // The texture is the window's picture, bars and all: it is copied
     // pixel for pixel, outside the logical size, which would scale it.
     SDL_RenderSetLogicalSize(m_Renderer, 0, 0);
-    const bool copied = SDL_RenderCopy(m_Renderer, m_Texture, nullptr, nullptr) == 0;
+    bool copied = true;
+    for (size_t i = 0; i < m_WindowChanges.size() && copied; i++)
+        copied = CopyToWindow(m_WindowChanges[i]);
     if (copied)
         SDL_RenderPresent(m_Renderer);
+    else
+        m_WindowLostPicture = true;
     SDL_RenderSetLogicalSize(m_Renderer, picture.width, picture.height);
     return copied;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -9,19 +10,24 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+union SDL_Event;
 
 // The display of the program: memory surfaces shown in the main window
-// through one renderer and one streaming texture of the window's own size.
-// Each present turns the parts of the picture that changed since the last
-// one into the window's format and size in one pass (PictureScaler), and
-// the renderer copies the texture to the window as it is: it never
-// converts or stretches. The renderer is told the screen's size as its
-// logical size between presents, so mouse positions arrive in screen
-// coordinates whatever the window's size. Full screen covers the desktop at
-// its own resolution instead of changing it.
+// through one software renderer and one streaming texture of the window's
+// own size. Each present turns the parts of the picture that changed since
+// the last one (looked for only where the surface was drawn on, and where
+// the presents since that surface was last shown changed the window) into
+// the window's format and size in one pass (PictureScaler), and the
+// renderer copies just those parts of the texture into the window's pixels
+// as they are: it never converts or stretches. A present that changed
+// nothing shows nothing, unless the window lost its picture (uncovered,
+// resized), which is then shown whole. The renderer is told the screen's
+// size as its logical size between presents, so mouse positions arrive in
+// screen coordinates whatever the window's size. Full screen covers the
+// desktop at its own resolution instead of changing it.
 //
-// Presents wait for the display's refresh on a real display; the headless
-// driver never waits.
+// Presents never wait for the display's refresh: the main loop paces the
+// frames.
 //
 // The video system can be shut down underneath it (at exit the screen is
 // released after that): every call then does nothing and answers false.
@@ -37,7 +43,7 @@ public:
     void Release() override;
 
 protected:
-    bool ShowPicture(const DisplayPicture& picture) override;
+    bool ShowPicture(const DisplayPicture& picture, const std::vector<DisplayRect>& changed) override;
     bool IsUsable() override;
 
 private:
@@ -46,6 +52,13 @@ private:
     // whether the window must be drawn whole.
     bool FitTextureToWindow(const DisplayPicture& picture, bool& whole);
     bool ScaleIntoTexture(const DisplayPicture& picture, const DisplayRect& windowRect);
+    bool CopyToWindow(const DisplayRect& windowRect);
+    // Where the picture may differ from the window's: what was drawn into
+    // its surface, and what the presents since it was last shown changed.
+    void GatherCandidates(const std::vector<DisplayRect>& changed);
+    void NoteShownChanges();
+    // An event watch: notes when the window must be shown whole again.
+    static int NoteLostPicture(void* device, SDL_Event* event);
     void DestroyRenderer();
     void ForgetWindow();
     bool HasLiveWindow() const;
@@ -65,5 +78,12 @@ private:
     bool m_ScaledByWholeNumbers = false;
     PictureScaler m_Scaler;
     ShownPicture m_Shown;
+    std::vector<DisplayRect> m_Candidates;
     std::vector<DisplayRect> m_Changes;
+    std::vector<DisplayRect> m_WindowChanges;
+    // The changes the last presents showed, oldest first: as many as the
+    // chain has other surfaces.
+    std::vector<std::vector<DisplayRect>> m_RecentChanges;
+    // Set from the event watch, which may run on another thread.
+    std::atomic<bool> m_WindowLostPicture = false;
 };

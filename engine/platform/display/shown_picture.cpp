@@ -45,6 +45,25 @@ void AddChange(std::vector<DisplayRect>& changes, const DisplayRect& band)
     changes.push_back(band);
 }
 
+// A candidate inside one looked at before it has nothing left to find:
+// the surfaces of a flip chain bring the same areas again and again. Past a
+// few hundred candidates the search would cost more than it saves.
+bool InsideAnEarlier(const std::vector<DisplayRect>& candidates, size_t index)
+{
+    constexpr size_t MOST_SEARCHED = 256;
+    if (candidates.size() > MOST_SEARCHED)
+        return false;
+    const DisplayRect& inner = candidates[index];
+    for (size_t i = 0; i < index; i++)
+    {
+        const DisplayRect& outer = candidates[i];
+        if (outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+            outer.bottom >= inner.bottom)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ShownPicture::Forget()
@@ -53,7 +72,8 @@ void ShownPicture::Forget()
     m_Width = m_Height = m_RowBytes = m_BitsPerPixel = 0;
 }
 
-void ShownPicture::TakeChanges(const DisplayPicture& picture, std::vector<DisplayRect>& changes)
+void ShownPicture::TakeChanges(const DisplayPicture& picture, const std::vector<DisplayRect>& candidates,
+                               std::vector<DisplayRect>& changes)
 {
     changes.clear();
     const int32_t bytesPerPixel = picture.bitsPerPixel / 8;
@@ -74,21 +94,37 @@ void ShownPicture::TakeChanges(const DisplayPicture& picture, std::vector<Displa
         changes.push_back({0, 0, picture.width, picture.height});
         return;
     }
-    for (int32_t bandTop = 0; bandTop < picture.height; bandTop += BAND_ROWS)
+    for (size_t i = 0; i < candidates.size(); i++)
     {
-        DisplayRect band = {rowBytes, picture.height, 0, 0};
-        for (int32_t y = bandTop; y < std::min(bandTop + BAND_ROWS, picture.height); y++)
+        if (InsideAnEarlier(candidates, i))
+            continue;
+        const DisplayRect& candidate = candidates[i];
+        const int32_t left = std::max(candidate.left, 0) * bytesPerPixel;
+        const int32_t right = std::min(candidate.right, picture.width) * bytesPerPixel;
+        const int32_t top = std::max(candidate.top, 0);
+        const int32_t bottom = std::min(candidate.bottom, picture.height);
+        if (left >= right || top >= bottom)
+            continue;
+        // Bands start on the picture's own rows of 16, so the bands of
+        // overlapping candidates line up.
+        for (int32_t bandTop = top / BAND_ROWS * BAND_ROWS; bandTop < bottom; bandTop += BAND_ROWS)
         {
-            if (std::memcmp(kept(y), row(y), static_cast<size_t>(rowBytes)) == 0)
-                continue;
-            int32_t first = 0;
-            int32_t end = 0;
-            DifferingBytes(kept(y), row(y), rowBytes, first, end);
-            std::memcpy(kept(y) + first, row(y) + first, static_cast<size_t>(end - first));
-            band = {std::min(band.left, first), std::min(band.top, y), std::max(band.right, end), y + 1};
+            DisplayRect band = {right, bottom, left, top};
+            for (int32_t y = std::max(bandTop, top); y < std::min(bandTop + BAND_ROWS, bottom); y++)
+            {
+                const size_t count = static_cast<size_t>(right - left);
+                if (std::memcmp(kept(y) + left, row(y) + left, count) == 0)
+                    continue;
+                int32_t first = 0;
+                int32_t end = 0;
+                DifferingBytes(kept(y) + left, row(y) + left, right - left, first, end);
+                std::memcpy(kept(y) + left + first, row(y) + left + first, static_cast<size_t>(end - first));
+                band = {std::min(band.left, left + first), std::min(band.top, y), std::max(band.right, left + end),
+                        y + 1};
+            }
+            if (band.right > band.left)
+                AddChange(changes, {band.left / bytesPerPixel, band.top,
+                                    (band.right + bytesPerPixel - 1) / bytesPerPixel, band.bottom});
         }
-        if (band.right > band.left)
-            AddChange(changes, {band.left / bytesPerPixel, band.top, (band.right + bytesPerPixel - 1) / bytesPerPixel,
-                                band.bottom});
     }
 }

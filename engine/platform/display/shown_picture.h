@@ -6,9 +6,10 @@
 #include "engine/platform/display/display_device.h"
 
 // A copy of the picture the window shows, to tell which parts of the next
-// picture are new: only those are scaled into the window again. Finding
-// them costs a comparison of the two pictures, a small part of scaling
-// the whole.
+// picture are new: only those are scaled into the window again. The
+// display is told where the next picture may differ (what was drawn into
+// its surface), and only those parts are compared: a still picture costs
+// nothing, and a moving sprite the comparison of what it covered.
 class ShownPicture
 {
 public:
@@ -16,9 +17,12 @@ public:
     void Forget();
 
     // The rectangles where the picture differs from the one shown, in bands
-    // of rows; the picture is kept as the one shown. A picture of another
-    // size or format than the one kept, or none kept, differs everywhere.
-    void TakeChanges(const DisplayPicture& picture, std::vector<DisplayRect>& changes);
+    // of rows, looked for inside the candidates alone (outside them the
+    // picture must be the one shown); the picture is kept as the one shown.
+    // A picture of another size or format than the one kept, or none kept,
+    // differs everywhere.
+    void TakeChanges(const DisplayPicture& picture, const std::vector<DisplayRect>& candidates,
+                     std::vector<DisplayRect>& changes);
 
 private:
     std::vector<uint8_t> m_Pixels;

@@ -43,6 +43,12 @@ void ClearMmxState()
     __asm__ volatile("emms");
 }
 
+bool HasWideVectorInstructions()
+{
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+
 #else
 
 bool IsCpuidInstructionAvailable()
@@ -63,6 +69,11 @@ bool RunCpuFeatureInstruction(uint32_t feature)
 
 void ClearMmxState()
 {
+}
+
+bool HasWideVectorInstructions()
+{
+    return false;
 }
 
 #endif

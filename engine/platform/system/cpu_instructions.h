@@ -31,3 +31,7 @@ constexpr uint32_t CPU_FEATURE_3DNOW = 8;
 bool RunCpuFeatureInstruction(uint32_t feature);
 // Leaves the MMX state so that floating-point code may run again.
 void ClearMmxState();
+
+// Whether the processor runs AVX2, for vector loops that have a 256-bit
+// form beside their SSE2 one. Asked once.
+bool HasWideVectorInstructions();

@@ -191,9 +191,9 @@ bool CGameController::Draw()
     DrawPlayfieldPart();
     DrawWindows();
     GetMouseState().DrawCursor(*m_pDirtyRectFrame);
-    screen->LockBackBuffer();
+    // Each copy locks the screen itself, so the screen knows where it drew
+    // and the display looks at just those parts.
     m_pDirtyRectFrame->PresentDirty(screen, &GetBlitNormal());
-    screen->UnlockBackBuffer();
     const bool presented = CGameBase::Draw();
     if (presented)
         m_pDirtyRectFrame->NextBuffer();

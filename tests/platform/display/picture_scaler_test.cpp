@@ -60,6 +60,9 @@ struct WindowCase
     int32_t factor;
 };
 
+// Where a picture may differ when nothing is known of it.
+const std::vector<DisplayRect> EVERYWHERE = {{0, 0, 800, 600}};
+
 // Sizes of real desktops, both looks.
 const WindowCase WINDOWS[] = {
     {800, 600, false, {0, 0, 800, 600}, 1},
@@ -156,7 +159,7 @@ TEST(PictureScaler, RescalingTheChangedPartsGivesTheWholeNewPicture)
         scaler.Prepare(800, 600, PlacePicture(800, 600, c.width, c.height, c.integerScaling));
         ShownPicture shown;
         std::vector<DisplayRect> changes;
-        shown.TakeChanges(before.View(), changes);
+        shown.TakeChanges(before.View(), EVERYWHERE, changes);
         std::vector<uint32_t> window = ScaleWhole(scaler, before.View(), c.width, c.height);
 
         // A sprite moved, a text line changed at the edge, a corner pixel.
@@ -167,7 +170,7 @@ TEST(PictureScaler, RescalingTheChangedPartsGivesTheWholeNewPicture)
             for (int32_t y = rect.top; y < rect.bottom; y++)
                 for (int32_t x = rect.left; x < rect.right; x++)
                     after.pixels[static_cast<size_t>(y) * 800 + x] = noise.pixels[static_cast<size_t>(y) * 800 + x];
-        shown.TakeChanges(after.View(), changes);
+        shown.TakeChanges(after.View(), EVERYWHERE, changes);
         ASSERT_FALSE(changes.empty());
         size_t rescaled = 0;
         for (const DisplayRect& change : changes)
@@ -189,21 +192,54 @@ TEST(ShownPicture, AFirstPictureIsNewEverywhereAndAnUnchangedOneNowhere)
     const Picture16 picture(800, 600, 1);
     ShownPicture shown;
     std::vector<DisplayRect> changes;
-    shown.TakeChanges(picture.View(), changes);
+    shown.TakeChanges(picture.View(), EVERYWHERE, changes);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].right, 800);
     EXPECT_EQ(changes[0].bottom, 600);
-    shown.TakeChanges(picture.View(), changes);
+    shown.TakeChanges(picture.View(), EVERYWHERE, changes);
     EXPECT_TRUE(changes.empty());
 
     // Another packing of the same words is another picture.
     DisplayPicture fiveFiveFive = picture.View();
     fiveFiveFive.fiveFiveFive = true;
-    shown.TakeChanges(fiveFiveFive, changes);
+    shown.TakeChanges(fiveFiveFive, EVERYWHERE, changes);
     EXPECT_EQ(changes.size(), 1u);
     shown.Forget();
-    shown.TakeChanges(fiveFiveFive, changes);
+    shown.TakeChanges(fiveFiveFive, EVERYWHERE, changes);
     EXPECT_EQ(changes.size(), 1u);
+}
+
+// Only where the picture was drawn is it compared: a change elsewhere is
+// not looked for, and a change inside overlapping drawn areas is found
+// once, at its own pixels.
+TEST(ShownPicture, OnlyTheDrawnAreasAreComparedAndEachChangeIsFoundOnce)
+{
+    const Picture16 before(800, 600, 1);
+    ShownPicture shown;
+    std::vector<DisplayRect> changes;
+    shown.TakeChanges(before.View(), EVERYWHERE, changes);
+    Picture16 after = before;
+    for (int32_t y = 100; y < 104; y++)
+        for (int32_t x = 200; x < 210; x++)
+            after.pixels[static_cast<size_t>(y) * 800 + x] ^= 0xFFFF;
+    after.pixels[500 * 800 + 700] ^= 0xFFFF;
+
+    const std::vector<DisplayRect> drawn = {{190, 90, 260, 140}, {150, 95, 205, 102}, {0, 0, 800, 10}};
+    shown.TakeChanges(after.View(), drawn, changes);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].left, 200);
+    EXPECT_EQ(changes[0].top, 100);
+    EXPECT_EQ(changes[0].right, 210);
+    EXPECT_EQ(changes[0].bottom, 104);
+
+    // The pixel outside them was taken as unchanged; drawn at last, it is
+    // found.
+    shown.TakeChanges(after.View(), {}, changes);
+    EXPECT_TRUE(changes.empty());
+    shown.TakeChanges(after.View(), {{700, 500, 701, 501}}, changes);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].left, 700);
+    EXPECT_EQ(changes[0].bottom, 501);
 }
 
 TEST(PictureScaler, TheVectorMixMatchesThePixelAtATimeOne)

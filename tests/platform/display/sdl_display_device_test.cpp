@@ -166,6 +166,14 @@ std::vector<uint32_t> ReadWindow(WindowHandle window, int32_t& width, int32_t& h
     return shown;
 }
 
+// The same, when the size is known.
+std::vector<uint32_t> ShownWhole(WindowHandle window)
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    return ReadWindow(window, width, height);
+}
+
 // The picture scaled to the desktop's 1024 x 768 (full screen on the
 // headless display) and into a 1920 x 1080 window, in both looks: what
 // the window shows is the scaling pass's picture, pinned by its hash; the
@@ -231,6 +239,87 @@ TEST_F(SdlDisplay, ThePictureIsScaledToTheWindowInOnePassInEitherLook)
         EXPECT_NEAR(x, (placement.area.left + placement.area.right) / 2, 1);
         EXPECT_NEAR(y, (placement.area.top + placement.area.bottom) / 2, 1);
         m_Display.Release();
+    }
+}
+
+// The window keeps what it was shown: a present copies only the parts of
+// the picture that changed, none when nothing did, and the whole picture
+// again once the window was uncovered. The window's pixels are blackened
+// behind the display's back to tell what a present copied.
+TEST_F(SdlDisplay, APresentCopiesOnlyWhatChangedUntilTheWindowIsUncovered)
+{
+    ASSERT_TRUE(m_Display.Create());
+    ASSERT_TRUE(m_Display.SetCooperativeLevel(m_Window, false));
+    ASSERT_TRUE(m_Display.CreateWindowedSurfaces(800, 600));
+    DrawSeededPicture(m_Display, false);
+    ASSERT_TRUE(m_Display.PresentWindowed());
+    const std::vector<uint32_t> plain = ShownWhole(m_Window);
+    DrawSeededPicture(m_Display, true);
+    ASSERT_TRUE(m_Display.PresentWindowed());
+    const std::vector<uint32_t> withSprite = ShownWhole(m_Window);
+    ASSERT_FALSE(withSprite == plain);
+
+    SDL_Surface* window = SDL_GetWindowSurface(m_Window);
+    ASSERT_NE(window, nullptr);
+    const auto blacken = [&] { ASSERT_EQ(SDL_FillRect(window, nullptr, 0), 0); };
+    blacken();
+    ASSERT_TRUE(m_Display.PresentWindowed());
+    const std::vector<uint32_t> black(plain.size(), 0xFF000000u);
+    EXPECT_TRUE(ShownWhole(m_Window) == black);
+
+    DrawSeededPicture(m_Display, false);
+    ASSERT_TRUE(m_Display.PresentWindowed());
+    const std::vector<uint32_t> spriteGone = ShownWhole(m_Window);
+    for (int32_t y = 0; y < 600; y++)
+        for (int32_t x = 0; x < 800; x++)
+        {
+            const size_t i = static_cast<size_t>(y) * 800 + static_cast<size_t>(x);
+            const bool sprite = x >= 300 && x < 340 && y >= 200 && y < 240;
+            if (sprite)
+            {
+                ASSERT_EQ(spriteGone[i], plain[i]) << x << "," << y;
+            }
+            else if (x < 290 || x >= 350 || y < 190 || y >= 250)
+            {
+                ASSERT_EQ(spriteGone[i], 0xFF000000u) << x << "," << y;
+            }
+        }
+
+    blacken();
+    SDL_Event uncovered = {};
+    uncovered.type = SDL_WINDOWEVENT;
+    uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
+    uncovered.window.windowID = SDL_GetWindowID(m_Window);
+    ASSERT_EQ(SDL_PushEvent(&uncovered), 1);
+    ASSERT_TRUE(m_Display.PresentWindowed());
+    EXPECT_TRUE(ShownWhole(m_Window) == plain);
+}
+
+// Full screen with a chain of three surfaces, each drawn whole once: a
+// sprite drawn into one surface and declared is shown; the next two
+// surfaces, declared unchanged, show the picture without it again, and the
+// first, shown again unchanged, brings it back.
+TEST_F(SdlDisplay, DeclaredChangesShowEverySurfaceOfTheChainAsItIs)
+{
+    SetFullScreen(16);
+    for (int32_t i = 0; i < 3; i++)
+    {
+        DrawSeededPicture(m_Display, false);
+        ASSERT_TRUE(m_Display.Flip());
+    }
+    const std::vector<uint32_t> plain = ShownWhole(m_Window);
+
+    DrawSeededPicture(m_Display, true);
+    m_Display.DeclareBackSurfaceChanges({{300, 200, 340, 240}});
+    ASSERT_TRUE(m_Display.Flip());
+    const std::vector<uint32_t> spriteShown = ShownWhole(m_Window);
+    ASSERT_FALSE(spriteShown == plain);
+
+    for (const std::vector<uint32_t>* expected : {&plain, &plain, &spriteShown})
+    {
+        m_Display.DeclareBackSurfaceChanges({});
+        ASSERT_TRUE(m_Display.Flip());
+        EXPECT_TRUE(ShownWhole(m_Window) == *expected);
     }
 }
 
