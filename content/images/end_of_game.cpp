@@ -2,6 +2,8 @@
 
 #include "content/content_items.h"
 #include "content/images/image_item.h"
+#include "content/images/lettering.h"
+#include "content/images/lit_shapes.h"
 #include "content/images/picture.h"
 #include "content/objects/object_item.h"
 
@@ -10,15 +12,16 @@
 // found, with the player's figures written over them, their overlay sets,
 // and the small bubble the seconds of the resume count-down stand in.
 
-// A dark plate with a red rim; transparent round it, as it is drawn with
-// the transparent mask over the last picture of the game.
+// The words on a dark plate in a red rim, lit from above; transparent
+// round it, as it is drawn with the transparent mask over the last picture
+// of the game.
 static void MakeGameOver(CContentTree& tree, const char* item)
 {
     CPicture picture(415, 100);
-    picture.FillRect(4, 4, 411, 96, {170, 30, 40});
-    picture.FillRect(10, 10, 405, 90, {25, 10, 20});
-    for (int bar = 0; bar < 9; ++bar)
-        picture.FillRect(40 + bar * 40, 44, 64 + bar * 40, 56, {235, 200, 200});
+    FillShadedRect(picture, 4, 4, 411, 96, {220, 60, 70}, {110, 16, 28});
+    FillShadedRect(picture, 10, 10, 405, 90, {50, 18, 34}, {14, 6, 12});
+    picture.FillRect(10, 10, 405, 12, {0, 0, 0, 120});
+    DrawCentredLettering(picture, {"GAME OVER", 58, {255, 236, 160}, {235, 80, 50}, 3}, 207, 72);
     AddPictureFile(tree, item, picture, item);
     AddObjectFile(tree, "Resources/Game Over.txt", "CStandAloneFrame\n{\n\tRun Length Encode=0\n}\n", item);
 }

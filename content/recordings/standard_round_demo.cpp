@@ -23,7 +23,7 @@
 namespace {
 
 constexpr const char* kStandardSet = "Vantrell Pellucine Standard";
-constexpr int32_t kFrames = 600;
+constexpr int32_t kDemoFrames = 600;
 constexpr uint32_t kSeed = 4501;
 constexpr int32_t kSpaceKey = 57;
 
@@ -106,7 +106,7 @@ void MakeStandardRoundDemo(CContentTree& tree, const char* item)
         playfield.DrawBackground(&background);
         screen.InvalidateAll();
         CBallFollower follower;
-        for (int32_t frame = 0; frame < kFrames; frame++)
+        for (int32_t frame = 0; frame < kDemoFrames; frame++)
         {
             Steer(follower, playfield, controls);
             playfield.Update(CPlayfield::kStepSeconds);
