@@ -26,15 +26,29 @@ static void MakeGameOver(CContentTree& tree, const char* item)
     AddObjectFile(tree, "Resources/Game Over.txt", "CStandAloneFrame\n{\n\tRun Length Encode=0\n}\n", item);
 }
 
-// A sunrise over a cleared wall: the set is won.
+// A sunrise over a cleared wall: the set is won. The sun glows into the
+// sky and lies mirrored on the dark ground in fading streaks; the last
+// row of bricks stands lit along the bottom.
 static void MakeCompletedGame(CContentTree& tree, const char* item)
 {
     CPicture picture(800, 600);
     picture.FillVerticalGradient({30, 20, 70}, {240, 150, 80});
-    picture.FillEllipse(400, 420, 120, 120, {255, 220, 120});
-    picture.FillRect(0, 420, 800, 600, {20, 30, 50});
+    for (int glow = 6; glow >= 1; --glow)
+        picture.FillEllipse(400, 420, 120 + glow * 18, 120 + glow * 18, {255, 200, 120, 22});
+    // The sun, hot white at its heart.
+    for (int ring = 0; ring < 12; ++ring)
+        picture.FillEllipse(400, 420, 120 - ring * 9, 120 - ring * 9,
+                            MixColours({255, 170, 80}, {255, 250, 225}, ring / 11.0));
+    FillShadedRect(picture, 0, 420, 800, 600, {44, 40, 70}, {12, 16, 30});
+    for (int streak = 0; streak < 7; ++streak)
+    {
+        const double halfWidth = 110.0 - 14.0 * streak;
+        const double top = 428.0 + streak * 16.0;
+        picture.FillRect(400 - halfWidth, top, 400 + halfWidth, top + 4,
+                         {255, 210, 130, static_cast<uint8_t>(200 - 24 * streak)});
+    }
     for (int column = 0; column < 13; ++column)
-        picture.FillRect(10 + column * 60, 560, 60 + column * 60, 580, {70, 180, 90});
+        FillBevelledRect(picture, 10 + column * 60, 560, 60 + column * 60, 580, 2, {120, 220, 130}, {40, 140, 70});
     picture.AddNoise(0xC0AB1E7Eu, 3);
     AddPictureFile(tree, item, picture, item);
     AddObjectFile(tree, "Resources/Completed Game.txt", "CStandAloneFrame\n{\n\tRun Length Encode=0\n}\n", item);
