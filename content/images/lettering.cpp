@@ -8,7 +8,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-
 namespace {
 
 // The generator's one face, opened at the first lettering and kept for the

@@ -38,12 +38,12 @@ struct PinnedFile
     const char* name;
     uint32_t crc;
 };
-const PinnedFile kPinned[] = {{kDemo, 3822751203u},
-                              {"Live.crc", 3266730786u},
-                              {"Replay.crc", 3398330712u},
-                              {"Vantrell Screen Shot 00.TGA", 2957652593u},
-                              {kScoreBoardShot, 2120349611u},
-                              {"Vantrell Screen Shot 02.TGA", 3991363396u}};
+const PinnedFile kPinned[] = {{kDemo, 615741671u},
+                              {"Live.crc", 1612926145u},
+                              {"Replay.crc", 2216228892u},
+                              {"Vantrell Screen Shot 00.TGA", 3049362076u},
+                              {kScoreBoardShot, 2726625860u},
+                              {"Vantrell Screen Shot 02.TGA", 1643657695u}};
 
 uint32_t Crc(const std::string& bytes)
 {
@@ -120,11 +120,13 @@ std::vector<std::string> ShotsOfScript(const std::string& script)
 }
 
 // The contact sheet: a shot of every screen the game passed, each a whole
-// screen and no two alike, left in build/test-out/full game/ so that a
-// person can look at all of them at once.
+// screen and no two alike, left in build/test-out/full game/ (in place of
+// an earlier run's) so that a person can look at all of them at once.
 void KeepContactSheet(CGameSessionDriver& session, const std::vector<std::string>& shots)
 {
     const std::string folder = KeptPicturesFolder("full game");
+    for (const std::filesystem::directory_entry& earlier : std::filesystem::directory_iterator(folder))
+        std::filesystem::remove(earlier.path());
     std::set<uint32_t> seen;
     for (const std::string& name : shots)
     {

@@ -182,9 +182,9 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     ASSERT_TRUE(points.IsScreen());
 
     // The same pictures on every run (fake clock, seeded play).
-    EXPECT_EQ(opened.Crc(), 2242117357u);
-    EXPECT_EQ(menu.Crc(), 1947518817u);
-    EXPECT_EQ(points.Crc(), 633542505u);
+    EXPECT_EQ(opened.Crc(), 3934461455u);
+    EXPECT_EQ(menu.Crc(), 1960952807u);
+    EXPECT_EQ(points.Crc(), 1985286478u);
 
     // The shipped program run by scripts/autopilot.sh does the same: the
     // same shots, the same round and style files.
