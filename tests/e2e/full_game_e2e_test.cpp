@@ -11,6 +11,8 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/core/files/crc32.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/images/tga_file_io.h"
 #include "game/frontend/autopilot/autopilot_script.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
@@ -132,9 +134,15 @@ void KeepContactSheet(CGameSessionDriver& session, const std::vector<std::string
     {
         SCOPED_TRACE(name);
         const std::string bytes = session.ReadFile(name);
-        int32_t width = 0;
-        int32_t height = 0;
-        EXPECT_EQ(DecodeScreenShot(bytes, width, height).size(), 800u * 600u);
+        // Read by the engine's own reader: the "screenshot" command writes
+        // plain 24-bit pictures, the screenshot key run-length 32-bit ones.
+        CFrame frame;
+        CTGAFileIO reader;
+        EXPECT_GE(reader.Read(frame, reinterpret_cast<const uint8_t*>(bytes.data()),
+                              static_cast<uint32_t>(bytes.size()), name.c_str(), 32),
+                  0);
+        EXPECT_EQ(frame.GetWidth(), 800);
+        EXPECT_EQ(frame.GetHeight(), 600);
         EXPECT_TRUE(seen.insert(Crc(bytes)).second) << "the same picture as an earlier shot";
         std::ofstream(folder + name, std::ios::binary) << bytes;
     }
