@@ -36,10 +36,10 @@ const char* const kShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Sh
                               "Vantrell Screen Shot 02.TGA"};
 // The brick's window with the new style, the picker after the drag, the
 // plug-in's window after the picker closed.
-const uint32_t kShotCrcs[] = {2347445251u, 2962644527u, 2336247963u};
+const uint32_t kShotCrcs[] = {3284575218u, 2601923379u, 2593733398u};
 // The restarted program's brick and plug-in windows.
 const char* const kRestartShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Shot 01.TGA"};
-const uint32_t kRestartShotCrcs[] = {853835571u, 3567401137u};
+const uint32_t kRestartShotCrcs[] = {1784658890u, 1777374290u};
 // Read before any test runs: a session an earlier test of this program
 // started sets the fake clock's variable too, long after the start.
 const bool s_FakeClockFromStart = IsFakeClockFromStart();

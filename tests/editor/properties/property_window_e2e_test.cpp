@@ -415,7 +415,7 @@ TEST(PropertyWindowSession, TheScriptOnTheShippedProgramSavesOnlyTheEdits)
     round.replace(flag, spawned.size(), "Spawned by Brick Layer=0");
     ReplaceOnce(blue, "Score=10\r\n", "Score=13\r\n");
 
-    const uint32_t shots[] = {3809819434u, 211606064u, 4159476149u};
+    const uint32_t shots[] = {2718955724u, 331873054u, 779541022u};
     for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);

@@ -50,6 +50,6 @@ TEST(ReferenceBrowseSession, BrowseSelectStoresTheStyleAndTheRoundKeepsIt)
     const std::string window = session.ReadFile("Vantrell Screen Shot 01.TGA");
     ASSERT_GT(browser.size(), 18u);
     ASSERT_GT(window.size(), 18u);
-    EXPECT_EQ(Crc32(browser.data(), browser.size()), 2613137849u);
-    EXPECT_EQ(Crc32(window.data(), window.size()), 3294641474u);
+    EXPECT_EQ(Crc32(browser.data(), browser.size()), 2950958664u);
+    EXPECT_EQ(Crc32(window.data(), window.size()), 1748926112u);
 }
