@@ -2,8 +2,10 @@
 
 #include "content/content_items.h"
 #include "content/images/image_item.h"
+#include "content/images/lettering.h"
 #include "content/images/picture.h"
 #include "content/objects/object_item.h"
+#include "content/objects/power_up_capsules.h"
 
 // The pictures behind the rounds and the menu, each a whole 800 x 600
 // screen: the score board covers the arenas' right side, the menu shows
@@ -69,6 +71,18 @@ void MakeArenaNightPicture(CContentTree& tree, const char* item)
     AddScreenPicture(tree, item, picture);
 }
 
+// A capsule centred in its power-up area of the menu, the area's centre
+// at (675, centreY).
+void DrawMenuCapsule(CPicture& picture, const char* kind, double centreY)
+{
+    constexpr double kScale = 2.8;
+    const CPictureColor colour = CapsuleColour(kind);
+    picture.FillEllipse(679.0, centreY + 6.0, 36.0, 15.0, {0, 0, 0, 90});
+    picture.FillEllipse(675.0, centreY, 44.0, 22.0, {colour.red, colour.green, colour.blue, 40});
+    DrawCapsule(picture, 675.0 - 12.0 * kScale, centreY - 6.0 * kScale, kScale, colour, 6.0);
+    DrawLettering(picture, {kind, 13, {250, 250, 255}, {200, 190, 230}, 1}, 716, static_cast<int32_t>(centreY) + 5);
+}
+
 void MakeMenuPicture(CContentTree& tree, const char* item)
 {
     CPicture picture(kScreenWidth, kScreenHeight);
@@ -79,9 +93,10 @@ void MakeMenuPicture(CContentTree& tree, const char* item)
         picture.FillRing(400, 300, outer, outer - 3.0, {170, 120, 255, static_cast<uint8_t>(70 - ring * 10)});
     }
     // The capsules the main menu's power-up areas lie over ("Main Menu
-    // Options"): a split ball above a fire ball.
-    picture.FillEllipse(675.0, 485.0, 34.0, 14.0, {120, 230, 120});
-    picture.FillEllipse(675.0, 525.0, 34.0, 14.0, {250, 130, 50});
+    // Options"): a split ball above a fire ball, as the game draws them
+    // falling, larger, each over its shadow and named beside it.
+    DrawMenuCapsule(picture, "Split Ball", 485.0);
+    DrawMenuCapsule(picture, "Fire Ball", 525.0);
     picture.AddNoise(0x3E2A5EEDu, 3);
     AddScreenPicture(tree, item, picture);
 }

@@ -2,6 +2,8 @@
 
 #include "content/content_items.h"
 #include "content/images/image_item.h"
+#include "content/images/lettering.h"
+#include "content/images/lit_shapes.h"
 #include "content/images/picture.h"
 #include "content/objects/object_item.h"
 
@@ -10,28 +12,43 @@
 // found, with the player's figures written over them, their overlay sets,
 // and the small bubble the seconds of the resume count-down stand in.
 
-// A dark plate with a red rim; transparent round it, as it is drawn with
-// the transparent mask over the last picture of the game.
+// The words on a dark plate in a red rim, lit from above; transparent
+// round it, as it is drawn with the transparent mask over the last picture
+// of the game.
 static void MakeGameOver(CContentTree& tree, const char* item)
 {
     CPicture picture(415, 100);
-    picture.FillRect(4, 4, 411, 96, {170, 30, 40});
-    picture.FillRect(10, 10, 405, 90, {25, 10, 20});
-    for (int bar = 0; bar < 9; ++bar)
-        picture.FillRect(40 + bar * 40, 44, 64 + bar * 40, 56, {235, 200, 200});
+    FillShadedRect(picture, 4, 4, 411, 96, {220, 60, 70}, {110, 16, 28});
+    FillShadedRect(picture, 10, 10, 405, 90, {50, 18, 34}, {14, 6, 12});
+    picture.FillRect(10, 10, 405, 12, {0, 0, 0, 120});
+    DrawCentredLettering(picture, {"GAME OVER", 58, {255, 236, 160}, {235, 80, 50}, 3}, 207, 72);
     AddPictureFile(tree, item, picture, item);
     AddObjectFile(tree, "Resources/Game Over.txt", "CStandAloneFrame\n{\n\tRun Length Encode=0\n}\n", item);
 }
 
-// A sunrise over a cleared wall: the set is won.
+// A sunrise over a cleared wall: the set is won. The sun glows into the
+// sky and lies mirrored on the dark ground in fading streaks; the last
+// row of bricks stands lit along the bottom.
 static void MakeCompletedGame(CContentTree& tree, const char* item)
 {
     CPicture picture(800, 600);
     picture.FillVerticalGradient({30, 20, 70}, {240, 150, 80});
-    picture.FillEllipse(400, 420, 120, 120, {255, 220, 120});
-    picture.FillRect(0, 420, 800, 600, {20, 30, 50});
+    for (int glow = 6; glow >= 1; --glow)
+        picture.FillEllipse(400, 420, 120 + glow * 18, 120 + glow * 18, {255, 200, 120, 22});
+    // The sun, hot white at its heart.
+    for (int ring = 0; ring < 12; ++ring)
+        picture.FillEllipse(400, 420, 120 - ring * 9, 120 - ring * 9,
+                            MixColours({255, 170, 80}, {255, 250, 225}, ring / 11.0));
+    FillShadedRect(picture, 0, 420, 800, 600, {44, 40, 70}, {12, 16, 30});
+    for (int streak = 0; streak < 7; ++streak)
+    {
+        const double halfWidth = 110.0 - 14.0 * streak;
+        const double top = 428.0 + streak * 16.0;
+        picture.FillRect(400 - halfWidth, top, 400 + halfWidth, top + 4,
+                         {255, 210, 130, static_cast<uint8_t>(200 - 24 * streak)});
+    }
     for (int column = 0; column < 13; ++column)
-        picture.FillRect(10 + column * 60, 560, 60 + column * 60, 580, {70, 180, 90});
+        FillBevelledRect(picture, 10 + column * 60, 560, 60 + column * 60, 580, 2, {120, 220, 130}, {40, 140, 70});
     picture.AddNoise(0xC0AB1E7Eu, 3);
     AddPictureFile(tree, item, picture, item);
     AddObjectFile(tree, "Resources/Completed Game.txt", "CStandAloneFrame\n{\n\tRun Length Encode=0\n}\n", item);

@@ -5,6 +5,7 @@
 
 #include "content/content_items.h"
 #include "content/content_tree.h"
+#include "content/images/emblem.h"
 #include "content/images/picture.h"
 
 // The game's icon: the maker's emblem, a ring around a diamond, on a dark
@@ -20,14 +21,7 @@ const char* const kDesktopIconName = "vantrell-pellucine.png";
 CPicture DrawIcon(int32_t size)
 {
     CPicture picture(size, size);
-    const double s = size / 64.0;
-    const double c = 32.0 * s;
-    picture.FillEllipse(c, c, 31 * s, 31 * s, {12, 16, 48});
-    picture.FillEllipse(c, c, 27 * s, 27 * s, {40, 70, 160, 96});
-    picture.FillRing(c, c, 27 * s, 22 * s, {230, 190, 90});
-    picture.FillPolygon({c, 8 * s, 52 * s, c, c, 56 * s, 12 * s, c}, {250, 220, 140});
-    picture.FillPolygon({c, 15 * s, 45 * s, c, c, 49 * s, 19 * s, c}, {170, 40, 60});
-    picture.FillEllipse(c, c, 4 * s, 4 * s, {255, 250, 230});
+    DrawEmblem(picture, 0.0, 0.0, size);
     return picture;
 }
 

@@ -15,6 +15,12 @@ uint8_t Mix(uint8_t from, uint8_t to, double weight)
 
 } // namespace
 
+CPictureColor MixColours(CPictureColor from, CPictureColor to, double weight)
+{
+    return {Mix(from.red, to.red, weight), Mix(from.green, to.green, weight), Mix(from.blue, to.blue, weight),
+            Mix(from.alpha, to.alpha, weight)};
+}
+
 CPicture::CPicture(int32_t width, int32_t height)
     : m_Width(width)
     , m_Height(height)
@@ -42,6 +48,12 @@ void CPicture::Blend(int32_t x, int32_t y, CPictureColor colour, double coverage
     pixel[1] = Mix(pixel[1], colour.green, weight);
     pixel[2] = Mix(pixel[2], colour.red, weight);
     pixel[3] = Mix(pixel[3], 255, weight);
+}
+
+void CPicture::Cover(int32_t x, int32_t y, CPictureColor colour, double coverage)
+{
+    if (x >= 0 && y >= 0 && x < m_Width && y < m_Height)
+        Blend(x, y, colour, coverage);
 }
 
 template <typename Inside>

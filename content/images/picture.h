@@ -16,6 +16,10 @@ struct CPictureColor
     uint8_t alpha = 255;
 };
 
+// The colour part way from one colour to another (0 the first, 1 the
+// second), alpha too.
+CPictureColor MixColours(CPictureColor from, CPictureColor to, double weight);
+
 class CPicture
 {
 public:
@@ -39,6 +43,10 @@ public:
     // Brightens or darkens every opaque pixel by up to amount levels, from a
     // fixed seed.
     void AddNoise(uint32_t seed, int32_t amount);
+    // One pixel blended over by the colour's alpha times the coverage (0 to
+    // 1); a pixel outside the picture is left out, so lettering and other
+    // shapes drawn pixel by pixel may run over the edge.
+    void Cover(int32_t x, int32_t y, CPictureColor colour, double coverage);
 
 private:
     template <typename Inside>

@@ -1,5 +1,7 @@
 #include "content/content_items.h"
+#include "content/images/emblem.h"
 #include "content/images/image_item.h"
+#include "content/images/lettering.h"
 #include "content/images/picture.h"
 #include "content/objects/object_item.h"
 
@@ -30,12 +32,16 @@ void MakeMainMenuOptions(CContentTree& tree, const char* item)
                   item);
 }
 
-// The logo's stand-in while no channel picture ships: a dark plate.
+// The logo's stand-in while no channel picture ships: the game's title
+// mark, its emblem beside its name, on a shaded plate.
 void MakeChannelLogoFiller(CContentTree& tree, const char* item)
 {
     CPicture filler(120, 48);
-    filler.FillVerticalGradient({40, 44, 70}, {20, 22, 40});
-    filler.FillEllipse(60.0, 24.0, 40.0, 12.0, {110, 90, 200});
+    filler.FillVerticalGradient({50, 50, 86}, {14, 16, 34});
+    filler.FillRect(0.0, 0.0, 120.0, 20.0, {255, 255, 255, 18});
+    DrawEmblem(filler, 3.0, 4.0, 40.0);
+    DrawLettering(filler, {"Vantrell", 16, {255, 240, 190}, {230, 170, 70}, 1}, 46, 22);
+    DrawLettering(filler, {"Pellucine", 13, {220, 215, 255}, {150, 140, 230}, 1}, 46, 39);
     AddPictureFile(tree, item, filler, item);
     AddObjectFile(tree, "Resources/Main Menu/Channel Logo Filler.txt", "CStandAloneFrame\n{\n\tCrop Color 0=0\n}\n",
                   item);

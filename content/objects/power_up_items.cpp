@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,7 @@
 #include "content/content_items.h"
 #include "content/images/picture.h"
 #include "content/images/sequence_item.h"
+#include "content/objects/power_up_capsules.h"
 #include "content/objects/object_item.h"
 
 // The power-up library: "!None" and one item per kind the game drops, each
@@ -104,19 +107,10 @@ constexpr int kCapsuleFrames = 8;
 std::vector<CPicture> CapsuleFrames(CPictureColor colour)
 {
     std::vector<CPicture> frames;
-    const CPictureColor rim{static_cast<uint8_t>(colour.red / 2), static_cast<uint8_t>(colour.green / 2),
-                            static_cast<uint8_t>(colour.blue / 2)};
     for (int i = 0; i < kCapsuleFrames; i++)
     {
         CPicture frame(24, 12);
-        frame.FillEllipse(6.0, 6.0, 5.5, 5.5, rim);
-        frame.FillEllipse(18.0, 6.0, 5.5, 5.5, rim);
-        frame.FillRect(6.0, 0.5, 18.0, 11.5, rim);
-        frame.FillEllipse(6.0, 6.0, 4.5, 4.5, colour);
-        frame.FillEllipse(18.0, 6.0, 4.5, 4.5, colour);
-        frame.FillRect(6.0, 1.5, 18.0, 10.5, colour);
-        const double band = 3.0 + 18.0 * i / kCapsuleFrames;
-        frame.FillRect(band, 2.5, band + 2.0, 9.5, CPictureColor{255, 255, 255, 170});
+        DrawCapsule(frame, 0.0, 0.0, 1.0, colour, 3.0 + 18.0 * i / kCapsuleFrames);
         frames.push_back(frame);
     }
     return frames;
@@ -167,6 +161,36 @@ void MakeTextDisplayOptions(CContentTree& tree, const char* item)
     AddObjectFile(tree, "Resources/Power Up Text Display Options.Object.txt",
                   "CPowerUpTextDisplayOptions\n{\n\tFont To Print With=Tessivue\n}\n", item);
 }
+
+} // namespace
+
+void DrawCapsule(CPicture& picture, double left, double top, double scale, CPictureColor colour, double band)
+{
+    const CPictureColor rim{static_cast<uint8_t>(colour.red / 2), static_cast<uint8_t>(colour.green / 2),
+                            static_cast<uint8_t>(colour.blue / 2)};
+    const auto x = [&](double at) { return left + at * scale; };
+    const auto y = [&](double at) { return top + at * scale; };
+    picture.FillEllipse(x(6.0), y(6.0), 5.5 * scale, 5.5 * scale, rim);
+    picture.FillEllipse(x(18.0), y(6.0), 5.5 * scale, 5.5 * scale, rim);
+    picture.FillRect(x(6.0), y(0.5), x(18.0), y(11.5), rim);
+    picture.FillEllipse(x(6.0), y(6.0), 4.5 * scale, 4.5 * scale, colour);
+    picture.FillEllipse(x(18.0), y(6.0), 4.5 * scale, 4.5 * scale, colour);
+    picture.FillRect(x(6.0), y(1.5), x(18.0), y(10.5), colour);
+    picture.FillRect(x(band), y(2.5), x(band + 2.0), y(9.5), CPictureColor{255, 255, 255, 170});
+}
+
+CPictureColor CapsuleColour(const char* kind)
+{
+    for (const PowerUpItem& powerUp : kPowerUps)
+    {
+        if (std::string(powerUp.name) == kind)
+            return powerUp.colour;
+    }
+    std::fprintf(stderr, "content: no power-up kind \"%s\" has a capsule\n", kind);
+    std::exit(1);
+}
+
+namespace {
 
 CContentItemRegistration s_Capsules("Resources/-PowerUp Slow Ball/Properties.txt", MakeCapsules);
 CContentItemRegistration s_Sounds("Sounds/Power Up.wav", MakePowerUpSounds);

@@ -17,12 +17,18 @@ uint32_t CKeptPictures::Write(CFrame& frame, const std::string& name)
     return Crc32(bytes.data(), bytes.size());
 }
 
-void CKeptPictures::Keep(const std::string& folder) const
+std::string KeptPicturesFolder(const std::string& folder)
 {
     const std::filesystem::path kept = std::filesystem::path(VP_TEST_OUT_DIR) / folder;
     std::filesystem::create_directories(kept);
+    return kept.string() + "/";
+}
+
+void CKeptPictures::Keep(const std::string& folder) const
+{
+    const std::string kept = KeptPicturesFolder(folder);
     for (const std::string& name : m_Names)
-        std::filesystem::copy_file(m_Folder.Path() + name, kept / name,
+        std::filesystem::copy_file(m_Folder.Path() + name, kept + name,
                                    std::filesystem::copy_options::overwrite_existing);
 }
 

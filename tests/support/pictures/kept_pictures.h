@@ -8,6 +8,10 @@
 
 class CFrame;
 
+// build/test-out/<folder>/, made when missing: where a test leaves
+// pictures for a person to look at.
+std::string KeptPicturesFolder(const std::string& folder);
+
 // The pictures of a run, written as TGA files by the engine's writer
 // (16-bit frames become 24 bits) into a temporary folder; a test keeps
 // them under build/test-out/<folder>/ for a look when a golden value
