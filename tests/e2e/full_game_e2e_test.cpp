@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/app/demo_recorder.h"
 #include "engine/core/files/crc32.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/images/tga_file_io.h"
+#include "game/frontend/autopilot/autopilot_script.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/kept_pictures.h"
 #include "tests/support/pictures/screen_shot_pixels.h"
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/game_session_driver.h"
@@ -90,6 +97,57 @@ void ExpectScoreBoardInked(const std::string& shot)
     EXPECT_GT(countIn(CRect{648, 376, 792, 394}, green), 20) << "the round's banner is inked";
 }
 
+// The shots the script takes, in order: those its "screenshot" commands
+// name and those of the screenshot key.
+std::vector<std::string> ShotsOfScript(const std::string& script)
+{
+    std::vector<AutopilotCommand> commands;
+    int32_t errorLine = 0;
+    std::string error;
+    std::vector<std::string> shots;
+    EXPECT_TRUE(ParseAutopilotScript(script, commands, errorLine, error)) << errorLine << ": " << error;
+    int32_t keyShots = 0;
+    for (const AutopilotCommand& command : commands)
+    {
+        if (command.name == "screenshot")
+            shots.push_back(command.words[0]);
+        else if (command.name == "key" && command.words[0] == "F10")
+        {
+            char name[64];
+            std::snprintf(name, sizeof(name), "Vantrell Screen Shot %02d.TGA", keyShots++);
+            shots.push_back(name);
+        }
+    }
+    return shots;
+}
+
+// The contact sheet: a shot of every screen the game passed, each a whole
+// screen and no two alike, left in build/test-out/full game/ (in place of
+// an earlier run's) so that a person can look at all of them at once.
+void KeepContactSheet(CGameSessionDriver& session, const std::vector<std::string>& shots)
+{
+    const std::string folder = KeptPicturesFolder("full game");
+    for (const std::filesystem::directory_entry& earlier : std::filesystem::directory_iterator(folder))
+        std::filesystem::remove(earlier.path());
+    std::set<uint32_t> seen;
+    for (const std::string& name : shots)
+    {
+        SCOPED_TRACE(name);
+        const std::string bytes = session.ReadFile(name);
+        // Read by the engine's own reader: the "screenshot" command writes
+        // plain 24-bit pictures, the screenshot key run-length 32-bit ones.
+        CFrame frame;
+        CTGAFileIO reader;
+        EXPECT_GE(reader.Read(frame, reinterpret_cast<const uint8_t*>(bytes.data()),
+                              static_cast<uint32_t>(bytes.size()), name.c_str(), 32),
+                  0);
+        EXPECT_EQ(frame.GetWidth(), 800);
+        EXPECT_EQ(frame.GetHeight(), 600);
+        EXPECT_TRUE(seen.insert(Crc(bytes)).second) << "the same picture as an earlier shot";
+        std::ofstream(folder + name, std::ios::binary) << bytes;
+    }
+}
+
 // "Stats.dat" of the program folder, read whole by the records' own
 // reader: Ada is the current player, with two archived games in the set
 // they were played on, at Normal, with points: the first, ended by "@"
@@ -137,12 +195,14 @@ void ExpectAdasTwoArchivedGames(const std::string& folder)
 // every frame's arcs differ from the recording's.) A second game clears
 // the set: the score board shows its score and banner, the records keep
 // both games as Ada's at Normal, and the menu's "Exit" ends the program.
+// A shot of each screen passed is kept as the game's contact sheet.
 TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTheSet)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     WriteReplayMatchFixture(session.Folder());
-    session.AddFile(kScript, ReadFixtureFile(std::string("autopilot/") + kScript));
+    const std::string script = ReadFixtureFile(std::string("autopilot/") + kScript);
+    session.AddFile(kScript, script);
     // No screen to read: the wait for its capture is over at once.
     session.AddFile("captured", "");
     ASSERT_TRUE(session.Start(session.Folder() + kScript));
@@ -180,6 +240,7 @@ TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTh
         EXPECT_EQ(Crc(session.ReadFile(file.name)), file.crc) << file.name;
 
     ExpectAdasTwoArchivedGames(session.Folder());
+    KeepContactSheet(session, ShotsOfScript(script));
 }
 
 // The same script run by the shipped program through scripts/autopilot.sh
