@@ -8,12 +8,12 @@ class CBrickLayer;
 class CBrickLayout;
 
 // What a round will draw (its bricks' kinds with their sequences and
-// effects, the background, the power-ups, the brick layer's own parts, the
-// ball and the ship's thrusters) is read while the brick layer lays the
-// round, a few items each laying step, instead of all in the step that
-// starts the round: on a program folder without compiled caches that one
-// step took a third of a second. Whatever is still unread when play begins
-// is read then, so the ball never moves over an unread picture.
+// effects, the power-ups, the brick layer's own parts, the ball and the
+// ship's thrusters) is read while the brick layer lays the round, a few
+// items each laying step, instead of all in the step that starts the round,
+// which has the round's background pictures to read already: the first
+// laying frame shows them. Whatever is still unread when play begins is
+// read then, so the ball never moves over an unread picture.
 //
 // Reading draws no random numbers and changes nothing a step simulates,
 // and the share of a step is a count of items, not of time: a recorded
