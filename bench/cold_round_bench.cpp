@@ -6,8 +6,12 @@
 // over a 60 Hz frame's 16.7 ms ("frames_over_budget"), the same by the
 // thread's own processor time ("frames_over_budget_by_work",
 // "worst_work_ms": a shared machine stretches wall times), the frames of
-// the round, and the pass that starts the round (which reads what it will
-// draw, "round_start_ms"), and the scans of a list by file name the round's
+// the round, the pass that starts the round ("round_start_ms", by the
+// thread's work "round_start_work_ms"), the frames that lay the round's
+// bricks and read what the round will draw a few items at a time
+// ("laying_frames", the costliest by work "worst_laying_work_ms"), the
+// pass in which play begins and the rest not yet read is read
+// ("begin_play_work_ms"), and the scans of a list by file name the round's
 // frames made ("name_scans_per_frame": names that no quick search finds).
 // One session per process, so one iteration.
 
@@ -53,12 +57,17 @@ void ColdFirstRound(benchmark::State& state)
     double worstWork = 0.0;
     int64_t overBudgetByWork = 0;
     double roundStart = 0.0;
+    double roundStartWork = 0.0;
+    double worstLayingWork = 0.0;
+    double beginPlayWork = 0.0;
+    int64_t layingFrames = 0;
     int64_t frames = 0;
     int64_t overBudget = 0;
     uint64_t nameScans = 0;
     for (auto _ : state)
     {
         bool wasPlaying = false;
+        bool wasLaying = false;
         for (int32_t pass = 0; pass < 5000; pass++)
         {
             const auto begin = std::chrono::steady_clock::now();
@@ -71,8 +80,19 @@ void ColdFirstRound(benchmark::State& state)
             const CPlayfield* playfield = controller->GetPlayfield();
             const bool playing =
                 controller->IsPlaying() && playfield != nullptr && playfield->m_StandAloneRound == -1;
+            const bool laying = playing && playfield->IsLayingBricks();
             if (playing && !wasPlaying)
+            {
                 roundStart = seconds;
+                roundStartWork = work;
+            }
+            if (playing && wasPlaying && laying)
+            {
+                layingFrames++;
+                worstLayingWork = std::max(worstLayingWork, work);
+            }
+            if (playing && wasLaying && !laying)
+                beginPlayWork = work;
             if (playing && wasPlaying)
             {
                 frames++;
@@ -83,6 +103,7 @@ void ColdFirstRound(benchmark::State& state)
                 nameScans += VirtualArray::GetFileNameScanCount() - scansBefore;
             }
             wasPlaying = playing;
+            wasLaying = laying;
         }
         state.SetIterationTime(worst);
     }
@@ -92,6 +113,10 @@ void ColdFirstRound(benchmark::State& state)
     state.counters["worst_work_ms"] = 1000.0 * worstWork;
     state.counters["round_frames"] = static_cast<double>(frames);
     state.counters["round_start_ms"] = 1000.0 * roundStart;
+    state.counters["round_start_work_ms"] = 1000.0 * roundStartWork;
+    state.counters["laying_frames"] = static_cast<double>(layingFrames);
+    state.counters["worst_laying_work_ms"] = 1000.0 * worstLayingWork;
+    state.counters["begin_play_work_ms"] = 1000.0 * beginPlayWork;
     state.counters["name_scans_per_frame"] =
         frames > 0 ? static_cast<double>(nameScans) / static_cast<double>(frames) : 0.0;
 }

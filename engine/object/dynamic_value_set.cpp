@@ -123,12 +123,6 @@ void CDynamicValueSet::AfterLoad(bool withReceiver)
         entry.pProperty->AfterLoad(entry.pStorage, withReceiver);
 }
 
-void CDynamicValueSet::PreloadReferences()
-{
-    for (const Entry& entry : m_Entries)
-        entry.pProperty->PreloadReferences(entry.pStorage);
-}
-
 void CDynamicValueSet::VisitReferences(CReferenceVisitor& visitor)
 {
     for (const Entry& entry : m_Entries)

@@ -39,7 +39,6 @@ public:
     static bool IsSaved(const Property* property);
 
     void AfterLoad(bool withReceiver);
-    void PreloadReferences();
     void VisitReferences(CReferenceVisitor& visitor);
 
     uint32_t GetCount() const { return m_Entries.GetCount(); }

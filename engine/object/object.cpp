@@ -110,13 +110,6 @@ void CObject::OnEditorOpened(CPropertyWindow*)
 {
 }
 
-void CObject::PreloadReferences()
-{
-    const CClassInfo* classInfo = GetClassInfo();
-    for (uint32_t i = 0; i < classInfo->GetPropertyCount(); i++)
-        classInfo->GetProperty(i)->PreloadReferences(this);
-}
-
 void CObject::VisitReferences(CReferenceVisitor& visitor)
 {
     visitor.VisitObject(this);

@@ -47,8 +47,8 @@ public:
 
     virtual void AddCustomEditorControls(CPropertyWindow* window);
     virtual void OnEditorOpened(CPropertyWindow* window);
-    // Called when a library item is first used.
-    virtual void PreloadReferences();
+    // Every object met and every list item referred to (CReferencePreloader
+    // reads ahead of use what a library item refers to).
     virtual void VisitReferences(CReferenceVisitor& visitor);
     // Open flags OR-ed into every save of this object.
     virtual uint32_t GetSaveFlags() const;

@@ -241,14 +241,15 @@ CListFolderTree* CSoundList::GetFolderTree()
     return m_pFolderTree;
 }
 
-void CSoundList::TouchItem(uint32_t index)
+CObject* CSoundList::TouchItem(uint32_t index)
 {
     if (index >= m_Items.GetCount())
-        return;
+        return nullptr;
     Item& item = m_Items[index];
     item.sound->Preload();
     item.usage.m_Used = true;
     item.sound->SetListIndex(static_cast<int32_t>(index));
+    return nullptr;
 }
 
 bool CSoundList::HasItemAction()

@@ -54,7 +54,7 @@ public:
     CString GetListName() override;
     bool IsItemLoaded(uint32_t index) override;
     CListFolderTree* GetFolderTree() override;
-    void TouchItem(uint32_t index) override;
+    CObject* TouchItem(uint32_t index) override;
     bool HasItemAction() override;
     const char* GetItemActionCaption() override;
     void DoItemAction(uint32_t index) override;

@@ -125,8 +125,9 @@ CListFolderTree* VirtualArray::GetFolderTree()
     return nullptr;
 }
 
-void VirtualArray::TouchItem(uint32_t)
+CObject* VirtualArray::TouchItem(uint32_t)
 {
+    return nullptr;
 }
 
 bool VirtualArray::HasItemAction()

@@ -54,7 +54,11 @@ public:
     virtual bool IsItemLoaded(uint32_t index);
     virtual bool IsItemLoading(uint32_t index);
     virtual CListFolderTree* GetFolderTree();
-    virtual void TouchItem(uint32_t index);
+    // Marks the item used and loads it. On the item's first touch answers
+    // its object, whose own references are the caller's to read next
+    // (CReferencePreloader walks them); otherwise, and for lists without
+    // objects, null.
+    virtual CObject* TouchItem(uint32_t index);
     // An optional per-item command that browsers offer ("Play" for sounds).
     virtual bool HasItemAction();
     virtual const char* GetItemActionCaption();

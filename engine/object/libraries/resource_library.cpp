@@ -205,20 +205,18 @@ CListFolderTree* CObjectLibrary::GetFolderTree()
     return m_pFolderTree;
 }
 
-void CObjectLibrary::TouchItem(uint32_t index)
+CObject* CObjectLibrary::TouchItem(uint32_t index)
 {
     EnsureEnumerated();
     if (index >= m_Items.GetCount())
-        return;
+        return nullptr;
     CResourceUsage& usage = m_Items[index]->m_Usage;
     usage.m_Used = true;
-    GetItemObject(index);
-    if (usage.m_ReferencesPreloaded)
-        return;
-    usage.m_ReferencesPreloaded = true;
     CObject* object = GetItemObject(index);
-    if (object != nullptr)
-        object->PreloadReferences();
+    if (usage.m_ReferencesPreloaded)
+        return nullptr;
+    usage.m_ReferencesPreloaded = true;
+    return object;
 }
 
 void CObjectLibrary::RemoveAll()

@@ -76,9 +76,10 @@ public:
     bool IsItemLoaded(uint32_t index) override;
     bool IsItemLoading(uint32_t index) override;
     CListFolderTree* GetFolderTree() override;
-    // Marks the item used and loads it; its first touch also preloads what
-    // its object refers to. Indices beyond the count are ignored.
-    void TouchItem(uint32_t index) override;
+    // Marks the item used and loads it; its first touch answers its object
+    // for the walk of what it refers to. Indices beyond the count are
+    // ignored.
+    CObject* TouchItem(uint32_t index) override;
     void RemoveAll() override;
     using CResourceLibraryBase::AddByName;
     int32_t AddByName(const CString& name) override;

@@ -158,10 +158,6 @@ bool Property::ClaimsName(const char*) const
     return false;
 }
 
-void Property::PreloadReferences(void*) const
-{
-}
-
 void Property::VisitReferences(void*, CReferenceVisitor&) const
 {
 }

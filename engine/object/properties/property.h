@@ -90,7 +90,6 @@ public:
     // Lines a property reads although they do not carry its name (array
     // elements, the members of an object written inline).
     virtual bool ClaimsName(const char* name) const;
-    virtual void PreloadReferences(void* object) const;
     virtual void VisitReferences(void* object, CReferenceVisitor& visitor) const;
 
     virtual void* AllocateValue() const;

@@ -6,6 +6,7 @@
 #include "engine/core/geometry/rect.h"
 #include "engine/core/strings/ref_string.h"
 #include "game/playfield/effects/particle_burst.h"
+#include "game/playfield/round/round_draw_loader.h"
 #include "game/playfield/sprites/sprite_list.h"
 
 class CBackgroundDefinition;
@@ -256,7 +257,6 @@ public:
 private:
     CBrickLayout* FetchRound(int32_t round, bool standAlone) const;
     void ResetRoundFields();
-    void LoadWhatTheRoundDraws(CBrickLayout& layout) const;
     void RunRoundComplete();
     void TestRoundCleared();
     void EnterGameOver();
@@ -271,6 +271,7 @@ private:
 
     // The general object "Brick Layer", looked up once.
     int32_t m_BrickLayerIndex;
+    CRoundDrawLoader m_RoundDrawLoader;
 };
 
 // The one playfield; none before the game controller makes it.

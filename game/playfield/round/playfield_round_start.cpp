@@ -85,20 +85,6 @@ void CPlayfield::ResetRoundFields()
     m_RingsThisRound = 0;
 }
 
-// Everything the round and the brick layer refer to (brick kinds, their
-// sequences and effects, the background, the power-ups), the ball and the
-// ship's thrusters are read now, and any missing cache built, instead of on
-// the frame that first draws them: on a cold cache those frames took
-// several times their share.
-void CPlayfield::LoadWhatTheRoundDraws(CBrickLayout& layout) const
-{
-    layout.PreloadReferences();
-    if (m_pBrickLayer != nullptr)
-        m_pBrickLayer->PreloadReferences();
-    CBallAI::LoadSequences();
-    CPlayerShipAI::LoadThrusterGenerator();
-}
-
 bool CPlayfield::StartRound(int32_t round, bool standAlone)
 {
     CBrickLayout* layout = FetchRound(round, standAlone);
@@ -106,7 +92,9 @@ bool CPlayfield::StartRound(int32_t round, bool standAlone)
         return false;
     ResetRoundFields();
     SetRoundRef(round, standAlone);
-    LoadWhatTheRoundDraws(*layout);
+    // Read over the laying steps, not on the frames that first draw them:
+    // on a cold cache those frames took several times their share.
+    m_RoundDrawLoader.Start(*layout, m_pBrickLayer);
     for (CSpriteList* list : {m_pBallsInPlay, m_pLooseBalls, m_pFallingPowerUps, m_pShots, m_pBricks,
                               m_pBackgroundSprites, m_pBackEffects, m_pFrontEffects})
         list->DeleteAll();
@@ -144,6 +132,7 @@ bool CPlayfield::NextRound()
 
 void CPlayfield::BeginPlay()
 {
+    m_RoundDrawLoader.Finish();
     if (!IsNonGameRound())
     {
         ServeBall(false);

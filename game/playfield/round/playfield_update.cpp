@@ -80,6 +80,8 @@ void CPlayfield::Update(float step)
     if (m_TallyCountdown != 0 && --m_TallyCountdown == 0)
         TallyRoundBonus();
 
+    if (IsLayingBricks())
+        m_RoundDrawLoader.Step();
     if (m_pBrickLayer != nullptr)
         m_pBrickLayer->Update();
     m_pBricks->AutoCollidePolygons(&OnBallTouchesBrick, *m_pBallsInPlay);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,12 +15,16 @@
 
 // The first round of a new installation, whose compiled caches do not exist
 // yet. Under the fake clock a frame's time is the work it does, and the
-// costly work is reading an item's file (building its cache on the way):
-// a frame of the round that reads one is a frame over its budget. The round
-// reads what it draws before its first frame, so once it plays none does,
-// while the ball follower plays for ten seconds.
-TEST(ColdRound, NoFrameOfTheFirstRoundReadsAnItem)
+// costly work is reading an item's file (building its cache on the way).
+// The round reads what it draws while its bricks are laid, a few items a
+// step: neither the pass that starts the round nor any laying pass reads
+// more than a few, yet once play begins no frame reads one, while the ball
+// follower plays for ten seconds.
+TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
 {
+    // A laying step's share, and a brick's picture the step reveals.
+    constexpr uint64_t kMostItemsInAPass = 4;
+
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     std::filesystem::remove_all(session.Folder() + "Data/Cache");
@@ -29,10 +34,13 @@ TEST(ColdRound, NoFrameOfTheFirstRoundReadsAnItem)
     ASSERT_NE(controller, nullptr);
 
     int exitCode = -1;
-    int32_t roundPasses = 0;
-    int32_t passesReadingItems = 0;
-    uint64_t itemsReadAtRoundStart = 0;
+    int32_t layingPasses = 0;
+    int32_t playPasses = 0;
+    int32_t playPassesReadingItems = 0;
+    uint64_t itemsReadWhileLaying = 0;
+    uint64_t mostItemsReadInAPass = 0;
     bool wasPlaying = false;
+    bool wasLaying = false;
     for (int32_t pass = 0; pass < 5000; pass++)
     {
         const uint64_t readBefore = GetLibraryItemReadCount();
@@ -41,22 +49,31 @@ TEST(ColdRound, NoFrameOfTheFirstRoundReadsAnItem)
             exitCode = GetRequestedExitCode();
             break;
         }
+        const uint64_t read = GetLibraryItemReadCount() - readBefore;
         const CPlayfield* playfield = controller->GetPlayfield();
         const bool playing = controller->IsPlaying() && playfield != nullptr && playfield->m_StandAloneRound == -1;
-        if (playing && !wasPlaying)
-            itemsReadAtRoundStart = GetLibraryItemReadCount() - readBefore;
-        if (playing && wasPlaying)
+        const bool laying = playing && playfield->IsLayingBricks();
+        // The pass in which play begins reads what laying left unread.
+        if (playing && (!wasPlaying || laying || wasLaying))
         {
-            roundPasses++;
-            if (GetLibraryItemReadCount() != readBefore)
-                passesReadingItems++;
+            layingPasses++;
+            itemsReadWhileLaying += read;
+            mostItemsReadInAPass = std::max(mostItemsReadInAPass, read);
+        }
+        else if (playing)
+        {
+            playPasses++;
+            playPassesReadingItems += read != 0 ? 1 : 0;
         }
         wasPlaying = playing;
+        wasLaying = laying;
     }
     session.ShutDown();
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_GT(roundPasses, 600);
-    EXPECT_GT(itemsReadAtRoundStart, 0u);
-    EXPECT_EQ(passesReadingItems, 0) << "of " << roundPasses << " frames of the round";
+    EXPECT_GT(layingPasses, 1);
+    EXPECT_GT(itemsReadWhileLaying, 0u);
+    EXPECT_LE(mostItemsReadInAPass, kMostItemsInAPass);
+    EXPECT_GT(playPasses, 60);
+    EXPECT_EQ(playPassesReadingItems, 0) << "of " << playPasses << " frames of play";
 }

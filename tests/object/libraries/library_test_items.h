@@ -29,17 +29,10 @@ public:
             s_pLibrary->GetByName(m_Requires.GetText());
     }
 
-    void PreloadReferences() override
-    {
-        s_PreloadCalls++;
-        CObject::PreloadReferences();
-    }
-
     CString m_Name;
     CString m_Requires;
 
     static inline CObjectLibrary* s_pLibrary = nullptr;
-    static inline int32_t s_PreloadCalls = 0;
 };
 
 class CLibraryTestItemDerived : public CLibraryTestItem

@@ -79,20 +79,21 @@ TEST_F(ResourceLibraryItems, UnloadedItemIsReadAgainOnItsNextUse)
     EXPECT_EQ(usage.m_TotalUses, 2);
 }
 
-TEST_F(ResourceLibraryItems, TouchMarksUsedAndPreloadsOnlyOnceWhileIndicesBeyondTheCountAreIgnored)
+// Only the first touch hands the object on for the walk of its references.
+TEST_F(ResourceLibraryItems, TouchMarksUsedAndAnswersTheObjectOnlyOnceWhileIndicesBeyondTheCountAreIgnored)
 {
-    CLibraryTestItem::s_PreloadCalls = 0;
     const uint32_t count = m_Library.GetCount();
     for (uint32_t index : {static_cast<uint32_t>(-1), count, count + 5})
-        m_Library.TouchItem(index);
+        EXPECT_EQ(m_Library.TouchItem(index), nullptr) << index;
     for (uint32_t i = 0; i < count; i++)
         EXPECT_FALSE(m_Library.WasItemUsed(i) || m_Library.IsItemLoaded(i)) << i;
 
-    m_Library.TouchItem(2);
-    m_Library.TouchItem(2);
+    const CObject* first = m_Library.TouchItem(2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(static_cast<const CLibraryTestItem*>(first)->m_Name.GetText(), "Gamma Shown");
+    EXPECT_EQ(m_Library.TouchItem(2), nullptr);
     EXPECT_TRUE(m_Library.WasItemUsed(2));
-    EXPECT_EQ(CLibraryTestItem::s_PreloadCalls, 1);
-    EXPECT_EQ(m_Library.GetUsage(2).m_TotalUses, 3);
+    EXPECT_EQ(m_Library.GetUsage(2).m_TotalUses, 2);
 }
 
 TEST_F(ResourceLibraryItems, AFileOfAnotherClassIsNoItem)

@@ -442,12 +442,6 @@ bool ArrayProperty::ClaimsName(const char* name) const
     return CompareItemNames(name, m_pElement->GetName()) == 0;
 }
 
-void ArrayProperty::PreloadReferences(void* object) const
-{
-    for (uint32_t i = 0; i < GetCount(object); i++)
-        m_pElement->PreloadReferences(GetElement(object, i));
-}
-
 void ArrayProperty::VisitReferences(void* object, CReferenceVisitor& visitor) const
 {
     for (uint32_t i = 0; i < GetCount(object); i++)

@@ -93,7 +93,6 @@ public:
     void WriteDelta(const void* object, CMessageStream& stream, const void* reference) const override;
     void ReadDelta(void* object, CMessageStream& stream) const override;
     bool ClaimsName(const char* name) const override;
-    void PreloadReferences(void* object) const override;
     void VisitReferences(void* object, CReferenceVisitor& visitor) const override;
 
 private:

@@ -248,13 +248,6 @@ bool DynamicPropertiesProperty::ReadBinary(void* object, CObjectStream& stream) 
     return true;
 }
 
-void DynamicPropertiesProperty::PreloadReferences(void* object) const
-{
-    CDynamicValueSet* set = ValueAt<CDynamicValueSet*>(object);
-    if (set != nullptr)
-        set->PreloadReferences();
-}
-
 void DynamicPropertiesProperty::VisitReferences(void* object, CReferenceVisitor& visitor) const
 {
     CDynamicValueSet* set = ValueAt<CDynamicValueSet*>(object);

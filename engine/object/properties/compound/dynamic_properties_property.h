@@ -40,7 +40,6 @@ public:
     bool ReadBinary(void* object, CObjectStream& stream) const override;
     void WriteDelta(const void* object, CMessageStream& stream, const void* reference) const override;
     void ReadDelta(void* object, CMessageStream& stream) const override;
-    void PreloadReferences(void* object) const override;
     void VisitReferences(void* object, CReferenceVisitor& visitor) const override;
 
 private:

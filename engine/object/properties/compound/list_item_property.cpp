@@ -187,14 +187,6 @@ bool ListItemProperty::ReadBinary(void* object, CObjectStream& stream) const
     return true;
 }
 
-void ListItemProperty::PreloadReferences(void* object) const
-{
-    VirtualArray* list = GetList(object);
-    const int32_t index = ValueAt<int32_t>(object);
-    if (index >= 0 && static_cast<uint32_t>(index) < list->GetCount())
-        list->TouchItem(static_cast<uint32_t>(index));
-}
-
 void ListItemProperty::VisitReferences(void* object, CReferenceVisitor& visitor) const
 {
     visitor.VisitListReference(ValueAt<int32_t>(object), this, object);

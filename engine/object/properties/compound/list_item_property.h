@@ -66,7 +66,6 @@ public:
     // Delta forms on the recorded-call stream (delta_list_item.cpp).
     void WriteDelta(const void* object, CMessageStream& stream, const void* reference) const override;
     void ReadDelta(void* object, CMessageStream& stream) const override;
-    void PreloadReferences(void* object) const override;
     void VisitReferences(void* object, CReferenceVisitor& visitor) const override;
 
 protected:

@@ -113,11 +113,6 @@ bool NestedObjectProperty::ReadBinary(void* object, CObjectStream& stream) const
     return Embedded(object).ReadBinary(stream);
 }
 
-void NestedObjectProperty::PreloadReferences(void* object) const
-{
-    Embedded(object).PreloadReferences();
-}
-
 void NestedObjectProperty::VisitReferences(void* object, CReferenceVisitor& visitor) const
 {
     Embedded(object).VisitReferences(visitor);

@@ -41,7 +41,6 @@ public:
     void WriteValueLine(const void* object, CObjectStream& stream) const override;
     void WriteBinary(const void* object, CObjectStream& stream) const override;
     bool ReadBinary(void* object, CObjectStream& stream) const override;
-    void PreloadReferences(void* object) const override;
     void VisitReferences(void* object, CReferenceVisitor& visitor) const override;
     // Arrays of embedded objects hold live objects of the class.
     void* AllocateArray(uint32_t count) const override;

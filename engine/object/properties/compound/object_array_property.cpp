@@ -391,12 +391,6 @@ bool ObjectArrayProperty::ReadBinary(void* object, CObjectStream& stream) const
     return true;
 }
 
-void ObjectArrayProperty::PreloadReferences(void* object) const
-{
-    for (uint32_t i = 0; i < GetCount(object); i++)
-        GetElement(object, i)->PreloadReferences();
-}
-
 void ObjectArrayProperty::VisitReferences(void* object, CReferenceVisitor& visitor) const
 {
     for (uint32_t i = 0; i < GetCount(object); i++)

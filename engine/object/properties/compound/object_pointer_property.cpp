@@ -306,13 +306,6 @@ bool ObjectPointerProperty::ClaimsName(const char* name) const
            CompareItemNames(name, m_pBaseClass->GetProperty(1)->GetName()) == 0;
 }
 
-void ObjectPointerProperty::PreloadReferences(void* object) const
-{
-    CObject* pointed = ValueAt<CObject*>(object);
-    if (pointed != nullptr)
-        pointed->PreloadReferences();
-}
-
 void ObjectPointerProperty::VisitReferences(void* object, CReferenceVisitor& visitor) const
 {
     CObject* pointed = ValueAt<CObject*>(object);

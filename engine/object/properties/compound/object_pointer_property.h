@@ -87,7 +87,6 @@ public:
     // The pointed object's lines may stand inline in the owner's block;
     // they are recognised by the base class's first own property.
     bool ClaimsName(const char* name) const override;
-    void PreloadReferences(void* object) const override;
     void VisitReferences(void* object, CReferenceVisitor& visitor) const override;
 
 private:

@@ -1,0 +1,41 @@
+#include "game/playfield/round/round_draw_loader.h"
+
+#include "game/bricks/layer/brick_layer.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/playfield/ball/ball_ai.h"
+#include "game/playfield/ship/player_ship_ai.h"
+
+void CRoundDrawLoader::Start(CBrickLayout& round, CBrickLayer* layer)
+{
+    m_References.Clear();
+    m_References.Add(round);
+    if (layer != nullptr)
+        m_References.Add(*layer);
+    m_NamedPending = true;
+}
+
+void CRoundDrawLoader::Step()
+{
+    for (int32_t i = 0; i < kItemsPerStep && ReadOne(); i++)
+    {
+    }
+}
+
+void CRoundDrawLoader::Finish()
+{
+    while (ReadOne())
+    {
+    }
+}
+
+bool CRoundDrawLoader::ReadOne()
+{
+    if (m_References.Step())
+        return true;
+    if (!m_NamedPending)
+        return false;
+    m_NamedPending = false;
+    CBallAI::LoadSequences();
+    CPlayerShipAI::LoadThrusterGenerator();
+    return true;
+}
