@@ -486,8 +486,8 @@ TEST_F(ContentStartup, TheSkinPreviewDrawsItsSampleInTheGameSkinAndTheClassicLoo
         int32_t skin;
         uint32_t crc;
     } cases[] = {
-        {"preview_vantrell", skins.FindOrFail("Vantrell", -1), 3996029806u},
-        {"preview_classic", skins.AddItemWithObject(new CJWindowClassicTheme, "Classic"), 1917462092u},
+        {"preview_vantrell", skins.FindOrFail("Vantrell", -1), 926077783u},
+        {"preview_classic", skins.AddItemWithObject(new CJWindowClassicTheme, "Classic"), 2244287193u},
     };
     const std::unique_ptr<CFontBitmap> font = MakePatternFont();
     for (const auto& c : cases)

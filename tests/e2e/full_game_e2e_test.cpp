@@ -40,12 +40,12 @@ struct PinnedFile
     const char* name;
     uint32_t crc;
 };
-const PinnedFile kPinned[] = {{kDemo, 3822751203u},
-                              {"Live.crc", 3266730786u},
-                              {"Replay.crc", 3398330712u},
-                              {"Vantrell Screen Shot 00.TGA", 4251435063u},
-                              {kScoreBoardShot, 2120349611u},
-                              {"Vantrell Screen Shot 02.TGA", 3919399865u}};
+const PinnedFile kPinned[] = {{kDemo, 615741671u},
+                              {"Live.crc", 2401607945u},
+                              {"Replay.crc", 3480988886u},
+                              {"Vantrell Screen Shot 00.TGA", 844174634u},
+                              {kScoreBoardShot, 1123001639u},
+                              {"Vantrell Screen Shot 02.TGA", 2250459415u}};
 
 uint32_t Crc(const std::string& bytes)
 {

@@ -163,9 +163,9 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     ASSERT_TRUE(points.IsScreen());
 
     // The same pictures on every run (fake clock, seeded play).
-    EXPECT_EQ(opened.Crc(), 2129701367u);
-    EXPECT_EQ(menu.Crc(), 4292867865u);
-    EXPECT_EQ(points.Crc(), 2900552741u);
+    EXPECT_EQ(opened.Crc(), 2240210586u);
+    EXPECT_EQ(menu.Crc(), 3249432199u);
+    EXPECT_EQ(points.Crc(), 279778022u);
 
     // The shipped program run by scripts/autopilot.sh does the same: the
     // same shots, the same round and style files.

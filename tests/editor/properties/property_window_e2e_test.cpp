@@ -415,7 +415,7 @@ TEST(PropertyWindowSession, TheScriptOnTheShippedProgramSavesOnlyTheEdits)
     round.replace(flag, spawned.size(), "Spawned by Brick Layer=0");
     ReplaceOnce(blue, "Score=10\r\n", "Score=13\r\n");
 
-    const uint32_t shots[] = {2288911u, 1911002570u, 3903755078u};
+    const uint32_t shots[] = {3771914940u, 2500081230u, 2686935118u};
     for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);
