@@ -4,6 +4,7 @@ include(GoogleTest)
 file(GLOB_RECURSE VP_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
 if(VP_TEST_SUPPORT_SOURCES)
   add_library(vp_test_support OBJECT ${VP_TEST_SUPPORT_SOURCES})
+  vp_compile_in_batches(vp_test_support)
   target_link_libraries(vp_test_support PUBLIC vp_options GTest::gtest GTest::gmock ${VP_EXTERNAL_LIBRARIES}
     PkgConfig::VORBISENC)
   target_include_directories(vp_test_support PUBLIC ${PROJECT_SOURCE_DIR})
@@ -150,6 +151,12 @@ foreach(program ${VP_TEST_PROGRAMS})
   # (the sanitizer build's -O1 leaves targets marked VP_TEST_FILES alone).
   target_compile_options(${program} PRIVATE -O0 -g1)
   set_target_properties(${program} PROPERTIES VP_TEST_FILES TRUE)
+  # Batches too, as the libraries are (a test file's names local to it are
+  # then unique in its program): a test file is mostly the headers it
+  # includes. gcc takes a batch's files for headers and would warn that a
+  # test derives from a fixture of an unnamed namespace.
+  vp_compile_in_batches(${program})
+  target_compile_options(${program} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   vp_link_everything(${program})
   if(TARGET vp_test_support)
     target_link_libraries(${program} PRIVATE vp_test_support)

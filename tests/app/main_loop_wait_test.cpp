@@ -15,11 +15,11 @@ constexpr int64_t MICROSECOND = 1000;
 constexpr int64_t MILLISECOND = 1000000;
 constexpr int64_t STEP = FAKE_CLOCK_STEP_NANOSECONDS;
 
-int64_t s_Now = 0;
+int64_t s_WaitingNow = 0;
 
-int64_t ManualClock()
+int64_t WaitingClock()
 {
-    return s_Now;
+    return s_WaitingNow;
 }
 
 // Counts its updates; each may take some of the clock's time, as a pass's
@@ -31,7 +31,7 @@ public:
     {
         updates++;
         if (updateCost != 0)
-            s_Now += updateCost;
+            s_WaitingNow += updateCost;
         CGameBase::Update(step);
     }
 
@@ -46,8 +46,8 @@ class MainLoopWaitTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        s_Now = 1000000000000;
-        m_Previous = SetNanosecondClock(ManualClock);
+        s_WaitingNow = 1000000000000;
+        m_Previous = SetNanosecondClock(WaitingClock);
     }
 
     void TearDown() override
@@ -81,30 +81,30 @@ TEST_F(MainLoopWaitTest, TheWaitEndsWhenTheNextStepFallsDue)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const int64_t start = s_Now;
+        const int64_t start = s_WaitingNow;
         CMainLoopWait wait(false);
         // Two games with the same history, one woken early, one on time.
         const auto passThenDecide = [&](CTimedGame& game) {
-            s_Now = start;
+            s_WaitingNow = start;
             game.RunFrame(); // the first pass only takes the counter reading
             game.updateCost = c.updateCost;
-            s_Now += c.sinceLastPass;
+            s_WaitingNow += c.sinceLastPass;
             const float left = game.RunFrame();
             game.updates = 0;
             game.updateCost = 0;
-            return wait.Decide(true, left, s_Now);
+            return wait.Decide(true, left, s_WaitingNow);
         };
         CTimedGame early;
         CTimedGame onTime;
         const CMainLoopWait::Decision decision = passThenDecide(early);
         ASSERT_EQ(decision.kind, Kind::UNTIL_STEP_OR_INPUT);
-        ASSERT_GT(decision.deadline, s_Now);
+        ASSERT_GT(decision.deadline, s_WaitingNow);
         EXPECT_EQ(passThenDecide(onTime).deadline, decision.deadline);
 
-        s_Now = decision.deadline - 2 * MICROSECOND;
+        s_WaitingNow = decision.deadline - 2 * MICROSECOND;
         early.RunFrame();
         EXPECT_EQ(early.updates, 0) << "the wait ended after the step was due";
-        s_Now = decision.deadline;
+        s_WaitingNow = decision.deadline;
         onTime.RunFrame();
         EXPECT_EQ(onTime.updates, 1) << "the wait ended before the step was due";
     }
@@ -114,7 +114,7 @@ TEST_F(MainLoopWaitTest, TheWaitEndsWhenTheNextStepFallsDue)
 // game that does not run, leave the waiting to others.
 TEST_F(MainLoopWaitTest, OnlyARunningGameOnTheRealClockWaits)
 {
-    const int64_t now = s_Now;
+    const int64_t now = s_WaitingNow;
     CMainLoopWait wait(false);
     EXPECT_EQ(wait.Decide(true, 0.010f, now).kind, Kind::UNTIL_STEP_OR_INPUT);
     EXPECT_EQ(wait.Decide(true, 0.010f, now).deadline, now + 10 * MILLISECOND);

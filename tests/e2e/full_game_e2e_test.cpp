@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kScript = "full_game.txt";
+constexpr const char* kFullGameScript = "full_game.txt";
 constexpr const char* kDemo = "Data/Demo.Demo";
 constexpr const char* kScoreBoardShot = "Vantrell Screen Shot 01.TGA";
 // The difficulty a new player's game starts at.
@@ -47,7 +47,7 @@ const PinnedFile kPinned[] = {{kDemo, 615741671u},
                               {kScoreBoardShot, 1123001639u},
                               {"Vantrell Screen Shot 02.TGA", 2250459415u}};
 
-uint32_t Crc(const std::string& bytes)
+uint32_t CrcOf(const std::string& bytes)
 {
     return Crc32(bytes.data(), bytes.size());
 }
@@ -143,7 +143,7 @@ void KeepContactSheet(CGameSessionDriver& session, const std::vector<std::string
                   0);
         EXPECT_EQ(frame.GetWidth(), 800);
         EXPECT_EQ(frame.GetHeight(), 600);
-        EXPECT_TRUE(seen.insert(Crc(bytes)).second) << "the same picture as an earlier shot";
+        EXPECT_TRUE(seen.insert(CrcOf(bytes)).second) << "the same picture as an earlier shot";
         std::ofstream(folder + name, std::ios::binary) << bytes;
     }
 }
@@ -201,11 +201,11 @@ TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTh
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     WriteReplayMatchFixture(session.Folder());
-    const std::string script = ReadFixtureFile(std::string("autopilot/") + kScript);
-    session.AddFile(kScript, script);
+    const std::string script = ReadFixtureFile(std::string("autopilot/") + kFullGameScript);
+    session.AddFile(kFullGameScript, script);
     // No screen to read: the wait for its capture is over at once.
     session.AddFile("captured", "");
-    ASSERT_TRUE(session.Start(session.Folder() + kScript));
+    ASSERT_TRUE(session.Start(session.Folder() + kFullGameScript));
     // The first playback, as it ends: how far it read its stream.
     const CMessageStream& demo = CDemoRecorder::Get().GetStream();
     bool playing = false;
@@ -237,7 +237,7 @@ TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTh
     ExpectScoreBoardInked(session.ReadFile(kScoreBoardShot));
     EXPECT_FALSE(session.ReadFile("Vantrell Win Screen 00.jpg").empty());
     for (const PinnedFile& file : kPinned)
-        EXPECT_EQ(Crc(session.ReadFile(file.name)), file.crc) << file.name;
+        EXPECT_EQ(CrcOf(session.ReadFile(file.name)), file.crc) << file.name;
 
     ExpectAdasTwoArchivedGames(session.Folder());
     KeepContactSheet(session, ShotsOfScript(script));
@@ -255,8 +255,8 @@ TEST(FullGameSession, TheProgramRunByTheScriptWritesTheSameBytesEveryRun)
     {
         SCOPED_TRACE(run);
         ScopedTempFolder folder;
-        folder.CopyFixture(std::string("autopilot/") + kScript);
-        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "autopilot/" + kScript, folder.Path(), "",
+        folder.CopyFixture(std::string("autopilot/") + kFullGameScript);
+        EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "autopilot/" + kFullGameScript, folder.Path(), "",
                                       fixture.Path()),
                   0);
         EXPECT_EQ(folder.ReadFile("autopilot.errors"), "") << "the program reported nothing";
@@ -264,7 +264,7 @@ TEST(FullGameSession, TheProgramRunByTheScriptWritesTheSameBytesEveryRun)
         {
             // The program's run copies the files it wrote beside the script.
             const std::string name = std::string(file.name) == kDemo ? "Demo.Demo" : file.name;
-            EXPECT_EQ(Crc(folder.ReadFile(name)), file.crc) << file.name;
+            EXPECT_EQ(CrcOf(folder.ReadFile(name)), file.crc) << file.name;
         }
         EXPECT_FALSE(folder.ReadFile("Vantrell Win Screen 00.jpg").empty());
         ExpectAdasTwoArchivedGames(folder.Path());

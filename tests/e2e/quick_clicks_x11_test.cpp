@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kScript = "autopilot/quick_clicks_x11.txt";
+constexpr const char* kQuickClicksScript = "autopilot/quick_clicks_x11.txt";
 // The buttons the script has the test click, in order.
 constexpr int32_t kClicks = 14;
 
@@ -72,8 +72,8 @@ TEST(QuickClicksOnX, EveryButtonOfAGameAnswersAClickWithoutHold)
     if (!HasTool("Xvfb") || !HasTool("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     ScopedTempFolder temp;
-    temp.CopyFixture(kScript);
-    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, kScript);
+    temp.CopyFixture(kQuickClicksScript);
+    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, kQuickClicksScript);
     ScopedXServer server("800x600x24");
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string folder = runs.NewProgramFolder();

@@ -21,6 +21,7 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 
 // Where the keys go in the level editor, through the real input path with
@@ -29,18 +30,9 @@
 
 namespace {
 
-constexpr uint32_t kLeft = 1;
-constexpr int32_t kEscape = 1;
 constexpr int32_t kEnter = 28;
 constexpr int32_t kSpace = 57;
 constexpr int32_t kRightArrow = 0x14D;
-
-std::string KeepRunningScript()
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture("autopilot/editor_session.txt");
-    return folder.ReadFile("autopilot/editor_session.txt");
-}
 
 CPoint Centre(const CJWindow* window)
 {
@@ -108,11 +100,11 @@ Brick BrickAt(uint32_t index)
 void DoubleClickAt(CGameSessionDriver& session, CPoint point)
 {
     InjectPointerMove(point.x, point.y);
-    InjectButton(kLeft, true, 1);
+    InjectButton(kLeftButton, true, 1);
     RunPasses(session, 1);
-    InjectButton(kLeft, false, 1);
-    InjectButton(kLeft, true, 2);
-    InjectButton(kLeft, false, 2);
+    InjectButton(kLeftButton, false, 1);
+    InjectButton(kLeftButton, true, 2);
+    InjectButton(kLeftButton, false, 2);
     RunPasses(session, 2);
 }
 
@@ -122,7 +114,7 @@ CJWindow* ClickMenu(CGameSessionDriver& session, const std::string& title)
     CJWindow* item = FindWindow(GetLevelEditor()->GetToolPalette()->GetMenuBar(), title);
     if (item == nullptr)
         return nullptr;
-    ClickAt(session, Centre(item), kLeft);
+    ClickAt(session, Centre(item), kLeftButton);
     CJWindow* popup = GetScreenWindow()->GetFrontChild();
     return dynamic_cast<CJPopupMenu*>(popup);
 }
@@ -133,7 +125,7 @@ bool ClickMenuRow(CGameSessionDriver& session, const std::string& title, const s
     CJWindow* item = popup != nullptr ? FindWindow(popup, row) : nullptr;
     if (item == nullptr)
         return false;
-    ClickAt(session, Centre(item), kLeft);
+    ClickAt(session, Centre(item), kLeftButton);
     return true;
 }
 
@@ -158,7 +150,7 @@ TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     const Brick first = BrickAt(0);
     const Brick second = BrickAt(1);
@@ -185,14 +177,14 @@ TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
              ASSERT_NE(open, nullptr);
              const int32_t screenWidth = editor->GetParent()->GetWidth();
              open->MoveTo(second.point.x < screenWidth / 2 ? screenWidth - open->GetWidth() : 0, 0);
-             ClickAt(session, second.point, kLeft);
+             ClickAt(session, second.point, kLeftButton);
          },
          &second},
     };
     for (const Opening& opening : openings)
     {
         SCOPED_TRACE(opening.way);
-        ClickAt(session, first.point, kLeft);
+        ClickAt(session, first.point, kLeftButton);
         ASSERT_EQ(editor->GetFirstSelected(), first.brick);
         ASSERT_FALSE(IsPropertyWindowOpen());
         opening.open();
@@ -204,7 +196,7 @@ TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
         EXPECT_NE(dynamic_cast<CJEditBox*>(GetScreenWindow()->FindFocusedLeaf()), nullptr)
             << "the first box takes what is typed";
 
-        Tap(session, 0, kEscape);
+        Tap(session, 0, kEscapeScan);
         EXPECT_FALSE(IsPropertyWindowOpen());
         ASSERT_TRUE(IsLevelEditorOpen()) << "Escape left the editor";
         EXPECT_EQ(GetLevelEditor(), editor);
@@ -223,7 +215,7 @@ TEST(EditorFocus, TheMenuBarGivesTheKeysBackWhenItsMenuCloses)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     const Brick first = BrickAt(0);
     const Brick second = BrickAt(1);
@@ -240,18 +232,18 @@ TEST(EditorFocus, TheMenuBarGivesTheKeysBackWhenItsMenuCloses)
         {"Escape",
          [&] {
              ASSERT_NE(ClickMenu(session, "Edit"), nullptr);
-             Tap(session, 0, kEscape);
+             Tap(session, 0, kEscapeScan);
          }},
         {"press outside",
          [&] {
              ASSERT_NE(ClickMenu(session, "Align"), nullptr);
-             ClickAt(session, second.point, kLeft);
+             ClickAt(session, second.point, kLeftButton);
          }},
     };
     for (const Closing& closing : closings)
     {
         SCOPED_TRACE(closing.way);
-        ClickAt(session, first.point, kLeft);
+        ClickAt(session, first.point, kLeftButton);
         ASSERT_EQ(editor->GetFirstSelected(), first.brick);
         const float x = first.brick->m_StartPosition.x;
         closing.close();
@@ -264,7 +256,7 @@ TEST(EditorFocus, TheMenuBarGivesTheKeysBackWhenItsMenuCloses)
         EXPECT_EQ(first.brick->m_StartPosition.x, x + 1.0f) << "Right did not reach the brick";
         Tap(session, 0, kEnter);
         ASSERT_TRUE(IsPropertyWindowOpen()) << "Enter did not reach the brick";
-        Tap(session, 0, kEscape);
+        Tap(session, 0, kEscapeScan);
         ASSERT_FALSE(IsPropertyWindowOpen());
     }
     session.ShutDown();
@@ -278,11 +270,11 @@ TEST(EditorFocus, SpaceTypesABlankIntoTheNewRoundSetName)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     ASSERT_TRUE(ClickMenuRow(session, "File", "Select/Create Round Set"));
     CJWindow* newButton = FindWindow(GetScreenWindow(), "New");
     ASSERT_NE(newButton, nullptr);
-    ClickAt(session, Centre(newButton), kLeft);
+    ClickAt(session, Centre(newButton), kLeftButton);
     NewRoundSetDialog* dialog = dynamic_cast<NewRoundSetDialog*>(FindWindow(GetScreenWindow(), "New Round Set"));
     ASSERT_NE(dialog, nullptr);
 
@@ -294,7 +286,7 @@ TEST(EditorFocus, SpaceTypesABlankIntoTheNewRoundSetName)
     ASSERT_NE(nameBox, nullptr);
     EXPECT_STREQ(nameBox->GetText().GetText(), "my set");
 
-    ClickAt(session, Centre(FindWindow(dialog, "Save")), kLeft);
+    ClickAt(session, Centre(FindWindow(dialog, "Save")), kLeftButton);
     EXPECT_EQ(FindWindow(GetScreenWindow(), "New Round Set"), nullptr);
     EXPECT_TRUE(std::filesystem::is_regular_file(session.Folder() + "Rounds/my set.VantrellZK"));
     session.ShutDown();

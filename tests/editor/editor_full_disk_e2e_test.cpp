@@ -16,14 +16,12 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/wrapped_text.h"
 
 namespace {
 
-constexpr int32_t kEscapeScan = 1;
-constexpr int32_t kEnterScan = 28;
-constexpr uint32_t kLeft = 1;
 
 CJButton* ButtonOf(CJMessageBox* box, const char* caption)
 {
@@ -99,7 +97,7 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     ASSERT_NE(box, nullptr);
     CJButton* leave = ButtonOf(box, "Leave Unsaved");
     ASSERT_NE(leave, nullptr);
-    ClickAt(*session, CentreOf(leave), kLeft);
+    ClickAt(*session, CentreOf(leave), kLeftButton);
     RunPasses(*session, 2);
     EXPECT_FALSE(IsLevelEditorOpen());
     EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr) << "leaving unsaved tells nothing more";

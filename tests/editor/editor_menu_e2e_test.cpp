@@ -207,13 +207,6 @@ std::vector<CBrickBase*> RoundOrder()
 }
 
 // A script that only keeps the program running while the test works.
-std::string KeepRunningScript()
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture("autopilot/editor_session.txt");
-    return folder.ReadFile("autopilot/editor_session.txt");
-}
-
 std::vector<std::string> s_OpenedDocuments;
 
 bool RecordDocument(const char* path)
@@ -248,7 +241,7 @@ TEST(EditorMenu, RowsHotkeysSeparatorsAndEnableQueries)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     ASSERT_TRUE(editor->IsRoundEditable());
 
@@ -360,7 +353,7 @@ TEST(EditorMenu, AlignAndSpaceEvenly)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     std::vector<CBrickBase*> bricks = FirstBricks(4);
     ASSERT_EQ(bricks.size(), 4u);
 
@@ -447,7 +440,7 @@ TEST(EditorMenu, OrderMovesKeepMovedBricksInOrder)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CBrickLayout* round = GetPlayfield()->GetCurrentRound();
     ASSERT_GE(round->GetBrickCount(), 4u);
     // Only the first four bricks stay; the rest would only lengthen the
@@ -516,7 +509,7 @@ TEST(EditorMenu, LikenessPlugInsAndSpawning)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     CBrickLayout* round = GetPlayfield()->GetCurrentRound();
     std::vector<CBrickBase*> bricks = FirstBricks(3);
@@ -627,7 +620,7 @@ TEST(EditorMenu, HelpRowsAndExit)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     SetEditorDocumentOpener(&RecordDocument);
     RunRow("Help", "Game Documentation");
     EXPECT_EQ(s_OpenedDocuments, (std::vector<std::string>{"readme.htm"}));
@@ -684,7 +677,7 @@ TEST(EditorMenu, PasteReplacementGivesEachBrickItsOwnCopy)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     std::vector<CBrickBase*> bricks = FirstBricks(4);
     ASSERT_EQ(bricks.size(), 4u);
     CBrickBase* source = bricks[3];
@@ -743,7 +736,7 @@ TEST(EditorMenu, RowsThatOpenWindows)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     CBrickBase* brick = FirstBricks(1)[0];
     SelectBricks({brick});
@@ -831,7 +824,7 @@ TEST(EditorMenu, TestPlayRoundButtonsAndExitInARunningEditor)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CString path;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
     CBrickBase* brick = FirstBricks(1)[0];
@@ -899,7 +892,7 @@ TEST(EditorMenu, ClipboardRowsAndTestPlayWithMarkers)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     CBrickLayout* round = GetPlayfield()->GetCurrentRound();
     const uint32_t bricks = round->GetBrickCount();

@@ -35,6 +35,7 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 
 // The editor's palette in the real program, over round 1 of the standard
@@ -43,14 +44,6 @@
 
 namespace {
 
-constexpr uint32_t kMiddle = 4;
-
-std::string KeepRunningScript()
-{
-    ScopedTempFolder folder;
-    folder.CopyFixture("autopilot/editor_session.txt");
-    return folder.ReadFile("autopilot/editor_session.txt");
-}
 
 CEditorToolPalette* Palette()
 {
@@ -108,7 +101,7 @@ TEST(EditorPalette, StylesBackgroundsPickAndRoundButtons)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     CEditorToolPalette* palette = Palette();
     const CRect& screen = GetScreenWindow()->GetRect();
@@ -194,7 +187,7 @@ TEST(EditorPalette, StylesBackgroundsPickAndRoundButtons)
     }
     ASSERT_NE(picked, nullptr);
     const CSequence* cursor = nullptr;
-    EXPECT_TRUE(editor->TrackMouse(point, CPoint{0, 0}, kMiddle, cursor));
+    EXPECT_TRUE(editor->TrackMouse(point, CPoint{0, 0}, kMiddleButton, cursor));
     EXPECT_EQ(palette->GetSelectedStyleIndex(), picked->m_StyleSheet);
 
     // Round 1: no round before it. The next round is open only once this
@@ -238,7 +231,7 @@ TEST(EditorPalette, SnapSettingAndHiddenPaletteComesBackShown)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     const char* settings = GetGeneralSettings().GetFileName();
     ASSERT_TRUE(Palette()->IsSnapOn());
     Palette()->GetSnapBox()->Click();
@@ -264,7 +257,6 @@ TEST(EditorPalette, SnapSettingAndHiddenPaletteComesBackShown)
 
 namespace {
 
-constexpr uint32_t kRight = 2;
 
 // Moves every common style sheet but the kept ones into the theme folder
 // given, and renames them wherever the session's data names them, so that
@@ -364,7 +356,7 @@ TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
         CGameSessionDriver session;
         const size_t moved = MoveCommonStylesTo(session, test.keptCommon, test.movedTo);
         ASSERT_GT(moved, 10u);
-        StartEditorAtRoundOne(session, KeepRunningScript());
+        StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
         ASSERT_TRUE(IsLevelEditorOpen());
         if (!test.arena.empty())
         {
@@ -391,7 +383,7 @@ TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
                       std::vector<std::string>(test.arena.begin(), test.arena.begin() + static_cast<long>(common)));
             EXPECT_EQ(night.back().rfind("Arena Night/", 0), 0u) << night.back();
             // The same right press places a brick of the chosen style.
-            ClickAt(session, CPoint{300, 480}, kRight);
+            ClickAt(session, CPoint{300, 480}, kRightButton);
             RunPasses(session, 2);
             ASSERT_EQ(round->GetBrickCount(), bricks + 1);
             EXPECT_EQ(round->GetBrick(bricks)->m_StyleSheet, Palette()->GetSelectedStyleIndex());
@@ -401,7 +393,7 @@ TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
             EXPECT_TRUE(night.empty());
             EXPECT_EQ(Palette()->GetStyleButtons().GetCount(), 0u);
             EXPECT_EQ(Palette()->GetSelectedStyleIndex(), -1);
-            ClickAt(session, CPoint{300, 480}, kRight);
+            ClickAt(session, CPoint{300, 480}, kRightButton);
             RunPasses(session, 2);
             EXPECT_EQ(round->GetBrickCount(), bricks) << "no style, no brick placed";
             EXPECT_TRUE(IsLevelEditorOpen());
@@ -416,7 +408,7 @@ TEST(EditorPalette, RoundRowCountSwitchesAndPlacement)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     CEditorToolPalette* palette = Palette();
     CBrickLayout* round = GetPlayfield()->GetCurrentRound();
@@ -512,7 +504,7 @@ TEST(EditorPalette, WithNoStyleOfferedInsertPlaceAndRestyleRefuse)
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     ASSERT_GT(MoveCommonStylesTo(session, {}, "Arena"), 10u);
-    StartEditorAtRoundOne(session, KeepRunningScript());
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     ASSERT_TRUE(IsLevelEditorOpen());
     Palette()->GetBackgroundDropDown()->SelectItem(BackgroundIndex("Backgrounds/Arena Night"), false);
     ASSERT_EQ(Palette()->GetSelectedStyleIndex(), -1);
@@ -546,8 +538,8 @@ TEST(EditorPalette, WithNoStyleOfferedInsertPlaceAndRestyleRefuse)
              RunPasses(session, 1);
              Tap(session, 0, kInsertScan);
          }},
-        {"place", [&] { ClickAt(session, space, kRight); }},
-        {"restyle", [&] { ClickAt(session, overBrick, kRight); }},
+        {"place", [&] { ClickAt(session, space, kRightButton); }},
+        {"restyle", [&] { ClickAt(session, overBrick, kRightButton); }},
     };
     for (const CGesture& gesture : gestures)
     {

@@ -57,25 +57,16 @@
 #include "tests/support/playfield/playfield_fixtures.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 
 namespace {
 
-constexpr uint32_t kLeft = 1;
-constexpr int32_t kCtrl = 29;
-constexpr int32_t kAlt = 56;
-constexpr int32_t kShift = 42;
 constexpr int32_t kKeyC = 46;
 constexpr int32_t kKeyV = 47;
-constexpr uint32_t kRight = 2;
-constexpr uint32_t kMiddle = 4;
 constexpr int32_t kRightArrowScan = 0x14D;
 constexpr int32_t kDownArrowScan = 0x150;
 constexpr int32_t kInsertScan = 0x152;
-constexpr int32_t kEscape = 1;
-constexpr int32_t kEnterScan = 28;
-constexpr int32_t kDeleteScan = 0x153;
-constexpr int32_t kF6Scan = 64;
 constexpr int32_t kF7Scan = 65;
 
 // A point over the brick that picking finds there, as near its sprite's
@@ -203,30 +194,30 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ASSERT_TRUE(PointOver(*a, p));
 
     InjectPointerMove(p.x, p.y);
-    InjectButton(kLeft, true, 1);
+    InjectButton(kLeftButton, true, 1);
     RunPasses(session, 1);
     EXPECT_EQ(editor->GetSelection().GetCount(), 1u);
     EXPECT_EQ(editor->GetFirstSelected(), a);
     EXPECT_EQ(editor->GetCurrentObject(), a);
 
-    InjectKey(kShift, true);
+    InjectKey(kShiftScan, true);
     InjectPointerMove(p.x + 4, p.y);
     RunPasses(session, 1);
     EXPECT_EQ(a->m_StartPosition.x, ax) << "4 pixels are below the drag threshold";
     InjectPointerMove(p.x + 25, p.y);
     RunPasses(session, 1);
-    InjectButton(kLeft, false, 1);
-    InjectKey(kShift, false);
+    InjectButton(kLeftButton, false, 1);
+    InjectKey(kShiftScan, false);
     RunPasses(session, 1);
     EXPECT_EQ(a->m_StartPosition.x, ax + 25.0f);
     EXPECT_EQ(a->m_StartPosition.y, ay);
 
-    Tap(session, kCtrl, kKeyC);
+    Tap(session, kCtrlScan, kKeyC);
     const CPoint paste = PointAwayFromBricks(20.0f);
     ASSERT_NE(paste.x, -1);
     InjectPointerMove(paste.x, paste.y);
     RunPasses(session, 1);
-    Tap(session, kCtrl, kKeyV);
+    Tap(session, kCtrlScan, kKeyV);
     ASSERT_EQ(round->GetBrickCount(), bricksBefore + 1);
     CBrickBase* copy = round->GetBrick(bricksBefore);
     EXPECT_EQ(copy->m_StartPosition.x, static_cast<float>(paste.x - 34));
@@ -242,14 +233,14 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     CPoint overA{};
     ASSERT_TRUE(PointOver(*a, overA));
     InjectPointerMove(overA.x, overA.y);
-    InjectKey(kCtrl, true);
-    InjectButton(kLeft, true, 1);
+    InjectKey(kCtrlScan, true);
+    InjectButton(kLeftButton, true, 1);
     RunPasses(session, 1);
     EXPECT_TRUE(editor->IsRubberBandActive());
-    InjectKey(kCtrl, false);
+    InjectKey(kCtrlScan, false);
     InjectPointerMove(overCopy.x, overCopy.y);
     RunPasses(session, 1);
-    InjectButton(kLeft, false, 1);
+    InjectButton(kLeftButton, false, 1);
     RunPasses(session, 1);
     EXPECT_FALSE(editor->IsRubberBandActive());
     EXPECT_TRUE(editor->GetSelection().Contains(a));
@@ -301,7 +292,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     CString path;
     ASSERT_TRUE(GetObjectFileName(saveObject, path));
 
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     EXPECT_FALSE(IsLevelEditorOpen());
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     RunPasses(session, 2);
@@ -331,7 +322,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     // Opened, the inspector holds the keys (its name box takes Delete); a
     // press on the palette gives them back to the round.
     ASSERT_TRUE(PointOver(*copy, overCopy));
-    ClickAt(session, overCopy, kLeft);
+    ClickAt(session, overCopy, kLeftButton);
     ASSERT_EQ(editor->GetCurrentObject(), copy);
     Tap(session, 0, kEnterScan);
     ASSERT_TRUE(IsPropertyWindowOpen());
@@ -340,7 +331,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     EXPECT_EQ(round->GetBrickCount(), bricksBefore + 1);
     ASSERT_TRUE(IsPropertyWindowOpen());
     const CRect& palette = editor->GetToolPalette()->GetScreenRect();
-    ClickAt(session, CPoint{palette.right - 2, palette.bottom - 2}, kLeft);
+    ClickAt(session, CPoint{palette.right - 2, palette.bottom - 2}, kLeftButton);
     ASSERT_TRUE(IsPropertyWindowOpen());
     Tap(session, 0, kDeleteScan);
     EXPECT_EQ(round->GetBrickCount(), bricksBefore);
@@ -352,7 +343,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     // brick that took its place.
     a = round->GetBrick(indexOfA);
     ASSERT_TRUE(PointOver(*a, overA));
-    ClickAt(session, overA, kLeft);
+    ClickAt(session, overA, kLeftButton);
     Tap(session, 0, kEnterScan);
     ASSERT_TRUE(IsPropertyWindowOpen());
     KeepInspectorOffPoint(overA);
@@ -360,7 +351,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     const CString nameOfA = a->GetName();
     const Vector2 positionOfA = a->m_StartPosition;
     a->ReplacePlugIns(new CBrickPlugInMoveBetweenPoints);
-    ClickAt(session, overA, kRight);
+    ClickAt(session, overA, kRightButton);
     EXPECT_EQ(round->GetBrickCount(), bricksBefore);
     CBrickBase* restyled = editor->GetFirstSelected();
     ASSERT_NE(restyled, nullptr);
@@ -376,7 +367,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ASSERT_TRUE(IsPropertyWindowOpen());
     EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), restyled);
     // A right press on a brick of the palette's style changes nothing.
-    ClickAt(session, overA, kRight);
+    ClickAt(session, overA, kRightButton);
     EXPECT_EQ(round->GetBrickCount(), bricksBefore);
     EXPECT_EQ(editor->GetFirstSelected(), restyled);
 
@@ -396,7 +387,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     EXPECT_FALSE(GetPlayfield()->m_ShowMarkers);
     OpenLevelEditor();
     RunPasses(session, 2);
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     EXPECT_FALSE(IsLevelEditorOpen());
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     session.ShutDown();
@@ -435,7 +426,7 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     ASSERT_NE(a, nullptr);
     CPoint overA{};
     ASSERT_TRUE(PointOver(*a, overA));
-    ClickAt(session, overA, kLeft);
+    ClickAt(session, overA, kLeftButton);
 
     // Arrows move one pixel, never snapped.
     const Vector2 start = a->m_StartPosition;
@@ -445,7 +436,7 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     EXPECT_EQ(a->m_StartPosition.y, start.y + 1.0f);
 
     // The middle button picks the style of the brick under the pointer.
-    ClickAt(session, overA, kMiddle);
+    ClickAt(session, overA, kMiddleButton);
     EXPECT_EQ(editor->GetToolPalette()->GetSelectedStyleIndex(), a->m_StyleSheet);
 
     // The wheel steps the selection's style; back again the other way.
@@ -467,14 +458,14 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     const CPoint from = PointAwayFromBricks(60.0f);
     ASSERT_NE(from.x, -1);
     InjectPointerMove(from.x, from.y);
-    InjectButton(kRight, true, 1);
+    InjectButton(kRightButton, true, 1);
     RunPasses(session, 1);
     for (int32_t step = 1; step <= 6; step++)
     {
         InjectPointerMove(from.x + step, from.y);
         RunPasses(session, 1);
     }
-    InjectButton(kRight, false, 1);
+    InjectButton(kRightButton, false, 1);
     RunPasses(session, 1);
     EXPECT_GE(round->GetBrickCount(), before + 1);
     for (uint32_t i = 0; i < round->GetBrickCount(); i++)
@@ -512,7 +503,7 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     // Placing names no brick: the round's last number given stays, and only
     // a name asked for (the target picker's) takes the next one.
     const uint32_t lastIdBeforePress = round->m_LastBrickIdAssigned;
-    ClickAt(session, pressAt, kRight);
+    ClickAt(session, pressAt, kRightButton);
     RunPasses(session, 2);
     ASSERT_EQ(round->GetBrickCount(), beforePress + 1);
     EXPECT_STREQ(round->GetBrick(beforePress)->GetName().GetText(), "");
@@ -532,7 +523,7 @@ TEST(LevelEditorSession, WindowLifeMouseAndKeys)
     EXPECT_EQ(round->GetBrickCount(), placed + 2);
 
     // Closed, no sprite of the playfield carries one of the round's bricks.
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     ASSERT_FALSE(IsLevelEditorOpen());
     EXPECT_TRUE(GetTypedWordTriggers().IsEnabled());
     for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
@@ -638,14 +629,14 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     ASSERT_EQ(tool->m_Codes, std::vector<int32_t>{1});
     CPoint overA{};
     ASSERT_TRUE(PointOver(*a, overA));
-    ClickAt(session, overA, kLeft);
+    ClickAt(session, overA, kLeftButton);
     EXPECT_FALSE(IsPropertyWindowOpen());
     EXPECT_EQ(editor->GetFirstSelected(), a);
     InjectPointerMove(overA.x, overA.y);
-    InjectButton(kLeft, true, 1);
-    InjectButton(kLeft, false, 1);
-    InjectButton(kLeft, true, 2);
-    InjectButton(kLeft, false, 2);
+    InjectButton(kLeftButton, true, 1);
+    InjectButton(kLeftButton, false, 1);
+    InjectButton(kLeftButton, true, 2);
+    InjectButton(kLeftButton, false, 2);
     RunPasses(session, 2);
     EXPECT_FALSE(IsPropertyWindowOpen());
     ASSERT_FALSE(tool->m_Codes.empty());
@@ -679,7 +670,7 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     // An attached tool gets the editor's input, drawing and selection news.
     CRecordingEditorTool* attached = new CRecordingEditorTool(editor);
     editor->AttachTool(attached);
-    ClickAt(session, overA, kLeft);
+    ClickAt(session, overA, kLeftButton);
     Tap(session, 0, kRightArrowScan);
     hooks.SetSelection(CDynamicArray<CObject*>());
     RunPasses(session, 1);
@@ -692,7 +683,7 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
 
     // A round whose file cannot be written: drags and the right button
     // change nothing, and the refusal page comes once the buttons are up.
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     ASSERT_FALSE(IsLevelEditorOpen());
     CString path;
     ASSERT_TRUE(GetObjectFileName(GetCurrentRoundSet()->GetSaveObject(0), path));
@@ -709,24 +700,24 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     const uint32_t count = round->GetBrickCount();
     s_TutorialCalls.clear();
     InjectPointerMove(overA.x, overA.y);
-    InjectButton(kLeft, true, 1);
+    InjectButton(kLeftButton, true, 1);
     RunPasses(session, 1);
     InjectPointerMove(overA.x + 20, overA.y);
     RunPasses(session, 2);
     EXPECT_TRUE(editor->IsEditRefused());
     EXPECT_TRUE(s_TutorialCalls.empty()) << "not while a button is down";
-    InjectButton(kLeft, false, 1);
+    InjectButton(kLeftButton, false, 1);
     RunPasses(session, 2);
     EXPECT_EQ(a->m_StartPosition.x, start.x);
     ASSERT_EQ(s_TutorialCalls.size(), 1u);
     EXPECT_TRUE(s_TutorialCalls[0].second);
     EXPECT_EQ(s_TutorialCalls[0].first,
               GetTutorialLibrary().IndexOfObject(GetTutorialLibrary().GetByName("Editor Cannot Modify")));
-    ClickAt(session, PointAwayFromBricks(60.0f), kRight);
+    ClickAt(session, PointAwayFromBricks(60.0f), kRightButton);
     RunPasses(session, 1);
     EXPECT_EQ(round->GetBrickCount(), count);
     EXPECT_EQ(s_TutorialCalls.size(), 2u);
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     GetPlayfieldHooks() = savedHooks;
     session.ShutDown();
 }
@@ -747,18 +738,18 @@ void Drag(CGameSessionDriver& session, CPoint from, const std::vector<CPoint>& s
 {
     InjectPointerMove(from.x, from.y);
     if (ctrl)
-        InjectKey(kCtrl, true);
-    InjectButton(kLeft, true, 1);
+        InjectKey(kCtrlScan, true);
+    InjectButton(kLeftButton, true, 1);
     RunPasses(session, 1);
     for (const CPoint& step : steps)
     {
         InjectPointerMove(step.x, step.y);
         RunPasses(session, 1);
     }
-    InjectButton(kLeft, false, 1);
+    InjectButton(kLeftButton, false, 1);
     RunPasses(session, 1);
     if (ctrl)
-        InjectKey(kCtrl, false);
+        InjectKey(kCtrlScan, false);
     RunPasses(session, 1);
 }
 
@@ -814,7 +805,7 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     ASSERT_TRUE(PointOver(*upper, overUpper));
     const Vector2 before = upper->m_StartPosition;
     InjectPointerMove(overUpper.x, overUpper.y);
-    InjectButton(kLeft, true, 1);
+    InjectButton(kLeftButton, true, 1);
     RunPasses(session, 1);
     InjectPointerMove(overUpper.x + 4, overUpper.y);
     RunPasses(session, 1);
@@ -823,7 +814,7 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     RunPasses(session, 1);
     EXPECT_EQ(upper->m_StartPosition.x, before.x + 5.0f);
     EXPECT_EQ(upper->m_StartPosition.y, before.y);
-    InjectButton(kLeft, false, 1);
+    InjectButton(kLeftButton, false, 1);
     RunPasses(session, 1);
 
     // A press on a selected brick of three keeps all three; the drag moves
@@ -934,17 +925,17 @@ TEST(LevelEditorSession, PickingDraggingBandsSnapAndStyles)
     objects.Add(upper);
     editor->SetSelection(objects);
     const Vector2 pointBefore = mover->m_pPoint1->GetPosition(upper);
-    InjectKey(kAlt, true);
+    InjectKey(kAltScan, true);
     RunPasses(session, 1);
     editor->MoveSelection(5, 3);
-    InjectKey(kAlt, false);
+    InjectKey(kAltScan, false);
     RunPasses(session, 1);
     EXPECT_EQ(mover->m_pPoint1->GetPosition(upper).x, pointBefore.x);
     EXPECT_EQ(mover->m_pPoint1->GetPosition(upper).y, pointBefore.y);
     editor->MoveSelection(5, 3);
     EXPECT_EQ(mover->m_pPoint1->GetPosition(upper).x, pointBefore.x + 5.0f);
     EXPECT_EQ(mover->m_pPoint1->GetPosition(upper).y, pointBefore.y + 3.0f);
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     session.ShutDown();
 }
 
@@ -985,30 +976,30 @@ TEST(LevelEditorSession, TargetNamePickerPicksBricksInTheEditor)
 
     TargetNamePicker* picker = openPicker();
     EXPECT_EQ(editor->GetActiveTool(), picker);
-    ClickAt(session, overNamed, kLeft);
+    ClickAt(session, overNamed, kLeftButton);
     EXPECT_STREQ(picker->GetEditBox()->GetText().GetText(), "A");
     Drag(session, overUnnamed, {}, true);
     ASSERT_TRUE(unnamed->GetName().HasText());
     const std::string both = std::string("A, ") + unnamed->GetName().GetText();
     EXPECT_EQ(std::string(picker->GetEditBox()->GetText().GetText()), both);
     const CRect ok = picker->GetOkButton()->GetScreenRect();
-    ClickAt(session, CPoint{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2}, kLeft);
+    ClickAt(session, CPoint{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2}, kLeftButton);
     RunPasses(session, 1);
     EXPECT_EQ(std::string(field->GetText().GetText()), both);
     EXPECT_EQ(editor->GetActiveTool(), nullptr);
 
     field->SetText(CString(""));
     openPicker();
-    ClickAt(session, overUnnamed, kLeft);
+    ClickAt(session, overUnnamed, kLeftButton);
     InjectPointerMove(overUnnamed.x, overUnnamed.y);
-    InjectButton(kLeft, true, 1);
-    InjectButton(kLeft, false, 1);
-    InjectButton(kLeft, true, 2);
-    InjectButton(kLeft, false, 2);
+    InjectButton(kLeftButton, true, 1);
+    InjectButton(kLeftButton, false, 1);
+    InjectButton(kLeftButton, true, 2);
+    InjectButton(kLeftButton, false, 2);
     RunPasses(session, 3);
     EXPECT_STREQ(field->GetText().GetText(), unnamed->GetName().GetText());
     EXPECT_EQ(editor->GetActiveTool(), nullptr);
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     session.ShutDown();
 }
 
@@ -1042,7 +1033,7 @@ TEST(LevelEditorSession, TheEditorPageShowsOncePerPlayer)
         EXPECT_EQ(IsTutorialPageOpen(), first);
         DismissTutorialPages();
         RunPasses(session, 2);
-        Tap(session, 0, kEscape);
+        Tap(session, 0, kEscapeScan);
         ASSERT_FALSE(IsLevelEditorOpen());
     }
     session.ShutDown();
@@ -1133,7 +1124,7 @@ TEST(LevelEditorSession, ALostBallInTheTestGameReopensTheEditor)
     }
     EXPECT_TRUE(lost);
     EXPECT_TRUE(IsLevelEditorOpen());
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     session.ShutDown();
 }
@@ -1235,7 +1226,7 @@ TEST(LevelEditorSession, MarksTellBricksTheirSelectionAndOutlineOtherSprites)
             ASSERT_EQ(ReadPixel(frame, x, y), ReadPixel(expected, x, y)) << x << "," << y;
     }
     EXPECT_EQ(ReadPixel(frame, 100, 100), 0u);
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     session.ShutDown();
 }
 
@@ -1258,10 +1249,10 @@ TEST(LevelEditorSession, ThreeBricksPastedAtThePointerAndBadBlocksRefused)
     for (uint32_t i = 0; i < 3; i++)
         objects.Add(round->GetBrick(i));
     editor->SetSelection(objects);
-    Tap(session, kCtrl, kKeyC);
+    Tap(session, kCtrlScan, kKeyC);
     InjectPointerMove(300, 300);
     RunPasses(session, 1);
-    Tap(session, kCtrl, kKeyV);
+    Tap(session, kCtrlScan, kKeyV);
 
     ASSERT_EQ(round->GetBrickCount(), count + 3);
     const Vector2 first = round->GetBrick(0)->m_StartPosition;
@@ -1285,12 +1276,12 @@ TEST(LevelEditorSession, ThreeBricksPastedAtThePointerAndBadBlocksRefused)
         SCOPED_TRACE(block);
         SetClipboardData("CObject", block, static_cast<uint32_t>(std::strlen(block)));
         const uint32_t refusals = PlayerErrorSounds();
-        Tap(session, kCtrl, kKeyV);
+        Tap(session, kCtrlScan, kKeyV);
         EXPECT_EQ(round->GetBrickCount(), count + 3);
         EXPECT_EQ(PlayerErrorSounds() - refusals, 1u);
         EXPECT_TRUE(IsLevelEditorOpen());
     }
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -1314,7 +1305,7 @@ TEST(LevelEditorSession, ClosingSavesOnceAndLeavesAnUnchangedRoundAlone)
     const fs::file_time_type time = fs::last_write_time(path);
     {
         CFileSaveCounter saves(path);
-        Tap(session, 0, kEscape);
+        Tap(session, 0, kEscapeScan);
         ASSERT_FALSE(IsLevelEditorOpen());
         RunPasses(session, 2);
         EXPECT_EQ(saves.Saves(), 0);
@@ -1330,7 +1321,7 @@ TEST(LevelEditorSession, ClosingSavesOnceAndLeavesAnUnchangedRoundAlone)
     Tap(session, 0, kRightArrowScan);
     {
         CFileSaveCounter saves(path);
-        Tap(session, 0, kEscape);
+        Tap(session, 0, kEscapeScan);
         ASSERT_FALSE(IsLevelEditorOpen());
         RunPasses(session, 2);
         EXPECT_EQ(saves.Saves(), 1);
@@ -1354,7 +1345,7 @@ TEST(LevelEditorSession, ARestyledBrickLeavesThePropertyHistory)
     CPoint over{};
     ASSERT_TRUE(PointOver(*brick, over));
     ASSERT_NE(brick->m_StyleSheet, editor->GetToolPalette()->GetSelectedStyleIndex());
-    ClickAt(session, over, kLeft);
+    ClickAt(session, over, kLeftButton);
     Tap(session, 0, kEnterScan);
     ASSERT_TRUE(IsPropertyWindowOpen());
     CBrickStyleSheet* blue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
@@ -1371,10 +1362,10 @@ TEST(LevelEditorSession, ARestyledBrickLeavesThePropertyHistory)
     ASSERT_EQ(heldInHistory(brick), 1);
     KeepInspectorOffPoint(over);
 
-    ClickAt(session, over, kRight);
+    ClickAt(session, over, kRightButton);
     ASSERT_NE(editor->GetFirstSelected(), brick);
     EXPECT_EQ(heldInHistory(brick), 0);
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }

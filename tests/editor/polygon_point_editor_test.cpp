@@ -16,14 +16,12 @@
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/pictures/recording_frame.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/plain_point_editor.h"
 #include "tests/support/ui/window_test_tree.h"
 
 namespace {
 
-constexpr int32_t kShift = 42;
-constexpr int32_t kAlt = 56;
-constexpr int32_t kCtrl = 29;
 const char* const kErrorSound = "Player Error.wav";
 
 using Points = std::vector<Vector2>;
@@ -118,9 +116,9 @@ TEST_F(PolygonPointEditorTest, TabWalksThePointRange)
         Edit(kSquare, c.closed);
         m_pEditor->SetPointSelection(c.from);
         if (c.shift)
-            m_pTree->HoldKey(kShift);
+            m_pTree->HoldKey(kShiftScan);
         EXPECT_TRUE(m_pEditor->KeyDown(KEY_TAB));
-        m_pTree->ReleaseKey(kShift);
+        m_pTree->ReleaseKey(kShiftScan);
         EXPECT_EQ(m_pEditor->GetPointSelection(), std::vector<int32_t>{c.expected})
             << (c.closed ? "closed" : "open") << (c.shift ? " shift" : "");
     }
@@ -248,9 +246,9 @@ TEST_F(PolygonPointEditorTest, DigitsTurnTheSelection)
         Edit({{0, 0}, {10, 0}, {20, 20}}, false);
         m_pEditor->SetPointSelection({0, 1});
         if (c.alt)
-            m_pTree->HoldKey(kAlt);
+            m_pTree->HoldKey(kAltScan);
         EXPECT_TRUE(m_pEditor->KeyDown(c.key));
-        m_pTree->ReleaseKey(kAlt);
+        m_pTree->ReleaseKey(kAltScan);
         const Points edited = Edited();
         ExpectPoints({edited[0], edited[1]}, c.expected, 0.05f);
         EXPECT_NEAR(edited[2].x, 20.0f, 1e-4f) << "unselected points stay";
@@ -292,9 +290,9 @@ TEST_F(PolygonPointEditorTest, DeleteThenDrawANewPolygon)
         EXPECT_TRUE(m_pEditor->MouseDown(0, At(30, 0)));
         EXPECT_TRUE(m_pEditor->MouseDown(0, At(30, 30)));
         if (shift)
-            m_pTree->HoldKey(kShift);
+            m_pTree->HoldKey(kShiftScan);
         EXPECT_TRUE(m_pEditor->MouseDown(1, At(60, 60)));
-        m_pTree->ReleaseKey(kShift);
+        m_pTree->ReleaseKey(kShiftScan);
         EXPECT_FALSE(m_pEditor->IsDrawing());
         if (shift)
             ExpectPoints(Edited(), {{0, 0}, {30, 0}, {30, 30}});
@@ -403,9 +401,9 @@ TEST_F(PolygonPointEditorTest, TheContextMenuOffersItsItems)
                                                "Rotate 1/6th Turn [6]", "Rotate 1/8th Turn [8]", "Rotate 1/12th Turn [1]"};
     ASSERT_EQ(texts, expected);
     m_pEditor->SetPointSelection({0, 1});
-    m_pTree->HoldKey(kAlt);
+    m_pTree->HoldKey(kAltScan);
     items[7]->Activate();
-    m_pTree->ReleaseKey(kAlt);
+    m_pTree->ReleaseKey(kAltScan);
     const float s60 = 5.0f * std::sin(kTwoPi / 6.0f);
     const float c60 = 5.0f * std::cos(kTwoPi / 6.0f);
     const Points edited = Edited();
@@ -417,14 +415,14 @@ TEST_F(PolygonPointEditorTest, TheContextMenuOffersItsItems)
 TEST_F(PolygonPointEditorTest, CtrlTogglesAndASelectedPointDragsTheGroup)
 {
     Edit(kSquare, true);
-    m_pTree->HoldKey(kCtrl);
+    m_pTree->HoldKey(kCtrlScan);
     for (const Vector2& p : {Vector2{0, 0}, Vector2{100, 100}, Vector2{100, 0}, Vector2{100, 100}})
     {
         EXPECT_TRUE(m_pEditor->MouseDown(0, At(p.x, p.y)));
         m_pEditor->MouseUp(0, At(p.x, p.y));
     }
     EXPECT_TRUE(m_pEditor->MouseDown(0, At(50, 50))) << "Ctrl over nothing: taken, nothing changes";
-    m_pTree->ReleaseKey(kCtrl);
+    m_pTree->ReleaseKey(kCtrlScan);
     EXPECT_EQ(m_pEditor->GetPointSelection(), (std::vector<int32_t>{0, 1}));
     const CSequence* cursor = nullptr;
     ASSERT_TRUE(m_pEditor->MouseDown(0, At(100, 0)));

@@ -35,17 +35,12 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/plain_point_editor.h"
 
 namespace {
 
-constexpr uint32_t kLeft = 1;
-constexpr uint32_t kRight = 2;
-constexpr int32_t kShift = 42;
-constexpr int32_t kEscape = 1;
-constexpr int32_t kDeleteScan = 0x153;
-constexpr int32_t kF6Scan = 64;
 
 // The editor opened from the main menu with F6, over the set's first
 // round, its first page dismissed.
@@ -141,7 +136,7 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     const CPoint press = ScreenPoint(*brick, vertex);
     EXPECT_EQ(editor->GetCursor(press), GetCursorFromTable(6));
     InjectPointerMove(press.x, press.y);
-    InjectButton(kLeft, true, 1);
+    InjectButton(kLeftButton, true, 1);
     RunPasses(session, 1);
     // Over the next corner the pointer reads "Delete": dropped there, the
     // dragged corner would go.
@@ -166,7 +161,7 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     InjectPointerMove(press.x + 5, press.y);
     RunPasses(session, 1);
     EXPECT_EQ(editor->GetCursor(CPoint{press.x + 5, press.y}), GetCursorFromTable(6));
-    InjectButton(kLeft, false, 1);
+    InjectButton(kLeftButton, false, 1);
     RunPasses(session, 1);
     EXPECT_EQ(style->m_CollisionPoly.GetCount(), 5u);
     EXPECT_EQ(style->m_CollisionPoly.GetPoint(1).x, vertex.x + 5.0f);
@@ -177,13 +172,13 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     // (the pointer's jump back drags nothing) and the editor stays open.
     const CPoint moved = ScreenPoint(*brick, style->m_CollisionPoly.GetPoint(1));
     InjectPointerMove(moved.x, moved.y);
-    InjectButton(kLeft, true, 1);
+    InjectButton(kLeftButton, true, 1);
     RunPasses(session, 1);
     InjectPointerMove(moved.x, moved.y + 4);
     RunPasses(session, 1);
     ASSERT_TRUE(tool->IsDragging());
-    Tap(session, 0, kEscape);
-    InjectButton(kLeft, false, 1);
+    Tap(session, 0, kEscapeScan);
+    InjectButton(kLeftButton, false, 1);
     RunPasses(session, 1);
     EXPECT_TRUE(IsLevelEditorOpen());
     EXPECT_FALSE(tool->IsDragging());
@@ -196,11 +191,11 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
     EXPECT_EQ(style->m_CollisionPoly.GetCount(), points) << "the style keeps its last polygon";
     ASSERT_NE(NamedSequence("New Polygon"), nullptr);
     EXPECT_EQ(editor->GetCursor(CPoint{300, 300}), NamedSequence("New Polygon"));
-    ClickAt(session, CPoint{300, 300}, kLeft);
+    ClickAt(session, CPoint{300, 300}, kLeftButton);
     EXPECT_TRUE(tool->IsDrawing());
     EXPECT_EQ(editor->GetCursor(CPoint{320, 300}), NamedSequence("Add Point"));
     // A lone point closed by the right button: the style still refuses it.
-    ClickAt(session, CPoint{320, 300}, kRight);
+    ClickAt(session, CPoint{320, 300}, kRightButton);
     EXPECT_FALSE(tool->IsDrawing());
     EXPECT_EQ(style->m_CollisionPoly.GetCount(), points);
 
@@ -254,7 +249,7 @@ TEST(PolygonToolSession, DragDeleteAndDetachSaveTheStyleSheet)
         tool->SetTarget(nullptr);
     }
 
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     EXPECT_FALSE(IsLevelEditorOpen());
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -310,10 +305,10 @@ TEST(PolygonToolSession, PathBricksAreEditedAndSavedWithTheRound)
     EXPECT_EQ(tool->GetEditedPolygon().GetCount(), 0u);
     const CPoint origin = ScreenPoint(*path, Vector2{0.0f, 0.0f});
     for (const CPoint& step : {CPoint{0, 0}, CPoint{40, 0}, CPoint{40, 30}})
-        ClickAt(session, CPoint{origin.x + step.x, origin.y + step.y}, kLeft);
-    InjectKey(kShift, true);
-    ClickAt(session, CPoint{origin.x + 80, origin.y + 80}, kRight);
-    InjectKey(kShift, false);
+        ClickAt(session, CPoint{origin.x + step.x, origin.y + step.y}, kLeftButton);
+    InjectKey(kShiftScan, true);
+    ClickAt(session, CPoint{origin.x + 80, origin.y + 80}, kRightButton);
+    InjectKey(kShiftScan, false);
     RunPasses(session, 1);
     ASSERT_EQ(path->m_Polygon.GetCount(), 3u) << "left open";
     EXPECT_EQ(path->m_Polygon.GetPoint(1).x, 40.0f);
@@ -321,7 +316,7 @@ TEST(PolygonToolSession, PathBricksAreEditedAndSavedWithTheRound)
     // Another brick chosen: the tool lets go of the path.
     editor->Select(brick, false);
     EXPECT_EQ(editor->GetAttachedTool(), nullptr);
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     ASSERT_FALSE(IsLevelEditorOpen());
     const std::string level = Bytes(FileOf(GetCurrentRoundSet()->GetSaveObject(0)));
     EXPECT_NE(level.find("Edited Path"), std::string::npos);
@@ -380,12 +375,12 @@ TEST(PolygonToolSession, MissingNamedPointersShowTheNormalOne)
         << "an edge, where \"Add Point\" would show";
     Tap(session, 0, kDeleteScan);
     EXPECT_EQ(editor->GetCursor(CPoint{300, 300}), GetCursorFromTable(0)) << "where \"New Polygon\" would show";
-    ClickAt(session, CPoint{300, 300}, kLeft);
+    ClickAt(session, CPoint{300, 300}, kLeftButton);
     ASSERT_TRUE(tool->IsDrawing());
     EXPECT_EQ(editor->GetCursor(CPoint{320, 300}), GetCursorFromTable(0)) << "drawing";
-    ClickAt(session, CPoint{320, 300}, kRight);
+    ClickAt(session, CPoint{320, 300}, kRightButton);
     editor->CloseAttachedTool();
-    Tap(session, 0, kEscape);
+    Tap(session, 0, kEscapeScan);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }

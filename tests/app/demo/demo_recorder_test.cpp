@@ -20,7 +20,7 @@
 namespace {
 
 // Made before the recorder selects its calls, kept until exit.
-CStandInCalls& StandIns()
+CStandInCalls& RecorderStandIns()
 {
     static CStandInCalls standIns;
     return standIns;
@@ -55,7 +55,7 @@ class DemoRecorder : public testing::Test
 {
 public:
     DemoRecorder()
-        : recorder((StandIns(), CDemoRecorder::Get()))
+        : recorder((RecorderStandIns(), CDemoRecorder::Get()))
     {
         recorder.StopPlaying();
         recorder.StopRecording();
@@ -79,7 +79,7 @@ public:
         recorder.StartRecording();
         for (uint32_t frame = 0; frame < frames; frame++)
         {
-            StandIns().Record(recorder.GetStream(), random() % StandIns().GetCount(), random);
+            RecorderStandIns().Record(recorder.GetStream(), random() % RecorderStandIns().GetCount(), random);
             recorder.EndFrame();
         }
         recorder.StopRecording();
@@ -158,7 +158,7 @@ TEST_F(DemoRecorder, AnswersAndStatesOfEachSequenceOfCalls)
         s.Record("Clip.Demo", 4, 4);
         s.recorder.StartRecording();
         std::mt19937 random(5);
-        StandIns().Record(s.recorder.GetStream(), 2, random);
+        RecorderStandIns().Record(s.recorder.GetStream(), 2, random);
         s.recorder.EndFrame();
         const Bytes recorded = StreamBytes(s.recorder.GetStream());
         EXPECT_FALSE(s.recorder.PlayFile(nullptr, s.Path("Clip.Demo").c_str(), 0));
@@ -289,9 +289,9 @@ TEST_F(DemoRecorder, AnOpeningOnlyClipBeforeATwoFrameClipPlaysTwoFrames)
     screen.SetBoundsOverride(&playfieldClip);
     ASSERT_TRUE(recorder.PlayFile(&screen, Path("Opening.Demo").c_str(), 0));
     recorder.AppendFile(Path("Two.Demo").c_str(), 0);
-    StandIns().replayed.clear();
+    RecorderStandIns().replayed.clear();
     EXPECT_EQ(PlayUntilIdle(10), 2u);
-    EXPECT_EQ(StandIns().replayed, std::vector<std::string>{"!StandIn::PlaySoundFromStream Brick Break.wav,206,1,"});
+    EXPECT_EQ(RecorderStandIns().replayed, std::vector<std::string>{"!StandIn::PlaySoundFromStream Brick Break.wav,206,1,"});
     EXPECT_EQ(recorder.GetStream().GetReadPosition(), recorder.GetStream().GetLength());
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(screen.GetBoundsOverride(), nullptr);
@@ -349,7 +349,7 @@ TEST_F(DemoRecorder, KilledSavesLeaveOneWholeRecording)
         recorder.StartRecording();
         while (recorder.GetStream().GetLength() < megabytes << 20)
         {
-            StandIns().Record(recorder.GetStream(), random() % StandIns().GetCount(), random);
+            RecorderStandIns().Record(recorder.GetStream(), random() % RecorderStandIns().GetCount(), random);
             recorder.EndFrame();
         }
         recorder.StopRecording();

@@ -12,7 +12,7 @@
 typedef std::vector<std::vector<std::string>> FrameLog;
 
 // Made before the recorder selects its calls, kept until exit.
-static CStandInCalls& StandIns()
+static CStandInCalls& ReplayStandIns()
 {
     static CStandInCalls standIns;
     return standIns;
@@ -20,7 +20,7 @@ static CStandInCalls& StandIns()
 
 static CDemoRecorder& Recorder()
 {
-    StandIns();
+    ReplayStandIns();
     return CDemoRecorder::Get();
 }
 
@@ -34,11 +34,11 @@ static FrameLog RecordDemo(const std::string& fileName, uint32_t seed, uint32_t 
     FrameLog log;
     for (uint32_t frame = 0; frame < frames; frame++)
     {
-        StandIns().recorded.clear();
+        ReplayStandIns().recorded.clear();
         for (uint32_t n = random() % 7; n != 0; n--)
-            StandIns().Record(recorder.GetStream(), random() % StandIns().GetCount(), random);
+            ReplayStandIns().Record(recorder.GetStream(), random() % ReplayStandIns().GetCount(), random);
         recorder.EndFrame();
-        log.push_back(StandIns().recorded);
+        log.push_back(ReplayStandIns().recorded);
     }
     recorder.StopRecording();
     recorder.Save(fileName.c_str(), 0);
@@ -50,9 +50,9 @@ static FrameLog PlayUntilIdle(CDemoRecorder& recorder)
     FrameLog log;
     while (recorder.IsPlaying())
     {
-        StandIns().replayed.clear();
+        ReplayStandIns().replayed.clear();
         recorder.PlayFrame();
-        log.push_back(StandIns().replayed);
+        log.push_back(ReplayStandIns().replayed);
     }
     return log;
 }
@@ -123,9 +123,9 @@ TEST(DemoReplay, AClipAppendedAfterAFullyReadOneKeepsEveryByte)
     FrameLog played;
     for (size_t frame = 0; frame < clips.firstFrames.size(); frame++)
     {
-        StandIns().replayed.clear();
+        ReplayStandIns().replayed.clear();
         recorder.PlayFrame();
-        played.push_back(StandIns().replayed);
+        played.push_back(ReplayStandIns().replayed);
     }
     ASSERT_EQ(recorder.GetStream().GetReadPosition(), FileSize(clips.first));
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int32_t kEnoughSteps = 20000;
+constexpr int32_t kEnoughPlotterSteps = 20000;
 
 class BrickLayerPlotterTest : public BrickLayerField
 {
@@ -19,7 +19,7 @@ protected:
     // Updates until play begins; the number of updates, or -1.
     int32_t LayToTheEnd(CBrickLayerVorpanPloter& plotter)
     {
-        for (int32_t step = 1; step <= kEnoughSteps; step++)
+        for (int32_t step = 1; step <= kEnoughPlotterSteps; step++)
         {
             plotter.Update();
             if (!plotter.IsLaying())
@@ -137,7 +137,7 @@ TEST_F(BrickLayerPlotterTest, ACarriageWithoutFramesAndStillGearsLayAndDraw)
     plotter.Start(m_pLevel.get());
     CRecordingFrame frame;
     int32_t steps = 0;
-    while (plotter.IsLaying() && steps++ < kEnoughSteps)
+    while (plotter.IsLaying() && steps++ < kEnoughPlotterSteps)
     {
         plotter.Update();
         plotter.Draw(&frame);
@@ -161,7 +161,7 @@ TEST_F(BrickLayerPlotterTest, ABrickListEmptiedWhileLayingSendsTheMachineOut)
         CBrickLayerVorpanPloter plotter;
         plotter.Start(m_pLevel.get());
         plotter.Update();
-        for (int32_t step = 0; step < kEnoughSteps && plotter.GetState() != emptiedWhile; step++)
+        for (int32_t step = 0; step < kEnoughPlotterSteps && plotter.GetState() != emptiedWhile; step++)
             plotter.Update();
         ASSERT_EQ(plotter.GetState(), emptiedWhile);
         m_pPlayfield->m_pBricks->DeleteAll();

@@ -6,7 +6,7 @@
 #include "engine/core/archives/zip_format.h"
 #include "tests/support/files/test_zip_writer.h"
 
-static const uint8_t* Bytes(const std::string& text)
+static const uint8_t* BytesOf(const std::string& text)
 {
     return reinterpret_cast<const uint8_t*>(text.data());
 }
@@ -31,16 +31,16 @@ static std::vector<TestZipMember> TwoMembers()
 static std::string DirectoryOf(const std::string& zip)
 {
     ZipEndFields end;
-    DecodeZipEndFields(Bytes(zip) + zip.size() - kZipEndFieldsSize, end);
+    DecodeZipEndFields(BytesOf(zip) + zip.size() - kZipEndFieldsSize, end);
     return zip.substr(end.directoryOffset);
 }
 
 TEST(ZipFormat, EndRecordDescribesTheDirectory)
 {
     std::string zip = BuildTestZip(TwoMembers());
-    ASSERT_TRUE(IsZipEndSignature(ReadLittleEndian32(Bytes(zip) + zip.size() - kZipEndRecordSize)));
+    ASSERT_TRUE(IsZipEndSignature(ReadLittleEndian32(BytesOf(zip) + zip.size() - kZipEndRecordSize)));
     ZipEndFields end;
-    DecodeZipEndFields(Bytes(zip) + zip.size() - kZipEndFieldsSize, end);
+    DecodeZipEndFields(BytesOf(zip) + zip.size() - kZipEndFieldsSize, end);
     EXPECT_EQ(end.totalEntries, 2);
     EXPECT_EQ(end.directoryOffset + end.directorySize + kZipEndRecordSize, zip.size());
 }
@@ -51,7 +51,7 @@ TEST(ZipFormat, CursorReadsEveryCentralRecordThenStops)
     std::string directory = DirectoryOf(BuildTestZip(members));
     std::vector<uint32_t> offsets = TestZipLocalOffsets(members);
 
-    CZipDirectoryCursor cursor(Bytes(directory), directory.size());
+    CZipDirectoryCursor cursor(BytesOf(directory), directory.size());
     ZipCentralFields fields;
     const char* name = nullptr;
     for (size_t i = 0; i < members.size(); i++)
@@ -76,7 +76,7 @@ TEST(ZipFormat, DirectoryCutBeforeItsEndRecordIsDamaged)
     size_t firstRecord = kZipCentralRecordSize + 14 + 9 + 4;
     for (size_t cut : {firstRecord + 2, firstRecord + kZipCentralRecordSize + 2, directory.size() - kZipEndRecordSize})
     {
-        CZipDirectoryCursor cursor(Bytes(directory), cut);
+        CZipDirectoryCursor cursor(BytesOf(directory), cut);
         ZipCentralFields fields;
         const char* name = nullptr;
         EXPECT_EQ(cursor.Next(fields, name), CZipDirectoryCursor::kRecord);
@@ -93,7 +93,7 @@ TEST(ZipFormat, Zip64EndRecordEndsTheDirectoryAndCarriesTheTrueCount)
     layout.zip64 = true;
     std::vector<TestZipMember> members = TwoMembers();
     std::string zip = BuildTestZip(members, layout);
-    const uint8_t* bytes = Bytes(zip);
+    const uint8_t* bytes = BytesOf(zip);
     size_t locator = zip.size() - kZipEndRecordSize - kZip64LocatorSize;
     uint64_t recordOffset = 0;
     ASSERT_TRUE(DecodeZip64Locator(bytes + locator, recordOffset));
@@ -124,7 +124,7 @@ TEST(ZipFormat, CursorCallsAnythingButARecordOrEndDamaged)
 {
     std::string directory = DirectoryOf(BuildTestZip(TwoMembers()));
     directory[1] = 'Q';
-    CZipDirectoryCursor cursor(Bytes(directory), directory.size());
+    CZipDirectoryCursor cursor(BytesOf(directory), directory.size());
     ZipCentralFields fields;
     const char* name = nullptr;
     EXPECT_EQ(cursor.Next(fields, name), CZipDirectoryCursor::kDamaged);

@@ -7,7 +7,7 @@
 
 namespace {
 
-Polygon2D UnitSquare()
+Polygon2D UnitSquareShape()
 {
     return MakePolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, true);
 }
@@ -54,7 +54,7 @@ TEST(CollisionMotion, SetFromPointsAndVector)
 TEST(CollisionMotion, SweptBoundsGrowAlongTheMotion)
 {
     CRect bounds;
-    UnitSquare().GetSweptBounds(Vector2{10, 10}, Motion(3, -4), bounds);
+    UnitSquareShape().GetSweptBounds(Vector2{10, 10}, Motion(3, -4), bounds);
     EXPECT_EQ(bounds.left, 9);
     EXPECT_EQ(bounds.right, 15);
     EXPECT_EQ(bounds.top, 5);
@@ -126,7 +126,7 @@ TEST(PolygonCollide, SquareAgainstAWall)
         {"far away", kOrigin, 30.0f, kOrigin, 10, 1.0f, false, 1.0f, 0.0f, 0.0f},
         {"an earlier held contact stays", kOrigin, 6.5f, kOrigin, 10, 0.3f, false, 0.3f, 0.0f, 0.0f},
     };
-    const Polygon2D square = UnitSquare();
+    const Polygon2D square = UnitSquareShape();
     for (const SquareAgainstWallCase& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -153,7 +153,7 @@ TEST(PolygonCollide, SquareAgainstAWall)
 // struck, but the block's corner on the way is.
 TEST(PolygonCollide, ParallelFaceIsSkippedButItsCornerIsMet)
 {
-    Polygon2D square = UnitSquare();
+    Polygon2D square = UnitSquareShape();
     Polygon2D block = MakePolygon({{6, 1.5f}, {20, 1.5f}, {20, 10}, {6, 10}}, true);
     CollisionResult result;
     ASSERT_TRUE(square.Collide(kOrigin, block, kOrigin, Motion(10, 0), result));
@@ -189,7 +189,7 @@ TEST(PolygonCollide, ReversePassFindsAPointedRestingCorner)
 
 TEST(PolygonCollide, NothingToCollideWith)
 {
-    Polygon2D square = UnitSquare();
+    Polygon2D square = UnitSquareShape();
     Polygon2D lonePoint;
     lonePoint.InsertPoint(3, 0.5f, -1);
     CollisionResult result;

@@ -246,11 +246,11 @@ TEST_F(ProfilerTest, FindByNameIsTimedOnlyInItsCStringForm)
     EXPECT_EQ(failing.GetFrameStarts(), 1u);
 }
 
-static int64_t s_Nanoseconds = 0;
+static int64_t s_ProfilerNanoseconds = 0;
 
-static int64_t ReadFakeNanoseconds()
+static int64_t ReadProfilerNanoseconds()
 {
-    return s_Nanoseconds;
+    return s_ProfilerNanoseconds;
 }
 
 // Counter ticks would be nanoseconds here and wrap a 32-bit frame total
@@ -259,13 +259,13 @@ static int64_t ReadFakeNanoseconds()
 // here: started a year into the run, so the conversion must not overflow.
 TEST(ProfilerClock, RealClockCountsMicroseconds)
 {
-    const NanosecondClock previous = SetNanosecondClock(ReadFakeNanoseconds);
-    s_Nanoseconds = 365LL * 24 * 3600 * 1000000000;
+    const NanosecondClock previous = SetNanosecondClock(ReadProfilerNanoseconds);
+    s_ProfilerNanoseconds = 365LL * 24 * 3600 * 1000000000;
     RequestProfiling(true);
     ProfilerEndFrame();
     {
         CProfileScope scope(s_Inner);
-        s_Nanoseconds += 20000999;
+        s_ProfilerNanoseconds += 20000999;
     }
     const uint32_t total = s_Inner.GetFrameTotal();
     RequestProfiling(false);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::u16string WideOf(const CString& text)
+std::u16string WideTextOf(const CString& text)
 {
     return std::u16string(text.GetWideText(), text.GetLength());
 }
@@ -134,7 +134,7 @@ TEST(CStringEscape, RoundTripsThroughEightBitText)
         EXPECT_FALSE(text.IsWide());
         text.DecodeFromText();
         EXPECT_TRUE(text.IsWide());
-        EXPECT_EQ(WideOf(text), std::u16string(source));
+        EXPECT_EQ(WideTextOf(text), std::u16string(source));
     }
 }
 
@@ -142,7 +142,7 @@ TEST(CStringEscape, DecodingKeepsTheTextAroundEachEscape)
 {
     CString text("Name: UNICODE-HEX<2D4e>, again UNICODE-HEX<41002D4E>!");
     text.DecodeFromText();
-    EXPECT_EQ(WideOf(text), u"Name: \u4E2D, again A\u4E2D!");
+    EXPECT_EQ(WideTextOf(text), u"Name: \u4E2D, again A\u4E2D!");
 }
 
 TEST(CStringEscape, DecodedTextIsNotDecodedAgain)
@@ -153,7 +153,7 @@ TEST(CStringEscape, DecodedTextIsNotDecodedAgain)
     inner.Append(CString(u"\u4E2D"));
     CString text = Encoded(inner);
     text.DecodeFromText();
-    EXPECT_EQ(WideOf(text), u"UNICODE-HEX<4100>\u4E2D");
+    EXPECT_EQ(WideTextOf(text), u"UNICODE-HEX<4100>\u4E2D");
 }
 
 TEST(CStringEscape, UnterminatedEscapeStaysAsItIs)
@@ -165,14 +165,14 @@ TEST(CStringEscape, UnterminatedEscapeStaysAsItIs)
 
     CString partly("UNICODE-HEX<4100> then UNICODE-HEX<4200");
     partly.DecodeFromText();
-    EXPECT_EQ(WideOf(partly), u"A then UNICODE-HEX<4200");
+    EXPECT_EQ(WideTextOf(partly), u"A then UNICODE-HEX<4200");
 }
 
 TEST(CStringEscape, DigitsPastTheLastWholeCharacterAreIgnored)
 {
     CString text("UNICODE-HEX<410042>");
     text.DecodeFromText();
-    EXPECT_EQ(WideOf(text), u"A");
+    EXPECT_EQ(WideTextOf(text), u"A");
 
     CString empty("UNICODE-HEX<>");
     empty.DecodeFromText();
@@ -184,5 +184,5 @@ TEST(CStringEscape, WideStringsAreNotDecoded)
 {
     CString text(u"UNICODE-HEX<4100>");
     text.DecodeFromText();
-    EXPECT_EQ(WideOf(text), u"UNICODE-HEX<4100>");
+    EXPECT_EQ(WideTextOf(text), u"UNICODE-HEX<4100>");
 }

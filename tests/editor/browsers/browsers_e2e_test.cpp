@@ -44,6 +44,7 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/scoped_fatal_throw.h"
 
@@ -53,10 +54,6 @@
 
 namespace {
 
-constexpr int32_t kF6Scan = 64;
-constexpr int32_t kF10Scan = 68;
-constexpr int32_t kEscapeScan = 1;
-constexpr int32_t kEnterScan = 28;
 constexpr int32_t kUpScan = 0x148;
 constexpr int32_t kRightScan = 0x14D;
 

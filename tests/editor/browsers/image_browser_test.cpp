@@ -36,6 +36,7 @@
 #include "tests/support/pictures/font_test_folder.h"
 #include "tests/support/pictures/recording_frame.h"
 #include "tests/support/pictures/sequence_fixtures.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/browser_lists.h"
 #include "tests/support/ui/window_test_tree.h"
 
@@ -44,8 +45,6 @@
 // root shows the folders "Sub" and "Other" first, then its two items.
 
 namespace {
-constexpr int32_t kCtrl = 29;
-constexpr int32_t kAlt = 56;
 
 class ImageBrowsers : public FontTestFolder
 {
@@ -160,13 +159,13 @@ TEST_F(ImageBrowsers, CtrlAddsTheNextFolderAndAltFillsRecursivelyWithoutFolders)
 {
     LoadEverything();
     CImageBrowser* browser = Open();
-    m_Tree.HoldKey(kCtrl);
+    m_Tree.HoldKey(kCtrlScan);
     browser->GetFolderList()->SelectId(Folder(browser, "Other"), false);
-    m_Tree.ReleaseKey(kCtrl);
+    m_Tree.ReleaseKey(kCtrlScan);
     EXPECT_EQ(Cells(browser), "[Sub] [Other] Alpha Beta [Pictures] Eps");
-    m_Tree.HoldKey(kAlt);
+    m_Tree.HoldKey(kAltScan);
     browser->GetFolderList()->SelectId(Folder(browser, ""), false);
-    m_Tree.ReleaseKey(kAlt);
+    m_Tree.ReleaseKey(kAltScan);
     EXPECT_EQ(Cells(browser), "Alpha Beta Gamma Delta Eps");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/color_picker/color_picker_window.h"
 #include "engine/ui/color_picker/hue_gradient_control.h"
 #include "engine/ui/controls/spin_box.h"
+#include "tests/support/files/saved_round_text.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/fake_clock_rerun.h"
@@ -42,7 +43,7 @@ const char* const kRestartShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Sc
 const uint32_t kRestartShotCrcs[] = {3200567551u, 3060485855u};
 // Read before any test runs: a session an earlier test of this program
 // started sets the fake clock's variable too, long after the start.
-const bool s_FakeClockFromStart = IsFakeClockFromStart();
+const bool s_InspectorOnFakeClock = IsFakeClockFromStart();
 
 uint32_t Crc(const std::string& bytes)
 {
@@ -65,14 +66,14 @@ std::map<std::string, std::string> DataFiles(const CGameSessionDriver& session)
 }
 
 // What the windows showed, pass by pass.
-struct SeenOnScreen
+struct SeenInInspector
 {
     CRect field{};
     bool pickerSeen = false;
     std::string boxesAfterPicker;
 };
 
-void Look(SeenOnScreen& seen)
+void LookAtInspector(SeenInInspector& seen)
 {
     CPropertyWindow* window = GetOpenPropertyWindow();
     if (window == nullptr)
@@ -94,18 +95,11 @@ void Look(SeenOnScreen& seen)
     }
 }
 
-void ReplaceOnce(std::string& text, const std::string& from, const std::string& to)
-{
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-}
-
 } // namespace
 
 TEST(InspectorSession, EditsThroughTheEditorsAreSavedAndShownAfterARestart)
 {
-    if (!s_FakeClockFromStart)
+    if (!s_InspectorOnFakeClock)
     {
         EXPECT_EQ(RunCurrentTestOnTheFakeClock(), 0);
         return;
@@ -115,7 +109,7 @@ TEST(InspectorSession, EditsThroughTheEditorsAreSavedAndShownAfterARestart)
     session.AddFile(kScript, ReadFixtureFile(std::string("autopilot/") + kScript));
     const std::map<std::string, std::string> before = DataFiles(session);
     ASSERT_TRUE(session.Start(session.Folder() + kScript));
-    SeenOnScreen seen;
+    SeenInInspector seen;
     int exitCode = -1;
     for (int32_t pass = 0; pass < 5000; pass++)
     {
@@ -124,7 +118,7 @@ TEST(InspectorSession, EditsThroughTheEditorsAreSavedAndShownAfterARestart)
             exitCode = GetRequestedExitCode();
             break;
         }
-        Look(seen);
+        LookAtInspector(seen);
     }
     EXPECT_EQ(exitCode, 0);
     session.ShutDown();

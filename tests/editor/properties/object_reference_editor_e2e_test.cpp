@@ -33,16 +33,16 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/sanitized_build.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/window_centre.h"
 
 // The reference editors over the game's own lists, in the real program with
 // the level editor open over round 1 of the standard set, whose first brick
 // is a Normal brick of the style "Common/Blue".
 
 namespace {
-constexpr uint32_t kLeft = 1;
-constexpr int32_t kEscapeScan = 1;
 #ifdef VP_SANITIZED_BUILD
 constexpr uint32_t kFirstWriteMicroseconds = 500000;
 constexpr int32_t kKills = 4;
@@ -50,12 +50,6 @@ constexpr int32_t kKills = 4;
 constexpr uint32_t kFirstWriteMicroseconds = 20000;
 constexpr int32_t kKills = 10;
 #endif
-
-CPoint CentreOf(const CJWindow* window)
-{
-    const CRect& rect = window->GetScreenRect();
-    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 CObjectReferenceEditor* ReferenceEditor(CObject* object, const char* property)
 {
@@ -179,7 +173,7 @@ TEST_F(ReferenceEditorSession, ANewSoundPlaysOnceTheSameNothingAndPlayPlaysTheCu
     ASSERT_GE(press, 0);
     GetOpenPropertyWindow()->ShowEditor(sound);
     RunPasses(m_Session, 1);
-    ClickAt(m_Session, CentreOf(sound->GetActionButton()), kLeft);
+    ClickAt(m_Session, CentreOf(sound->GetActionButton()), kLeftButton);
     expected[static_cast<size_t>(error)]++;
     expected[static_cast<size_t>(press)]++;
     EXPECT_EQ(SoundPlays(), expected);
@@ -193,7 +187,7 @@ TEST_F(ReferenceEditorSession, EditOpensTheStyleAndItsCloseSavesTheStyleFile)
     ASSERT_NE(style, nullptr);
     GetOpenPropertyWindow()->ShowEditor(style);
     RunPasses(m_Session, 1);
-    ClickAt(m_Session, CentreOf(style->GetEditButton()), kLeft);
+    ClickAt(m_Session, CentreOf(style->GetEditButton()), kLeftButton);
     CPropertyWindow* window = GetOpenPropertyWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetObject(), m_pBlue);
@@ -218,7 +212,7 @@ TEST_F(ReferenceEditorSession, AnEditFromTheDependencyBrowserLeavesTheStyleBrows
     ASSERT_NE(style, nullptr);
     GetOpenPropertyWindow()->ShowEditor(style);
     RunPasses(m_Session, 1);
-    ClickAt(m_Session, CentreOf(style->GetBrowseButton()), kLeft);
+    ClickAt(m_Session, CentreOf(style->GetBrowseButton()), kLeftButton);
     CImageBrowser* browser = style->GetOpenBrowser();
     ASSERT_NE(browser, nullptr);
     ASSERT_EQ(TopWindowOfKind<CImageBrowser>(), browser);
@@ -270,7 +264,7 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
     ASSERT_NE(style, nullptr);
     GetOpenPropertyWindow()->ShowEditor(style);
     RunPasses(m_Session, 1);
-    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeft);
+    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
     auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsModal());
@@ -279,7 +273,7 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
     EXPECT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "Common");
     dialog->GetLocationBox()->SetText("Arena");
     dialog->GetNameBox()->SetText("Violet");
-    ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeft);
+    ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
 
     CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
     const int32_t violet = styles.Find("Arena/Violet", -1);

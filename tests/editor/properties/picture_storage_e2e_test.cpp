@@ -40,8 +40,10 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/window_centre.h"
 
 // How the editor stores pictures and exports sequences, through the
 // shipped program and its generated content: a person opens an item from
@@ -49,15 +51,6 @@
 // the keys.
 namespace {
 
-constexpr uint32_t kLeft = 1;
-constexpr int32_t kEnterScan = 28;
-constexpr int32_t kEscapeScan = 1;
-
-CPoint CentreOf(const CJWindow* window)
-{
-    const CRect& rect = window->GetScreenRect();
-    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 // The item's window, opened as a person does: the list browser on the
 // list, the item chosen, Enter.
@@ -94,14 +87,14 @@ void ChooseFileMenuRow(CGameSessionDriver& session, CPropertyWindow* window, con
     while (file != nullptr && std::string(file->GetText().GetText()) != "File")
         file = file->GetNextSibling();
     ASSERT_NE(file, nullptr);
-    ClickAt(session, CentreOf(file), kLeft);
+    ClickAt(session, CentreOf(file), kLeftButton);
     CJPopupMenu* popup = static_cast<CJMenuItem*>(file)->GetOpenSubmenu();
     ASSERT_NE(popup, nullptr);
     CJWindow* item = popup->GetFrontChild();
     while (item != nullptr && std::string(item->GetText().GetText()) != row)
         item = item->GetNextSibling();
     ASSERT_NE(item, nullptr) << row;
-    ClickAt(session, CentreOf(item), kLeft);
+    ClickAt(session, CentreOf(item), kLeftButton);
     RunPasses(session, 2);
 }
 
@@ -226,7 +219,7 @@ TEST(PictureStorageSession, TheStorageOptionsChangeTheFrameFileWritten)
     ASSERT_NE(lossless, nullptr);
     window->ShowEditor(lossless);
     RunPasses(session, 2);
-    ClickAt(session, CentreOf(lossless->GetCheckBox()), kLeft);
+    ClickAt(session, CentreOf(lossless->GetCheckBox()), kLeftButton);
     const std::string losslessFile = session.ReadFile(frameFile);
     EXPECT_EQ(StoredKind(losslessFile), 1);
     EXPECT_GT(losslessFile.size(), lossyAt80.size());
@@ -244,7 +237,7 @@ TEST(PictureStorageSession, TheStorageOptionsChangeTheFrameFileWritten)
     // Lossy again, then at the quality typed.
     window->ShowEditor(ticked);
     RunPasses(session, 2);
-    ClickAt(session, CentreOf(ticked->GetCheckBox()), kLeft);
+    ClickAt(session, CentreOf(ticked->GetCheckBox()), kLeftButton);
     EXPECT_TRUE(session.ReadFile(frameFile) == lossyAt80);
     window = GetOpenPropertyWindow();
     ASSERT_NE(window, nullptr);
@@ -253,7 +246,7 @@ TEST(PictureStorageSession, TheStorageOptionsChangeTheFrameFileWritten)
     ASSERT_NE(quality, nullptr);
     window->ShowEditor(quality);
     RunPasses(session, 2);
-    ClickAt(session, CentreOf(quality->GetSpinBox()->GetEditBox()), kLeft);
+    ClickAt(session, CentreOf(quality->GetSpinBox()->GetEditBox()), kLeftButton);
     quality->GetSpinBox()->GetEditBox()->SelectAll();
     InjectText("30");
     RunPasses(session, 2);

@@ -52,16 +52,14 @@
 #include "tests/support/sessions/fake_clock_rerun.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/scoped_fatal_throw.h"
+#include "tests/support/ui/window_centre.h"
 #include "tests/support/x_server/x_server_screen.h"
 
 namespace {
 
-constexpr uint32_t kLeft = 1;
-constexpr int32_t kEscapeScan = 1;
-constexpr int32_t kF6Scan = 64;
-constexpr int32_t kF10Scan = 68;
 
 void Tap(CGameSessionDriver& session, int32_t key)
 {
@@ -73,25 +71,19 @@ void Tap(CGameSessionDriver& session, int32_t key)
 void ClickAt(CGameSessionDriver& session, CPoint point)
 {
     InjectPointerMove(point.x, point.y);
-    InjectButton(kLeft, true, 1);
+    InjectButton(kLeftButton, true, 1);
     RunPasses(session, 1);
-    InjectButton(kLeft, false, 1);
+    InjectButton(kLeftButton, false, 1);
     RunPasses(session, 1);
-}
-
-CPoint CentreOf(const CJWindow* window)
-{
-    const CRect& rect = window->GetScreenRect();
-    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 // Each half in a pass of its own, as a person's hand is slower than a frame.
 void DoubleClickAt(CGameSessionDriver& session, CPoint point)
 {
     ClickAt(session, point);
-    InjectButton(kLeft, true, 2);
+    InjectButton(kLeftButton, true, 2);
     RunPasses(session, 1);
-    InjectButton(kLeft, false, 2);
+    InjectButton(kLeftButton, false, 2);
     RunPasses(session, 1);
 }
 
@@ -147,7 +139,7 @@ CBrickBase* PickableBrick(CPoint& point)
     return found;
 }
 
-std::string FileOf(CObject* object)
+std::string ObjectFileOf(CObject* object)
 {
     CString path;
     EXPECT_TRUE(GetObjectFileName(object, path));
@@ -231,8 +223,8 @@ void SecondStartShowsTheEdits(const std::string& left)
     ASSERT_NE(brick, nullptr);
     EXPECT_STREQ(brick->GetName().GetText(), "Gate");
     EXPECT_FALSE(brick->m_SpawnedByBrickLayer);
-    const std::string roundFile = FileOf(GetEditedRoundSaveObject());
-    const std::string blueFile = FileOf(blue);
+    const std::string roundFile = ObjectFileOf(GetEditedRoundSaveObject());
+    const std::string blueFile = ObjectFileOf(blue);
     const std::string roundRead = session.ReadFile("Data/" + roundFile);
     const std::string blueRead = session.ReadFile("Data/" + blueFile);
 
@@ -291,10 +283,10 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     ASSERT_NE(brick, nullptr);
     CObject* round = GetEditedRoundSaveObject();
     ASSERT_NE(round, nullptr);
-    const std::string roundFile = FileOf(round);
+    const std::string roundFile = ObjectFileOf(round);
     CBrickStyleSheet* blue = GetBrickStyleSheetLibrary().GetByName("Common/Blue");
     ASSERT_NE(blue, nullptr);
-    const std::string blueFile = FileOf(blue);
+    const std::string blueFile = ObjectFileOf(blue);
     const std::string roundBefore = session.ReadFile("Data/" + roundFile);
     const std::string blueBefore = session.ReadFile("Data/" + blueFile);
     ASSERT_FALSE(roundBefore.empty()) << roundFile;
@@ -447,7 +439,7 @@ TEST(PropertyWindowSession, KilledDuringTheClosesSaveTheRoundHoldsOldOrNewBytes)
     ASSERT_NE(brick, nullptr);
     CObject* round = GetEditedRoundSaveObject();
     ASSERT_NE(round, nullptr);
-    const std::string roundFile = "Data/" + FileOf(round);
+    const std::string roundFile = "Data/" + ObjectFileOf(round);
     auto editAndClose = [&](bool spawned) {
         CDeferredDestroyScope scope;
         GetEditorHooks().OpenObjectProperties(brick, round);

@@ -38,13 +38,12 @@
 #include "tests/support/pictures/window_shot_crc.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/scoped_fatal_throw.h"
 
 namespace {
 
-constexpr int32_t kEscapeScan = 1;
-constexpr int32_t kF10Scan = 68;
 
 // Kinds whose rows are not theirs to make: a blob and an outline are edited
 // elsewhere (their own tools), never in a row.

@@ -26,11 +26,11 @@
 
 namespace {
 
-int32_t s_EditorOpenings = 0;
+int32_t s_EditorOpeningsByMenu = 0;
 
-void CountEditorOpening()
+void CountEditorOpeningByMenu()
 {
-    s_EditorOpenings++;
+    s_EditorOpeningsByMenu++;
 }
 
 class ActionSession
@@ -40,8 +40,8 @@ public:
         : m_Session(120)
     {
         m_SavedHooks = GetEditorHooks();
-        GetEditorHooks().OpenLevelEditor = CountEditorOpening;
-        s_EditorOpenings = 0;
+        GetEditorHooks().OpenLevelEditor = CountEditorOpeningByMenu;
+        s_EditorOpeningsByMenu = 0;
     }
 
     ~ActionSession() { GetEditorHooks() = m_SavedHooks; }
@@ -149,13 +149,13 @@ TEST(MenuActions, EditModeFromTheMenusStartsRoundZeroAndOpensTheEditor)
     EXPECT_TRUE(controller.IsPlaying());
     EXPECT_EQ(session.Playfield().m_StandAloneRound, -1);
     EXPECT_EQ(session.Playfield().m_RoundIndex, 0);
-    EXPECT_EQ(s_EditorOpenings, 1);
+    EXPECT_EQ(s_EditorOpeningsByMenu, 1);
 
     // In a game with a score, the box asks first, with its two answers.
     session.Passes(2);
     session.Playfield().AddScore(1000);
     EXPECT_TRUE(controller.ToggleEditMode());
-    EXPECT_EQ(s_EditorOpenings, 1);
+    EXPECT_EQ(s_EditorOpeningsByMenu, 1);
     CJWindow* box = controller.GetScreenWindow()->GetFrontChild();
     ASSERT_NE(box, nullptr);
     const std::string texts = TextsIn(box);
@@ -182,7 +182,7 @@ TEST(MenuActions, EditModeFromTheMenusWithoutARoundZeroBringsTheMenuBack)
     session.Passes(2);
     EXPECT_TRUE(controller.IsInMainMenuState());
     EXPECT_NE(GetOpenMainMenu(), nullptr);
-    EXPECT_EQ(s_EditorOpenings, 0);
+    EXPECT_EQ(s_EditorOpeningsByMenu, 0);
     EXPECT_EQ(TimesSoundPlayed("Player Error.wav"), errors + 1);
 }
 

@@ -11,6 +11,7 @@
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "tests/support/sessions/held_menu_session.h"
+#include "tests/support/ui/window_centre.h"
 
 namespace {
 
@@ -59,12 +60,6 @@ public:
 private:
     CHeldMenuSession m_Session;
 };
-
-CPoint CentreOf(const CJWindow* window)
-{
-    const CRect rect = window->GetScreenRect();
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 } // namespace
 

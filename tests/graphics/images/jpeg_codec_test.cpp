@@ -36,14 +36,14 @@ Bytes Encode(const Bytes& rgb, int32_t width, int32_t height, bool colour, int32
     return Bytes(bytes, bytes + size);
 }
 
-struct Decoded
+struct DecodedJpeg
 {
     uint8_t* pixels = nullptr;
     int32_t width = -1, height = -1;
-    ~Decoded() { FreePixelBlock(pixels); }
+    ~DecodedJpeg() { FreePixelBlock(pixels); }
 };
 
-void Decode(const Bytes& bytes, Decoded& out)
+void Decode(const Bytes& bytes, DecodedJpeg& out)
 {
     CFile file;
     file.Attach(new CMemoryStream(const_cast<uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()), false),
@@ -68,7 +68,7 @@ Bytes Gradient()
 TEST(JpegCodec, ColourRoundTripsClosely)
 {
     const Bytes rgb = Gradient();
-    Decoded out;
+    DecodedJpeg out;
     Decode(Encode(rgb, 64, 64, true, 90), out);
     ASSERT_NE(out.pixels, nullptr);
     ASSERT_EQ(out.width, 64);
@@ -97,7 +97,7 @@ TEST(JpegCodec, ColourDecodesToTheLibrarysValuesInBlueGreenRedOrder)
     Bytes library;
     LibraryJpegDecode(jpeg, library);
 
-    Decoded decoded;
+    DecodedJpeg decoded;
     Decode(jpeg, decoded);
     ASSERT_NE(decoded.pixels, nullptr);
     ASSERT_EQ(decoded.width, width);
@@ -109,7 +109,7 @@ TEST(JpegCodec, ColourDecodesToTheLibrarysValuesInBlueGreenRedOrder)
 
 TEST(JpegCodec, GreyDecodesToEqualChannels)
 {
-    Decoded out;
+    DecodedJpeg out;
     Decode(Encode(Gradient(), 64, 64, false, 75), out);
     ASSERT_NE(out.pixels, nullptr);
     for (size_t i = 0; i < 64 * 64; i++)
@@ -124,7 +124,7 @@ TEST(JpegCodec, ATruncatedFileDecodesWithOneWarning)
     const Bytes whole = Encode(Gradient(), 64, 64, true, 90);
     const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(whole.size() * 2 / 3));
     ScopedMessageBoxCapture boxes;
-    Decoded out;
+    DecodedJpeg out;
     Decode(cut, out);
     EXPECT_NE(out.pixels, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -153,13 +153,13 @@ TEST(JpegCodec, RefusedInputsAnswerNull)
     ScopedMessageBoxCapture boxes;
     for (const Bytes& bytes : {Bytes{}, Bytes{1, 2, 3}, FourComponents(good)})
     {
-        Decoded out;
+        DecodedJpeg out;
         Decode(bytes, out);
         EXPECT_EQ(out.pixels, nullptr);
         EXPECT_EQ(out.width, 0);
     }
     SetImagePixelLimit(64 * 63);
-    Decoded out;
+    DecodedJpeg out;
     Decode(good, out);
     SetImagePixelLimit(limit);
     EXPECT_EQ(out.pixels, nullptr);
@@ -225,12 +225,12 @@ Bytes ProgressiveGrey(int32_t dcShift)
 TEST(JpegCodec, ProgressiveImagesOfMoreThan256ScansAnswerNull)
 {
     ScopedMessageBoxCapture boxes;
-    Decoded most;
+    DecodedJpeg most;
     Decode(ProgressiveGrey(3), most);
     ASSERT_NE(most.pixels, nullptr);
     EXPECT_EQ(most.width, 16);
     EXPECT_EQ(most.height, 16);
-    Decoded tooMany;
+    DecodedJpeg tooMany;
     Decode(ProgressiveGrey(4), tooMany);
     EXPECT_EQ(tooMany.pixels, nullptr);
     EXPECT_EQ(tooMany.width, 0);

@@ -44,7 +44,7 @@ std::vector<uint8_t> EncodeRow(std::initializer_list<std::pair<uint32_t, int32_t
     return out;
 }
 
-std::vector<uint8_t> Bytes(std::initializer_list<uint8_t> codes, uint32_t value, size_t count)
+std::vector<uint8_t> RunOfBytes(std::initializer_list<uint8_t> codes, uint32_t value, size_t count)
 {
     std::vector<uint8_t> out(codes);
     for (size_t i = 0; i < count; i++)
@@ -57,8 +57,8 @@ TEST_F(RunLengthEncoderTest, RowCodesFollowTheFillThreshold)
 {
     const uint32_t pixel = 0xFF102030;
     EXPECT_EQ(EncodeRow({{0, 300}}), (std::vector<uint8_t>{0xFF, 0xFF, 0xAE}));
-    EXPECT_EQ(EncodeRow({{pixel, 20}}), Bytes({0x14}, pixel, 1));
-    EXPECT_EQ(EncodeRow({{pixel, 8}}), Bytes({0x48}, pixel, 8));
+    EXPECT_EQ(EncodeRow({{pixel, 20}}), RunOfBytes({0x14}, pixel, 1));
+    EXPECT_EQ(EncodeRow({{pixel, 8}}), RunOfBytes({0x48}, pixel, 8));
 
     std::vector<uint32_t> row;
     for (uint32_t i = 0; i < 70; i++)
@@ -71,7 +71,7 @@ TEST_F(RunLengthEncoderTest, RowCodesFollowTheFillThreshold)
     EXPECT_EQ(out[1 + 63 * 4], 0x40 | 7);
 
     SetRleFillThreshold(64);
-    EXPECT_EQ(EncodeRow({{pixel, 63}}), Bytes({0x40 | 63}, pixel, 63));
+    EXPECT_EQ(EncodeRow({{pixel, 63}}), RunOfBytes({0x40 | 63}, pixel, 63));
 }
 
 // One row of pixels with the given alphas, encoded in a form.
@@ -171,7 +171,7 @@ TEST_F(RunLengthEncoderTest, AlphaFormSplitsByAlpha)
 {
     const CFrame frame = EncodedRow({251, 250, 6, 5}, 16, CImageStepRunLength::ALPHA);
     ASSERT_EQ(frame.GetFormat() & FRAME_ENCODING_MASK, FRAME_ENCODING_RLE_ALPHA);
-    std::vector<uint8_t> opaque = Bytes({0x41}, 0xFBFFFFFF, 1);
+    std::vector<uint8_t> opaque = RunOfBytes({0x41}, 0xFBFFFFFF, 1);
     opaque.push_back(0x83);
     EXPECT_EQ(StreamCodes(frame, 0), opaque);
     std::vector<uint8_t> translucent{0x81, 0x42, 0xFF, 0xFF, 0xFF, 0xFA, 0xFF, 0xFF, 0xFF, 0x06, 0x81};

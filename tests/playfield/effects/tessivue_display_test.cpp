@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kDisplayStep = 1.0f / 60.0f;
 
 CBlitType* NamedBlitType(const char* name)
 {
@@ -86,15 +86,15 @@ TEST_F(TessivueDisplayTest, FadesOutOverTheLastHalfSecondAndClearsWhenTheTimeIsU
         const std::vector<float> opacities = DrawOpacities(box);
         ASSERT_EQ(opacities.size(), 5u);
         EXPECT_NEAR(opacities[0], 1.0f, 1e-5f) << update;
-        box.Update(kStep);
+        box.Update(kDisplayStep);
     }
     for (int update = 211; update < 228; update++)
-        box.Update(kStep);
+        box.Update(kDisplayStep);
     EXPECT_NEAR(DrawOpacities(box)[0], 0.4f, 1e-4f);
     for (int update = 228; update < 240; update++)
-        box.Update(kStep);
+        box.Update(kDisplayStep);
     EXPECT_EQ(box.GetLineCount(), 1u);
-    box.Update(kStep);
+    box.Update(kDisplayStep);
     EXPECT_EQ(box.GetLineCount(), 0u);
     EXPECT_EQ(box.GetTimeout(), 0.0f);
     EXPECT_TRUE(DrawOpacities(box).empty());
@@ -209,14 +209,14 @@ TEST_F(TessivueDisplayTest, ExtendTimeoutGivesAMessageWithoutTimeoutALife)
     CTessivueDisplay box = MakeBox();
     box.ShowText("x", CTessivueDisplay::kNormalFont, 0.0f, false);
     for (int update = 0; update < 1000; update++)
-        box.Update(kStep);
+        box.Update(kDisplayStep);
     EXPECT_EQ(box.GetLineCount(), 1u);
     box.ExtendTimeout(4.0f);
     EXPECT_FLOAT_EQ(box.GetTimeout(), 4.0f);
     box.ExtendTimeout(1.0f);
     EXPECT_FLOAT_EQ(box.GetTimeout(), 4.0f);
     for (int update = 0; update < 241; update++)
-        box.Update(kStep);
+        box.Update(kDisplayStep);
     EXPECT_EQ(box.GetLineCount(), 0u);
 }
 
@@ -230,8 +230,8 @@ TEST_F(TessivueDisplayTest, ABoxNarrowerThanOneLetterTakesNoLineAndReturns)
 TEST_F(TessivueDisplayTest, ATimeoutOfOneStepClears)
 {
     CTessivueDisplay box = MakeBox();
-    box.ShowText("x", CTessivueDisplay::kNormalFont, kStep, false);
-    box.Update(kStep);
+    box.ShowText("x", CTessivueDisplay::kNormalFont, kDisplayStep, false);
+    box.Update(kDisplayStep);
     EXPECT_EQ(box.GetLineCount(), 0u);
     EXPECT_EQ(box.GetTimeout(), 0.0f);
 }

@@ -26,14 +26,13 @@
 #include "tests/support/files/registered_texts_keeper.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/files/sound_fixtures.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/sdl_input_events.h"
 #include "tests/support/ui/message_box_capture.h"
 
 namespace {
 
 constexpr int32_t kSpace = 57;
-constexpr int32_t kShift = 42;
-constexpr int32_t kEscape = 1;
 constexpr int32_t kDelete = 339;
 constexpr int32_t kF1 = 59;
 constexpr int32_t kF10 = 68;
@@ -261,8 +260,8 @@ TEST_F(PlayerControlsTest, BindingTakesExactlyEqualInputsFromTheOtherAction)
 
     // Shift+Space elsewhere: Space alone no longer shoots while Shift is held.
     controls->SetBinding(kShoot, kSpace, 0, 1, 1);
-    controls->SetBinding(kTimeout, kSpace, kShift, 0, 0);
-    GetKeyboardState().SetKeyDown(kShift);
+    controls->SetBinding(kTimeout, kSpace, kShiftScan, 0, 0);
+    GetKeyboardState().SetKeyDown(kShiftScan);
     GetKeyboardState().SetKeyDown(kSpace);
     Step(*controls);
     EXPECT_FALSE(controls->IsActionHeld(kShoot));
@@ -293,8 +292,8 @@ TEST_F(PlayerControlsTest, CaptureRestoresClearsChordsAndKeepsOtherDevices)
     CKeyboardState& keyboard = GetKeyboardState();
 
     EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
-    keyboard.SetKeyDown(kEscape);
-    keyboard.SetKeyUp(kEscape);
+    keyboard.SetKeyDown(kEscapeScan);
+    keyboard.SetKeyUp(kEscapeScan);
     EXPECT_TRUE(controls->CaptureBinding(kShoot, restored));
     EXPECT_TRUE(restored);
     EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{57, 0, 1, 1}));
@@ -302,7 +301,7 @@ TEST_F(PlayerControlsTest, CaptureRestoresClearsChordsAndKeepsOtherDevices)
     // Shift, then Space: Space with Shift; a reserved key in between is
     // refused and the capture goes on.
     EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
-    keyboard.SetKeyDown(kShift);
+    keyboard.SetKeyDown(kShiftScan);
     EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
     keyboard.SetKeyDown(kF1);
     keyboard.SetKeyUp(kF1);
@@ -310,7 +309,7 @@ TEST_F(PlayerControlsTest, CaptureRestoresClearsChordsAndKeepsOtherDevices)
     keyboard.SetKeyDown(kSpace);
     EXPECT_FALSE(controls->CaptureBinding(kShoot, restored));
     keyboard.SetKeyUp(kSpace);
-    keyboard.SetKeyUp(kShift);
+    keyboard.SetKeyUp(kShiftScan);
     EXPECT_TRUE(controls->CaptureBinding(kShoot, restored));
     EXPECT_FALSE(restored);
     EXPECT_EQ(Values(*controls, kShoot), (std::vector<int64_t>{57, 42, 1, 1}));
@@ -708,8 +707,8 @@ TEST_F(PlayerControlsCaptureTest, AWheelStepBindsAPressActionAndIsRefusedOnAHold
     EXPECT_FALSE(controls->CaptureBinding(kTimeout, restored));
     EXPECT_TRUE(controls->IsCapturing());
     EXPECT_EQ(controls->GetBinding(kTimeout).m_MouseMask, 0u);
-    GetKeyboardState().SetKeyDown(kEscape);
-    GetKeyboardState().SetKeyUp(kEscape);
+    GetKeyboardState().SetKeyDown(kEscapeScan);
+    GetKeyboardState().SetKeyUp(kEscapeScan);
     EXPECT_TRUE(controls->CaptureBinding(kTimeout, restored));
     EXPECT_TRUE(restored);
     EXPECT_EQ(Values(*controls, kTimeout), (std::vector<int64_t>{69, 0, 256, 2}));

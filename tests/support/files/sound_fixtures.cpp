@@ -7,19 +7,9 @@
 
 #include <vorbis/vorbisenc.h>
 
+#include "tests/support/files/little_endian_bytes.h"
+
 namespace {
-
-void Append32(std::string& out, uint32_t value)
-{
-    for (int i = 0; i < 4; i++)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-void Append16(std::string& out, uint16_t value)
-{
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>(value >> 8));
-}
 
 void AppendPage(std::string& out, const ogg_page& page)
 {

@@ -1,18 +1,7 @@
 #include "tests/support/files/test_zip_writer.h"
 
 #include "engine/core/files/crc32.h"
-
-static void Append16(std::string& out, uint32_t value)
-{
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-static void Append32(std::string& out, uint32_t value)
-{
-    Append16(out, value & 0xFFFF);
-    Append16(out, value >> 16);
-}
+#include "tests/support/files/little_endian_bytes.h"
 
 static void Append64(std::string& out, uint64_t value)
 {

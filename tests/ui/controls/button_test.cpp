@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
 #include "tests/support/ui/window_test_tree.h"
 
@@ -13,9 +14,6 @@
 // dialog unit and the bevel are 3 pixels.
 
 namespace {
-constexpr int32_t KEY_LEFT = 11;
-constexpr int32_t KEY_RIGHT = 12;
-constexpr int32_t KEY_SPACE = 32;
 const std::string ACTION = "UI/Button Action.wav";
 const std::string SWITCH = "UI/Button Switch.wav";
 

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/sdl_input_events.h"
 #include "tests/support/ui/window_test_tree.h"
 
@@ -18,8 +19,6 @@
 // video driver. The harness font is 15 high with every character 8 wide.
 
 namespace {
-constexpr int32_t SCAN_CTRL = 29;
-constexpr int32_t SCAN_SHIFT = 42;
 // In a key list: hold or let go of Shift.
 constexpr int32_t SHIFT_DOWN = -1;
 constexpr int32_t SHIFT_UP = -2;
@@ -45,9 +44,9 @@ protected:
         for (int32_t key : keys)
         {
             if (key == SHIFT_DOWN)
-                m_Tree.HoldKey(SCAN_SHIFT);
+                m_Tree.HoldKey(kShiftScan);
             else if (key == SHIFT_UP)
-                m_Tree.ReleaseKey(SCAN_SHIFT);
+                m_Tree.ReleaseKey(kShiftScan);
             else
                 m_Tree.Type(key);
         }
@@ -239,10 +238,10 @@ TEST_F(EditBoxes, ThePointerPlacesTheCaretAndShiftExtendsAndTheDragFollows)
     m_Tree.Release(0, 10 + 15, 15);
     EXPECT_EQ(box->GetCaret(), 2);
     EXPECT_EQ(box->GetAnchor(), 2);
-    m_Tree.HoldKey(SCAN_SHIFT);
+    m_Tree.HoldKey(kShiftScan);
     m_Tree.Press(0, 10 + 31, 15);
     m_Tree.Release(0, 10 + 31, 15);
-    m_Tree.ReleaseKey(SCAN_SHIFT);
+    m_Tree.ReleaseKey(kShiftScan);
     EXPECT_EQ(box->GetAnchor(), 2);
     EXPECT_EQ(box->GetCaret(), 4);
 
@@ -270,14 +269,14 @@ TEST_F(EditBoxes, InsertTogglesTheSharedModeAndLeavesShiftAndCtrlInsertToTheRoot
     EXPECT_TRUE(other->KeyDown(KEY_INSERT));
     EXPECT_TRUE(CJEditBox::IsInsertMode());
 
-    m_Tree.HoldKey(SCAN_SHIFT);
+    m_Tree.HoldKey(kShiftScan);
     EXPECT_FALSE(box->KeyDown(KEY_INSERT));
     box->SetEditable(false);
     EXPECT_TRUE(box->KeyDown(KEY_INSERT));
-    m_Tree.ReleaseKey(SCAN_SHIFT);
-    m_Tree.HoldKey(SCAN_CTRL);
+    m_Tree.ReleaseKey(kShiftScan);
+    m_Tree.HoldKey(kCtrlScan);
     EXPECT_FALSE(box->KeyDown(KEY_INSERT));
-    m_Tree.ReleaseKey(SCAN_CTRL);
+    m_Tree.ReleaseKey(kCtrlScan);
     EXPECT_TRUE(CJEditBox::IsInsertMode());
 
     // Keys the box does not edit with go on to the parent.

@@ -20,8 +20,8 @@
 // pixels and a row is 21 high; every character is 8 wide.
 
 namespace {
-const char* const ERROR_SOUND = "Player Error.wav";
-constexpr int32_t ROW_HEIGHT = 21;
+const char* const LIST_ERROR_SOUND = "Player Error.wav";
+constexpr int32_t LIST_ROW_HEIGHT = 21;
 
 std::vector<std::string> Numbered(const std::string& prefix, int count)
 {
@@ -105,7 +105,7 @@ protected:
         return text.GetText();
     }
     int64_t Count(const std::string& entry) { return std::count(m_Tree.Log().begin(), m_Tree.Log().end(), entry); }
-    int64_t ErrorSounds() const { return std::count(m_Tree.Sounds().begin(), m_Tree.Sounds().end(), ERROR_SOUND); }
+    int64_t ErrorSounds() const { return std::count(m_Tree.Sounds().begin(), m_Tree.Sounds().end(), LIST_ERROR_SOUND); }
     void Type(const char* text)
     {
         for (const char* c = text; *c != '\0'; ++c)
@@ -261,7 +261,7 @@ TEST_F(ListBoxes, TheWheelScrollsOneRowShortAtOnceThenFourPixelsADraw)
     ASSERT_NE(list->GetScrollBar(), nullptr);
     m_Tree.MoveMouse(list->GetScreenRect().left + 5, list->GetScreenRect().top + 5);
     m_Tree.Wheel(-10);
-    EXPECT_EQ(list->GetScrollTarget(), 10 * ROW_HEIGHT);
+    EXPECT_EQ(list->GetScrollTarget(), 10 * LIST_ROW_HEIGHT);
     std::vector<int32_t> positions;
     for (int n = 0; n < 7; ++n)
     {
@@ -282,7 +282,7 @@ TEST_F(ListBoxes, TheScrollBarComesAndGoesWithTheRowCount)
     CDeferredDestroyScope scope;
     list->Expand(0);
     ASSERT_NE(list->GetScrollBar(), nullptr);
-    EXPECT_EQ(list->GetScrollBar()->GetMaximum(), static_cast<float>(14 * ROW_HEIGHT));
+    EXPECT_EQ(list->GetScrollBar()->GetMaximum(), static_cast<float>(14 * LIST_ROW_HEIGHT));
     list->Collapse(0);
     EXPECT_EQ(list->GetScrollBar(), nullptr);
 }
@@ -349,7 +349,7 @@ TEST_F(ListBoxes, TooltipsShowTheItemsDescriptionElseTheCutOffText)
     const CRect& screen = list->GetScreenRect();
     auto hover = [&](int32_t row) {
         m_Tree.Root().ClearTooltip();
-        list->OnHover(CPoint{screen.left + 20, screen.top + 3 + row * ROW_HEIGHT + ROW_HEIGHT / 2});
+        list->OnHover(CPoint{screen.left + 20, screen.top + 3 + row * LIST_ROW_HEIGHT + LIST_ROW_HEIGHT / 2});
         return std::string(m_Tree.Root().GetTooltipText().GetText());
     };
     EXPECT_EQ(hover(0), "First item");
@@ -424,7 +424,7 @@ TEST_F(ListBoxes, ColumnsClipTheirFieldsAndDisabledRowsDrawAtHalfOpacity)
     {
         if (call.kind != CRecordingFrame::BLIT || call.rect.top < 3)
             continue;
-        Row& row = rows[static_cast<size_t>(call.rect.top >= 3 + ROW_HEIGHT ? 1 : 0)];
+        Row& row = rows[static_cast<size_t>(call.rect.top >= 3 + LIST_ROW_HEIGHT ? 1 : 0)];
         row.opacity = call.opacity;
         ++row.glyphs;
         EXPECT_TRUE(call.rect.right <= 44 || (call.rect.left >= 44 && call.rect.right <= 68)) << RectText(call.rect);

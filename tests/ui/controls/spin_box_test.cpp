@@ -16,7 +16,7 @@
 // every character 8 wide.
 
 namespace {
-const char* const ERROR_SOUND = "Player Error.wav";
+const char* const SPIN_ERROR_SOUND = "Player Error.wav";
 
 class CallbackCommand : public CCommandCallback
 {
@@ -46,7 +46,7 @@ protected:
     }
 
     std::string Text() const { return m_pSpin->GetText().GetText(); }
-    int64_t ErrorSounds() const { return std::count(m_Tree.Sounds().begin(), m_Tree.Sounds().end(), ERROR_SOUND); }
+    int64_t ErrorSounds() const { return std::count(m_Tree.Sounds().begin(), m_Tree.Sounds().end(), SPIN_ERROR_SOUND); }
     int64_t ChangeCodes() { return std::count(m_Tree.Log().begin(), m_Tree.Log().end(), "panel.OnCommand(?,1)"); }
     CPoint CentreOf(const CJWindow& window) const
     {

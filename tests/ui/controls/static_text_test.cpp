@@ -6,6 +6,7 @@
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // Labels, separators, fades and the check box's look. The harness font is
@@ -14,7 +15,6 @@
 
 namespace {
 constexpr int32_t BEVEL = 6;
-constexpr int32_t SCAN_ALT = 56;
 
 class Labels : public testing::Test
 {
@@ -97,9 +97,9 @@ TEST_F(Labels, ALabelsHotkeyActivatesTheTabStopBehindIt)
     ASSERT_EQ(label->GetNextSibling(), button);
     // A button wants its own letter.
     EXPECT_FALSE(label->WantsAutoHotkey());
-    m_Tree.HoldKey(SCAN_ALT);
+    m_Tree.HoldKey(kAltScan);
     m_Tree.Type('n');
-    m_Tree.ReleaseKey(SCAN_ALT);
+    m_Tree.ReleaseKey(kAltScan);
     EXPECT_TRUE(button->TakeClicked());
 }
 

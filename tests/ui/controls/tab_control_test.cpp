@@ -8,6 +8,7 @@
 #include "engine/ui/controls/tab_control.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/pictures/recording_frame.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // Tab controls over the harness font (8 pixels a character, 15 high). With
@@ -15,10 +16,8 @@
 // makes a tab 80 + 18 + 2 = 100 wide and the tab row 15 + 18 + 2 = 35 high.
 
 namespace {
-constexpr int32_t SCAN_CTRL = 29;
-constexpr int32_t SCAN_SHIFT = 42;
 constexpr int32_t TAB_ROW = 35;
-const char* const SWITCH = "UI/Button Switch.wav";
+const char* const TAB_SWITCH_SOUND = "UI/Button Switch.wav";
 
 class TabControlTest : public testing::Test
 {
@@ -56,17 +55,17 @@ public:
     int32_t SwitchSounds() const
     {
         const std::vector<std::string>& sounds = m_Tree.Sounds();
-        return static_cast<int32_t>(std::count(sounds.begin(), sounds.end(), SWITCH));
+        return static_cast<int32_t>(std::count(sounds.begin(), sounds.end(), TAB_SWITCH_SOUND));
     }
 
     bool CtrlTab(bool shift)
     {
-        m_Tree.HoldKey(SCAN_CTRL);
+        m_Tree.HoldKey(kCtrlScan);
         if (shift)
-            m_Tree.HoldKey(SCAN_SHIFT);
+            m_Tree.HoldKey(kShiftScan);
         const bool consumed = m_Tree.Type(KEY_TAB);
-        m_Tree.ReleaseKey(SCAN_SHIFT);
-        m_Tree.ReleaseKey(SCAN_CTRL);
+        m_Tree.ReleaseKey(kShiftScan);
+        m_Tree.ReleaseKey(kCtrlScan);
         return consumed;
     }
 

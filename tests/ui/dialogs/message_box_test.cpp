@@ -4,6 +4,7 @@
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
 #include "tests/support/ui/window_test_tree.h"
 
@@ -11,8 +12,6 @@
 // font is 8 pixels wide.
 
 namespace {
-constexpr int32_t KEY_ENTER = 13;
-constexpr int32_t KEY_ESCAPE = 27;
 
 CString Repeated(const char* word, int32_t times, const char* tail = "")
 {

@@ -8,13 +8,13 @@
 #include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/pictures/grey_palette.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // Menu bars and popups. A holder probe carries a bar with "File" (a popup
 // with "Open", "Save" and "More", whose popup holds "Deep") and "Edit".
 
 namespace {
-constexpr int32_t SCAN_ALT = 56;
 
 size_t Count(const CallLog& log, const std::string& entry)
 {
@@ -136,21 +136,21 @@ TEST_F(Menus, AnItemWhoseQuerySaysNoIsGreyedWhenItsMenuTakesTheFocusAndItsHotkey
     ClickOn(m_pFile);
     EXPECT_FALSE(m_pSave->IsEnabled());
     EXPECT_TRUE(m_pOpen->IsEnabled());
-    m_Tree.HoldKey(SCAN_ALT);
+    m_Tree.HoldKey(kAltScan);
     m_Tree.Type('s');
-    m_Tree.ReleaseKey(SCAN_ALT);
+    m_Tree.ReleaseKey(kAltScan);
     EXPECT_EQ(m_Tree.Sounds(), (std::vector<std::string>{"Player Error.wav"}));
 }
 
 TEST_F(Menus, AltHotkeysReachCommandsInClosedPopupsButASubmenuThereOpensNothing)
 {
-    m_Tree.HoldKey(SCAN_ALT);
+    m_Tree.HoldKey(kAltScan);
     m_Tree.Type('o');
     EXPECT_EQ(m_Opened, 1);
     EXPECT_TRUE(IsStored(m_pFile, m_pFilePopup));
     // "More" lies in the closed "File" popup: it has nowhere to open.
     m_Tree.Type('m');
-    m_Tree.ReleaseKey(SCAN_ALT);
+    m_Tree.ReleaseKey(kAltScan);
     EXPECT_TRUE(IsStored(m_pMore, m_pMorePopup));
     EXPECT_TRUE(IsStored(m_pFile, m_pFilePopup));
 }

@@ -7,13 +7,11 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_test_tree.h"
 
 namespace {
 
-constexpr int32_t SCAN_CTRL = 29;
-constexpr int32_t SCAN_SHIFT = 42;
-constexpr int32_t SCAN_ALT = 56;
 
 // The entries of the log that start with one of the operation names.
 CallLog Only(const CallLog& log, std::initializer_list<const char*> operations)
@@ -106,14 +104,14 @@ TEST_F(ScreenWindowTest, ClipboardKeysRunTheirOperationOnTheTree)
     const Case cases[] = {
         {0, 3, {"edit.Copy(1)"}},
         {0, 4, {"edit.Copy(1)"}},
-        {SCAN_SHIFT, 16, {"edit.Paste(1)"}},
-        {SCAN_CTRL, 16, {"edit.Copy(1)"}},
+        {kShiftScan, 16, {"edit.Paste(1)"}},
+        {kCtrlScan, 16, {"edit.Copy(1)"}},
         {0, 16, {}},
-        {SCAN_SHIFT, 17, {"edit.Cut(1)"}},
+        {kShiftScan, 17, {"edit.Cut(1)"}},
         {0, 17, {"edit.Delete(1)"}},
         {0, 22, {"edit.Paste(1)"}},
         {0, 24, {"edit.Cut(1)"}},
-        {SCAN_CTRL, 'x', {}},
+        {kCtrlScan, 'x', {}},
     };
     for (const Case& c : cases)
     {
@@ -135,7 +133,7 @@ TEST_F(ScreenWindowTest, AKeyNobodyTakesReachesTheBusOnceAndALetterWithAltGoesTo
     EXPECT_EQ(Only(m_Tree.Log(), {"KeyDown"}), (CallLog{"edit.KeyDown(122)"}));
 
     m_Tree.ClearLog();
-    TypeWith(SCAN_ALT, 'q');
+    TypeWith(kAltScan, 'q');
     EXPECT_EQ(Only(m_Tree.Log(), {"KeyDown"}), CallLog{});
     EXPECT_EQ(Only(m_Tree.Log(), {"ActivateByHotkey"}), (CallLog{"button.ActivateByHotkey"}));
     EXPECT_EQ(counter.keys.size(), 1u);

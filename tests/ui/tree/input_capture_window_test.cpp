@@ -8,6 +8,7 @@
 #include "engine/ui/skins/skin_library.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/input_capture_window.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/pictures/frame_pixels.h"
@@ -17,10 +18,6 @@
 // picture and skin windows built on them.
 
 namespace {
-constexpr int32_t KEY_DOWN = 10;
-constexpr int32_t KEY_ENTER = 13;
-constexpr int32_t KEY_ESCAPE = 27;
-constexpr int32_t KEY_CONFIRM = 250;
 
 size_t Count(const CallLog& log, const std::string& entry)
 {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/tree/deferred_destroy.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // Windows destroyed by the very handlers that routing, hotkeys and updates
@@ -13,9 +14,8 @@
 // window is deleted exactly once.
 
 namespace {
-constexpr int32_t SCAN_ALT = 56;
 
-int32_t Count(const CallLog& log, const std::string& entry)
+int32_t Occurrences(const CallLog& log, const std::string& entry)
 {
     return static_cast<int32_t>(std::count(log.begin(), log.end(), entry));
 }
@@ -52,9 +52,9 @@ TEST(WindowDestroy, HandlersDestroyWindowsOfTheTreeTheyAreCalledFrom)
              [](CWindowTestTree& tree) { tree.UpdateTree(); }},
             {"the root's front child in Hotkey", ProbeCall::Hotkey, Victim::RootFront, "panel",
              [](CWindowTestTree& tree) {
-        tree.HoldKey(SCAN_ALT);
+        tree.HoldKey(kAltScan);
         tree.Type('q');
-        tree.ReleaseKey(SCAN_ALT);
+        tree.ReleaseKey(kAltScan);
              }},
                       };
     for (const DestroyCase& c : cases)
@@ -74,7 +74,7 @@ TEST(WindowDestroy, HandlersDestroyWindowsOfTheTreeTheyAreCalledFrom)
 
         const CallLog& log = tree.Log();
         std::string destructor = std::string(c.victimName) + ".~";
-        EXPECT_EQ(Count(log, destructor), 1) << c.name;
+        EXPECT_EQ(Occurrences(log, destructor), 1) << c.name;
         // Nothing is routed after the deletion began: only the deletions
         // and the unlinking focus changes follow.
         auto deleted = std::find(log.begin(), log.end(), destructor);
@@ -97,8 +97,8 @@ TEST(WindowDestroy, ADyingModalBoxStopsNoRoutingInTheSamePass)
     box->DestroyOn(ProbeCall::MouseDown, box);
     tree.ClearLog();
     tree.Press(0, 50, 50);
-    EXPECT_EQ(Count(tree.Log(), "behind.MouseDown(0)"), 1);
-    EXPECT_EQ(Count(tree.Log(), "box.~"), 1);
+    EXPECT_EQ(Occurrences(tree.Log(), "behind.MouseDown(0)"), 1);
+    EXPECT_EQ(Occurrences(tree.Log(), "box.~"), 1);
 }
 
 TEST(WindowDestroy, DestroyInsideAScopeHidesQueuesOnceAndDeletesAtTheEnd)
@@ -127,15 +127,15 @@ TEST(WindowDestroy, DestroyInsideAScopeHidesQueuesOnceAndDeletesAtTheEnd)
         // Hidden without a notice, and a dying window cannot be shown.
         child->Show(true, true);
         EXPECT_FALSE(child->IsVisible());
-        EXPECT_EQ(Count(tree.Log(), "child.OnShowChanged(0)"), 0);
+        EXPECT_EQ(Occurrences(tree.Log(), "child.OnShowChanged(0)"), 0);
         // The parent's destruction takes its queued children along.
         panel->Destroy();
         EXPECT_EQ(CDeferredDestroyScope::GetQueuedCount(), 1);
-        EXPECT_EQ(Count(tree.Log(), "child.~"), 0);
+        EXPECT_EQ(Occurrences(tree.Log(), "child.~"), 0);
     }
-    EXPECT_EQ(Count(tree.Log(), "child.~"), 1);
-    EXPECT_EQ(Count(tree.Log(), "slider.~"), 1);
-    EXPECT_EQ(Count(tree.Log(), "panel.~"), 1);
+    EXPECT_EQ(Occurrences(tree.Log(), "child.~"), 1);
+    EXPECT_EQ(Occurrences(tree.Log(), "slider.~"), 1);
+    EXPECT_EQ(Occurrences(tree.Log(), "panel.~"), 1);
     EXPECT_EQ(tree.Root().GetFrontChild(), nullptr);
 }
 

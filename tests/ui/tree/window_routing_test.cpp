@@ -6,6 +6,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // How presses, moves, releases, the wheel, keys and hotkeys travel down a
@@ -13,8 +14,6 @@
 // them.
 
 namespace {
-constexpr int32_t SCAN_SHIFT = 42;
-constexpr int32_t SCAN_ALT = 56;
 
 bool Logged(const CallLog& log, const std::string& entry)
 {
@@ -136,12 +135,12 @@ TEST_F(WindowRouting, TabMovesTheFocusOnlyWhileTheLevelEditorIsOpen)
     EXPECT_TRUE(m_Tree.Type(9));
     EXPECT_TRUE(second->IsFocused());
     EXPECT_TRUE(GetToolkitState().m_FocusOutline);
-    m_Tree.HoldKey(SCAN_SHIFT);
+    m_Tree.HoldKey(kShiftScan);
     EXPECT_TRUE(m_Tree.Type(9));
     EXPECT_TRUE(first->IsFocused());
     EXPECT_TRUE(m_Tree.Type(9));
     EXPECT_TRUE(third->IsFocused());
-    m_Tree.ReleaseKey(SCAN_SHIFT);
+    m_Tree.ReleaseKey(kShiftScan);
     // A press turns the outline off again.
     m_Tree.Press(0, 5, 5);
     EXPECT_FALSE(GetToolkitState().m_FocusOutline);
@@ -167,9 +166,9 @@ TEST_F(WindowRouting, AltLetterOfALabelActivatesTheControlAfterIt)
     CProbeWindow* edit = m_Tree.AddProbe(dialog, "edit", {0, 40, 10, 50});
     edit->SetTabStop(true);
     m_Tree.ClearLog();
-    m_Tree.HoldKey(SCAN_ALT);
+    m_Tree.HoldKey(kAltScan);
     EXPECT_TRUE(m_Tree.Type('n'));
-    m_Tree.ReleaseKey(SCAN_ALT);
+    m_Tree.ReleaseKey(kAltScan);
     EXPECT_EQ(dialog->GetFrontChild(), edit);
     EXPECT_EQ(Only(m_Tree.Log(), "Activate"), (CallLog{"edit.ActivateByHotkey"}));
 }
@@ -179,7 +178,7 @@ TEST_F(WindowRouting, AHotkeyMatchingOnlyADisabledWindowSoundsTheRefusalOnce)
     CProbeWindow* button = m_Tree.AddProbe(&m_Tree.Root(), "button", {0, 0, 10, 10}, "&Save");
     button->SetOwnHotkey(true);
     button->SetEnabled(false);
-    m_Tree.HoldKey(SCAN_ALT);
+    m_Tree.HoldKey(kAltScan);
     EXPECT_TRUE(m_Tree.Type('s'));
     EXPECT_FALSE(m_Tree.Type('z'));
     EXPECT_EQ(m_Tree.Sounds(), (std::vector<std::string>{"Player Error.wav"}));

@@ -8,6 +8,7 @@
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/input_capture_window.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
 #include "tests/support/ui/window_test_tree.h"
 
@@ -18,8 +19,6 @@
 // destroyed exactly once.
 
 namespace {
-constexpr int32_t KEY_ENTER = 13;
-constexpr int32_t KEY_ESCAPE = 27;
 
 CPoint Centre(const CJWindow* window)
 {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+// The input a test sends through the program's injected input: keys by their
+// set-1 scan codes, as the keyboard sends them (extended keys with 0x100),
+// and mouse buttons by their bits in the pointer's button mask.
+constexpr int32_t kEscapeScan = 1;
+constexpr int32_t kEnterScan = 28;
+constexpr int32_t kCtrlScan = 29;
+constexpr int32_t kShiftScan = 42;
+constexpr int32_t kAltScan = 56;
+constexpr int32_t kF6Scan = 64;
+constexpr int32_t kF10Scan = 68;
+constexpr int32_t kDeleteScan = 0x153;
+
+constexpr uint32_t kLeftButton = 1;
+constexpr uint32_t kRightButton = 2;
+constexpr uint32_t kMiddleButton = 4;
