@@ -68,23 +68,11 @@ protected:
         ArchiveTestFolder::SetUp();
         ASSERT_TRUE(GetSoundManager().Init());
         GetSoundManager().SetSoundLimit(16);
-        const std::string& generated = GeneratedContentOnce().Path();
-        SetDataFolder("Data");
-        std::filesystem::copy(generated + "Data", m_Folder.Path() + "Data", std::filesystem::copy_options::recursive);
+        CopyPlayedContent(m_Folder);
         m_Folder.WriteFile("Data/Resources/Brick Layer.Object.txt", "CTestBrickLayer\r\n{\r\n}\r\n");
         m_Folder.WriteFile(std::string("Data/Resources/") + kGallerySet + ".VantrellZK",
                            std::string("CRoundSetSeparateFiles\r\n{\r\n\tRound=") + kGallery + "\r\n}\r\n");
-
-        InitCatalogueLibrary(GetFrameList(), LIBRARY_FRAMES);
-        InitCatalogueLibrary(GetSequenceList(), LIBRARY_SEQUENCES);
-        AddPlayfieldSequences(m_Sequences);
-        GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
-        InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
-        InitBrickStyleSheetLibrary();
-        InitCatalogueLibrary(GetBackgroundLibrary(), LIBRARY_BACKGROUND_DEFINITION);
-        InitCatalogueLibrary(GetGeneralObjectList(), LIBRARY_GENERAL_OBJECTS);
-        InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
-        InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
+        ArmPlayedContent(m_Sequences);
         const int32_t set = GetRoundSetLibrary().Find(kGallerySet, -1);
         ASSERT_NE(set, -1);
         m_SetIndex = static_cast<uint32_t>(set);

@@ -8,65 +8,56 @@
 #include <string>
 #include <vector>
 
-#include "content/content_items.h"
-#include "content/content_tree.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/sound/sound_manager.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/fonts/font_file_list.h"
+#include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/platform/system/tick_counter.h"
+#include "engine/ui/skins/skin_library.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/effects/particle_generator.h"
+#include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/round/tutorial.h"
 #include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/playfield/ball_fixtures.h"
 #include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/sessions/generated_content.h"
 
 // What the content tests that play a game share: the generated content,
 // a seeded game and the libraries' clean-up.
 
-// The generated starter content, made once for the whole program; each
-// test plays in a copy of it.
-inline ScopedTempFolder& GeneratedContentOnce()
+// Every library a played round reads armed over the data folder ("Data" in
+// the current folder) as the program's start-up arms them.
+inline void ArmPlayedContent(ListedSequences& sequences)
 {
-    static ScopedTempFolder* s_pFolder = nullptr;
-    if (s_pFolder == nullptr)
-    {
-        s_pFolder = new ScopedTempFolder;
-        CContentTree tree;
-        uint32_t changed = 0;
-        EXPECT_TRUE(GenerateContent(s_pFolder->Path(), tree, changed));
-    }
-    return *s_pFolder;
-}
-
-// The generated data copied into the current folder (the folder's path),
-// less the named particle generators, and every library a played round reads armed over it ("Data").
-inline void MountPlayedContent(ScopedTempFolder& folder, ListedSequences& sequences,
-                               const std::vector<const char*>& removedGenerators)
-{
-    ScopedTempFolder& generated = GeneratedContentOnce();
     SetDataFolder("Data");
-    std::filesystem::copy(generated.Path() + "Data", folder.Path() + "Data", std::filesystem::copy_options::recursive);
     InitCatalogueLibrary(GetFrameList(), LIBRARY_FRAMES);
     InitCatalogueLibrary(GetSequenceList(), LIBRARY_SEQUENCES);
     AddPlayfieldSequences(sequences);
+    BuildFontFileList();
+    InitCatalogueLibrary(GetFontLibrary(), LIBRARY_FONTS);
     GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
-    for (const char* generator : removedGenerators)
-        std::filesystem::remove(folder.Path() + "Data/Resources/" + generator + ".PGen");
     InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
     AddBallParticleGenerators();
+    // Style sheets and power-ups name tutorial pages, whose display options
+    // name a skin.
+    InitCatalogueLibrary(GetTutorialLibrary(), LIBRARY_TUTORIAL);
     InitBrickStyleSheetLibrary();
+    InitCatalogueLibrary(GetSkinLibrary(), LIBRARY_SKIN_THEMES);
     InitCatalogueLibrary(GetBackgroundLibrary(), LIBRARY_BACKGROUND_DEFINITION);
+    InitCatalogueLibrary(GetPowerUpLibrary(), LIBRARY_POWER_UP);
     // Reading a theme draws from the random generators: every theme is
     // read before a run seeds them, so each run starts alike.
     for (uint32_t i = 0; i < GetBackgroundLibrary().GetCount(); i++)
@@ -74,6 +65,23 @@ inline void MountPlayedContent(ScopedTempFolder& folder, ListedSequences& sequen
     InitCatalogueLibrary(GetGeneralObjectList(), LIBRARY_GENERAL_OBJECTS);
     InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
     InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
+}
+
+// The generated data copied into the folder, the test's current one.
+inline void CopyPlayedContent(ScopedTempFolder& folder)
+{
+    std::filesystem::copy(GeneratedContentFolder() + "Data", folder.Path() + "Data", std::filesystem::copy_options::recursive);
+}
+
+// The generated data copied into the current folder (the folder's path),
+// less the named particle generators, and armed.
+inline void MountPlayedContent(ScopedTempFolder& folder, ListedSequences& sequences,
+                               const std::vector<const char*>& removedGenerators)
+{
+    CopyPlayedContent(folder);
+    for (const char* generator : removedGenerators)
+        std::filesystem::remove(folder.Path() + "Data/Resources/" + generator + ".PGen");
+    ArmPlayedContent(sequences);
 }
 
 // A fresh game of the guest on the round set, the three generators seeded
