@@ -120,6 +120,7 @@ set(VP_GENERATED_CONTENT_PROPERTIES FIXTURES_REQUIRED generated_content
 set(VP_TEST_PROPERTIES_content_tests ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
 set(VP_TEST_PROPERTIES_app_tests ${VP_GENERATED_CONTENT_PROPERTIES})
 
+find_program(VP_ENV_PROGRAM env REQUIRED)
 # The player's own folders are the build's: settings, records, shots and
 # caches a test writes there never reach the person running the tests.
 set(VP_TEST_ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
@@ -140,6 +141,9 @@ foreach(program ${VP_TEST_PROGRAMS})
   elseif(VP_TEST_KIND_${program} STREQUAL "install")
     list(APPEND test_properties ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
     set(test_labels install e2e)
+  elseif(program STREQUAL "content_tests")
+    # Whole games over the generated data, as the real-program runs.
+    set(test_labels content)
   else()
     set(test_labels "")
   endif()
@@ -172,23 +176,31 @@ foreach(program ${VP_TEST_PROGRAMS})
   endif()
   target_compile_definitions(${program} PRIVATE VP_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   # Every test runs headless, silent, without message boxes and with its
-  # own config folder. The
-  # discovery hands its properties on as one flat list, so a list-valued
-  # ENVIRONMENT would keep only its first entry: the programs start through
-  # `cmake -E env` instead, which the discovery puts before each test.
+  # own config folder. The discovery hands its properties on as one flat
+  # list, so a list-valued ENVIRONMENT would keep only its first entry: the
+  # programs start through env(1) instead, which the discovery puts before
+  # each test: it costs a tenth of what "cmake -E env" does, whose start
+  # took twice a short test's own time.
   set_target_properties(${program} PROPERTIES
-    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${VP_TEST_ENVIRONMENT}")
+    CROSSCOMPILING_EMULATOR "${VP_ENV_PROGRAM};${VP_TEST_ENVIRONMENT}")
   gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${test_properties})
   # The program run whole, once: every test of it in one process (those
   # that run the real program each in a child process of its own), so that
-  # a test that leaves state behind which another reads is found. Label
-  # "whole" alone: "ctest -L whole" runs the suite by programs,
-  # "ctest -LE whole" test by test.
-  add_test(NAME whole.${program} COMMAND ${CMAKE_COMMAND} -E env ${VP_TEST_ENVIRONMENT} $<TARGET_FILE:${program}>)
+  # a test that leaves state behind which another reads is found. Labels
+  # "whole" and the first of the program's own: "ctest -L whole" runs the
+  # suite by programs, "ctest -LE whole" test by test, and
+  # "ctest -L whole -LE '^(e2e|content)$'" the programs that run neither
+  # the real program nor whole games.
+  set(whole_labels whole)
+  if(test_labels)
+    list(GET test_labels 0 kind_label)
+    list(APPEND whole_labels ${kind_label})
+  endif()
+  add_test(NAME whole.${program} COMMAND ${VP_ENV_PROGRAM} ${VP_TEST_ENVIRONMENT} $<TARGET_FILE:${program}>)
   if(test_properties)
     set_tests_properties(whole.${program} PROPERTIES ${test_properties})
   endif()
-  set_tests_properties(whole.${program} PROPERTIES LABELS whole TIMEOUT 2400)
+  set_tests_properties(whole.${program} PROPERTIES LABELS "${whole_labels}" TIMEOUT 2400)
   # The discovery flattens its properties, so a second label would become a
   # property name: the labels are set on the discovered tests (the list it
   # names <program>_TESTS) by a script CTest reads after the discovery's.

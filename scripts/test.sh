@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole suite twice: once
-# with warnings as errors, each test program whole (all its tests in one
-# process), and once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# test by test, from a build folder outside the checkout; builds and runs
+# Installs what is missing, then builds the suite twice and runs every test
+# alone once and whole once: with warnings as errors, test by test, the
+# tests that need neither the real program nor whole games and those on an
+# X server or installed; and under AddressSanitizer and
+# UndefinedBehaviorSanitizer, from a build folder outside the checkout,
+# each test program whole (all its tests in one process); builds and runs
 # the tests labelled "threads" under ThreadSanitizer; then runs each fuzz
 # target of the sanitizer build briefly. Exits non-zero on any failure.
 # Prints each stage's time and the total. VP_JOBS sets how many compilers
@@ -53,7 +55,11 @@ run_suite() {
 }
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A freed block waits in a quarantine of 16 MB before it is used again
+# (256 MB by default): a use after free is still found, and a game's
+# process no longer touches a quarter of a gigabyte of fresh pages, a
+# tenth of the sanitizer tests' time.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=16 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 stage "install dependencies" "$root/scripts/install_dependencies.sh"
@@ -65,34 +71,39 @@ lint_content() {
   "$root/build/$build/content_lint" "$root/build/$build/game/Data" "$root/content/README.md"
 }
 
-# The suite includes the tests labelled "x11": they start their own X
-# server, which the dependencies above installed; and those labelled
-# "install": they install the build into a temporary prefix, check it with
-# the desktop's validators and play it, read-only, as another user.
-# This build runs each test program whole, once ("whole"): every test in
-# one process, so that a test leaving state behind that another reads is
-# found; the programs that run the real program run each test in a child
-# process of their own there, which costs what a test-by-test run does.
-stage "tests (warnings as errors build, each program whole)" run_suite werror -L whole
+# Every test runs alone once and in its whole program once. This build
+# runs the tests that need neither the real program nor whole games test by
+# test, each in a process of its own; and the tests labelled "x11": they
+# start their own X server, which the dependencies above installed, and
+# check what a window manager and real input do to the window; and those
+# labelled "install": they install the build into a temporary prefix,
+# check it with the desktop's validators and play it, read-only, as
+# another user.
+alone_tests() {
+  run_suite werror -LE "whole|e2e|content"
+  run_suite werror -L "x11|install" -LE whole
+}
+stage "tests (warnings as errors build, test by test)" alone_tests
 stage "content lint (warnings as errors build)" lint_content werror
 # The sanitizer build is made outside the checkout (in the temporary
 # folder, under a name of the checkout's own, so that a later run builds
 # on it): every path a test needs comes from CMake, not from where its
-# build folder is. It runs the suite test by test, each in a process of
-# its own, except the tests on an X server: they check what a window
-# manager and real input do to the window, and the same scripted games
-# run headless under the sanitizers here (those cost twice what the rest
-# of the suite does under them).
+# build folder is. It runs each test program whole ("whole"): every test
+# in one process, so that a test leaving state behind that another reads
+# is found; the programs that run the real program or whole games run each
+# test in a child process of their own there, alone. The X server's and
+# the install's tests ran above: the same scripted games run headless
+# here.
 asan_build="${TMPDIR:-/tmp}/vantrell-$(echo "$root" | md5sum | cut -c1-12)/asan"
 stage "build (ASan + UBSan, with the fuzz targets, outside the checkout)" "$root/scripts/build.sh" "$asan_build" \
   -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
-stage "tests (ASan + UBSan build, test by test)" run_suite "$asan_build" -LE "whole|x11"
+stage "tests (ASan + UBSan build, each program whole)" run_suite "$asan_build" -L whole -LE "^(x11|install)$"
 # ThreadSanitizer slows a program down several times over, so its build
 # holds only the tests that run shared state from several threads.
 stage "build (ThreadSanitizer, tests labelled threads)" env VP_BUILD_TARGET=vp_tests "$root/scripts/build.sh" tsan \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_TSAN=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF
-stage "tests (ThreadSanitizer build)" run_suite tsan -L threads
+stage "tests (ThreadSanitizer build)" run_suite tsan -L threads -LE whole
 # Every fuzz target builds and replays its seeds and grown corpus under the
 # sanitizers. Searches, with coverage feedback in every library (which would
 # slow the suite above two to three times over), are scripts/fuzz.sh's in a
