@@ -4,6 +4,14 @@ if(VP_WERROR)
   target_compile_options(vp_options INTERFACE -Werror)
 endif()
 
+# lld links a test program in under half the time the default linker
+# takes, and a clean build links some three hundred programs.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VP_HAS_LLD)
+if(VP_HAS_LLD)
+  target_link_options(vp_options INTERFACE -fuse-ld=lld)
+endif()
+
 # Stored tables and replays depend on exact single-precision results.
 target_compile_options(vp_options INTERFACE -fno-fast-math -ffp-contract=off)
 

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+  lld  # links the test programs in half the time the default linker takes
   zlib1g-dev libjpeg62-turbo-dev libfreetype-dev
   libogg-dev libvorbis-dev libsdl2-dev
   fonts-dejavu-core  # the default font the content ships and the font tests use
