@@ -72,7 +72,7 @@ protected:
         m_Folder.WriteFile("Data/Resources/Brick Layer.Object.txt", "CTestBrickLayer\r\n{\r\n}\r\n");
         m_Folder.WriteFile(std::string("Data/Resources/") + kGallerySet + ".VantrellZK",
                            std::string("CRoundSetSeparateFiles\r\n{\r\n\tRound=") + kGallery + "\r\n}\r\n");
-        ArmPlayedContent(m_Sequences);
+        ArmPlayedContent(m_Sequences, false);
         const int32_t set = GetRoundSetLibrary().Find(kGallerySet, -1);
         ASSERT_NE(set, -1);
         m_SetIndex = static_cast<uint32_t>(set);

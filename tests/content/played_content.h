@@ -39,8 +39,9 @@
 // a seeded game and the libraries' clean-up.
 
 // Every library a played round reads armed over the data folder ("Data" in
-// the current folder) as the program's start-up arms them.
-inline void ArmPlayedContent(ListedSequences& sequences)
+// the current folder) as the program's start-up arms them; with the ball's
+// bursts pictureless (kBallBurstGenerators) when asked.
+inline void ArmPlayedContent(ListedSequences& sequences, bool picturelessBallBursts)
 {
     SetDataFolder("Data");
     InitCatalogueLibrary(GetFrameList(), LIBRARY_FRAMES);
@@ -50,7 +51,8 @@ inline void ArmPlayedContent(ListedSequences& sequences)
     InitCatalogueLibrary(GetFontLibrary(), LIBRARY_FONTS);
     GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
     InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
-    AddBallParticleGenerators();
+    if (picturelessBallBursts)
+        AddBallParticleGenerators();
     // Style sheets and power-ups name tutorial pages, whose display options
     // name a skin.
     InitCatalogueLibrary(GetTutorialLibrary(), LIBRARY_TUTORIAL);
@@ -74,14 +76,15 @@ inline void CopyPlayedContent(ScopedTempFolder& folder)
 }
 
 // The generated data copied into the current folder (the folder's path),
-// less the named particle generators, and armed.
+// less the named particle generators, and armed with the ball's bursts
+// pictureless.
 inline void MountPlayedContent(ScopedTempFolder& folder, ListedSequences& sequences,
                                const std::vector<const char*>& removedGenerators)
 {
     CopyPlayedContent(folder);
     for (const char* generator : removedGenerators)
         std::filesystem::remove(folder.Path() + "Data/Resources/" + generator + ".PGen");
-    ArmPlayedContent(sequences);
+    ArmPlayedContent(sequences, true);
 }
 
 // A fresh game of the guest on the round set, the three generators seeded
