@@ -63,7 +63,12 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=16 UBSAN_
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 stage "install dependencies" "$root/scripts/install_dependencies.sh"
-stage "build (warnings as errors)" "$root/scripts/build.sh" werror -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WERROR=ON
+# The warnings build compiles at -O1 with line tables only: it checks the
+# warnings and runs the tests, and takes half of what -O2 -g takes (the
+# benchmarks measure a release build of their own).
+werror_flags="-O1 -g1 -DNDEBUG"
+stage "build (warnings as errors)" "$root/scripts/build.sh" werror -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WERROR=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$werror_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$werror_flags"
 # The generated data folder must pass the checks a shipped one does.
 lint_content() {
   local build="$1"
@@ -100,9 +105,10 @@ stage "build (ASan + UBSan, with the fuzz targets, outside the checkout)" "$root
   -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
 stage "tests (ASan + UBSan build, each program whole)" run_suite "$asan_build" -L whole -LE "^(x11|install)$"
 # ThreadSanitizer slows a program down several times over, so its build
-# holds only the tests that run shared state from several threads.
+# holds only the tests that run shared state from several threads; they
+# are short, and unoptimised the build takes half the time.
 stage "build (ThreadSanitizer, tests labelled threads)" env VP_BUILD_TARGET=vp_tests "$root/scripts/build.sh" tsan \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_TSAN=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF
+  -DCMAKE_BUILD_TYPE=Debug -DVP_TSAN=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF
 stage "tests (ThreadSanitizer build)" run_suite tsan -L threads -LE whole
 # Every fuzz target builds and replays its seeds and grown corpus under the
 # sanitizers. Searches, with coverage feedback in every library (which would

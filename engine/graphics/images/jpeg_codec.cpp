@@ -178,7 +178,8 @@ uint8_t* DecodeJpeg(CFile& file, int32_t& width, int32_t& height)
     jpeg_decompress_struct info;
     ErrorManager errors;
     jpeg_progress_mgr progress;
-    Source* source = static_cast<Source*>(std::malloc(sizeof(Source)));
+    // Both are read again after the error handler's jump back to setjmp.
+    Source* volatile source = static_cast<Source*>(std::malloc(sizeof(Source)));
     if (source == nullptr)
         return nullptr;
     uint8_t* volatile pixels = nullptr;
