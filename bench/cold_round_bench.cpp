@@ -11,7 +11,9 @@
 // bricks and read what the round will draw a few items at a time
 // ("laying_frames", the costliest by work "worst_laying_work_ms"), the
 // pass in which play begins and the rest not yet read is read
-// ("begin_play_work_ms"), and the scans of a list by file name the round's
+// ("begin_play_work_ms"), the costliest pass of the menus after the one
+// that opens them, where the pictures the round starts with are built a
+// share a pass ("worst_menu_work_ms"), and the scans of a list by file name the round's
 // frames made ("name_scans_per_frame": names that no quick search finds).
 // One session per process, so one iteration.
 
@@ -60,6 +62,8 @@ void ColdFirstRound(benchmark::State& state)
     double roundStartWork = 0.0;
     double worstLayingWork = 0.0;
     double beginPlayWork = 0.0;
+    double worstMenuWork = 0.0;
+    bool menuOpen = false;
     int64_t layingFrames = 0;
     int64_t frames = 0;
     int64_t overBudget = 0;
@@ -81,6 +85,12 @@ void ColdFirstRound(benchmark::State& state)
             const bool playing =
                 controller->IsPlaying() && playfield != nullptr && playfield->m_StandAloneRound == -1;
             const bool laying = playing && playfield->IsLayingBricks();
+            if (controller->IsInMainMenuState())
+            {
+                if (menuOpen)
+                    worstMenuWork = std::max(worstMenuWork, work);
+                menuOpen = true;
+            }
             if (playing && !wasPlaying)
             {
                 roundStart = seconds;
@@ -117,6 +127,7 @@ void ColdFirstRound(benchmark::State& state)
     state.counters["laying_frames"] = static_cast<double>(layingFrames);
     state.counters["worst_laying_work_ms"] = 1000.0 * worstLayingWork;
     state.counters["begin_play_work_ms"] = 1000.0 * beginPlayWork;
+    state.counters["worst_menu_work_ms"] = 1000.0 * worstMenuWork;
     state.counters["name_scans_per_frame"] =
         frames > 0 ? static_cast<double>(nameScans) / static_cast<double>(frames) : 0.0;
 }

@@ -803,7 +803,7 @@ TEST_F(GameControllerContentTest, UpdateStepsRunInTheirFixedOrderInEachState)
     const std::vector<std::string> closing = {"music mixer", "base update", "sound tick"};
 
     EXPECT_EQ(LogOneUpdate(controller),
-              Concat(Concat(CommonSteps(false), {"menu music", "playfield"}), closing));
+              Concat(Concat(CommonSteps(false), {"menu music", "playfield", "round pictures read ahead"}), closing));
 
     ASSERT_TRUE(StartPlayingAlone(controller, tree));
     EXPECT_EQ(LogOneUpdate(controller),

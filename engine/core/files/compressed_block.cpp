@@ -23,20 +23,68 @@ static const size_t s_FirstOutputBytes = 64 * 1024;
 
 bool WriteCompressedBlock(CFile& file, const void* data, uint32_t size, int level)
 {
-    // compressBound covers every input, where a fixed margin over the size
-    // could fall short for tiny or incompressible data.
-    uLongf packedSize = compressBound(size);
-    std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, static_cast<const Bytef*>(data), size, level) != Z_OK)
-        packedSize = 0;
+    CCompressedBlockWriter writer(data, size, level);
+    writer.Pack(size);
+    return writer.Write(file);
+}
 
+CCompressedBlockWriter::CCompressedBlockWriter(const void* data, uint32_t size, int level)
+    : m_pData(static_cast<const uint8_t*>(data))
+    , m_Size(size)
+    // compressBound covers every input, where a fixed margin over the size
+    // could fall short for tiny or incompressible data: with room for all
+    // of it, deflate never stops for want of output.
+    , m_Packed(compressBound(size))
+{
+    m_Started = deflateInit(&m_Stream, level) == Z_OK;
+    m_Done = !m_Started;
+    m_Stream.next_out = m_Packed.data();
+    m_Stream.avail_out = static_cast<uInt>(m_Packed.size());
+}
+
+CCompressedBlockWriter::~CCompressedBlockWriter()
+{
+    if (m_Started)
+        deflateEnd(&m_Stream);
+}
+
+bool CCompressedBlockWriter::Pack(uint32_t share)
+{
+    if (m_Done)
+        return true;
+    const uint32_t count = std::min(share, m_Size - m_Given);
+    m_Stream.next_in = const_cast<Bytef*>(m_pData + m_Given);
+    m_Stream.avail_in = count;
+    m_Given += count;
+    // The last share finishes the stream in the same call, as compress2
+    // does with the whole input.
+    const bool last = m_Given == m_Size;
+    const int result = deflate(&m_Stream, last ? Z_FINISH : Z_NO_FLUSH);
+    if (result == Z_STREAM_END)
+    {
+        m_PackedSize = static_cast<uint32_t>(m_Stream.total_out);
+        m_Done = true;
+    }
+    else if (last || (result != Z_OK && result != Z_BUF_ERROR))
+        m_Done = true;
+    return m_Done;
+}
+
+uint32_t CCompressedBlockWriter::GetBlockSize() const
+{
+    return s_HeaderSize + m_PackedSize;
+}
+
+bool CCompressedBlockWriter::Write(CFile& file) const
+{
+    // A failed compression is written with compressed size 0.
     uint8_t header[s_HeaderSize];
     header[0] = s_BlockMark;
-    WriteLittleEndian32(header + 1, static_cast<uint32_t>(packedSize));
-    WriteLittleEndian32(header + 5, size);
+    WriteLittleEndian32(header + 1, m_PackedSize);
+    WriteLittleEndian32(header + 5, m_Size);
     bool written = file.Write(header, s_HeaderSize) == s_HeaderSize;
-    written = file.Write(packed.data(), static_cast<uint32_t>(packedSize)) == packedSize && written;
-    return packedSize != 0 && written;
+    written = file.Write(m_Packed.data(), m_PackedSize) == m_PackedSize && written;
+    return m_PackedSize != 0 && written;
 }
 
 // The stated size is only a claim until the data bears it out, so the

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include <zlib.h>
 
 class CFile;
 
@@ -25,6 +28,39 @@ const uint32_t MAX_INFLATED_SIZE = 64u * 1024 * 1024;
 // failed compression is written with compressed size 0. True when the data
 // was compressed and every byte reached the file.
 bool WriteCompressedBlock(CFile& file, const void* data, uint32_t size, int level);
+
+// The same block deflated a share at a time, so that a large one can be
+// packed over several frames without holding any of them up. The bytes
+// are those WriteCompressedBlock writes however the input is shared out:
+// zlib decides matches and block ends on the whole stream, not on how much
+// of it was handed over at once. The data must live until Pack answers
+// true.
+class CCompressedBlockWriter
+{
+public:
+    CCompressedBlockWriter(const void* data, uint32_t size, int level);
+    ~CCompressedBlockWriter();
+    CCompressedBlockWriter(const CCompressedBlockWriter&) = delete;
+    CCompressedBlockWriter& operator=(const CCompressedBlockWriter&) = delete;
+
+    // Deflates up to share more input bytes; true once the whole block is
+    // packed (or failed to, which Write then answers).
+    bool Pack(uint32_t share);
+    // The block's bytes in the file as WriteCompressedBlock would leave
+    // them; the whole block must be packed.
+    uint32_t GetBlockSize() const;
+    bool Write(CFile& file) const;
+
+private:
+    z_stream m_Stream = {};
+    const uint8_t* m_pData;
+    uint32_t m_Size;
+    uint32_t m_Given = 0;
+    std::vector<uint8_t> m_Packed;
+    uint32_t m_PackedSize = 0;
+    bool m_Started = false;
+    bool m_Done = false;
+};
 
 // Reads the block at the file's position into a new buffer (freed with
 // std::free) and sets size. None when the position holds no block (its first

@@ -139,28 +139,53 @@ CImageFilterChain* CStandAloneFrame::MakeLoadSteps(const CImageFilterChain* chai
     return steps;
 }
 
+namespace {
+
+// The loader's settings a frame's options make, in force while it loads. A
+// report the picture raises may be refused and read on past (a player's
+// file): the settings go back either way.
+class CLoaderSettingsScope
+{
+public:
+    CLoaderSettingsScope(uint32_t options, uint32_t jpegQuality)
+    {
+        SetForceLosslessFrameImages((options & CStandAloneFrame::LOSSLESS) != 0);
+        SetFrameJpegQuality(static_cast<int32_t>(jpegQuality));
+        // A threshold no run reaches leaves no fill runs.
+        if ((options & CStandAloneFrame::RUN_LENGTH_ENCODE) != 0 && (options & CStandAloneFrame::RLE_ALL_COPY) != 0)
+            SetRleFillThreshold(64);
+    }
+    ~CLoaderSettingsScope()
+    {
+        SetRleFillThreshold(m_FillThreshold);
+        SetForceLosslessFrameImages(false);
+        SetFrameJpegQuality(65);
+    }
+    CLoaderSettingsScope(const CLoaderSettingsScope&) = delete;
+    CLoaderSettingsScope& operator=(const CLoaderSettingsScope&) = delete;
+
+private:
+    const int32_t m_FillThreshold = GetRleFillThreshold();
+};
+
+} // namespace
+
 bool CStandAloneFrame::ApplyLoadOptions(const char* folder, const char* name, CImageFilterChain* chain,
                                         bool underCache, uint32_t flags)
 {
-    // A report the picture raises may be refused and read on past (a
-    // player's file): the steps and the loader's settings go back either way.
     const std::unique_ptr<CImageFilterChain> steps(MakeLoadSteps(chain));
-    struct CLoaderSettingsScope
-    {
-        const int32_t fillThreshold = GetRleFillThreshold();
-        ~CLoaderSettingsScope()
-        {
-            SetRleFillThreshold(fillThreshold);
-            SetForceLosslessFrameImages(false);
-            SetFrameJpegQuality(65);
-        }
-    } settings;
-    SetForceLosslessFrameImages((m_Options & LOSSLESS) != 0);
-    SetFrameJpegQuality(m_JpegQuality);
-    // A threshold no run reaches leaves no fill runs.
-    if ((m_Options & RUN_LENGTH_ENCODE) != 0 && (m_Options & RLE_ALL_COPY) != 0)
-        SetRleFillThreshold(64);
+    const CLoaderSettingsScope settings(m_Options, m_JpegQuality);
     return CFrame::RebuildFromSource(folder, name, steps.get(), underCache, flags);
+}
+
+// The rebuild keeps the settings and a copy of the steps it was made with.
+std::unique_ptr<CFrameSourceRebuild> CStandAloneFrame::BeginRebuild(const char* folder, const char* name,
+                                                                    CImageFilterChain* chain, bool underCache,
+                                                                    uint32_t flags)
+{
+    const std::unique_ptr<CImageFilterChain> steps(MakeLoadSteps(chain));
+    const CLoaderSettingsScope settings(m_Options, m_JpegQuality);
+    return CFrameSourceRebuild::Begin(*this, folder, name, steps.get(), underCache, flags);
 }
 
 CBlitType* CStandAloneFrame::GetBlitType() const

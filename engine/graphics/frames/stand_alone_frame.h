@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 
 #include "engine/graphics/frames/frame.h"
@@ -13,6 +15,8 @@ class CImageFilterChain;
 // of its chain; changing one while the level editor is open saves the
 // options and reloads the picture at once, elsewhere it waits for the next
 // load.
+class CFrameSourceRebuild;
+
 class CStandAloneFrame : public CFrame
 {
     VP_DECLARE_CLASS(CStandAloneFrame)
@@ -38,6 +42,11 @@ public:
                            uint32_t flags) override;
     bool ApplyLoadOptions(const char* folder, const char* name, CImageFilterChain* chain, bool underCache,
                           uint32_t flags);
+    // The rebuild from the source image that ApplyLoadOptions would make
+    // whole, to be made a share at a time; null when the cache is fresh
+    // (CFrameSourceRebuild::Begin).
+    std::unique_ptr<CFrameSourceRebuild> BeginRebuild(const char* folder, const char* name, CImageFilterChain* chain,
+                                                      bool underCache, uint32_t flags);
     // The chain the options make of the given steps, as ApplyLoadOptions
     // loads with; the caller owns it.
     CImageFilterChain* MakeLoadSteps(const CImageFilterChain* chain) const;

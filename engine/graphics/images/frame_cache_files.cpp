@@ -128,15 +128,39 @@ const char* CFrame::GetCacheKeyword()
 
 bool CFrame::SaveFrameFile(const char* folder, const char* name, int32_t jpegQuality, bool losslessOnly)
 {
-    CFrame plain;
-    plain.Create(m_Width, m_Height, 32);
-    if (plain.GetPixels() == nullptr)
+    CFrameFileWriter writer(*this, jpegQuality, losslessOnly);
+    while (!writer.Encode())
+    {
+    }
+    return writer.Store(folder, name);
+}
+
+CFrameFileWriter::CFrameFileWriter(CFrame& frame, int32_t jpegQuality, bool losslessOnly)
+    : m_UpperLeftX(frame.GetUpperLeftXOffset())
+    , m_UpperLeftY(frame.GetUpperLeftYOffset())
+{
+    m_Plain.Create(frame.GetWidth(), frame.GetHeight(), 32);
+    if (m_Plain.GetPixels() == nullptr)
+        return;
+    m_Plain.BlitAt(&frame, -m_UpperLeftX, -m_UpperLeftY, &GetBlitNormal());
+    m_pEncoder = std::make_unique<CImageBlockEncoder>(m_Plain, jpegQuality, losslessOnly);
+}
+
+CFrameFileWriter::~CFrameFileWriter() = default;
+
+bool CFrameFileWriter::Encode()
+{
+    return m_pEncoder == nullptr || m_pEncoder->Encode();
+}
+
+bool CFrameFileWriter::Store(const char* folder, const char* name)
+{
+    if (m_pEncoder == nullptr)
         return false;
-    plain.BlitAt(this, -m_UpperLeftX, -m_UpperLeftY, &GetBlitNormal());
     CFile memory;
     memory.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
     memory.WriteInt(m_UpperLeftX).WriteInt(m_UpperLeftY);
-    if (!EncodeImageBlock(plain, memory, jpegQuality, losslessOnly))
+    if (!m_pEncoder->Write(memory))
         return false;
     CString path;
     GetFrameFilePath(path, folder, name);

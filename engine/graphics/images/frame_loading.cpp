@@ -25,6 +25,7 @@
 #include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/images/frame_image_io.h"
 #include "engine/graphics/images/image_filter_chain.h"
+#include "engine/graphics/images/run_length_encoder.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object_files.h"
@@ -122,26 +123,32 @@ void BuildFrameLoadSteps(CFrame& frame, bool dither, bool runLength, int32_t dep
 
 namespace {
 
-// From the ".Frame" file; the cache takes its time.
+// A cache built from what the ".Frame" file holds takes that file's time,
+// which marks it fresh for the next load.
+void WriteCacheOfFrameFile(CFrame& frame, const char* folder, const char* name, const CString& cache,
+                           uint32_t flags)
+{
+    CString frameFile;
+    GetFrameFilePath(frameFile, folder, name);
+    if (WriteCache(frame, cache, flags))
+        SetDataFileTime(cache.GetText(), GetDataFileTime(frameFile.GetText(), flags, kFileTimeLastWrite), flags,
+                        kSetLastWriteTime);
+}
+
+// From the ".Frame" file.
 bool RebuildFromFrameFile(CFrame& frame, const char* folder, const char* name, CImageFilterChain* chain,
                           const CString& cache, uint32_t flags)
 {
     if (!frame.LoadFrameFile(folder, name))
         return false;
     FinishingSteps(FinishingChain(chain)).ApplyTo(frame);
-    CString frameFile;
-    GetFrameFilePath(frameFile, folder, name);
-    if (WriteCache(frame, cache, flags))
-        SetDataFileTime(cache.GetText(), GetDataFileTime(frameFile.GetText(), flags, kFileTimeLastWrite), flags,
-                        kSetLastWriteTime);
+    WriteCacheOfFrameFile(frame, folder, name, cache, flags);
     return true;
 }
 
-// From the source image. In compressed storage the image is loaded,
-// cleaned and kept at full depth, stored as the ".Frame" file, and the
-// frame is what that file holds (lossy compression included) finished for
-// display.
-bool RebuildFromImage(CFrame& frame, CFrameImageIO& source, const char* folder, const char* name,
+// From the source image, in compressed storage by the shares of a
+// CFrameSourceRebuild run to their end.
+bool RebuildFromImage(CFrame& frame, std::unique_ptr<CFrameImageIO> source, const char* folder, const char* name,
                       CImageFilterChain* chain, const CString& cache, uint32_t flags)
 {
     CString message;
@@ -149,27 +156,16 @@ bool RebuildFromImage(CFrame& frame, CFrameImageIO& source, const char* folder, 
     ShowLoadingMessage(GetLoadingMessageWriter(), message.GetText(), true, 0);
     if (!IsCompressedStorageMode())
     {
-        if (!source.LoadFrame(frame, chain, flags))
+        if (!source->LoadFrame(frame, chain, flags))
             return false;
         WriteCache(frame, cache, flags);
         return true;
     }
-    const CImageFilterChain& caller = FinishingChain(chain);
-    CImageFilterChain local;
-    caller.CopyStepsInto(local);
-    local.SetDepthOverride(caller.GetDepthOverride());
-    const FinishingSteps finishing(local);
-    for (int32_t type : {IMAGE_STEP_BIT_DEPTH, IMAGE_STEP_RUN_LENGTH, IMAGE_STEP_RUN_LENGTH_ALPHA})
-        local.RemoveStep(type);
-    if (!source.LoadFrame(frame, &local, flags))
-        return false;
-    // Reloading only what was saved: a failed save must not bring back an
-    // older ".Frame" file.
-    if (frame.SaveFrameFile(folder, name, GetFrameJpegQuality(), GetForceLosslessFrameImages()))
-        frame.LoadFrameFile(folder, name);
-    finishing.ApplyTo(frame);
-    WriteCache(frame, cache, flags);
-    return true;
+    CFrameSourceRebuild rebuild(frame, std::move(source), folder, name, chain, cache, flags);
+    while (!rebuild.Step())
+    {
+    }
+    return rebuild.Succeeded();
 }
 
 } // namespace
@@ -189,7 +185,7 @@ bool CFrame::RebuildFromSource(const char* folder, const char* name, CImageFilte
     {
         source.reset(FindSourceImage(folder, name, flags));
         if (IsCacheStale(source.get(), folder, name, cache, flags))
-            return source ? RebuildFromImage(*this, *source, folder, name, chain, cache, flags)
+            return source ? RebuildFromImage(*this, std::move(source), folder, name, chain, cache, flags)
                           : RebuildFromFrameFile(*this, folder, name, chain, cache, flags);
     }
 
@@ -222,11 +218,110 @@ bool CFrame::RebuildFromSource(const char* folder, const char* name, CImageFilte
     // the source.
     if (!(cacheDamaged && source) && RebuildFromFrameFile(*this, folder, name, chain, cache, flags))
         return true;
-    return source && RebuildFromImage(*this, *source, folder, name, chain, cache, flags);
+    return source && RebuildFromImage(*this, std::move(source), folder, name, chain, cache, flags);
 }
 
-CFrame* LoadFrameObject(const char* folder, const char* name, CImageFilterChain* chain, bool underCache,
-                        uint32_t flags, const CClassInfo* classInfo)
+std::unique_ptr<CFrameSourceRebuild> CFrameSourceRebuild::Begin(CFrame& frame, const char* folder, const char* name,
+                                                                CImageFilterChain* chain, bool underCache,
+                                                                uint32_t flags)
+{
+    CString cache;
+    CFrame::GetCachePath(cache, folder, name, chain, underCache);
+    if (!IsCompressedStorageMode() || cache.IsEmpty() || DataFileExistsIn(cache.GetText(), flags))
+        return nullptr;
+    std::unique_ptr<CFrameImageIO> source(FindSourceImage(folder, name, flags));
+    if (!source || !IsCacheStale(source.get(), folder, name, cache, flags))
+        return nullptr;
+    frame.DetachPaletteHolder();
+    frame.FreePixels();
+    return std::make_unique<CFrameSourceRebuild>(frame, std::move(source), folder, name, chain, cache, flags);
+}
+
+// The image is loaded, cleaned and kept at full depth, stored as the
+// ".Frame" file, and the frame is what that file holds (lossy compression
+// included) finished for display.
+CFrameSourceRebuild::CFrameSourceRebuild(CFrame& frame, std::unique_ptr<CFrameImageIO> source, const char* folder,
+                                         const char* name, CImageFilterChain* chain, const CString& cache,
+                                         uint32_t flags)
+    : m_Frame(frame)
+    , m_pSource(std::move(source))
+    , m_Folder(folder)
+    , m_Name(name)
+    , m_Cache(cache)
+    , m_Flags(flags)
+    , m_pCleaning(std::make_unique<CImageFilterChain>())
+    , m_JpegQuality(GetFrameJpegQuality())
+    , m_Lossless(GetForceLosslessFrameImages())
+    , m_FillThreshold(GetRleFillThreshold())
+{
+    const CImageFilterChain& caller = FinishingChain(chain);
+    caller.CopyStepsInto(*m_pCleaning);
+    m_pCleaning->SetDepthOverride(caller.GetDepthOverride());
+    const FinishingSteps finishing(*m_pCleaning);
+    m_Dither = finishing.dither;
+    m_RunLength = finishing.runLength;
+    m_Depth = finishing.depth;
+    for (int32_t type : {IMAGE_STEP_BIT_DEPTH, IMAGE_STEP_RUN_LENGTH, IMAGE_STEP_RUN_LENGTH_ALPHA})
+        m_pCleaning->RemoveStep(type);
+}
+
+CFrameSourceRebuild::~CFrameSourceRebuild() = default;
+
+bool CFrameSourceRebuild::Step()
+{
+    switch (m_Phase)
+    {
+    case Phase::kLoad:
+        if (!m_pSource->LoadFrame(m_Frame, m_pCleaning.get(), m_Flags))
+        {
+            m_Phase = Phase::kFailed;
+            break;
+        }
+        m_Phase = Phase::kPrepare;
+        break;
+    case Phase::kPrepare:
+        m_pWriter = std::make_unique<CFrameFileWriter>(m_Frame, m_JpegQuality, m_Lossless);
+        m_Phase = Phase::kEncode;
+        break;
+    case Phase::kEncode:
+        if (m_pWriter->Encode())
+            m_Phase = Phase::kStore;
+        break;
+    case Phase::kStore:
+        // Reloading only what was saved: a failed save must not bring back
+        // an older ".Frame" file.
+        m_Stored = m_pWriter->Store(m_Folder.GetText(), m_Name.GetText());
+        m_pWriter.reset();
+        if (m_Stored)
+            m_Frame.LoadFrameFile(m_Folder.GetText(), m_Name.GetText());
+        m_Phase = Phase::kFinish;
+        break;
+    case Phase::kFinish:
+    {
+        const int32_t fillThreshold = GetRleFillThreshold();
+        SetRleFillThreshold(m_FillThreshold);
+        BuildFrameLoadSteps(m_Frame, m_Dither, m_RunLength, m_Depth);
+        SetRleFillThreshold(fillThreshold);
+        m_Phase = Phase::kWriteCache;
+        break;
+    }
+    case Phase::kWriteCache:
+        // A cache of pixels no ".Frame" file holds keeps its own time.
+        if (m_Stored)
+            WriteCacheOfFrameFile(m_Frame, m_Folder.GetText(), m_Name.GetText(), m_Cache, m_Flags);
+        else
+            WriteCache(m_Frame, m_Cache, m_Flags);
+        m_Phase = Phase::kDone;
+        break;
+    case Phase::kDone:
+    case Phase::kFailed:
+        break;
+    }
+    return m_Phase == Phase::kDone || m_Phase == Phase::kFailed;
+}
+
+std::unique_ptr<CFrame> ReadFrameObject(const char* folder, const char* name, uint32_t flags,
+                                        const CClassInfo* classInfo, bool& created)
 {
     const CString objectFile = ObjectFilePath(folder, name);
     // A report the options raise may be refused and read on past: the
@@ -244,7 +339,7 @@ CFrame* LoadFrameObject(const char* folder, const char* name, CImageFilterChain*
     } halfRead{reading};
     std::unique_ptr<CObject> object(LoadObjectFromFile(objectFile.GetText(), flags, true, &reading));
     halfRead.handedOut = true;
-    const bool created = object == nullptr;
+    created = object == nullptr;
     if (created)
     {
         const CClassInfo* frameClass = classInfo ? classInfo : CFrame::SGetClassInfo();
@@ -254,11 +349,17 @@ CFrame* LoadFrameObject(const char* folder, const char* name, CImageFilterChain*
     }
     if (!object || !object->IsKindOf(CFrame::SGetClassInfo()))
         return nullptr;
-    CFrame* frame = static_cast<CFrame*>(object.get());
-    if (!frame->RebuildFromSource(folder, name, chain, underCache, flags))
+    return std::unique_ptr<CFrame>(static_cast<CFrame*>(object.release()));
+}
+
+CFrame* LoadFrameObject(const char* folder, const char* name, CImageFilterChain* chain, bool underCache,
+                        uint32_t flags, const CClassInfo* classInfo)
+{
+    bool created = false;
+    std::unique_ptr<CFrame> frame = ReadFrameObject(folder, name, flags, classInfo, created);
+    if (!frame || !frame->RebuildFromSource(folder, name, chain, underCache, flags))
         return nullptr;
     if (created && frame->GetClassInfo() != CFrame::SGetClassInfo())
-        SaveObjectToFile(frame, objectFile.GetText(), flags);
-    object.release();
-    return frame;
+        SaveObjectToFile(frame.get(), ObjectFilePath(folder, name).GetText(), flags);
+    return frame.release();
 }

@@ -108,7 +108,10 @@ bool DecodeLossy(CFrame& frame, CFile& file)
 
 } // namespace
 
-bool EncodeLosslessPlanes(const CFrame& frame, CFile& file)
+namespace {
+
+// The red, green, blue and alpha planes as running differences.
+std::vector<uint8_t> DifferencePlanes(const CFrame& frame)
 {
     const int32_t width = frame.GetWidth(), height = frame.GetHeight();
     const size_t count = size_t(width) * size_t(height);
@@ -122,8 +125,16 @@ bool EncodeLosslessPlanes(const CFrame& frame, CFile& file)
     }
     for (size_t plane = 0; plane < 4; plane++)
         ToDifferences(planes.data() + plane * count, count);
+    return planes;
+}
+
+} // namespace
+
+bool EncodeLosslessPlanes(const CFrame& frame, CFile& file)
+{
+    const std::vector<uint8_t> planes = DifferencePlanes(frame);
     const bool written = WriteZlibBlock(file, planes.data(), static_cast<uint32_t>(planes.size()), 9);
-    file.WriteInt(width).WriteInt(height);
+    file.WriteInt(frame.GetWidth()).WriteInt(frame.GetHeight());
     return written;
 }
 
@@ -162,27 +173,77 @@ bool EncodeJpegWithAlpha(const CFrame& frame, CFile& file, int32_t quality)
 
 bool EncodeImageBlock(const CFrame& frame, CFile& file, int32_t jpegQuality, bool losslessOnly)
 {
+    CImageBlockEncoder encoder(frame, jpegQuality, losslessOnly);
+    while (!encoder.Encode())
+    {
+    }
+    return encoder.Write(file);
+}
+
+CImageBlockEncoder::CImageBlockEncoder(const CFrame& frame, int32_t jpegQuality, bool losslessOnly)
+    : m_Frame(frame)
+    , m_JpegQuality(jpegQuality)
+    , m_LosslessOnly(losslessOnly)
+{
     if (frame.GetBitsPerPixel() != 32 || !IsPlainFrameWithPixels(frame))
-        return false;
+    {
+        m_Done = true;
+        return;
+    }
+    m_Planes = DifferencePlanes(frame);
+    m_pPlanes = std::make_unique<CCompressedBlockWriter>(m_Planes.data(), static_cast<uint32_t>(m_Planes.size()), 9);
+}
+
+CImageBlockEncoder::~CImageBlockEncoder() = default;
+
+bool CImageBlockEncoder::Encode()
+{
+    if (m_Done)
+        return true;
+    if (m_pPlanes->Pack(kPlaneBytesPerShare))
+    {
+        FinishLossless();
+        m_Done = true;
+    }
+    return m_Done;
+}
+
+// Chooses between the lossless block, now packed, and the lossy one.
+bool CImageBlockEncoder::FinishLossless()
+{
     CFile lossless;
     lossless.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
-    if (lossless.WriteByte(1) != 1 || !EncodeLosslessPlanes(frame, lossless))
+    const bool written = lossless.WriteByte(1) == 1 && m_pPlanes->Write(lossless);
+    lossless.WriteInt(m_Frame.GetWidth()).WriteInt(m_Frame.GetHeight());
+    m_pPlanes.reset();
+    m_Planes = std::vector<uint8_t>();
+    if (!written)
         return false;
     const uint32_t losslessSize = lossless.GetSize();
     CFile lossy;
-    if (!losslessOnly && !GetNoLossyFrameImages())
+    if (!m_LosslessOnly && !GetNoLossyFrameImages())
     {
         lossy.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
         // The lossy form must save more than a margin to be worth its loss:
         // below 95 % of the lossless block, less 200 bytes.
-        if (lossy.WriteByte(0) != 1 || !EncodeJpegWithAlpha(frame, lossy, jpegQuality) ||
+        if (lossy.WriteByte(0) != 1 || !EncodeJpegWithAlpha(m_Frame, lossy, m_JpegQuality) ||
             (uint64_t(lossy.GetSize()) * 100 + 20000) / 95 >= losslessSize)
             lossy.Close();
     }
     CFile& chosen = lossy.IsOpen() ? lossy : lossless;
     const uint32_t size = chosen.GetSize();
     chosen.Seek(0);
-    return file.Write(chosen.Map(size), size) == size;
+    m_Chosen.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
+    return m_Chosen.Write(chosen.Map(size), size) == size;
+}
+
+bool CImageBlockEncoder::Write(CFile& file)
+{
+    if (!m_Done || !m_Chosen.IsOpen())
+        return false;
+    const uint32_t size = m_Chosen.GetSize();
+    m_Chosen.Seek(0);
+    return file.Write(m_Chosen.Map(size), size) == size;
 }
 
 bool DecodeImageBlock(CFrame& frame, CFile& file)

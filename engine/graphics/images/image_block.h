@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/files/compressed_block.h"
+#include "engine/core/files/file.h"
 
 class CFile;
 class CFrame;
@@ -23,6 +26,39 @@ bool EncodeJpegWithAlpha(const CFrame& frame, CFile& file, int32_t quality);
 // it is clearly smaller than the lossless form. False when the frame is
 // not plain 32 bits or the file took fewer bytes than the block has.
 bool EncodeImageBlock(const CFrame& frame, CFile& file, int32_t jpegQuality, bool losslessOnly);
+
+// The same block made a share at a time: the lossless planes are deflated
+// a slice of input per call (the costly part of a large picture), then the
+// lossy form is tried in one call, and the block is chosen as
+// EncodeImageBlock chooses it. The frame must live until Encode answers
+// true.
+class CImageBlockEncoder
+{
+public:
+    // Input bytes of the planes one call deflates: a few milliseconds for
+    // most pictures, ten for a full screen of fine noise.
+    static constexpr uint32_t kPlaneBytesPerShare = 128 * 1024;
+
+    CImageBlockEncoder(const CFrame& frame, int32_t jpegQuality, bool losslessOnly);
+    ~CImageBlockEncoder();
+    // One share; true once the block is chosen (or failed, which Write
+    // then answers).
+    bool Encode();
+    // False when the frame is not plain 32 bits or the file took fewer
+    // bytes than the block has.
+    bool Write(CFile& file);
+
+private:
+    bool FinishLossless();
+
+    const CFrame& m_Frame;
+    int32_t m_JpegQuality;
+    bool m_LosslessOnly;
+    std::vector<uint8_t> m_Planes;
+    std::unique_ptr<CCompressedBlockWriter> m_pPlanes;
+    CFile m_Chosen;
+    bool m_Done = false;
+};
 // The frame becomes a plain 32-bit frame with offsets 0. False, leaving
 // no pixels, for a block that does not hold a whole image of 1 to 65535
 // pixels a side.

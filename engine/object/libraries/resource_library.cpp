@@ -704,20 +704,30 @@ void CObjectLibrary::LoadItem(uint32_t index)
     item->m_Loading = true;
     s_ItemReads++;
 
-    CString path;
-    GetItemPathWithoutExtension(*item, path);
-    const uint32_t fileStart = FileNameStart(path);
-    CString folder;
-    path.Left(folder, fileStart != 0 ? fileStart - 1 : 0);
+    CString folder, name;
+    GetItemFileParts(index, folder, name);
     // The object is stored into the item before it is read, so a request
     // for this item during the read finds it loading.
     m_ItemFileUnreadable = false;
-    CObject* object = LoadItemFile(folder.GetText(), path.GetText() + fileStart, &item->m_pObject);
+    CObject* object = LoadItemFile(folder.GetText(), name.GetText(), &item->m_pObject);
     item->m_pObject = object;
     item->m_Unreadable = object == nullptr && m_ItemFileUnreadable;
 
     item->m_Loading = false;
     item->m_Usage.MarkLoaded();
+}
+
+bool CObjectLibrary::GetItemFileParts(uint32_t index, CString& folder, CString& name)
+{
+    EnsureEnumerated();
+    if (index >= m_Items.GetCount())
+        return false;
+    CString path;
+    GetItemPathWithoutExtension(*m_Items[index], path);
+    const uint32_t fileStart = FileNameStart(path);
+    path.Left(folder, fileStart != 0 ? fileStart - 1 : 0);
+    name = path.GetText() + fileStart;
+    return true;
 }
 
 void CObjectLibrary::GetItemFilePath(uint32_t index, CString& out)

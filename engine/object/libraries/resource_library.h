@@ -123,6 +123,9 @@ public:
     CObject* GetByName(const char* name);
     void LoadAll();
     void LoadItem(uint32_t index);
+    // The folder and the file name without extension that LoadItemFile is
+    // given for the item; false for an index past the end.
+    bool GetItemFileParts(uint32_t index, CString& folder, CString& name);
     // Where the item's file is read from and saved to.
     virtual void GetItemFilePath(uint32_t index, CString& out);
     // "." + each extension, in order.

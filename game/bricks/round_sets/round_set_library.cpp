@@ -27,20 +27,34 @@ int32_t FindReadableSet(CResourceLibrary<CRoundSet>& library)
     return -1;
 }
 
+// An index beyond the list stands for the first set, as the library reads
+// it; none for an empty library.
+int32_t NamedSetIndex(CResourceLibrary<CRoundSet>& library)
+{
+    if (library.GetCount() == 0)
+        return -1;
+    const uint32_t chosen = static_cast<uint32_t>(GetStats().GetRoundSet());
+    return chosen < library.GetCount() ? static_cast<int32_t>(chosen) : 0;
+}
+
 } // namespace
+
+CRoundSet* FindNamedRoundSet()
+{
+    CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
+    const int32_t chosen = NamedSetIndex(library);
+    return chosen >= 0 ? library.GetItemObject(static_cast<uint32_t>(chosen)) : nullptr;
+}
 
 CRoundSet* GetCurrentRoundSet()
 {
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
-    if (library.GetCount() == 0)
-        return nullptr;
-    // An index beyond the list stands for the first set, as the library
-    // reads it.
-    uint32_t chosen = static_cast<uint32_t>(GetStats().GetRoundSet());
-    if (chosen >= library.GetCount())
-        chosen = 0;
-    if (CRoundSet* set = library.GetItemObject(chosen))
+    if (CRoundSet* set = FindNamedRoundSet())
         return set;
+    const int32_t chosenIndex = NamedSetIndex(library);
+    if (chosenIndex < 0)
+        return nullptr;
+    const uint32_t chosen = static_cast<uint32_t>(chosenIndex);
     const int32_t fallback = FindReadableSet(library);
     if (fallback == -1)
         return nullptr;

@@ -15,6 +15,9 @@ CResourceLibrary<CRoundSet>& GetRoundSetLibrary();
 // first that reads, becomes the current one, with one notice naming the
 // damaged file.
 CRoundSet* GetCurrentRoundSet();
+// The set the player records name, when its file reads; none otherwise,
+// without a notice and without choosing another.
+CRoundSet* FindNamedRoundSet();
 // The file of the library's set: what the set list shows for a set whose
 // file does not read.
 CString RoundSetFileName(uint32_t index);

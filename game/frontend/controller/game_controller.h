@@ -7,6 +7,7 @@
 #include "engine/core/geometry/rect.h"
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/strings/ref_string.h"
+#include "game/frontend/controller/round_picture_read_ahead.h"
 
 class CAdvertisementRotator;
 class CCommercial;
@@ -173,6 +174,7 @@ private:
     CDynamicArray<int32_t> m_BrickPatterns;
     int32_t m_BrickPatternCursor;
     bool m_LoadingComplete;
+    CRoundPictureReadAhead m_PictureReadAhead;
     // A finished recording that could not be stored yet.
     bool m_DemoUnsaved = false;
 };

@@ -96,6 +96,8 @@ void CGameController::Update(float step)
         mixer.RequestLevel(CMusicMixer::kAmbient);
         TraceUpdateStep("playfield");
         m_pPlayfield->Update(step);
+        TraceUpdateStep("round pictures read ahead");
+        m_PictureReadAhead.Step();
     }
     TraceUpdateStep("music mixer");
     GetMusicMixer().Update(step);

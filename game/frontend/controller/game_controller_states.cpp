@@ -47,6 +47,9 @@ void CGameController::EnterMainMenu()
     const int32_t round = GetRoundLibrary().Find("Main Menu Start", -1);
     if (round >= 0)
         ShowAttractRound(round);
+    // While the person is in the menus, the round a game would start with
+    // gets its pictures ready.
+    m_PictureReadAhead.StartWithFirstRound();
 }
 
 void CGameController::GoToMainMenu()
@@ -66,6 +69,7 @@ bool CGameController::StartNewGame(uint32_t difficulty, int32_t startingRound)
 {
     // A round that does not start must not leave a dead play state behind
     // a closed menu: the state and the screen change only once it has.
+    m_PictureReadAhead.FinishCurrent();
     if (!m_pPlayfield->NewGame(startingRound, static_cast<int32_t>(difficulty), false, false, false, false))
         return false;
     // Read now, not on the frame of the game's first hint.

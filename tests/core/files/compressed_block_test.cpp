@@ -185,3 +185,49 @@ TEST(CompressedBlock, AClaimedSizeIsNotAllocatedBeforeTheDataBearsItOut)
     EXPECT_EXIT(ReadWithDataLimitedTo(256u << 20, block), testing::ExitedWithCode(0), "");
 #endif
 }
+
+// A block packed a share at a time is the block packed whole, byte for
+// byte, whatever the share: what a picture's file holds, and so the size
+// that decides between its lossless and lossy forms, does not depend on
+// how many frames its packing was spread over.
+TEST(CompressedBlock, PackedInSharesIsTheBlockCompress2Makes)
+{
+    // Smooth ramps with a little noise, like an image plane's differences,
+    // and bytes that do not compress at all.
+    std::string picture(700 * 1024, '\0');
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < picture.size(); i++)
+    {
+        seed = seed * 1103515245u + 12345u;
+        picture[i] = static_cast<char>((i / 300) + ((seed >> 16) & 3));
+    }
+    std::string noise(300 * 1024, '\0');
+    for (char& byte : noise)
+    {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<char>(seed >> 16);
+    }
+    struct Case
+    {
+        const std::string* data;
+        uint32_t share;
+    };
+    const std::string empty;
+    for (const Case& c : {Case{&picture, 1000}, Case{&picture, 128 * 1024}, Case{&picture, 1u << 30},
+                          Case{&noise, 4096}, Case{&empty, 128 * 1024}})
+    {
+        SCOPED_TRACE(::testing::Message() << c.data->size() << " bytes in shares of " << c.share);
+        const uint32_t size = static_cast<uint32_t>(c.data->size());
+        CCompressedBlockWriter writer(c.data->data(), size, 9);
+        int32_t calls = 1;
+        while (!writer.Pack(c.share))
+            calls++;
+        EXPECT_EQ(calls, c.share >= size ? 1 : static_cast<int32_t>((size + c.share - 1) / c.share));
+        CFile shared;
+        OpenInMemory(shared, "");
+        ASSERT_TRUE(writer.Write(shared));
+        const std::string bytes = Contents(shared);
+        EXPECT_EQ(bytes, Block(static_cast<uint32_t>(bytes.size() - 9), size, ZlibPacked(*c.data)));
+        EXPECT_EQ(writer.GetBlockSize(), bytes.size());
+    }
+}

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "engine/blit/types/blit_type_registry.h"
+#include "engine/core/files/data_files.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "engine/graphics/frames/frame_cache_build.h"
 #include "engine/graphics/frames/stand_alone_frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/frames/stand_alone_frame_ref.h"
+#include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/images/frame_loading.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/object/editor_hooks.h"
@@ -149,6 +152,57 @@ TEST_F(FrameListTest, LoadingKeepsTheOptionsTheFileGives)
     EXPECT_EQ(logo->GetOptions() & CStandAloneFrame::RUN_LENGTH_ENCODE, 0u);
     EXPECT_NE(logo->GetOptions() & CStandAloneFrame::LOSSLESS, 0u);
     EXPECT_EQ(logo->GetJpegQuality(), 30u);
+}
+
+// A picture's caches built a share at a time ahead of its load are the
+// files the load itself builds, byte for byte, and the load then reads
+// them instead of building them again.
+TEST_F(FrameListTest, CachesBuiltAheadAreTheLoadsOwnAndTheLoadReadsThem)
+{
+    SetCompressedStorageMode(true);
+    // Large enough for its planes to take several shares.
+    WriteSourceImage("Resources/Wide.tga", 320, 300);
+    m_Folder.WriteFile("Data/Resources/Wide.txt", "CStandAloneFrame\n{\n\tJPEG Quality 2=30\n}\n");
+    Init();
+    ASSERT_EQ(m_Frames.GetCount(), 1u);
+    const std::string frameFile = "Data/Cache/Resources/Wide.Frame";
+    const std::string cache = "Data/Cache/Resources/-Wide.frm16";
+
+    std::unique_ptr<CFrameCacheBuild> build = CFrameCacheBuild::Begin(m_Frames, 0);
+    ASSERT_NE(build, nullptr);
+    int32_t shares = 1;
+    while (!build->Step())
+        shares++;
+    EXPECT_GT(shares, 6);
+    EXPECT_FALSE(m_Frames.IsItemLoaded(0));
+    const std::string aheadFrameFile = FileBytes(frameFile);
+    const std::string aheadCache = FileBytes(cache);
+    ASSERT_FALSE(aheadCache.empty());
+    // The engine's own times: the cache takes the frame file's.
+    const uint64_t cacheTime = GetDataFileTime("Cache/Resources/-Wide.frm16", 0, kFileTimeLastWrite);
+    EXPECT_EQ(cacheTime, GetDataFileTime("Cache/Resources/Wide.Frame", 0, kFileTimeLastWrite));
+    EXPECT_EQ(CFrameCacheBuild::Begin(m_Frames, 0), nullptr) << "the caches are fresh";
+
+    // A load that built anything would read the frame file, find it
+    // damaged and write it anew from the source.
+    const auto frameFileTime = std::filesystem::last_write_time(Absolute(frameFile));
+    m_Folder.WriteFile(frameFile, "damaged");
+    std::filesystem::last_write_time(Absolute(frameFile), frameFileTime);
+    CFrame* ahead = m_Frames.GetItemObject(0);
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->GetWidth(), 320);
+    EXPECT_EQ(FileBytes(frameFile), "damaged") << "the cache was read, nothing built again";
+    EXPECT_EQ(CFrameCacheBuild::Begin(m_Frames, 0), nullptr) << "the item is read";
+
+    // The same picture built whole by a load on a cold cache.
+    std::filesystem::remove_all(Absolute("Data/Cache"));
+    CImageFilterChain chain;
+    m_Frames.GetLoadSteps().CopyStepsInto(chain);
+    std::unique_ptr<CFrame> whole(
+        LoadFrameObject("Resources", "Wide", &chain, true, 0, CStandAloneFrame::SGetClassInfo()));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(FileBytes(frameFile), aheadFrameFile);
+    EXPECT_EQ(FileBytes(cache), aheadCache);
 }
 
 TEST_F(FrameListTest, IndexOfWhileTheListIsPending)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class CFrame;
+class CFrameSourceRebuild;
+class CStandAloneFrameList;
+
+// A library frame's caches built ahead of its first load, a share of the
+// work at a time (CFrameSourceRebuild), by a caller with time to spare: the
+// load then reads a fresh cache instead of building it in the frame that
+// first shows the picture. What is built is what that load would build;
+// the frame object made for it goes when the build does, and the library
+// item stays unread until it is asked for.
+class CFrameCacheBuild
+{
+public:
+    // Null when there is nothing to build: the item is read already, its
+    // cache is fresh, or it has no source image or object of a stand-alone
+    // frame.
+    static std::unique_ptr<CFrameCacheBuild> Begin(CStandAloneFrameList& list, uint32_t index);
+
+    CFrameCacheBuild(std::unique_ptr<CFrame> frame, std::unique_ptr<CFrameSourceRebuild> rebuild);
+    ~CFrameCacheBuild();
+    CFrameCacheBuild(const CFrameCacheBuild&) = delete;
+    CFrameCacheBuild& operator=(const CFrameCacheBuild&) = delete;
+
+    // One share; true once the caches are written (or the build failed,
+    // which leaves the load to report it).
+    bool Step();
+
+private:
+    std::unique_ptr<CFrame> m_pFrame;
+    std::unique_ptr<CFrameSourceRebuild> m_pRebuild;
+};
