@@ -78,15 +78,15 @@ lint_content() {
 
 # Every test runs alone once and in its whole program once. This build
 # runs the tests that need neither the real program nor whole games test by
-# test, each in a process of its own; and the tests labelled "x11": they
-# start their own X server, which the dependencies above installed, and
-# check what a window manager and real input do to the window; and those
-# labelled "install": they install the build into a temporary prefix,
-# check it with the desktop's validators and play it, read-only, as
-# another user.
+# test, each in a process of its own; and the programs labelled "x11"
+# whole (each test in a child process of its own): they start their own X
+# server, which the dependencies above installed, and check what a window
+# manager and real input do to the window; and those labelled "install":
+# they install the build into a temporary prefix, check it with the
+# desktop's validators and play it, read-only, as another user.
 alone_tests() {
   run_suite werror -LE "whole|e2e|content"
-  run_suite werror -L "x11|install" -LE whole
+  run_suite werror -L whole -L "^(x11|install)$"
 }
 stage "tests (warnings as errors build, test by test)" alone_tests
 stage "content lint (warnings as errors build)" lint_content werror
