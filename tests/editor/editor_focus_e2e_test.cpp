@@ -23,6 +23,7 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/window_centre.h"
 
 // Where the keys go in the level editor, through the real input path with
 // the editor open over round 1 of the standard set: a window a person opens
@@ -33,12 +34,6 @@ namespace {
 constexpr int32_t kEnter = 28;
 constexpr int32_t kSpace = 57;
 constexpr int32_t kRightArrow = 0x14D;
-
-CPoint Centre(const CJWindow* window)
-{
-    const CRect& rect = window->GetScreenRect();
-    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 // The first window of the tree, front to back, whose text starts so.
 CJWindow* FindWindow(CJWindow* window, const std::string& start)
@@ -114,7 +109,7 @@ CJWindow* ClickMenu(CGameSessionDriver& session, const std::string& title)
     CJWindow* item = FindWindow(GetLevelEditor()->GetToolPalette()->GetMenuBar(), title);
     if (item == nullptr)
         return nullptr;
-    ClickAt(session, Centre(item), kLeftButton);
+    ClickAt(session, CentreOf(item), kLeftButton);
     CJWindow* popup = GetScreenWindow()->GetFrontChild();
     return dynamic_cast<CJPopupMenu*>(popup);
 }
@@ -125,7 +120,7 @@ bool ClickMenuRow(CGameSessionDriver& session, const std::string& title, const s
     CJWindow* item = popup != nullptr ? FindWindow(popup, row) : nullptr;
     if (item == nullptr)
         return false;
-    ClickAt(session, Centre(item), kLeftButton);
+    ClickAt(session, CentreOf(item), kLeftButton);
     return true;
 }
 
@@ -274,7 +269,7 @@ TEST(EditorFocus, SpaceTypesABlankIntoTheNewRoundSetName)
     ASSERT_TRUE(ClickMenuRow(session, "File", "Select/Create Round Set"));
     CJWindow* newButton = FindWindow(GetScreenWindow(), "New");
     ASSERT_NE(newButton, nullptr);
-    ClickAt(session, Centre(newButton), kLeftButton);
+    ClickAt(session, CentreOf(newButton), kLeftButton);
     NewRoundSetDialog* dialog = dynamic_cast<NewRoundSetDialog*>(FindWindow(GetScreenWindow(), "New Round Set"));
     ASSERT_NE(dialog, nullptr);
 
@@ -286,7 +281,7 @@ TEST(EditorFocus, SpaceTypesABlankIntoTheNewRoundSetName)
     ASSERT_NE(nameBox, nullptr);
     EXPECT_STREQ(nameBox->GetText().GetText(), "my set");
 
-    ClickAt(session, Centre(FindWindow(dialog, "Save")), kLeftButton);
+    ClickAt(session, CentreOf(FindWindow(dialog, "Save")), kLeftButton);
     EXPECT_EQ(FindWindow(GetScreenWindow(), "New Round Set"), nullptr);
     EXPECT_TRUE(std::filesystem::is_regular_file(session.Folder() + "Rounds/my set.VantrellZK"));
     session.ShutDown();

@@ -18,6 +18,7 @@
 #include "tests/support/sessions/generated_content.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/wrapped_text.h"
 
 namespace {
@@ -32,12 +33,6 @@ CJButton* ButtonOf(CJMessageBox* box, const char* caption)
             return button;
     }
     return nullptr;
-}
-
-CPoint CentreOf(CJWindow* window)
-{
-    const CRect& rect = window->GetScreenRect();
-    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/pictures/grey_palette.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // Menu bars and popups. A holder probe carries a bar with "File" (a popup
@@ -19,12 +20,6 @@ namespace {
 size_t Count(const CallLog& log, const std::string& entry)
 {
     return static_cast<size_t>(std::count(log.begin(), log.end(), entry));
-}
-
-CPoint Centre(const CJWindow* window)
-{
-    const CRect& rect = window->GetScreenRect();
-    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 class Menus : public testing::Test
@@ -62,7 +57,7 @@ protected:
 
     void ClickOn(const CJWindow* window)
     {
-        CPoint centre = Centre(window);
+        CPoint centre = CentreOf(window);
         m_Tree.Press(0, centre.x, centre.y);
         m_Tree.Release(0, centre.x, centre.y);
     }
@@ -239,7 +234,7 @@ TEST_F(Menus, OnAnEightBitDisplayTheHighlightDarkensThroughThePalette)
 {
     ClickOn(m_pFile);
     ASSERT_EQ(m_pFile->GetOpenSubmenu(), m_pFilePopup);
-    const CPoint centre = Centre(m_pOpen);
+    const CPoint centre = CentreOf(m_pOpen);
     m_Tree.MoveMouse(centre.x, centre.y);
     m_pOpen->SetFocused(true);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
+#include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // Controls that close the windows holding them while their own handlers
@@ -20,15 +21,9 @@
 
 namespace {
 
-CPoint Centre(const CJWindow* window)
-{
-    const CRect& rect = window->GetScreenRect();
-    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
 void ClickOn(CWindowTestTree& tree, const CJWindow* window)
 {
-    CPoint centre = Centre(window);
+    CPoint centre = CentreOf(window);
     tree.Press(0, centre.x, centre.y);
     tree.Release(0, centre.x, centre.y);
 }
