@@ -84,11 +84,11 @@ lint_content() {
 # manager and real input do to the window; and those labelled "install":
 # they install the build into a temporary prefix, check it with the
 # desktop's validators and play it, read-only, as another user.
-alone_tests() {
+warnings_build_tests() {
   run_suite werror -LE "whole|e2e|content"
   run_suite werror -L whole -L "^(x11|install)$"
 }
-stage "tests (warnings as errors build, test by test)" alone_tests
+stage "tests (warnings as errors build: units test by test, X server and install whole)" warnings_build_tests
 stage "content lint (warnings as errors build)" lint_content werror
 # The sanitizer build is made outside the checkout (in the temporary
 # folder, under a name of the checkout's own, so that a later run builds
