@@ -130,14 +130,6 @@ std::vector<uint8_t> DifferencePlanes(const CFrame& frame)
 
 } // namespace
 
-bool EncodeLosslessPlanes(const CFrame& frame, CFile& file)
-{
-    const std::vector<uint8_t> planes = DifferencePlanes(frame);
-    const bool written = WriteZlibBlock(file, planes.data(), static_cast<uint32_t>(planes.size()), 9);
-    file.WriteInt(frame.GetWidth()).WriteInt(frame.GetHeight());
-    return written;
-}
-
 bool EncodeJpegWithAlpha(const CFrame& frame, CFile& file, int32_t quality)
 {
     const int32_t width = frame.GetWidth(), height = frame.GetHeight();
@@ -169,6 +161,11 @@ bool EncodeJpegWithAlpha(const CFrame& frame, CFile& file, int32_t quality)
     file.Seek(static_cast<uint32_t>(start + length));
     ToDifferences(alpha.data(), count);
     return WriteZlibBlock(file, alpha.data(), static_cast<uint32_t>(count), 9);
+}
+
+bool IsLossyBlockWorthItsLoss(uint64_t lossySize, uint64_t losslessSize)
+{
+    return (lossySize * 100 + 20000) / 95 < losslessSize;
 }
 
 bool EncodeImageBlock(const CFrame& frame, CFile& file, int32_t jpegQuality, bool losslessOnly)
@@ -224,10 +221,8 @@ bool CImageBlockEncoder::FinishLossless()
     if (!m_LosslessOnly && !GetNoLossyFrameImages())
     {
         lossy.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
-        // The lossy form must save more than a margin to be worth its loss:
-        // below 95 % of the lossless block, less 200 bytes.
         if (lossy.WriteByte(0) != 1 || !EncodeJpegWithAlpha(m_Frame, lossy, m_JpegQuality) ||
-            (uint64_t(lossy.GetSize()) * 100 + 20000) / 95 >= losslessSize)
+            !IsLossyBlockWorthItsLoss(lossy.GetSize(), losslessSize))
             lossy.Close();
     }
     CFile& chosen = lossy.IsOpen() ? lossy : lossless;

@@ -19,8 +19,10 @@ inline constexpr auto& ReadZlibBlock = ReadCompressedBlock;
 // block, then width and height) or lossy (the byte 0, a JPEG of the
 // colour with its length, then the alpha plane compressed: alpha keeps
 // every value exact, as edges and shadows need).
-bool EncodeLosslessPlanes(const CFrame& frame, CFile& file);
 bool EncodeJpegWithAlpha(const CFrame& frame, CFile& file, int32_t quality);
+// The lossy form must save more than a margin to be worth its loss: it is
+// chosen only below 95 % of the lossless block's size, less 200 bytes.
+bool IsLossyBlockWorthItsLoss(uint64_t lossySize, uint64_t losslessSize);
 // The frame (plain 32 bits) as a block: lossy at the JPEG quality unless
 // the caller, "/NoJPEG" or "Artist.txt" asks for lossless, and only when
 // it is clearly smaller than the lossless form. False when the frame is

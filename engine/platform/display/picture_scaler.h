@@ -36,8 +36,6 @@ public:
     DisplayRect WindowAreaOf(const DisplayRect& pictureRect) const;
 
 private:
-    // One picture row widened into m_Widened, over the columns given.
-    void Widen(const DisplayPicture& picture, int32_t row, int32_t left, int32_t right);
     void ScaleWhole(const DisplayPicture& picture, const DisplayRect& area, uint8_t* destination, int32_t pitch);
     void ScaleFiltered(const DisplayPicture& picture, const DisplayRect& area, uint8_t* destination, int32_t pitch);
     // The picture row mixed along the row for the window columns

@@ -377,6 +377,25 @@ TEST_F(FrameCacheFiles, LosslessBlocksWhenAskedOrWhenLossyIsNoSmaller)
     }
 }
 
+// The edge of the rule, where a picture's two forms come close: a large
+// block is lossy only below 95 % of its lossless size, a small one only
+// 200 bytes further below.
+TEST(LossyBlockChoice, TheLossyFormMustSaveFivePercentAndTwoHundredBytes)
+{
+    const struct
+    {
+        uint64_t lossy;
+        uint64_t lossless;
+        bool chosen;
+    } cases[] = {
+        {9299, 10000, true},   {9300, 10000, false}, {749, 1000, true},     {750, 1000, false},
+        {0, 211, true},        {0, 210, false},      {950000, 1000000, false}, {949799, 1000000, true},
+        {949800, 1000000, false}, {10000, 10000, false}, {20000, 10000, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLossyBlockWorthItsLoss(c.lossy, c.lossless), c.chosen) << c.lossy << " of " << c.lossless;
+}
+
 TEST_F(FrameCacheFiles, DamagedImageBlocksAnswerFalse)
 {
     CFrame image;
