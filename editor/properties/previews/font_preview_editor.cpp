@@ -8,7 +8,7 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/static_text.h"
-#include "engine/ui/tree/input_capture_window.h"
+#include "engine/ui/controls/picture_window.h"
 #include "engine/ui/tree/placement_codes.h"
 
 namespace {

@@ -1,9 +1,10 @@
+#include "engine/ui/controls/picture_window.h"
+
 #include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/frames/frame_interface.h"
-#include "engine/ui/tree/input_capture_window.h"
 
 CJPictureWindow::CJPictureWindow(CJWindow* parent, CFrameInterface* picture, int32_t x, int32_t y)
-    : CJInputCaptureWindow(parent)
+    : CJWindow(parent)
     , m_pPicture(picture)
     , m_X(x)
     , m_Y(y)
@@ -18,9 +19,4 @@ void CJPictureWindow::Draw(CFrameInterface& frame)
     if (m_pPicture != nullptr)
         frame.BlitAt(m_pPicture, m_X, m_Y, &GetBlitNormal());
     CJWindow::Draw(frame);
-}
-
-bool CJPictureWindow::TrackMouse(CPoint, CPoint, uint32_t, const CSequence*&)
-{
-    return false;
 }

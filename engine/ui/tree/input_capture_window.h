@@ -2,8 +2,6 @@
 
 #include "engine/ui/dialogs/dialog.h"
 
-class CFrameInterface;
-
 // The base of the game's menu screens and front-end dialogs: keyboard
 // navigation of its buttons, a default and a cancel button, and the window
 // it replaced, which it gives back where it was when it goes.
@@ -47,22 +45,6 @@ private:
     CJWindow* m_pDefaultButton = nullptr;
     CJWindow* m_pCancelButton = nullptr;
     CRect m_ReturnRect{};
-};
-
-// A borderless window showing one picture; it cannot be dragged.
-class CJPictureWindow : public CJInputCaptureWindow
-{
-public:
-    // The picture is not owned; it is drawn at (x, y).
-    CJPictureWindow(CJWindow* parent, CFrameInterface* picture, int32_t x, int32_t y);
-
-    void Draw(CFrameInterface& frame) override;
-    bool TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor) override;
-
-private:
-    CFrameInterface* m_pPicture;
-    int32_t m_X;
-    int32_t m_Y;
 };
 
 // A hidden window without parent that only carries a skin of the skin

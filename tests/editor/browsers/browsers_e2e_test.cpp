@@ -33,7 +33,7 @@
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/tab_control.h"
-#include "engine/ui/tree/input_capture_window.h"
+#include "engine/ui/controls/picture_window.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"

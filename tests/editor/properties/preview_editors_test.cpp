@@ -18,7 +18,7 @@
 #include "engine/ui/controls/windowed_browsable_image.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
-#include "engine/ui/tree/input_capture_window.h"
+#include "engine/ui/controls/picture_window.h"
 #include "tests/editor/properties/property_window_fixture.h"
 #include "tests/support/pictures/block_glyphs.h"
 #include "tests/support/pictures/sequence_fixtures.h"
