@@ -90,7 +90,8 @@ void CLocalizationTable::ReportError(const char* message, int32_t line, const CS
 void CLocalizationTable::ShowGatheredReports()
 {
     CString report;
-    report.Format("\"%s\" holds %u faults:", m_FileName.GetText(), static_cast<uint32_t>(m_Reports.size()));
+    const uint32_t count = static_cast<uint32_t>(m_Reports.size());
+    report.Format("\"%s\" holds %u %s:", m_FileName.GetText(), count, count == 1 ? "fault" : "faults");
     for (const std::string& line : m_Reports)
     {
         report += "\n";

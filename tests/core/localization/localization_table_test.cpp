@@ -262,7 +262,7 @@ TEST_F(LocalizationTableTest, ATranslationWithOtherTokensKeepsTheEnglishTextAndI
     EXPECT_STREQ(s_Plain.GetText().GetText(), "Texte simple");
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text,
-              "\"Local.txt\" holds 1 faults:\n"
+              "\"Local.txt\" holds 1 fault:\n"
               "Error in localization text at line 2.  Bad Localization.  Localized version of the string is missing "
               "the \"%d[Quantity]\" token  The problem occured in the line with english text of \"Localization test "
               "%d[Quantity] balls left\"\n"
