@@ -77,6 +77,10 @@ TEST_F(MainLoopWaitTest, TheWaitEndsWhenTheNextStepFallsDue)
         {"a pass that carried almost a step", 16 * MILLISECOND, 0},
         {"two steps taken, some carried", 40 * MILLISECOND, 0},
         {"a pass whose update took 5 ms", STEP + 3 * MILLISECOND, 5 * MILLISECOND},
+        // The time left, as a float, falls a hair short of the step here:
+        // a deadline taken to the nanosecond would wake the loop early.
+        {"a pass that carried 5 ms and a nanosecond", 5 * MILLISECOND + 1, 0},
+        {"a pass that carried 11 ms and a nanosecond", 11 * MILLISECOND + 1, 0},
     };
     for (const auto& c : cases)
     {

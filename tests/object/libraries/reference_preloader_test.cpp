@@ -44,22 +44,25 @@ CResourceLibrary<CLinkedTestItem>& LinkedLibrary()
 
 namespace {
 
-// Alpha refers to Beta and Gamma, Beta and Gamma back to Alpha; nothing
-// refers to Delta. The walks start at an object of no library that refers
-// to Beta and Alpha.
+// A chain Beta -> Gamma -> Alpha -> back to Beta, and Delta beside it
+// referring to Alpha; nothing refers to Epsilon. The walks start at an
+// object of no library that refers to Beta and Delta, so a walk that read
+// what is queued beside an item before that item's own references would
+// read Delta second, not Gamma.
 class ReferencePreloaderTest : public ArchiveTestFolder
 {
 protected:
     void SetUp() override
     {
         ArchiveTestFolder::SetUp();
-        WriteItem("Alpha", "Beta", "Gamma");
-        WriteItem("Beta", "Alpha", "Alpha");
+        WriteItem("Alpha", "Beta", "Beta");
+        WriteItem("Beta", "Gamma", "Gamma");
         WriteItem("Gamma", "Alpha", "Alpha");
         WriteItem("Delta", "Alpha", "Alpha");
+        WriteItem("Epsilon", "Alpha", "Alpha");
         LinkedLibrary().Init(nullptr, "Linked", 0);
         m_Root.m_First = Index("Beta");
-        m_Root.m_Second = Index("Alpha");
+        m_Root.m_Second = Index("Delta");
     }
 
     void TearDown() override
@@ -83,8 +86,9 @@ protected:
 };
 
 // Each step reads one item, and an item's references are read before
-// those queued beside it: Beta, then Beta's Alpha, then Alpha's Gamma; the
-// references back to items already read cost no read.
+// those queued beside it: Beta, then Beta's Gamma, then Gamma's Alpha, and
+// only then the root's Delta; Alpha's reference back to Beta and the
+// second references to items already read cost no read.
 TEST_F(ReferencePreloaderTest, StepsReadOneItemEachDepthFirstAndStopAtItemsAlreadyWalked)
 {
     CReferencePreloader preloader;
@@ -95,25 +99,28 @@ TEST_F(ReferencePreloaderTest, StepsReadOneItemEachDepthFirstAndStopAtItemsAlrea
 
     ASSERT_TRUE(preloader.Step());
     EXPECT_TRUE(IsRead("Beta"));
-    EXPECT_FALSE(IsRead("Alpha"));
+    EXPECT_FALSE(IsRead("Gamma"));
+    ASSERT_TRUE(preloader.Step());
+    EXPECT_TRUE(IsRead("Gamma"));
+    EXPECT_FALSE(IsRead("Delta"));
     ASSERT_TRUE(preloader.Step());
     EXPECT_TRUE(IsRead("Alpha"));
-    EXPECT_FALSE(IsRead("Gamma"));
-    EXPECT_EQ(GetLibraryItemReadCount(), before + 2);
+    EXPECT_FALSE(IsRead("Delta"));
+    EXPECT_EQ(GetLibraryItemReadCount(), before + 3);
 
     preloader.Finish();
     EXPECT_TRUE(preloader.IsDone());
     EXPECT_FALSE(preloader.Step());
-    EXPECT_TRUE(IsRead("Gamma"));
-    EXPECT_FALSE(IsRead("Delta"));
-    EXPECT_EQ(GetLibraryItemReadCount(), before + 3);
-    for (const char* name : {"Alpha", "Beta", "Gamma"})
+    EXPECT_TRUE(IsRead("Delta"));
+    EXPECT_FALSE(IsRead("Epsilon"));
+    EXPECT_EQ(GetLibraryItemReadCount(), before + 4);
+    for (const char* name : {"Alpha", "Beta", "Gamma", "Delta"})
         EXPECT_TRUE(LinkedLibrary().WasItemUsed(Index(name))) << name;
 
     // A second walk finds every item walked: it reads nothing.
     preloader.Add(m_Root);
     preloader.Finish();
-    EXPECT_EQ(GetLibraryItemReadCount(), before + 3);
+    EXPECT_EQ(GetLibraryItemReadCount(), before + 4);
 }
 
 TEST_F(ReferencePreloaderTest, WhatIsClearedIsNotRead)
@@ -135,6 +142,7 @@ TEST_F(ReferencePreloaderTest, AReferenceBeyondTheLibraryIsPassedOver)
     CReferencePreloader preloader;
     preloader.Add(m_Root);
     preloader.Finish();
+    EXPECT_TRUE(IsRead("Delta"));
     EXPECT_TRUE(IsRead("Alpha"));
     EXPECT_TRUE(IsRead("Beta"));
 }
