@@ -122,17 +122,41 @@ TEST_F(ContentDamagedData, OpeningTheMenuKeepsWhatAPersonWroteInItsRoundFile)
     EXPECT_EQ(ReadProgramFile(round + ".before-update-1"), edited);
 }
 
-// A garbled translation file is one report listing every bad line, not a
-// box for each; the start ends there, its music stopped first.
-TEST_F(ContentDamagedData, AGarbledTranslationFileIsOneReportListingEveryBadLine)
+// A translation that does not read as one (garbled, cut short, zeros over
+// a block, another file's bytes) never stops the game: one report lists
+// its faults and the texts are shown in English.
+TEST_F(ContentDamagedData, ATranslationFileThatDoesNotReadIsOneReportAndTheGameStarts)
 {
     std::string garbled;
     for (int i = 0; i < 27; i++)
         garbled += "garbled line " + std::to_string(i) + " of a damaged translation file\r\n";
+    const std::string entries = "ENGLISH: Play Game[END]\r\nLOCALIZED: Spielen[END]\r\n\r\n"
+                                "ENGLISH: Options[END]\r\nLOCALIZED: Optionen[END]\r\n\r\n";
+    std::string zeros = entries;
+    zeros.replace(20, 40, std::string(40, '\0'));
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        const char* fault;
+    } cases[] = {
+        {"garbled", garbled, "\"Local.txt\" holds 27 faults:"},
+        {"cut short", entries.substr(0, entries.size() - 12), "Could not find the \"[END]\" in the localized"},
+        {"zeros over a block", zeros, "Found NUL bytes"},
+        {"another file's bytes", ReadProgramFile("Data/Resources/Rounds/Standard/Round 01.Vantrell"), "\"Local.txt\" holds "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteProgramFile("Data/Local.txt", c.bytes);
+        EXPECT_EQ(Run("/exit"), 0) << m_Stderr;
+        EXPECT_EQ(CountInStderr("Error in localization text\n"), 1u) << m_Stderr;
+        EXPECT_EQ(CountInStderr(c.fault), 1u) << m_Stderr;
+        EXPECT_EQ(CountInStderr("\nThese texts are shown in English.\n"), 1u) << m_Stderr;
+        EXPECT_EQ(ReadProgramFile("Data/Local.txt"), c.bytes) << "a damaged translation is left as it is";
+    }
     WriteProgramFile("Data/Local.txt", garbled);
-    EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
-    EXPECT_EQ(CountInStderr("Error in localization text\n"), 1u) << m_Stderr;
-    EXPECT_EQ(CountInStderr("\"Local.txt\" holds 27 faults:"), 1u) << m_Stderr;
+    EXPECT_EQ(Run("/exit"), 0) << m_Stderr;
     EXPECT_EQ(CountInStderr("Error in localization text at line "), 27u) << m_Stderr;
     EXPECT_NE(m_Stderr.find("at line 27."), std::string::npos) << m_Stderr;
 }

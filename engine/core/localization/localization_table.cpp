@@ -64,10 +64,10 @@ static CString MakeKey(const CString& text, const char* comment)
     return key;
 }
 
-void CLocalizationTable::ReportError(const char* message, int32_t line, const CString& english, bool endsTheStart)
+void CLocalizationTable::ReportError(const char* message, int32_t line, const CString& english, bool ofTheForm)
 {
     m_Error = true;
-    if (endsTheStart)
+    if (ofTheForm)
         m_Damaged = true;
     CString report;
     report.Format("Error in localization text at line %d.  %s", line, message);
@@ -97,8 +97,7 @@ void CLocalizationTable::ShowGatheredReports()
         report += "\n";
         report += line.c_str();
     }
-    if (!m_Damaged)
-        report += "\nThese texts are shown in English.";
+    report += "\nThese texts are shown in English.";
     m_Reports.clear();
     ShowErrorReport("Error in localization text", report.GetText());
 }
@@ -264,7 +263,8 @@ void CLocalizationTable::Translate(CString& text, const char* comment, int32_t)
         return;
     }
     AddPair(key, text, true);
-    AppendMissingText(text, comment);
+    if (!m_Damaged)
+        AppendMissingText(text, comment);
 }
 
 void CLocalizationTable::TranslateOne(CString& text, const char* comment, int32_t flag)
@@ -275,20 +275,51 @@ void CLocalizationTable::TranslateOne(CString& text, const char* comment, int32_
         text = english;
 }
 
+// True when the bytes from start up to the stream's position, the line
+// just read, hold more than its text and its line end: the text stopped at
+// a NUL byte.
+static bool LineHeldNulBytes(CFile& file, int32_t start, const CString& line)
+{
+    const int32_t end = file.Tell();
+    if (file.IsUtf16() || start < 0 || end < start)
+        return false;
+    std::vector<char> rest(static_cast<size_t>(end - start) - std::min<size_t>(line.GetLength(), end - start));
+    file.Seek(static_cast<uint32_t>(start) + line.GetLength());
+    const bool read = file.Read(rest.data(), static_cast<uint32_t>(rest.size())) == rest.size();
+    file.Seek(static_cast<uint32_t>(end));
+    return read && std::any_of(rest.begin(), rest.end(), [](char c) { return c != '\r' && c != '\n'; });
+}
+
+bool CLocalizationTable::ReadFileLine(CFile& file, CString& line, int32_t& lineNumber)
+{
+    const int32_t start = file.Tell();
+    if (!file.ReadLine(line))
+        return false;
+    lineNumber++;
+    if (LineHeldNulBytes(file, start, line))
+        ReportError("Found NUL bytes, which no text holds: the file is damaged here.", lineNumber, CString());
+    return true;
+}
+
 // Extends a text over the following lines until one holds the end mark.
+// A line that starts an entry ends the text unfinished and is read again as
+// that entry: one lost end mark costs one entry, not the rest of the file.
 void CLocalizationTable::ReadContinuation(CFile& file, CString& text, int32_t& lineNumber)
 {
     CString line;
     while (text.Find(END_MARK) < 0)
     {
-        if (!file.ReadLine(line))
+        const int32_t lineStart = file.Tell();
+        if (!ReadFileLine(file, line, lineNumber))
             return;
-        lineNumber++;
         if (StartsAnEntryBlock(line))
         {
             ReportError("Found the begining of a new line before the previous line was properly terminated.  "
                         "The previous line is mising a proper \"[END]\".",
                         lineNumber, text);
+            file.Seek(static_cast<uint32_t>(lineStart));
+            lineNumber--;
+            return;
         }
         text += "\n";
         text += line;
@@ -298,6 +329,7 @@ void CLocalizationTable::ReadContinuation(CFile& file, CString& text, int32_t& l
 // Reads the rest of the entry whose English line has just been read.
 void CLocalizationTable::ReadEntry(CFile& file, const CString& englishLine, int32_t& lineNumber)
 {
+    const size_t faultsBefore = m_Reports.size();
     CString english;
     englishLine.Mid(english, ENGLISH_PREFIX_LENGTH);
     ReadContinuation(file, english, lineNumber);
@@ -309,9 +341,7 @@ void CLocalizationTable::ReadEntry(CFile& file, const CString& englishLine, int3
         english.Delete(static_cast<uint32_t>(englishEnd), END_MARK_LENGTH);
 
     CString translationLine;
-    if (file.ReadLine(translationLine))
-        lineNumber++;
-    else
+    if (!ReadFileLine(file, translationLine, lineNumber))
         translationLine.Empty();
     if (!StartsWithNoCase(translationLine, LOCALIZED_PREFIX, LOCALIZED_PREFIX_LENGTH))
     {
@@ -336,9 +366,10 @@ void CLocalizationTable::ReadEntry(CFile& file, const CString& englishLine, int3
         englishText = english;
     else
         english.Left(englishText, static_cast<uint32_t>(textEnd));
-    // A translation the program could not fill safely is not taken: the
-    // English text stands in for it and the report lists it.
-    if (!CheckTokens(lineNumber, englishText, translation))
+    // An entry the file does not hold whole, or a translation the program
+    // could not fill safely, is not taken: the English text stands in for
+    // it and the report lists it.
+    if (m_Reports.size() != faultsBefore || !CheckTokens(lineNumber, englishText, translation))
         translation = englishText;
     AddPair(english, translation, false);
 }
@@ -399,9 +430,8 @@ bool CLocalizationTable::Load(const char* fileName, int32_t)
     CString line;
     int32_t lineNumber = 0;
     m_Loading = true;
-    while (file.ReadLine(line))
+    while (ReadFileLine(file, line, lineNumber))
     {
-        lineNumber++;
         if (!StartsWithNoCase(line, ENGLISH_PREFIX, ENGLISH_PREFIX_LENGTH))
         {
             if (line.IsBlank())
@@ -412,11 +442,8 @@ bool CLocalizationTable::Load(const char* fileName, int32_t)
         ReadEntry(file, line, lineNumber);
     }
     m_Loading = false;
-    if (m_Damaged)
-    {
-        ShowGatheredReports();
-        ExitAfterFatalError();
-    }
+    // A person's translation never stops the game: its faults are listed
+    // and the texts it could not give are shown in English.
     if (!m_Reports.empty())
         ShowGatheredReports();
 

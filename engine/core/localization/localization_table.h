@@ -41,9 +41,9 @@ public:
     // True when the translation has the English text's format tokens, once
     // each and in the same order; otherwise reports why.
     bool CheckTokens(int32_t line, const CString& english, const CString& translation);
-    // A fault that ends the start unless it only costs one text its
-    // translation.
-    void ReportError(const char* message, int32_t line, const CString& english, bool endsTheStart = true);
+    // A fault of the file: one text keeps its English form, or (a fault of
+    // the file's form) the file is left as it is.
+    void ReportError(const char* message, int32_t line, const CString& english, bool ofTheForm = true);
 
     bool HasErrors() const { return m_Error; }
 
@@ -61,6 +61,9 @@ private:
     };
 
     void SortPairs();
+    // The next line, counted; a line holding NUL bytes is a fault of the
+    // form, since its text would end at the first of them.
+    bool ReadFileLine(CFile& file, CString& line, int32_t& lineNumber);
     void ReadEntry(CFile& file, const CString& englishLine, int32_t& lineNumber);
     void ReadContinuation(CFile& file, CString& text, int32_t& lineNumber);
     void AppendMissingText(const CString& text, const char* comment);
@@ -70,7 +73,8 @@ private:
     bool m_FromArchives = false;
     bool m_HasPairs = false;
     bool m_Error = false;
-    // A fault of the file's form, which ends the start once it is read.
+    // A fault of the file's form: the entries it touches keep their English
+    // texts, and the program appends nothing to a file it cannot read whole.
     bool m_Damaged = false;
     // Set while the file is read; its reports wait in m_Reports.
     bool m_Loading = false;

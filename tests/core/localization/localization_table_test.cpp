@@ -211,26 +211,78 @@ TEST_F(LocalizationTableTest, TokenScanEdgeCases)
     CLocalizationTable::SetTokenCheckEnabled(previous);
 }
 
-TEST_F(LocalizationTableTest, EveryBadEntryIsReportedBeforeTheProgramEnds)
+// A person's damaged translation never stops the program: one report lists
+// every fault, the entries the faults touch keep their English texts, the
+// whole entries are taken, and nothing is appended to the file.
+TEST_F(LocalizationTableTest, EveryBadEntryIsListedInOneReportAndKeepsItsEnglishText)
 {
-    m_Folder.WriteFile("Local.txt",
-                       "Stray line\r\n"
-                       "\r\n"
-                       "ENGLISH: Fine[END]\r\n"
-                       "Not a translation line[END]\r\n"
-                       "\r\n"
-                       "ENGLISH: %d[Quantity] left[END]\r\n"
-                       "LOCALIZED: left[END]\r\n");
-    EXPECT_EXIT(
-        {
-            CLocalizationTable table;
-            table.Load("Local.txt");
-        },
-        ::testing::ExitedWithCode(255),
-        "line 1\\.  Was expecting to find a line starting with \"ENGLISH: \" but instead found \"Stray line\".*"
-        "line 4\\.  Was expecting to find a line starting with \"LOCALIZED: \" but instead found "
-        "\"Not a translation line\\[END\\]\".*"
-        "line 7\\.  Bad Localization\\.  Localized version of the string is missing the \"%d\\[Quantity\\]\" token");
+    const std::string text = "Stray line\r\n"
+                             "\r\n"
+                             "ENGLISH: Fine[END]\r\n"
+                             "Not a translation line[END]\r\n"
+                             "\r\n"
+                             "ENGLISH: %d[Quantity] left[END]\r\n"
+                             "LOCALIZED: left[END]\r\n"
+                             "\r\n"
+                             "ENGLISH: Localization test plain text[END]\r\n"
+                             "LOCALIZED: Texte simple[END]\r\n";
+    m_Folder.WriteFile("Local.txt", text);
+    ScopedMessageBoxCapture boxes;
+    CLocalizationTable table;
+    EXPECT_FALSE(table.Load("Local.txt"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const std::string& report = boxes.Boxes()[0].text;
+    EXPECT_EQ(report.find("\"Local.txt\" holds 3 faults:\n"), 0u) << report;
+    EXPECT_NE(report.find("line 1.  Was expecting to find a line starting with \"ENGLISH: \" but instead found \"Stray "
+                          "line\""),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("line 4.  Was expecting to find a line starting with \"LOCALIZED: \" but instead found \"Not "
+                          "a translation line[END]\""),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("line 7.  Bad Localization.  Localized version of the string is missing the "
+                          "\"%d[Quantity]\" token"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("\nThese texts are shown in English."), std::string::npos) << report;
+    CString fine("Fine");
+    table.Translate(fine, nullptr);
+    EXPECT_STREQ(fine.GetText(), "Fine");
+    EXPECT_STREQ(s_Plain.GetText().GetText(), "Texte simple");
+    EXPECT_EQ(m_Folder.ReadFile("Local.txt"), text);
+}
+
+// Zeros over part of a translation (a block the disk lost) are a fault at
+// the line that holds them, never a line passed over in silence; reading
+// goes on after them.
+TEST_F(LocalizationTableTest, ABlockOfZerosIsAFaultAndTheReadingGoesOnAfterIt)
+{
+    const std::string tail = "ENGLISH: Localization test plain text[END]\r\nLOCALIZED: Texte simple[END]\r\n\r\n";
+    const std::string entry = "ENGLISH: Other[END]\r\nLOCALIZED: Autre[END]\r\n\r\n";
+    std::string between = entry + std::string(512, '\0') + "\r\n" + tail;
+    std::string over = entry + entry + entry + tail;
+    over.replace(entry.size() + 9, entry.size(), entry.size(), '\0');
+    const struct
+    {
+        const char* what;
+        std::string text;
+        int32_t line;
+    } cases[] = {{"a line of zeros between entries", between, 4}, {"zeros over an entry", over, 4}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const RegisteredTextsKeeper englishAgainAfterEachCase;
+        m_Folder.WriteFile("Local.txt", c.text);
+        ScopedMessageBoxCapture boxes;
+        CLocalizationTable table;
+        EXPECT_FALSE(table.Load("Local.txt"));
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        const std::string& report = boxes.Boxes()[0].text;
+        EXPECT_NE(report.find("at line " + std::to_string(c.line) + ".  Found NUL bytes"), std::string::npos) << report;
+        EXPECT_STREQ(s_Plain.GetText().GetText(), "Texte simple");
+        EXPECT_EQ(m_Folder.ReadFile("Local.txt"), c.text);
+    }
 }
 
 // The formatter reads a text's 8-bit form: a 16-bit translation (from a
