@@ -1,5 +1,7 @@
 #include "game/playfield/sprites/sprite_ai.h"
 
+#include "game/playfield/sprites/sprite.h"
+
 VP_IMPLEMENT_ABSTRACT_CLASS(CSpriteAI, CObject, 1.0f)
 
 void CSpriteAI::RegisterProperties(CClassInfo*)
@@ -8,17 +10,25 @@ void CSpriteAI::RegisterProperties(CClassInfo*)
 
 CSpriteAI::CSpriteAI()
     : m_pNext(nullptr)
+    , m_pBorrower(nullptr)
 {
     ConstructProperties(SGetClassInfo());
 }
 
 CSpriteAI::~CSpriteAI()
 {
+    // Out of the borrower's chain first: what follows in it is the sprite's.
+    if (m_pBorrower != nullptr)
+        m_pBorrower->ReleaseAI(this);
     delete m_pNext;
     DestroyProperties(SGetClassInfo());
 }
 
 void CSpriteAI::OnAttach(CSprite*)
+{
+}
+
+void CSpriteAI::OnReleased(CSprite*)
 {
 }
 
