@@ -98,8 +98,7 @@ void CBrickBase::BindToSprite(CGameSprite* sprite, bool lent)
     m_DestructionCountdown = 0;
     m_MoveGuard = false;
     // A brick is on one sprite at a time.
-    if (CSprite* borrower = GetBorrower())
-        borrower->ReleaseAI(this);
+    LeaveBorrower();
     m_pSprite = sprite;
     sprite->SetAccelerationFromAngle(0.0f, 0.0f);
     sprite->m_Velocity = {0.0f, 0.0f};

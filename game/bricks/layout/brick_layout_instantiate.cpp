@@ -18,8 +18,8 @@ void CBrickLayout::DetachBrickAIs()
 {
     for (uint32_t i = 0; i < m_BrickCount; i++)
     {
-        if (CSprite* borrower = m_pBricks[i] != nullptr ? m_pBricks[i]->GetBorrower() : nullptr)
-            borrower->ReleaseAI(m_pBricks[i]);
+        if (m_pBricks[i] != nullptr)
+            m_pBricks[i]->LeaveBorrower();
     }
 }
 

@@ -18,8 +18,7 @@ CSpriteAI::CSpriteAI()
 CSpriteAI::~CSpriteAI()
 {
     // Out of the borrower's chain first: what follows in it is the sprite's.
-    if (m_pBorrower != nullptr)
-        m_pBorrower->ReleaseAI(this);
+    LeaveBorrower();
     delete m_pNext;
     DestroyProperties(SGetClassInfo());
 }
@@ -30,6 +29,12 @@ void CSpriteAI::OnAttach(CSprite*)
 
 void CSpriteAI::OnReleased(CSprite*)
 {
+}
+
+void CSpriteAI::LeaveBorrower()
+{
+    if (m_pBorrower != nullptr)
+        m_pBorrower->ReleaseAI(this);
 }
 
 bool CSpriteAI::PassesThrough(CSprite* sprite, CSprite* other, const CollisionMotion& motion)

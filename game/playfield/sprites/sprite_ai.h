@@ -39,9 +39,8 @@ public:
     virtual Polygon2D* GetCollisionPolygon(CSprite* sprite);
 
     CSpriteAI* GetNext() const { return m_pNext; }
-    // The sprite that holds this behaviour lent; null when the behaviour is
-    // its chain's own or on no sprite.
-    CSprite* GetBorrower() const { return m_pBorrower; }
+    // Out of the chain of the sprite it is lent to; nothing when not lent.
+    void LeaveBorrower();
 
 protected:
     // The borrowing sprite let go of the behaviour.
@@ -51,5 +50,7 @@ private:
     friend class CSprite;
 
     CSpriteAI* m_pNext;
+    // The sprite that holds this behaviour lent; null when the behaviour is
+    // its chain's own or on no sprite.
     CSprite* m_pBorrower;
 };
