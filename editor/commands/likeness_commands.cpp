@@ -107,7 +107,7 @@ void EditorCommandSelectSamePlugIns(CLevelEditorWindow& editor)
 
 void EditorCommandSelectReferencesToThis(CLevelEditorWindow& editor)
 {
-    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CBrickLayout* round = editor.GetRound();
     if (!EditorHasSelection(editor) || round == nullptr)
         return;
     CReferringBrickCollector collector(editor.GetFirstSelected());

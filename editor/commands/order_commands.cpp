@@ -13,7 +13,6 @@
 #include "editor/commands/editor_commands.h"
 #include "editor/window/level_editor_window.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/playfield/round/playfield.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ int32_t IndexOf(const CBrickLayout& round, const CBrickBase* brick)
 
 void MoveSelected(CLevelEditorWindow& editor, bool fromTheFront, OrderMove move)
 {
-    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CBrickLayout* round = editor.GetRound();
     if (!EditorCanEditSelection(editor) || round == nullptr)
         return;
     const CSelectedBricks& selection = editor.GetSelection();

@@ -11,7 +11,6 @@
 #include "game/bricks/round_sets/round_set_editor_window.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
 #include "game/playfield/power_ups/power_up_weights_dialog.h"
-#include "game/playfield/round/playfield.h"
 
 namespace {
 
@@ -48,13 +47,13 @@ void EditorCommandBrickProperties(CLevelEditorWindow& editor)
 void EditorCommandLevelProperties(CLevelEditorWindow& editor)
 {
     CloseOpenPropertyWindow();
-    if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
-        OpenPropertyWindow(&editor, round, GetEditedRoundSaveObject(), true);
+    if (CBrickLayout* round = editor.GetRound())
+        OpenPropertyWindow(&editor, round, editor.GetSaveObject(), true);
 }
 
 void EditorCommandPowerUpWeights(CEditorToolPalette& palette)
 {
-    if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
+    if (CBrickLayout* round = palette.GetEditor()->GetRound())
         palette.OpenWindow(new PowerUpWeightsDialog(&palette, round), place::CENTRED);
 }
 

@@ -43,11 +43,6 @@ const char* MainSettingsFile()
     return GetGeneralSettings().GetFileName();
 }
 
-CBrickLayout* CurrentRound()
-{
-    return GetPlayfield()->GetCurrentRound();
-}
-
 } // namespace
 
 CEditorToolPalette::CEditorToolPalette(CLevelEditorWindow* editor)
@@ -108,7 +103,7 @@ void CEditorToolPalette::BuildRoundRow()
 
     m_pRoundName = new CJStaticText(this, kRoundNameSample);
     AddChild(m_pRoundName, place::BELOW_ANCHOR, m_pPreviousRound);
-    CBrickLayout* layout = CurrentRound();
+    CBrickLayout* layout = m_pEditor->GetRound();
     m_pRoundName->SetTextOnly(layout != nullptr ? layout->m_DisplayName.m_Shown : CString());
 }
 
@@ -121,7 +116,7 @@ void CEditorToolPalette::BuildBackgroundAndSwitches()
     m_pBackground = new CJDropDown(this, &GetBackgroundLibrary(), rowWidth / std::max(1, GetDialogUnit()), nullptr);
     AddChild(m_pBackground, place::RIGHT_OF_PREVIOUS_CENTRED, m_pBackgroundLabel);
     m_pBackground->SetWidth(rowWidth);
-    if (CBrickLayout* layout = CurrentRound())
+    if (CBrickLayout* layout = m_pEditor->GetRound())
         m_pBackground->SelectItem(layout->m_Background, true);
 
     m_pQuantityLabel = new CJStaticText(this, kQuantityCaption);
@@ -200,7 +195,7 @@ void CEditorToolPalette::OnCommand(CJWindow* source, int32_t code)
 void CEditorToolPalette::ChangeBackground()
 {
     const int32_t chosen = m_pBackground->GetSelectedId();
-    CBrickLayout* layout = CurrentRound();
+    CBrickLayout* layout = m_pEditor->GetRound();
     if (layout == nullptr || chosen < 0 || static_cast<uint32_t>(chosen) >= GetBackgroundLibrary().GetCount())
         return;
     layout->m_Background = chosen;

@@ -18,7 +18,6 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/playfield/round/playfield.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ bool CEditorToolPalette::CompareStyleSheetsForPalette(int32_t a, int32_t b)
 void CEditorToolPalette::CollectStyles()
 {
     m_StyleIndexes.RemoveAll();
-    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CBrickLayout* round = m_pEditor->GetRound();
     if (round == nullptr)
         return;
     const int32_t count = static_cast<int32_t>(GetBrickStyleSheetLibrary().GetCount());

@@ -8,7 +8,6 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/plug_ins/brick_plug_in.h"
-#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
 
 void DrawEditorMarks(CFrameInterface* frame, CSprite* sprite)
@@ -30,7 +29,8 @@ void DrawEditorMarks(CFrameInterface* frame, CSprite* sprite)
 
 void DrawBackgroundEditorMarks(CFrameInterface* frame, int32_t layerKey)
 {
-    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    const CLevelEditorWindow* editor = GetLevelEditor();
+    const CBrickLayout* round = editor != nullptr ? editor->GetRound() : nullptr;
     if (round == nullptr)
         return;
     CBackgroundDefinition* background = GetBackgroundLibrary().GetItemObject(static_cast<uint32_t>(round->m_Background));

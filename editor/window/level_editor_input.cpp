@@ -29,20 +29,14 @@ constexpr int32_t kKeyF7 = 21;
 constexpr int32_t kKeyF6 = 28;
 constexpr float kStackedBrickDistance = 5.0f;
 
-CBrickLayout* CurrentRound()
-{
-    return GetPlayfield()->GetCurrentRound();
-}
-
 // The distance from the brick's position to the nearest other brick's of
 // the round; far away when there is none.
-float DistanceToNearestOtherBrick(const CBrickBase& brick)
+float DistanceToNearestOtherBrick(const CBrickLayout& round, const CBrickBase& brick)
 {
-    CBrickLayout* round = CurrentRound();
     float best = 9999999.0f * 9999999.0f;
-    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+    for (uint32_t i = 0; i < round.GetBrickCount(); i++)
     {
-        const CBrickBase* other = round->GetBrick(i);
+        const CBrickBase* other = round.GetBrick(i);
         if (other == nullptr || other == &brick)
             continue;
         const float dx = other->m_StartPosition.x - brick.m_StartPosition.x;
@@ -281,12 +275,11 @@ void CLevelEditorWindow::RestyleBrick(CBrickBase* hit)
     replacement->CopyFrom(*hit);
     replacement->SetStyleSheetIfCompatible(style);
     CloseOpenPropertyWindow();
-    CurrentRound()->DetachBrickAIs();
     RemoveBrickFromRound(hit);
     RelayRound(false);
     Select(replacement, false);
     if (windowWasOpen && !IsPropertyWindowOpen())
-        OpenPropertyWindow(this, replacement, CurrentRound(), false);
+        OpenPropertyWindow(this, replacement, m_pRound, false);
 }
 
 void CLevelEditorWindow::PlaceBrick()
@@ -300,12 +293,11 @@ void CLevelEditorWindow::PlaceBrick()
     m_SnapRemainder = CPoint{0, 0};
     SnapSelection(0, 0, kPlaceSnapRadius);
     m_SnapRemainder = CPoint{0, 0};
-    if (DistanceToNearestOtherBrick(*brick) >= kStackedBrickDistance)
+    if (DistanceToNearestOtherBrick(*m_pRound, *brick) >= kStackedBrickDistance)
     {
         RelayRound(true);
         return;
     }
-    CurrentRound()->DetachBrickAIs();
     RemoveBrickFromRound(brick);
     RelayRound(false);
 }

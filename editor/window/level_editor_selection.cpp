@@ -26,11 +26,6 @@
 
 namespace {
 
-CBrickLayout* CurrentRound()
-{
-    return GetPlayfield()->GetCurrentRound();
-}
-
 // A brick that leaves the round takes its open window with it: left open,
 // the window's editors would read the freed brick.
 void CloseWindowOnBrick(const CBrickBase* brick)
@@ -87,7 +82,7 @@ void CLevelEditorWindow::RefreshSelection()
     {
         CloseOpenPropertyWindow();
         if (CBrickBase* single = GetSingleSelected())
-            OpenPropertyWindow(this, single, CurrentRound(), false);
+            OpenPropertyWindow(this, single, m_pRound, false);
     }
     if (m_pAttachedTool != nullptr)
         m_pAttachedTool->OnSelectionChanged();
@@ -222,7 +217,7 @@ CBrickBase* CLevelEditorWindow::CreateBrickOfPaletteStyle()
     const int32_t style = m_pToolPalette != nullptr ? m_pToolPalette->GetSelectedStyleIndex() : -1;
     CBrickStyleSheet* sheet = style > 0 ? GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(style))
                                         : nullptr;
-    CBrickLayout* round = CurrentRound();
+    CBrickLayout* round = m_pRound;
     if (sheet == nullptr || round == nullptr)
     {
         PlayToolkitSound("Player Error.wav");
@@ -247,18 +242,17 @@ void CLevelEditorWindow::RemoveBrickFromRound(CBrickBase* brick)
     if (m_pCurrentObject == brick)
         m_pCurrentObject = nullptr;
     m_Selection.Remove(brick);
-    CurrentRound()->RemoveBrick(brick);
+    m_pRound->RemoveBrick(brick);
 }
 
 void CLevelEditorWindow::DeleteSelectedBricks()
 {
-    CBrickLayout* round = CurrentRound();
+    CBrickLayout* round = m_pRound;
     if (!m_RoundEditable || round == nullptr)
         return;
-    round->DetachBrickAIs();
-    // The round's bricks go, everything that still points at them forgets
-    // them, and so does the selection: the palette and the attached tool
-    // read it every frame.
+    // The round's bricks go (each off its sprite), everything that still
+    // points at them forgets them, and so does the selection: the palette
+    // and the attached tool read it every frame.
     for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
     {
         CBrickBase* brick = m_Selection.Get(i);
@@ -275,7 +269,7 @@ void CLevelEditorWindow::DeleteSelectedBricks()
 
 void CLevelEditorWindow::PasteBricks()
 {
-    CBrickLayout* round = CurrentRound();
+    CBrickLayout* round = m_pRound;
     if (!m_RoundEditable || round == nullptr)
         return;
     CObject* pasted = CObjectClipboard::Get().Paste(false);
@@ -333,7 +327,7 @@ int32_t CLevelEditorWindow::NextAllowedStyle(const CBrickBase& brick, int32_t st
 {
     const int32_t start = brick.m_StyleSheet;
     const int32_t count = static_cast<int32_t>(GetBrickStyleSheetLibrary().GetCount());
-    CBrickLayout* round = CurrentRound();
+    CBrickLayout* round = m_pRound;
     if (count < 2 || round == nullptr)
         return start;
     int32_t n = start;
@@ -388,7 +382,7 @@ void CLevelEditorWindow::CloseAttachedTool()
 
 void CLevelEditorWindow::AssignUniqueName(CBrickBase* brick)
 {
-    if (CBrickLayout* round = CurrentRound())
+    if (CBrickLayout* round = m_pRound)
         brick->m_Name = round->MakeUniqueBrickName(CString(brick->GetDefaultNamePrefix()));
 }
 

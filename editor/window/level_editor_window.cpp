@@ -77,6 +77,18 @@ int32_t RoundToEdit()
     return inSet ? playfield->m_RoundIndex : 0;
 }
 
+// The level, or the set holding it, of the playfield's round of the current
+// set; null beyond the set.
+CObject* SaveObjectOfPlayfieldRound()
+{
+    CPlayfield* playfield = GetPlayfield();
+    CRoundSet* set = GetCurrentRoundSet();
+    if (set == nullptr || playfield->m_RoundIndex < 0 ||
+        static_cast<uint32_t>(playfield->m_RoundIndex) >= set->GetRoundCount())
+        return nullptr;
+    return set->GetSaveObject(static_cast<uint32_t>(playfield->m_RoundIndex));
+}
+
 void AddNewEditorToRoot()
 {
     CLevelEditorWindow* editor = new CLevelEditorWindow();
@@ -129,12 +141,7 @@ void EditRoundIndex(int32_t round)
 
 CObject* GetEditedRoundSaveObject()
 {
-    CPlayfield* playfield = GetPlayfield();
-    CRoundSet* set = GetCurrentRoundSet();
-    if (set == nullptr || playfield->m_RoundIndex < 0 ||
-        static_cast<uint32_t>(playfield->m_RoundIndex) >= set->GetRoundCount())
-        return nullptr;
-    return set->GetSaveObject(static_cast<uint32_t>(playfield->m_RoundIndex));
+    return s_pLevelEditor != nullptr ? s_pLevelEditor->GetSaveObject() : SaveObjectOfPlayfieldRound();
 }
 
 bool SaveEditedRound()
@@ -169,6 +176,8 @@ bool IsRoundSavedForLeaving(const std::function<void()>& leave)
 
 CLevelEditorWindow::CLevelEditorWindow()
     : CJWindow(GetScreenWindow(), "Editor")
+    , m_pRound(nullptr)
+    , m_pSaveObject(nullptr)
     , m_pToolPalette(nullptr)
     , m_pCurrentObject(nullptr)
     , m_BandStart{-1, -1}
@@ -197,6 +206,8 @@ CLevelEditorWindow::CLevelEditorWindow()
 
     CPlayfield* playfield = GetPlayfield();
     playfield->NewGame(RoundToEdit(), CurrentPlayerDifficulty(), false, false, false, false);
+    m_pRound = playfield->GetCurrentRound();
+    m_pSaveObject = SaveObjectOfPlayfieldRound();
     // The round is laid out for editing, not played: a round title that a
     // play's start put up (the attract round's, the left test play's, or
     // this game's own when its round is laid at once) belongs to no round
@@ -207,8 +218,7 @@ CLevelEditorWindow::CLevelEditorWindow()
     AddChild(m_pToolPalette, 0);
     BringToFront(m_pToolPalette);
 
-    CBrickLayout* round = playfield->GetCurrentRound();
-    m_RoundEditable = round != nullptr && round->IsCurrentRoundSavable();
+    m_RoundEditable = m_pRound != nullptr && m_pRound->IsCurrentRoundSavable();
     GetPlayfieldHooks().ShowTutorialPage("Editor");
     // The new game's sprites carry copies of the bricks, which go with them.
     playfield->m_pBricks->DeleteAll();
@@ -241,8 +251,8 @@ void CLevelEditorWindow::CloseWithSave()
         m_pPolygonTool = nullptr;
     }
     SaveEditedRound();
-    if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
-        round->DetachBrickAIs();
+    if (m_pRound != nullptr)
+        m_pRound->DetachBrickAIs();
     m_Selection.Empty();
     m_pCurrentObject = nullptr;
     if (s_pLevelEditor == this)
@@ -275,8 +285,8 @@ void CLevelEditorWindow::Draw(CFrameInterface& frame)
         frame.DrawLine(m_BandStart.x, m_BandStart.y, m_BandEnd.x - 1, m_BandStart.y, white);
         frame.DrawLine(m_BandStart.x, m_BandEnd.y - 1, m_BandEnd.x - 1, m_BandEnd.y - 1, white);
     }
-    if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
-        round->DrawCaptureRect(frame);
+    if (m_pRound != nullptr)
+        m_pRound->DrawCaptureRect(frame);
 }
 
 void CLevelEditorWindow::RelayRound(bool keepSelection)
@@ -284,8 +294,8 @@ void CLevelEditorWindow::RelayRound(bool keepSelection)
     if (!keepSelection)
         ClearSelectionAndCurrent();
     CEditorLayoutScope layout;
-    if (CBrickLayout* round = GetPlayfield()->GetCurrentRound())
-        round->InstantiateForEditing(false);
+    if (m_pRound != nullptr)
+        m_pRound->InstantiateForEditing(false);
 }
 
 void CLevelEditorWindow::OnCommand(CJWindow*, int32_t)

@@ -58,6 +58,13 @@ public:
     bool Delete(bool doIt) override;
     const CSequence* GetCursor(CPoint localPoint) override;
 
+    // The round the editor laid out as it opened, and the object saved for
+    // it (the level, or the set holding it): fixed while the editor is open,
+    // whatever set or round the player records and the playfield name
+    // meanwhile (a set chosen, rounds reordered), since its bricks are the
+    // ones lent to the sprites.
+    CBrickLayout* GetRound() const { return m_pRound; }
+    CObject* GetSaveObject() const { return m_pSaveObject; }
     // Lays the round out again; without keepSelection the selection is
     // emptied first.
     void RelayRound(bool keepSelection);
@@ -119,6 +126,8 @@ private:
     bool SnapWanted() const;
     void RemoveBrickFromRound(CBrickBase* brick);
 
+    CBrickLayout* m_pRound;
+    CObject* m_pSaveObject;
     CEditorToolPalette* m_pToolPalette;
     CObject* m_pCurrentObject;
     CSelectedBricks m_Selection;
@@ -162,6 +171,7 @@ bool SaveEditedRound();
 // open on it, told as above, and the box offers "Leave Unsaved", which runs
 // the leave again without saving.
 bool IsRoundSavedForLeaving(const std::function<void()>& leave);
-// The object saved for the playfield's round of the current set (the level,
-// or the set holding it); null beyond the set.
+// The object saved for the open editor's round; closed, the one saved for
+// the playfield's round of the current set (the level, or the set holding
+// it); null beyond the set.
 CObject* GetEditedRoundSaveObject();

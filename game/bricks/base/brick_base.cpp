@@ -78,14 +78,35 @@ void CBrickBase::OnAttach(CSprite*)
 
 void CBrickBase::AttachToSprite(CGameSprite* sprite)
 {
+    BindToSprite(sprite, false);
+}
+
+void CBrickBase::LendToSprite(CGameSprite* sprite)
+{
+    BindToSprite(sprite, true);
+}
+
+void CBrickBase::OnReleased(CSprite* sprite)
+{
+    if (m_pSprite == sprite)
+        m_pSprite = nullptr;
+}
+
+void CBrickBase::BindToSprite(CGameSprite* sprite, bool lent)
+{
     m_Motion = {0.0f, 0.0f};
     m_DestructionCountdown = 0;
     m_MoveGuard = false;
+    // A brick is on one sprite at a time.
+    LeaveBorrower();
     m_pSprite = sprite;
     sprite->SetAccelerationFromAngle(0.0f, 0.0f);
     sprite->m_Velocity = {0.0f, 0.0f};
     sprite->SetPosition(GetStartCenter());
-    sprite->AddAI(this);
+    if (lent)
+        sprite->LendAI(this);
+    else
+        sprite->AddAI(this);
     ApplyStyleSheet();
     m_PlugIns.SetOwner(this);
 }

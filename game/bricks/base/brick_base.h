@@ -148,8 +148,10 @@ public:
 
     // Binds the brick to a new sprite: clears motion, countdown and move
     // guard, puts the sprite at the start centre, joins its chain, applies
-    // the style sheet and gives the plug-ins their owner.
+    // the style sheet and gives the plug-ins their owner. The sprite owns a
+    // brick attached; a brick lent stays its round's (CSprite::LendAI).
     void AttachToSprite(CGameSprite* sprite);
+    void LendToSprite(CGameSprite* sprite);
     // The start position plus (34, 23): where the sprite is placed.
     Vector2 GetStartCenter() const;
     // The brick's entry of the "BrickStyleSheet" library, loaded on first
@@ -204,9 +206,14 @@ public:
     CBrickPlugInSimultaneous m_PlugIns;
     bool m_PlugInsStarted;
 
+protected:
+    // The sprite it was lent to let go of it: no sprite any more.
+    void OnReleased(CSprite* sprite) override;
+
 private:
     // Marks the sprite dead; the brick list deletes it with the brick.
     void MarkDead();
+    void BindToSprite(CGameSprite* sprite, bool lent);
 
     CGameSprite* m_pSprite;
     // Set while a destruction flow of this brick runs.

@@ -23,6 +23,16 @@ class CSprite;
 // A level is never played itself: play binds copies of its bricks to fresh
 // sprites, so nothing a round does changes the level; editing binds the
 // level's own bricks, so the editor changes the level.
+//
+// The round owns its bricks, always: from the moment one is read, appended
+// or pasted until the round deletes it (RemoveBrick, a "Bricks" slot
+// emptied, the round deleted). Editing only lends them to the brick list's
+// sprites (CSprite::LendAI): a sprite never deletes a lent brick and lets go
+// of it when the sprite goes, whatever empties the list (a re-lay, a round
+// started, a demo replayed), and a brick the round deletes leaves its
+// sprite first. So the editor's commands that delete, cut or replace bricks
+// only ask the round to remove them, and nothing else deletes a round's
+// brick; a walk of the round's references never meets a freed one.
 class CBrickLayout : public CObject
 {
     VP_DECLARE_CLASS(CBrickLayout)
@@ -57,12 +67,11 @@ public:
     // unless their kind appears without the brick-laying machine), then
     // applies the theme.
     void InstantiateForPlay(bool hidden);
-    // The same over the level's own bricks, the old sprites' bricks kept
-    // alive, and the theme applied as in the editor.
+    // The same with the level's own bricks lent to the new sprites, and the
+    // theme applied as in the editor.
     void InstantiateForEditing(bool hidden);
-    // Takes the level's own brick behaviours off the brick list's sprites
-    // without deleting them, before the editor discards those sprites;
-    // copies made for play stay with their sprites.
+    // Takes the level's own bricks back from the sprites they are lent to,
+    // as the editor closes: the sprites left show nothing of the level.
     void DetachBrickAIs();
 
     // Drops empty entries and bricks without a style; a brick whose style
@@ -131,8 +140,8 @@ public:
     CBrickBase* GetBrick(uint32_t index) const { return m_pBricks[index]; }
     // The level owns the brick from now on.
     void AppendBrick(CBrickBase* brick);
-    // Takes the brick out of the level and deletes it; nothing for a brick
-    // the level does not hold. Its sprite's behaviour must be detached first.
+    // Takes the brick out of the level and deletes it (off its sprite
+    // first); nothing for a brick the level does not hold.
     void RemoveBrick(CBrickBase* brick);
     // Takes the brick at from out of the order and puts it back at to, an
     // index of the order without it (the end of "Bricks" is drawn in front).

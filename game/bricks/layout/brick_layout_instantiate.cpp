@@ -1,7 +1,5 @@
 #include "game/bricks/layout/brick_layout.h"
 
-#include <algorithm>
-
 #include "game/bricks/base/brick_base.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/round/playfield.h"
@@ -13,19 +11,15 @@ void CBrickLayout::InstantiateForPlay(bool hidden)
 
 void CBrickLayout::InstantiateForEditing(bool hidden)
 {
-    DetachBrickAIs();
     Instantiate(hidden, true);
 }
 
-// Only the level's own bricks are taken off: a copy made for play belongs
-// to its sprite and goes with it, or it would be lost to everyone.
 void CBrickLayout::DetachBrickAIs()
 {
-    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
+    for (uint32_t i = 0; i < m_BrickCount; i++)
     {
-        const CSpriteAI* brick = sprite->FindAI(CBrickBase::SGetClassInfo());
-        if (std::find(m_pBricks, m_pBricks + m_BrickCount, brick) != m_pBricks + m_BrickCount)
-            sprite->DetachAI(CBrickBase::SGetClassInfo());
+        if (m_pBricks[i] != nullptr)
+            m_pBricks[i]->LeaveBorrower();
     }
 }
 
@@ -45,7 +39,10 @@ void CBrickLayout::Instantiate(bool hidden, bool ownBricks)
             brick->CopyFrom(*m_pBricks[i]);
         }
         CGameSprite* sprite = new CGameSprite;
-        brick->AttachToSprite(sprite);
+        if (ownBricks)
+            brick->LendToSprite(sprite);
+        else
+            brick->AttachToSprite(sprite);
         if (hidden && !brick->AppearsWithoutBrickLayer())
             sprite->SetActive(false);
         playfield->m_pBricks->Append(sprite);

@@ -81,6 +81,13 @@ CSprite::CSprite()
 
 CSprite::~CSprite()
 {
+    for (CSpriteAI* behaviour = m_pAI; behaviour != nullptr;)
+    {
+        CSpriteAI* next = behaviour->m_pNext;
+        if (behaviour->m_pBorrower == this)
+            ReleaseAI(behaviour);
+        behaviour = next;
+    }
     delete m_pAI;
 }
 
@@ -271,19 +278,25 @@ void CSprite::AddAI(CSpriteAI* behaviour)
     behaviour->OnAttach(this);
 }
 
-CSpriteAI* CSprite::DetachAI(const CClassInfo* classInfo)
+void CSprite::LendAI(CSpriteAI* behaviour)
+{
+    AddAI(behaviour);
+    behaviour->m_pBorrower = this;
+}
+
+void CSprite::ReleaseAI(CSpriteAI* lent)
 {
     for (CSpriteAI** slot = &m_pAI; *slot != nullptr; slot = &(*slot)->m_pNext)
     {
-        CSpriteAI* behaviour = *slot;
-        if (behaviour->IsKindOf(classInfo))
+        if (*slot == lent)
         {
-            *slot = behaviour->m_pNext;
-            behaviour->m_pNext = nullptr;
-            return behaviour;
+            *slot = lent->m_pNext;
+            lent->m_pNext = nullptr;
+            lent->m_pBorrower = nullptr;
+            lent->OnReleased(this);
+            return;
         }
     }
-    return nullptr;
 }
 
 CSpriteAI* CSprite::FindAI(const CClassInfo* classInfo) const

@@ -42,7 +42,8 @@ const float UNSET_POSITION = -9999.0f;
 // its position once per fixed step and shows a frame of its sequence; what
 // it does lies in its chain of behaviours, whose head it calls at fixed
 // moments (each update, after each draw layer) and whose members answer the
-// collision queries. The sprite owns the chain.
+// collision queries. The sprite owns the chain but for the behaviours lent
+// to it, which it only holds.
 //
 // Sprites live in sprite lists, which update, draw, collide and delete
 // them. Drawing and collision see a sprite through its parts: a plain
@@ -88,11 +89,14 @@ public:
     virtual void SetActive(bool active);
     virtual void SetNoShadow(bool noShadow);
 
-    // The chain. AddAI appends and tells the behaviour it joined; DetachAI
-    // unlinks the first behaviour of the class (or a derived one) and hands
-    // it to the caller.
+    // The chain. AddAI appends a behaviour the sprite owns from then on and
+    // tells it it joined. LendAI appends one that stays its owner's (a
+    // round's own brick while the editor lays the round out): the sprite
+    // never deletes it, lets go of it when the sprite goes, and ReleaseAI
+    // (or the behaviour's deletion by its owner) takes it out of the chain.
     void AddAI(CSpriteAI* behaviour);
-    CSpriteAI* DetachAI(const CClassInfo* classInfo);
+    void LendAI(CSpriteAI* behaviour);
+    void ReleaseAI(CSpriteAI* lent);
     CSpriteAI* FindAI(const CClassInfo* classInfo) const;
     CSpriteAI* GetAI() const { return m_pAI; }
 

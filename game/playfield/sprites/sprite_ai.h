@@ -14,6 +14,10 @@ struct CollisionMotion;
 // the update and the three draw hooks reach only the head unless a kind
 // passes them on, while the collision queries walk the chain by default
 // until a behaviour answers. A behaviour owns the rest of the chain.
+//
+// A behaviour lent to a sprite (CSprite::LendAI) belongs to someone else: the
+// sprite lets go of it when the sprite goes, and it leaves the sprite's chain
+// when its owner deletes it, so neither ever reaches the other freed.
 class CSpriteAI : public CObject
 {
     VP_DECLARE_CLASS(CSpriteAI)
@@ -35,9 +39,18 @@ public:
     virtual Polygon2D* GetCollisionPolygon(CSprite* sprite);
 
     CSpriteAI* GetNext() const { return m_pNext; }
+    // Out of the chain of the sprite it is lent to; nothing when not lent.
+    void LeaveBorrower();
+
+protected:
+    // The borrowing sprite let go of the behaviour.
+    virtual void OnReleased(CSprite* sprite);
 
 private:
     friend class CSprite;
 
     CSpriteAI* m_pNext;
+    // The sprite that holds this behaviour lent; null when the behaviour is
+    // its chain's own or on no sprite.
+    CSprite* m_pBorrower;
 };

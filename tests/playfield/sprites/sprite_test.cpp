@@ -315,28 +315,64 @@ TEST(Sprite, FrameAnimationLeavesASpriteWithoutFramesAndPassesTheUpdateOn)
     }
 }
 
-TEST(Sprite, BehaviourChainAttachesInOrderAndDetachesFromTheMiddle)
+TEST(Sprite, BehaviourChainAttachesInOrderAndALentOneLeavesFromTheMiddle)
 {
     std::vector<std::string> log;
     CSprite sprite;
     CLoggingAI* first = new CLoggingAI(&log, "first");
-    CAnimateSpriteAI* middle = new CAnimateSpriteAI(1.0f);
+    std::unique_ptr<CAnimateSpriteAI> middle(new CAnimateSpriteAI(1.0f));
     CPolygonAI* last = new CPolygonAI;
     sprite.AddAI(first);
-    sprite.AddAI(middle);
+    sprite.LendAI(middle.get());
     sprite.AddAI(last);
     EXPECT_EQ(log, std::vector<std::string>{"first:attach"});
-    EXPECT_EQ(sprite.FindAI(CAnimateSpriteAI::SGetClassInfo()), middle);
+    EXPECT_EQ(sprite.FindAI(CAnimateSpriteAI::SGetClassInfo()), middle.get());
     EXPECT_EQ(sprite.FindAI(CSpriteAI::SGetClassInfo()), first);
 
-    std::unique_ptr<CSpriteAI> detached(sprite.DetachAI(CAnimateSpriteAI::SGetClassInfo()));
-    EXPECT_EQ(detached.get(), middle);
-    EXPECT_EQ(detached->GetNext(), nullptr);
+    sprite.ReleaseAI(middle.get());
+    EXPECT_EQ(middle->GetNext(), nullptr);
     EXPECT_EQ(sprite.GetAI(), first);
     EXPECT_EQ(first->GetNext(), last);
     EXPECT_EQ(sprite.FindAI(CAnimateSpriteAI::SGetClassInfo()), nullptr);
-    EXPECT_EQ(sprite.DetachAI(CAnimateSpriteAI::SGetClassInfo()), nullptr);
     EXPECT_EQ(sprite.FindAI(CPolygonAI::SGetClassInfo()), last);
+}
+
+namespace {
+
+// Logs its deletion too.
+class CDeletionLoggingAI : public CLoggingAI
+{
+public:
+    using CLoggingAI::CLoggingAI;
+    ~CDeletionLoggingAI() override { m_pLog->push_back(m_Name + ":delete"); }
+};
+
+} // namespace
+
+// A behaviour lent to a sprite is its owner's: the sprite going lets go of
+// it and deletes only its own, and the owner deleting it takes it out of
+// the chain, leaving the sprite's own behaviours behind it in place.
+TEST(Sprite, ALentBehaviourOutlivesItsSpriteAndLeavesTheChainWhenItsOwnerDeletesIt)
+{
+    std::vector<std::string> log;
+    std::unique_ptr<CDeletionLoggingAI> lent(new CDeletionLoggingAI(&log, "lent"));
+    CDeletionLoggingAI* own = new CDeletionLoggingAI(&log, "own");
+    {
+        CSprite sprite;
+        sprite.LendAI(lent.get());
+        sprite.AddAI(own);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"lent:attach", "own:attach", "own:delete"}));
+    EXPECT_EQ(lent->GetNext(), nullptr);
+
+    CSprite sprite;
+    CDeletionLoggingAI* behind = new CDeletionLoggingAI(&log, "behind");
+    sprite.LendAI(lent.get());
+    sprite.AddAI(behind);
+    lent.reset();
+    EXPECT_EQ(log.back(), "lent:delete");
+    EXPECT_EQ(sprite.GetAI(), behind);
+    EXPECT_EQ(behind->GetNext(), nullptr);
 }
 
 TEST(Sprite, CollisionQueriesWalkTheChainWhileTheUpdateReachesTheHeadOnly)
