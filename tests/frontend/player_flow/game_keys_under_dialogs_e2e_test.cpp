@@ -37,6 +37,11 @@ const Case kCases[] = {
     // The dialogs go with the program; the menu they would return to was
     // closed by the editor long before.
     {"the program ends with the dialogs open", "quit\n"},
+    // The round test-played is the one of the button "1"; its picture is
+    // taken again, and the pointer passes over the button (at 340, 210 in
+    // the centred dialog), which draws itself again.
+    {"a round's picture is taken again under its button",
+     "key F6\nwait 60\nkey F9\nwait 30\nmove 340 210\nwait 10\nmove 450 210\nwait 10\nmove 340 210\nwait 30\nquit\n"},
 };
 
 TEST(GameKeysUnderDialogs, NothingTheDialogsHoldIsUsedAfterItWent)
