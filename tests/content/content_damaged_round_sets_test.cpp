@@ -68,6 +68,24 @@ screenshot "sets.tga"
 quit
 )";
 
+// "Play Game" twice, each time told there is nothing to play, then
+// "Exit": the menu stays where it was and still answers.
+const char kNothingToPlayScript[] = R"(wait-until state 1 600
+wait 30
+click-window "Play Game"
+wait-until window "No Rounds to Play" 120
+wait 5
+key Enter
+wait 10
+click-window "Play Game"
+wait-until window "No Rounds to Play" 120
+wait 5
+key Enter
+wait 10
+click-window "Exit"
+wait 600
+)";
+
 using ContentDamagedRoundSets = DamagedProgramFolder;
 
 // A compressed set whose display name inflates to 65 MiB of one letter.
@@ -157,6 +175,30 @@ TEST_F(ContentDamagedRoundSets, DamagedSetsAndRoundsNeverStopPlayGame)
     for (const auto& file : damaged)
         EXPECT_TRUE(ReadProgramFile(file[0]) == file[1]) << file[0];
     EXPECT_EQ(ReadProgramFile(round), cutRound);
+}
+
+// No round set reads: the shipped one holds a round's bytes or was emptied,
+// and the player's own is cut short. "Play Game" says that there is
+// nothing to play and the main menu stays; the files keep their bytes.
+TEST_F(ContentDamagedRoundSets, WithNoSetThatReadsPlayGameSaysSoAndTheMenuStays)
+{
+    const std::string standard = "Data/Resources/Vantrell Pellucine Standard.VantrellZK";
+    const std::string damaged[][2] = {
+        {"another class", ReadProgramFile("Data/Resources/Rounds/Standard/Round 01.Vantrell")},
+        {"emptied", ""},
+    };
+    const std::string cutSet = ReadProgramFile(standard).substr(0, 40);
+    WriteProgramFile("Rounds/Mine.VantrellZK", cutSet);
+    WriteProgramFile("play.txt", kNothingToPlayScript);
+    for (const auto& file : damaged)
+    {
+        SCOPED_TRACE(file[0]);
+        WriteProgramFile(standard, file[1]);
+        EXPECT_EQ(Run("", "VP_AUTOPILOT=play.txt"), 0) << m_Stderr;
+        EXPECT_EQ(CountInStderr("Fatal"), 0u) << m_Stderr;
+        EXPECT_TRUE(ReadProgramFile(standard) == file[1]);
+        EXPECT_TRUE(ReadProgramFile("Rounds/Mine.VantrellZK") == cutSet);
+    }
 }
 
 } // namespace

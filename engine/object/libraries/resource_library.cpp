@@ -395,7 +395,10 @@ static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
 // edited) is the exception: the program does not need it to run, and a
 // report would stop the game for a file the player may not even know how
 // to mend. Whatever it holds, it gives its item or none, and the library's
-// users list it as damaged.
+// users list it as damaged. So is every item of a library whose users
+// manage without items (the round sets: a set that does not read is
+// listed as damaged, and without any the person is told there is nothing
+// to play).
 CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, CObject** out)
 {
     CString path;
@@ -403,7 +406,7 @@ CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, 
     // An object file that is there and gives no item is read once; the
     // loaders of pictures keep their own rules.
     m_ItemFileUnreadable = IsFileThere(path.GetText(), GetOpenFlags());
-    if (IsInExtraFolder(path))
+    if (IsInExtraFolder(path) || UsersManageWithoutItems())
         return LoadPersonsItemFile(path, out);
     CObject* object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
     if (object == nullptr && IsThereWithoutObjectText(path.GetText(), GetOpenFlags()))

@@ -108,6 +108,10 @@ public:
 
     // What instances replace.
     virtual CObject* LoadItemFile(const char* folder, const char* fileName, CObject** out);
+    // Whether the library's users manage without any item whose file gives
+    // none: every item file is then read as a person's is (see
+    // LoadItemFile), the data's own too.
+    virtual bool UsersManageWithoutItems() const { return false; }
     virtual ReferenceFactory GetReferenceFactory();
     virtual const char* GetFallbackExtension();
 

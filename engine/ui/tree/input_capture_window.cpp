@@ -72,10 +72,20 @@ bool CJInputCaptureWindow::KeyDown(int32_t key)
 
 void CJInputCaptureWindow::TakeReturnWindow(CJWindow* window, const CRect& rect)
 {
-    if (m_pReturnWindow != nullptr)
-        m_pReturnWindow->Destroy();
-    m_pReturnWindow = window;
+    if (CJWindow* previous = ReleaseReturnWindow())
+        previous->Destroy();
+    m_ReturnWindow.Set(window);
     m_ReturnRect = rect;
+}
+
+CJWindow* CJInputCaptureWindow::ReleaseReturnWindow()
+{
+    CJWindow* window = m_ReturnWindow.Get();
+    m_ReturnWindow.Set(nullptr);
+    // Ended by another or back in the tree: no longer this window's.
+    if (window == nullptr || window->IsDying() || window->GetParent() != nullptr)
+        return nullptr;
+    return window;
 }
 
 void CJInputCaptureWindow::AddInFront(CJWindow* parent, CJWindow* window, bool centred)
@@ -111,10 +121,10 @@ void CJInputCaptureWindow::PassReturnWindowTo(CJInputCaptureWindow* other, bool 
 {
     CDeferredDestroyScope scope;
     CJWindow* parent = m_pParent;
-    other->TakeReturnWindow(m_pReturnWindow, m_pReturnWindow != nullptr ? m_pReturnWindow->GetRect() : CRect{});
-    if (m_pReturnWindow != nullptr)
-        m_pReturnWindow->Show(false, false);
-    m_pReturnWindow = nullptr;
+    CJWindow* passed = ReleaseReturnWindow();
+    other->TakeReturnWindow(passed, passed != nullptr ? passed->GetRect() : CRect{});
+    if (passed != nullptr)
+        passed->Show(false, false);
     Close();
     AddInFront(parent, other, centred);
 }
@@ -122,12 +132,11 @@ void CJInputCaptureWindow::PassReturnWindowTo(CJInputCaptureWindow* other, bool 
 // The screens kept aside to come back to go, the whole chain at once.
 void CJInputCaptureWindow::DropReturnWindow()
 {
-    if (m_pReturnWindow == nullptr)
+    CJWindow* dropped = ReleaseReturnWindow();
+    if (dropped == nullptr)
         return;
     CProfileScope scope(s_DropSection);
-    m_pReturnWindow->DropReturnWindow();
-    CJWindow* dropped = m_pReturnWindow;
-    m_pReturnWindow = nullptr;
+    dropped->DropReturnWindow();
     dropped->Destroy();
 }
 
@@ -139,9 +148,7 @@ void CJInputCaptureWindow::CloseWithoutReturn()
 
 void CJInputCaptureWindow::TearDown()
 {
-    CJWindow* returning = m_pReturnWindow;
-    m_pReturnWindow = nullptr;
-    if (returning != nullptr)
+    if (CJWindow* returning = ReleaseReturnWindow())
     {
         if (m_pParent != nullptr)
         {

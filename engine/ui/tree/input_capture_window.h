@@ -1,13 +1,22 @@
 #pragma once
 
 #include "engine/ui/dialogs/dialog.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 // The base of the game's menu screens and front-end dialogs: keyboard
 // navigation of its buttons, a default and a cancel button, and the window
 // it replaced, which it gives back where it was when it goes.
 //
-// The return window is detached from the tree and owned by this window
-// until it is given back or dropped.
+// The return window: a window is the return window of the one screen that
+// replaced it (OpenOver), detached from the tree and hidden; that screen
+// owns it and alone gives it back (when it goes), passes it on
+// (PassReturnWindowTo) or drops it with the chain behind it. It stops being
+// a return window at the first of these, or when anything else ends it or
+// links it into the tree again: the game closes its main menu when a game,
+// the editor or a show takes the screen, whichever screen waits behind the
+// dialogs. The screen watches its return window, so it finds one that went
+// that way gone and forgets it: it never gives back, hands on or deletes a
+// window that is no longer waiting for it.
 class CJInputCaptureWindow : public CJDialog
 {
 public:
@@ -29,7 +38,7 @@ public:
 
     void SetDefaultButton(CJWindow* button) { m_pDefaultButton = button; }
     void SetCancelButton(CJWindow* button) { m_pCancelButton = button; }
-    CJWindow* GetReturnWindow() const { return m_pReturnWindow; }
+    CJWindow* GetReturnWindow() const { return m_ReturnWindow.Get(); }
 
 protected:
     // Gives the return window back before the children and the link go.
@@ -38,10 +47,13 @@ protected:
 private:
     void Init();
     void TakeReturnWindow(CJWindow* window, const CRect& rect);
+    // Ends this window's hold on its return window: the window when it still
+    // waits for it, else null.
+    CJWindow* ReleaseReturnWindow();
     // At parent, or at the root when there is none.
     static void AddInFront(CJWindow* parent, CJWindow* window, bool centred);
 
-    CJWindow* m_pReturnWindow = nullptr;
+    CWindowWeakPointer<CJWindow> m_ReturnWindow;
     CJWindow* m_pDefaultButton = nullptr;
     CJWindow* m_pCancelButton = nullptr;
     CRect m_ReturnRect{};

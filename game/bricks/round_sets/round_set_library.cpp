@@ -4,9 +4,27 @@
 #include "engine/core/settings/paths.h"
 #include "game/records/stats.h"
 
+namespace {
+
+// A set whose file does not read, the game's own included, is no set: the
+// set list shows it as damaged, another set is played, and without any
+// the person is told there is nothing to play.
+class CRoundSetLibrary : public CResourceLibrary<CRoundSet>
+{
+public:
+    CRoundSetLibrary()
+        : CResourceLibrary<CRoundSet>(LIBRARY_ROUND_SETS)
+    {
+    }
+
+    bool UsersManageWithoutItems() const override { return true; }
+};
+
+} // namespace
+
 CResourceLibrary<CRoundSet>& GetRoundSetLibrary()
 {
-    static CResourceLibrary<CRoundSet> library(LIBRARY_ROUND_SETS);
+    static CRoundSetLibrary library;
     return library;
 }
 
@@ -44,6 +62,11 @@ CRoundSet* FindNamedRoundSet()
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     const int32_t chosen = NamedSetIndex(library);
     return chosen >= 0 ? library.GetItemObject(static_cast<uint32_t>(chosen)) : nullptr;
+}
+
+bool HasReadableRoundSet()
+{
+    return FindReadableSet(GetRoundSetLibrary()) != -1;
 }
 
 CRoundSet* GetCurrentRoundSet()

@@ -18,6 +18,8 @@ CRoundSet* GetCurrentRoundSet();
 // The set the player records name, when its file reads; none otherwise,
 // without a notice and without choosing another.
 CRoundSet* FindNamedRoundSet();
+// Whether any set of the library reads: without one no game can start.
+bool HasReadableRoundSet();
 // The file of the library's set: what the set list shows for a set whose
 // file does not read.
 CString RoundSetFileName(uint32_t index);

@@ -55,10 +55,14 @@ bool CButtonOverlayImage::TrackMouse(CPoint, CPoint, uint32_t, const CSequence*&
 
 CRoundThumbnailButton::CRoundThumbnailButton(CJWindow* parent, uint32_t round)
     : CJButton(parent, RoundCaption(round))
+    , m_pPicture(std::make_unique<CFrame>())
 {
     CBrickLayout* layout = GetCurrentRoundSet()->GetRound(round);
-    SetImages(layout != nullptr ? layout->GetThumbnail() : GetUnreadableRoundThumbnail(), false, true);
+    m_pPicture->CopyFrom(layout != nullptr ? *layout->GetThumbnail() : *GetUnreadableRoundThumbnail());
+    SetImages(m_pPicture.get(), false, true);
 }
+
+CRoundThumbnailButton::~CRoundThumbnailButton() = default;
 
 void CRoundThumbnailButton::Draw(CFrameInterface& frame)
 {

@@ -1,19 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/windowed_browsable_image.h"
 
+class CFrame;
 class CPlayerStatsForRoundSet;
 
 // A button showing a round's thumbnail, its caption (the 1-based number of
 // its first round) right-aligned in the bottom-right corner.
+//
+// It shows a copy of the thumbnail of its own: the round replaces its
+// picture when one is taken (F9, a changed round's start) and goes with its
+// set, either of which may happen while the button is on screen.
 class CRoundThumbnailButton : public CJButton
 {
 public:
     // round: 0-based index into the current round set.
     CRoundThumbnailButton(CJWindow* parent, uint32_t round);
+    ~CRoundThumbnailButton() override;
 
     void Draw(CFrameInterface& frame) override;
 
@@ -23,6 +30,9 @@ public:
     void AddRingMarker(bool allRings, uint32_t ringSum, const CString& allRingsText);
     // A picture of the "Sequences" library centred on the button.
     void AddLockPicture(const char* sequenceName);
+
+private:
+    std::unique_ptr<CFrame> m_pPicture;
 };
 
 // A picture laid over a button that lets presses through to it.

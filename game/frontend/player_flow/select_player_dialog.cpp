@@ -2,8 +2,10 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/frontend/player_flow/new_game_options_dialog.h"
 #include "game/frontend/player_flow/player_details_dialog.h"
 #include "game/frontend/player_flow/resume_game_dialog.h"
@@ -13,6 +15,9 @@ namespace {
 CLocalizedString s_SelectPlayerTitle("Select Player");
 CLocalizedString s_NewPlayer("New Player", "the button that makes a profile");
 CLocalizedString s_NewPlayerTitle("New Player", "the title of the dialog that makes a profile");
+CLocalizedString s_NoRoundSetTitle("No Rounds to Play");
+CLocalizedString s_NoRoundSetText("No round set can be read, so no game can start.  The game's own rounds are damaged "
+                                  "or missing: install the game again to restore them.");
 
 constexpr int32_t kPlayerButtonWidth = 230;
 } // namespace
@@ -76,6 +81,13 @@ void CSelectPlayerDialog::OnCommand(CJWindow* source, int32_t code)
 
 CSelectPlayerDialog* OpenSelectPlayerDialog(CJInputCaptureWindow* menu)
 {
+    // Every game plays a set: without one the person learns why, and the
+    // menu stays.
+    if (!HasReadableRoundSet())
+    {
+        ShowMessageBox(menu, s_NoRoundSetTitle.GetText(), s_NoRoundSetText.GetText());
+        return nullptr;
+    }
     CSelectPlayerDialog* dialog = new CSelectPlayerDialog(menu->GetParent());
     menu->OpenOver(dialog, true);
     return dialog;

@@ -33,5 +33,6 @@ private:
 };
 
 // What the main menu's "Play Game" does: the select-player dialog opens
-// over the menu, which comes back when it closes.
+// over the menu, which comes back when it closes. When no round set reads
+// a message box says so instead, and the answer is null.
 CSelectPlayerDialog* OpenSelectPlayerDialog(CJInputCaptureWindow* menu);

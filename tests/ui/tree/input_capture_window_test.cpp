@@ -128,6 +128,49 @@ TEST(InputCapture, DroppedReturnWindowsComeBackNever)
     EXPECT_EQ(tree.Root().GetFrontChild(), nullptr);
 }
 
+// A waits behind B (and C) when something else ends it, as the game closes
+// its main menu behind the player's dialogs: B forgets it, and neither
+// gives it back, hands it on nor deletes it a second time.
+TEST(InputCapture, AReturnWindowEndedByAnotherIsForgottenByItsScreen)
+{
+    const struct
+    {
+        const char* name;
+        bool passedOn;
+        bool dropped;
+    } cases[] = {{"closed", false, false}, {"passed on, then closed", true, false}, {"dropped", false, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CWindowTestTree tree;
+        CJInputCaptureWindow* a = nullptr;
+        CJInputCaptureWindow* b = OpenBOverA(tree, a);
+        {
+            CDeferredDestroyScope scope;
+            a->Close();
+            // Still waiting for the scope's end: no longer b's all the same.
+            EXPECT_EQ(b->GetReturnWindow(), a);
+            if (c.passedOn)
+            {
+                CJInputCaptureWindow* next = new CJInputCaptureWindow(&tree.Root(), "C");
+                b->PassReturnWindowTo(next, false);
+                b = next;
+            }
+        }
+        EXPECT_EQ(Count(tree.Log(), "a.~"), 1u);
+        EXPECT_EQ(b->GetReturnWindow(), nullptr);
+        {
+            CDeferredDestroyScope scope;
+            if (c.dropped)
+                b->CloseWithoutReturn();
+            else
+                b->Close();
+        }
+        EXPECT_EQ(Count(tree.Log(), "a.~"), 1u);
+        EXPECT_EQ(tree.Root().GetFrontChild(), nullptr);
+    }
+}
+
 TEST(InputCapture, AScreenWithoutParentOpensTheOtherAtTheRootWithNoReturnWindow)
 {
     CWindowTestTree tree;
