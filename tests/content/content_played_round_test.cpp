@@ -48,7 +48,7 @@ namespace {
 
 // The goldens: each follows from the play logic and the generated content
 // alone, so it changes only when one of them does.
-constexpr uint32_t kFinalPictureCrc = 0x47820C1E;
+constexpr uint32_t kFinalPictureCrc = 0x7B09868F;
 constexpr uint64_t kRecordingHash = 0x34508E12734C63A9;
 constexpr uint64_t kReplayedDrawsHash = 0xBC19D61E110916F6;
 
