@@ -18,6 +18,23 @@ target_compile_definitions(vp_content_items PRIVATE
 # generator runs.
 target_compile_definitions(vp_content_items PRIVATE VP_MANUAL_FOLDER="${PROJECT_SOURCE_DIR}/content/manual")
 
+# The songs a run makes are kept in the build folder under a digest of the
+# sources that make them (content/music/song_cache.h): a change to one of
+# them configures again, and the next run makes the songs anew.
+file(GLOB VP_MUSIC_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/music/* ${PROJECT_SOURCE_DIR}/content/audio/*)
+list(SORT VP_MUSIC_SOURCES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VP_MUSIC_SOURCES})
+set(VP_MUSIC_SOURCES_DIGEST "")
+foreach(source ${VP_MUSIC_SOURCES})
+  file(SHA256 ${source} digest)
+  string(APPEND VP_MUSIC_SOURCES_DIGEST ${digest})
+endforeach()
+string(SHA256 VP_MUSIC_SOURCES_DIGEST "${VP_MUSIC_SOURCES_DIGEST}")
+# Compiled alone, so that a new digest recompiles this one file.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/content/music/song_cache.cpp PROPERTIES
+  SKIP_UNITY_BUILD_INCLUSION ON
+  COMPILE_DEFINITIONS "VP_MUSIC_SOURCES_DIGEST=\"${VP_MUSIC_SOURCES_DIGEST}\";VP_SONG_CACHE_FOLDER=\"${CMAKE_BINARY_DIR}/song-cache\"")
+
 add_executable(vp_content content/main.cpp $<TARGET_OBJECTS:vp_content_items>)
 vp_link_everything(vp_content)
 target_link_libraries(vp_content PRIVATE PkgConfig::VORBISENC)

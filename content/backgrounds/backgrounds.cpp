@@ -1,6 +1,6 @@
-// The themes of the standard rounds and the menu. "Backgrounds/Arena" is
-// the library's first theme, the one a level that names none falls back
-// to. The night arena adds what every round on it shares: drifting
+// The themes of the standard rounds and the menu, each round theme with a
+// piece of its own. "Backgrounds/Arena" is the library's first theme, the
+// one a level that names none falls back to. The night arena adds what every round on it shares: drifting
 // plankton and a flock of boids at full detail, and a deflector in the
 // lower left corner that no round has to clear.
 
@@ -56,7 +56,7 @@ const CRoundBrick kNightCornerDeflector = {"CBrickBallDeflector", "Common/Ball D
 
 void MakeArena(CContentTree& tree, const char* item)
 {
-    AddObjectFile(tree, item, (kArena + RoundMusicTracksText() + "}\n").c_str(), item);
+    AddObjectFile(tree, item, (kArena + RoundMusicTracksText(kArenaPiece) + "}\n").c_str(), item);
 }
 
 void MakeArenaNight(CContentTree& tree, const char* item)
@@ -64,9 +64,18 @@ void MakeArenaNight(CContentTree& tree, const char* item)
     uint32_t lastBrickId = 0;
     const std::string text = std::string("CBackgroundDefinition\n{\n\tBackground Image=Backgrounds/Arena Night\n"
                                          "\tShow Scoreboard=1\n") +
-                             RoundMusicTracksText() + kNightLife + "Every Level Brick=Array\n{\n" +
+                             RoundMusicTracksText(kNightPiece) + kNightLife + "Every Level Brick=Array\n{\n" +
                              BrickText("Every Level Brick", kNightCornerDeflector, lastBrickId) + "}\n}\n";
     AddObjectFile(tree, item, text.c_str(), item);
+}
+
+void MakeShallows(CContentTree& tree, const char* item)
+{
+    AddObjectFile(tree, item,
+                  ("CBackgroundDefinition\n{\n\tBackground Image=Backgrounds/Shallows\n\tShow Scoreboard=1\n" +
+                   RoundMusicTracksText(kShallowsPiece) + "}\n")
+                      .c_str(),
+                  item);
 }
 
 void MakeMenu(CContentTree& tree, const char* item)
@@ -77,6 +86,8 @@ void MakeMenu(CContentTree& tree, const char* item)
 CContentItemRegistration s_ArenaDefinition("Resources/Backgrounds/Arena.Background", MakeArena, CONTENT_OBJECTS_OF_STYLES);
 CContentItemRegistration s_ArenaNightDefinition("Resources/Backgrounds/Arena Night.Background", MakeArenaNight,
                                       CONTENT_OBJECTS_OF_STYLES);
+CContentItemRegistration s_ShallowsDefinition("Resources/Backgrounds/Shallows.Background", MakeShallows,
+                                              CONTENT_OBJECTS_OF_STYLES);
 CContentItemRegistration s_MenuDefinition("Resources/Backgrounds/Menu.Background", MakeMenu, CONTENT_OBJECTS_OF_STYLES);
 
 } // namespace

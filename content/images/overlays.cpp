@@ -16,14 +16,15 @@ static void MakeCompanyLogoOverlay(CContentTree& tree, const char* item)
                   item);
 }
 
-// The title over the loading picture.
+// What the loading picture is for, under its floor (the picture letters
+// the title itself).
 static void MakeSplashOverlay(CContentTree& tree, const char* item)
 {
     AddObjectFile(tree, item,
                   "CFrameOverlayOptions\n{\n\tText Font=Fonts/Big White\n\tText Overlays=Array\n\t{\n"
                   "\t\tArray Item=CFrameOverlayTextOverlay\n\t\t{\n"
-                  "\t\t\tText Bounds Left=0,90\n\t\t\tText Bounds Width=800\n"
-                  "\t\t\tJustification=Justify Center\n\t\t\tText String=Vantrell Pellucine\n"
+                  "\t\t\tText Bounds Left=0,560\n\t\t\tText Bounds Width=800\n"
+                  "\t\t\tJustification=Justify Center\n\t\t\tText String=Loading\n"
                   "\t\t}\n\t}\n}\n",
                   item);
 }

@@ -21,6 +21,7 @@ void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& 
     SetDataFolder(dataFolder.string().c_str());
     CLintFatalCatcher catcher;
     ArmGameLibraries();
+    LintBackgroundSongNames(report);
     LintPlaceholders(report);
     LintEveryLibraryItem(catcher, report);
     LintRoundSets(catcher, report);

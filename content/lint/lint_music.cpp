@@ -1,12 +1,17 @@
 #include "content/lint/lint_music.h"
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/lint/lint_libraries.h"
 #include "content/lint/lint_report.h"
 #include "engine/app/sound/music_player.h"
 #include "engine/app/sound/sound_reader.h"
+#include "engine/core/files/file.h"
+#include "engine/object/text_lines.h"
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/playfield/round/music_mixer.h"
@@ -53,7 +58,79 @@ CSong LintSong(const std::string& name, const std::string& file, const std::stri
     return song;
 }
 
+// The mixer's levels, by the keys a background's "Music Tracks" names their
+// songs with (the ambient key also by its older spelling).
+struct CMixerLevel
+{
+    const char* key;
+    const char* oldKey;
+    const char* name;
+};
+
+const CMixerLevel kMixerLevels[] = {{"Full Mix Song=", nullptr, "full mix"},
+                                    {"Med Mix Song=", nullptr, "medium mix"},
+                                    {"Ambient Song=", "Ambiant Song=", "ambient"}};
+
+// The song each level's key names in the background's file, empty where it
+// names none. The reader takes the music folder's first song for a level
+// left out or naming a song the folder lacks, and the folder's order is
+// shuffled: the level would play any song, so the lint looks at what the
+// person wrote.
+std::array<std::string, 3> NamedSongs(const std::string& file)
+{
+    std::array<std::string, 3> named;
+    CFile text;
+    if (!text.Open(file.c_str(), OPEN_READ | OPEN_WHOLE_FILE))
+        return named;
+    CString line;
+    while (text.ReadLine(line))
+    {
+        const char* entry = SkipLineIndent(line.GetText());
+        for (size_t level = 0; level < named.size(); level++)
+        {
+            for (const char* key : {kMixerLevels[level].key, kMixerLevels[level].oldKey})
+            {
+                if (key != nullptr && std::string_view(entry).starts_with(key))
+                    named[level] = entry + std::strlen(key);
+            }
+        }
+    }
+    for (std::string& name : named)
+    {
+        while (!name.empty() && (name.back() == '\r' || name.back() == '\n' || name.back() == ' '))
+            name.pop_back();
+    }
+    return named;
+}
+
+// Every level of the background names a song the music folder holds.
+void LintNamedSongs(const std::string& file, const std::string& item, CLintReport& report)
+{
+    CMusicFileList& songs = GetMusicList();
+    const std::array<std::string, 3> named = NamedSongs(file);
+    for (size_t level = 0; level < named.size(); level++)
+    {
+        const std::string levelName = kMixerLevels[level].name;
+        if (named[level].empty())
+            report.Add(file, item,
+                       "the background names no song for the music's " + levelName +
+                           " level: the mixer would play whichever song \"Music/\" lists first");
+        else if (songs.Find(named[level].c_str(), -1) == -1)
+            report.Add(file, item,
+                       "the background's " + levelName + " level names \"" + named[level] +
+                           "\", which \"Music/\" does not hold");
+    }
+}
+
 } // namespace
+
+void LintBackgroundSongNames(CLintReport& report)
+{
+    GetMusicPlayer();
+    CResourceLibrary<CBackgroundDefinition>& backgrounds = GetBackgroundLibrary();
+    for (uint32_t i = 0; i < backgrounds.GetCount(); i++)
+        LintNamedSongs(GetLintItemFile(backgrounds, i), backgrounds.GetNameString(i).GetText(), report);
+}
 
 void LintMusic(CLintReport& report)
 {

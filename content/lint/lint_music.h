@@ -8,3 +8,9 @@ class CLintReport;
 // and length: the mixer cross-fades between them in step, and a song of
 // another format is started hard instead of faded in.
 void LintMusic(CLintReport& report);
+
+// The songs every background's file names for the mixer's three levels,
+// read before any background is: reading one replaces a level left out or
+// naming a song the folder lacks with the folder's first song, in a
+// shuffled order, and writes that back.
+void LintBackgroundSongNames(CLintReport& report);

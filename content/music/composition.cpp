@@ -49,25 +49,6 @@ const int kArpeggioFigures[][8] = {
     {0, 2, 4, 7, 4, 2, 0, 2}, {0, 4, 2, 4, 7, 4, 2, 4}, {0, 2, 4, 2, 7, 4, 2, 4}, {7, 4, 2, 0, 2, 4, 7, 9}};
 constexpr int kArpeggioFigureCount = sizeof(kArpeggioFigures) / sizeof(kArpeggioFigures[0]);
 
-enum class ESection
-{
-    Intro,
-    Verse,
-    Chorus,
-    Break,
-    VerseAgain,
-    Ending
-};
-
-struct CSectionPlan
-{
-    ESection kind;
-    int bars;
-};
-
-const CSectionPlan kForm[] = {{ESection::Intro, 2}, {ESection::Verse, 8},      {ESection::Chorus, 8},
-                              {ESection::Break, 4}, {ESection::VerseAgain, 8}, {ESection::Ending, 2}};
-
 // One note of a motif: start and length in eighths, pitch in scale steps
 // above the root of the chord the motif begins on.
 struct CMotifNote
@@ -133,7 +114,7 @@ public:
         const CMotif verseVariation = Vary(verseMotif);
 
         int bar = 0;
-        for (const CSectionPlan& section : kForm)
+        for (const CSectionPlan& section : m_Style.form)
         {
             const int* progression = kProgressions[section.kind == ESection::Verse ||
                                                            section.kind == ESection::VerseAgain ||
@@ -386,6 +367,9 @@ private:
 };
 
 } // namespace
+
+const std::vector<CSectionPlan> kSongForm = {{ESection::Intro, 2}, {ESection::Verse, 8},      {ESection::Chorus, 8},
+                                             {ESection::Break, 4}, {ESection::VerseAgain, 8}, {ESection::Ending, 2}};
 
 CComposition Compose(const CMusicStyle& style)
 {

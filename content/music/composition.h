@@ -7,9 +7,10 @@
 // style. The same seed writes the same piece on every machine: the choices
 // come from a fixed xorshift generator and every time is plain arithmetic.
 //
-// The piece has a form rather than a loop: an intro, a verse, a chorus, a
-// break, the verse again with its tune varied, and an ending chord. Each
-// part takes a chord progression of its own; the tune of a part is built
+// The piece has a form rather than a loop, its parts chosen by the style:
+// intros, verses, choruses, breaks, the verse again with its tune varied,
+// and an ending chord. The verse and the chorus each take a chord
+// progression of their own; the tune of a part is built
 // from a two-bar motif that is repeated over the changing chords (shifted
 // to each chord's root), answered by a varied copy and closed by a
 // cadence, so it sounds composed without being one repeated bar.
@@ -38,6 +39,24 @@ struct CDrumHit
     float velocity;
 };
 
+enum class ESection
+{
+    Intro,
+    Verse,
+    Chorus,
+    Break,
+    VerseAgain,
+    Ending
+};
+
+// One part of a form and its length in bars of four beats. A part with a
+// tune (a verse, a chorus) lasts eight bars.
+struct CSectionPlan
+{
+    ESection kind;
+    int bars;
+};
+
 struct CMusicStyle
 {
     uint32_t seed;
@@ -45,6 +64,7 @@ struct CMusicStyle
     int tonic;
     bool minor;
     double beatsPerMinute;
+    std::vector<CSectionPlan> form;
 };
 
 // The parts of a piece, each for its own instrument.
@@ -58,5 +78,9 @@ struct CComposition
     std::vector<CNote> arpeggio;
     std::vector<CDrumHit> drums;
 };
+
+// The song form: a two-bar intro, a verse, a chorus, a four-bar break, the
+// verse again and a two-bar ending: 32 bars.
+extern const std::vector<CSectionPlan> kSongForm;
 
 CComposition Compose(const CMusicStyle& style);

@@ -137,7 +137,7 @@ void AddToBoth(CStereoBuffer& out, size_t frame, float sample, float pan)
 }
 
 // A sine falling from a thump to a low boom, with a click of noise on top.
-void PlayKick(CStereoBuffer& out, size_t first, float velocity, CSeededRandom& noise)
+void PlayKick(CStereoBuffer& out, size_t first, float velocity, const CDrumKit& kit, CSeededRandom& noise)
 {
     const size_t end = std::min(out.Frames(), first + ToFrame(0.35));
     const float pitchFactor = FallOver(0.12f);
@@ -147,7 +147,7 @@ void PlayKick(CStereoBuffer& out, size_t first, float velocity, CSeededRandom& n
     double phase = 0.0;
     for (size_t frame = first, i = 0; frame < end; frame++, i++)
     {
-        const float hz = 45.0f + 115.0f * sweep;
+        const float hz = kit.kickLowHz + kit.kickSweepHz * sweep;
         phase += hz / kRate;
         const float click = i < 120 ? 0.3f * static_cast<float>(noise.NextWhite()) * (1.0f - static_cast<float>(i) / 120.0f) : 0.0f;
         AddToBoth(out, frame, level * (static_cast<float>(ApproximateSine(phase)) + click), 0.0f);
@@ -157,19 +157,19 @@ void PlayKick(CStereoBuffer& out, size_t first, float velocity, CSeededRandom& n
 }
 
 // A short tone for the drum's body under a burst of band-passed noise.
-void PlaySnare(CStereoBuffer& out, size_t first, float velocity, CSeededRandom& noise)
+void PlaySnare(CStereoBuffer& out, size_t first, float velocity, const CDrumKit& kit, CSeededRandom& noise)
 {
     const size_t end = std::min(out.Frames(), first + ToFrame(0.22));
     const float bodyFactor = FallOver(0.08f);
     const float noiseFactor = FallOver(0.2f);
     CLowPass band(0.3f);
-    band.Tune(2600.0f);
+    band.Tune(kit.snareNoiseHz);
     float body = velocity * 0.5f;
     float rattle = velocity * 0.9f;
     float phase = 0.0f;
     for (size_t frame = first; frame < end; frame++)
     {
-        phase += 185.0f / kRate;
+        phase += kit.snareHz / kRate;
         if (phase >= 1.0f)
             phase -= 1.0f;
         const float triangle = phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
@@ -204,7 +204,7 @@ void PlayNotes(CStereoBuffer& out, const std::vector<CNote>& notes, const CToneV
         PlayNote(out, note, voice);
 }
 
-void PlayDrums(CStereoBuffer& out, const std::vector<CDrumHit>& hits, uint32_t seed)
+void PlayDrums(CStereoBuffer& out, const std::vector<CDrumHit>& hits, const CDrumKit& kit, uint32_t seed)
 {
     CSeededRandom noise(seed);
     for (const CDrumHit& hit : hits)
@@ -215,16 +215,16 @@ void PlayDrums(CStereoBuffer& out, const std::vector<CDrumHit>& hits, uint32_t s
         switch (hit.drum)
         {
         case EDrum::Kick:
-            PlayKick(out, first, hit.velocity, noise);
+            PlayKick(out, first, hit.velocity, kit, noise);
             break;
         case EDrum::Snare:
-            PlaySnare(out, first, hit.velocity, noise);
+            PlaySnare(out, first, hit.velocity, kit, noise);
             break;
         case EDrum::ClosedHat:
-            PlayHat(out, first, hit.velocity, 0.05f, noise);
+            PlayHat(out, first, hit.velocity, kit.hatSeconds, noise);
             break;
         case EDrum::OpenHat:
-            PlayHat(out, first, hit.velocity, 0.45f, noise);
+            PlayHat(out, first, hit.velocity, kit.openHatSeconds, noise);
             break;
         }
     }

@@ -57,9 +57,23 @@ struct CToneVoice
     float gain;
 };
 
+// How a kit's drums are tuned.
+struct CDrumKit
+{
+    // The kick's sine falls from kickLowHz + kickSweepHz to kickLowHz.
+    float kickLowHz;
+    float kickSweepHz;
+    // The snare's body, and the middle of its band of noise.
+    float snareHz;
+    float snareNoiseHz;
+    // How long the closed and the open hat ring.
+    float hatSeconds;
+    float openHatSeconds;
+};
+
 void PlayNotes(CStereoBuffer& out, const std::vector<CNote>& notes, const CToneVoice& voice);
 
-void PlayDrums(CStereoBuffer& out, const std::vector<CDrumHit>& hits, uint32_t seed);
+void PlayDrums(CStereoBuffer& out, const std::vector<CDrumHit>& hits, const CDrumKit& kit, uint32_t seed);
 
 // Repeats what is in the buffer after delay seconds, crossing from side to
 // side, each repeat feedback times the one before.

@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "content/audio/ogg_vorbis_file.h"
+#include "content/audio/wave_file.h"
 #include "content/content_tree.h"
 #include "content/music/instruments.h"
+#include "content/music/song_cache.h"
 
 namespace {
-
-// The band's voices.
-//                                saw   sq    tri   detune  cutoff rise  res    attack  decay  sus   release pan     spread gain
-constexpr CToneVoice kLead     = {0.5f, 0.4f, 0.0f, 1.004f, 1400, 2500, 0.35f, 0.008f, 0.25f, 0.55f, 0.12f, 0.1f,   0.3f, 0.22f};
-constexpr CToneVoice kBass     = {0.7f, 0.0f, 0.5f, 0.5f,   300,  900,  0.4f,  0.004f, 0.18f, 0.6f,  0.06f, 0.0f,   0.0f, 0.35f};
-constexpr CToneVoice kChords   = {0.6f, 0.0f, 0.3f, 1.006f, 900,  400,  0.1f,  0.35f,  1.0f,  0.8f,  0.6f,  0.0f,   0.8f, 0.09f};
-constexpr CToneVoice kArpeggio = {0.0f, 0.5f, 0.6f, 1.002f, 1200, 3000, 0.2f,  0.002f, 0.12f, 0.0f,  0.08f, -0.25f, 0.4f, 0.14f};
 
 // The mixes are driven this far into a soft limiter, so the drums' peaks
 // are rounded off and the rest of the band stands louder.
@@ -107,27 +104,79 @@ private:
     std::vector<CStereoBuffer> m_Buffers;
 };
 
-} // namespace
+bool IsWaveName(const std::string& name)
+{
+    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".wav") == 0;
+}
 
-void AddMusicTracks(CContentTree& tree, const CComposition& piece, uint32_t seed, const std::vector<CTrackMix>& mixes,
-                    const char* item)
+// Interleaved 16-bit samples, each rounded to the nearest step.
+std::vector<int16_t> InterleavedPcm16(const CStereoBuffer& mix)
+{
+    std::vector<int16_t> samples;
+    samples.reserve(mix.Frames() * 2);
+    for (size_t frame = 0; frame < mix.Frames(); frame++)
+    {
+        for (const std::vector<float>& channel : mix.channels)
+        {
+            const float scaled = std::clamp(channel[frame], -1.0f, 1.0f) * 32767.0f;
+            samples.push_back(static_cast<int16_t>(scaled < 0.0f ? scaled - 0.5f : scaled + 0.5f));
+        }
+    }
+    return samples;
+}
+
+// The mixes' files as an earlier run kept them: all of them, or none.
+std::vector<std::vector<uint8_t>> KeptMixFiles(const std::vector<CTrackMix>& mixes)
+{
+    std::vector<std::vector<uint8_t>> files;
+    for (const CTrackMix& mix : mixes)
+    {
+        std::optional<std::vector<uint8_t>> kept = ReadKeptSong(mix.name);
+        if (!kept)
+            return {};
+        files.push_back(std::move(*kept));
+    }
+    return files;
+}
+
+// Plays the piece on the band and writes each mix's file.
+std::vector<std::vector<uint8_t>> MakeMixFiles(const CComposition& piece, const CBand& band, uint32_t seed,
+                                               const std::vector<CTrackMix>& mixes)
 {
     CMixer mixer(static_cast<size_t>(piece.seconds * kMusicSampleRate), mixes);
-    PlayDrums(mixer.Stem(), piece.drums, seed);
+    PlayDrums(mixer.Stem(), piece.drums, band.drums, seed);
     mixer.Add(&CMixLevels::drums);
-    PlayNotes(mixer.Stem(), piece.bass, kBass);
+    PlayNotes(mixer.Stem(), piece.bass, band.bass);
     mixer.Add(&CMixLevels::bass);
-    PlayNotes(mixer.Stem(), piece.chords, kChords);
+    PlayNotes(mixer.Stem(), piece.chords, band.chords);
     mixer.Add(&CMixLevels::chords);
-    PlayNotes(mixer.Stem(), piece.arpeggio, kArpeggio);
+    PlayNotes(mixer.Stem(), piece.arpeggio, band.arpeggio);
     mixer.Add(&CMixLevels::arpeggio);
     CStereoBuffer& lead = mixer.Stem();
-    PlayNotes(lead, piece.lead, kLead);
+    PlayNotes(lead, piece.lead, band.lead);
     // Three eighths later, from the other side.
-    AddEcho(lead, piece.beatSeconds * 1.5, 0.3f);
+    AddEcho(lead, piece.beatSeconds * 1.5, band.echo);
     mixer.Add(&CMixLevels::lead);
     mixer.Master();
+    std::vector<std::vector<uint8_t>> files;
     for (size_t i = 0; i < mixes.size(); i++)
-        tree.Add("Data/" + mixes[i].name, MakeOggVorbisFile(mixer.Mix(i).channels, kMusicSampleRate),
-                 item);
+        files.push_back(IsWaveName(mixes[i].name) ? MakeWaveFile(InterleavedPcm16(mixer.Mix(i)), kMusicSampleRate, 2)
+                                                  : MakeOggVorbisFile(mixer.Mix(i).channels, kMusicSampleRate));
+    return files;
+}
+
+} // namespace
+
+void AddMusicTracks(CContentTree& tree, const CComposition& piece, const CBand& band, uint32_t seed,
+                    const std::vector<CTrackMix>& mixes, const char* item)
+{
+    std::vector<std::vector<uint8_t>> files = KeptMixFiles(mixes);
+    if (files.empty())
+    {
+        files = MakeMixFiles(piece, band, seed, mixes);
+        for (size_t i = 0; i < mixes.size(); i++)
+            KeepSong(mixes[i].name, files[i]);
+    }
+    for (size_t i = 0; i < mixes.size(); i++)
+        tree.Add("Data/" + mixes[i].name, std::move(files[i]), item);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/music/bands.h"
 #include "content/music/composition.h"
 
 class CContentTree;
@@ -20,16 +21,17 @@ struct CMixLevels
 
 struct CTrackMix
 {
-    // The file's path below "Data/".
+    // The file's path below "Data/"; a name ending ".wav" is a WAVE file,
+    // any other an Ogg Vorbis one.
     std::string name;
     CMixLevels levels;
 };
 
-// Plays the piece once per instrument and writes each mix as a 44.1 kHz
-// stereo Ogg Vorbis file. The mixes of one piece share its length and one
+// Plays the piece on the band once per instrument and writes each mix as a
+// 44.1 kHz stereo 16-bit file. The mixes of one piece share its length and one
 // scale (the loudest mix tops out just below full scale, through a soft
 // limiter), so they line up sample for sample and a quieter mix stays as
 // much quieter as its levels say: the music mixer cross-fades between them
 // in step.
-void AddMusicTracks(CContentTree& tree, const CComposition& piece, uint32_t seed, const std::vector<CTrackMix>& mixes,
-                    const char* item);
+void AddMusicTracks(CContentTree& tree, const CComposition& piece, const CBand& band, uint32_t seed,
+                    const std::vector<CTrackMix>& mixes, const char* item);

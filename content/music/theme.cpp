@@ -1,4 +1,5 @@
 #include "content/content_items.h"
+#include "content/music/bands.h"
 #include "content/music/composition.h"
 #include "content/music/music_tracks.h"
 
@@ -7,8 +8,8 @@
 static void MakeTheme(CContentTree& tree, const char* item)
 {
     constexpr uint32_t kSeed = 0x7E3A11u;
-    const CComposition piece = Compose({kSeed, 3, false, 120.0});
-    AddMusicTracks(tree, piece, kSeed, {{item, {0.7f, 1.0f, 1.0f, 0.9f, 1.0f}}}, item);
+    const CComposition piece = Compose({kSeed, 3, false, 120.0, kSongForm});
+    AddMusicTracks(tree, piece, kClubBand, kSeed, {{item, {0.7f, 1.0f, 1.0f, 0.9f, 1.0f}}}, item);
 }
 
 static CContentItemRegistration s_Theme("Music/Theme.ogg", MakeTheme);

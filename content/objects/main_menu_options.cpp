@@ -5,7 +5,8 @@
 #include "content/images/picture.h"
 #include "content/objects/object_item.h"
 
-// The main menu's look: its skin, its button column below the title area,
+// The main menu's look: its skin, its button column on the plate of the
+// menu's picture, below the attract round,
 // two power-up capsules of the menu picture made clickable (they name
 // power-ups, so they are read after them), and the
 // channel logo's filler and overlay at the bottom left.
@@ -16,7 +17,7 @@ void MakeMainMenuOptions(CContentTree& tree, const char* item)
     AddObjectFile(tree, item,
                   "CMainMenuOptions\n{\n"
                   "\tJWindow Skin Theme=Vantrell\n"
-                  "\tFirst Button Position=400,210\n"
+                  "\tFirst Button Position=400,300\n"
                   "\tStretch All Buttons To Widest Width=1\n"
                   "\tPower-up Buttons=Array\n\t{\n"
                   "\t\tArray Count=2\n"

@@ -97,7 +97,7 @@ const char kReefCreatures[] = "\tSprite Generators=Array\n"
 
 void MakeReefLife(CContentTree& tree, const char* item)
 {
-    const std::string text = "CBackgroundDefinition\n{\n" + RoundMusicTracksText() + kReefCreatures + "}\n";
+    const std::string text = "CBackgroundDefinition\n{\n" + RoundMusicTracksText(kArenaPiece) + kReefCreatures + "}\n";
     AddObjectFile(tree, "Resources/Ocean/Reef Life.Background", text.c_str(), item);
 }
 

@@ -10,6 +10,7 @@ class CContentTree;
 namespace round_parts {
 constexpr const char* kArena = "Backgrounds/Arena";
 constexpr const char* kArenaNight = "Backgrounds/Arena Night";
+constexpr const char* kShallows = "Backgrounds/Shallows";
 constexpr const char* kNormal = "CBrickNormal";
 constexpr const char* kBlue = "Common/Blue";
 constexpr const char* kCoin = "CBrickCoin";

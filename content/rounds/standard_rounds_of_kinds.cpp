@@ -38,7 +38,7 @@ void MakeRound01(CContentTree& tree, const char* item)
 
 void MakeRound02(CContentTree& tree, const char* item)
 {
-    CRoundPlan plan{"Steel Lining", kArena};
+    CRoundPlan plan{"Steel Lining", kShallows};
     AddBrickRow(plan, "CBrickNearlyIndestructible", "Common/Steel", 2, 6, 8);
     AddBrickRow(plan, kNormal, kBlue, 3, 2, 12);
     AddBrickRow(plan, "CBrickOptional", "Common/Green Optional", 4, 3, 11);
@@ -77,7 +77,7 @@ void MakeRound04(CContentTree& tree, const char* item)
 
 void MakeRound05(CContentTree& tree, const char* item)
 {
-    CRoundPlan plan{"The Works", kArena};
+    CRoundPlan plan{"The Works", kShallows};
     plan.bricks.push_back({"CBrickFactory", "Common/Factory", 4, 1});
     plan.bricks.push_back({"CBrickFactory", "Common/Factory", 10, 1});
     plan.bricks.push_back({"CBrickFactoryShutdown", "Common/Factory Shutdown", 7, 1});

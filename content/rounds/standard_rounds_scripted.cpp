@@ -25,7 +25,7 @@ const char kOrbit[] = "Simultaneous PlugIn=CBrickPlugInOrbit\n{\n"
 
 void MakeRound08(CContentTree& tree, const char* item)
 {
-    CRoundPlan plan{"Swing Shift", kArena};
+    CRoundPlan plan{"Swing Shift", kShallows};
     AddBrickRow(plan, "CBrickShredder", "Common/Shredder", 1, 6, 8);
     AddBrickRow(plan, kNormal, kBlue, 2, 2, 12);
     plan.bricks.push_back({kNormal, kBlue, 4, 6, nullptr, kSway});
@@ -133,7 +133,7 @@ const char kKey[] = "Simultaneous PlugIn=CBrickPlugInTriggerActionWhenHit\n{\n"
 
 void MakeRound11(CContentTree& tree, const char* item)
 {
-    CRoundPlan plan{"Lift And Key", kArena};
+    CRoundPlan plan{"Lift And Key", kShallows};
     AddBrickRow(plan, kNormal, kBlue, 2, 2, 12);
     plan.bricks.push_back({kNormal, kBlue, 7, 4, "Lift", kLift});
     plan.bricks.push_back({"CBrickPositionMarker", "Common/Position Marker", 7, 10, "Landing"});

@@ -56,6 +56,7 @@ const char* const kFirstPictures[] = {
     "Resources/Score Board Frame.TGA",
     "Resources/Advertisements/Reef Advertisement.TGA",
     "Resources/Advertisements/Night Arena Advertisement.TGA",
+    "Resources/Backgrounds/Shallows.TGA",
     "Resources/Backgrounds/Arena.TGA",
     "Resources/Backgrounds/Arena Night.TGA",
     "Resources/Skins/Vantrell/Window Texture.TGA",

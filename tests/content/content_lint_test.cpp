@@ -304,12 +304,12 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Fonts/Big White.FONT.TXT: Fonts/Big White: ", "\"Point Size=twenty-two\" is lost when the item is read"},
     {"EmptyItemFile", {}, Writing("Resources/Fonts/Big White.FONT.TXT", ""),
      "Resources/Fonts/Big White.FONT.TXT: Fonts/Big White: ", "is empty or cannot be read"},
-    // The songs the music mixer plays: a short mono song in the rounds'
-    // ambient place, a song of another length among a theme's three, and a
-    // theme that is no song at all.
-    {"MonoSong", {}, CopyingOver("Music/Intro.wav", "Music/Arena Ambient.ogg"),
+    // The songs the music mixer plays: a mono song in the rounds' ambient
+    // place, a short song there, a song of another length among a theme's
+    // three, and a theme that is no song at all.
+    {"MonoSong", {}, CopyingOver("Sounds/Bounce.wav", "Music/Night Ambient.ogg"),
      "Resources/Backgrounds/Arena Night.Background: Backgrounds/Arena Night: ",
-     "the song \"Music/Arena Ambient.ogg\" is 22050 Hz, 1 channel(s), 16 bits; songs are 44100 Hz, 2 channels"},
+     "the song \"Music/Night Ambient.ogg\" is 22050 Hz, 1 channel(s), 16 bits; songs are 44100 Hz, 2 channels"},
     {"ShortSong", {}, CopyingOver("Music/Intro.wav", "Music/Arena Ambient.ogg"),
      "Resources/Backgrounds/Arena.Background: Backgrounds/Arena: ",
      "the song \"Music/Arena Ambient.ogg\" lasts 4 s; songs last a minute or more"},
@@ -318,6 +318,17 @@ const BrokenCopy kBrokenCopies[] = {
      "the songs \"Arena Full Mix.ogg\" and \"Arena Medium Mix.ogg\" differ in format or length"},
     {"ThemeIsNoSong", {}, Writing("Music/Theme.ogg", "a person's notes"), "Music/Theme.ogg: Theme.ogg: ",
      "the song \"Music/Theme.ogg\" does not read as a WAVE or Ogg Vorbis track"},
+    // Every level of a background names a song the music folder holds: a
+    // level left out, or naming a song that is not there, would play
+    // whichever song the folder lists first.
+    {"BackgroundNamingNoAmbientSong", {},
+     CuttingOut("Resources/Backgrounds/Shallows.Background", "\t\tAmbient Song=", "\t}"),
+     "Resources/Backgrounds/Shallows.Background: Backgrounds/Shallows: ",
+     "the background names no song for the music's ambient level"},
+    {"BackgroundNamingAMissingSong", {},
+     Replacing("Resources/Backgrounds/Arena Night.Background", "Night Full Mix.ogg", "Nocturne.ogg"),
+     "Resources/Backgrounds/Arena Night.Background: Backgrounds/Arena Night: ",
+     "the background's full mix level names \"Nocturne.ogg\", which \"Music/\" does not hold"},
 };
 
 class ContentLintBroken : public ContentLint, public ::testing::WithParamInterface<BrokenCopy>

@@ -48,8 +48,8 @@ namespace {
 
 // The goldens: each follows from the play logic and the generated content
 // alone, so it changes only when one of them does.
-constexpr uint32_t kFinalPictureCrc = 0x47820C1E;
-constexpr uint64_t kRecordingHash = 0x468E4380615A6A03;
+constexpr uint32_t kFinalPictureCrc = 0x7B09868F;
+constexpr uint64_t kRecordingHash = 0x34508E12734C63A9;
 constexpr uint64_t kReplayedDrawsHash = 0xBC19D61E110916F6;
 
 constexpr int32_t kPictureInterval = 60;

@@ -38,9 +38,9 @@ struct SoundCase
     bool silent;
 };
 
-// Every sound the engine looks up by name, and the intro track, read back
-// through the engine's own sound reader (the mixer's songs are stereo; their
-// own tests read them).
+// Every sound the engine looks up by name, read back through the engine's
+// own sound reader (the intro and the mixer's songs are stereo; their own
+// tests read them).
 TEST_F(ContentSounds, EverySoundReadsAsMono16BitPcmOfItsLength)
 {
     const SoundCase cases[] = {
@@ -56,7 +56,6 @@ TEST_F(ContentSounds, EverySoundReadsAsMono16BitPcmOfItsLength)
         {"Sounds/Weapons/Missile.wav", 0.3, 0.5, false},
         {"Sounds/Weapons/Ball Laser.wav", 0.05, 0.2, false},
         {"Sounds/Player Error.wav", 0.1, 0.3, false},
-        {"Music/Intro.wav", 3.0, 6.0, false},
     };
     for (const SoundCase& sound : cases)
     {

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/demo_recorder.h"
@@ -40,10 +41,10 @@ struct PinnedFile
     const char* name;
     uint32_t crc;
 };
-const PinnedFile kPinned[] = {{kDemo, 615741671u},
+const PinnedFile kPinned[] = {{kDemo, 2561669355u},
                               {"Live.crc", 2401607945u},
                               {"Replay.crc", 3480988886u},
-                              {"Vantrell Screen Shot 00.TGA", 844174634u},
+                              {"Vantrell Screen Shot 00.TGA", 1503215364u},
                               {kScoreBoardShot, 1123001639u},
                               {"Vantrell Screen Shot 02.TGA", 2250459415u}};
 
@@ -121,19 +122,28 @@ std::vector<std::string> ShotsOfScript(const std::string& script)
     return shots;
 }
 
-// The contact sheet: a shot of every screen the game passed, each a whole
-// screen and no two alike, left in build/test-out/full game/ (in place of
-// an earlier run's) so that a person can look at all of them at once.
+// The picture the loading slide show puts on the whole screen before the
+// menu, as the program folder holds it (its one overlay line is drawn over
+// it at start-up).
+constexpr const char* kTitleSlide = "Data/Resources/Splash.TGA";
+
+// The contact sheet: the title slide and a shot of every screen the game
+// passed, each a whole screen and no two alike, left in build/test-out/full
+// game/ (in place of an earlier run's) so that a person can look at all of
+// them at once.
 void KeepContactSheet(CGameSessionDriver& session, const std::vector<std::string>& shots)
 {
     const std::string folder = KeptPicturesFolder("full game");
     for (const std::filesystem::directory_entry& earlier : std::filesystem::directory_iterator(folder))
         std::filesystem::remove(earlier.path());
     std::set<uint32_t> seen;
+    std::vector<std::pair<std::string, std::string>> sheet = {{"Sheet 00 Title Slide.TGA", kTitleSlide}};
     for (const std::string& name : shots)
+        sheet.emplace_back(name, name);
+    for (const auto& [name, file] : sheet)
     {
         SCOPED_TRACE(name);
-        const std::string bytes = session.ReadFile(name);
+        const std::string bytes = session.ReadFile(file);
         // Read by the engine's own reader: the "screenshot" command writes
         // plain 24-bit pictures, the screenshot key run-length 32-bit ones.
         CFrame frame;
@@ -195,7 +205,8 @@ void ExpectAdasTwoArchivedGames(const std::string& folder)
 // every frame's arcs differ from the recording's.) A second game clears
 // the set: the score board shows its score and banner, the records keep
 // both games as Ada's at Normal, and the menu's "Exit" ends the program.
-// A shot of each screen passed is kept as the game's contact sheet.
+// The title slide and a shot of each screen passed are kept as the game's
+// contact sheet.
 TEST(FullGameSession, ARecordedRoundReplaysToItsLastByteAndTheSecondGameClearsTheSet)
 {
     ScopedMessageBoxCapture boxes;

@@ -25,10 +25,11 @@
 
 namespace {
 
-// The menu picture on the fake clock: the attract round with its five
-// buttons over it, the version text at the bottom right. It changes only
+// The menu picture on the fake clock: the title lettered over the attract
+// round, the five buttons on their plate, the version text at the bottom
+// right. It changes only
 // when what the menu shows changes; look at the picture before renewing it.
-constexpr uint32_t kMenuShotCrc = 0xe42f34c1u;
+constexpr uint32_t kMenuShotCrc = 0x22e7dec6u;
 
 uint32_t Word(const std::string& bytes, size_t at)
 {

@@ -195,12 +195,12 @@ TEST(MainMenuKeysSession, TheScriptedRunShowsTheMenuAndAnswersTheCommandKeys)
     EXPECT_EQ(seen.exitCode, 0) << "Exit ends the program before the script's failing last line";
     EXPECT_TRUE(boxes.Boxes().empty());
 
-    // "Main Menu Options": column at x 400 from y 210, stretched.
+    // "Main Menu Options": column at x 400 from y 300, stretched.
     ASSERT_TRUE(seen.layout.seen);
     EXPECT_EQ(seen.layout.menu.right - seen.layout.menu.left, 800);
     EXPECT_EQ(seen.layout.menu.bottom - seen.layout.menu.top, 600);
     ASSERT_EQ(seen.layout.column.size(), 5u);
-    EXPECT_EQ(seen.layout.column[0].top, 210);
+    EXPECT_EQ(seen.layout.column[0].top, 300);
     const int32_t width = seen.layout.column[0].right - seen.layout.column[0].left;
     for (size_t i = 0; i < seen.layout.column.size(); i++)
     {
