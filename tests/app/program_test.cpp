@@ -156,7 +156,8 @@ TEST_F(ProgramTest, TheShortHelpSwitchesPrintTheHelp)
     for (const char* form : {"-h", "-?"})
     {
         SCOPED_TRACE(form);
-        ASSERT_EQ(Run("\"$P\" '" + std::string(form) + "' >'" + out + "'"), 0) << m_Stderr;
+        // Taken for a start of the game, it would run on unseen.
+        ASSERT_EQ(Run("timeout -s KILL 60 \"$P\" '" + std::string(form) + "' >'" + out + "'"), 0) << m_Stderr;
         EXPECT_EQ(m_Temp.ReadFile("out"), help);
     }
     EXPECT_FALSE(fs::exists(LockFile()));
