@@ -152,6 +152,10 @@ void SetGameCreated()
 
 void EndAfterDisplayLost()
 {
+    // Lost while the program already ends: that end goes on, and the exit
+    // Xlib calls next runs what it has left.
+    if (IsShuttingDown())
+        return;
     EndProgramNow(kDisplayLostExitCode);
 }
 

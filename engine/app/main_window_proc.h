@@ -26,6 +26,7 @@ void SetGameCreated();
 // main loop cannot run another pass, so the game is shut down at once as a
 // closed window shuts it down (records, a game in progress and what the
 // editor holds are saved on the way), and the process ends with
-// kDisplayLostExitCode.
+// kDisplayLostExitCode. Lost while the program already ends, it leaves that
+// end to go on.
 constexpr int kDisplayLostExitCode = 1;
-[[noreturn]] void EndAfterDisplayLost();
+void EndAfterDisplayLost();

@@ -10,7 +10,9 @@
 
 // Ends the program as a closed window does, without the display. Called
 // once, from inside the library call that found the connection dead: it
-// must not return, nor draw, nor wait for any event.
+// must not draw, nor wait for any event. A hook that returns leaves the
+// end to Xlib, which calls exit (code 1); the exit's handlers then leave
+// the video system alone.
 using DisplayLostHook = void (*)();
 void SetDisplayLostHook(DisplayLostHook hook);
 
