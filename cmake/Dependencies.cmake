@@ -4,6 +4,9 @@ find_package(ZLIB REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(SDL2 REQUIRED)
+# Only to hear of the X display going away (engine/platform/display/
+# display_loss.cpp): SDL loads the same library for its X video driver.
+find_package(X11 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET ogg vorbis vorbisfile)
@@ -17,4 +20,4 @@ if(NOT TARGET SDL2::SDL2)
 endif()
 
 set(VP_EXTERNAL_LIBRARIES
-  ZLIB::ZLIB JPEG::JPEG Freetype::Freetype SDL2::SDL2 PkgConfig::VORBIS Threads::Threads)
+  ZLIB::ZLIB JPEG::JPEG Freetype::Freetype SDL2::SDL2 X11::X11 PkgConfig::VORBIS Threads::Threads)

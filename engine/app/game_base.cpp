@@ -129,21 +129,41 @@ std::string SettingsFileAsShown()
     return GetProfileSystemPath(SettingsFile());
 }
 
-// The engine draws 16-bit frames and shows them at 16, 24 or 32 bits; any
-// other depth in the file (typed by hand, left by an old version) would
+// The engine draws 16-bit frames and shows them at 16, 24 or 32 bits.
+bool IsShownBitDepth(int32_t depth)
+{
+    return depth == 16 || depth == 24 || depth == 32;
+}
+
+// Any other depth in the file (typed by hand, left by an old version) would
 // stop every start, so the default is used and the file left as it is.
 int32_t ReadScreenBitDepthSetting()
 {
     CString stored("16");
     ReadSettingString(SettingsFile(), "Options", "Screen Bit Depth", stored);
     const int32_t depth = ReadSettingInt(SettingsFile(), "Options", "Screen Bit Depth", 16);
-    if (depth == 16 || depth == 24 || depth == 32)
+    if (IsShownBitDepth(depth))
         return depth;
     CString notice;
     notice.Format("%s: \"Screen Bit Depth\"=%s cannot be shown; starting at 16 bits.", SettingsFileAsShown().c_str(),
                   stored.GetText());
     ShowDataNotice(notice.GetText());
     return 16;
+}
+
+// The same depths on the command line (an old launcher's "8", a slip of
+// the keys): the start goes on at the settings' depth, told once, as it
+// does for the file.
+int32_t ReadScreenBitDepthSwitch(int32_t settingDepth)
+{
+    const int32_t depth = GetCommandLineInt("/ScreenBitDepth", settingDepth);
+    if (IsShownBitDepth(depth))
+        return depth;
+    CString notice;
+    notice.Format("\"/ScreenBitDepth %d\" on the command line cannot be shown; starting at %d bits.", depth,
+                  settingDepth);
+    ShowDataNotice(notice.GetText());
+    return settingDepth;
 }
 
 // A 24-bit request the display refuses is tried once more at 32 bits;
@@ -309,11 +329,10 @@ void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t hei
     int32_t settingHeight = ReadSettingInt(SettingsFile(), "Options", "Screen Height", DEFAULT_SCREEN_HEIGHT);
     WriteSettingInt(SettingsFile(), "Options", "Screen Width", settingWidth);
     WriteSettingInt(SettingsFile(), "Options", "Screen Height", settingHeight);
-    int32_t depth = ReadScreenBitDepthSetting();
+    int32_t depth = ReadScreenBitDepthSwitch(ReadScreenBitDepthSetting());
 
     settingWidth = GetCommandLineInt("/ScreenWidth", settingWidth);
     settingHeight = GetCommandLineInt("/ScreenHeight", settingHeight);
-    depth = GetCommandLineInt("/ScreenBitDepth", depth);
     if (width != 0 && height != 0)
     {
         settingWidth = width;

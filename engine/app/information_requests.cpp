@@ -32,7 +32,7 @@ void PrintHelp(const char* program)
                 "  /ScreenWidth N      screen width for this run (not saved)\n"
                 "  /ScreenHeight N     screen height for this run (not saved)\n"
                 "  /ScreenBitDepth N   bits per pixel for this run (not saved)\n"
-                "  --help              this text\n"
+                "  --help, -h, -?      this text\n"
                 "  --version           the version\n"
                 "\n"
                 "The game's data and manual (readme.htm): %s\n"
@@ -48,13 +48,19 @@ void PrintHelp(const char* program)
                 GetPlayerFolder(PlayerFileKind::Pictures).c_str(), GetPlayerFolder(PlayerFileKind::Caches).c_str());
 }
 
+// The short forms a person types first, from habit of other programs.
+bool IsHelpRequest(const char* word)
+{
+    return std::strcmp(word, "--help") == 0 || std::strcmp(word, "-h") == 0 || std::strcmp(word, "-?") == 0;
+}
+
 } // namespace
 
 bool AnswerInformationRequest(int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; i++)
     {
-        if (std::strcmp(argv[i], "--help") == 0)
+        if (IsHelpRequest(argv[i]))
         {
             PrintHelp(argv[0]);
             return true;

@@ -28,9 +28,20 @@ bool IsRunning()
     return s_Active && !s_Minimised;
 }
 
+// Ends the process from wherever it stands: a game that runs is shut down
+// as the end of the main loop shuts it down; a half-built one keeps its
+// objects (its constructor is still on the stack), but the music its start
+// may already play is stopped and its readers freed before the process
+// ends.
+[[noreturn]] void EndProgramNow(int exitCode)
+{
+    ShutDownGame();
+    GetGameServices().ShutDownSound();
+    std::exit(exitCode);
+}
+
 // Once the game runs, the loop ends after this pass and shuts it down;
-// during its set-up the process ends at once, leaving the half-built game
-// object alone.
+// during its set-up the process ends at once.
 void Close()
 {
     if (s_GameCreated)
@@ -38,11 +49,7 @@ void Close()
         RequestProgramEnd(0);
         return;
     }
-    ShutDownGame();
-    // The half-built game keeps its objects, but the music its start may
-    // already play is stopped and its readers freed before the process ends.
-    GetGameServices().ShutDownSound();
-    std::exit(0);
+    EndProgramNow(0);
 }
 
 void Activate(const SystemEvent& event)
@@ -141,6 +148,15 @@ void SetApplicationMinimised(bool minimised)
 void SetGameCreated()
 {
     s_GameCreated = true;
+}
+
+void EndAfterDisplayLost()
+{
+    // Lost while the program already ends: that end goes on, and the exit
+    // Xlib calls next runs what it has left.
+    if (IsShuttingDown())
+        return;
+    EndProgramNow(kDisplayLostExitCode);
 }
 
 void ShutDownGame()

@@ -21,3 +21,12 @@ void SetApplicationMinimised(bool minimised);
 // then a close leaves the half-built game object alone: its constructor
 // is still on the stack.
 void SetGameCreated();
+
+// What ends the program when its display went away (display_loss.h): the
+// main loop cannot run another pass, so the game is shut down at once as a
+// closed window shuts it down (records, a game in progress and what the
+// editor holds are saved on the way), and the process ends with
+// kDisplayLostExitCode. Lost while the program already ends, it leaves that
+// end to go on.
+constexpr int kDisplayLostExitCode = 1;
+void EndAfterDisplayLost();

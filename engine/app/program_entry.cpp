@@ -20,6 +20,7 @@
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/system/single_instance.h"
 #include "engine/platform/system/tick_counter.h"
+#include "engine/platform/display/display_loss.h"
 #include "engine/platform/display/video_system.h"
 
 namespace {
@@ -76,6 +77,11 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
         exitCode = 0;
         return false;
     }
+    // Checked before the single instance is claimed: a start from a text
+    // console or ssh without X must not hold up the next one on a desktop.
+    if (!CanStartVideoSystem())
+        FailStart("No display found: the game needs a graphical desktop (an X11 or Wayland display) to show its "
+                  "window. To run it without one, set SDL_VIDEODRIVER=dummy.");
     if (!AcquireSingleInstanceLock("QorCurrentlyRunningMutex.lock"))
     {
         ShowSystemMessageBox("Program Already Running", "This program is already running.  Click on the button on "
@@ -87,6 +93,7 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
     s_RequestedExitCode = 0;
     SeedStartUpGenerators();
     SetCommandLineArguments(argc, argv);
+    SetDisplayLostHook(EndAfterDisplayLost);
     if (!StartVideoSystem())
         FailStart("Can't register my game class");
     if (!CreateMainWindow())

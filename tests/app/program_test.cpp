@@ -147,6 +147,38 @@ TEST_F(ProgramTest, HelpAndVersionAnswerWithoutStartingTheGame)
     EXPECT_FALSE(fs::exists(m_Temp.Path() + "config"));
 }
 
+// The short forms a person types first answer with the same help.
+TEST_F(ProgramTest, TheShortHelpSwitchesPrintTheHelp)
+{
+    const std::string out = m_Temp.Path() + "out";
+    ASSERT_EQ(Run("\"$P\" --help >'" + out + "'"), 0) << m_Stderr;
+    const std::string help = m_Temp.ReadFile("out");
+    for (const char* form : {"-h", "-?"})
+    {
+        SCOPED_TRACE(form);
+        // Taken for a start of the game, it would run on unseen.
+        ASSERT_EQ(Run("timeout -s KILL 60 \"$P\" '" + std::string(form) + "' >'" + out + "'"), 0) << m_Stderr;
+        EXPECT_EQ(m_Temp.ReadFile("out"), help);
+    }
+    EXPECT_FALSE(fs::exists(LockFile()));
+    EXPECT_FALSE(fs::exists(ProgramFile("Vantrell Pellucine.CFG")));
+}
+
+// Started where there is no display at all (a text console, ssh without
+// X), the program says so and ends at once, as a start that cannot set its
+// display up ends, instead of running unseen for ever and holding the
+// single instance against the next start on a desktop. Only a video driver
+// named in SDL_VIDEODRIVER runs it without a window, as the tests do.
+TEST_F(ProgramTest, WithoutADisplayTheProgramSaysSoAndEnds)
+{
+    EXPECT_EQ(Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout -s KILL 60 \"$P\""), 255)
+        << m_Stderr;
+    EXPECT_NE(m_Stderr.find("No display found: the game needs a graphical desktop"), std::string::npos)
+        << m_Stderr;
+    EXPECT_FALSE(fs::exists(LockFile()));
+    EXPECT_FALSE(fs::exists(ProgramFile("Vantrell Pellucine.CFG")));
+}
+
 TEST_F(ProgramTest, TheUninstallWordEndsTheProgramBeforeTheGame)
 {
     EXPECT_EQ(Run("\"$P\" REMOVE"), 0) << m_Stderr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/files/crc32.h"
@@ -62,7 +63,9 @@ bool CZipArchive::Open(const char* archivePath, bool writable, const char* mount
     if (deferred)
         return true;
     m_KeepOpen = true;
-    return ReadZipDirectory();
+    const bool read = ReadZipDirectory();
+    TakeFindings().Tell();
+    return read;
 }
 
 void CZipArchive::Close()
@@ -253,27 +256,27 @@ bool CZipArchive::ReadEntries(uint32_t directoryOffset)
             text.Format("%s has been created using an unsupported type of compression.  All zip archives must be "
                         "created with compression set to none or a type of compression supported by the game engine.",
                         m_ArchivePath.GetText());
-            ShowErrorReport("Compressed Zip File Found", text.GetText());
-            ExitAfterFatalError();
+            NoteFatal("Compressed Zip File Found", text);
+            return false;
         }
         entry.name = m_MountPrefix;
         AppendEngineName(entry, storedName);
         entry.unreachable =
             !IsMemberNameBelowMount(entry.name.GetText() + m_MountPrefixLength, entry.fields.nameLength);
         if (entry.unreachable && !m_Checking)
-            ReportUnreachableMember(entry.name);
+            NoteUnreachableMember(entry.name);
         m_Entries.Add(entry);
     }
     return true;
 }
 
-void CZipArchive::ReportUnreachableMember(const CString& name)
+void CZipArchive::NoteUnreachableMember(const CString& name)
 {
     CString text;
     text.Format("\"%s\" holds a file named \"%s\", which would lie outside the archive's folder. The game leaves "
                 "that file unread.",
                 m_ArchivePath.GetText(), name.GetText() + m_MountPrefixLength);
-    ShowDataNotice(text.GetText());
+    m_Findings.notices.push_back(text);
 }
 
 CString CZipArchive::CheckMountable(const char* archivePath)
@@ -356,23 +359,60 @@ void CZipArchive::BuildNameHash()
     }
 }
 
-void CZipArchive::ReportDamaged(const CString& archivePath)
+void CZipArchive::Findings::Tell() const
+{
+    for (const CString& notice : notices)
+        ShowDataNotice(notice.GetText());
+    if (fatalTitle.IsEmpty())
+        return;
+    ShowErrorReport(fatalTitle.GetText(), fatalText.GetText());
+    ExitAfterFatalError();
+}
+
+void CZipArchive::NoteFatal(const char* title, const CString& text)
+{
+    if (!m_Findings.fatalTitle.IsEmpty())
+        return;
+    m_Findings.fatalTitle = title;
+    m_Findings.fatalText = text;
+}
+
+void CZipArchive::NoteDamaged(const CString& archivePath)
 {
     CString text;
     text.Format("There is something wrong with %s.  It may be an empty or damaged archive.", archivePath.GetText());
-    ShowErrorReport("FATAL ERROR IN ZIP", text.GetText());
-    ExitAfterFatalError();
+    NoteFatal("FATAL ERROR IN ZIP", text);
+}
+
+CZipArchive::Findings CZipArchive::TakeFindings()
+{
+    Findings taken = std::move(m_Findings);
+    m_Findings = Findings();
+    return taken;
 }
 
 // A deferred archive meets its damage only here, long after mounting, when
 // nothing sensible can be done but stop.
+bool CZipArchive::LoadDirectory()
+{
+    if (m_DirectoryLoaded)
+        return true;
+    // A failed read forgets the path.
+    const CString archivePath = m_ArchivePath;
+    if (ReadZipDirectory())
+        return true;
+    NoteDamaged(archivePath);
+    return false;
+}
+
+// Once loaded, a directory has nothing more to tell, and the findings of
+// opens on other threads are theirs to tell.
 void CZipArchive::EnsureDirectory()
 {
     if (m_DirectoryLoaded)
         return;
-    CString archivePath = m_ArchivePath;
-    if (!ReadZipDirectory())
-        ReportDamaged(archivePath);
+    LoadDirectory();
+    TakeFindings().Tell();
 }
 
 uint32_t CZipArchive::LowerBound(const char* name) const
@@ -555,17 +595,18 @@ void CZipArchive::EnumerateEntryFolders(CFileSink& sink, const CSearchSpec& sear
 
 // Tools write different extra fields into the local header and the central
 // record, so only the local header itself tells where the data begins.
-void CZipArchive::LocateData(ZipEntry& entry, CFile& file)
+bool CZipArchive::LocateData(ZipEntry& entry, CFile& file)
 {
     if (entry.dataStart != 0)
-        return;
+        return true;
     uint8_t header[kZipLocalHeaderSize];
     if (file.ReadAt(entry.fields.localHeaderOffset, header, kZipLocalHeaderSize) != kZipLocalHeaderSize ||
         ReadLittleEndian32(header) != kZipLocalHeaderSignature)
-        ReportDamaged(m_ArchivePath);
+        return false;
     ZipLocalHeaderInfo info;
     DecodeZipLocalHeaderTail(header + 4, info);
     entry.dataStart = entry.fields.localHeaderOffset + kZipLocalHeaderSize + info.nameLength + info.extraLength;
+    return true;
 }
 
 // Store-only members carry no other check of their bytes: a member damaged
@@ -597,22 +638,39 @@ bool CZipArchive::IsMemberWhole(ZipEntry& entry, CFile& file)
             notice.Format("\"%s\" in the archive \"%s\" is damaged (its bytes do not match their check sum) and "
                           "is not used.",
                           entry.name.GetText() + m_MountPrefixLength, m_ArchivePath.GetText());
-            ShowDataNotice(notice.GetText());
+            m_Findings.notices.push_back(notice);
         }
     }
     return entry.check == ZipEntry::Check::Whole;
 }
 
-uint32_t CZipArchive::GetMemberEnd(ZipEntry& entry)
+bool CZipArchive::GetMemberEnd(ZipEntry& entry, uint32_t& end)
 {
-    LocateData(entry, *m_pFile);
-    return entry.dataStart + entry.fields.compressedSize;
+    if (!LocateData(entry, *m_pFile))
+        return false;
+    end = entry.dataStart + entry.fields.compressedSize;
+    return true;
 }
 
 CStream* CZipArchive::OpenMember(const char* name, uint32_t flags, MemberChoice choice)
 {
-    std::lock_guard<std::mutex> lock(m_MemberLock);
-    EnsureDirectory();
+    CStream* stream = nullptr;
+    Findings findings;
+    {
+        std::lock_guard<std::mutex> lock(m_MemberLock);
+        stream = OpenMemberLocked(name, flags, choice);
+        findings = TakeFindings();
+    }
+    findings.Tell();
+    return stream;
+}
+
+// A member whose local header is not where the directory puts it is damage
+// found on first use, as fatal as a directory that cannot be read.
+CStream* CZipArchive::OpenMemberLocked(const char* name, uint32_t flags, MemberChoice choice)
+{
+    if (!LoadDirectory())
+        return nullptr;
     if (!name || !name[0] || !BelongsToPrefix(name) || m_Entries.GetCount() == 0)
         return nullptr;
     ZipEntry* entry = FindZipEntry(name);
@@ -640,8 +698,10 @@ CStream* CZipArchive::OpenMember(const char* name, uint32_t flags, MemberChoice 
             delete file;
             return nullptr;
         }
-        LocateData(*entry, *file);
-        if (!IsMemberWhole(*entry, *file))
+        const bool located = LocateData(*entry, *file);
+        if (!located)
+            NoteDamaged(m_ArchivePath);
+        if (!located || !IsMemberWhole(*entry, *file))
         {
             delete file;
             return nullptr;
@@ -652,7 +712,11 @@ CStream* CZipArchive::OpenMember(const char* name, uint32_t flags, MemberChoice 
 
     if (!(m_pFile && m_pFile->IsOpen()) && !OpenFile(0))
         return nullptr;
-    LocateData(*entry, *m_pFile);
+    if (!LocateData(*entry, *m_pFile))
+    {
+        NoteDamaged(m_ArchivePath);
+        return nullptr;
+    }
     if (!rewrite && !IsMemberWhole(*entry, *m_pFile))
         return nullptr;
     m_OpenMemberCount++;
@@ -695,7 +759,12 @@ ZipEntry* CZipArchive::MoveEntryToEnd(ZipEntry* entry)
 {
     uint32_t index = static_cast<uint32_t>(entry - m_Entries.begin());
     uint32_t count = m_Entries.GetCount();
-    uint32_t end = GetMemberEnd(m_Entries[count - 1]);
+    uint32_t end = 0;
+    if (!GetMemberEnd(m_Entries[count - 1], end))
+    {
+        NoteDamaged(m_ArchivePath);
+        return nullptr;
+    }
     uint32_t following = m_Entries[index + 1].fields.localHeaderOffset;
     uint32_t own = entry->fields.localHeaderOffset;
     uint32_t shift = following - own;
@@ -758,7 +827,10 @@ bool CZipArchive::WriteEndRecord(uint32_t directoryOffset)
 // memory, so the records are written back without them.
 bool CZipArchive::WriteDirectory()
 {
-    uint32_t directoryOffset = GetMemberEnd(m_Entries[m_Entries.GetCount() - 1]);
+    // The last member is the one just rewritten, its header written anew.
+    uint32_t directoryOffset = 0;
+    if (!GetMemberEnd(m_Entries[m_Entries.GetCount() - 1], directoryOffset))
+        return false;
     bool written = m_pFile->Seek(directoryOffset);
     for (const ZipEntry& entry : m_Entries)
     {

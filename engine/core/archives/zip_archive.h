@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/strings/ref_string.h"
@@ -109,23 +110,46 @@ public:
 private:
     friend class CZipMemberStream;
 
+    // What reading the archive met that must be told: notices, and the
+    // first fatal report. Found while m_MemberLock is held, they are told
+    // only once it is let go: a fatal report ends the program, and the exit
+    // closes the member streams still open (a music track), which take the
+    // lock again.
+    struct Findings
+    {
+        std::vector<CString> notices;
+        CString fatalTitle;
+        CString fatalText;
+
+        // The notices, then the fatal report, which ends the program.
+        void Tell() const;
+    };
+
+    // Lookups read a deferred directory here; damage found then is fatal.
     void EnsureDirectory();
-    [[noreturn]] void ReportDamaged(const CString& archivePath);
+    // The same without telling: false with the damage noted.
+    bool LoadDirectory();
+    void NoteDamaged(const CString& archivePath);
+    void NoteFatal(const char* title, const CString& text);
+    Findings TakeFindings();
     bool BelongsToPrefix(const char* name) const;
     bool FindDirectory(uint32_t& directoryOffset);
     bool ReadZip64Directory(uint64_t endRecordOffset, uint32_t locatorOffset, uint32_t& directoryOffset);
     bool WalkToDirectory(uint32_t& directoryOffset);
     bool ReadEntries(uint32_t directoryOffset);
     void AppendEngineName(ZipEntry& entry, const char* storedName);
-    // One notice on stderr for a member left unread, naming the archive.
-    void ReportUnreachableMember(const CString& name);
+    // One notice for a member left unread, naming the archive.
+    void NoteUnreachableMember(const CString& name);
     void SortTables();
     void BuildNameHash();
     bool OpenFile(uint32_t extraFlags);
     bool CloseFile();
-    void LocateData(ZipEntry& entry, CFile& file);
+    // False when the member's local header is not where the directory
+    // puts it.
+    bool LocateData(ZipEntry& entry, CFile& file);
     bool IsMemberWhole(ZipEntry& entry, CFile& file);
-    uint32_t GetMemberEnd(ZipEntry& entry);
+    bool GetMemberEnd(ZipEntry& entry, uint32_t& end);
+    CStream* OpenMemberLocked(const char* name, uint32_t flags, MemberChoice choice);
     ZipEntry* BeginRewrite(ZipEntry* entry);
     void EnumerateEntryFiles(CFileSink& sink, const CSearchSpec& search, const CString& extension);
     void EnumerateEntryFolders(CFileSink& sink, const CSearchSpec& search);
@@ -162,8 +186,10 @@ private:
     CDynamicArray<NameSlot> m_NameHash;
     // Opening and finishing members may happen on any thread (sound streams
     // are read and closed by their own); this guards the counts, the shared
-    // file's opening and closing, and the deletion of an unmounted archive.
+    // file's opening and closing, the findings of opens, and the deletion of
+    // an unmounted archive.
     std::mutex m_MemberLock;
+    Findings m_Findings;
     // Member streams on the archive's own file, and on files of their own.
     uint32_t m_OpenMemberCount;
     uint32_t m_OwnFileMemberCount;

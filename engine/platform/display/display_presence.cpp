@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/display/display_loss.h"
+
 static bool IsHeadlessDriver(const char* driver)
 {
     return driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
@@ -18,6 +20,8 @@ static bool IsSet(const char* name)
 
 bool HasDisplay()
 {
+    if (IsDisplayLost())
+        return false;
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return !IsHeadlessDriver(SDL_GetCurrentVideoDriver());
     if (IsHeadlessDriver(std::getenv("SDL_VIDEODRIVER")))

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/platform/display/display_loss.h"
 #include "engine/platform/display/picture_placement.h"
 #include "engine/platform/display/window_placement.h"
 
@@ -46,10 +47,11 @@ bool SdlDisplayDevice::HasLiveWindow() const
 
 bool SdlDisplayDevice::IsUsable()
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) && (!m_Window || HasLiveWindow()))
+    if (SDL_WasInit(SDL_INIT_VIDEO) && !IsDisplayLost() && (!m_Window || HasLiveWindow()))
         return true;
-    // The renderer and texture went with the video system or the window;
-    // the event watch may outlive them.
+    // The renderer and texture went with the video system or the window, or
+    // are left to a display that went away; the event watch may outlive
+    // them.
     if (m_Renderer)
         SDL_DelEventWatch(NoteLostPicture, this);
     m_Texture = nullptr;

@@ -2,14 +2,33 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "engine/platform/display/display_loss.h"
 #include "engine/platform/display/display_presence.h"
 
+// After the display went away the video system is left as it stands: its
+// shutdown would wait for ever on the dead connection for the window to
+// close. The rest (the sound's thread above all) still stops.
 static void QuitSdl()
 {
+    if (IsDisplayLost())
+    {
+        SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~(SDL_INIT_VIDEO | SDL_INIT_EVENTS));
+        return;
+    }
     SDL_Quit();
+}
+
+static bool IsVideoDriverNamed()
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && driver[0];
+}
+
+bool CanStartVideoSystem()
+{
+    return HasDisplay() || IsVideoDriverNamed();
 }
 
 bool StartVideoSystem()
@@ -20,13 +39,10 @@ bool StartVideoSystem()
         std::atexit(QuitSdl);
         s_QuitRegistered = true;
     }
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!HasDisplay() && !(driver && driver[0]))
-    {
-        std::fputs("No display found: running without a window (SDL dummy video driver).\n", stderr);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return false;
+    WatchForDisplayLoss();
+    return true;
 }
 
 bool IsIconic(WindowHandle window)

@@ -139,6 +139,11 @@ static bool IsUnchanged(const ProfileContents& cached, const struct stat& status
 // No settings file nears this; a bigger one is not settings at all (a file
 // overwritten by mistake), and reading it would hold up every start.
 static const off_t kLargestProfileSize = 1024 * 1024;
+// The bound holds for what arrives from outside, not for what the game
+// writes into it: a file read at the bound grows by the keys the game adds
+// (its options, controls, window places and editor settings take a few
+// KiB), and must be read again at the next start, not set aside.
+static const off_t kRoomForOwnKeys = 64 * 1024;
 
 static void (*s_NoticeSink)(const char* text) = nullptr;
 
@@ -230,7 +235,7 @@ static const ProfileContents& LoadProfile(const std::string& systemPath)
     }
     if ((cached.exists || cached.writesRefused) && IsUnchanged(cached, status))
         return cached;
-    if (status.st_size > kLargestProfileSize)
+    if (status.st_size > kLargestProfileSize + kRoomForOwnKeys)
     {
         SetProfileAside(systemPath, "is larger than 1 MiB, far more than settings take", status, &cached);
         return cached;

@@ -13,9 +13,10 @@
 // a name with a folder (".\Config.INI") is relative to the current folder.
 
 // A file is read once per change of its size or time. One the program
-// cannot use (unreadable, or over 1 MiB, which no settings file nears) is
-// renamed aside to "<name>.bad-N", byte for byte, with one notice, and the
-// settings start afresh; when it cannot be renamed it is never written over.
+// cannot use (unreadable, or over 1 MiB, which no settings file nears, with
+// room beyond for the keys the game itself adds) is renamed aside to
+// "<name>.bad-N", byte for byte, with one notice, and the settings start
+// afresh; when it cannot be renamed it is never written over.
 
 // Where those notices go; standard error until one is set.
 void SetProfileNoticeSink(void (*sink)(const char* text));

@@ -229,7 +229,7 @@ public:
 // the settings start afresh beside it.
 TEST_F(ProfileFile, AFileOverOneMebibyteIsKeptAsideAndTheSettingsStartAfresh)
 {
-    const std::string huge = "[Options]\r\nScreen Width=640\r\n" + std::string(1024 * 1024, '\0');
+    const std::string huge = "[Options]\r\nScreen Width=640\r\n" + std::string(2 * 1024 * 1024, '\0');
     m_Temp.WriteFile("huge.ini", huge);
     const std::string file = m_Temp.Path() + "huge.ini";
     ScopedProfileNotices notices;
@@ -250,7 +250,7 @@ TEST_F(ProfileFile, AFileOverOneMebibyteIsKeptAsideAndTheSettingsStartAfresh)
 // may yet mend it by hand.
 TEST_F(ProfileFile, AFileThatCannotBeKeptAsideIsNeverWrittenOver)
 {
-    const std::string huge = std::string(1024 * 1024 + 1, 'x');
+    const std::string huge = std::string(2 * 1024 * 1024, 'x');
     m_Temp.WriteFile("CD/Game.CFG", huge);
     const std::string file = m_Temp.Path() + "CD/Game.CFG";
     ASSERT_TRUE(SetReadOnlyEntry(m_Temp.Path() + "CD", true));

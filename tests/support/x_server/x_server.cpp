@@ -52,8 +52,14 @@ ScopedXServer::ScopedXServer(const std::string& screen)
 
 ScopedXServer::~ScopedXServer()
 {
+    Stop();
+}
+
+void ScopedXServer::Stop()
+{
     if (m_Process <= 0)
         return;
     kill(m_Process, SIGTERM);
     waitpid(m_Process, nullptr, 0);
+    m_Process = -1;
 }

@@ -25,6 +25,9 @@ public:
     ~ScopedXServer();
 
     const std::string& Display() const { return m_Display; }
+    // Ends the server now, under the programs still connected to it, as a
+    // crash or a closed session ends it.
+    void Stop();
 
     ScopedXServer(const ScopedXServer&) = delete;
     ScopedXServer& operator=(const ScopedXServer&) = delete;
