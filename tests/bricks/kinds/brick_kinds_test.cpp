@@ -46,11 +46,11 @@ TEST_F(BrickKindsTest, BindingAgainStartsTheHitCountAfresh)
         static_cast<CBrickNearlyIndestructible*>(GetClassRegistry().CreateByName("CBrickNearlyIndestructible"));
     brick->m_StyleSheet = StyleIndex("Indestructible");
     CGameSprite first;
-    brick->AttachToSprite(&first);
+    brick->LendToSprite(&first);
     for (int32_t i = 0; i < 20; i++)
         brick->HitByBallOrShot(Hitter(), {0.0f, 1.0f});
     EXPECT_EQ(brick->GetCountedHits().GetHits(), 20u);
-    first.DetachAI(CBrickBase::SGetClassInfo());
+    first.ReleaseAI(brick);
     CGameSprite second;
     brick->AttachToSprite(&second);
     EXPECT_EQ(brick->GetCountedHits().GetHits(), 0u);
