@@ -37,6 +37,7 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
                              "expect score > 10\n"
                              "expect recorder playing\n"
                              "expect window \"Main Menu\"\n"
+                             "expect no-window-named \"Select Player\"\n"
                              "expect text \"Menu\"   # trailing comment\n"
                              "expect round 0\n"
                              "expect round-name \"First Light\"\n"
