@@ -6,15 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_program_runs.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,20 +29,6 @@ std::string ShellOutput(const std::string& command)
         pclose(pipe);
     }
     return text;
-}
-
-bool WaitForProgramFile(const std::string& path, pid_t program)
-{
-    int status = 0;
-    for (int32_t tick = 0; tick < 3000; tick++)
-    {
-        if (fs::exists(path))
-            return true;
-        if (waitpid(program, &status, WNOHANG) == program)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
 }
 
 // The program's window as the X server has it: "WIDTHxHEIGHT".
@@ -88,7 +71,7 @@ TEST(ScreenSwitchOnX, AQuickAltEnterSwitchesTheScreenAndPressesNoButton)
     const pid_t program = runs.StartOnServer(server, folder);
     ASSERT_GT(program, 0);
 
-    if (WaitForProgramFile(folder + "at-menu.txt", program))
+    if (AwaitFile(folder + "at-menu.txt", program))
     {
         EXPECT_EQ(ProgramWindowSize(server.Display()), "1024x768");
         EXPECT_TRUE(PressAltEnter(server.Display()));
@@ -96,7 +79,7 @@ TEST(ScreenSwitchOnX, AQuickAltEnterSwitchesTheScreenAndPressesNoButton)
         EXPECT_EQ(ProgramWindowSize(server.Display()), "800x600") << "Alt+Enter made no window";
         std::ofstream(folder + "switched").put('\n');
     }
-    if (WaitForProgramFile(folder + "at-menu-again.txt", program))
+    if (AwaitFile(folder + "at-menu-again.txt", program))
     {
         EXPECT_TRUE(PressAltEnter(server.Display()));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
