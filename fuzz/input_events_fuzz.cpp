@@ -55,6 +55,9 @@ SDL_Event NextEvent(CByteReader& input)
         event.key.keysym.scancode = static_cast<SDL_Scancode>(input.Take<uint16_t>() % SDL_NUM_SCANCODES);
         event.key.keysym.sym = input.Take<int32_t>();
         event.key.keysym.mod = input.Take<uint16_t>();
+        // A held key's auto-repeats, which the input refuses once its press
+        // was cleared.
+        event.key.repeat = event.type == SDL_KEYDOWN && (input.Take<uint8_t>() & 1) != 0 ? 1 : 0;
         break;
     case 1:
     {

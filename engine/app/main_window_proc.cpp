@@ -19,10 +19,6 @@ bool s_Active = false;
 bool s_Minimised = false;
 bool s_GameCreated = false;
 
-constexpr int32_t kLeftAltScanCode = 0x38;
-constexpr int32_t kRightAltScanCode = 0x138;
-constexpr int32_t kEnterVirtualKey = 0x0D;
-
 bool IsRunning()
 {
     return s_Active && !s_Minimised;
@@ -88,12 +84,6 @@ void ToggleFullScreen()
         game->SetAppActive(IsRunning());
 }
 
-bool IsAltDown()
-{
-    const CKeyboardState& keyboard = GetKeyboardState();
-    return keyboard.IsKeyDown(kLeftAltScanCode) || keyboard.IsKeyDown(kRightAltScanCode);
-}
-
 } // namespace
 
 void MainWindowProc(const SystemEvent& event)
@@ -121,8 +111,8 @@ void MainWindowProc(const SystemEvent& event)
         if (screen->IsModeSet() && !screen->IsFullScreen())
             screen->Present();
         break;
-    case SystemEventKind::KeyUp:
-        if (event.virtualKey == kEnterVirtualKey && IsAltDown() && screen->IsModeSet())
+    case SystemEventKind::SwitchFullScreen:
+        if (screen->IsModeSet())
             ToggleFullScreen();
         break;
     default:

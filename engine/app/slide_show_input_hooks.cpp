@@ -15,7 +15,7 @@ bool InstallSlideShowInput()
     input.PumpEvents = []() { PumpSystemEvents(); };
     input.ClearKeyboard = []() { GetKeyboardState().ClearAll(false); };
     input.TakeAnyPressedKey = []() { return GetKeyboardState().TakeAnyPressedKey() != 0; };
-    input.GetMouseButtonsDown = []() { return GetMouseState().GetButtonsDown(); };
+    input.TakeMouseButtonsPressed = []() { return GetMouseState().TakeButtonsPressed(); };
     input.AdvanceFrameCounter = []() {
         if (CGameBase* game = GetGameObject())
             game->AdvanceDrawCounter();

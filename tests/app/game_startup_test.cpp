@@ -9,7 +9,6 @@
 
 #include "engine/app/game_base.h"
 #include "engine/app/game_services.h"
-#include "engine/app/input/keyboard_state.h"
 #include "engine/app/main_window_proc.h"
 #include "engine/blit/routines/antialiased_lines.h"
 #include "engine/core/lists/list_registry.h"
@@ -295,6 +294,8 @@ TEST_F(GameStartupTest, AltEnterSwitchesBetweenFullScreenAndAWindowAndExposuresS
     SystemEvent enterUp = {};
     enterUp.kind = SystemEventKind::KeyUp;
     enterUp.virtualKey = 0x0D;
+    SystemEvent altEnter = {};
+    altEnter.kind = SystemEventKind::SwitchFullScreen;
     SystemEvent exposed = {};
     exposed.kind = SystemEventKind::WindowExposed;
     for (int toggle = 0; toggle < 2; toggle++)
@@ -302,9 +303,7 @@ TEST_F(GameStartupTest, AltEnterSwitchesBetweenFullScreenAndAWindowAndExposuresS
         const bool before = screen->IsFullScreen();
         MainWindowProc(enterUp); // Enter alone switches nothing
         EXPECT_EQ(screen->IsFullScreen(), before);
-        GetKeyboardState().SetKeyDown(0x38); // left Alt
-        MainWindowProc(enterUp);
-        GetKeyboardState().SetKeyUp(0x38);
+        MainWindowProc(altEnter);
         EXPECT_EQ(screen->IsFullScreen(), !before);
 
         // Only a windowed screen is shown again when the window is exposed.

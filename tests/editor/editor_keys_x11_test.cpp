@@ -2,40 +2,19 @@
 
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_program_runs.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kScript = "autopilot/brick_window_keys_x11.txt";
 constexpr int32_t kWidth = 800;
 constexpr int32_t kHeight = 600;
-
-// Waits for the program to write the file, as long as it runs; false when
-// it ended or the time ran out (generous for the sanitizer build).
-bool AwaitFile(const std::string& path, pid_t program)
-{
-    for (int32_t tick = 0; tick < 6000; tick++)
-    {
-        if (fs::exists(path))
-            return true;
-        int status = 0;
-        if (waitpid(program, &status, WNOHANG) == program)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
 
 // A key typed on the server's keyboard, pressed and let go at once.
 bool TypeKey(const ScopedXServer& server, const char* key)

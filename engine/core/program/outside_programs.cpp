@@ -57,6 +57,11 @@ bool OpenDocument(const char* path)
     return OpenWithDesktop(path);
 }
 
+bool CanOpenDocuments()
+{
+    return HasDesktopOpener();
+}
+
 void PostCloseToMainWindow()
 {
     PostWindowClose(GetMainWindow());

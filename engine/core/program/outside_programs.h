@@ -28,6 +28,8 @@ bool RunProgram(const char* program, const char* arguments, bool hidden, Process
 
 // Opens a document or a link with the desktop's usual program.
 bool OpenDocument(const char* path);
+// Whether the desktop has a program that opens documents and web pages.
+bool CanOpenDocuments();
 
 // Asks the main window to close, as the main menu's Exit does.
 void PostCloseToMainWindow();

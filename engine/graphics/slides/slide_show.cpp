@@ -149,8 +149,10 @@ void CSlideShow::WaitForDelay()
 {
     CSlideShowInput& input = GetSlideShowInput();
     input.ClearKeyboard();
+    // A press before the wait (the one that ended the last, a button held
+    // since) is no wish to skip this slide.
+    input.TakeMouseButtonsPressed();
     uint32_t now = GetTickCount();
-    uint32_t held = input.GetMouseButtonsDown();
     if (m_LastSlideTime != 0)
     {
         const uint32_t delay = static_cast<uint32_t>(m_Delay * 1000.0f);
@@ -158,16 +160,10 @@ void CSlideShow::WaitForDelay()
         {
             input.PumpEvents();
             now = GetTickCountAfter(now);
-            if (input.TakeAnyPressedKey())
-            {
-                input.ClearKeyboard();
+            // A click counts by its press: pressed and let go within one
+            // pump, the button is up again before it is read.
+            if (input.TakeAnyPressedKey() || input.TakeMouseButtonsPressed() != 0)
                 break;
-            }
-            const uint32_t buttons = input.GetMouseButtonsDown();
-            if ((buttons & ~held) != 0)
-                break;
-            // A button let go and pressed again counts as new.
-            held &= buttons;
         }
     }
     input.ClearKeyboard();

@@ -43,8 +43,8 @@ public:
     // Waits, fades the current picture out and releases it.
     void Hide();
     // Returns at once the first time; later only once the delay has passed
-    // since the last wait ended, or a key or a mouse button not held when it
-    // began is pressed.
+    // since the last wait ended, or a key or a mouse button is pressed
+    // while it waits.
     void WaitForDelay();
     // Clears the screen and draws the picture centred.
     void DrawCentered(CScreenFrame& screen);

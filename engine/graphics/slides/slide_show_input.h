@@ -14,7 +14,10 @@ struct CSlideShowInput
     // True when a key was pressed since the last clear (that press is used
     // up).
     bool (*TakeAnyPressedKey)();
-    uint32_t (*GetMouseButtonsDown)();
+    // The mouse buttons pressed since the last take, let go since or not
+    // (a quick click or a touchpad's tap is up again before a pump ends);
+    // taking them uses them up.
+    uint32_t (*TakeMouseButtonsPressed)();
     // Counts one group of presents as a drawn frame.
     void (*AdvanceFrameCounter)();
 };

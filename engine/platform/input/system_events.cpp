@@ -94,7 +94,7 @@ int32_t CodeTypedByKey(const SDL_Keysym& key)
         return IsCtrlHeld() ? 0 : 9;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-        return 13;
+        return IsAltHeld() ? 0 : 13;
     case SDL_SCANCODE_ESCAPE:
         return 27;
     case SDL_SCANCODE_APPLICATION:
@@ -124,6 +124,10 @@ void QueueKey(const SDL_KeyboardEvent& key)
     // (the dummy driver, bare X servers) the game does, so the key works
     // everywhere. Where both act the first close ends the program.
     const bool closes = down && scancode == SDL_SCANCODE_F4 && IsAltHeld() && !IsCtrlHeld() && !key.repeat;
+    // Switched at the press, with the Alt read here, where the keys arrive
+    // in order however quickly they come; held, the keys switch once.
+    const bool switches = down && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) &&
+                          IsAltHeld() && !IsCtrlHeld() && !key.repeat;
 
     const KeyIdentity identity = IdentifyKey(scancode, (key.keysym.mod & KMOD_NUM) != 0);
     if (identity.scanCode != 0)
@@ -131,6 +135,7 @@ void QueueKey(const SDL_KeyboardEvent& key)
         SystemEvent event = MakeEvent(down ? SystemEventKind::KeyDown : SystemEventKind::KeyUp);
         event.scanCode = identity.scanCode;
         event.virtualKey = identity.virtualKey;
+        event.character = down && key.repeat ? 1 : 0;
         s_Pending.push_back(event);
     }
     // SDL sends a press's text between its key-down and its key-up.
@@ -143,6 +148,8 @@ void QueueKey(const SDL_KeyboardEvent& key)
         QueueCharacter(code);
     if (closes)
         s_Pending.push_back(MakeEvent(SystemEventKind::WindowClose));
+    if (switches)
+        s_Pending.push_back(MakeEvent(SystemEventKind::SwitchFullScreen));
 }
 
 void QueueActivation(bool active, bool minimised)

@@ -10,7 +10,7 @@
 // buttons 8 and 16.
 enum class SystemEventKind : uint8_t
 {
-    KeyDown, // also each auto-repeat of a held key
+    KeyDown, // also each auto-repeat of a held key (character: 1 for a repeat, 0 for the press)
     KeyUp,
     TypedCharacter,
     MouseMove, // x, y: may lie outside the screen while a button is held
@@ -25,6 +25,7 @@ enum class SystemEventKind : uint8_t
     WindowMovedOrSized, // x, y: the new position or size
     WindowExposed, // the picture must be shown again
     WindowClose, // the close box, Alt+F4, a quit request, SIGINT or SIGTERM
+    SwitchFullScreen, // Alt+Enter (not its repeats), after its key-down: full screen to a window or back
 };
 
 struct SystemEvent

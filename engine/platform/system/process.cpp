@@ -3,8 +3,11 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/text_encoding.h"
@@ -176,4 +179,20 @@ bool OpenWithDesktop(const std::string& document)
             return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool HasDesktopOpener()
+{
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "";
+    size_t start = 0;
+    while (start <= folders.size())
+    {
+        const size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string folder = end > start ? folders.substr(start, end - start) : std::string(".");
+        if (access((folder + "/xdg-open").c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }

@@ -25,3 +25,7 @@ bool IsProcessRunning(ProcessId process);
 // Asks the desktop to open a document (a file or a URL) with its usual
 // program. False when the file is missing or no opener can be started.
 bool OpenWithDesktop(const std::string& document);
+
+// Whether the desktop's opener (xdg-open) is on PATH: without it no
+// document or web page can be opened at all.
+bool HasDesktopOpener();

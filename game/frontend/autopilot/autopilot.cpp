@@ -229,8 +229,9 @@ bool CAutopilot::Evaluate(const std::vector<std::string>& words) const
         return answers.score > Number(words[2]);
     if (kind == "no-window")
         return !HasTopLevelWindow();
-    if (kind == "window")
-        return AnyWindow(Root(), [&](CJWindow* window) { return words[1] == window->GetText().GetText(); });
+    if (kind == "window" || kind == "no-window-named")
+        return AnyWindow(Root(), [&](CJWindow* window) { return words[1] == window->GetText().GetText(); }) ==
+               (kind == "window");
     if (kind == "text")
         return AnyWindow(Root(), [&](CJWindow* window) {
             return std::string(window->GetText().GetText()).find(words[1]) != std::string::npos;

@@ -14,6 +14,7 @@ class CCommercial;
 class CDirtyRectFrame;
 class CFrame;
 class CFrameInterface;
+class CLocalizedString;
 class CMessage;
 class CPlayerControls;
 class CPlayfield;
@@ -135,9 +136,13 @@ public:
 private:
     void SwitchBackgroundDetail();
     void SwitchDemoRecording();
-    // Stores the finished recording; a failure tells the player why and
-    // keeps the recording for the next "!" to store again.
+    // Stores the finished recording and says so; a failure tells the player
+    // why and keeps the recording for the next "!" to store again.
     void SaveDemo();
+    // The score board's box tells of a file written: the message and the
+    // file's name (its folder is the player's, named in the README and by
+    // "--help"; the box's letters are capitals, which would misspell it).
+    void ShowFileWritten(const CLocalizedString& message, const CString& path);
     void PlayDemoFile();
     void PlayLastCommercial();
     // Leaves the menus, or ends the game in progress into the records, for

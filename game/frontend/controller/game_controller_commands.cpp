@@ -8,6 +8,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_type.h"
+#include "engine/core/settings/paths.h"
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/editor_hooks.h"
@@ -31,7 +32,7 @@ namespace {
 
 constexpr int32_t kHighestDetailLevel = 2;
 constexpr float kDemoTextSeconds = 999.0f;
-constexpr float kScreenshotTextSeconds = 4.0f;
+constexpr float kFileWrittenTextSeconds = 4.0f;
 
 const char* const kDemoFile = "Demo.Demo";
 const char* const kTgaShotPattern = "Vantrell Screen Shot %02d.TGA";
@@ -46,6 +47,7 @@ CLocalizedString s_EndGameTitle("End Game Confirmation");
 CLocalizedString s_EndGameText("Do you really want to swith to edit mode? This will end the game in progress.");
 CLocalizedString s_ContinuePlayingText("&Continue Playing");
 CLocalizedString s_EditText("&Edit");
+CLocalizedString s_DemoSavedText("Demo saved");
 CLocalizedString s_DemoNotSavedText("Demo not saved");
 CLocalizedString s_DemoNotSavedReason("\"%s\": %s.");
 CLocalizedString s_DemoKeptText("Press \"!\" to save it again");
@@ -189,7 +191,10 @@ void CGameController::SaveDemo()
     const CString file = DemoFile();
     m_DemoUnsaved = !CDemoRecorder::Get().Save(file.GetText(), 0);
     if (!m_DemoUnsaved)
+    {
+        ShowFileWritten(s_DemoSavedText, file);
         return;
+    }
     m_pTessivue->ShowText(s_DemoNotSavedText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, false);
     m_pTessivue->AddText(DescribeSaveFailure(s_DemoNotSavedReason, file.GetText()), CTessivueDisplay::kAlternateFont);
     m_pTessivue->AddText(s_DemoKeptText.GetText(), CTessivueDisplay::kAlternateFont);
@@ -257,9 +262,20 @@ void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame
     FindUnusedFileName(name, GetPlayerFilePath(PlayerFileKind::Pictures, pattern).c_str());
     const bool written = WriteScreenshotFile(name.GetText(), *frame);
     // Shown after the capture, so the message is not in the picture.
-    const CLocalizedString& message = written ? s_ScreenshotSavedText : s_ScreenshotFailedText;
-    m_pTessivue->ShowText(message.GetText(), CTessivueDisplay::kAlternateFont, kScreenshotTextSeconds, false);
+    if (written)
+    {
+        ShowFileWritten(s_ScreenshotSavedText, name);
+        return;
+    }
+    m_pTessivue->ShowText(s_ScreenshotFailedText.GetText(), CTessivueDisplay::kAlternateFont, kFileWrittenTextSeconds,
+                          false);
     m_pTessivue->AddText(name, CTessivueDisplay::kAlternateFont);
+}
+
+void CGameController::ShowFileWritten(const CLocalizedString& message, const CString& path)
+{
+    m_pTessivue->ShowText(message.GetText(), CTessivueDisplay::kAlternateFont, kFileWrittenTextSeconds, false);
+    m_pTessivue->AddText(CString(GetFileNamePart(path.GetText())), CTessivueDisplay::kAlternateFont);
 }
 
 bool CGameController::ReceiveMessage(CMessage& message)

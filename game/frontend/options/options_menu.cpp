@@ -25,6 +25,8 @@ CLocalizedString s_CreditsCaption("&Credits");
 CLocalizedString s_DoneCaption("&Done");
 CLocalizedString s_ManualTitle("User Manual");
 CLocalizedString s_ManualNotOpenedText("The user manual \"%s\" could not be opened.");
+CLocalizedString s_NoWebOpenerText("No program to open web pages was found. The user manual is the file \"%s\": "
+                                   "open it in a web browser.");
 
 const char* const kManualFileName = "readme.htm";
 const char* const kCreditsFileName = "Credits.txt";
@@ -94,8 +96,9 @@ void COptionsMenu::OpenUserManual()
         return;
     // The desktop's opener tells no one when it fails: without a word here
     // the button would seem dead.
+    const CLocalizedString& reason = CanOpenDocuments() ? s_ManualNotOpenedText : s_NoWebOpenerText;
     CString text;
-    text.Format(s_ManualNotOpenedText.GetText().GetText(), path.GetText());
+    text.Format(reason.GetText().GetText(), path.GetText());
     ShowMessageBox(this, s_ManualTitle.GetText(), text);
 }
 

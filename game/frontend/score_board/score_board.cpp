@@ -12,6 +12,7 @@
 namespace {
 
 CLocalizedString g_TextRoundWithNoName("Round with no name");
+CLocalizedString s_RecordingMark("REC", "Shown on the score board while a demo is recorded");
 
 void DrawRightAligned(CFrameInterface& target, CFont* font, const CPoint& position, const CString& text)
 {
@@ -65,6 +66,13 @@ void DrawScoreBoardNumbers(CFrameInterface& target, const CScoreBoardLayout& lay
     CString time;
     time.FormatMinutesSeconds("%d:%02d:%02d", values.roundTime);
     DrawRightAligned(target, look.numbers, layout.m_TimePosition, time);
+}
+
+void DrawRecordingMark(CFrameInterface& target, const CScoreBoardLayout& layout, const CScoreBoardLook& look)
+{
+    if (look.highlighted != nullptr)
+        look.highlighted->DrawText(target, layout.m_RoundNameBoxPosition.x, layout.m_TimeLabelPosition.y,
+                                   s_RecordingMark.GetText(), JUSTIFY_LEFT);
 }
 
 CString MakeRoundBannerText(int32_t roundIndex, const CString& name)

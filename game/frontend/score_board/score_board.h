@@ -31,6 +31,10 @@ void DrawRoundBanner(CFrameInterface& target, const CScoreBoardLayout& layout, c
 void DrawScoreBoardNumbers(CFrameInterface& target, const CScoreBoardLayout& layout, const CScoreBoardLook& look,
                            const CScoreBoardValues& values);
 
+// The mark that a demo is being recorded: "REC" in the highlighted numbers'
+// font, left in the board's values column at the height of the time label.
+void DrawRecordingMark(CFrameInterface& target, const CScoreBoardLayout& layout, const CScoreBoardLook& look);
+
 // "Round 3: Gate   " for the round of index 2 named "Gate"; a round without
 // a name gets "Round with no name". The trailing blanks part the repeats.
 CString MakeRoundBannerText(int32_t roundIndex, const CString& name);

@@ -1,5 +1,6 @@
 #include "game/frontend/controller/game_controller.h"
 
+#include "engine/app/demo_recorder.h"
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
@@ -42,6 +43,8 @@ void CGameController::DrawScoreBoardValues(CFrameInterface& target)
     values.shownSpeed = GetShownBallSpeed(m_pPlayfield->m_LastSpeed);
     values.roundTime = m_pPlayfield->m_RoundTime;
     DrawScoreBoardNumbers(target, layout, look, values);
+    if (CDemoRecorder::Get().IsRecording())
+        DrawRecordingMark(target, layout, look);
     if (m_pTessivue != nullptr)
         m_pTessivue->Draw(target);
 }

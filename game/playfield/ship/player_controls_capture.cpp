@@ -32,7 +32,10 @@ uint32_t CPlayerControls::ReadCaptureMouse(const ActionBinding& binding) const
     if (!m_UsesMouse)
         return 0;
     CMouseState& mouse = GetMouseState();
-    uint32_t state = mouse.GetButtonsDown();
+    // A click let go within one pump (a touchpad's tap) is up before this
+    // reads it: its press counts. The windows' input is suspended while a
+    // binding is captured, so no one else takes it.
+    uint32_t state = mouse.GetButtonsDown() | mouse.TakeButtonsPressed();
     const int32_t steps = mouse.TakeWheelSteps();
     if (steps == 0)
         return state;

@@ -83,7 +83,8 @@ std::vector<TypingCase> TypingCases()
         { "Menu", { Down(SDL_SCANCODE_APPLICATION), Up(SDL_SCANCODE_APPLICATION) }, { 18 } },
         { "e acute", { SdlTextEvent("\xC3\xA9") }, { 233 } },
         { "euro sign", { SdlTextEvent("\xE2\x82\xAC") }, {} },
-        { "Alt+Enter", { Down(alt), Down(SDL_SCANCODE_RETURN), Up(SDL_SCANCODE_RETURN), Up(alt) }, { 13 } },
+        // Alt+Enter switches the screen: no window takes it for Enter.
+        { "Alt+Enter", { Down(alt), Down(SDL_SCANCODE_RETURN), Up(SDL_SCANCODE_RETURN), Up(alt) }, {} },
         { "Alt+A with its text", { Down(alt), Down(SDL_SCANCODE_A, 'a'), SdlTextEvent("a"), Up(SDL_SCANCODE_A, 'a'), Up(alt) },
             { 'a' } },
         { "Alt+Shift+B", { Down(alt), Down(SDL_SCANCODE_LSHIFT), Down(SDL_SCANCODE_B, 'b'), Up(SDL_SCANCODE_B, 'b'),
@@ -104,6 +105,33 @@ TEST_F(SystemEventInput, KeysTypeTheCodesOfTheirPresses)
         PumpSystemEvents();
         EXPECT_EQ(TypedCodes(), c.codes) << c.name;
     }
+}
+
+// A key held while its press was cleared (it skipped a slide, or the
+// window came to the front) repeats into nothing until it is let go: no
+// typed code, not down, not pressed; pressed again, it types.
+TEST_F(SystemEventInput, RepeatsOfAKeyWhosePressWasClearedAreNoPresses)
+{
+    SDL_Event repeat = Down(SDL_SCANCODE_RETURN);
+    repeat.key.repeat = 1;
+    PushSdlEvent(Down(SDL_SCANCODE_RETURN));
+    PumpSystemEvents();
+    GetKeyboardState().ClearAll(true);
+    for (int32_t i = 0; i < 3; i++)
+        PushSdlEvent(repeat);
+    PumpSystemEvents();
+    EXPECT_EQ(TypedCodes(), std::vector<int32_t>{});
+    EXPECT_FALSE(GetKeyboardState().IsKeyDown(28));
+    EXPECT_EQ(GetKeyboardState().TakeAnyPressedKey(), 0);
+
+    PushSdlEvent(Up(SDL_SCANCODE_RETURN));
+    PushSdlEvent(Down(SDL_SCANCODE_RETURN));
+    PushSdlEvent(repeat);
+    PumpSystemEvents();
+    EXPECT_EQ(TypedCodes(), (std::vector<int32_t>{13, 13}));
+    PushSdlEvent(Up(SDL_SCANCODE_RETURN));
+    PumpSystemEvents();
+    GetKeyboardState().ClearAll(true);
 }
 
 TEST_F(SystemEventInput, KeyDownSetsDownAndPressedAndKeyUpClearsOnlyDown)

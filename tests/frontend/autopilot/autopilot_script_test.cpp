@@ -37,6 +37,7 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
                              "expect score > 10\n"
                              "expect recorder playing\n"
                              "expect window \"Main Menu\"\n"
+                             "expect no-window-named \"Select Player\"\n"
                              "expect text \"Menu\"   # trailing comment\n"
                              "expect round 0\n"
                              "expect round-name \"First Light\"\n"
@@ -64,10 +65,11 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
     int32_t line = 0;
     std::string error;
     ASSERT_TRUE(ParseAutopilotScript(good, commands, line, error)) << line << ": " << error;
-    ASSERT_EQ(commands.size(), 29u);
+    ASSERT_EQ(commands.size(), 30u);
     EXPECT_EQ(commands[5].words, (std::vector<std::string>{"window", "Main Menu"}));
-    EXPECT_EQ(commands[14].words, (std::vector<std::string>{"Hello you"}));
-    EXPECT_EQ(commands.back().line, 30);
+    EXPECT_EQ(commands[6].words, (std::vector<std::string>{"no-window-named", "Select Player"}));
+    EXPECT_EQ(commands[15].words, (std::vector<std::string>{"Hello you"}));
+    EXPECT_EQ(commands.back().line, 31);
 
     const struct
     {

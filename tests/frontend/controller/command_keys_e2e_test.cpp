@@ -62,6 +62,7 @@ public:
 
     CGameController& Controller() { return *m_Session.GetController(); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(m_Session.Folder() + name); }
+    void MakeFolder(const std::string& name) const { std::filesystem::create_directory(m_Session.Folder() + name); }
     std::string Read(const std::string& name) const { return m_Session.ReadFile(name); }
     bool Remove(const std::string& name) const { return std::filesystem::remove(m_Session.Folder() + name); }
 
@@ -117,6 +118,12 @@ TEST(CommandKeysSession, TheCommandKeysAndMessagesActOnTheRunningProgram)
     // From 100 on, three digits.
     controller.TakeScreenshot("Many %02d.TGA", nullptr);
     EXPECT_TRUE(session.Exists("Many 100.TGA"));
+    // Where the player's pictures go is the README's and "--help"'s to
+    // tell: the box, whose letters are all capitals, names the file alone.
+    session.MakeFolder("Shots");
+    controller.TakeScreenshot("Shots/Shot %02d.TGA", nullptr);
+    EXPECT_TRUE(session.Exists("Shots/Shot 00.TGA"));
+    EXPECT_EQ(session.TessivueText(), "Screenshot saved Shot 00.TGA");
     // A shot that cannot be written says so.
     controller.TakeScreenshot("No Such Folder/Shot %02d.TGA", nullptr);
     EXPECT_FALSE(session.Exists("No Such Folder/Shot 00.TGA"));

@@ -31,7 +31,7 @@ std::string Joined(const CTessivueDisplay& display)
 
 // "!" records with a blinking note in the text box; while it records the
 // play keys are refused with the error sound and the menu, its state and
-// the attract round stay; "!" again clears the box and saves the demo.
+// the attract round stay; "!" again saves the demo and says so.
 TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
 {
     CHeldMenuSession held(120);
@@ -66,7 +66,8 @@ TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
     EXPECT_TRUE(session.ReadFile("Data/Demo.Demo").empty());
     EXPECT_FALSE(controller.OnCharacterTyped(kKeyExclamationMark));
     EXPECT_FALSE(recorder.IsRecording());
-    EXPECT_EQ(box.GetLineCount(), 0u);
+    // The box says the demo is stored, by the file's name.
+    EXPECT_EQ(Joined(box), "Demo saved Demo.Demo");
     // The recording begins by applying the round's theme, so it plays back
     // over the same background.
     const std::string demo = session.ReadFile("Data/Demo.Demo");

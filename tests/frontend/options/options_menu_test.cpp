@@ -156,7 +156,8 @@ TEST_F(OptionsMenuTest, EditRoundDropsTheMenuItCameFromAndCloses)
 }
 
 // The desktop's opener tells nobody when it cannot open the manual: the
-// menu says so itself, naming the file.
+// menu says so itself, naming the file; without an opener at all it says
+// that none was found.
 TEST_F(OptionsMenuTest, AManualThatCannotBeOpenedIsReportedWithItsFullPath)
 {
     const char* savedPath = std::getenv("PATH");
@@ -176,7 +177,8 @@ TEST_F(OptionsMenuTest, AManualThatCannotBeOpenedIsReportedWithItsFullPath)
         if (dynamic_cast<CJButton*>(child) == nullptr)
             text += child->GetText().GetText();
     }
-    EXPECT_TRUE(ReadsAsWrapped(text, "The user manual \"" + std::string(folder) + "readme.htm\" could not be opened."))
+    EXPECT_TRUE(ReadsAsWrapped(text, "No program to open web pages was found. The user manual is the file \"" +
+                                         std::string(folder) + "readme.htm\": open it in a web browser."))
         << text;
     // The options stay open behind the box.
     EXPECT_EQ(box->GetNextSibling(), options);
@@ -193,6 +195,7 @@ TEST(OptionsTexts, EveryTextIsLocalizableBlanksIncluded)
     for (const char* text :
          {"Options", "Configure &Sound", "Configure &Video", "Configure &Controls", "&User Manual",
           "Edit Round (&F6&)", "&Credits", "&Done", "User Manual", "The user manual \"%s\" could not be opened.",
+          "No program to open web pages was found. The user manual is the file \"%s\": open it in a web browser.",
           "Configure Video", "General", "Info", "   Brightness:", "Background:", "No Background Image",
           "Still Background Image", "Animated Background", "Pixel Format:", " Legacy Mode", "Back Buffers:",
           "In Video memory", "In System memory", " Done ", "Credits", " DONE "})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/frontend/score_board/advertisement_rotator.h"
 #include "game/frontend/score_board/score_board_look.h"
 #include "game/frontend/score_board/ui_layout.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/pictures/recording_frame.h"
@@ -238,4 +240,47 @@ TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
     // More digits at the score, and the banner inked inside its box.
     EXPECT_GT(scored.InkIn(700, 240, 781, 254), start.InkIn(700, 240, 781, 254));
     EXPECT_GT(scored.InkIn(661, 372, 780, 420), 0u);
+}
+
+// While "!" records a demo the board shows "REC" (the text box's note is
+// soon replaced by the round's own messages); "!" again stores the demo,
+// the mark goes and the box says the demo is saved, by the file's name.
+TEST(ScoreBoardSession, ARecordingIsMarkedOnTheBoardAndItsSaveIsTold)
+{
+    if (!IsFakeClockFromStart())
+    {
+        EXPECT_EQ(RunCurrentTestOnTheFakeClock(), 0);
+        return;
+    }
+    CGameSessionDriver session;
+    session.AddFile("hold.txt", "wait-until state 1 600\nwait-until state 0 100000\nwait 100000\n");
+    ASSERT_TRUE(session.Start(session.Folder() + "hold.txt"));
+    CGameController* controller = session.GetController();
+    ASSERT_NE(controller, nullptr);
+    for (int32_t pass = 0; pass < 600 && !controller->IsInMainMenuState(); pass++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_TRUE(controller->StartNewGame(1, 0));
+    for (int32_t pass = 0; pass < 120; pass++)
+        ASSERT_TRUE(session.Pass());
+    auto marked = [&controller] {
+        const std::vector<std::string> texts = DrawnNumbers(*controller);
+        return std::find(texts.begin(), texts.end(), "REC") != texts.end();
+    };
+    EXPECT_FALSE(marked());
+
+    controller->OnCharacterTyped('!');
+    for (int32_t pass = 0; pass < 300; pass++)
+        ASSERT_TRUE(session.Pass());
+    EXPECT_TRUE(marked()) << "no mark while recording";
+
+    controller->OnCharacterTyped('!');
+    ASSERT_TRUE(session.Pass());
+    EXPECT_FALSE(marked());
+    CTessivueDisplay& box = *controller->GetTessivueDisplay();
+    std::string told;
+    for (uint32_t i = 0; i < box.GetLineCount(); i++)
+        told += (i == 0 ? "" : " ") + std::string(box.GetLine(i).GetText());
+    EXPECT_EQ(told, "Demo saved Demo.Demo");
+    EXPECT_FALSE(session.ReadFile("Data/Demo.Demo").empty());
+    session.ShutDown();
 }

@@ -28,16 +28,15 @@ int64_t ReadSteppingClock()
     return s_Now;
 }
 
-// Scripted input: a key press or a mouse button from a given reading of the
-// buttons on, and the frame counter's advances.
+// Scripted input: a key press after a given pump, mouse presses latched
+// as the runtime latches them (one waiting when the wait begins, one made
+// in a given pump, let go or not), and the frame counter's advances.
 struct ScriptedInput
 {
     int keyAfterPumps = -1;
-    uint32_t buttonsAtStart = 0;
-    int buttonsReleasedAfter = -1;
-    int buttonsPressedAfter = -1;
+    uint32_t pressedAtStart = 0;
+    int pressInPump = -1;
     int pumps = 0;
-    int buttonReads = 0;
     int frames = 0;
 };
 ScriptedInput s_Input;
@@ -57,16 +56,16 @@ protected:
         m_PreviousInput = GetSlideShowInput();
         s_Input = ScriptedInput();
         CSlideShowInput& input = GetSlideShowInput();
-        input.PumpEvents = []() { s_Input.pumps++; };
         input.ClearKeyboard = []() {};
         input.TakeAnyPressedKey = []() { return s_Input.keyAfterPumps >= 0 && s_Input.pumps > s_Input.keyAfterPumps; };
-        input.GetMouseButtonsDown = []() -> uint32_t {
-            const int read = s_Input.buttonReads++;
-            if (s_Input.buttonsPressedAfter >= 0 && read > s_Input.buttonsPressedAfter)
-                return 1;
-            if (s_Input.buttonsReleasedAfter >= 0 && read > s_Input.buttonsReleasedAfter)
-                return 0;
-            return s_Input.buttonsAtStart;
+        input.PumpEvents = []() {
+            if (++s_Input.pumps == s_Input.pressInPump)
+                s_Input.pressedAtStart |= 1;
+        };
+        input.TakeMouseButtonsPressed = []() -> uint32_t {
+            const uint32_t pressed = s_Input.pressedAtStart;
+            s_Input.pressedAtStart = 0;
+            return pressed;
         };
         input.AdvanceFrameCounter = []() { s_Input.frames++; };
         m_PreviousClock = SetNanosecondClock(ReadSteppingClock);
@@ -121,16 +120,16 @@ TEST_F(SlideShowTest, KeyOrNewlyPressedButtonEndsTheWait)
     s_Input.keyAfterPumps = 5;
     EXPECT_LT(TimeWait(show), 200u);
 
-    // A button held when the wait begins does not end it.
+    // A press made before the wait began (a button held since) does not
+    // end it.
     s_Input = ScriptedInput();
-    s_Input.buttonsAtStart = 1;
+    s_Input.pressedAtStart = 1;
     EXPECT_NEAR(TimeWait(show), 3000, 30);
 
-    // Let go and pressed again, it does.
+    // A press while it waits does, whether or not the button is still down.
     s_Input = ScriptedInput();
-    s_Input.buttonsAtStart = 1;
-    s_Input.buttonsReleasedAfter = 3;
-    s_Input.buttonsPressedAfter = 6;
+    s_Input.pressedAtStart = 1;
+    s_Input.pressInPump = 6;
     EXPECT_LT(TimeWait(show), 200u);
 }
 

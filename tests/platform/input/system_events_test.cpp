@@ -176,6 +176,34 @@ TEST(SystemEvents, AltF4ClosesEvenWithoutAWindowManager)
     EXPECT_EQ(closes, 1);
 }
 
+// Alt+Enter switches the screen once at its press, after its key-down,
+// however quickly its keys come; its repeats do not switch again, and Enter
+// alone switches nothing.
+TEST(SystemEvents, AltEnterSwitchesOnceAtItsPress)
+{
+    CScopedSdlEvents sdl;
+    SDL_Event repeat = SdlKeyEvent(true, SDL_SCANCODE_RETURN, SDLK_RETURN);
+    repeat.key.repeat = 1;
+    PushSdlEvent(SdlKeyEvent(true, SDL_SCANCODE_LALT, SDLK_LALT));
+    PushSdlEvent(SdlKeyEvent(true, SDL_SCANCODE_RETURN, SDLK_RETURN));
+    PushSdlEvent(repeat);
+    PushSdlEvent(SdlKeyEvent(false, SDL_SCANCODE_RETURN, SDLK_RETURN));
+    PushSdlEvent(SdlKeyEvent(false, SDL_SCANCODE_LALT, SDLK_LALT));
+    PushSdlEvent(SdlKeyEvent(true, SDL_SCANCODE_RETURN, SDLK_RETURN));
+    std::vector<SystemEventKind> kinds;
+    std::vector<int32_t> repeats;
+    for (const SystemEvent& event : PollAll())
+    {
+        kinds.push_back(event.kind);
+        if (event.kind == SystemEventKind::KeyDown)
+            repeats.push_back(event.character);
+    }
+    using K = SystemEventKind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::KeyDown, K::KeyDown, K::SwitchFullScreen, K::KeyDown, K::KeyUp, K::KeyUp,
+                                     K::KeyDown, K::TypedCharacter}));
+    EXPECT_EQ(repeats, (std::vector<int32_t>{0, 0, 1, 0}));
+}
+
 // An injected press types what a keyboard's would: its text comes between
 // its key-down and key-up, so a page waiting for any key sees Space.
 TEST(SystemEvents, AnInjectedPressTypesWhatAKeyboardsWould)
@@ -194,6 +222,7 @@ TEST(SystemEvents, AnInjectedPressTypesWhatAKeyboardsWould)
         {{29, 30}, {1}},   // Ctrl+A types its control code, not "a"
         {{56, 30}, {'a'}}, // Alt+A: the hotkey's letter, once
         {{28}, {13}},
+        {{56, 28}, {}},    // Alt+Enter switches the screen instead
         {{42, 2}, {}},     // a shifted digit's text needs the layout
     };
     for (const auto& c : cases)

@@ -21,7 +21,7 @@ ScopedQuickSlideShows::ScopedQuickSlideShows()
     CSlideShowInput& input = GetSlideShowInput();
     input.PumpEvents = []() {};
     input.TakeAnyPressedKey = []() { return false; };
-    input.GetMouseButtonsDown = []() -> uint32_t { return 0; };
+    input.TakeMouseButtonsPressed = []() -> uint32_t { return 0; };
 }
 
 ScopedQuickSlideShows::~ScopedQuickSlideShows()

@@ -113,6 +113,20 @@ int ScriptedProgramRuns::RunOnServerWorkedBy(const ScopedXServer& server, const 
     return status;
 }
 
+bool AwaitFile(const std::string& path, pid_t program)
+{
+    for (int32_t tick = 0; tick < 6000; tick++)
+    {
+        if (fs::exists(path))
+            return true;
+        int status = 0;
+        if (waitpid(program, &status, WNOHANG) == program)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 ScriptedProgramRuns PrepareScriptedRuns(const ScopedTempFolder& temp, const std::string& programPath,
                                         const std::string& script)
 {

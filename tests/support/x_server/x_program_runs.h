@@ -61,6 +61,10 @@ private:
     int m_RunCount = 0;
 };
 
+// Waits for the program to write the file, as long as it runs; false when
+// it ended or the time ran out (generous for the sanitizer build).
+bool AwaitFile(const std::string& path, pid_t program);
+
 // What every scripted run starts from: the built program and the generated
 // data copied into the folder "generated" of temp, beside the script the
 // test put there.
