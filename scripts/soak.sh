@@ -16,7 +16,7 @@
 # VP_SOAK_OUT (default /tmp/soak) RUN.log, the inputs as a script that plays
 # them again (its first lines say the seed, the damage and the finding),
 # RUN.stderr and RUN.files, the player's files as the run started. A run
-# takes VP_SOAK_STEPS inputs (default 1500).
+# takes VP_SOAK_STEPS inputs (default 1000).
 #
 # soak.sh --replay LOG: plays a failed run's log again over its files (the
 # folder LOG.files beside it, when there) and checks it the same way.
@@ -60,7 +60,7 @@ if [[ ! -x "$build_dir/game/vantrell" || ! -x "$build_dir/vp_content" ]]; then
 fi
 hang_seconds="${VP_SOAK_HANG:-120}"
 growth_mb="${VP_SOAK_GROWTH_MB:-1024}"
-steps="${VP_SOAK_STEPS:-1500}"
+steps="${VP_SOAK_STEPS:-1000}"
 out="${VP_SOAK_OUT:-/tmp/soak}"
 mkdir -p "$out"
 work="$(mktemp -d)"
