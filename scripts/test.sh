@@ -107,13 +107,15 @@ stage "build (ASan + UBSan, with the fuzz targets, outside the checkout)" "$root
 stage "tests (ASan + UBSan build, each program whole)" run_suite "$asan_build" -L whole -LE "^(x11|install)$"
 # Random input a person could make, through the sanitizer build's program:
 # four seeds (drawn from the commit, so that a run again finds the same)
-# of 90 s each at once. What fails is kept in the build's "soak" folder
-# with the log that replays it (scripts/soak.sh --replay LOG).
+# of 90 s each at once, runs of 300 inputs. What fails is kept in the
+# build's "soak" folder with the log that replays it (scripts/soak.sh
+# --replay LOG).
 soak_program() {
   local base status=0 pids=() i
-  base=$((16#$(git -C "$root" rev-parse --short=6 HEAD 2>/dev/null || echo 0)))
+  base=$((16#$( (git -C "$root" rev-parse HEAD 2>/dev/null || echo 0) | cut -c1-6)))
   for ((i = 0; i < 4; i++)); do
-    VP_BUILD="$asan_build" VP_SOAK_OUT="$asan_build/soak" "$root/scripts/soak.sh" 90 $((base + i * 100000)) &
+    VP_BUILD="$asan_build" VP_SOAK_OUT="$asan_build/soak" VP_SOAK_STEPS=300 \
+      "$root/scripts/soak.sh" 90 $((base + i * 100000)) &
     pids+=("$!")
   done
   for pid in "${pids[@]}"; do wait "$pid" || status=1; done
