@@ -109,8 +109,10 @@ damage() {
     2) dd if=/dev/zero of="$file" bs=1 count=512 seek="$at" conv=notrunc status=none; echo "512 zeros at $at" ;;
     3) : >"$file"; echo "emptied" ;;
     4)
-      local other
-      other="$(player_files | sed -n "$((RANDOM % $(player_files | wc -l) + 1))p")"
+      local others other
+      others="$(player_files | grep -v -x -F "$1" || true)"
+      if [[ -z "$others" ]]; then : >"$file"; echo "emptied"; return; fi
+      other="$(sed -n "$((RANDOM % $(wc -l <<<"$others") + 1))p" <<<"$others")"
       cp "$folder/$other" "$file"
       echo "the bytes of $other"
       ;;
