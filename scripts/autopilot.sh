@@ -13,6 +13,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=build_folder.sh
 source "$root/scripts/build_folder.sh"
+# shellcheck source=program_folder.sh
+source "$root/scripts/program_folder.sh"
 if (($# < 1)); then
   echo "usage: autopilot.sh SCRIPT [--headless]" >&2
   exit 2
@@ -28,28 +30,12 @@ if [[ ! -x "$build_dir/game/vantrell" || ! -x "$build_dir/vp_content" ]]; then
 fi
 run_folder="$(mktemp -d)"
 trap 'rm -rf "$run_folder"' EXIT
-# The program folder is generated again only when the generator or the
-# manual it joins changed since the last run made it: generating takes over
-# a minute in a sanitizer build. Runs at once take turns at making and
-# copying it; the programs themselves run side by side.
-stamp="$build_dir/autopilot-content.stamp"
-(
-  flock 9
-  if [[ ! -f "$stamp" || "$build_dir/vp_content" -nt "$stamp" ]] ||
-    [[ -n "$(find "$root/content/manual" -newer "$stamp" -print -quit)" ]]; then
-    "$build_dir/vp_content" "$build_dir/game" >/dev/null
-    touch "$stamp"
-  fi
-  cp -a "$build_dir/game/." "$run_folder/"
-) 9>"$build_dir/autopilot.lock"
+copy_program_folder "$build_dir" "$run_folder"
 # A restart: the files an earlier run saved (VP_AUTOPILOT_FILES, a folder
 # laid out as the program folder) stand in place of the shipped ones.
 if [[ -n "${VP_AUTOPILOT_FILES:-}" ]]; then
   cp -a "$VP_AUTOPILOT_FILES/." "$run_folder/"
 fi
-# The folder as it ships: without the conversions a run or the generator
-# left in it, so each run converts its pictures as the first run does.
-rm -rf "$run_folder/Data/Cache"
 mkdir -p "$run_folder/.runtime" "$run_folder/.config"
 if ((headless)); then
   export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1

@@ -4,7 +4,8 @@
 # tests that need neither the real program nor whole games and those on an
 # X server or installed; and under AddressSanitizer and
 # UndefinedBehaviorSanitizer, from a build folder outside the checkout,
-# each test program whole (all its tests in one process); builds and runs
+# each test program whole (all its tests in one process), then plays its
+# program under random input for a few minutes (scripts/soak.sh); builds and runs
 # the tests labelled "threads" under ThreadSanitizer; then runs each fuzz
 # target of the sanitizer build briefly. Exits non-zero on any failure.
 # Prints each stage's time and the total. VP_JOBS sets how many compilers
@@ -104,6 +105,23 @@ stage "build (ASan + UBSan, with the fuzz targets, outside the checkout)" "$root
   -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
 stage "tests (ASan + UBSan build, each program whole)" run_suite "$asan_build" -L whole -LE "^(x11|install)$"
+# Random input a person could make, through the sanitizer build's program:
+# four seeds (drawn from the commit, so that a run again finds the same)
+# of 90 s each at once, runs of 300 inputs. What fails is kept in the
+# build's "soak" folder with the log that replays it (scripts/soak.sh
+# --replay LOG).
+soak_program() {
+  local base status=0 pids=() i
+  base=$((16#$( (git -C "$root" rev-parse HEAD 2>/dev/null || echo 0) | cut -c1-6)))
+  for ((i = 0; i < 4; i++)); do
+    VP_BUILD="$asan_build" VP_SOAK_OUT="$asan_build/soak" VP_SOAK_STEPS=300 \
+      "$root/scripts/soak.sh" 90 $((base + i * 100000)) &
+    pids+=("$!")
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  return "$status"
+}
+stage "soak (random input, ASan + UBSan build)" soak_program
 # ThreadSanitizer slows a program down several times over, so its build
 # holds only the tests that run shared state from several threads; they
 # are short, and unoptimised the build takes half the time.

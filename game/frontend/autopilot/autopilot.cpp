@@ -13,6 +13,7 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/game_base.h"
+#include "engine/app/main_window.h"
 #include "engine/app/program_entry.h"
 #include "engine/core/files/crc32.h"
 #include "engine/core/program/main_window.h"
@@ -129,6 +130,20 @@ void WriteRect(const CRect& rect, const std::string& file)
     std::rename(part.c_str(), file.c_str());
 }
 
+// The screen rectangles of the visible, enabled windows, each cut to the
+// screen; none that the screen does not show.
+std::vector<CRect> VisibleControls(const CRect& screen)
+{
+    std::vector<CRect> controls;
+    AnyWindow(Root(), [&](CJWindow* window) {
+        CRect shown;
+        if (window->IsEnabledInTree() && IntersectRects(window->GetScreenRect(), screen, shown))
+            controls.push_back(shown);
+        return false;
+    });
+    return controls;
+}
+
 bool HasTopLevelWindow()
 {
     CScreenWindow* root = Root();
@@ -175,6 +190,8 @@ CAutopilot::~CAutopilot()
 {
     if (m_pCrcLog != nullptr)
         std::fclose(m_pCrcLog);
+    if (m_pRandomLog != nullptr)
+        std::fclose(m_pRandomLog);
 }
 
 void CAutopilot::Finish(int exitCode, int32_t line, const std::string& reason)
@@ -207,12 +224,53 @@ void CAutopilot::Step()
         DismissTutorialPage();
     while (m_Next < m_Commands.size() && !m_Finished)
     {
+        if (m_Commands[m_Next].name == "random" && !DrawRandomInput())
+        {
+            m_Next++;
+            continue;
+        }
         if (!Run(m_Commands[m_Next]))
             return;
         m_Next++;
         m_Waited = 0;
     }
     Finish(EXIT_DONE, 0, std::string());
+}
+
+bool CAutopilot::DrawRandomInput()
+{
+    const AutopilotCommand random = m_Commands[m_Next];
+    if (m_pRandomInput == nullptr)
+    {
+        const int32_t seed = Number(random.words[0]);
+        m_pRandomInput = std::make_unique<CRandomInput>(static_cast<uint32_t>(seed));
+        m_RandomInputsLeft = Number(random.words[1]);
+        m_pRandomLog = std::fopen(random.words[2].c_str(), "wb");
+        if (m_pRandomLog != nullptr)
+            std::fprintf(m_pRandomLog, "# %d random inputs from the seed %d\n", m_RandomInputsLeft, seed);
+    }
+    if (m_RandomInputsLeft-- <= 0)
+    {
+        m_pRandomInput.reset();
+        if (m_pRandomLog != nullptr)
+            std::fclose(m_pRandomLog);
+        m_pRandomLog = nullptr;
+        return false;
+    }
+    CScreenWindow* root = Root();
+    const CRect screen =
+        root != nullptr ? root->GetScreenRect() : CRect{0, 0, DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT};
+    AutopilotCommand input = m_pRandomInput->Next(screen, VisibleControls(screen));
+    input.line = random.line;
+    // Written before it is made, so that the log of a run the input ends
+    // holds it.
+    if (m_pRandomLog != nullptr)
+    {
+        std::fprintf(m_pRandomLog, "%s\n", FormatAutopilotCommand(input).c_str());
+        std::fflush(m_pRandomLog);
+    }
+    m_Commands.insert(m_Commands.begin() + static_cast<std::ptrdiff_t>(m_Next), input);
+    return true;
 }
 
 bool CAutopilot::Evaluate(const std::vector<std::string>& words) const

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/frontend/autopilot/autopilot_script.h"
+#include "game/frontend/autopilot/random_input.h"
 #include "game/playfield/ball/ball_follower.h"
 
 class CFrameInterface;
@@ -58,6 +59,9 @@ private:
     bool Drag(const AutopilotCommand& command);
     void Finish(int exitCode, int32_t line, const std::string& reason);
     bool PressNamedKey(const std::string& name, bool down, bool up);
+    // "random SEED STEPS LOG": puts the next random input before the
+    // command and writes it to the log; false once all were drawn.
+    bool DrawRandomInput();
     // While "follow-ball on": the follower's aim as a pointer move and Space.
     void FollowBall();
     void ReleaseShoot();
@@ -83,4 +87,9 @@ private:
     int32_t m_TutorialPagePasses = 0;
     // The button a click pressed and releases on the next pass.
     uint32_t m_ClickButton = 0;
+    // While a "random" command runs: its inputs still to draw, and the log
+    // of those drawn, a script that plays them again.
+    std::unique_ptr<CRandomInput> m_pRandomInput;
+    int32_t m_RandomInputsLeft = 0;
+    FILE* m_pRandomLog = nullptr;
 };

@@ -155,6 +155,8 @@ bool CheckCommand(const AutopilotCommand& command, std::string& error)
         fits = n == 0;
     else if (name == "tutorials")
         fits = n == 1 && w[0] == "dismiss";
+    else if (name == "random")
+        fits = n == 3 && AreNumbers(w, 0, 2);
     else
     {
         error = "unknown command \"" + name + "\"";
@@ -209,4 +211,15 @@ bool ParseAutopilotScript(const std::string& text, std::vector<AutopilotCommand>
         commands.push_back(command);
     }
     return true;
+}
+
+std::string FormatAutopilotCommand(const AutopilotCommand& command)
+{
+    std::string line = command.name;
+    for (const std::string& word : command.words)
+    {
+        const bool quoted = word.empty() || word.find_first_of(" \t\r#") != std::string::npos;
+        line += quoted ? " \"" + word + "\"" : " " + word;
+    }
+    return line;
 }

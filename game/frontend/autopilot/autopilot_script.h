@@ -21,3 +21,7 @@ bool ParseAutopilotScript(const std::string& text, std::vector<AutopilotCommand>
 
 // A number word, whole and in range; false otherwise.
 bool ParseScriptNumber(const std::string& word, int32_t& value);
+
+// The script line that reads back as the command (its words free of
+// double quotes).
+std::string FormatAutopilotCommand(const AutopilotCommand& command);

@@ -3,6 +3,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
+#include "game/frontend/score_board/grouped_number.h"
 #include "game/frontend/score_board/flashing_number.h"
 #include "game/frontend/score_board/score_board_look.h"
 #include "game/frontend/score_board/ui_layout.h"
@@ -18,13 +19,6 @@ void DrawRightAligned(CFrameInterface& target, CFont* font, const CPoint& positi
 {
     if (font != nullptr)
         font->DrawText(target, position.x, position.y, text, JUSTIFY_RIGHT);
-}
-
-CString Grouped(int64_t value)
-{
-    CString text;
-    text.FormatGrouped(value);
-    return text;
 }
 
 } // namespace
@@ -54,13 +48,13 @@ void DrawRoundBanner(CFrameInterface& target, const CScoreBoardLayout& layout, c
 void DrawScoreBoardNumbers(CFrameInterface& target, const CScoreBoardLayout& layout, const CScoreBoardLook& look,
                            const CScoreBoardValues& values)
 {
-    DrawRightAligned(target, look.numbers, layout.m_ScorePosition, Grouped(values.shownScore));
+    DrawRightAligned(target, look.numbers, layout.m_ScorePosition, GroupedNumber(values.shownScore));
     GetFlashingNumber(EFlashingNumber::kRingsOfGame)
-        .Draw(target, layout.m_CoinsPosition, Grouped(values.ringsOfGame), look);
+        .Draw(target, layout.m_CoinsPosition, GroupedNumber(values.ringsOfGame), look);
     GetFlashingNumber(EFlashingNumber::kQuellorbs)
         .DrawInt(target, layout.m_BallsPosition, static_cast<int32_t>(values.quellorbs), look);
     CString roundRings(layout.m_CoinsOnLevelFormat);
-    roundRings.ReplaceAll("%d[PickedUpCount]", Grouped(values.ringsOfRound));
+    roundRings.ReplaceAll("%d[PickedUpCount]", GroupedNumber(values.ringsOfRound));
     GetFlashingNumber(EFlashingNumber::kRingsOfRound).Draw(target, layout.m_CoinsOnLevelPosition, roundRings, look);
     GetFlashingNumber(EFlashingNumber::kBallSpeed).DrawInt(target, layout.m_SpeedPosition, values.shownSpeed, look);
     CString time;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/settings/paths.h"
+#include "game/frontend/score_board/grouped_number.h"
 #include "game/records/difficulty_names.h"
 #include "game/records/game_stats.h"
 #include "game/records/player_stats.h"
@@ -12,13 +13,6 @@ namespace {
 
 constexpr int32_t kNameColumn = 0;
 constexpr int32_t kDifficultyColumn = 2;
-
-CString Grouped(int64_t value)
-{
-    CString text;
-    text.FormatGrouped(value);
-    return text;
-}
 
 CString Duration(float seconds)
 {
@@ -45,14 +39,14 @@ CString FormatPlayerRow(const CPlayerStats& player, const CPlayerStatsForRoundSe
     row.Format(
         "%s\t%d\t%s\t%s\t%d\t%s", player.m_Name.GetText(), static_cast<int32_t>(record.m_CareerTotals.m_GamesFinished),
         Duration(record.m_CareerTotals.m_SecondsPlayed).GetText(), record.m_CareerBest.FormatEndingRound().GetText(),
-        static_cast<int32_t>(record.TotalRingsFound()), Grouped(record.m_CareerBest.m_PointsScored).GetText());
+        static_cast<int32_t>(record.TotalRingsFound()), GroupedNumber(record.m_CareerBest.m_PointsScored).GetText());
     return row;
 }
 
 CString FormatHighScoreRow(const CString& name, const CGameStats& game)
 {
     CString row;
-    row.Format("%s\t%s\t%s\t%s\t%s\t%s", name.GetText(), Grouped(game.m_PointsScored).GetText(),
+    row.Format("%s\t%s\t%s\t%s\t%s\t%s", name.GetText(), GroupedNumber(game.m_PointsScored).GetText(),
                DifficultyName(game.m_LevelOfDifficulty).GetText(), Duration(game.m_SecondsPlayed).GetText(),
                game.FormatStartingRound().GetText(), game.FormatEndingRound().GetText());
     return row;

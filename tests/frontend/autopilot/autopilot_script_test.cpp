@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,46 @@ int RunForAFewPasses(const ScopedTempFolder& folder, const char* script, std::st
         autopilot.Step();
     said = testing::internal::GetCapturedStderr();
     return autopilot.IsFinished() ? autopilot.GetExitCode() : -1;
+}
+
+// The input events waiting in the queue, one word each, in order.
+std::string DescribeQueuedInput()
+{
+    std::string seen;
+    SystemEvent event;
+    while (PollSystemEvent(event))
+    {
+        switch (event.kind)
+        {
+        case SystemEventKind::KeyDown:
+            seen += "down " + std::to_string(event.scanCode) + ";";
+            break;
+        case SystemEventKind::KeyUp:
+            seen += "up " + std::to_string(event.scanCode) + ";";
+            break;
+        case SystemEventKind::TypedCharacter:
+            seen += "char " + std::string(1, static_cast<char>(event.character)) + ";";
+            break;
+        case SystemEventKind::MouseMove:
+            seen += "move " + std::to_string(event.x) + "," + std::to_string(event.y) + ";";
+            break;
+        case SystemEventKind::MouseButtonDown:
+            seen += "press " + std::to_string(event.button) + ";";
+            break;
+        case SystemEventKind::MouseButtonUp:
+            seen += "release " + std::to_string(event.button) + ";";
+            break;
+        case SystemEventKind::MouseDoubleClick:
+            seen += "double " + std::to_string(event.button) + ";";
+            break;
+        case SystemEventKind::MouseWheel:
+            seen += "wheel " + std::to_string(static_cast<int32_t>(event.wheelSteps)) + ";";
+            break;
+        default:
+            break;
+        }
+    }
+    return seen;
 }
 
 } // namespace
@@ -60,27 +101,38 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
                              "follow-ball on\n"
                              "follow-ball off\n"
                              "tutorials dismiss\n"
+                             "random 17 500 \"inputs.txt\"\n"
                              "quit\n";
     std::vector<AutopilotCommand> commands;
     int32_t line = 0;
     std::string error;
     ASSERT_TRUE(ParseAutopilotScript(good, commands, line, error)) << line << ": " << error;
-    ASSERT_EQ(commands.size(), 30u);
+    ASSERT_EQ(commands.size(), 31u);
     EXPECT_EQ(commands[5].words, (std::vector<std::string>{"window", "Main Menu"}));
     EXPECT_EQ(commands[6].words, (std::vector<std::string>{"no-window-named", "Select Player"}));
     EXPECT_EQ(commands[15].words, (std::vector<std::string>{"Hello you"}));
-    EXPECT_EQ(commands.back().line, 31);
+    EXPECT_EQ(commands.back().line, 32);
 
     const struct
     {
         const char* script;
         int32_t line;
     } bad[] = {
-        {"wait 1\nfly 3\n", 2},          {"wait x\n", 1},         {"expect state\n", 1},
-        {"expect colour 3\n", 1},        {"type \"open\n", 1},    {"click 1 2 sideways\n", 1},
-        {"wait-until state 2 3 4\n", 1}, {"expect score 3\n", 1}, {"wait 99999999999\n", 1},
-        {"follow-ball maybe\n", 1},     {"follow-ball\n", 1},
-        {"tutorials keep\n", 1},        {"window-rect \"OK\"\n", 1},
+        {"wait 1\nfly 3\n", 2},
+        {"wait x\n", 1},
+        {"expect state\n", 1},
+        {"expect colour 3\n", 1},
+        {"type \"open\n", 1},
+        {"click 1 2 sideways\n", 1},
+        {"wait-until state 2 3 4\n", 1},
+        {"expect score 3\n", 1},
+        {"wait 99999999999\n", 1},
+        {"follow-ball maybe\n", 1},
+        {"follow-ball\n", 1},
+        {"tutorials keep\n", 1},
+        {"window-rect \"OK\"\n", 1},
+        {"random 1 x \"log\"\n", 1},
+        {"random 1 100\n", 1},
     };
     for (const auto& c : bad)
     {
@@ -165,8 +217,7 @@ TEST(AutopilotScript, ASettingIsExpectedByItsSectionKeyAndWholeValue)
         {"wait-until setting \"Pad Control Configuration\" \"General Shoot\" \"0,0,1,1\" 3\n", CAutopilot::EXIT_DONE},
         {"expect setting \"Pad Control Configuration\" \"General Shoot\" \"0,0,1\"\n", CAutopilot::EXIT_CHECK_FAILED},
         {"wait-until setting \"Pad Control Configuration\" \"General Timeout\" \"\" 3\n", CAutopilot::EXIT_DONE},
-        {"wait-until setting \"Pad Control Configuration\" \"General Shoot\" \"1\" 3\n",
-         CAutopilot::EXIT_CHECK_FAILED},
+        {"wait-until setting \"Pad Control Configuration\" \"General Shoot\" \"1\" 3\n", CAutopilot::EXIT_CHECK_FAILED},
         {"expect setting \"Pad Control Configuration\" \"General Shoot\"\n", CAutopilot::EXIT_BAD_SCRIPT},
     };
     for (const auto& c : cases)
@@ -243,43 +294,44 @@ TEST(AutopilotScript, EachInputCommandArrivesAsItsDevicesEvents)
         for (size_t pass = 0; pass < c.passes.size(); pass++)
         {
             autopilot.Step();
-            std::string seen;
-            SystemEvent event;
-            while (PollSystemEvent(event))
-            {
-                switch (event.kind)
-                {
-                case SystemEventKind::KeyDown:
-                    seen += "down " + std::to_string(event.scanCode) + ";";
-                    break;
-                case SystemEventKind::KeyUp:
-                    seen += "up " + std::to_string(event.scanCode) + ";";
-                    break;
-                case SystemEventKind::TypedCharacter:
-                    seen += "char " + std::string(1, static_cast<char>(event.character)) + ";";
-                    break;
-                case SystemEventKind::MouseMove:
-                    seen += "move " + std::to_string(event.x) + "," + std::to_string(event.y) + ";";
-                    break;
-                case SystemEventKind::MouseButtonDown:
-                    seen += "press " + std::to_string(event.button) + ";";
-                    break;
-                case SystemEventKind::MouseButtonUp:
-                    seen += "release " + std::to_string(event.button) + ";";
-                    break;
-                case SystemEventKind::MouseDoubleClick:
-                    seen += "double " + std::to_string(event.button) + ";";
-                    break;
-                case SystemEventKind::MouseWheel:
-                    seen += "wheel " + std::to_string(static_cast<int32_t>(event.wheelSteps)) + ";";
-                    break;
-                default:
-                    break;
-                }
-            }
-            passes.push_back(seen);
+            passes.push_back(DescribeQueuedInput());
         }
         EXPECT_EQ(passes, c.passes);
         EXPECT_FALSE(autopilot.IsFinished() && autopilot.GetExitCode() != CAutopilot::EXIT_DONE);
     }
+}
+
+// A run of random input writes each input down as a script line before it
+// is made: the log, played as the script, sends the same events in the
+// same passes, so that a run that failed plays again exactly. Every key
+// drawn has a name the autopilot knows.
+TEST(AutopilotScript, ARandomRunsLogPlaysItAgainPassForPass)
+{
+    CScopedSdlEvents sdl;
+    ASSERT_TRUE(sdl.IsRunning());
+    StartFakeClock();
+    ScopedTempFolder folder;
+    const std::string log = folder.Path() + "inputs.txt";
+    folder.WriteFile("script.txt", "random 2024 400 \"" + log + "\"\nwait 5\n");
+    std::vector<std::vector<std::string>> runs;
+    for (const std::string& script : {folder.Path() + "script.txt", log})
+    {
+        CAutopilot autopilot(script.c_str());
+        std::vector<std::string> passes;
+        while (!autopilot.IsFinished() && passes.size() < 100000)
+        {
+            autopilot.Step();
+            passes.push_back(DescribeQueuedInput());
+        }
+        EXPECT_EQ(autopilot.GetExitCode(), CAutopilot::EXIT_DONE);
+        runs.push_back(passes);
+    }
+    const std::string written = folder.ReadFile("inputs.txt");
+    EXPECT_EQ(written.rfind("# 400 random inputs from the seed 2024\n", 0), 0u) << written.substr(0, 80);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 401);
+    // The script's own "wait 5" after the drawn inputs.
+    ASSERT_EQ(runs[1].size() + 5, runs[0].size());
+    runs[0].resize(runs[1].size());
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_GT(runs[1].size(), 800u);
 }

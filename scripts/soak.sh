@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# soak.sh [SECONDS] [SEED]: plays the program for SECONDS (default 300)
+# under random input a person could make (the autopilot's "random"
+# command: clicks, double clicks, held clicks, drags, moves, keys, typed
+# text and pauses, aimed at the controls on screen), headless on the fake
+# clock, run after run in one program folder, so that what one run saved
+# (players, round sets, records, settings) the next one reads. Run k draws
+# its inputs from the seed SEED + k (default SEED: from the clock); before
+# one run in four a player's file is damaged (cut short, overwritten with
+# random bytes or zeros, emptied, or another file's bytes).
+#
+# A run fails on a crash, a sanitizer report, a fatal report, any exit but
+# the program's own end, a hang (no input taken for VP_SOAK_HANG seconds,
+# default 120) and memory grown past VP_SOAK_GROWTH_MB (default 1024) over
+# what the program held after its first 100 inputs. Each failure leaves in
+# VP_SOAK_OUT (default /tmp/soak) RUN.log, the inputs as a script that plays
+# them again (its first lines say the seed, the damage and the finding),
+# RUN.stderr and RUN.files, the player's files as the run started. A run
+# takes VP_SOAK_STEPS inputs (default 1000).
+#
+# soak.sh --replay LOG: plays a failed run's log again over its files (the
+# folder LOG.files beside it, when there) and checks it the same way.
+#
+# The program is the sanitizer build's (build/asan) where there is one,
+# the release build's otherwise; VP_BUILD names another (a name under
+# build/ or a build folder anywhere). Exits 1 when a run failed.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=build_folder.sh
+source "$root/scripts/build_folder.sh"
+# shellcheck source=program_folder.sh
+source "$root/scripts/program_folder.sh"
+
+replay=""
+if [[ "${1:-}" == "--replay" ]]; then
+  if (($# != 2)) || [[ ! -f "$2" ]]; then
+    echo "usage: soak.sh --replay LOG" >&2
+    exit 2
+  fi
+  replay="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+else
+  seconds="${1:-300}"
+  seed="${2:-$(($(date +%s) % 1000000))}"
+  if [[ ! "$seconds" =~ ^[0-9]+$ || ! "$seed" =~ ^[0-9]+$ ]]; then
+    echo "usage: soak.sh [SECONDS] [SEED] | --replay LOG" >&2
+    exit 2
+  fi
+fi
+
+if [[ -n "${VP_BUILD:-}" ]]; then
+  build_dir="$(build_folder "$VP_BUILD")"
+elif [[ -x "$root/build/asan/game/vantrell" ]]; then
+  build_dir="$root/build/asan"
+else
+  build_dir="$root/build/release"
+fi
+if [[ ! -x "$build_dir/game/vantrell" || ! -x "$build_dir/vp_content" ]]; then
+  echo "soak.sh: build the program and the content generator in $build_dir first" >&2
+  exit 2
+fi
+hang_seconds="${VP_SOAK_HANG:-120}"
+growth_mb="${VP_SOAK_GROWTH_MB:-1024}"
+steps="${VP_SOAK_STEPS:-1000}"
+out="${VP_SOAK_OUT:-/tmp/soak}"
+mkdir -p "$out"
+work="$(mktemp -d)"
+program_pid=""
+cleanup() {
+  if [[ -n "$program_pid" ]]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:quarantine_size_mb=16}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+# fresh_folder: the shipped program folder, and the mark its files are
+# older than; the player's files are those newer.
+folder="$work/program"
+fresh_folder() {
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  copy_program_folder "$build_dir" "$folder"
+  mkdir -p "$folder/.runtime" "$folder/.config"
+  touch "$work/shipped.mark"
+}
+
+player_files() {
+  (cd "$folder" && find . -type f -newer "$work/shipped.mark" -not -path "./Data/Cache/*" \
+    -not -path "./.runtime/*" | sort)
+}
+
+# damage FILE: one of the ways a file comes to harm, drawn from $RANDOM;
+# says what it did.
+damage() {
+  local file="$folder/$1" size
+  size="$(stat -c %s "$file")"
+  local at=$((size > 0 ? RANDOM * 32768 % size + RANDOM % size : 0))
+  at=$((size > 0 ? at % size : 0))
+  case $((RANDOM % 5)) in
+    0) truncate -s "$at" "$file"; echo "cut short at $at bytes" ;;
+    1)
+      local bytes="" i
+      for ((i = 0; i < 64; i++)); do bytes+="$(printf '\\x%02x' $((RANDOM % 256)))"; done
+      printf '%b' "$bytes" | dd of="$file" bs=1 seek="$at" conv=notrunc status=none
+      echo "64 random bytes at $at"
+      ;;
+    2) dd if=/dev/zero of="$file" bs=1 count=512 seek="$at" conv=notrunc status=none; echo "512 zeros at $at" ;;
+    3) : >"$file"; echo "emptied" ;;
+    4)
+      local others other
+      others="$(player_files | grep -v -x -F "$1" || true)"
+      if [[ -z "$others" ]]; then : >"$file"; echo "emptied"; return; fi
+      other="$(sed -n "$((RANDOM % $(wc -l <<<"$others") + 1))p" <<<"$others")"
+      cp "$folder/$other" "$file"
+      echo "the bytes of $other"
+      ;;
+  esac
+}
+
+# rss_mb PID: what the process holds in memory, in MiB.
+rss_mb() {
+  awk '/^VmRSS:/ { print int($2 / 1024) }' "/proc/$1/status" 2>/dev/null || echo 0
+}
+
+# play SCRIPT LOG STDERR: runs the program on the script in $folder,
+# watching it; prints the finding (nothing when the run ended well, and
+# nothing either when the time is up first: the run is cut short).
+play() {
+  local script="$1" log="$2" stderr="$3" deadline="${4:-}"
+  (cd "$folder" && XDG_RUNTIME_DIR="$folder/.runtime" XDG_CONFIG_HOME="$folder/.config" \
+    VP_AUTOPILOT="$script" exec ./vantrell) >/dev/null 2>"$stderr" &
+  program_pid=$!
+  local lines=0 still=0 baseline=0 rss finding=""
+  while kill -0 "$program_pid" 2>/dev/null; do
+    sleep 1
+    local now
+    now="$(wc -l <"$log" 2>/dev/null || echo 0)"
+    if ((now == lines)); then still=$((still + 1)); else still=0; lines=$now; fi
+    rss="$(rss_mb "$program_pid")"
+    if ((baseline == 0 && lines > 100)); then baseline=$rss; fi
+    if ((still >= hang_seconds)); then
+      finding="hang: no input taken for $hang_seconds s"
+      gdb -p "$program_pid" -batch -ex "thread apply all bt" >>"$stderr" 2>&1 || true
+    elif ((baseline > 0 && rss > baseline + growth_mb)); then
+      finding="memory: $rss MiB held, $baseline MiB after 100 inputs"
+    elif [[ -n "$deadline" ]] && ((SECONDS >= deadline)); then
+      kill -KILL "$program_pid" 2>/dev/null || true
+      wait "$program_pid" 2>/dev/null || true
+      program_pid=""
+      return 0
+    fi
+    if [[ -n "$finding" ]]; then
+      kill -KILL "$program_pid" 2>/dev/null || true
+      break
+    fi
+  done
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  if [[ -z "$finding" ]]; then
+    local report
+    report="$(grep -m1 -E "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$stderr" || true)"
+    if [[ -n "$report" ]]; then
+      finding="sanitizer: $report"
+    elif ((status >= 128)); then
+      finding="crash: signal $((status - 128))"
+    elif ((status == 255)); then
+      finding="fatal report: $(grep -v '^[[:space:]]*$' "$stderr" | tail -1)"
+    elif ((status != 0)); then
+      finding="exit status $status"
+    fi
+  fi
+  if [[ -n "$finding" ]]; then echo "$finding"; fi
+}
+
+# The top frames of the program's own code in the report, for the summary.
+stack_top() {
+  grep -E "^ *#[0-9]+ " "$1" | grep -v -E "libc|libasan|libubsan|sanitizer|__interceptor|operator (new|delete)" |
+    head -3 | sed -E 's/^ *#[0-9]+ 0x[0-9a-f]+ in //; s/ \/.*\/(engine|game|editor)\// \1\//' | paste -sd '<' - || true
+}
+
+if [[ -n "$replay" ]]; then
+  fresh_folder
+  if [[ -d "${replay%.log}.files" ]]; then cp -a "${replay%.log}.files/." "$folder/"; fi
+  # The log plays as it stands; the picture log's line a pass tells that
+  # the program still takes its input.
+  { printf 'crc-log "%s"\n' "$work/passes.txt"; cat "$replay"; } >"$work/replay.txt"
+  finding="$(play "$work/replay.txt" "$work/passes.txt" "$work/replay.stderr")"
+  cat "$work/replay.stderr" >&2
+  if [[ -n "$finding" ]]; then
+    echo "soak.sh: the replay of $replay: $finding"
+    exit 1
+  fi
+  echo "soak.sh: the replay of $replay ended well"
+  exit 0
+fi
+
+deadline=$((SECONDS + seconds))
+fresh_folder
+failed=0
+runs=0
+inputs=0
+for ((k = 0; SECONDS < deadline; k++)); do
+  run_seed=$(((seed + k) % 2147483647))
+  RANDOM=$run_seed
+  name="$out/seed-$run_seed"
+  damaged=""
+  if ((RANDOM % 4 == 0)) && [[ -n "$(player_files)" ]]; then
+    victim="$(player_files | sed -n "$((RANDOM % $(player_files | wc -l) + 1))p")"
+    damaged="$victim: $(damage "$victim")"
+  fi
+  rm -rf "$work/files"
+  mkdir -p "$work/files"
+  (cd "$folder" && player_files | xargs -r -d '\n' cp -a --parents -t "$work/files")
+  printf 'random %d %d "%s"\nquit\n' "$run_seed" "$steps" "$work/run.log" >"$work/run.txt"
+  : >"$work/run.log"
+  finding="$(play "$work/run.txt" "$work/run.log" "$work/run.stderr" "$deadline")"
+  runs=$((runs + 1))
+  inputs=$((inputs + $(grep -c -v '^#' "$work/run.log" || true)))
+  if [[ -z "$finding" ]]; then continue; fi
+  failed=1
+  {
+    echo "# soak run of the seed $run_seed, $(date -u +%FT%TZ), program $build_dir/game/vantrell"
+    echo "# damaged before the run: ${damaged:-nothing}"
+    echo "# finding: $finding"
+    cat "$work/run.log"
+  } >"$name.log"
+  cp "$work/run.stderr" "$name.stderr"
+  rm -rf "$name.files"
+  cp -a "$work/files" "$name.files"
+  echo "soak.sh: seed $run_seed after $((SECONDS - deadline + seconds)) s: $finding"
+  echo "  at $(stack_top "$name.stderr")"
+  echo "  replay: scripts/soak.sh --replay $name.log"
+  # What the failed run left may fail every later start: start over.
+  fresh_folder
+done
+echo "soak.sh: $runs runs, $inputs inputs in $seconds s from the seed $seed: $([[ $failed == 0 ]] && echo "no finding" || echo "findings above")"
+exit "$failed"

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/autopilot_program_run.h"
+
+namespace {
+
+size_t Lines(const std::string& text)
+{
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+} // namespace
+
+// The soak's promise: a run of random input, its log played again as the
+// script in a fresh program folder, shows the same pictures pass for pass,
+// so that whatever a run found plays again exactly. The seed's 300 inputs
+// go through the menus, dialogs and a game without ending the program.
+TEST(RandomInputReplay, TheLogPlaysTheRunAgainPictureForPicture)
+{
+    ScopedTempFolder first;
+    first.WriteFile("random.txt", "crc-log \"pictures.txt\"\n"
+                                  "random 9 300 \"inputs.txt\"\n"
+                                  "expect file \"inputs.txt\"\n"
+                                  "quit\n");
+    ASSERT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, first.Path() + "random.txt", first.Path()), 0)
+        << first.ReadFile("autopilot.errors");
+    const std::string inputs = first.ReadFile("inputs.txt");
+    ASSERT_EQ(Lines(inputs), 301u) << inputs;
+    const std::string pictures = first.ReadFile("pictures.txt");
+    EXPECT_GT(Lines(pictures), 2000u);
+
+    ScopedTempFolder second;
+    second.WriteFile("replay.txt", "crc-log \"pictures.txt\"\n" + inputs + "quit\n");
+    ASSERT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, second.Path() + "replay.txt", second.Path()), 0)
+        << second.ReadFile("autopilot.errors");
+    EXPECT_EQ(second.ReadFile("pictures.txt"), pictures);
+}
