@@ -106,13 +106,12 @@ stage "build (ASan + UBSan, with the fuzz targets, outside the checkout)" "$root
   -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
 stage "tests (ASan + UBSan build, each program whole)" run_suite "$asan_build" -L whole -LE "^(x11|install)$"
 # Random input a person could make, through the sanitizer build's program:
-# four seeds (drawn from the commit, so that a run again finds the same)
-# of 90 s each at once, runs of 300 inputs. What fails is kept in the
-# build's "soak" folder with the log that replays it (scripts/soak.sh
-# --replay LOG).
+# four fixed seeds of 90 s each at once, runs of 300 inputs, so that every
+# landing is judged on the same inputs (a long soak over other seeds is
+# scripts/soak.sh's by hand). What fails is kept in the build's "soak"
+# folder with the log that replays it (scripts/soak.sh --replay LOG).
 soak_program() {
-  local base status=0 pids=() i
-  base=$((16#$( (git -C "$root" rev-parse HEAD 2>/dev/null || echo 0) | cut -c1-6)))
+  local base=1 status=0 pids=() i
   for ((i = 0; i < 4; i++)); do
     VP_BUILD="$asan_build" VP_SOAK_OUT="$asan_build/soak" VP_SOAK_STEPS=300 \
       "$root/scripts/soak.sh" 90 $((base + i * 100000)) &
