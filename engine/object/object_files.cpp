@@ -273,6 +273,8 @@ bool SaveObjectToFile(CObject* object, const char* fileName, uint32_t flags)
     CObjectStream existing;
     if (existing.Open(fileName, flags | OPEN_READ) && text.SameContents(existing))
         return true;
+    // An archive rewrites a member only while none of its members is open.
+    existing.Close();
     return StoreObjectText(fileName, flags, text);
 }
 
