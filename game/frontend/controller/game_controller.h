@@ -7,6 +7,7 @@
 #include "engine/core/geometry/rect.h"
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/strings/ref_string.h"
+#include "engine/platform/files/save_result.h"
 #include "game/frontend/controller/round_picture_read_ahead.h"
 
 class CAdvertisementRotator;
@@ -14,6 +15,7 @@ class CCommercial;
 class CDirtyRectFrame;
 class CFrame;
 class CFrameInterface;
+class CLocalizedString;
 class CMessage;
 class CPlayerControls;
 class CPlayfield;
@@ -138,6 +140,8 @@ private:
     // Stores the finished recording; a failure tells the player why and
     // keeps the recording for the next "!" to store again.
     void SaveDemo();
+    void TellNotSaved(const CLocalizedString& headline, const CString& file, const SaveResult& failed,
+                      const CLocalizedString* nextStep, float seconds);
     void PlayDemoFile();
     void PlayLastCommercial();
     // Leaves the menus, or ends the game in progress into the records, for

@@ -47,7 +47,7 @@ CLocalizedString s_EndGameText("Do you really want to swith to edit mode? This w
 CLocalizedString s_ContinuePlayingText("&Continue Playing");
 CLocalizedString s_EditText("&Edit");
 CLocalizedString s_DemoNotSavedText("Demo not saved");
-CLocalizedString s_DemoNotSavedReason("\"%s\": %s.");
+CLocalizedString s_NotSavedReason("\"%s\": %s.");
 CLocalizedString s_DemoKeptText("Press \"!\" to save it again");
 
 void PlaySound(const char* name)
@@ -187,12 +187,34 @@ void CGameController::SwitchDemoRecording()
 void CGameController::SaveDemo()
 {
     const CString file = DemoFile();
-    m_DemoUnsaved = !CDemoRecorder::Get().Save(file.GetText(), 0);
-    if (!m_DemoUnsaved)
+    const SaveResult saved = CDemoRecorder::Get().Save(file.GetText(), 0);
+    m_DemoUnsaved = !saved;
+    if (m_DemoUnsaved)
+        TellNotSaved(s_DemoNotSavedText, file, saved, &s_DemoKeptText, kDemoTextSeconds);
+}
+
+// Where the score board is on screen its text box tells; the main menu
+// shows none, and a message box over it tells there.
+void CGameController::TellNotSaved(const CLocalizedString& headline, const CString& file, const SaveResult& failed,
+                                   const CLocalizedString* nextStep, float seconds)
+{
+    const CString reason = DescribeSaveFailure(s_NotSavedReason, file.GetText(), failed);
+    if (IsInMainMenuState())
+    {
+        CString text(reason);
+        if (nextStep != nullptr)
+        {
+            text += " ";
+            text += nextStep->GetText();
+            text += ".";
+        }
+        ShowMessageBox(GetScreenWindow(), headline.GetText(), text);
         return;
-    m_pTessivue->ShowText(s_DemoNotSavedText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, false);
-    m_pTessivue->AddText(DescribeSaveFailure(s_DemoNotSavedReason, file.GetText()), CTessivueDisplay::kAlternateFont);
-    m_pTessivue->AddText(s_DemoKeptText.GetText(), CTessivueDisplay::kAlternateFont);
+    }
+    m_pTessivue->ShowText(headline.GetText(), CTessivueDisplay::kAlternateFont, seconds, false);
+    m_pTessivue->AddText(reason, CTessivueDisplay::kAlternateFont);
+    if (nextStep != nullptr)
+        m_pTessivue->AddText(nextStep->GetText(), CTessivueDisplay::kAlternateFont);
 }
 
 void CGameController::EnterPlayback()
@@ -255,10 +277,15 @@ void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame
     // write there; never in an archive.
     CString name;
     FindUnusedFileName(name, GetPlayerFilePath(PlayerFileKind::Pictures, pattern).c_str());
-    const bool written = WriteScreenshotFile(name.GetText(), *frame);
+    const SaveResult written = WriteScreenshotFile(name.GetText(), *frame);
     // Shown after the capture, so the message is not in the picture.
-    const CLocalizedString& message = written ? s_ScreenshotSavedText : s_ScreenshotFailedText;
-    m_pTessivue->ShowText(message.GetText(), CTessivueDisplay::kAlternateFont, kScreenshotTextSeconds, false);
+    if (!written)
+    {
+        TellNotSaved(s_ScreenshotFailedText, name, written, nullptr, kScreenshotTextSeconds);
+        return;
+    }
+    m_pTessivue->ShowText(s_ScreenshotSavedText.GetText(), CTessivueDisplay::kAlternateFont, kScreenshotTextSeconds,
+                          false);
     m_pTessivue->AddText(name, CTessivueDisplay::kAlternateFont);
 }
 
