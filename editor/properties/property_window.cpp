@@ -6,6 +6,7 @@
 #include "editor/properties/property_window_page.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/core/files/save_failure_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/object/class_info.h"
@@ -29,8 +30,9 @@ namespace {
 CPropertyWindow* s_pOpenWindow = nullptr;
 
 CLocalizedString s_BackCaption("Back", "The button of the property window that goes back to the object shown before");
-CLocalizedString s_SaveRefused("Your changes to %s could not be saved.",
-                               "The property window could not write the edited object's file; %s is the file");
+CLocalizedString s_SaveRefused("Your changes to %s could not be saved: %s.",
+                               "The property window could not write the edited object's file; the first %s is the "
+                               "file, the second the system's reason");
 CLocalizedString s_SaveRefusedTitle("Properties", "The title of the box that says an object was not saved");
 
 const char* const PLACEMENT_NAME = "Property Window";
@@ -228,12 +230,9 @@ void CPropertyWindow::SaveAndLetGo()
     const bool hasFile = m_pFileContext != nullptr && GetObjectFileName(m_pFileContext, fileName);
     // The edits stay on the object for the session; the user must hear
     // that they did not reach the file.
-    if (hasFile && !SaveObject(m_pFileContext) && m_Editable && m_pParent != nullptr && !m_pParent->IsDying())
-    {
-        CString message;
-        message.Format(s_SaveRefused.GetText().GetText(), fileName.GetText());
-        ShowMessageBox(this, s_SaveRefusedTitle.GetText(), message);
-    }
+    const SaveResult saved = hasFile ? SaveObject(m_pFileContext) : SaveResult::Saved();
+    if (!saved && m_Editable && m_pParent != nullptr && !m_pParent->IsDying())
+        ShowMessageBox(this, s_SaveRefusedTitle.GetText(), DescribeSaveFailure(s_SaveRefused, fileName.GetText(), saved));
     CPropertyHistoryEntry* newest = CPropertyHistory::Get().GetNewest();
     if (newest != nullptr && newest->m_pObject == m_pObject && m_pTabControl != nullptr)
     {

@@ -1,6 +1,7 @@
 #include "editor/tools/editor_polygon_tool.h"
 
 #include "editor/window/level_editor_window.h"
+#include "engine/object/edited_object_save.h"
 #include "engine/object/object_files.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/kinds/brick_path_polygon.h"
@@ -48,8 +49,9 @@ void CEditorPolygonTool::SetFocused(bool focused)
         return;
     }
     Commit();
+    // The shape stays on the style sheet for the session either way.
     if (m_pStyleSheetBrick != nullptr)
-        SaveObject(m_pStyleSheetBrick->GetStyleSheet());
+        static_cast<void>(SaveEditedObject(m_pStyleSheetBrick->GetStyleSheet()));
     SetTarget(nullptr);
     m_pTarget = nullptr;
     m_pStyleSheetBrick = nullptr;

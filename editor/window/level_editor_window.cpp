@@ -46,11 +46,11 @@ CLocalizedString s_LeaveUnsavedCaption("Leave Unsaved");
 // Over the editor while it is open, the round it edited still in memory.
 // An editor closing (the program ending with it open) has no window tree
 // left to show a box in: the system's box tells, and answers null.
-CJMessageBox* TellRoundNotSaved(CObject* saveObject)
+CJMessageBox* TellRoundNotSaved(CObject* saveObject, const SaveResult& failed)
 {
     CString fileName;
     GetObjectFileName(saveObject, fileName);
-    const CString text = DescribeSaveFailure(s_NotSavedText, fileName.GetText());
+    const CString text = DescribeSaveFailure(s_NotSavedText, fileName.GetText(), failed);
     if (s_pLevelEditor == nullptr || s_pLevelEditor->IsClosed())
     {
         ShowSystemMessageBox(s_NotSavedTitle.GetText().GetText(), text.GetText());
@@ -149,9 +149,12 @@ bool SaveEditedRound()
     if (s_LeavingUnsaved)
         return false;
     CObject* saveObject = GetEditedRoundSaveObject();
-    if (saveObject == nullptr || SaveObject(saveObject))
+    if (saveObject == nullptr)
         return true;
-    TellRoundNotSaved(saveObject);
+    const SaveResult saved = SaveObject(saveObject);
+    if (saved)
+        return true;
+    TellRoundNotSaved(saveObject, saved);
     return false;
 }
 
@@ -160,9 +163,12 @@ bool IsRoundSavedForLeaving(const std::function<void()>& leave)
     if (s_LeavingUnsaved)
         return true;
     CObject* saveObject = GetEditedRoundSaveObject();
-    if (saveObject == nullptr || SaveObject(saveObject))
+    if (saveObject == nullptr)
         return true;
-    CJMessageBox* box = TellRoundNotSaved(saveObject);
+    const SaveResult saved = SaveObject(saveObject);
+    if (saved)
+        return true;
+    CJMessageBox* box = TellRoundNotSaved(saveObject, saved);
     if (box == nullptr)
         return false;
     const auto leaveUnsaved = [leave] {

@@ -66,10 +66,10 @@ void CDemoRecorder::StopRecording()
         m_State = STATE_IDLE;
 }
 
-bool CDemoRecorder::Save(const char* fileName, uint32_t extraFlags)
+SaveResult CDemoRecorder::Save(const char* fileName, uint32_t extraFlags)
 {
     if (m_State != STATE_IDLE || fileName == nullptr || fileName[0] == 0)
-        return false;
+        return SaveResult::Failed(0);
     return StoreDataFile(fileName, extraFlags, m_Stream.GetBuffer(), m_Stream.GetLength());
 }
 

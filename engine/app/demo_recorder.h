@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/recorded_calls/message_stream.h"
+#include "engine/platform/files/save_result.h"
 
 class CExecutableCommand;
 class CFrameInterface;
@@ -36,8 +37,8 @@ public:
     void StartRecording();
     void StopRecording();
     // Only while idle; stored durably, so a failed save keeps the previous
-    // file. True when the file was stored.
-    bool Save(const char* fileName, uint32_t extraFlags);
+    // file. Answers why a file that was not stored was not.
+    SaveResult Save(const char* fileName, uint32_t extraFlags);
     // Only from idle: a recording in progress is never thrown away. False,
     // and nothing changes, when the file does not open or is too large.
     bool PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -78,7 +79,7 @@ void ReportTextCutShort(const char* fileName, CObjectStream& stream)
 
 // Stores the object's text under the file name, compressed when the
 // flags ask for it.
-bool StoreObjectText(const char* fileName, uint32_t flags, CObjectStream& text)
+SaveResult StoreObjectText(const char* fileName, uint32_t flags, CObjectStream& text)
 {
     uint32_t size = 0;
     const uint8_t* bytes = ContentsOf(text, size);
@@ -86,7 +87,7 @@ bool StoreObjectText(const char* fileName, uint32_t flags, CObjectStream& text)
     if ((flags & OPEN_COMPRESSED) != 0)
     {
         if (!CompressText(bytes, size, packed))
-            return false;
+            return SaveResult::Failed(ENOMEM);
         bytes = ContentsOf(packed, size);
     }
     return StoreDataFile(fileName, flags, bytes, size);
@@ -134,11 +135,11 @@ DroppedLineObserver s_DroppedLineObserver = nullptr;
 // The file's bytes as they stand, compressed or not, under the first name
 // "<file>.before-update-N" that is free: a copy kept from an earlier
 // update, or from an earlier hand edit, is never overwritten.
-void KeepFileCopy(const char* fileName)
+SaveResult KeepFileCopy(const char* fileName)
 {
     CFile original;
     if (!original.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE))
-        return;
+        return SaveResult::Failed(errno);
     const std::string bytes = ReadWholeText(original);
     CString copy;
     for (uint32_t n = 1; n != 0; n++)
@@ -148,8 +149,8 @@ void KeepFileCopy(const char* fileName)
                             kFileTimeLastWrite) == 0)
             break;
     }
-    StoreDataFile(copy.GetText(), 0, reinterpret_cast<const uint8_t*>(bytes.data()),
-                  static_cast<uint32_t>(bytes.size()));
+    return StoreDataFile(copy.GetText(), 0, reinterpret_cast<const uint8_t*>(bytes.data()),
+                         static_cast<uint32_t>(bytes.size()));
 }
 
 } // namespace
@@ -168,7 +169,9 @@ DroppedLineObserver SetDroppedLineObserver(DroppedLineObserver observer)
 // loses nothing and gets no copy. A compressed file (a player's round set)
 // is compared by its text and kept as its bytes. The observer, when one is
 // set, hears of each such line whether or not the file is rewritten.
-static void KeepBytesBeforeUpdate(CObject* object, const char* fileName, bool rewriting)
+// False when the bytes would be lost but could not be kept: the file is
+// then not brought up to date.
+static bool KeepBytesBeforeUpdate(CObject* object, const char* fileName, bool rewriting)
 {
     CObjectStream text;
     text.OpenOnMemory(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
@@ -176,11 +179,11 @@ static void KeepBytesBeforeUpdate(CObject* object, const char* fileName, bool re
     CObjectStream original;
     const uint32_t compressed = object->GetSaveFlags() & OPEN_COMPRESSED;
     if (!original.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE | compressed) || text.SameContents(original))
-        return;
+        return true;
     const std::set<std::string> kept = TrimmedLines(ReadWholeText(text));
     const std::set<std::string> written = TrimmedLines(ReadWholeText(original));
     if (std::includes(kept.begin(), kept.end(), written.begin(), written.end()))
-        return;
+        return true;
     if (s_DroppedLineObserver != nullptr)
     {
         for (const std::string& line : written)
@@ -189,8 +192,7 @@ static void KeepBytesBeforeUpdate(CObject* object, const char* fileName, bool re
                 s_DroppedLineObserver(fileName, line.c_str());
         }
     }
-    if (rewriting)
-        KeepFileCopy(fileName);
+    return !rewriting || static_cast<bool>(KeepFileCopy(fileName));
 }
 
 CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, CObject** out)
@@ -218,11 +220,14 @@ CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, C
             *out = nullptr;
         return nullptr;
     }
-    const bool rewriting = resave && CanWriteDataFile(fileName, object->GetSaveFlags());
+    bool rewriting = resave && CanWriteDataFile(fileName, object->GetSaveFlags());
     if (rewriting || s_DroppedLineObserver != nullptr)
-        KeepBytesBeforeUpdate(object, fileName, rewriting);
+        rewriting = KeepBytesBeforeUpdate(object, fileName, rewriting) && rewriting;
+    // Bringing the file up to date is the program's own care, not a
+    // person's work: a file that cannot take it is read as it stands next
+    // time, whole.
     if (rewriting)
-        SaveObjectToFile(object, fileName, 0);
+        static_cast<void>(SaveObjectToFile(object, fileName, 0));
     return object;
 }
 
@@ -258,11 +263,11 @@ bool ReadObjectFromFileRefusing(CObject* object, const char* fileName, uint32_t 
         });
 }
 
-bool SaveObjectToFile(CObject* object, const char* fileName, uint32_t flags)
+SaveResult SaveObjectToFile(CObject* object, const char* fileName, uint32_t flags)
 {
     flags |= object->GetSaveFlags();
     if ((flags & OPEN_CREATE_FOLDERS) == 0 && !CanWriteDataFile(fileName, flags))
-        return false;
+        return SaveResult::Failed(EACCES);
 
     CObjectStream text;
     text.OpenOnMemory(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
@@ -272,7 +277,9 @@ bool SaveObjectToFile(CObject* object, const char* fileName, uint32_t flags)
     // compressed file's once inflated).
     CObjectStream existing;
     if (existing.Open(fileName, flags | OPEN_READ) && text.SameContents(existing))
-        return true;
+        return SaveResult::Saved();
+    // An archive rewrites a member only while none of its members is open.
+    existing.Close();
     return StoreObjectText(fileName, flags, text);
 }
 
@@ -342,11 +349,11 @@ CObject* CreateObjectFromTextRefusing(const uint8_t* bytes, uint32_t size)
     return read ? object.release() : nullptr;
 }
 
-bool SaveObject(CObject* object)
+SaveResult SaveObject(CObject* object)
 {
     CString path;
     if (!GetObjectFileName(object, path))
-        return false;
+        return SaveResult::Failed(0);
     return SaveObjectToFile(object, path.GetText(), 0);
 }
 

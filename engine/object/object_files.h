@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/platform/files/save_result.h"
 
 class CClassInfo;
 class CObject;
@@ -39,9 +40,9 @@ bool ReadObjectFromFileRefusing(CObject* object, const char* fileName, uint32_t 
 // bytes, so an unchanged object leaves the file and its time alone. Objects
 // whose save flags ask for OPEN_COMPRESSED are stored compressed and always
 // rewritten. A loose file is written beside its target and moved over it
-// once complete: a failed save answers false and leaves the old file as it
+// once complete: a failed save answers why and leaves the old file as it
 // was.
-bool SaveObjectToFile(CObject* object, const char* fileName, uint32_t flags);
+SaveResult SaveObjectToFile(CObject* object, const char* fileName, uint32_t flags);
 
 // The object's text form in a new block the caller frees with std::free.
 uint8_t* WriteObjectToMemory(CObject* object, uint32_t& size);
@@ -54,7 +55,7 @@ const CClassInfo* GetClassOfText(const uint8_t* bytes, uint32_t size);
 // begun is freed.
 CObject* CreateObjectFromTextRefusing(const uint8_t* bytes, uint32_t size);
 
-// Through the file-name hooks: false (SaveObject) or true (CanSaveObject)
-// when no hook knows the object.
-bool SaveObject(CObject* object);
+// Through the file-name hooks: failed without a reason (SaveObject) or true
+// (CanSaveObject) when no hook knows the object.
+SaveResult SaveObject(CObject* object);
 bool CanSaveObject(CObject* object);

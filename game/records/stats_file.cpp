@@ -109,10 +109,11 @@ bool CStats::Save()
     const CString path = StatsSavePath();
     if (GetFileAttributeReadOnly(path.GetText()))
         SetFileReadOnly(path.GetText(), false);
-    if (SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY))
+    const SaveResult saved = SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
+    if (saved)
         return true;
     // The records stay in memory whole: every later save writes them all.
     ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(),
-                         DescribeSaveFailure(s_NotSavedNotice, path.GetText()).GetText());
+                         DescribeSaveFailure(s_NotSavedNotice, path.GetText(), saved).GetText());
     return false;
 }

@@ -312,7 +312,7 @@ protected:
         recorder.StartRecording();
         run = Play(1, pictures);
         recorder.StopRecording();
-        recorder.Save((m_Folder.Path() + fileName).c_str(), 0);
+        EXPECT_TRUE(recorder.Save((m_Folder.Path() + fileName).c_str(), 0));
         return m_Folder.ReadFile(fileName);
     }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/demo_recorder.h"
+#include "engine/core/settings/settings.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/effects/tessivue_display.h"
@@ -163,5 +164,78 @@ TEST(FullDisk, ADemoThatCouldNotBeSavedIsStoredByTheNextExclamationMark)
     EXPECT_TRUE(freed) << "the player was told";
     EXPECT_GT(recorded, 0u);
     EXPECT_EQ(session->ReadFile("Data/Demo.Demo").size(), recorded) << "the kept recording, whole";
+    session->ShutDown();
+}
+
+// A control binding set in F1 on a full disk: the person is told once
+// which settings file could not take it and why, the binding holds for
+// the session, and the next setting written once there is room (F5) saves
+// it with it.
+TEST(FullDisk, AControlBindingTheSettingsFileCouldNotTakeIsKeptAndSavedLater)
+{
+    CSmallDisk disk(DiskSizeForProgram());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    ScopedMessageBoxCapture boxes;
+    std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_settings.txt");
+    bool filled = false;
+    bool freed = false;
+    const int exitCode = session->RunToEnd(20000, [&] {
+        CGameController* controller = session->GetController();
+        if (!filled && controller != nullptr && controller->IsInMainMenuState())
+        {
+            disk.Fill();
+            filled = true;
+        }
+        if (filled && !freed && !boxes.Boxes().empty())
+        {
+            disk.Free();
+            session->AddFile("freed", "");
+            freed = true;
+        }
+    });
+    EXPECT_EQ(exitCode, 0);
+    const std::string settingsFile = GetGeneralSettings().GetFileName();
+    session->ShutDown();
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << "told once, not once a key";
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Settings Not Saved");
+    EXPECT_NE(boxes.Boxes()[0].text.find(": No space left on device. They are kept while the game runs"),
+              std::string::npos)
+        << boxes.Boxes()[0].text;
+    const std::string settings = session->ReadFile(settingsFile.substr(settingsFile.find_last_of("\\/") + 1));
+    EXPECT_NE(settings.find("General Timeout=57,0,256,2"), std::string::npos) << settings;
+}
+
+// The same at the main menu, which shows no score board: a message box
+// says why the demo was not saved.
+TEST(FullDisk, ADemoAtTheMenuThatCouldNotBeSavedIsToldInABox)
+{
+    CSmallDisk disk(DiskSizeForProgram());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_menu_demo.txt");
+    bool filled = false;
+    bool freed = false;
+    uint32_t recorded = 0;
+    const int exitCode = session->RunToEnd(20000, [&] {
+        CDemoRecorder& recorder = CDemoRecorder::Get();
+        if (!filled && recorder.IsRecording())
+        {
+            disk.Fill();
+            filled = true;
+        }
+        if (filled && !freed && AnyWindowHolds(GetScreenWindow(), "Demo not saved") &&
+            AnyWindowHolds(GetScreenWindow(), "\"Demo.Demo\": No space left on device. Press \"!\" to save it again."))
+        {
+            recorded = recorder.GetStream().GetLength();
+            disk.Free();
+            session->AddFile("freed", "");
+            freed = true;
+        }
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(freed) << "the box told why";
+    EXPECT_GT(recorded, 0u);
+    EXPECT_EQ(session->ReadFile("Data/Demo.Demo").size(), recorded) << "the kept recording, saved whole";
     session->ShutDown();
 }

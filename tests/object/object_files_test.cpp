@@ -112,7 +112,7 @@ protected:
 
     bool Save(CObject* object, const char* name) const
     {
-        return SaveObjectToFile(object, PathOf(name).c_str(), 0);
+        return static_cast<bool>(SaveObjectToFile(object, PathOf(name).c_str(), 0));
     }
 
     std::vector<std::string> FilesIn(const std::string& folder) const
@@ -131,7 +131,7 @@ protected:
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit = {4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool saved = SaveObjectToFile(&m_Object, PathOf("thing.txt").c_str(), flags);
+        const bool saved = static_cast<bool>(SaveObjectToFile(&m_Object, PathOf("thing.txt").c_str(), flags));
         const bool intact = m_Folder.ReadFile("thing.txt") == "old bytes" && FilesIn("").size() == 1;
         std::exit(!saved && intact ? 0 : 1);
     }
@@ -187,7 +187,7 @@ TEST_F(ObjectFiles, ReadOnlyFileIsReplacedOnlyWhenTheSaveAsksForIt)
         SCOPED_TRACE(flags);
         m_Folder.WriteFile("thing.txt", "old bytes");
         ASSERT_TRUE(SetFileReadOnly(PathOf("thing.txt").c_str(), true));
-        const bool saved = SaveObjectToFile(&m_Object, PathOf("thing.txt").c_str(), flags);
+        const bool saved = static_cast<bool>(SaveObjectToFile(&m_Object, PathOf("thing.txt").c_str(), flags));
         EXPECT_EQ(saved, flags != 0);
         EXPECT_EQ(GetFileAttributeReadOnly(PathOf("thing.txt").c_str()), !saved);
         EXPECT_EQ(m_Folder.ReadFile("thing.txt"), saved ? DEFAULT_TEXT : "old bytes");

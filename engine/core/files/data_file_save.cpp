@@ -13,7 +13,6 @@
 #include "engine/platform/files/durable_save.h"
 #include "engine/platform/files/free_space.h"
 #include "engine/platform/files/path_resolution.h"
-#include "engine/platform/files/save_failure.h"
 
 namespace {
 
@@ -30,37 +29,29 @@ bool WritesInPlace(const char* fileName, uint32_t flags)
            DataFileExistsIn(fileName, flags);
 }
 
-bool StoreInPlace(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size)
+SaveResult StoreInPlace(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size)
 {
     CFile file;
     if (!file.Open(fileName, flags | OPEN_WRITE | OPEN_CREATE))
-    {
-        NoteSaveFailure(errno);
-        return false;
-    }
+        return SaveResult::Failed(errno);
     const bool written = file.Write(bytes, size) == size;
-    if (!written)
-        NoteSaveFailure(errno != 0 ? errno : ENOSPC);
+    const int writeError = errno != 0 ? errno : ENOSPC;
     const bool closed = file.Close();
-    if (written && !closed)
-        NoteSaveFailure(errno);
-    return closed && written;
+    if (!written)
+        return SaveResult::Failed(writeError);
+    return closed ? SaveResult::Saved() : SaveResult::Failed(errno);
 }
 
 } // namespace
 
-bool StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size)
+SaveResult StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size)
 {
-    ClearLastSaveFailure();
     if (IsAbsoluteDataName(fileName))
         flags |= OPEN_NAME_UNCHANGED;
     // A data name is relative to its root; one that climbs out of it was
     // built from a name a pack or a round gave, not by the program.
     else if (!IsNameBelowItsRoot(fileName))
-    {
-        NoteSaveFailure(EACCES);
-        return false;
-    }
+        return SaveResult::Failed(EACCES);
     const SaveFlush flush = (flags & OPEN_REBUILDABLE) != 0 ? SaveFlush::kRebuildable : SaveFlush::kToDisk;
     flags &= ~(OPEN_COMPRESSED | OPEN_REBUILDABLE);
     if (WritesInPlace(fileName, flags))
@@ -70,10 +61,7 @@ bool StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, u
     ResolveDataPath(target, fileName, flags);
     if (flush == SaveFlush::kRebuildable &&
         GetFreeBytesAt(ResolveSystemPath(target.GetText())) < kFreeSpaceKeptFromCaches + size)
-    {
-        NoteSaveFailure(ENOSPC);
-        return false;
-    }
+        return SaveResult::Failed(ENOSPC);
     if ((flags & OPEN_CREATE_FOLDERS) != 0)
     {
         CString folder(target);

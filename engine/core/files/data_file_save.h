@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/platform/files/save_result.h"
+
 // Stores finished bytes under a data name, the one way every saved file
 // (object files, frame caches, rewritten images) reaches the disk. A loose
 // file is saved durably: written beside its target, flushed and moved
@@ -11,7 +13,6 @@
 // lets a read-only target be replaced; OPEN_REBUILDABLE moves a loose file
 // into place whole without waiting for the disk, and is refused when it
 // would leave the disk with less than a margin kept for a person's saves.
-// A relative name that climbs out of its root ("..") is refused. False when
-// nothing was stored; GetLastSaveFailure (engine/platform/files/
-// save_failure.h) then says why.
-bool StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size);
+// A relative name that climbs out of its root ("..") is refused. Failed,
+// with the system's reason, when nothing was stored.
+SaveResult StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size);

@@ -1,15 +1,14 @@
 #include "engine/core/files/save_failure_text.h"
 
 #include "engine/core/localization/localized_string.h"
-#include "engine/platform/files/save_failure.h"
 
 namespace {
 CLocalizedString s_NoReason("the file could not be written");
 } // namespace
 
-CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName)
+CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName, const SaveResult& failed)
 {
-    const std::string reason = GetLastSaveFailure();
+    const std::string reason = failed.Reason();
     CString described;
     described.Format(text.GetText().GetText(), fileName,
                      reason.empty() ? s_NoReason.GetText().GetText() : reason.c_str());

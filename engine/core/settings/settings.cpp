@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/settings/kept_settings.h"
 #include "engine/core/strings/text_buffers.h"
 #include "engine/platform/files/profile_file.h"
 
@@ -26,6 +27,9 @@ static std::string CleanSection(const char* section)
 
 int32_t ReadSettingInt(const char* file, const char* section, const char* key, int32_t defaultValue)
 {
+    std::string kept;
+    if (FindKeptSetting(file, CleanSection(section), WithoutMarkers(key), kept))
+        return ParseProfileInt(kept, defaultValue);
     return ReadProfileInt(file, CleanSection(section), WithoutMarkers(key), defaultValue);
 }
 
@@ -67,7 +71,9 @@ void ReadSettingString(const char* file, const char* section, const char* key, C
 {
     std::string defaultValue = WithoutMarkers(value.GetText());
     bool marked = defaultValue.size() != value.GetLength();
-    std::string stored = ReadProfileString(file, CleanSection(section), WithoutMarkers(key), defaultValue);
+    std::string stored;
+    if (!FindKeptSetting(file, CleanSection(section), WithoutMarkers(key), stored))
+        stored = ReadProfileString(file, CleanSection(section), WithoutMarkers(key), defaultValue);
     if (!marked)
     {
         value.Assign(stored.data(), static_cast<uint32_t>(stored.size()));
@@ -102,7 +108,7 @@ void ReadSettingString(const char* file, const char* section, const char* key, c
 
 void WriteSettingString(const char* file, const char* section, const char* key, const char* value)
 {
-    WriteProfileString(file, CleanSection(section), WithoutMarkers(key), WithoutMarkers(value));
+    WriteSettingKeeping(file, CleanSection(section), WithoutMarkers(key), WithoutMarkers(value));
 }
 
 CSettingsFile::CSettingsFile(const char* fileName, const char* sectionName) : m_FileName(fileName), m_SectionName(sectionName)

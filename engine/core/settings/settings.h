@@ -7,9 +7,10 @@
 
 // Typed access to INI settings files. Each accessor takes the file name, the
 // section (leading white space skipped) and the key. Reads never fail: a
-// missing file, section or key gives the default. Writes happen at once,
-// clear the file's read-only attribute first, and a refused write is not
-// reported.
+// missing file, section or key gives the default. Writes happen at once
+// and clear the file's read-only attribute first; a write the file does
+// not take is kept, read back and written again later, and the person is
+// told (kept_settings.h).
 //
 // Byte-1 markers: a string default holding bytes of value 1 asks for a
 // result with a byte 1 in front of every character; the bytes 1 themselves

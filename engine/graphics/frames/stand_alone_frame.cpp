@@ -12,6 +12,7 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/images/run_length_encoder.h"
 #include "engine/graphics/sequences/sequence.h"
+#include "engine/object/edited_object_save.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
 #include "engine/object/properties/scalars/bool_property.h"
@@ -243,7 +244,9 @@ void CStandAloneFrame::ApplyOptionChange()
     if (!GetObjectFileName(this, path) || path.IsEmpty())
         return;
     s_ApplyingOptionChange = true;
-    SaveObject(this);
+    // The picture is made again from its options either way: the person
+    // sees them applied, and is told when they could not be kept.
+    static_cast<void>(SaveEditedObject(this));
     CString folder = path;
     TruncateToFolder(folder);
     folder.RemoveSuffix("/");

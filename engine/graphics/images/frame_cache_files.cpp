@@ -166,7 +166,7 @@ bool CFrameFileWriter::Store(const char* folder, const char* name)
     GetFrameFilePath(path, folder, name);
     const uint32_t size = memory.GetSize();
     memory.Seek(0);
-    return StoreDataFile(path.GetText(), OPEN_CREATE_FOLDERS, memory.Map(size), size);
+    return static_cast<bool>(StoreDataFile(path.GetText(), OPEN_CREATE_FOLDERS, memory.Map(size), size));
 }
 
 bool CFrame::LoadFrameFile(const char* folder, const char* name)

@@ -61,7 +61,8 @@ bool WriteCache(CFrame& frame, const CString& cache, uint32_t flags)
         return false;
     const uint32_t size = memory.GetSize();
     memory.Seek(0);
-    return StoreDataFile(cache.GetText(), flags | OPEN_CREATE_FOLDERS | OPEN_REBUILDABLE, memory.Map(size), size);
+    return static_cast<bool>(
+        StoreDataFile(cache.GetText(), flags | OPEN_CREATE_FOLDERS | OPEN_REBUILDABLE, memory.Map(size), size));
 }
 
 CString ObjectFilePath(const char* folder, const char* name)
@@ -359,7 +360,9 @@ CFrame* LoadFrameObject(const char* folder, const char* name, CImageFilterChain*
     std::unique_ptr<CFrame> frame = ReadFrameObject(folder, name, flags, classInfo, created);
     if (!frame || !frame->RebuildFromSource(folder, name, chain, underCache, flags))
         return nullptr;
+    // The object file made for a picture holds only its defaults, made
+    // again at the next load when it could not be written.
     if (created && frame->GetClassInfo() != CFrame::SGetClassInfo())
-        SaveObjectToFile(frame.get(), ObjectFilePath(folder, name).GetText(), flags);
+        static_cast<void>(SaveObjectToFile(frame.get(), ObjectFilePath(folder, name).GetText(), flags));
     return frame.release();
 }

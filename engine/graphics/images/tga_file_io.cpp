@@ -295,6 +295,11 @@ void EncodeTgaRow(const uint8_t* row, int32_t width, int32_t bytesPerPixel, std:
 
 bool CTGAFileIO::Write(CFrame& frame, const char* path, uint32_t flags)
 {
+    return static_cast<bool>(Store(frame, path, flags));
+}
+
+SaveResult CTGAFileIO::Store(CFrame& frame, const char* path, uint32_t flags)
+{
     const int32_t width = frame.GetWidth(), height = frame.GetHeight();
     if (frame.GetBitsPerPixel() == 16 || IsRunLengthFormat(frame.GetFormat()))
     {
@@ -304,13 +309,13 @@ bool CTGAFileIO::Write(CFrame& frame, const char* path, uint32_t flags)
         plain.Create(static_cast<uint32_t>(width), static_cast<uint32_t>(height),
                      frame.GetBitsPerPixel() == 16 ? 24 : frame.GetBitsPerPixel());
         if (plain.GetPixels() == nullptr)
-            return false;
+            return SaveResult::Failed(0);
         plain.BlitAt(&frame, -frame.GetUpperLeftXOffset(), -frame.GetUpperLeftYOffset(), &GetBlitNormal());
-        return Write(plain, path, flags);
+        return Store(plain, path, flags);
     }
     const int32_t bits = frame.GetBitsPerPixel();
     if (frame.GetPixels() == nullptr || width == 0 || height == 0 || (bits != 8 && bits != 24 && bits != 32))
-        return false;
+        return SaveResult::Failed(0);
 
     std::vector<uint8_t> file(TGA_HEADER_BYTES, 0);
     const bool mapped = bits == 8;

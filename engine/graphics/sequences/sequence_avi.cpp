@@ -17,7 +17,6 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/platform/files/player_files.h"
-#include "engine/platform/files/save_failure.h"
 
 namespace {
 
@@ -48,10 +47,9 @@ bool CSequence::SaveAsAVI()
     name += ".avi";
     const std::string path = GetPlayerFilePath(PlayerFileKind::Pictures, name.GetText());
 
-    ClearLastSaveFailure();
     CMotionJpegAvi video(width, height, GetEffectiveFps(), kVideoJpegQuality);
-    bool saved = true;
-    for (uint32_t i = 0; i < m_FrameCount && saved; i++)
+    bool encoded = true;
+    for (uint32_t i = 0; i < m_FrameCount && encoded; i++)
     {
         CFrame picture;
         picture.Create(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 24);
@@ -59,20 +57,21 @@ bool CSequence::SaveAsAVI()
         picture.SetUpperLeftOffset(m_Bounds.left, m_Bounds.top);
         if (m_pFrames[i] != nullptr && picture.GetPixels() != nullptr)
             picture.BlitAt(m_pFrames[i], 0, 0, &GetBlitNormal());
-        saved = video.AddPicture(picture);
+        encoded = video.AddPicture(picture);
     }
-    if (saved)
+    SaveResult saved = SaveResult::Failed(0);
+    if (encoded)
     {
         const std::vector<uint8_t> bytes = video.Finish();
-        saved = bytes.size() <= UINT32_MAX &&
-                StoreDataFile(path.c_str(), OPEN_NAME_UNCHANGED | OPEN_CREATE_FOLDERS, bytes.data(),
-                              static_cast<uint32_t>(bytes.size()));
+        if (bytes.size() <= UINT32_MAX)
+            saved = StoreDataFile(path.c_str(), OPEN_NAME_UNCHANGED | OPEN_CREATE_FOLDERS, bytes.data(),
+                                  static_cast<uint32_t>(bytes.size()));
     }
     CString text;
     if (saved)
         text.Format(s_SavedText.GetText().GetText(), path.c_str());
     else
-        text = DescribeSaveFailure(s_NotSavedText, path.c_str());
+        text = DescribeSaveFailure(s_NotSavedText, path.c_str(), saved);
     GetEditorHooks().ShowEditorMessage((saved ? s_SavedTitle : s_NotSavedTitle).GetText(), text);
-    return saved;
+    return static_cast<bool>(saved);
 }

@@ -34,6 +34,7 @@
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/current_file_scope.h"
+#include "engine/object/edited_object_save.h"
 #include "engine/object/object_files.h"
 #include "engine/object/object_stream.h"
 
@@ -266,8 +267,8 @@ bool CSequence::WriteCache(const char* cachePath)
     WriteBinary(stream);
     const uint32_t size = stream.GetSize();
     uint8_t* bytes = stream.GetBuffer();
-    const bool stored =
-        StoreDataFile(cachePath, OPEN_CREATE | OPEN_WRITE | OPEN_CREATE_FOLDERS | OPEN_REBUILDABLE, bytes, size);
+    const bool stored = static_cast<bool>(
+        StoreDataFile(cachePath, OPEN_CREATE | OPEN_WRITE | OPEN_CREATE_FOLDERS | OPEN_REBUILDABLE, bytes, size));
     std::free(bytes);
     return stored;
 }
@@ -408,7 +409,9 @@ void RefreshSequence(CSequence* sequence)
     if (sequence->IsLoading() || s_RefreshInProgress)
         return;
     s_RefreshInProgress = true;
-    SaveObject(sequence);
+    // Rebuilt from its properties either way; the person is told when
+    // they could not be kept.
+    static_cast<void>(SaveEditedObject(sequence));
     CString path;
     if (GetObjectFileName(sequence, path))
     {

@@ -200,7 +200,8 @@ bool CSequence::SaveStrip(const char* folder, const char* name, uint32_t jpegQua
         return false;
     const uint32_t size = stream.GetSize();
     uint8_t* bytes = stream.GetBuffer();
-    const bool stored = StoreDataFile(path.GetText(), OPEN_CREATE | OPEN_WRITE | OPEN_CREATE_FOLDERS, bytes, size);
+    const bool stored =
+        static_cast<bool>(StoreDataFile(path.GetText(), OPEN_CREATE | OPEN_WRITE | OPEN_CREATE_FOLDERS, bytes, size));
     std::free(bytes);
     return stored;
 }

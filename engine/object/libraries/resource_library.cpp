@@ -792,10 +792,10 @@ int32_t CObjectLibrary::AddItemWithObject(CObject* object, const char* name)
     return AppendItem(itemName, object);
 }
 
-bool CObjectLibrary::SaveItem(uint32_t index)
+SaveResult CObjectLibrary::SaveItem(uint32_t index)
 {
     if (index >= m_Items.GetCount() || m_Items[index]->m_pObject == nullptr)
-        return false;
+        return SaveResult::Failed(0);
     CString path;
     GetItemFilePath(index, path);
     CString folder = path;
@@ -862,6 +862,6 @@ int32_t CObjectLibrary::AddNewItem(const CString& requestedName, CClassInfo* ite
         return -1;
     object->SetDefaults();
     const int32_t index = AppendItem(name, object);
-    saved = SaveItem(static_cast<uint32_t>(index));
+    saved = static_cast<bool>(SaveItem(static_cast<uint32_t>(index)));
     return index;
 }

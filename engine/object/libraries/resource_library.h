@@ -8,6 +8,7 @@
 #include "engine/core/lists/resource_library_base.h"
 #include "engine/core/lists/resource_usage.h"
 #include "engine/object/libraries/library_catalogue.h"
+#include "engine/platform/files/save_result.h"
 
 class CClassInfo;
 class CListFolderTree;
@@ -145,7 +146,7 @@ public:
     int32_t AddItemWithObject(CObject* object, const char* name);
     // Writes the item's object to its own file, making its folder when it
     // is missing.
-    bool SaveItem(uint32_t index);
+    SaveResult SaveItem(uint32_t index);
     // Takes the item out of the list and deletes its object; its file stays.
     // Later items move down one index. Indices beyond the count are ignored.
     void RemoveAt(uint32_t index) override;

@@ -11,11 +11,12 @@
 // case), so a name chosen in "./Rounds/" gives a file there, and is saved at
 // once (compressed, as the class asks). A name the library already lists is
 // refused with -1 and nothing is added or saved; otherwise saved tells
-// whether the file was written, and the set stays listed either way.
+// whether the file was written, and why not, and the set stays listed
+// either way.
 template <typename TUserMade>
-int32_t CreateUserRoundSet(CObjectLibrary& roundSets, const char* fileName, bool& saved)
+int32_t CreateUserRoundSet(CObjectLibrary& roundSets, const char* fileName, SaveResult& saved)
 {
-    saved = false;
+    saved = SaveResult::Failed(0);
     CString name(fileName);
     name.RemoveSuffix(CString(".VantrellZK"));
     TUserMade* set = new TUserMade;

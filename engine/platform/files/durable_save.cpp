@@ -11,7 +11,6 @@
 #include "engine/platform/files/durable_save_internal.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/path_resolution_internal.h"
-#include "engine/platform/files/save_failure.h"
 #include "engine/platform/files/write_permission.h"
 
 static FileSyncCall s_SyncFile = &fsync;
@@ -57,34 +56,31 @@ static bool WriteAll(int descriptor, const void* bytes, size_t size)
     return true;
 }
 
-// Writes (and, unless told otherwise, flushes) the temporary file; false
-// leaves none behind and notes why.
-static bool WriteTemporary(const std::string& temporary, const void* bytes, size_t size, const struct stat* old,
+// Writes (and, unless told otherwise, flushes) the temporary file; a
+// failure leaves none behind.
+static SaveResult WriteTemporary(const std::string& temporary, const void* bytes, size_t size, const struct stat* old,
                            bool makeWritable, SaveFlush flush)
 {
     // What a killed save left may even be read-only; it is ours to remove.
     unlink(temporary.c_str());
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
-    {
-        NoteSaveFailure(errno);
-        return false;
-    }
+        return SaveResult::Failed(errno);
     bool written = WriteAll(descriptor, bytes, size);
     if (written && old != nullptr)
         written = fchmod(descriptor, (old->st_mode & 07777) | (makeWritable ? S_IWUSR : 0)) == 0;
     written = written && (flush == SaveFlush::kRebuildable || s_SyncFile(descriptor) == 0);
     // A full disk may show only when the bytes are flushed or closed.
-    if (!written)
-        NoteSaveFailure(errno);
+    int error = written ? 0 : errno;
     if (close(descriptor) != 0 && written)
     {
-        NoteSaveFailure(errno);
+        error = errno;
         written = false;
     }
-    if (!written)
-        unlink(temporary.c_str());
-    return written;
+    if (written)
+        return SaveResult::Saved();
+    unlink(temporary.c_str());
+    return SaveResult::Failed(error);
 }
 
 // Some file systems cannot flush a folder; the rename has happened by then,
@@ -98,41 +94,35 @@ static void SyncFolder(const std::string& folder)
     close(descriptor);
 }
 
-bool SaveSystemFileDurably(const std::string& systemPath, const void* bytes, size_t size, bool makeWritable,
-                           SaveFlush flush)
+SaveResult SaveSystemFileDurably(const std::string& systemPath, const void* bytes, size_t size, bool makeWritable,
+                                 SaveFlush flush)
 {
-    ClearLastSaveFailure();
     const std::string folder = SystemFolderOf(systemPath);
     const std::string folderPath = folder.empty() ? std::string(".") : folder;
     struct stat old;
     const bool exists = stat(systemPath.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
-    {
-        NoteSaveFailure(EISDIR);
-        return false;
-    }
+        return SaveResult::Failed(EISDIR);
     if (IsWriteDenied(folderPath) || (exists && (old.st_mode & S_IWUSR) == 0 && !makeWritable))
-    {
-        NoteSaveFailure(EACCES);
-        return false;
-    }
+        return SaveResult::Failed(EACCES);
 
     const std::string temporary = GetSaveTemporaryPath(systemPath);
-    if (!WriteTemporary(temporary, bytes, size, exists ? &old : nullptr, makeWritable, flush))
-        return false;
+    const SaveResult written = WriteTemporary(temporary, bytes, size, exists ? &old : nullptr, makeWritable, flush);
+    if (!written)
+        return written;
     if (std::rename(temporary.c_str(), systemPath.c_str()) != 0)
     {
-        NoteSaveFailure(errno);
+        const int error = errno;
         unlink(temporary.c_str());
-        return false;
+        return SaveResult::Failed(error);
     }
     if (flush == SaveFlush::kToDisk)
         SyncFolder(folderPath);
     ForgetFolderListing(folder);
-    return true;
+    return SaveResult::Saved();
 }
 
-bool SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable, SaveFlush flush)
+SaveResult SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable, SaveFlush flush)
 {
     return SaveSystemFileDurably(ResolveSystemPath(name), bytes, size, makeWritable, flush);
 }

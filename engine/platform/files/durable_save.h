@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/platform/files/save_result.h"
+
 // Every file the program saves (object files, settings, caches, records) is
 // written the same way, so that a crash or a kill at any moment leaves either
 // the old bytes or the new ones, never a torn file:
@@ -35,10 +37,9 @@ enum class SaveFlush
 };
 
 // Saves the bytes under an engine name (any letter case, either separator).
-// The new file keeps the old one's permissions. False when nothing changed
-// on disk (refused, or failed before the rename); GetLastSaveFailure
-// (save_failure.h) then gives the system's reason.
-bool SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable,
+// The new file keeps the old one's permissions. Failed when nothing changed
+// on disk (refused, or failed before the rename), with the system's reason.
+SaveResult SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable,
                      SaveFlush flush = SaveFlush::kToDisk);
 
 // The call that flushes a descriptor to the disk (fsync); tests put a

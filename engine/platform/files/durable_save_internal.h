@@ -10,5 +10,5 @@
 // Where a save of the target is written before it replaces it.
 std::string GetSaveTemporaryPath(const std::string& systemPath);
 
-bool SaveSystemFileDurably(const std::string& systemPath, const void* bytes, size_t size, bool makeWritable,
+SaveResult SaveSystemFileDurably(const std::string& systemPath, const void* bytes, size_t size, bool makeWritable,
                            SaveFlush flush = SaveFlush::kToDisk);

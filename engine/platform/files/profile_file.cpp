@@ -347,7 +347,11 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 int32_t ReadProfileInt(const std::string& file, const std::string& section, const std::string& key,
                        int32_t defaultValue)
 {
-    std::string text = ReadProfileString(file, section, key, std::string());
+    return ParseProfileInt(ReadProfileString(file, section, key, std::string()), defaultValue);
+}
+
+int32_t ParseProfileInt(const std::string& text, int32_t defaultValue)
+{
     if (text.empty())
         return defaultValue;
     size_t i = 0;
@@ -391,13 +395,13 @@ static void SetKeyInLines(std::vector<ProfileLine>* lines, const std::string& se
     lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(lastLine + 1), ProfileLine{key + "=" + value, kLineEnd});
 }
 
-bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
-                        const std::string& value)
+SaveResult WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+                              const std::string& value)
 {
     std::string systemPath = GetProfileSystemPath(file);
     ProfileContents contents = LoadProfile(systemPath);
     if (contents.writesRefused)
-        return false;
+        return SaveResult::Failed(0);
     if (!contents.exists && IsNameWithoutFolder(file))
         MakeConfigFolder();
     const std::string before = contents.exists ? JoinLines(contents.lines) : std::string();
@@ -406,7 +410,7 @@ bool WriteProfileString(const std::string& file, const std::string& section, con
     // The program writes the same settings at every start; rewriting a file
     // that already holds them would wait on the disk for nothing.
     if (contents.exists && bytes == before)
-        return true;
+        return SaveResult::Saved();
     // Settings are the player's own: a file left read-only (copied from a
     // CD, say) is written as a writable one rather than silently ignored.
     return SaveSystemFileDurably(systemPath, bytes.data(), bytes.size(), true);

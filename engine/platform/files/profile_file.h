@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/files/save_result.h"
+
 // INI settings files: "[Section]" lines and "key=value" lines, CR LF line
 // ends. Sections and keys match ignoring ASCII case and the first match wins;
 // blanks around names and values are trimmed; lines beginning with ";" are
@@ -30,14 +32,16 @@ std::string ReadProfileString(const std::string& file, const std::string& sectio
 // none), or the default when the value is missing or empty.
 int32_t ReadProfileInt(const std::string& file, const std::string& section, const std::string& key,
                        int32_t defaultValue);
+// The same reading of a value's text.
+int32_t ParseProfileInt(const std::string& text, int32_t defaultValue);
 
 // Replaces the key's line in place, or adds the key after the last line of its
 // section, or appends the section at the end; every other byte stays. The
 // file is saved durably (SaveFileDurably), so a crash never leaves it cut
 // short. A read-only file is replaced by a writable one; a read-only folder
 // is refused; a new file's folder is made when it is the config folder.
-// False when the file cannot be written.
-bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+// Failed, with the system's reason, when the file cannot be written.
+SaveResult WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value);
 
 // Where a settings file of that name lives.

@@ -184,6 +184,7 @@ public:
 
 private:
     void Instantiate(bool hidden, bool ownBricks);
+    CObject* FindSaveObject() const;
     CObject* FindWritableSaveObject() const;
     bool IsPowerUpDisallowed(uint32_t index, const CPowerUpBase& kind) const;
 

@@ -6,6 +6,7 @@
 // block that fails leaves no picture (the choosers then show the folder
 // picture) while the block itself stays as stored.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,9 @@
 #include "engine/blit/types/blit_filtered_scale.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/save_failure_text.h"
+#include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/core/localization/localized_string.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
@@ -42,6 +46,25 @@ CFrame* NewThumbnailFrame()
     return frame;
 }
 
+CLocalizedString s_ThumbnailNotSaved("Thumbnail not saved");
+CLocalizedString s_ThumbnailNotSavedReason("\"%s\": %s.");
+CLocalizedString s_CopyTheRound(
+    "Make a round set of your own with File > Select/Create Round Set and copy the round into it");
+
+// On the score board, where F9 tells of a thumbnail that was saved: which
+// file, why not, and, for a round of a set that cannot be written (the
+// installed one), where a thumbnail can be kept.
+void TellThumbnailNotSaved(CTessivueDisplay& box, CObject* saveObject, const SaveResult& failed)
+{
+    CString fileName;
+    GetObjectFileName(saveObject, fileName);
+    box.ShowText(s_ThumbnailNotSaved.GetText(), CTessivueDisplay::kAlternateFont, kShownSeconds, false);
+    box.AddText(DescribeSaveFailure(s_ThumbnailNotSavedReason, fileName.GetText(), failed),
+                CTessivueDisplay::kAlternateFont);
+    if (!CanSaveObject(saveObject))
+        box.AddText(s_CopyTheRound.GetText(), CTessivueDisplay::kAlternateFont);
+}
+
 bool HasThumbnailSize(const uint8_t* block, uint32_t size)
 {
     CFile file;
@@ -54,9 +77,9 @@ bool HasThumbnailSize(const uint8_t* block, uint32_t size)
 
 } // namespace
 
-// A round the current set holds at the playfield's round, whose file may be
-// written; none otherwise.
-CObject* CBrickLayout::FindWritableSaveObject() const
+// What saves this round when the current set holds it at the playfield's
+// round; none otherwise.
+CObject* CBrickLayout::FindSaveObject() const
 {
     CRoundSet* set = GetCurrentRoundSet();
     const CPlayfield* playfield = GetPlayfield();
@@ -65,7 +88,13 @@ CObject* CBrickLayout::FindWritableSaveObject() const
     const uint32_t index = static_cast<uint32_t>(playfield->m_RoundIndex);
     if (set->GetRound(index) != this)
         return nullptr;
-    CObject* saveObject = set->GetSaveObject(index);
+    return set->GetSaveObject(index);
+}
+
+// The same, when its file may be written.
+CObject* CBrickLayout::FindWritableSaveObject() const
+{
+    CObject* saveObject = FindSaveObject();
     return saveObject != nullptr && CanSaveObject(saveObject) ? saveObject : nullptr;
 }
 
@@ -80,19 +109,31 @@ void CBrickLayout::CaptureThumbnail(bool force)
 {
     if (!force && (!m_AutomaticThumbnail || ComputeChecksum() == m_CaptureChecksum))
         return;
-    CObject* saveObject = FindWritableSaveObject();
+    CObject* saveObject = FindSaveObject();
     CDirtyRectFrame* screen = GetPlayfieldHooks().GetDrawFrame();
     if (saveObject == nullptr || screen == nullptr)
         return;
+    // A round whose file cannot take it keeps its thumbnail; asked for by
+    // F9, the person hears why and where one can be kept.
+    if (!CanSaveObject(saveObject))
+    {
+        CTessivueDisplay* box = GetHudDisplay();
+        if (force && box != nullptr)
+            TellThumbnailNotSaved(*box, saveObject, SaveResult::Failed(EACCES));
+        return;
+    }
     if (force)
         m_AutomaticThumbnail = false;
     m_CaptureChecksum = ComputeChecksum();
 
     SetThumbnailFromScreen(*screen);
-    SaveObject(saveObject);
+    const SaveResult saved = SaveObject(saveObject);
     DecompressThumbnail();
 
-    if (CTessivueDisplay* box = GetHudDisplay())
+    CTessivueDisplay* box = GetHudDisplay();
+    if (box != nullptr && !saved)
+        TellThumbnailNotSaved(*box, saveObject, saved);
+    else if (box != nullptr)
     {
         box->SetPicture(m_pThumbnail, kShownSeconds, false);
         box->AddText(CString("Thumbnail Updated"), CTessivueDisplay::kNormalFont);

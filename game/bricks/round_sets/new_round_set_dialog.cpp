@@ -2,7 +2,6 @@
 
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/save_failure_text.h"
-#include "engine/platform/files/save_failure.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/ui/controls/button.h"
@@ -79,13 +78,14 @@ void NewRoundSetDialog::Validate()
     }
     // The dialog stays open on the name, so the player may free some room
     // and press "Save" again; the system's reason follows when it gave one.
-    if (!CreateUserRoundSet(path.GetText()))
+    const SaveResult created = CreateUserRoundSet(path.GetText());
+    if (!created)
     {
         CString text(s_NotWritten.GetText());
-        if (!GetLastSaveFailure().empty())
+        if (!created.Reason().empty())
         {
             text += "\n";
-            text += DescribeSaveFailure(s_NotWrittenReason, path.GetText());
+            text += DescribeSaveFailure(s_NotWrittenReason, path.GetText(), created);
         }
         ShowError(text);
         return;

@@ -3,6 +3,7 @@
 #include "engine/app/game_base.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/editor_hooks.h"
+#include "engine/object/edited_object_save.h"
 #include "engine/object/object_files.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/column_header.h"
@@ -94,9 +95,11 @@ RoundSetEditorWindow::~RoundSetEditorWindow() = default;
 
 void RoundSetEditorWindow::TearDown()
 {
-    // Closing keeps the edits; a program on its way out writes nothing.
+    // Closing keeps the edits; a program on its way out writes nothing. A
+    // list that could not be written stays on the set, and goes with its
+    // next save.
     if (m_pSet != nullptr && !IsShuttingDown())
-        SaveObject(m_pSet);
+        static_cast<void>(SaveEditedObject(m_pSet));
     CJDialog::TearDown();
 }
 

@@ -1,5 +1,6 @@
 #include "game/bricks/round_sets/round_set_user_made.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "engine/core/files/stream.h"
@@ -98,22 +99,22 @@ void CRoundSetUserMade::AppendRound(CBrickLayout* round)
     *static_cast<CBrickLayout**>(UserMadeRoundList().AppendElement(this)) = round;
 }
 
-bool CreateUserRoundSet(const char* fileName)
+SaveResult CreateUserRoundSet(const char* fileName)
 {
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
-    bool saved = false;
+    SaveResult saved = SaveResult::Failed(0);
     const int32_t index = CreateUserRoundSet<CRoundSetUserMade>(library, fileName, saved);
     if (index == -1)
-        return false;
+        return SaveResult::Failed(EEXIST);
     if (!saved)
     {
         library.RemoveAt(static_cast<uint32_t>(index));
-        return false;
+        return saved;
     }
     CStats& stats = GetStats();
     stats.GetCurrentPlayer()->GetRoundSetStats(index)->m_HighestRoundCompleted = kAllRoundsOpen;
     // The set is on disk either way; a records file that could not be
     // written only costs the maker the open rounds until the next save.
     stats.Save();
-    return true;
+    return saved;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/platform/files/save_result.h"
 #include "game/bricks/round_sets/round_set.h"
 
 // A set made by a player in the round-set screens: its levels live inside
@@ -41,7 +42,7 @@ private:
 // Makes a player-made set of ten template rounds named by the chosen file
 // name less its ".VantrellZK", saves it (in "./Rounds" for a name chosen
 // there) and opens all its rounds to the current player, whose records
-// are saved. False, with the
-// set taken out of the library again and the records untouched, when its
-// file could not be written or the library already holds that name.
-bool CreateUserRoundSet(const char* fileName);
+// are saved. Failed, with the set taken out of the library again and the
+// records untouched, when its file could not be written (with the system's
+// reason) or the library already holds that name.
+SaveResult CreateUserRoundSet(const char* fileName);

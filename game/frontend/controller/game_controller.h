@@ -7,6 +7,7 @@
 #include "engine/core/geometry/rect.h"
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/strings/ref_string.h"
+#include "engine/platform/files/save_result.h"
 #include "game/frontend/controller/round_picture_read_ahead.h"
 
 class CAdvertisementRotator;
@@ -143,6 +144,8 @@ private:
     // file's name (its folder is the player's, named in the README and by
     // "--help"; the box's letters are capitals, which would misspell it).
     void ShowFileWritten(const CLocalizedString& message, const CString& path);
+    void TellNotSaved(const CLocalizedString& headline, const CString& file, const SaveResult& failed,
+                      const CLocalizedString* nextStep, float seconds);
     void PlayDemoFile();
     void PlayLastCommercial();
     // Leaves the menus, or ends the game in progress into the records, for

@@ -49,7 +49,7 @@ CLocalizedString s_ContinuePlayingText("&Continue Playing");
 CLocalizedString s_EditText("&Edit");
 CLocalizedString s_DemoSavedText("Demo saved");
 CLocalizedString s_DemoNotSavedText("Demo not saved");
-CLocalizedString s_DemoNotSavedReason("\"%s\": %s.");
+CLocalizedString s_NotSavedReason("\"%s\": %s.");
 CLocalizedString s_DemoKeptText("Press \"!\" to save it again");
 
 void PlaySound(const char* name)
@@ -189,15 +189,38 @@ void CGameController::SwitchDemoRecording()
 void CGameController::SaveDemo()
 {
     const CString file = DemoFile();
-    m_DemoUnsaved = !CDemoRecorder::Get().Save(file.GetText(), 0);
-    if (!m_DemoUnsaved)
+    const SaveResult saved = CDemoRecorder::Get().Save(file.GetText(), 0);
+    m_DemoUnsaved = !saved;
+    if (m_DemoUnsaved)
     {
-        ShowFileWritten(s_DemoSavedText, file);
+        TellNotSaved(s_DemoNotSavedText, file, saved, &s_DemoKeptText, kDemoTextSeconds);
         return;
     }
-    m_pTessivue->ShowText(s_DemoNotSavedText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, false);
-    m_pTessivue->AddText(DescribeSaveFailure(s_DemoNotSavedReason, file.GetText()), CTessivueDisplay::kAlternateFont);
-    m_pTessivue->AddText(s_DemoKeptText.GetText(), CTessivueDisplay::kAlternateFont);
+    ShowFileWritten(s_DemoSavedText, file);
+}
+
+// Where the score board is on screen its text box tells; the main menu
+// shows none, and a message box over it tells there.
+void CGameController::TellNotSaved(const CLocalizedString& headline, const CString& file, const SaveResult& failed,
+                                   const CLocalizedString* nextStep, float seconds)
+{
+    const CString reason = DescribeSaveFailure(s_NotSavedReason, file.GetText(), failed);
+    if (IsInMainMenuState())
+    {
+        CString text(reason);
+        if (nextStep != nullptr)
+        {
+            text += " ";
+            text += nextStep->GetText();
+            text += ".";
+        }
+        ShowMessageBox(GetScreenWindow(), headline.GetText(), text);
+        return;
+    }
+    m_pTessivue->ShowText(headline.GetText(), CTessivueDisplay::kAlternateFont, seconds, false);
+    m_pTessivue->AddText(reason, CTessivueDisplay::kAlternateFont);
+    if (nextStep != nullptr)
+        m_pTessivue->AddText(nextStep->GetText(), CTessivueDisplay::kAlternateFont);
 }
 
 void CGameController::EnterPlayback()
@@ -260,16 +283,14 @@ void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame
     // write there; never in an archive.
     CString name;
     FindUnusedFileName(name, GetPlayerFilePath(PlayerFileKind::Pictures, pattern).c_str());
-    const bool written = WriteScreenshotFile(name.GetText(), *frame);
+    const SaveResult written = WriteScreenshotFile(name.GetText(), *frame);
     // Shown after the capture, so the message is not in the picture.
-    if (written)
+    if (!written)
     {
-        ShowFileWritten(s_ScreenshotSavedText, name);
+        TellNotSaved(s_ScreenshotFailedText, name, written, nullptr, kFileWrittenTextSeconds);
         return;
     }
-    m_pTessivue->ShowText(s_ScreenshotFailedText.GetText(), CTessivueDisplay::kAlternateFont, kFileWrittenTextSeconds,
-                          false);
-    m_pTessivue->AddText(name, CTessivueDisplay::kAlternateFont);
+    ShowFileWritten(s_ScreenshotSavedText, name);
 }
 
 void CGameController::ShowFileWritten(const CLocalizedString& message, const CString& path)

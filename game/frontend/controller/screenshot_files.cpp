@@ -1,5 +1,7 @@
 #include "game/frontend/controller/screenshot_files.h"
 
+#include <cerrno>
+
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"
@@ -14,18 +16,18 @@ namespace {
 constexpr int32_t kJpegQuality = 90;
 constexpr int32_t kPictureBits = 32;
 
-bool StoreJpeg(const char* name, CFrame& picture)
+SaveResult StoreJpeg(const char* name, CFrame& picture)
 {
     CMemoryStream* bytes = new CMemoryStream;
     CFile file;
     if (!file.Attach(bytes, OPEN_WRITE | OPEN_CREATE) || !EncodeJpegExternal(picture, file, kJpegQuality, true))
-        return false;
+        return SaveResult::Failed(0);
     return StoreDataFile(name, OPEN_NAME_UNCHANGED, bytes->GetData(), bytes->GetSize());
 }
 
 } // namespace
 
-bool WriteScreenshotFile(const char* name, CFrameInterface& frame)
+SaveResult WriteScreenshotFile(const char* name, CFrameInterface& frame)
 {
     CRect bounds;
     frame.GetBounds(bounds);
@@ -33,10 +35,10 @@ bool WriteScreenshotFile(const char* name, CFrameInterface& frame)
     picture.Create(static_cast<uint32_t>(bounds.right - bounds.left), static_cast<uint32_t>(bounds.bottom - bounds.top),
                    kPictureBits);
     if (picture.GetPixels() == nullptr)
-        return false;
+        return SaveResult::Failed(ENOMEM);
     picture.BlitAt(&frame, -bounds.left, -bounds.top, &GetBlitNormal());
     if (CString(name).FindNoCase(".JPG") >= 0)
         return StoreJpeg(name, picture);
     CTGAFileIO writer;
-    return writer.Write(picture, name, OPEN_NAME_UNCHANGED);
+    return writer.Store(picture, name, OPEN_NAME_UNCHANGED);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/platform/files/save_result.h"
+
 class CFrameInterface;
 
 // Writes the frame's picture under the name (a path as it stands): JPEG of quality 90 when
 // the name contains ".JPG" (any case), else a 32-bit TGA. The file is
-// stored whole or not at all. False when nothing was written.
-bool WriteScreenshotFile(const char* name, CFrameInterface& frame);
+// stored whole or not at all. Failed, with the system's reason, when
+// nothing was written.
+SaveResult WriteScreenshotFile(const char* name, CFrameInterface& frame);

@@ -10,5 +10,6 @@ bool WriteRegistryString(const char* key, const char* valueName, const char* val
     if (WriteProfileString(GetGeneralSettings().GetFileName(), std::string("HKEY_LOCAL_MACHINE\\") + key, valueName,
                            value))
         return true;
-    return WriteProfileString("registry.ini", std::string("HKEY_CURRENT_USER\\") + key, valueName, value);
+    return static_cast<bool>(
+        WriteProfileString("registry.ini", std::string("HKEY_CURRENT_USER\\") + key, valueName, value));
 }

@@ -373,7 +373,7 @@ TEST_F(DemoRecorder, KilledSavesLeaveOneWholeRecording)
             [&](uint32_t round) {
             recorder.PlayFile(nullptr, sources[round % 2].c_str(), 0);
             recorder.StopPlaying();
-            recorder.Save(demo.c_str(), 0);
+            static_cast<void>(recorder.Save(demo.c_str(), 0));
             },
             delay(random)));
         const Bytes stored = [&] {

@@ -41,7 +41,7 @@ static FrameLog RecordDemo(const std::string& fileName, uint32_t seed, uint32_t 
         log.push_back(ReplayStandIns().recorded);
     }
     recorder.StopRecording();
-    recorder.Save(fileName.c_str(), 0);
+    EXPECT_TRUE(recorder.Save(fileName.c_str(), 0));
     return log;
 }
 

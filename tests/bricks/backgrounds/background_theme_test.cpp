@@ -122,7 +122,7 @@ TEST_F(BackgroundTheme, ARecordedThemeReplaysByNameIntoEmptiedLists)
     EXPECT_NE(bytes.substr(start, firstEnd - start).find("Theme/Beta"), std::string::npos);
     EXPECT_EQ(bytes.substr(firstEnd).find("Theme/Beta"), std::string::npos);
     const std::string path = m_Folder.Path() + "Theme.Demo";
-    recorder.Save(path.c_str(), 0);
+    ASSERT_TRUE(recorder.Save(path.c_str(), 0));
 
     // The replaying program holds one more background before it.
     GetBackgroundLibrary().RemoveAt(static_cast<uint32_t>(betaIndex));

@@ -140,6 +140,8 @@ TEST_F(LevelThumbnail, AForcedCaptureEndsAutomaticCaptures)
     EXPECT_NE(LevelFile().find("Automatic Thumbnail=0"), std::string::npos);
 }
 
+// F9 on the set's round whose file cannot be written captures nothing and
+// says so on the board.
 TEST_F(LevelThumbnail, OnlyTheCurrentSetsWritableRoundIsCaptured)
 {
     struct Case
@@ -148,11 +150,12 @@ TEST_F(LevelThumbnail, OnlyTheCurrentSetsWritableRoundIsCaptured)
         int32_t roundIndex;
         bool readOnly;
         bool savable;
+        bool toldNotSaved;
     };
     const Case cases[] = {
-        {"the set's round", 0, false, true},
-        {"another round index", 1, false, false},
-        {"a read-only file", 0, true, false},
+        {"the set's round", 0, false, true, false},
+        {"another round index", 1, false, false, false},
+        {"a read-only file", 0, true, false, true},
     };
     const std::string path = Absolute("Data/Resources/Shot.Vantrell");
     for (const Case& c : cases)
@@ -160,7 +163,13 @@ TEST_F(LevelThumbnail, OnlyTheCurrentSetsWritableRoundIsCaptured)
         m_pPlayfield->SetRoundRef(c.roundIndex, false);
         SetFileReadOnly(path.c_str(), c.readOnly);
         EXPECT_EQ(m_pLevel->IsCurrentRoundSavable(), c.savable) << c.what;
-        EXPECT_EQ(Captures(true), c.savable) << c.what;
+        const std::vector<uint8_t> before = Block();
+        EXPECT_EQ(Captures(true), c.savable || c.toldNotSaved) << c.what;
+        EXPECT_EQ(Block() != before, c.savable) << c.what;
+        if (c.toldNotSaved)
+        {
+            EXPECT_STREQ(m_pBox->GetLine(0).GetText(), "Thumbnail not saved") << c.what;
+        }
         SetFileReadOnly(path.c_str(), false);
     }
 }

@@ -276,8 +276,8 @@ TEST_F(RoundSetScreens, ASetThatCannotBeWrittenKeepsTheDialogOpenWithTheError)
     TypeName(dialog, "Mine");
     dialog->Validate();
     EXPECT_FALSE(dialog->IsDying());
-    EXPECT_EQ(MessageBoxes(),
-              (std::vector<std::string>{"Error: Can not create file.  The file could not be written."}));
+    EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"Error: Can not create file.  The file could not be written.\n"
+                                                        "\"./Rounds/Mine.VantrellZK\": Permission denied."}));
 }
 
 TEST_F(RoundSetScreens, TheRoundListShowsItsColumnsArrowsAndFollowsTheEditedRound)

@@ -238,7 +238,7 @@ TEST_F(RoundSets, AKilledSaveOfAPlayerMadeSetLeavesOneWholeSet)
     ASSERT_EQ(saveObject, set);
     auto saveEdit = [&](uint32_t edit) {
         set->GetRound(3)->m_Note1 = edit % 2 == 0 ? "Edited" : "Edited again";
-        SaveObject(saveObject);
+        static_cast<void>(SaveObject(saveObject));
     };
     std::string texts[2];
     for (uint32_t edit = 0; edit < 2; edit++)

@@ -5,7 +5,6 @@
 
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/stream.h"
-#include "engine/platform/files/save_failure.h"
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/files/small_disk.h"
 
@@ -13,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Store(const std::string& name, uint32_t flags, const std::string& bytes)
+SaveResult Store(const std::string& name, uint32_t flags, const std::string& bytes)
 {
     return StoreDataFile(name.c_str(), flags, reinterpret_cast<const uint8_t*>(bytes.data()),
                          static_cast<uint32_t>(bytes.size()));
@@ -40,8 +39,9 @@ TEST_F(DataFileSave, ANameThatClimbsOutOfTheDataFolderIsRefused)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Store(c.name, OPEN_CREATE_FOLDERS, "bytes"), c.stored);
-        EXPECT_EQ(GetLastSaveFailure(), c.stored ? "" : "Permission denied");
+        const SaveResult stored = Store(c.name, OPEN_CREATE_FOLDERS, "bytes");
+        EXPECT_EQ(static_cast<bool>(stored), c.stored);
+        EXPECT_EQ(stored.Reason(), c.stored ? "" : "Permission denied");
     }
     for (auto it = fs::recursive_directory_iterator(m_Folder.Path()); it != fs::recursive_directory_iterator(); ++it)
         EXPECT_EQ(it->path().filename().string().find("Evil"), std::string::npos) << it->path();
@@ -65,11 +65,12 @@ TEST(DataFileSaveOnASmallDisk, CachesLeaveTheLastFreeSpaceToAPersonsSaves)
         CSmallDisk disk(c.diskBytes);
         if (!disk.IsMounted())
             GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
-        EXPECT_EQ(Store(disk.Path() + "Cache/Frames/a.frm16", OPEN_CREATE_FOLDERS | OPEN_REBUILDABLE, bytes),
-                  c.cacheStored);
+        const SaveResult cache = Store(disk.Path() + "Cache/Frames/a.frm16", OPEN_CREATE_FOLDERS | OPEN_REBUILDABLE, bytes);
+        EXPECT_EQ(static_cast<bool>(cache), c.cacheStored);
         EXPECT_EQ(fs::exists(disk.Path() + "Cache/Frames/a.frm16"), c.cacheStored);
-        EXPECT_EQ(GetLastSaveFailure(), c.cacheStored ? "" : "No space left on device");
-        EXPECT_TRUE(Store(disk.Path() + "Stats.dat", 0, bytes));
-        EXPECT_EQ(GetLastSaveFailure(), "");
+        EXPECT_EQ(cache.Reason(), c.cacheStored ? "" : "No space left on device");
+        const SaveResult records = Store(disk.Path() + "Stats.dat", 0, bytes);
+        EXPECT_TRUE(records);
+        EXPECT_EQ(records.Reason(), "");
     }
 }

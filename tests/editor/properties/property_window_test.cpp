@@ -642,7 +642,8 @@ TEST_F(PropertyWindowTest, ARefusedSaveSaysSoAndKeepsTheEdits)
     Close();
     CJMessageBox* box = FindMessageBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_NE(FindTextHolding(box, "Your changes to " + FileNames()[&thing] + " could not be saved."), nullptr);
+    EXPECT_NE(FindTextHolding(box, "Your changes to " + FileNames()[&thing] + " could not be saved: Permission denied."),
+              nullptr);
     EXPECT_EQ(thing.m_Score, 99);
     EXPECT_EQ(m_Folder.ReadFile("locked.txt"), "");
     {

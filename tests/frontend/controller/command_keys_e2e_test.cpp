@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/screen/screen_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -124,10 +128,17 @@ TEST(CommandKeysSession, TheCommandKeysAndMessagesActOnTheRunningProgram)
     controller.TakeScreenshot("Shots/Shot %02d.TGA", nullptr);
     EXPECT_TRUE(session.Exists("Shots/Shot 00.TGA"));
     EXPECT_EQ(session.TessivueText(), "Screenshot saved Shot 00.TGA");
-    // A shot that cannot be written says so.
+    // A shot that cannot be written says so and why; the menu shows no
+    // score board, so a message box tells.
     controller.TakeScreenshot("No Such Folder/Shot %02d.TGA", nullptr);
     EXPECT_FALSE(session.Exists("No Such Folder/Shot 00.TGA"));
-    EXPECT_EQ(session.TessivueText(), "Screenshot failed No Such Folder/Shot 00.TGA");
+    CJMessageBox* shotBox = FrontMessageBox(GetScreenWindow());
+    ASSERT_NE(shotBox, nullptr);
+    EXPECT_STREQ(shotBox->GetText().GetText(), "Screenshot failed");
+    EXPECT_NE(MessageBoxText(shotBox).find("No Such Folder/Shot 00.TGA\": No such file or directory."),
+              std::string::npos)
+        << MessageBoxText(shotBox);
+    shotBox->Close();
 
     // The demo key without a demo changes nothing.
     session.Passes(2);

@@ -47,7 +47,7 @@ TEST(ScreenshotFiles, AKillDuringAShotLeavesNoShotHoldingPartOfAPicture)
         ASSERT_TRUE(KillWhileSaving(
             [&](uint32_t round) {
             const std::string name = folder.Path() + "Shot " + std::to_string(round % 3) + ".TGA";
-            WriteScreenshotFile(name.c_str(), frame);
+            static_cast<void>(WriteScreenshotFile(name.c_str(), frame));
             },
             microseconds));
         for (int32_t shot = 0; shot < 3; shot++)

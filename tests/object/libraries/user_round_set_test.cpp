@@ -56,7 +56,7 @@ TEST_F(RoundSets, SetsBesideTheProgramKeepTheirFolderAndComeFirst)
 TEST_F(RoundSets, NewSetIsWrittenCompressedBesideTheProgramAndReadsBack)
 {
     std::filesystem::remove_all(Absolute("Rounds"));
-    bool saved = false;
+    SaveResult saved = SaveResult::Failed(0);
     const int32_t index =
         CreateUserRoundSet<CLibraryTestUserRoundSet>(m_RoundSets, "./Rounds/New.vantrellzk", saved);
     ASSERT_EQ(index, 1);
@@ -76,7 +76,7 @@ TEST_F(RoundSets, NewSetIsWrittenCompressedBesideTheProgramAndReadsBack)
 
 TEST_F(RoundSets, NewSetUnderTheNameOfAnExistingOneIsRefused)
 {
-    bool saved = true;
+    SaveResult saved = SaveResult::Saved();
     EXPECT_EQ(CreateUserRoundSet<CLibraryTestUserRoundSet>(m_RoundSets, "./rounds/my set.VANTRELLZK", saved), -1);
     EXPECT_FALSE(saved);
     EXPECT_EQ(m_RoundSets.GetCount(), 2u);

@@ -15,7 +15,6 @@
 #include "engine/platform/files/durable_save.h"
 #include "engine/platform/files/durable_save_internal.h"
 #include "engine/platform/files/file_system.h"
-#include "engine/platform/files/save_failure.h"
 #include "tests/support/files/killed_saves.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/files/small_disk.h"
@@ -32,7 +31,7 @@ std::set<std::string> EntriesOf(const std::string& folder)
     return names;
 }
 
-bool Save(const std::string& name, const std::string& bytes, bool makeWritable = false)
+SaveResult Save(const std::string& name, const std::string& bytes, bool makeWritable = false)
 {
     return SaveFileDurably(name, bytes.data(), bytes.size(), makeWritable);
 }
@@ -80,7 +79,7 @@ static bool SaveNotingFlushes(const ScopedTempFolder& temp, const std::string& n
     s_Target = temp.Path() + name;
     s_Syncs.clear();
     const FileSyncCall previous = SetFileSyncCall(&RecordingSync);
-    const bool saved = SaveFileDurably(s_Target, "new", 3, false, flush);
+    const bool saved = static_cast<bool>(SaveFileDurably(s_Target, "new", 3, false, flush));
     SetFileSyncCall(previous);
     return saved;
 }
@@ -123,7 +122,7 @@ TEST(DurableSave, AKilledSaveLeavesOldOrNewBytesNeverATornFile)
         ASSERT_TRUE(KillWhileSaving(
             [&](uint32_t round) {
                 const std::string& bytes = contents[round % 2];
-                Save(target, bytes);
+                static_cast<void>(Save(target, bytes));
             },
             delay(random)));
         const std::string held = temp.ReadFile("Player.dat");
@@ -181,7 +180,7 @@ TEST(DurableSave, ReadOnlyEntriesFollowOneRule)
         ASSERT_TRUE(SetReadOnlyEntry(file, c.fileReadOnly));
         ASSERT_TRUE(SetReadOnlyEntry(temp.Path() + "CD", c.folderReadOnly));
 
-        EXPECT_EQ(Save(file, "new", c.makeWritable), c.saved) << c.title;
+        EXPECT_EQ(static_cast<bool>(Save(file, "new", c.makeWritable)), c.saved) << c.title;
         EXPECT_EQ(temp.ReadFile("CD/Config.INI"), c.saved ? "new" : "old") << c.title;
         EXPECT_EQ(IsReadOnlyEntry(file), c.saved ? false : c.fileReadOnly) << c.title;
         EXPECT_EQ(IsReadOnlyEntry(temp.Path() + "CD"), c.folderReadOnly) << c.title;
@@ -219,8 +218,9 @@ TEST(DurableSave, AFailedSaveKeepsTheOldFileAndGivesTheSystemsReason)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(Save(c.name, std::string(64 << 10, 'n')));
-        EXPECT_EQ(GetLastSaveFailure(), c.reason);
+        const SaveResult saved = Save(c.name, std::string(64 << 10, 'n'));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.Reason(), c.reason);
     }
     std::ifstream old(target, std::ios::binary);
     std::ostringstream held;
@@ -228,6 +228,7 @@ TEST(DurableSave, AFailedSaveKeepsTheOldFileAndGivesTheSystemsReason)
     EXPECT_EQ(held.str(), "old records");
     EXPECT_EQ(EntriesOf(disk.Path()), (std::set<std::string>{"Folder", "Stats.dat", "filler"}));
     disk.Free();
-    EXPECT_TRUE(Save(target, "new records"));
-    EXPECT_EQ(GetLastSaveFailure(), "");
+    const SaveResult saved = Save(target, "new records");
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(saved.Reason(), "");
 }

@@ -150,7 +150,7 @@ TEST_F(ProfileFile, WritesAreSavedDurably)
 {
     s_SyncCount = 0;
     const FileSyncCall previous = SetFileSyncCall(&CountingSync);
-    const bool written = WriteProfileString(m_File, "Options", "Screen Width", "800");
+    const bool written = static_cast<bool>(WriteProfileString(m_File, "Options", "Screen Width", "800"));
     SetFileSyncCall(previous);
     ASSERT_TRUE(written);
     EXPECT_EQ(s_SyncCount, 2);  // the file, then its folder
@@ -166,7 +166,7 @@ TEST_F(ProfileFile, WritingTheValueAlreadyStoredLeavesTheFileAlone)
     fs::last_write_time(onDisk, stamped);
     s_SyncCount = 0;
     const FileSyncCall previous = SetFileSyncCall(&CountingSync);
-    const bool written = WriteProfileString(m_File, "Editor", "Grid", "16");
+    const bool written = static_cast<bool>(WriteProfileString(m_File, "Editor", "Grid", "16"));
     SetFileSyncCall(previous);
     EXPECT_TRUE(written);
     EXPECT_EQ(s_SyncCount, 0);
@@ -274,7 +274,7 @@ TEST_F(ProfileFile, NameWithoutFolderLivesInTheConfigFolder)
 
     EXPECT_EQ(GetProfileSystemPath("Vantrell PellucineCD.INI"),
               m_Temp.Path() + "config/Vantrell Pellucine/Vantrell PellucineCD.INI");
-    bool written = WriteProfileString("Vantrell PellucineCD.INI", "Options", "Screen Width", "800");
+    const bool written = static_cast<bool>(WriteProfileString("Vantrell PellucineCD.INI", "Options", "Screen Width", "800"));
     int32_t readBack = ReadProfileInt("vantrell pellucinecd.ini", "Options", "Screen Width", 0);
 
     if (savedConfigHome.empty())

@@ -142,7 +142,7 @@ TEST_F(PlayfieldDrawTest, RecordedFrameReplaysEveryListInOrderInsideTheClip)
     recorder.EndFrame();
     recorder.StopRecording();
     const std::string path = m_Folder.Path() + "Frame.Demo";
-    recorder.Save(path.c_str(), 0);
+    ASSERT_TRUE(recorder.Save(path.c_str(), 0));
 
     std::vector<const CFrameInterface*> expected;
     for (int32_t code : kDrawnListOrder)

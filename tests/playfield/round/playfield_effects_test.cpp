@@ -359,7 +359,7 @@ protected:
         }
         recorder.StopRecording();
         const std::string path = m_Folder.Path() + "Effects" + std::to_string(m_Recordings++) + ".Demo";
-        recorder.Save(path.c_str(), 0);
+        EXPECT_TRUE(recorder.Save(path.c_str(), 0));
         return path;
     }
 

@@ -235,7 +235,7 @@ TEST_F(PlayfieldTest, PlaybackUpdatesTheListsOnly)
     CDemoRecorder& recorder = CDemoRecorder::Get();
     recorder.StartRecording();
     recorder.StopRecording();
-    recorder.Save("Demo.Demo", 0);
+    ASSERT_TRUE(recorder.Save("Demo.Demo", 0));
     recorder.PlayFile(recorder.GetTargetFrame(), "Demo.Demo", 0);
     ASSERT_TRUE(recorder.IsPlaying());
     const float seconds = GetStats().GetCurrentGame().m_SecondsPlayed;

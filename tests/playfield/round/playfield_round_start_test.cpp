@@ -410,7 +410,7 @@ TEST_F(PlayfieldTest, BackgroundHandsItsMusicTracksToTheMixerUnlessADemoPlays)
     recorder.StartRecording();
     recorder.EndFrame();
     recorder.StopRecording();
-    recorder.Save(demo.c_str(), 0);
+    ASSERT_TRUE(recorder.Save(demo.c_str(), 0));
     recorder.PlayFile(recorder.GetTargetFrame(), demo.c_str(), 0);
     ASSERT_TRUE(recorder.IsPlaying());
     theme.m_MusicTracks.m_NumSecondsToSwitch = 2.0f;

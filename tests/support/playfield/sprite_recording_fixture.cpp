@@ -41,7 +41,7 @@ std::string SpriteRecordingTest::Record(int32_t frames, const std::function<void
     }
     recorder.StopRecording();
     const std::string path = m_Folder.Path() + "Recording" + std::to_string(m_Recordings++) + ".Demo";
-    recorder.Save(path.c_str(), 0);
+    EXPECT_TRUE(recorder.Save(path.c_str(), 0));
     return path;
 }
 
