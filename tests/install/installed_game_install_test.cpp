@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,6 +13,7 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/install/player_shell.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/x_server/x_server_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -329,26 +327,26 @@ TEST_F(InstalledGame, TheProgramIsStrippedAndTheManPageIconsAndDocumentsAreWhatA
          {std::pair<std::string, std::string>{Installed("share/man/man6/vantrell.6.gz"), "vantrell.6"},
           std::pair<std::string, std::string>{documents + "changelog.gz", "changelog"}})
     {
-        const std::string bytes = ReadInstalledFile(compressed);
+        const std::string bytes = ReadBytes(compressed);
         ASSERT_GE(bytes.size(), 10u) << compressed;
         EXPECT_EQ(bytes.substr(0, 3), std::string("\x1f\x8b\x08", 3)) << compressed;
         EXPECT_EQ(bytes[3] & 0x08, 0) << compressed << ": the file's name is kept";
         EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << compressed << ": the file's time is kept";
         EXPECT_EQ(bytes[8], 2) << compressed << ": not compressed at the best ratio";
         ASSERT_EQ(m_Shell.Run("gzip -dc '" + compressed + "'"), 0) << m_Shell.Output();
-        EXPECT_EQ(m_Shell.Output(), ReadInstalledFile(std::string(VP_SOURCE_FOLDER) + "/packaging/" + source));
+        EXPECT_EQ(m_Shell.Output(), ReadBytes(std::string(VP_SOURCE_FOLDER) + "/packaging/" + source));
     }
 
     for (int size : {16, 24, 32, 48, 64, 128, 256})
     {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        const std::string icon = ReadInstalledFile(Installed("share/icons/hicolor/") + folder + "/apps/vantrell-pellucine.png");
+        const std::string icon = ReadBytes(Installed("share/icons/hicolor/") + folder + "/apps/vantrell-pellucine.png");
         ASSERT_GE(icon.size(), 24u) << folder;
         EXPECT_EQ(icon.substr(0, 16), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)) << folder;
         const std::string side = {'\0', '\0', static_cast<char>(size >> 8), static_cast<char>(size & 0xFF)};
         EXPECT_EQ(icon.substr(16, 8), side + side) << folder;
     }
-    const std::string svg = ReadInstalledFile(Installed("share/icons/hicolor/scalable/apps/vantrell-pellucine.svg"));
+    const std::string svg = ReadBytes(Installed("share/icons/hicolor/scalable/apps/vantrell-pellucine.svg"));
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u)
         << svg;
     EXPECT_NE(svg.find("viewBox=\"0 0 64 64\""), std::string::npos) << svg;
@@ -359,8 +357,8 @@ TEST_F(InstalledGame, TheProgramIsStrippedAndTheManPageIconsAndDocumentsAreWhatA
     for (const fs::directory_entry& entry : fs::directory_iterator(documents))
         documentNames.insert(entry.path().filename().string());
     EXPECT_EQ(documentNames, (std::set<std::string>{"README", "changelog.gz", "copyright"}));
-    EXPECT_NE(ReadInstalledFile(documents + "README").find("vantrell --help"), std::string::npos);
-    const std::string copyright = ReadInstalledFile(documents + "copyright");
+    EXPECT_NE(ReadBytes(documents + "README").find("vantrell --help"), std::string::npos);
+    const std::string copyright = ReadBytes(documents + "copyright");
     for (const char* told : {"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n",
                              "\nFiles: *\n", "\nLicense: LicenseRef-proprietary\n",
                              "\nFiles: share/games/vantrell-pellucine/Data/Resources/!default.ttf\n",
@@ -373,7 +371,7 @@ TEST_F(InstalledGame, TheProgramIsStrippedAndTheManPageIconsAndDocumentsAreWhatA
     EXPECT_EQ(version, "1.0");
     ASSERT_EQ(m_Shell.Run("cd / && SDL_VIDEODRIVER=dummy '" + program + "' --version"), 0) << m_Shell.Output();
     EXPECT_EQ(m_Shell.Output().rfind("Vantrell Pellucine Version " + version + " Build ", 0), 0u) << m_Shell.Output();
-    EXPECT_NE(ReadInstalledFile(Installed("share/metainfo/vantrell-pellucine.metainfo.xml"))
+    EXPECT_NE(ReadBytes(Installed("share/metainfo/vantrell-pellucine.metainfo.xml"))
                   .find("<release version=\"" + version + "\""),
               std::string::npos);
 }

@@ -8,24 +8,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/x_server/x_server_screen.h"
 
 namespace {
 
 constexpr uid_t kNobody = 65534;
 
 } // namespace
-
-std::string ReadInstalledFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 CPlayerShell::CPlayerShell(const ScopedTempFolder& temp)
     : m_Temp(temp)
@@ -48,7 +39,7 @@ int CPlayerShell::Run(const std::string& line)
 {
     const std::string output = m_Folder + "shell-output";
     const int status = std::system(("{ " + line + "; } >'" + output + "' 2>&1").c_str());
-    m_Output = ReadInstalledFile(output);
+    m_Output = ReadBytes(output);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -38,6 +38,3 @@ private:
     std::string m_Folder;
     std::string m_Output;
 };
-
-// The whole file's bytes; empty when it cannot be read.
-std::string ReadInstalledFile(const std::string& path);
