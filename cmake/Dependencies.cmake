@@ -12,6 +12,10 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET ogg vorbis vorbisfile)
 # Only tests, seeds and benchmarks encode Ogg Vorbis, to make their fixtures.
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc)
+# The one asset not made here: the generator copies the font and its
+# licence into the game's data, and the install names that licence.
+find_file(VP_DEJAVU_FONT_FILE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
+find_file(VP_DEJAVU_LICENSE_FILE copyright PATHS /usr/share/doc/fonts-dejavu-core NO_DEFAULT_PATH REQUIRED)
 
 if(NOT TARGET SDL2::SDL2)
   add_library(SDL2::SDL2 INTERFACE IMPORTED)

@@ -1,9 +1,6 @@
 # The starter-content generator: an ordinary program of the project that
 # writes the game's program folder. Its items are an object library of their
 # own so that the tests can run single items too.
-find_file(VP_DEJAVU_FONT_FILE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
-find_file(VP_DEJAVU_LICENSE_FILE copyright PATHS /usr/share/doc/fonts-dejavu-core NO_DEFAULT_PATH REQUIRED)
-
 file(GLOB_RECURSE VP_CONTENT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*.cpp)
 list(REMOVE_ITEM VP_CONTENT_SOURCES ${PROJECT_SOURCE_DIR}/content/main.cpp)
 list(FILTER VP_CONTENT_SOURCES EXCLUDE REGEX "/content/lint/")

@@ -16,6 +16,8 @@ packages=(
   xdotool  # real X pointer and key events for the X tests
   lbreakout2  # the whole-program CPU measure's peer, nothing else
   desktop-file-utils appstream man-db  # the install checks: desktop entry, metainfo, man page
+  dpkg-dev lintian  # the Debian package: its dependencies (dpkg-shlibdeps), its changelog and its check
+  gdb  # the install check that the stripped program's debug information is found
 )
 
 missing=()

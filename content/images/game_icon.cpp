@@ -10,13 +10,14 @@
 
 // The game's icon: the maker's emblem, a ring around a diamond, on a dark
 // rounded plate. The program shows "Data/Icon.TGA" on its window;
-// an install hands the desktop the PNG files of "Icons/<size>/" (the theme's
-// sizes), which lie beside "Data/" and are not game data.
+// an install hands the desktop the PNG files of "Icons/<size>/" (the icon
+// theme's sizes, 48 x 48 the one every theme must have) and the scalable
+// SVG of "Icons/scalable/", which lie beside "Data/" and are not game data.
 namespace {
 
 const int32_t kWindowIconSize = 64;
-const int32_t kDesktopIconSizes[] = {32, 64, 128, 256};
-const char* const kDesktopIconName = "vantrell-pellucine.png";
+const int32_t kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+const char* const kDesktopIconName = "vantrell-pellucine";
 
 CPicture DrawIcon(int32_t size)
 {
@@ -92,8 +93,9 @@ void MakeGameIcon(CContentTree& tree, const char* item)
     for (int32_t size : kDesktopIconSizes)
     {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        tree.Add("Icons/" + folder + "/" + kDesktopIconName, EncodePng(DrawIcon(size)), item);
+        tree.Add("Icons/" + folder + "/" + kDesktopIconName + ".png", EncodePng(DrawIcon(size)), item);
     }
+    tree.Add(std::string("Icons/scalable/") + kDesktopIconName + ".svg", EmblemSvg(), item);
 }
 
 } // namespace

@@ -1,34 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "engine/core/files/file.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/install/player_shell.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/x_server/x_server_screen.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The account nobody logs in as: the player of an install made by root.
-constexpr uid_t kUnprivileged = 65534;
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Every entry below the folder with its kind, size, time and mode: two
 // listings that agree mean nothing was made, changed or removed there.
@@ -54,42 +43,28 @@ class InstalledGame : public testing::Test
 protected:
     void SetUp() override
     {
-        // The player's folders and the prefix are reached through this one.
-        chmod(m_Temp.Path().c_str(), 0755);
         m_Prefix = m_Temp.Path() + "prefix/";
-        const std::string command = std::string("VP_INSTALL_GAME_FOLDER='") + GeneratedContentFolder() + "' '" +
-                                    VP_CMAKE_COMMAND + "' --install '" + VP_BUILD_FOLDER + "' --prefix '" + m_Prefix +
-                                    "' >'" + m_Temp.Path() + "install.log' 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << ReadBytes(m_Temp.Path() + "install.log");
+        ASSERT_EQ(m_Shell.Run(std::string("VP_INSTALL_GAME_FOLDER='") + GeneratedContentFolder() + "' '" +
+                              VP_CMAKE_COMMAND + "' --install '" + VP_BUILD_FOLDER + "' --prefix '" + m_Prefix + "'"),
+                  0)
+            << m_Shell.Output();
     }
 
     void TearDown() override
     {
         // Not root: the read-only prefix must be writable again to go.
-        std::system(("chmod -R u+w '" + m_Prefix + "' 2>/dev/null").c_str());
+        m_Shell.Run("chmod -R u+w '" + m_Prefix + "'");
     }
 
     std::string Installed(const std::string& name) const { return m_Prefix + name; }
 
-    // Runs a shell line, its output kept; answers the exit code.
-    int Shell(const std::string& line)
-    {
-        const std::string output = m_Temp.Path() + "output";
-        const int status = std::system(("{ " + line + "; } >'" + output + "' 2>&1").c_str());
-        m_Output = ReadBytes(output);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
     ScopedTempFolder m_Temp;
+    CPlayerShell m_Shell{m_Temp};
     std::string m_Prefix;
-    std::string m_Output;
 };
 
 // The player of a read-only install: the prefix belongs to root and no one
-// may write it; the player (uid 65534 when the suite runs as root, else
-// the suite's own user) has a home, XDG folders and a runtime folder of
-// its own, and starts the installed program from a folder it may not
-// write, "/".
+// may write it; the player starts the installed program.
 class ReadOnlyInstall : public InstalledGame
 {
 protected:
@@ -98,51 +73,19 @@ protected:
         InstalledGame::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char* folder : {"home", "config", "data", "cache", "runtime"})
-            MakePlayersFolder(m_Temp.Path() + folder);
-        chmod((m_Temp.Path() + "runtime").c_str(), 0700);
-        ASSERT_EQ(Shell("chmod -R a-w '" + m_Prefix + "'"), 0) << m_Output;
+        ASSERT_EQ(m_Shell.Run("chmod -R a-w '" + m_Prefix + "'"), 0) << m_Shell.Output();
         if (geteuid() == 0)
         {
-            ASSERT_EQ(Shell("chown -R 0:0 '" + m_Prefix + "'"), 0) << m_Output;
+            ASSERT_EQ(m_Shell.Run("chown -R 0:0 '" + m_Prefix + "'"), 0) << m_Shell.Output();
         }
     }
 
-    void MakePlayersFolder(const std::string& folder)
-    {
-        fs::create_directories(folder);
-        if (geteuid() == 0)
-        {
-            ASSERT_EQ(chown(folder.c_str(), kUnprivileged, kUnprivileged), 0) << folder;
-        }
-    }
+    std::string DataFolder() const { return m_Shell.DataFolder(); }
+    std::string ConfigFolder() const { return m_Shell.ConfigFolder(); }
 
-    std::string DataFolder() const { return m_Temp.Path() + "data/Vantrell Pellucine/"; }
-    std::string ConfigFolder() const { return m_Temp.Path() + "config/Vantrell Pellucine/"; }
-
-    // The installed program started as the player, headless, on the fake
-    // clock, driven by the script when one is given.
     int RunAsPlayer(const std::string& arguments, const std::string& script = "")
     {
-        std::string line = "cd / && ";
-        if (geteuid() == 0)
-            line += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-        line += "env -i PATH=/usr/bin:/bin HOME='" + m_Temp.Path() + "home' XDG_CONFIG_HOME='" + m_Temp.Path() +
-                "config' XDG_DATA_HOME='" + m_Temp.Path() + "data' XDG_CACHE_HOME='" + m_Temp.Path() +
-                "cache' XDG_RUNTIME_DIR='" + m_Temp.Path() +
-                "runtime' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 ";
-        for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-        {
-            if (const char* value = std::getenv(passed))
-                line += std::string(passed) + "='" + value + "' ";
-        }
-        if (!script.empty())
-        {
-            m_Temp.WriteFile("script.txt", script);
-            chmod((m_Temp.Path() + "script.txt").c_str(), 0644);
-            line += "VP_AUTOPILOT='" + m_Temp.Path() + "script.txt' ";
-        }
-        return Shell(line + "'" + Installed("games/vantrell") + "' " + arguments);
+        return m_Shell.RunAsPlayer(Installed("games/vantrell"), arguments, script);
     }
 
     // A script's "DATA/" and "CONFIG/" stand for the player's folders.
@@ -309,50 +252,128 @@ TEST_F(InstalledGame, TheInstallHoldsWhatTheDesktopReadsAndNoBuildPath)
 {
     const std::string program = Installed("games/vantrell");
     ASSERT_TRUE(fs::exists(program));
-    ASSERT_EQ(Shell("readelf -d '" + program + "'"), 0) << m_Output;
-    EXPECT_NE(m_Output.find("[$ORIGIN/../lib/vantrell-pellucine]"), std::string::npos) << m_Output;
-    EXPECT_EQ(m_Output.find(VP_BUILD_FOLDER), std::string::npos) << m_Output;
-    EXPECT_EQ(m_Output.find(VP_SOURCE_FOLDER), std::string::npos) << m_Output;
+    ASSERT_EQ(m_Shell.Run("readelf -d '" + program + "'"), 0) << m_Shell.Output();
+    EXPECT_NE(m_Shell.Output().find("[$ORIGIN/../lib/vantrell-pellucine]"), std::string::npos) << m_Shell.Output();
+    EXPECT_EQ(m_Shell.Output().find(VP_BUILD_FOLDER), std::string::npos) << m_Shell.Output();
+    EXPECT_EQ(m_Shell.Output().find(VP_SOURCE_FOLDER), std::string::npos) << m_Shell.Output();
     EXPECT_TRUE(fs::exists(Installed("lib/vantrell-pellucine/libvp_engine.so")));
     EXPECT_TRUE(fs::is_directory(Installed("share/games/vantrell-pellucine/Data")));
     EXPECT_TRUE(fs::exists(Installed("share/games/vantrell-pellucine/readme.htm")));
     EXPECT_FALSE(fs::exists(Installed("share/games/vantrell-pellucine/Icons")));
-    for (const char* size : {"32x32", "64x64", "128x128", "256x256"})
-    {
-        const std::string icon = ReadBytes(Installed("share/icons/hicolor/") + size + "/apps/vantrell-pellucine.png");
-        EXPECT_EQ(icon.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << size;
-    }
 
-    EXPECT_EQ(Shell("desktop-file-validate '" + Installed("share/applications/vantrell-pellucine.desktop") + "'"), 0)
-        << m_Output;
-    EXPECT_EQ(m_Output, "");
-    EXPECT_EQ(Shell("appstreamcli validate --no-net '" +
-                    Installed("share/metainfo/vantrell-pellucine.metainfo.xml") + "'"),
+    EXPECT_EQ(m_Shell.Run("desktop-file-validate '" + Installed("share/applications/vantrell-pellucine.desktop") + "'"), 0)
+        << m_Shell.Output();
+    EXPECT_EQ(m_Shell.Output(), "");
+    // Pedantic: infos only, no error, warning or pedantic note.
+    EXPECT_EQ(m_Shell.Run("appstreamcli validate --pedantic --no-net '" +
+                          Installed("share/metainfo/vantrell-pellucine.metainfo.xml") + "'"),
               0)
-        << m_Output;
-    EXPECT_EQ(Shell("MANWIDTH=80 man -l '" + Installed("share/man/man6/vantrell.6") + "' | cat"), 0) << m_Output;
+        << m_Shell.Output();
+    for (const char* note : {"\nE: ", "\nW: ", "\nP: "})
+        EXPECT_EQ(("\n" + m_Shell.Output()).find(note), std::string::npos) << m_Shell.Output();
+    EXPECT_EQ(m_Shell.Run("MANWIDTH=80 man -l '" + Installed("share/man/man6/vantrell.6.gz") + "' | cat"), 0)
+        << m_Shell.Output();
     for (const char* told : {"/exit", "/NoJPEG", "/NoCompression", "/SkipMovies", "/ScreenWidth", "/ScreenHeight",
                              "/ScreenBitDepth", "XDG_DATA_HOME"})
-        EXPECT_NE(m_Output.find(told), std::string::npos) << told;
+        EXPECT_NE(m_Shell.Output().find(told), std::string::npos) << told;
 
     // Started by someone who could write there, the install is left alone
     // all the same: the files go to that person's folders.
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
-    ASSERT_EQ(Shell("cd / && XDG_CONFIG_HOME='" + m_Temp.Path() + "config' XDG_DATA_HOME='" + m_Temp.Path() +
+    ASSERT_EQ(m_Shell.Run("cd / && XDG_CONFIG_HOME='" + m_Temp.Path() + "config' XDG_DATA_HOME='" + m_Temp.Path() +
                     "data' XDG_CACHE_HOME='" + m_Temp.Path() + "cache' XDG_RUNTIME_DIR='" + m_Temp.Path() +
                     "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 '" + program +
                     "' /exit"),
               0)
-        << m_Output;
+        << m_Shell.Output();
     EXPECT_EQ(ListTree(m_Prefix), installed);
     EXPECT_TRUE(fs::exists(m_Temp.Path() + "config/Vantrell Pellucine/Vantrell PellucineCD.INI"));
 
-    ASSERT_EQ(Shell("cd / && SDL_VIDEODRIVER=dummy '" + program + "' --version"), 0) << m_Output;
-    EXPECT_EQ(m_Output, "Vantrell Pellucine Version 1.0 Build 19\n");
-    ASSERT_EQ(Shell("cd / && SDL_VIDEODRIVER=dummy '" + program + "' --help"), 0) << m_Output;
-    EXPECT_NE(m_Output.find(fs::weakly_canonical(Installed("share/games/vantrell-pellucine")).string()),
+    ASSERT_EQ(m_Shell.Run("cd / && SDL_VIDEODRIVER=dummy '" + program + "' --version"), 0) << m_Shell.Output();
+    EXPECT_EQ(m_Shell.Output(), "Vantrell Pellucine Version 1.0 Build 19\n");
+    ASSERT_EQ(m_Shell.Run("cd / && SDL_VIDEODRIVER=dummy '" + program + "' --help"), 0) << m_Shell.Output();
+    EXPECT_NE(m_Shell.Output().find(fs::weakly_canonical(Installed("share/games/vantrell-pellucine")).string()),
               std::string::npos)
-        << m_Output;
+        << m_Shell.Output();
+}
+
+// What a distribution ships: the program and its engine stripped, with a
+// link to the debug information the install left in the build tree, where
+// the debugger finds the program's lines; the man page and the changelog
+// compressed by gzip -9n (no name, no time); an icon of every theme size,
+// 48 x 48 among them, and a scalable one; and the README, the copyright
+// file with the licence of the game and of its font, and the changelog,
+// whose release is the version the program and the metainfo give.
+TEST_F(InstalledGame, TheProgramIsStrippedAndTheManPageIconsAndDocumentsAreWhatADistributionShips)
+{
+    const std::string program = Installed("games/vantrell");
+    for (const std::string& binary : {program, Installed("lib/vantrell-pellucine/libvp_engine.so")})
+    {
+        ASSERT_EQ(m_Shell.Run("readelf -S --wide '" + binary + "'"), 0) << m_Shell.Output();
+        EXPECT_EQ(m_Shell.Output().find(" .debug_"), std::string::npos) << binary << m_Shell.Output();
+        EXPECT_EQ(m_Shell.Output().find(" .symtab"), std::string::npos) << binary << m_Shell.Output();
+        EXPECT_EQ(m_Shell.Output().find(" .comment"), std::string::npos) << binary << m_Shell.Output();
+        EXPECT_NE(m_Shell.Output().find(" .gnu_debuglink"), std::string::npos) << binary << m_Shell.Output();
+    }
+    ASSERT_EQ(m_Shell.Run("gdb -batch -nx -iex 'set debug-file-directory " + std::string(VP_BUILD_FOLDER) +
+                          "/debug' -ex 'info line main' '" + program + "'"),
+              0)
+        << m_Shell.Output();
+    EXPECT_NE(m_Shell.Output().find("game/main.cpp\" starts at address"), std::string::npos) << m_Shell.Output();
+
+    const std::string documents = Installed("share/doc/vantrell-pellucine/");
+    EXPECT_FALSE(fs::exists(Installed("share/man/man6/vantrell.6")));
+    for (const auto& [compressed, source] :
+         {std::pair<std::string, std::string>{Installed("share/man/man6/vantrell.6.gz"), "vantrell.6"},
+          std::pair<std::string, std::string>{documents + "changelog.gz", "changelog"}})
+    {
+        const std::string bytes = ReadBytes(compressed);
+        ASSERT_GE(bytes.size(), 10u) << compressed;
+        EXPECT_EQ(bytes.substr(0, 3), std::string("\x1f\x8b\x08", 3)) << compressed;
+        EXPECT_EQ(bytes[3] & 0x08, 0) << compressed << ": the file's name is kept";
+        EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << compressed << ": the file's time is kept";
+        EXPECT_EQ(bytes[8], 2) << compressed << ": not compressed at the best ratio";
+        ASSERT_EQ(m_Shell.Run("gzip -dc '" + compressed + "'"), 0) << m_Shell.Output();
+        EXPECT_EQ(m_Shell.Output(), ReadBytes(std::string(VP_SOURCE_FOLDER) + "/packaging/" + source));
+    }
+
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        const std::string icon = ReadBytes(Installed("share/icons/hicolor/") + folder + "/apps/vantrell-pellucine.png");
+        ASSERT_GE(icon.size(), 24u) << folder;
+        EXPECT_EQ(icon.substr(0, 16), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)) << folder;
+        const std::string side = {'\0', '\0', static_cast<char>(size >> 8), static_cast<char>(size & 0xFF)};
+        EXPECT_EQ(icon.substr(16, 8), side + side) << folder;
+    }
+    const std::string svg = ReadBytes(Installed("share/icons/hicolor/scalable/apps/vantrell-pellucine.svg"));
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u)
+        << svg;
+    EXPECT_NE(svg.find("viewBox=\"0 0 64 64\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<polygon "), std::string::npos) << svg;
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+
+    std::set<std::string> documentNames;
+    for (const fs::directory_entry& entry : fs::directory_iterator(documents))
+        documentNames.insert(entry.path().filename().string());
+    EXPECT_EQ(documentNames, (std::set<std::string>{"README", "changelog.gz", "copyright"}));
+    EXPECT_NE(ReadBytes(documents + "README").find("vantrell --help"), std::string::npos);
+    const std::string copyright = ReadBytes(documents + "copyright");
+    for (const char* told : {"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n",
+                             "\nFiles: *\n", "\nLicense: LicenseRef-proprietary\n",
+                             "\nFiles: share/games/vantrell-pellucine/Data/Resources/!default.ttf\n",
+                             "\nLicense: bitstream-vera\n", "DejaVu changes are in public domain"})
+        EXPECT_NE(copyright.find(told), std::string::npos) << told << "\n" << copyright;
+
+    ASSERT_EQ(m_Shell.Run("gzip -dc '" + documents + "changelog.gz' | dpkg-parsechangelog -l - -S Version"), 0)
+        << m_Shell.Output();
+    const std::string version = m_Shell.Output().substr(0, m_Shell.Output().find('\n'));
+    EXPECT_EQ(version, "1.0");
+    ASSERT_EQ(m_Shell.Run("cd / && SDL_VIDEODRIVER=dummy '" + program + "' --version"), 0) << m_Shell.Output();
+    EXPECT_EQ(m_Shell.Output().rfind("Vantrell Pellucine Version " + version + " Build ", 0), 0u) << m_Shell.Output();
+    EXPECT_NE(ReadBytes(Installed("share/metainfo/vantrell-pellucine.metainfo.xml"))
+                  .find("<release version=\"" + version + "\""),
+              std::string::npos);
 }
 
 // A read-only install owned by root, played by another user: "/exit"
@@ -363,9 +384,9 @@ TEST_F(InstalledGame, TheInstallHoldsWhatTheDesktopReadsAndNoBuildPath)
 TEST_F(ReadOnlyInstall, EveryFileOfThePlayersLandsInTheXdgFoldersAndIsFoundAgain)
 {
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
-    ASSERT_EQ(RunAsPlayer("/exit"), 0) << m_Output;
+    ASSERT_EQ(RunAsPlayer("/exit"), 0) << m_Shell.Output();
 
-    ASSERT_EQ(RunAsPlayer("", Script(kFirstRun)), 0) << m_Output;
+    ASSERT_EQ(RunAsPlayer("", Script(kFirstRun)), 0) << m_Shell.Output();
     EXPECT_TRUE(fs::exists(ConfigFolder() + "Stats.dat"));
     EXPECT_TRUE(fs::exists(ConfigFolder() + "Vantrell PellucineCD.INI"));
     EXPECT_TRUE(fs::exists(DataFolder() + "Vantrell Screen Shot 00.TGA"));
@@ -375,6 +396,6 @@ TEST_F(ReadOnlyInstall, EveryFileOfThePlayersLandsInTheXdgFoldersAndIsFoundAgain
     EXPECT_NE(set.find("E2E"), std::string::npos) << set.substr(0, 2000);
     EXPECT_TRUE(fs::is_directory(m_Temp.Path() + "cache/Vantrell Pellucine/Cache/Resources"));
 
-    ASSERT_EQ(RunAsPlayer("", Script(kSecondRun)), 0) << m_Output;
+    ASSERT_EQ(RunAsPlayer("", Script(kSecondRun)), 0) << m_Shell.Output();
     EXPECT_EQ(ListTree(m_Prefix), installed);
 }

@@ -1,0 +1,66 @@
+#include "tests/support/install/player_shell.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/x_server/x_server_screen.h"
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+} // namespace
+
+CPlayerShell::CPlayerShell(const ScopedTempFolder& temp)
+    : m_Temp(temp)
+    , m_Folder(temp.Path())
+{
+    chmod(m_Folder.c_str(), 0755);
+    for (const char* name : {"home", "config", "data", "cache", "runtime"})
+    {
+        const std::string folder = m_Folder + name;
+        std::filesystem::create_directories(folder);
+        if (geteuid() == 0)
+        {
+            EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0) << folder;
+        }
+    }
+    chmod((m_Folder + "runtime").c_str(), 0700);
+}
+
+int CPlayerShell::Run(const std::string& line)
+{
+    const std::string output = m_Folder + "shell-output";
+    const int status = std::system(("{ " + line + "; } >'" + output + "' 2>&1").c_str());
+    m_Output = ReadBytes(output);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int CPlayerShell::RunAsPlayer(const std::string& program, const std::string& arguments, const std::string& script)
+{
+    std::string line = "cd / && ";
+    if (geteuid() == 0)
+        line += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    line += "env -i PATH=/usr/bin:/bin:/usr/games HOME='" + m_Folder + "home' XDG_CONFIG_HOME='" + m_Folder +
+            "config' XDG_DATA_HOME='" + m_Folder + "data' XDG_CACHE_HOME='" + m_Folder + "cache' XDG_RUNTIME_DIR='" +
+            m_Folder + "runtime' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 ";
+    for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+    {
+        if (const char* value = std::getenv(passed))
+            line += std::string(passed) + "='" + value + "' ";
+    }
+    if (!script.empty())
+    {
+        m_Temp.WriteFile("script.txt", script);
+        chmod((m_Folder + "script.txt").c_str(), 0644);
+        line += "VP_AUTOPILOT='" + m_Folder + "script.txt' ";
+    }
+    return Run(line + "'" + program + "' " + arguments);
+}
