@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,48 @@ std::string HudText()
     return text;
 }
 
+// Plays the script to its end on the disk: the disk fills once fillWhen
+// holds; once toldWhen holds (the person was told), onTold looks at what
+// was kept, the disk is freed, and the file "freed" lets the script go on.
+struct FullDiskRun
+{
+    int exitCode;
+    bool told;
+};
+
+FullDiskRun PlayFillingTheDisk(CGameSessionDriver& session, CSmallDisk& disk, const std::function<bool()>& fillWhen,
+                               const std::function<bool()>& toldWhen, const std::function<void()>& onTold = [] {})
+{
+    bool filled = false;
+    bool freed = false;
+    const int exitCode = session.RunToEnd(20000, [&] {
+        if (!filled && fillWhen())
+        {
+            disk.Fill();
+            filled = true;
+        }
+        if (filled && !freed && toldWhen())
+        {
+            onTold();
+            disk.Free();
+            session.AddFile("freed", "");
+            freed = true;
+        }
+    });
+    return {exitCode, freed};
+}
+
+bool AtTheMainMenu(CGameSessionDriver& session)
+{
+    CGameController* controller = session.GetController();
+    return controller != nullptr && controller->IsInMainMenuState();
+}
+
+bool Recording()
+{
+    return CDemoRecorder::Get().IsRecording();
+}
+
 // Reads the records file of the program folder with the records' own
 // reader: the names of its players.
 std::vector<std::string> SavedPlayerNames(const std::string& folder)
@@ -96,26 +139,15 @@ TEST(FullDisk, TheRecordsAndANewRoundSetAreKeptUntilThereIsRoomAgain)
         GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
     ScopedMessageBoxCapture boxes;
     std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_player_and_set.txt");
-    bool filled = false;
-    bool freed = false;
     bool toldBeforeRoom = false;
-    const int exitCode = session->RunToEnd(20000, [&] {
-        CGameController* controller = session->GetController();
-        if (!filled && controller != nullptr && controller->IsInMainMenuState())
-        {
-            disk.Fill();
-            filled = true;
-        }
-        if (filled && !freed && AnyWindowHolds(GetScreenWindow(), "Can not create file."))
-        {
+    const FullDiskRun run = PlayFillingTheDisk(
+        *session, disk, [&] { return AtTheMainMenu(*session); },
+        [] { return AnyWindowHolds(GetScreenWindow(), "Can not create file."); },
+        [&] {
             toldBeforeRoom = AnyWindowHolds(GetScreenWindow(), "No space left on device");
             EXPECT_FALSE(std::filesystem::exists(session->Folder() + "Rounds/Mine.VantrellZK"));
-            disk.Free();
-            session->AddFile("freed", "");
-            freed = true;
-        }
-    });
-    EXPECT_EQ(exitCode, 0);
+        });
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(toldBeforeRoom) << "the set's dialog gives the system's reason";
     bool recordsTold = false;
     for (const CapturedMessageBox& box : boxes.Boxes())
@@ -141,27 +173,16 @@ TEST(FullDisk, ADemoThatCouldNotBeSavedIsStoredByTheNextExclamationMark)
         GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
     ScopedMessageBoxCapture boxes;
     std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_demo.txt");
-    bool filled = false;
-    bool freed = false;
     uint32_t recorded = 0;
-    const int exitCode = session->RunToEnd(20000, [&] {
-        CDemoRecorder& recorder = CDemoRecorder::Get();
-        if (!filled && recorder.IsRecording())
-        {
-            disk.Fill();
-            filled = true;
-        }
-        if (filled && !freed && HudText() == "Demo not saved \"Demo.Demo\": No space left on device. Press \"!\" to save it again")
-        {
+    const FullDiskRun run = PlayFillingTheDisk(
+        *session, disk, Recording,
+        [] { return HudText() == "Demo not saved \"Demo.Demo\": No space left on device. Press \"!\" to save it again"; },
+        [&] {
             EXPECT_FALSE(std::filesystem::exists(session->Folder() + "Data/Demo.Demo"));
-            recorded = recorder.GetStream().GetLength();
-            disk.Free();
-            session->AddFile("freed", "");
-            freed = true;
-        }
-    });
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(freed) << "the player was told";
+            recorded = CDemoRecorder::Get().GetStream().GetLength();
+        });
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.told) << "the player was told";
     EXPECT_GT(recorded, 0u);
     EXPECT_EQ(session->ReadFile("Data/Demo.Demo").size(), recorded) << "the kept recording, whole";
     session->ShutDown();
@@ -178,23 +199,9 @@ TEST(FullDisk, AControlBindingTheSettingsFileCouldNotTakeIsKeptAndSavedLater)
         GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
     ScopedMessageBoxCapture boxes;
     std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_settings.txt");
-    bool filled = false;
-    bool freed = false;
-    const int exitCode = session->RunToEnd(20000, [&] {
-        CGameController* controller = session->GetController();
-        if (!filled && controller != nullptr && controller->IsInMainMenuState())
-        {
-            disk.Fill();
-            filled = true;
-        }
-        if (filled && !freed && !boxes.Boxes().empty())
-        {
-            disk.Free();
-            session->AddFile("freed", "");
-            freed = true;
-        }
-    });
-    EXPECT_EQ(exitCode, 0);
+    const FullDiskRun run = PlayFillingTheDisk(
+        *session, disk, [&] { return AtTheMainMenu(*session); }, [&] { return !boxes.Boxes().empty(); });
+    EXPECT_EQ(run.exitCode, 0);
     const std::string settingsFile = GetGeneralSettings().GetFileName();
     session->ShutDown();
     ASSERT_EQ(boxes.Boxes().size(), 1u) << "told once, not once a key";
@@ -214,27 +221,17 @@ TEST(FullDisk, ADemoAtTheMenuThatCouldNotBeSavedIsToldInABox)
     if (!disk.IsMounted())
         GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
     std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_menu_demo.txt");
-    bool filled = false;
-    bool freed = false;
     uint32_t recorded = 0;
-    const int exitCode = session->RunToEnd(20000, [&] {
-        CDemoRecorder& recorder = CDemoRecorder::Get();
-        if (!filled && recorder.IsRecording())
-        {
-            disk.Fill();
-            filled = true;
-        }
-        if (filled && !freed && AnyWindowHolds(GetScreenWindow(), "Demo not saved") &&
-            AnyWindowHolds(GetScreenWindow(), "\"Demo.Demo\": No space left on device. Press \"!\" to save it again."))
-        {
-            recorded = recorder.GetStream().GetLength();
-            disk.Free();
-            session->AddFile("freed", "");
-            freed = true;
-        }
-    });
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(freed) << "the box told why";
+    const FullDiskRun run = PlayFillingTheDisk(
+        *session, disk, Recording,
+        [] {
+            return AnyWindowHolds(GetScreenWindow(), "Demo not saved") &&
+                   AnyWindowHolds(GetScreenWindow(),
+                                  "\"Demo.Demo\": No space left on device. Press \"!\" to save it again.");
+        },
+        [&] { recorded = CDemoRecorder::Get().GetStream().GetLength(); });
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.told) << "the box told why";
     EXPECT_GT(recorded, 0u);
     EXPECT_EQ(session->ReadFile("Data/Demo.Demo").size(), recorded) << "the kept recording, saved whole";
     session->ShutDown();
