@@ -35,7 +35,7 @@ void RecordClip(const char* name, int32_t frames)
     for (int32_t i = 0; i < frames; i++)
         recorder.EndFrame();
     recorder.StopRecording();
-    FuzzCheck(recorder.Save(name, 0), "the clip was not stored");
+    FuzzCheck(static_cast<bool>(recorder.Save(name, 0)), "the clip was not stored");
 }
 
 void PlayAndShow(CCommercial& commercial)
