@@ -86,9 +86,12 @@ fresh_folder() {
   touch "$work/shipped.mark"
 }
 
+# The files the runs made or changed, but for the game's own data under
+# "Data/Resources" (which the editor may have saved anew): damaged data of
+# the game is reported and ends the start by design, as an install's is.
 player_files() {
   (cd "$folder" && find . -type f -newer "$work/shipped.mark" -not -path "./Data/Cache/*" \
-    -not -path "./.runtime/*" | sort)
+    -not -path "./Data/Resources/*" -not -path "./.runtime/*" | sort)
 }
 
 # damage FILE: one of the ways a file comes to harm, drawn from $RANDOM;
