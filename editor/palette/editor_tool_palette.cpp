@@ -6,6 +6,7 @@
 #include "editor/menu/level_editor_menu.h"
 #include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/messages/engine_messages.h"
 #include "engine/core/settings/settings.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
@@ -63,6 +64,7 @@ CEditorToolPalette::CEditorToolPalette(CLevelEditorWindow* editor)
     , m_PolygonOn(0)
     , m_SelectedStyle(-1)
     , m_SnapRadius(kDefaultSnapRadius)
+    , m_SequenceRebuiltListener(this, &CEditorToolPalette::OnSequenceRebuilt, CSequenceRebuiltMessage::GetClassTypeId())
 {
     BuildLevelEditorMenu(*this);
     BuildRoundRow();

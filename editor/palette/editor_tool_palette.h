@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/memory/dynamic_array.h"
+#include "engine/core/messages/member_callback_listener.h"
 #include "engine/ui/dialogs/dialog.h"
 
 class CBrickBase;
@@ -20,6 +21,11 @@ class CLevelEditorWindow;
 // polygon tool, the "Snap Tool" switch of the vertex snap (kept in the
 // settings at once), and one button per brick style the background offers;
 // the chosen one is the style that placing, restyling and Insert use.
+//
+// A style button shows the first frame of its style sheet's "Editor Button
+// Sequence" as the sequence library holds it, not a copy: the buttons take
+// their pictures again whenever a sequence is rebuilt, which frees the
+// frames it had.
 class CEditorToolPalette : public CJToolWindow
 {
 public:
@@ -74,6 +80,8 @@ private:
     void SwitchPolygonTool();
     void StepToRound(int32_t step);
     void AddStyleButton(uint32_t position);
+    void ShowStylePicture(uint32_t position);
+    static bool OnSequenceRebuilt(void* palette, CMessage& message);
 
     CLevelEditorWindow* m_pEditor;
     CJMenuBar* m_pMenuBar;
@@ -93,4 +101,5 @@ private:
     CDynamicArray<CJToggleButton*> m_StyleButtons;
     int32_t m_SelectedStyle;
     int32_t m_SnapRadius;
+    CMemberCallbackListener m_SequenceRebuiltListener;
 };

@@ -8,6 +8,7 @@
 #include "editor/palette/style_offer.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/messages/engine_messages.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/class_info.h"
@@ -109,9 +110,8 @@ void CEditorToolPalette::AddStyleButton(uint32_t position)
         CloseOpenPropertyWindow();
         OpenPropertyWindow(editor, sheet, sheet, true);
     }));
-    if (CFrame* picture = sheet->GetEditorButtonImage())
-        button->SetImages(picture, false, true);
-    button->SetSize(kStyleButtonWidth, kStyleButtonHeight);
+    m_StyleButtons.Add(button);
+    ShowStylePicture(position);
     const CString tooltip = TypeDisplayName(*sheet);
     button->SetTooltipText(&tooltip, true);
     if (position == 0)
@@ -120,7 +120,23 @@ void CEditorToolPalette::AddStyleButton(uint32_t position)
         AddChild(button, place::BELOW_ANCHOR, m_StyleButtons[position - kStyleButtonsPerRow]);
     else
         AddChild(button, place::RIGHT_OF_PREVIOUS_BOTTOMS_ALIGNED, previous);
-    m_StyleButtons.Add(button);
+}
+
+// The button keeps its size whatever the picture's.
+void CEditorToolPalette::ShowStylePicture(uint32_t position)
+{
+    CBrickStyleSheet* sheet = StyleSheetAt(m_StyleIndexes[position]);
+    CJToggleButton* button = m_StyleButtons[position];
+    button->SetImages(sheet != nullptr ? sheet->GetEditorButtonImage() : nullptr, false, true);
+    button->SetSize(kStyleButtonWidth, kStyleButtonHeight);
+}
+
+bool CEditorToolPalette::OnSequenceRebuilt(void* palette, CMessage&)
+{
+    auto* self = static_cast<CEditorToolPalette*>(palette);
+    for (uint32_t i = 0; i < self->m_StyleButtons.GetCount(); i++)
+        self->ShowStylePicture(i);
+    return false;
 }
 
 void CEditorToolPalette::SelectStyleOf(const CBrickBase& brick)

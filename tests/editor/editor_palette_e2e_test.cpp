@@ -8,16 +8,25 @@
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/palette/style_offer.h"
+#include "editor/properties/editors/named_number_editor.h"
+#include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/property_history.h"
 #include "editor/properties/property_window.h"
 #include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/settings/settings.h"
+#include "engine/graphics/frames/frame.h"
+#include "engine/graphics/sequences/sequence.h"
+#include "engine/graphics/sequences/sequence_list.h"
+#include "engine/object/class_info.h"
 #include "engine/object/libraries/resource_library.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
@@ -37,6 +46,7 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/window_centre.h"
 
 // The editor's palette in the real program, over round 1 of the standard
 // set (background "Arena", which has two styles of its own) and with the
@@ -558,4 +568,58 @@ TEST(EditorPalette, WithNoStyleOfferedInsertPlaceAndRestyleRefuse)
     }
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A style button shows the first frame of its style sheet's button
+// sequence. Opened from the style sheet's window ("Edit"), the sequence
+// takes a new JPEG quality typed in and is rebuilt at once, its old frames
+// freed: the button shows the rebuilt frame, and drawing it draws no freed
+// one.
+TEST(EditorPalette, AStyleButtonShowsItsSequenceRebuiltFromTheEditor)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, "wait 5000\nquit\n");
+    CJToggleButton* first = Palette()->GetStyleButtons()[0];
+    CBrickStyleSheet* sheet =
+        GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(Palette()->GetStyleIndexes()[0]));
+    CSequence* sequence = GetSequenceList().GetItemObject(static_cast<uint32_t>(sheet->m_EditorButtonSequence));
+    ASSERT_NE(sequence, nullptr);
+    ASSERT_NE(sequence->GetFrame(0), nullptr);
+    ASSERT_EQ(first->GetImage(), sequence->GetFrame(0));
+
+    bool pressToo = false;
+    ASSERT_TRUE(first->DoubleClick(0, CPoint{2, 2}, pressToo));
+    RunPasses(session, 2);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    auto* buttonSequence = static_cast<CObjectReferenceEditor*>(
+        FindOpenPropertyEditor(sheet, sheet->GetClassInfo()->FindProperty("Editor Button Sequence"), 0));
+    ASSERT_NE(buttonSequence, nullptr);
+    window->ShowEditor(buttonSequence);
+    RunPasses(session, 2);
+    ClickAt(session, CentreOf(buttonSequence->GetEditButton()), kLeftButton);
+    RunPasses(session, 2);
+    window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetObject(), sequence);
+
+    auto* quality = static_cast<NamedNumberEditor<UnsignedIntProperty>*>(
+        FindOpenPropertyEditor(sequence, sequence->GetClassInfo()->FindProperty("JPEG Quality 2"), 0));
+    ASSERT_NE(quality, nullptr);
+    window->ShowEditor(quality);
+    RunPasses(session, 2);
+    ClickAt(session, CentreOf(quality->GetSpinBox()->GetEditBox()), kLeftButton);
+    quality->GetSpinBox()->GetEditBox()->SelectAll();
+    InjectText("30");
+    RunPasses(session, 3);
+    ASSERT_EQ(sequence->GetJpegQuality(), 30u);
+    ASSERT_NE(sequence->GetFrame(0), nullptr);
+    EXPECT_EQ(Palette()->GetStyleButtons()[0], first);
+    EXPECT_EQ(first->GetImage(), sequence->GetFrame(0)) << "the rebuilt frame, not the freed one";
+    EXPECT_EQ(first->GetWidth(), CEditorToolPalette::kStyleButtonWidth);
+    EXPECT_EQ(first->GetHeight(), CEditorToolPalette::kStyleButtonHeight);
+
+    Tap(session, 0, kEscapeScan);
+    session.ShutDown();
 }

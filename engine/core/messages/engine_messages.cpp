@@ -23,6 +23,17 @@ CChangedAntiAliasingMessage::CChangedAntiAliasingMessage()
 {
 }
 
+int32_t CSequenceRebuiltMessage::GetClassTypeId()
+{
+    static const int32_t id = GetMessageTypeId("CSequenceRebuiltMessage");
+    return id;
+}
+
+CSequenceRebuiltMessage::CSequenceRebuiltMessage()
+    : CMessage(GetClassTypeId())
+{
+}
+
 int32_t CCharacterTypedMessage::GetClassTypeId()
 {
     static const int32_t id = GetMessageTypeId("CCharacterTypedMessage");
@@ -62,4 +73,5 @@ CPlaySoundMessage::CPlaySoundMessage(const char* soundName)
 // built at start-up expect to compare against settled ids.
 [[maybe_unused]] static const bool s_EngineMessageIdsRegistered = (CChangedGammaMessage::GetClassTypeId(),
     CChangedAntiAliasingMessage::GetClassTypeId(), CCharacterTypedMessage::GetClassTypeId(),
-    CDoIdleProcessingMessage::GetClassTypeId(), CPlaySoundMessage::GetClassTypeId(), true);
+    CDoIdleProcessingMessage::GetClassTypeId(), CPlaySoundMessage::GetClassTypeId(),
+    CSequenceRebuiltMessage::GetClassTypeId(), true);

@@ -26,6 +26,16 @@ public:
     static int32_t GetClassTypeId();
 };
 
+// A sequence's frames were built anew (the editor changed an option that
+// shapes them): the frames it had are gone, so whoever keeps one of them
+// to draw takes the sequence's frame again.
+class CSequenceRebuiltMessage : public CMessage
+{
+public:
+    CSequenceRebuiltMessage();
+    static int32_t GetClassTypeId();
+};
+
 // A key no window consumed, as an engine key code.
 class CCharacterTypedMessage : public CMessage
 {

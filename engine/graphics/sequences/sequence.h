@@ -185,7 +185,8 @@ const char* GetLosslessHelpText();
 const char* GetJpegQualityHelpText();
 
 // The refresh of a sequence whose options changed in the editor: saves its
-// "Properties.txt" and rebuilds it.
+// "Properties.txt" and rebuilds it. Its frames are new afterwards; a
+// CSequenceRebuiltMessage tells whoever kept one of the old ones.
 void RefreshSequence(CSequence* sequence);
 
 // Which of count sorted source images a build keeps: every useEvery-th from

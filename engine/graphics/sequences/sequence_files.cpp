@@ -22,6 +22,8 @@
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/files/memory_stream.h"
+#include "engine/core/messages/engine_messages.h"
+#include "engine/core/messages/message_bus.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/loading_messages.h"
 #include "engine/core/program/profiler.h"
@@ -429,6 +431,8 @@ void RefreshSequence(CSequence* sequence)
             DeleteDataFile(cachePath.GetText(), 0);
         sequence->ClearFrames();
         sequence->LoadSequence(parent.GetText(), name.GetText(), nullptr);
+        CSequenceRebuiltMessage rebuilt;
+        BroadcastMessage(rebuilt);
     }
     s_RefreshInProgress = false;
 }
