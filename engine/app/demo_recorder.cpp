@@ -92,12 +92,29 @@ bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint
     std::vector<uint8_t> bytes;
     if (m_State != STATE_IDLE || !ReadWholeFile(fileName, extraFlags, 0, bytes))
         return false;
+    Play(target, fileName, bytes);
+    return true;
+}
+
+// The held bytes are played as a file's are, so the stream holds them
+// again, unchanged, once they are queued.
+bool CDemoRecorder::PlayHeld(CFrameInterface* target, const char* name)
+{
+    const uint8_t* held = m_Stream.GetBuffer();
+    const std::vector<uint8_t> bytes(held, held + m_Stream.GetLength());
+    if (m_State != STATE_IDLE || bytes.empty())
+        return false;
+    Play(target, name, bytes);
+    return true;
+}
+
+void CDemoRecorder::Play(CFrameInterface* target, const char* fileName, const std::vector<uint8_t>& bytes)
+{
     m_State = STATE_PLAYING;
     m_Stream.Rewind();
     m_Clips.clear();
     m_pTargetFrame = target;
     AppendFile(fileName, bytes);
-    return true;
 }
 
 void CDemoRecorder::AppendFile(const char* fileName, uint32_t extraFlags)

@@ -42,6 +42,10 @@ public:
     // Only from idle: a recording in progress is never thrown away. False,
     // and nothing changes, when the file does not open or is too large.
     bool PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags);
+    // Only from idle: plays again what the stream holds (a finished
+    // recording that was not stored yet), which stays held for its save. A
+    // damaged one's notice calls it by name. False for an empty stream.
+    bool PlayHeld(CFrameInterface* target, const char* name);
     // Queues a further clip, whole, behind the ones queued.
     void AppendFile(const char* fileName, uint32_t extraFlags);
     // Before a frame is drawn: replays one recorded frame; the demo ends
@@ -72,6 +76,7 @@ private:
 
     // False when the record's data would have raised a fatal report.
     bool ReplayRecord();
+    void Play(CFrameInterface* target, const char* fileName, const std::vector<uint8_t>& bytes);
     void AppendFile(const char* fileName, const std::vector<uint8_t>& bytes);
     void FinishPlaying();
 

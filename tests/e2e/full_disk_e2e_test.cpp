@@ -236,3 +236,36 @@ TEST(FullDisk, ADemoAtTheMenuThatCouldNotBeSavedIsToldInABox)
     EXPECT_EQ(session->ReadFile("Data/Demo.Demo").size(), recorded) << "the kept recording, saved whole";
     session->ShutDown();
 }
+
+// While a demo that could not be saved is kept, "@" plays that recording
+// (the script waits for the playback to begin and end), not the older
+// "Demo.Demo" on the disk: loading the old file would put it in the kept
+// one's place, and the next "!" would store the old demo again and lose
+// the new one.
+TEST(FullDisk, AtSignPlaysTheKeptDemoAndTheNextExclamationMarkStoresIt)
+{
+    CSmallDisk disk(DiskSizeForProgram());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_kept_demo.txt");
+    const std::string older = session->Folder() + "Data/Demo.Demo";
+    size_t olderSize = 0;
+    uint32_t recorded = 0;
+    const FullDiskRun run = PlayFillingTheDisk(
+        *session, disk,
+        [&] {
+            if (!Recording() || !std::filesystem::exists(older))
+                return false;
+            olderSize = std::filesystem::file_size(older);
+            return true;
+        },
+        [] { return AnyWindowHolds(GetScreenWindow(), "Demo not saved"); },
+        [&] { recorded = CDemoRecorder::Get().GetStream().GetLength(); });
+    EXPECT_EQ(run.exitCode, 0) << "the kept recording played";
+    EXPECT_TRUE(run.told);
+    ASSERT_GT(olderSize, 0u);
+    ASSERT_GT(recorded, 0u);
+    ASSERT_NE(recorded, olderSize) << "the two demos tell apart by their length";
+    EXPECT_EQ(session->ReadFile("Data/Demo.Demo").size(), recorded) << "the kept recording, saved whole";
+    session->ShutDown();
+}

@@ -242,17 +242,22 @@ void CGameController::EnterPlayback()
 }
 
 // Refused, with nothing changed, while the recorder is busy or without a
-// demo to play.
+// demo to play. A recording that could not be stored is the last demo: it
+// plays, not the older file, which would take its place in the recorder
+// and be what the next "!" stores.
 void CGameController::PlayDemoFile()
 {
     CDemoRecorder& recorder = CDemoRecorder::Get();
-    if (recorder.IsRecording() || recorder.IsPlaying() || !DemoFileOpens())
+    if (recorder.IsRecording() || recorder.IsPlaying() || (!m_DemoUnsaved && !DemoFileOpens()))
     {
         PlaySound("Player Error.wav");
         return;
     }
     EnterPlayback();
-    if (!recorder.PlayFile(m_pDirtyRectFrame, DemoFile().GetText(), 0))
+    const CString file = DemoFile();
+    const bool playing = m_DemoUnsaved ? recorder.PlayHeld(m_pDirtyRectFrame, file.GetText())
+                                       : recorder.PlayFile(m_pDirtyRectFrame, file.GetText(), 0);
+    if (!playing)
         ShowMainMenu();
 }
 
