@@ -187,16 +187,18 @@ stack_top() {
 if [[ -n "$replay" ]]; then
   fresh_folder
   if [[ -d "${replay%.log}.files" ]]; then cp -a "${replay%.log}.files/." "$folder/"; fi
-  # The log plays as it stands; the picture log's line a pass tells that
-  # the program still takes its input.
+  # The log plays as it stands; the picture log's line a pass, on the disk
+  # as the pass ends, tells that the program still takes its input, as the
+  # random run's log of inputs does.
   { printf 'crc-log "%s"\n' "$work/passes.txt"; cat "$replay"; } >"$work/replay.txt"
   finding="$(play "$work/replay.txt" "$work/passes.txt" "$work/replay.stderr")"
   cat "$work/replay.stderr" >&2
+  played="$(grep -c -v '^#' "$replay" || true) inputs in $(wc -l <"$work/passes.txt" 2>/dev/null || echo 0) passes"
   if [[ -n "$finding" ]]; then
-    echo "soak.sh: the replay of $replay: $finding"
+    echo "soak.sh: the replay of $replay, $played: $finding"
     exit 1
   fi
-  echo "soak.sh: the replay of $replay ended well"
+  echo "soak.sh: the replay of $replay ended well: $played"
   exit 0
 fi
 

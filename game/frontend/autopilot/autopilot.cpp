@@ -574,6 +574,9 @@ void CAutopilot::AfterDraw(const CFrameInterface& frame)
         }
         std::fprintf(m_pCrcLog, "%d %d %08x\n", m_Pass, static_cast<int>(CDemoRecorder::Get().GetState()),
                      Crc32Final(crc));
+        // On the disk as the pass ends: a watcher (the soak's replay)
+        // counts the lines to tell a program that goes on from a hung one.
+        std::fflush(m_pCrcLog);
     }
     m_Drawn = true;
 }

@@ -5,6 +5,7 @@
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/autopilot_program_run.h"
+#include "tests/support/sessions/game_session_driver.h"
 
 namespace {
 
@@ -38,4 +39,24 @@ TEST(RandomInputReplay, TheLogPlaysTheRunAgainPictureForPicture)
     ASSERT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, second.Path() + "replay.txt", second.Path()), 0)
         << second.ReadFile("autopilot.errors");
     EXPECT_EQ(second.ReadFile("pictures.txt"), pictures);
+}
+
+// The soak tells a replay that goes on from a hung one by the lines of its
+// picture log, one a pass: each is on the disk as its pass ends, not held
+// back until a buffer fills, so a replay of slow passes (the editor's
+// browsers reading pictures) is never taken for a hang.
+TEST(RandomInputReplay, EachPassesPictureLineIsOnTheDiskAsThePassEnds)
+{
+    CGameSessionDriver session;
+    session.AddFile("replay.txt", "crc-log \"pictures.txt\"\nwait 600\nquit\n");
+    ASSERT_TRUE(session.Start(session.Folder() + "replay.txt"));
+    size_t lines = 0;
+    for (int32_t pass = 1; pass <= 40; pass++)
+    {
+        ASSERT_TRUE(session.Pass());
+        const size_t now = Lines(session.ReadFile("pictures.txt"));
+        EXPECT_GT(now, lines) << "pass " << pass;
+        lines = now;
+    }
+    session.ShutDown();
 }
