@@ -8,7 +8,6 @@
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/palette/style_offer.h"
-#include "editor/properties/editors/named_number_editor.h"
 #include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/property_history.h"
 #include "editor/properties/property_window.h"
@@ -20,13 +19,10 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/class_info.h"
 #include "engine/object/libraries/resource_library.h"
-#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/drop_down.h"
-#include "engine/ui/controls/edit_box.h"
-#include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
@@ -604,15 +600,8 @@ TEST(EditorPalette, AStyleButtonShowsItsSequenceRebuiltFromTheEditor)
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->GetObject(), sequence);
 
-    auto* quality = static_cast<NamedNumberEditor<UnsignedIntProperty>*>(
-        FindOpenPropertyEditor(sequence, sequence->GetClassInfo()->FindProperty("JPEG Quality 2"), 0));
-    ASSERT_NE(quality, nullptr);
-    window->ShowEditor(quality);
-    RunPasses(session, 2);
-    ClickAt(session, CentreOf(quality->GetSpinBox()->GetEditBox()), kLeftButton);
-    quality->GetSpinBox()->GetEditBox()->SelectAll();
-    InjectText("30");
-    RunPasses(session, 3);
+    ASSERT_TRUE(TypeIntoNumberEditor(session, sequence, "JPEG Quality 2", "30"));
+    RunPasses(session, 1);
     ASSERT_EQ(sequence->GetJpegQuality(), 30u);
     ASSERT_NE(sequence->GetFrame(0), nullptr);
     EXPECT_EQ(Palette()->GetStyleButtons()[0], first);

@@ -9,7 +9,6 @@
 
 #include "editor/browsers/list_browser.h"
 #include "editor/properties/editors/check_box_property_editor.h"
-#include "editor/properties/editors/named_number_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/blit/types/blit_normal.h"
@@ -23,13 +22,10 @@
 #include "engine/object/class_info.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/scalars/bool_property.h"
-#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/drop_down.h"
-#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
-#include "engine/ui/controls/spin_box.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
@@ -239,17 +235,7 @@ TEST(PictureStorageSession, TheStorageOptionsChangeTheFrameFileWritten)
     RunPasses(session, 2);
     ClickAt(session, CentreOf(ticked->GetCheckBox()), kLeftButton);
     EXPECT_TRUE(session.ReadFile(frameFile) == lossyAt80);
-    window = GetOpenPropertyWindow();
-    ASSERT_NE(window, nullptr);
-    auto* quality = static_cast<NamedNumberEditor<UnsignedIntProperty>*>(
-        FindOpenPropertyEditor(splash, splash->GetClassInfo()->FindProperty("JPEG Quality 2"), 0));
-    ASSERT_NE(quality, nullptr);
-    window->ShowEditor(quality);
-    RunPasses(session, 2);
-    ClickAt(session, CentreOf(quality->GetSpinBox()->GetEditBox()), kLeftButton);
-    quality->GetSpinBox()->GetEditBox()->SelectAll();
-    InjectText("30");
-    RunPasses(session, 2);
+    ASSERT_TRUE(TypeIntoNumberEditor(session, splash, "JPEG Quality 2", "30"));
     const std::string lossyAt30 = session.ReadFile(frameFile);
     EXPECT_EQ(StoredKind(lossyAt30), 0);
     EXPECT_LT(lossyAt30.size(), lossyAt80.size());

@@ -4,18 +4,26 @@
 
 #include <cmath>
 
+#include "editor/properties/editors/named_number_editor.h"
+#include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/stream.h"
+#include "engine/object/class_info.h"
 #include "engine/object/object_files.h"
+#include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/spin_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/window_centre.h"
 
 namespace {
 
@@ -57,6 +65,22 @@ void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
     RunPasses(session, 1);
     InjectButton(button, false, 1);
     RunPasses(session, 1);
+}
+
+bool TypeIntoNumberEditor(CGameSessionDriver& session, CObject* object, const char* property, const char* text)
+{
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    auto* editor = static_cast<NamedNumberEditor<UnsignedIntProperty>*>(
+        FindOpenPropertyEditor(object, object->GetClassInfo()->FindProperty(property), 0));
+    if (window == nullptr || editor == nullptr)
+        return false;
+    window->ShowEditor(editor);
+    RunPasses(session, 2);
+    ClickAt(session, CentreOf(editor->GetSpinBox()->GetEditBox()), kLeftButton);
+    editor->GetSpinBox()->GetEditBox()->SelectAll();
+    InjectText(text);
+    RunPasses(session, 2);
+    return true;
 }
 
 void OpenEditorOnCurrentSet(CGameSessionDriver& session)

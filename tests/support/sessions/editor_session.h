@@ -7,6 +7,7 @@
 #include "engine/core/strings/ref_string.h"
 
 class CGameSessionDriver;
+class CObject;
 
 // The real program, started in the test's process with the script's text
 // and passed on to its main menu, with the level editor opened over round 1 of the standard set
@@ -20,6 +21,11 @@ void RunPasses(CGameSessionDriver& session, int32_t count);
 void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key);
 // A press and a release of the button at the window point, a pass each.
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
+// Types the text over the unsigned number the open property window shows
+// for the object's property, as a person does: the editor brought into
+// view, its box clicked, its text selected and typed over. False when no
+// window shows that editor.
+bool TypeIntoNumberEditor(CGameSessionDriver& session, CObject* object, const char* property, const char* text);
 // How often the refusal sound "Player Error.wav" was asked for so far.
 uint32_t PlayerErrorSounds();
 // The x of the edited round's first brick as the round's file holds it;
