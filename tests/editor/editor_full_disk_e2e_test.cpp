@@ -89,7 +89,8 @@ void ExpectToldNotSaved(CObject* object)
     EXPECT_STREQ(box->GetText().GetText(), "Changes Not Saved");
     CString name;
     ASSERT_TRUE(GetObjectFileName(object, name));
-    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "Your changes could not be saved in \"" + std::string(name.GetText()) +
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "Your changes could not be saved in \"" +
+                                                        std::string(name.GetText()) +
                                                         "\": No space left on device. They are kept while the game "
                                                         "runs, and saving them is tried again with the next change."))
         << MessageBoxText(box);

@@ -260,22 +260,9 @@ wait 600
 expect state 99
 )";
 
-// The level editor on the installed standard set, played by another user
-// than its owner. Opened and taken to the round-set screen unchanged (closed
-// with its close box), it asks nothing. A brick's drag is refused with the page that says why; a
-// brick placed with Insert cannot be saved, and leaving tells so once, with
-// the system's reason and where a round can be kept. Left unsaved, the
-// change is not asked about again: not when the set screen opens, not when
-// the editor is left again.
-const char* const kEditorOnTheInstalledSet = R"(wait-until state 1 600
-wait 30
-click-window "Level Editor"
-wait-until window "Qty Selected:" 120
-wait 30
-tutorials dismiss
-move 300 250
-wait 120
-click-window "File"
+// File > Select/Create Round Set opens its screen and asks nothing; its
+// close box closes it.
+const std::string kSetScreenAsksNothing = R"(click-window "File"
 wait 5
 click-window "Select/Create Round Set"
 wait-until window "Select Round Set" 120
@@ -284,7 +271,24 @@ expect no-window-named "Round Not Saved"
 click 646 165
 wait 10
 expect no-window-named "Select Round Set"
-drag 230 112 290 112 left 20
+)";
+
+// The level editor on the installed standard set, played by another user
+// than its owner. Opened and taken to the round-set screen unchanged, it
+// asks nothing. A brick's drag is refused with the page that says why; a
+// brick placed with Insert cannot be saved, and leaving tells so once, with
+// the system's reason and where a round can be kept. Left unsaved, the
+// change is not asked about again: not when the set screen opens, not when
+// the editor is left again.
+const std::string kEditorOnTheInstalledSet = R"(wait-until state 1 600
+wait 30
+click-window "Level Editor"
+wait-until window "Qty Selected:" 120
+wait 30
+tutorials dismiss
+move 300 250
+wait 120
+)" + kSetScreenAsksNothing + R"(drag 230 112 290 112 left 20
 wait 30
 expect text "This round comes with the game and cannot be changed."
 click 300 300
@@ -308,16 +312,7 @@ wait-until window "Qty Selected:" 120
 wait 60
 move 300 250
 wait 10
-click-window "File"
-wait 5
-click-window "Select/Create Round Set"
-wait-until window "Select Round Set" 120
-wait 5
-expect no-window-named "Round Not Saved"
-click 646 165
-wait 10
-expect no-window-named "Select Round Set"
-key Esc
+)" + kSetScreenAsksNothing + R"(key Esc
 wait-until state 1 300
 expect no-window-named "Round Not Saved"
 wait 30

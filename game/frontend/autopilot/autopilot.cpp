@@ -314,9 +314,8 @@ bool CAutopilot::Evaluate(const std::vector<std::string>& words) const
         return AnyWindow(Root(), [&](CJWindow* window) { return words[1] == window->GetText().GetText(); }) ==
                (kind == "window");
     if (kind == "text")
-        return AnyWindow(Root(), [&](CJWindow* window) {
-            return ReadsAsHolding(window->GetText().GetText(), words[1]);
-        });
+        return AnyWindow(Root(),
+                         [&](CJWindow* window) { return ReadsAsHolding(window->GetText().GetText(), words[1]); });
     if (kind == "recorder")
     {
         const CDemoRecorder::State state = CDemoRecorder::Get().GetState();
