@@ -23,9 +23,16 @@ void OpenModalOverEditor(CLevelEditorWindow& editor, CJWindow* window)
 
 } // namespace
 
+// The set chosen there replaces the edited round: a round that cannot be
+// saved is told once, with the choice to leave it unsaved, before the
+// screen opens.
 void EditorCommandSelectOrCreateRoundSet(CLevelEditorWindow& editor)
 {
-    SaveEditedRound();
+    if (!IsRoundSavedForLeaving([] {
+            if (CLevelEditorWindow* open = GetLevelEditor())
+                EditorCommandSelectOrCreateRoundSet(*open);
+        }))
+        return;
     SelectRoundSetScreen* screen = ShowSelectRoundSetScreen(&editor);
     screen->SetSelectionChangedCallback(new CMemberCommand(+[] { EditRoundIndex(0); }));
     OpenModalOverEditor(editor, screen);

@@ -232,7 +232,11 @@ void CPropertyWindow::SaveAndLetGo()
     // that they did not reach the file.
     const SaveResult saved = hasFile ? SaveObject(m_pFileContext) : SaveResult::Saved();
     if (!saved && m_Editable && m_pParent != nullptr && !m_pParent->IsDying())
-        ShowMessageBox(this, s_SaveRefusedTitle.GetText(), DescribeSaveFailure(s_SaveRefused, fileName.GetText(), saved));
+    {
+        CString text = DescribeSaveFailure(s_SaveRefused, fileName.GetText(), saved);
+        AddWhereTheRoundCanBeKept(text, m_pFileContext);
+        ShowMessageBox(this, s_SaveRefusedTitle.GetText(), text);
+    }
     CPropertyHistoryEntry* newest = CPropertyHistory::Get().GetNewest();
     if (newest != nullptr && newest->m_pObject == m_pObject && m_pTabControl != nullptr)
     {

@@ -1,7 +1,9 @@
 #include "editor/window/level_editor_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/property_window.h"
@@ -25,6 +27,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/round_sets/round_set_texts.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/round/tutorial.h"
@@ -43,6 +46,32 @@ CLocalizedString s_NotSavedText("The round could not be saved in \"%s\": %s. The
                                 "saved or you leave it unsaved.");
 CLocalizedString s_LeaveUnsavedCaption("Leave Unsaved");
 
+// The round the person chose to leave unsaved: its file and its text then.
+// Its saves that fail again tell nothing more until it changes.
+struct LeftUnsavedRound
+{
+    std::string fileName;
+    std::string text;
+};
+LeftUnsavedRound s_LeftUnsaved;
+
+LeftUnsavedRound DescribeRound(CObject* saveObject)
+{
+    CString fileName;
+    GetObjectFileName(saveObject, fileName);
+    uint32_t size = 0;
+    uint8_t* bytes = WriteObjectToMemory(saveObject, size);
+    LeftUnsavedRound round{fileName.GetText(), std::string(reinterpret_cast<const char*>(bytes), size)};
+    std::free(bytes);
+    return round;
+}
+
+bool WasLeftUnsaved(CObject* saveObject)
+{
+    const LeftUnsavedRound round = DescribeRound(saveObject);
+    return round.fileName == s_LeftUnsaved.fileName && round.text == s_LeftUnsaved.text;
+}
+
 // Over the editor while it is open, the round it edited still in memory.
 // An editor closing (the program ending with it open) has no window tree
 // left to show a box in: the system's box tells, and answers null.
@@ -50,7 +79,8 @@ CJMessageBox* TellRoundNotSaved(CObject* saveObject, const SaveResult& failed)
 {
     CString fileName;
     GetObjectFileName(saveObject, fileName);
-    const CString text = DescribeSaveFailure(s_NotSavedText, fileName.GetText(), failed);
+    CString text = DescribeSaveFailure(s_NotSavedText, fileName.GetText(), failed);
+    AddWhereTheRoundCanBeKept(text, saveObject);
     if (s_pLevelEditor == nullptr || s_pLevelEditor->IsClosed())
     {
         ShowSystemMessageBox(s_NotSavedTitle.GetText().GetText(), text.GetText());
@@ -144,6 +174,17 @@ CObject* GetEditedRoundSaveObject()
     return s_pLevelEditor != nullptr ? s_pLevelEditor->GetSaveObject() : SaveObjectOfPlayfieldRound();
 }
 
+void AddWhereTheRoundCanBeKept(CString& text, CObject* fileContext)
+{
+    const bool isRound = fileContext == GetEditedRoundSaveObject() ||
+                         (s_pLevelEditor != nullptr && fileContext == s_pLevelEditor->GetRound());
+    if (!isRound || CanSaveObject(fileContext))
+        return;
+    text.Append(" ");
+    text.Append(CopyTheRoundText());
+    text.Append(".");
+}
+
 bool SaveEditedRound()
 {
     if (s_LeavingUnsaved)
@@ -154,7 +195,8 @@ bool SaveEditedRound()
     const SaveResult saved = SaveObject(saveObject);
     if (saved)
         return true;
-    TellRoundNotSaved(saveObject, saved);
+    if (!WasLeftUnsaved(saveObject))
+        TellRoundNotSaved(saveObject, saved);
     return false;
 }
 
@@ -166,12 +208,13 @@ bool IsRoundSavedForLeaving(const std::function<void()>& leave)
     if (saveObject == nullptr)
         return true;
     const SaveResult saved = SaveObject(saveObject);
-    if (saved)
+    if (saved || WasLeftUnsaved(saveObject))
         return true;
     CJMessageBox* box = TellRoundNotSaved(saveObject, saved);
     if (box == nullptr)
         return false;
-    const auto leaveUnsaved = [leave] {
+    const auto leaveUnsaved = [leave, left = DescribeRound(saveObject)] {
+        s_LeftUnsaved = left;
         s_LeavingUnsaved = true;
         leave();
         s_LeavingUnsaved = false;

@@ -166,10 +166,15 @@ void EditRoundIndex(int32_t round);
 // the person why over the editor and answers false; the round stays in
 // memory as edited.
 bool SaveEditedRound();
+// Adds to the text of a failed save of the edited round, when its file
+// cannot be written (a round that comes with the game), where a round the
+// person changed can be kept; other files' texts stay as they are.
+void AddWhereTheRoundCanBeKept(CString& text, CObject* fileContext);
 // What a command that leaves the round asks first (Exit, test play,
-// another round): true once the round is saved. Otherwise the editor stays
-// open on it, told as above, and the box offers "Leave Unsaved", which runs
-// the leave again without saving.
+// another round or set): true once the round is saved. Otherwise the
+// editor stays open on it, told as above, and the box offers "Leave
+// Unsaved", which runs the leave again without saving. A round left
+// unsaved so is not told of again, nor held, until it changes.
 bool IsRoundSavedForLeaving(const std::function<void()>& leave);
 // The object saved for the open editor's round; closed, the one saved for
 // the playfield's round of the current set (the level, or the set holding

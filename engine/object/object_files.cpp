@@ -266,20 +266,21 @@ bool ReadObjectFromFileRefusing(CObject* object, const char* fileName, uint32_t 
 SaveResult SaveObjectToFile(CObject* object, const char* fileName, uint32_t flags)
 {
     flags |= object->GetSaveFlags();
-    if ((flags & OPEN_CREATE_FOLDERS) == 0 && !CanWriteDataFile(fileName, flags))
-        return SaveResult::Failed(EACCES);
-
     CObjectStream text;
     text.OpenOnMemory(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
     WriteObjectText(object, text);
     // Every load saves again, so an unchanged object must cost a read, not a
     // write: the new text is compared with the file's text first (a
-    // compressed file's once inflated).
+    // compressed file's once inflated). A file that already holds it is
+    // saved, whoever may write it: an unchanged round of an installed game
+    // is no failed save.
     CObjectStream existing;
     if (existing.Open(fileName, flags | OPEN_READ) && text.SameContents(existing))
         return SaveResult::Saved();
     // An archive rewrites a member only while none of its members is open.
     existing.Close();
+    if ((flags & OPEN_CREATE_FOLDERS) == 0 && !CanWriteDataFile(fileName, flags))
+        return SaveResult::Failed(EACCES);
     return StoreObjectText(fileName, flags, text);
 }
 

@@ -1,15 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/files/data_files.h"
+#include "engine/object/object_files.h"
+#include "engine/platform/input/input_injection.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/check_box.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
+#include "game/bricks/kinds/brick_path_polygon.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_editor_window.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
 #include "tests/support/files/small_disk.h"
@@ -24,15 +39,69 @@
 namespace {
 
 
-CJButton* ButtonOf(CJMessageBox* box, const char* caption)
+// The window's button whose caption holds the text.
+CJButton* ButtonOf(CJWindow* window, const char* caption)
 {
-    for (CJWindow* part = box->GetFrontChild(); part != nullptr; part = part->GetNextSibling())
+    for (CJWindow* part = window->GetFrontChild(); part != nullptr; part = part->GetNextSibling())
     {
         auto* button = dynamic_cast<CJButton*>(part);
-        if (button != nullptr && std::string(button->GetText().GetText()) == caption)
+        if (button != nullptr && button->GetText().Find(caption) >= 0)
             return button;
     }
     return nullptr;
+}
+
+// The program folder made on the disk, the editor open over round 1.
+std::unique_ptr<CGameSessionDriver> StartEditorOnDisk(const CSmallDisk& disk)
+{
+    std::unique_ptr<CGameSessionDriver> session;
+    {
+        CSmallDisk::TempFolderScope onDisk(disk);
+        session = std::make_unique<CGameSessionDriver>();
+    }
+    StartEditorAtRoundOne(*session, "wait 20000\nquit\n");
+    return session;
+}
+
+uint64_t DiskSizeForProgram()
+{
+    return FolderBytes(GeneratedContentFolder()) * 5 / 4 + (48u << 20);
+}
+
+// The file's bytes, read past the engine (a compressed file as it lies).
+std::string BytesOf(CObject* object)
+{
+    CString name;
+    if (!GetObjectFileName(object, name))
+        return std::string();
+    std::ifstream file(GetDataPath(name.GetText(), 0).GetText(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// What the editor says of a change the disk refused: the file, the
+// system's reason, and that the change is kept for the next save.
+void ExpectToldNotSaved(CObject* object)
+{
+    CJMessageBox* box = FrontMessageBox(GetScreenWindow());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->GetText().GetText(), "Changes Not Saved");
+    CString name;
+    ASSERT_TRUE(GetObjectFileName(object, name));
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "Your changes could not be saved in \"" +
+                                                        std::string(name.GetText()) +
+                                                        "\": No space left on device. They are kept while the game "
+                                                        "runs, and saving them is tried again with the next change."))
+        << MessageBoxText(box);
+}
+
+// The object's file holds the object as it is now: a save writes nothing.
+void ExpectFileHoldsTheObject(CObject* object)
+{
+    const std::string held = BytesOf(object);
+    ASSERT_TRUE(SaveObject(object));
+    EXPECT_EQ(BytesOf(object), held);
 }
 
 } // namespace
@@ -43,15 +112,10 @@ CJButton* ButtonOf(CJMessageBox* box, const char* caption)
 // edit left with "Leave Unsaved" leaves the file as it was.
 TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved)
 {
-    CSmallDisk disk(FolderBytes(GeneratedContentFolder()) * 5 / 4 + (48u << 20));
+    CSmallDisk disk(DiskSizeForProgram());
     if (!disk.IsMounted())
         GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
-    std::unique_ptr<CGameSessionDriver> session;
-    {
-        CSmallDisk::TempFolderScope onDisk(disk);
-        session = std::make_unique<CGameSessionDriver>();
-    }
-    StartEditorAtRoundOne(*session, "wait 20000\nquit\n");
+    std::unique_ptr<CGameSessionDriver> session = StartEditorOnDisk(disk);
     CString path;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
     const float original = SavedFirstBrickX(path);
@@ -99,5 +163,117 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     EXPECT_EQ(session->GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     disk.Free();
     EXPECT_EQ(SavedFirstBrickX(reopened), saved);
+    session->ShutDown();
+}
+
+// "Edit Round Set" (the palette's round number) on a full disk: the round
+// moved down the list is told as not saved over the editor when the window
+// closes (its close box), and the set's file keeps its old bytes; the set keeps the new
+// order. With room again, the list's next save, the window opened and
+// closed again, writes it.
+TEST(EditorFullDisk, ARoundListTheDiskRefusedIsToldKeptAndSavedWithTheNextSave)
+{
+    CSmallDisk disk(DiskSizeForProgram());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    std::unique_ptr<CGameSessionDriver> session = StartEditorOnDisk(disk);
+    CRoundSet* set = GetCurrentRoundSet();
+    ASSERT_NE(set, nullptr);
+    const std::string original = BytesOf(set);
+    ASSERT_FALSE(original.empty());
+    CBrickLayout* first = set->GetRound(0);
+    CBrickLayout* second = set->GetRound(1);
+    CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
+    ASSERT_NE(palette, nullptr);
+
+    ClickAt(*session, CentreOf(palette->GetRoundNumberButton()), kLeftButton);
+    auto* list = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
+    ASSERT_NE(list, nullptr);
+    CJButton* moveDown = ButtonOf(list, "Move Down");
+    ASSERT_NE(moveDown, nullptr);
+    ClickAt(*session, CentreOf(moveDown), kLeftButton);
+    ASSERT_EQ(set->GetRound(0), second);
+    ASSERT_EQ(set->GetRound(1), first);
+
+    disk.Fill();
+    CJButton* closeBox = ButtonOf(list, "X");
+    ASSERT_NE(closeBox, nullptr);
+    ClickAt(*session, CentreOf(closeBox), kLeftButton);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    EXPECT_EQ(dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild()), nullptr) << "the list closed";
+    ExpectToldNotSaved(set);
+    EXPECT_EQ(BytesOf(set), original) << "the old file stays whole";
+    Tap(*session, 0, kEnterScan);
+    EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr);
+    EXPECT_EQ(set->GetRound(0), second) << "the new order is kept";
+
+    disk.Free();
+    ClickAt(*session, CentreOf(palette->GetRoundNumberButton()), kLeftButton);
+    list = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
+    ASSERT_NE(list, nullptr);
+    ClickAt(*session, CentreOf(ButtonOf(list, "X")), kLeftButton);
+    ASSERT_EQ(dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild()), nullptr);
+    EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr);
+    EXPECT_NE(BytesOf(set), original);
+    ExpectFileHoldsTheObject(set);
+    session->ShutDown();
+}
+
+// The polygon tool ("Ed.Poly") on a full disk: a corner of a brick's style
+// dragged 5 pixels; unticked, the tool's save of the style sheet is told as
+// not saved over the editor, its file keeps its old bytes and the sheet
+// keeps the corner where it was dragged. With room again, the next untick
+// writes it.
+TEST(EditorFullDisk, AStyleSheetTheDiskRefusedIsToldKeptAndSavedWithTheNextSave)
+{
+    CSmallDisk disk(DiskSizeForProgram());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    std::unique_ptr<CGameSessionDriver> session = StartEditorOnDisk(disk);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorToolPalette* palette = editor->GetToolPalette();
+    CBrickBase* brick = GetPlayfield()->GetCurrentRound()->GetBrick(0);
+    ASSERT_FALSE(brick->IsKindOf(CBrickPathPolygon::SGetClassInfo()));
+    CBrickStyleSheet* style = brick->GetStyleSheet();
+    ASSERT_NE(style, nullptr);
+    ASSERT_GE(style->m_CollisionPoly.GetCount(), 2u);
+    const std::string original = BytesOf(style);
+    ASSERT_FALSE(original.empty());
+
+    const Vector2& at = brick->GetSprite()->m_Position;
+    ClickAt(*session, CPoint{static_cast<int32_t>(at.x), static_cast<int32_t>(at.y)}, kLeftButton);
+    ASSERT_EQ(editor->GetSingleSelected(), brick);
+    RunPasses(*session, 1);
+    ASSERT_TRUE(palette->GetPolygonBox()->IsEnabled());
+    ClickAt(*session, CentreOf(palette->GetPolygonBox()), kLeftButton);
+    ASSERT_EQ(editor->GetAttachedTool(), editor->GetPolygonTool());
+    const Vector2 corner = style->m_CollisionPoly.GetPoint(1);
+    const CPoint press{static_cast<int32_t>(std::lround(at.x + corner.x)),
+                       static_cast<int32_t>(std::lround(at.y + corner.y))};
+    InjectPointerMove(press.x, press.y);
+    InjectButton(kLeftButton, true, 1);
+    RunPasses(*session, 1);
+    InjectPointerMove(press.x + 5, press.y);
+    RunPasses(*session, 1);
+    InjectButton(kLeftButton, false, 1);
+    RunPasses(*session, 1);
+    ASSERT_EQ(style->m_CollisionPoly.GetPoint(1).x, corner.x + 5.0f);
+
+    disk.Fill();
+    ClickAt(*session, CentreOf(palette->GetPolygonBox()), kLeftButton);
+    ASSERT_EQ(editor->GetAttachedTool(), nullptr);
+    ExpectToldNotSaved(style);
+    EXPECT_EQ(BytesOf(style), original) << "the old file stays whole";
+    Tap(*session, 0, kEnterScan);
+    EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr);
+    EXPECT_EQ(style->m_CollisionPoly.GetPoint(1).x, corner.x + 5.0f) << "the dragged corner is kept";
+
+    disk.Free();
+    ClickAt(*session, CentreOf(palette->GetPolygonBox()), kLeftButton);
+    ASSERT_EQ(editor->GetAttachedTool(), editor->GetPolygonTool());
+    ClickAt(*session, CentreOf(palette->GetPolygonBox()), kLeftButton);
+    EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr);
+    EXPECT_NE(BytesOf(style), original);
+    ExpectFileHoldsTheObject(style);
     session->ShutDown();
 }

@@ -101,6 +101,24 @@ protected:
     }
 };
 
+// The install as a package manager leaves it: root's folders and files,
+// which others may read and not write, their write bits kept (a player
+// other than root is refused by the system, not by the files' modes).
+class PackagedInstall : public ReadOnlyInstall
+{
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "the installed files must belong to another user than the player: run as root";
+        InstalledGame::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(m_Shell.Run("chown -R 0:0 '" + m_Prefix + "' && chmod -R u+w,go-w '" + m_Prefix + "'"), 0)
+            << m_Shell.Output();
+    }
+};
+
 // A round set is saved compressed: its text, through the engine's reader.
 std::string RoundSetText(const std::string& path)
 {
@@ -236,6 +254,67 @@ key Esc
 wait 5
 key Esc
 wait-until state 1 600
+wait 30
+click-window "Exit"
+wait 600
+expect state 99
+)";
+
+// File > Select/Create Round Set opens its screen and asks nothing; its
+// close box closes it.
+const std::string kSetScreenAsksNothing = R"(click-window "File"
+wait 5
+click-window "Select/Create Round Set"
+wait-until window "Select Round Set" 120
+wait 5
+expect no-window-named "Round Not Saved"
+click 646 165
+wait 10
+expect no-window-named "Select Round Set"
+)";
+
+// The level editor on the installed standard set, played by another user
+// than its owner. Opened and taken to the round-set screen unchanged, it
+// asks nothing. A brick's drag is refused with the page that says why; a
+// brick placed with Insert cannot be saved, and leaving tells so once, with
+// the system's reason and where a round can be kept. Left unsaved, the
+// change is not asked about again: not when the set screen opens, not when
+// the editor is left again.
+const std::string kEditorOnTheInstalledSet = R"(wait-until state 1 600
+wait 30
+click-window "Level Editor"
+wait-until window "Qty Selected:" 120
+wait 30
+tutorials dismiss
+move 300 250
+wait 120
+)" + kSetScreenAsksNothing + R"(drag 230 112 290 112 left 20
+wait 30
+expect text "This round comes with the game and cannot be changed."
+click 300 300
+wait 120
+move 100 400
+wait 5
+key Insert
+wait 10
+key Esc
+wait-until window "Round Not Saved" 120
+expect text "The round could not be saved in"
+expect text "Resources/Rounds/Standard/Round 01.Vantrell"
+expect text ": Permission denied. The editor stays open on it"
+expect text "Make a round set of your own with File > Select/Create Round Set and copy the round into it."
+click-window "Leave Unsaved"
+wait-until state 1 300
+expect no-window-named "Round Not Saved"
+wait 30
+click-window "Level Editor"
+wait-until window "Qty Selected:" 120
+wait 60
+move 300 250
+wait 10
+)" + kSetScreenAsksNothing + R"(key Esc
+wait-until state 1 300
+expect no-window-named "Round Not Saved"
 wait 30
 click-window "Exit"
 wait 600
@@ -397,5 +476,12 @@ TEST_F(ReadOnlyInstall, EveryFileOfThePlayersLandsInTheXdgFoldersAndIsFoundAgain
     EXPECT_TRUE(fs::is_directory(m_Temp.Path() + "cache/Vantrell Pellucine/Cache/Resources"));
 
     ASSERT_EQ(RunAsPlayer("", Script(kSecondRun)), 0) << m_Shell.Output();
+    EXPECT_EQ(ListTree(m_Prefix), installed);
+}
+
+TEST_F(PackagedInstall, TheEditorOnTheInstalledSetTellsAnUnsavableChangeOnceAndWhereToKeepIt)
+{
+    const std::map<std::string, std::string> installed = ListTree(m_Prefix);
+    ASSERT_EQ(RunAsPlayer("", kEditorOnTheInstalledSet), 0) << m_Shell.Output();
     EXPECT_EQ(ListTree(m_Prefix), installed);
 }

@@ -31,13 +31,7 @@ bool FindUnusedFileName(CString& out, const char* pattern)
 
 bool CanWriteFile(const char* path)
 {
-    FileStatus status;
-    if (QueryFileStatus(path, &status))
-        return !status.isReadOnly;
-    CString folderPattern(path);
-    TruncateToFolder(folderPattern);
-    folderPattern += "*.*";
-    return FileExists(folderPattern.GetText());
+    return CanSaveEntry(path);
 }
 
 // Drops the last part of the path and the separator before it; false for a

@@ -16,8 +16,8 @@ bool FileExists(const char* path);
 // without a number, or every number taken) answers false after a bound.
 bool FindUnusedFileName(CString& out, const char* pattern);
 
-// An existing entry: unless it is read-only. A missing one: when its folder
-// exists.
+// Whether a save can write the file: it is not read-only, and its folder
+// exists and takes new files from the person running the program.
 bool CanWriteFile(const char* path);
 
 // Creates the folder and every missing folder above it; false when nothing

@@ -69,6 +69,18 @@ bool IsReadOnlyEntry(const std::string& name)
     return QueryFileStatus(name, &status) && status.isReadOnly;
 }
 
+bool CanSaveEntry(const std::string& name)
+{
+    const std::string systemPath = ResolveSystemPath(name);
+    struct stat status;
+    if (stat(systemPath.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0)
+        return false;
+    // A save writes a new file beside the old one and renames it over it.
+    const std::string folder = SystemFolderOf(systemPath);
+    const std::string folderPath = folder.empty() ? std::string(".") : folder;
+    return !IsWriteDenied(folderPath) && faccessat(AT_FDCWD, folderPath.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 bool SetReadOnlyEntry(const std::string& name, bool readOnly)
 {
     std::string systemPath = ResolveSystemPath(name);

@@ -26,6 +26,12 @@ bool QueryFileStatus(const std::string& name, FileStatus* status);
 
 bool IsReadOnlyEntry(const std::string& name);
 
+// Whether a save may replace the entry, or make it when it is missing: the
+// entry is not read-only, and its folder takes new files from the running
+// user. The system is asked for that user, so another user's files (an
+// installed game's, root's 644) are not taken for the person's own.
+bool CanSaveEntry(const std::string& name);
+
 // Sets or clears the read-only attribute of an existing entry.
 bool SetReadOnlyEntry(const std::string& name, bool readOnly);
 

@@ -28,6 +28,7 @@
 #include "engine/object/object_files.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/round_sets/round_set_texts.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
@@ -48,8 +49,6 @@ CFrame* NewThumbnailFrame()
 
 CLocalizedString s_ThumbnailNotSaved("Thumbnail not saved");
 CLocalizedString s_ThumbnailNotSavedReason("\"%s\": %s.");
-CLocalizedString s_CopyTheRound(
-    "Make a round set of your own with File > Select/Create Round Set and copy the round into it");
 
 // On the score board, where F9 tells of a thumbnail that was saved: which
 // file, why not, and, for a round of a set that cannot be written (the
@@ -62,7 +61,7 @@ void TellThumbnailNotSaved(CTessivueDisplay& box, CObject* saveObject, const Sav
     box.AddText(DescribeSaveFailure(s_ThumbnailNotSavedReason, fileName.GetText(), failed),
                 CTessivueDisplay::kAlternateFont);
     if (!CanSaveObject(saveObject))
-        box.AddText(s_CopyTheRound.GetText(), CTessivueDisplay::kAlternateFont);
+        box.AddText(CopyTheRoundText(), CTessivueDisplay::kAlternateFont);
 }
 
 bool HasThumbnailSize(const uint8_t* block, uint32_t size)

@@ -6,6 +6,9 @@ namespace {
 CLocalizedString s_Name("Name");
 CLocalizedString s_Rounds("Rounds");
 CLocalizedString s_CannotBeRead("cannot be read", "after the file name of a damaged round set");
+CLocalizedString
+    s_CopyTheRound("Make a round set of your own with File > Select/Create Round Set and copy the round into it",
+                   "what to do with a round whose file cannot be written, such as one that comes with the game");
 } // namespace
 
 const CString& NameColumnText()
@@ -21,6 +24,11 @@ const CString& RoundsText()
 const CString& CannotBeReadText()
 {
     return s_CannotBeRead.GetText();
+}
+
+const CString& CopyTheRoundText()
+{
+    return s_CopyTheRound.GetText();
 }
 
 void LimitShownLength(CString& text)

@@ -4,7 +4,8 @@
 
 class CString;
 
-// Texts both round-set windows show, registered for translation once.
+// Texts the round-set windows and the editor show, registered for
+// translation once.
 
 // The column of set and round names.
 const CString& NameColumnText();
@@ -13,6 +14,9 @@ const CString& RoundsText();
 // " cannot be read": what the set list shows after the file name of a set
 // whose file does not read.
 const CString& CannotBeReadText();
+// Where a round whose file cannot be written (the game's own) can be kept:
+// in a set of the person's own, made in the level editor's File menu.
+const CString& CopyTheRoundText();
 
 // Names and notes come from the players' files: a name shown in a list or
 // a label is cut to this many characters (with "..." after it), so a set

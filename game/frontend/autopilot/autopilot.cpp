@@ -144,6 +144,29 @@ std::vector<CRect> VisibleControls(const CRect& screen)
     return controls;
 }
 
+// Whether the window's text holds the part as a person reads it: a line
+// break the window put in where it wrapped stands for the blank it took, or
+// for nothing inside a word too long for its line.
+bool ReadsAsHolding(const std::string& shown, const std::string& part)
+{
+    for (size_t start = 0; start < shown.size(); start++)
+    {
+        size_t at = start;
+        size_t matched = 0;
+        while (at < shown.size() && matched < part.size())
+        {
+            if (shown[at] == part[matched] || (shown[at] == '\n' && part[matched] == ' '))
+                matched++;
+            else if (shown[at] != '\n')
+                break;
+            at++;
+        }
+        if (matched == part.size())
+            return true;
+    }
+    return part.empty();
+}
+
 bool HasTopLevelWindow()
 {
     CScreenWindow* root = Root();
@@ -291,9 +314,8 @@ bool CAutopilot::Evaluate(const std::vector<std::string>& words) const
         return AnyWindow(Root(), [&](CJWindow* window) { return words[1] == window->GetText().GetText(); }) ==
                (kind == "window");
     if (kind == "text")
-        return AnyWindow(Root(), [&](CJWindow* window) {
-            return std::string(window->GetText().GetText()).find(words[1]) != std::string::npos;
-        });
+        return AnyWindow(Root(),
+                         [&](CJWindow* window) { return ReadsAsHolding(window->GetText().GetText(), words[1]); });
     if (kind == "recorder")
     {
         const CDemoRecorder::State state = CDemoRecorder::Get().GetState();

@@ -321,7 +321,9 @@ TEST_F(PropertyWindowTest, ReadOnlyPropertiesAndReadOnlyFilesDisableTheirEditors
         EXPECT_TRUE(window->IsEditable()) << shift;
         EXPECT_TRUE(ControlOf(EditorNamed(window, "Score"))->IsEnabled()) << shift;
         m_pTree->ReleaseKey(shift);
-        // The edits cannot reach the file; the box that says so is closed.
+        // An edit cannot reach the file; the box that says so is closed.
+        // (A file that holds the object as it is was saved already.)
+        thing.m_Score++;
         Close();
         CDeferredDestroyScope scope;
         ASSERT_NE(FindMessageBox(), nullptr);
