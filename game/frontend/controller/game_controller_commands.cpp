@@ -261,13 +261,16 @@ void CGameController::PlayDemoFile()
         ShowMainMenu();
 }
 
+// Refused as "@" is while the recorder is busy, and also while a recording
+// that could not be stored is kept: the commercial's clips would take its
+// place in the recorder, and the next "!" would store them as the demo.
 void CGameController::PlayLastCommercial()
 {
     CDemoRecorder& recorder = CDemoRecorder::Get();
     CResourceLibrary<CCommercial>& commercials = GetCommercialLibrary();
     const uint32_t count = commercials.GetCount();
     CCommercial* commercial = count > 0 ? commercials.GetItemObject(count - 1) : nullptr;
-    if (recorder.IsRecording() || recorder.IsPlaying() || commercial == nullptr)
+    if (recorder.IsRecording() || recorder.IsPlaying() || m_DemoUnsaved || commercial == nullptr)
     {
         PlaySound("Player Error.wav");
         return;
