@@ -12,6 +12,7 @@
 #include "editor/window/level_editor_window.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
 #include "game/bricks/base/brick_base.h"
@@ -329,6 +330,16 @@ bool CLevelEditorWindow::KeyDown(int32_t key)
         return true;
     if (CJWindow::KeyDown(key))
         return true;
+    // A modal window over the editor (the round-set screens) keeps the keys
+    // it does not use from the editor behind it: they are not the editor's
+    // commands. Escape closes that window as its close box does, and only it.
+    if (CJWindow* front = GetFrontChild(); front != nullptr && front->IsModal())
+    {
+        CJDialog* dialog = dynamic_cast<CJDialog*>(front);
+        if (key == KEY_ESCAPE && dialog != nullptr && dialog->GetCloseBox() != nullptr)
+            dialog->GetCloseBox()->ActivateByHotkey();
+        return true;
+    }
     if (m_Selection.GetFirst() != nullptr)
     {
         const CPoint arrows[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};

@@ -13,6 +13,7 @@
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/new_round_set_dialog.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/first_behaviour.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr int32_t kEnter = 28;
 constexpr int32_t kSpace = 57;
 constexpr int32_t kRightArrow = 0x14D;
+constexpr int32_t kInsert = 0x152;
 
 // The first window of the tree, front to back, whose text starts so.
 CJWindow* FindWindow(CJWindow* window, const std::string& start)
@@ -253,6 +255,47 @@ TEST(EditorFocus, TheMenuBarGivesTheKeysBackWhenItsMenuCloses)
         ASSERT_TRUE(IsPropertyWindowOpen()) << "Enter did not reach the brick";
         Tap(session, 0, kEscapeScan);
         ASSERT_FALSE(IsPropertyWindowOpen());
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The round-set windows open modal over the editor: Escape closes the one
+// in front, as its close box does, and leaves the editor open; a key it
+// does not use (Insert) is no command of the editor behind it either.
+TEST(EditorFocus, EscapeClosesARoundSetWindowOverTheEditorAndOnlyIt)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CLevelEditorWindow* editor = GetLevelEditor();
+    const uint32_t bricks = editor->GetRound()->GetBrickCount();
+
+    struct Opening
+    {
+        const char* menu;
+        const char* row;
+        const char* window;
+    };
+    const Opening openings[] = {
+        {"File", "Select/Create Round Set", "Select Round Set"},
+        {"Edit", "Edit Round Set", "Rounds"},
+    };
+    for (const Opening& opening : openings)
+    {
+        SCOPED_TRACE(opening.row);
+        ASSERT_TRUE(ClickMenuRow(session, opening.menu, opening.row));
+        CJWindow* window = editor->GetFrontChild();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->IsModal());
+        ASSERT_EQ(std::string(window->GetText().GetText()).rfind(opening.window, 0), 0u) << window->GetText().GetText();
+
+        Tap(session, 0, kInsert);
+        EXPECT_EQ(editor->GetRound()->GetBrickCount(), bricks) << "Insert placed a brick behind the window";
+        Tap(session, 0, kEscapeScan);
+        ASSERT_TRUE(IsLevelEditorOpen()) << "Escape left the editor";
+        EXPECT_EQ(GetLevelEditor(), editor);
+        EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette())) << "the window stayed";
     }
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
