@@ -86,6 +86,22 @@ click-window "Exit"
 wait 600
 )";
 
+// The guest opens the new-game options and tries the first checkpoint.
+const char kGuestTriesRoundOneScript[] = R"(wait-until state 1 600
+wait 30
+click-window "Play Game"
+wait-until window "Select Player" 120
+wait 5
+click-window "Anonymous Guest"
+wait-until window "New Game Options" 120
+wait 5
+click-window "1"
+wait-until window "Round cannot be read" 60
+key Enter
+wait 5
+quit
+)";
+
 using ContentDamagedRoundSets = DamagedProgramFolder;
 
 // A compressed set whose display name inflates to 65 MiB of one letter.
@@ -171,6 +187,14 @@ TEST_F(ContentDamagedRoundSets, DamagedSetsAndRoundsNeverStopPlayGame)
               1u)
         << m_Stderr;
     EXPECT_EQ(CountInStderr("Fatal Not Found Error"), 0u) << m_Stderr;
+    // The garbled set is named in a person's words, the class name it holds
+    // given as what was wrong.
+    EXPECT_GE(CountInStderr("Garbled.VantrellZK\" could not be read, so the game goes on without it. What was "
+                            "wrong: Tried to use a class named \"CRoundSetSeparateFilez\" but there is no class "
+                            "with that name."),
+              1u)
+        << m_Stderr;
+    EXPECT_EQ(CountInStderr("Refused report"), 0u) << m_Stderr;
     EXPECT_TRUE(fs::exists(ProgramFile("sets.tga")));
     for (const auto& file : damaged)
         EXPECT_TRUE(ReadProgramFile(file[0]) == file[1]) << file[0];
@@ -199,6 +223,21 @@ TEST_F(ContentDamagedRoundSets, WithNoSetThatReadsPlayGameSaysSoAndTheMenuStays)
         EXPECT_TRUE(ReadProgramFile(standard) == file[1]);
         EXPECT_TRUE(ReadProgramFile("Rounds/Mine.VantrellZK") == cutSet);
     }
+}
+
+// The standard set's first round holds a background's bytes: its
+// checkpoint is locked and starts nothing, and one notice names the file
+// and says what is wrong with it; the file keeps its bytes.
+TEST_F(ContentDamagedRoundSets, ARoundFileHoldingOtherDataIsNamedWhereItsCheckpointLocks)
+{
+    const std::string round = "Data/Resources/Rounds/Standard/Round 01.Vantrell";
+    const std::string background = ReadProgramFile("Data/Resources/Backgrounds/Shallows.Background");
+    WriteProgramFile(round, background);
+    WriteProgramFile("play.txt", kGuestTriesRoundOneScript);
+    EXPECT_EQ(Run("", "VP_AUTOPILOT=play.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+    EXPECT_EQ(CountInStderr("\"Resources/Rounds/Standard/Round 01.Vantrell\" holds another kind of data"), 1u)
+        << m_Stderr;
+    EXPECT_EQ(ReadProgramFile(round), background);
 }
 
 } // namespace
