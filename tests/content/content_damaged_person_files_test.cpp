@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/damaged_program_folder.h"
+#include "tests/content/player_scripts.h"
 #include "tests/support/files/test_zip_writer.h"
 
 namespace fs = std::filesystem;
@@ -239,21 +240,6 @@ TEST_F(ContentDamagedPersonFiles, AFontWithoutOutlinesIsNamedWithTheReason)
         << m_Stderr;
 }
 
-// A new player "Ada" is made from "Play Game", which saves the records.
-const char kNewPlayerScript[] = R"(wait-until state 1 600
-wait 30
-click-window "Play Game"
-wait-until window "Select Player" 120
-wait 5
-click-window "New Player"
-wait-until window "Name:" 120
-type "Ada"
-click-window "Save"
-wait-until window "Ada" 120
-wait 5
-quit
-)";
-
 // The records kept elsewhere (a synced folder) and linked beside the game:
 // saving them writes where the link leads, and the link stays a link.
 TEST_F(ContentDamagedPersonFiles, RecordsThatAreALinkAreSavedWhereTheLinkLeads)
@@ -261,7 +247,7 @@ TEST_F(ContentDamagedPersonFiles, RecordsThatAreALinkAreSavedWhereTheLinkLeads)
     const std::string elsewhere = m_Temp.Path() + "synced/Stats.dat";
     fs::create_directories(m_Temp.Path() + "synced");
     fs::create_symlink(elsewhere, ProgramFile("Stats.dat"));
-    WriteProgramFile("player.txt", kNewPlayerScript);
+    WriteProgramFile("player.txt", kNewPlayerAdaSteps + "quit\n");
     ASSERT_EQ(Run("", "VP_AUTOPILOT=player.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
     ASSERT_TRUE(fs::is_symlink(ProgramFile("Stats.dat")));
     EXPECT_EQ(fs::read_symlink(ProgramFile("Stats.dat")).string(), elsewhere);

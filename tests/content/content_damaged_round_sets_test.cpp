@@ -8,6 +8,7 @@
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/files/stream.h"
 #include "tests/content/damaged_program_folder.h"
+#include "tests/content/player_scripts.h"
 
 namespace fs = std::filesystem;
 
@@ -16,18 +17,7 @@ namespace {
 // A new player "Ada" makes her own set "Mine" from the new-game options,
 // through the real program: the set file and the records it leaves are
 // the files the damage is done to.
-const char kMakeSetScript[] = R"(wait-until state 1 600
-wait 30
-click-window "Play Game"
-wait-until window "Select Player" 120
-wait 5
-click-window "New Player"
-wait-until window "Name:" 120
-type "Ada"
-click-window "Save"
-wait-until window "Ada" 120
-wait 5
-key Enter
+const std::string kMakeSetScript = kNewPlayerAdaSteps + R"(key Enter
 wait-until window "New Game Options" 120
 wait 5
 click-window "Change"
@@ -45,19 +35,13 @@ quit
 
 // Ada plays again: her first checkpoint, whose round is cut short, starts
 // nothing; in the set list a damaged set cannot be chosen.
-const char kPlayScript[] = R"(wait-until state 1 600
+const std::string kPlayScript = R"(wait-until state 1 600
 wait 30
 click-window "Play Game"
 wait-until window "Select Player" 120
 wait 5
 click-window "Ada"
-wait-until window "New Game Options" 120
-wait 5
-click-window "1"
-wait-until window "Round cannot be read" 60
-key Enter
-wait 5
-click-window "Change"
+)" + kRoundOneCannotBeReadSteps + R"(click-window "Change"
 wait-until window "Select Round Set" 120
 wait 5
 key Up
@@ -87,20 +71,13 @@ wait 600
 )";
 
 // The guest opens the new-game options and tries the first checkpoint.
-const char kGuestTriesRoundOneScript[] = R"(wait-until state 1 600
+const std::string kGuestTriesRoundOneScript = R"(wait-until state 1 600
 wait 30
 click-window "Play Game"
 wait-until window "Select Player" 120
 wait 5
 click-window "Anonymous Guest"
-wait-until window "New Game Options" 120
-wait 5
-click-window "1"
-wait-until window "Round cannot be read" 60
-key Enter
-wait 5
-quit
-)";
+)" + kRoundOneCannotBeReadSteps + "quit\n";
 
 using ContentDamagedRoundSets = DamagedProgramFolder;
 
