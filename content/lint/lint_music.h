@@ -10,7 +10,7 @@ class CLintReport;
 void LintMusic(CLintReport& report);
 
 // The songs every background's file names for the mixer's three levels,
-// read before any background is: reading one replaces a level left out or
-// naming a song the folder lacks with the folder's first song, in a
-// shuffled order, and writes that back.
+// read from the file's text: reading a background puts the music folder's
+// first song (in a shuffled order) in place of a level left out or naming
+// a song the folder lacks, so the object does not tell what was written.
 void LintBackgroundSongNames(CLintReport& report);

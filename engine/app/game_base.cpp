@@ -166,6 +166,32 @@ int32_t ReadScreenBitDepthSwitch(int32_t settingDepth)
     return settingDepth;
 }
 
+// A screen size as the settings file holds it, the text as written kept
+// for notices: a number past what the program counts in ("100000000000")
+// is read as another, and the player is told of what they wrote. The key
+// is written only when the file lacks it, so that the player finds it; a
+// value written is left as it stands.
+int32_t ReadScreenSizeSetting(const char* key, int32_t defaultValue, CString& written)
+{
+    ReadSettingString(SettingsFile(), "Options", key, written);
+    const int32_t value = ReadSettingInt(SettingsFile(), "Options", key, defaultValue);
+    if (written.IsEmpty())
+        WriteSettingInt(SettingsFile(), "Options", key, value);
+    return value;
+}
+
+// What a notice shows of a size: the file's text for the file's value, else
+// (a size from the command line) the number.
+CString ShownSize(const CString& written, int32_t fileSize, int32_t size)
+{
+    CString shown;
+    if (written.HasText() && size == fileSize)
+        shown = written;
+    else
+        shown.Format("%d", size);
+    return shown;
+}
+
 // A 24-bit request the display refuses is tried once more at 32 bits;
 // the depth answers the one that was set.
 bool SetScreenModeOrDeeper(int32_t width, int32_t height, int32_t& depth)
@@ -325,10 +351,12 @@ CGameBase::~CGameBase()
 
 void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t height)
 {
-    int32_t settingWidth = ReadSettingInt(SettingsFile(), "Options", "Screen Width", DEFAULT_SCREEN_WIDTH);
-    int32_t settingHeight = ReadSettingInt(SettingsFile(), "Options", "Screen Height", DEFAULT_SCREEN_HEIGHT);
-    WriteSettingInt(SettingsFile(), "Options", "Screen Width", settingWidth);
-    WriteSettingInt(SettingsFile(), "Options", "Screen Height", settingHeight);
+    CString writtenWidth;
+    CString writtenHeight;
+    const int32_t fileWidth = ReadScreenSizeSetting("Screen Width", DEFAULT_SCREEN_WIDTH, writtenWidth);
+    const int32_t fileHeight = ReadScreenSizeSetting("Screen Height", DEFAULT_SCREEN_HEIGHT, writtenHeight);
+    int32_t settingWidth = fileWidth;
+    int32_t settingHeight = fileHeight;
     int32_t depth = ReadScreenBitDepthSwitch(ReadScreenBitDepthSetting());
 
     settingWidth = GetCommandLineInt("/ScreenWidth", settingWidth);
@@ -349,8 +377,9 @@ void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t hei
     if (!set && (settingWidth != DEFAULT_SCREEN_WIDTH || settingHeight != DEFAULT_SCREEN_HEIGHT))
     {
         CString notice;
-        notice.Format("%s: \"Screen Width\"=%d and \"Screen Height\"=%d cannot be shown; starting at %d x %d.",
-                      SettingsFileAsShown().c_str(), settingWidth, settingHeight, DEFAULT_SCREEN_WIDTH,
+        notice.Format("%s: \"Screen Width\"=%s and \"Screen Height\"=%s cannot be shown; starting at %d x %d.",
+                      SettingsFileAsShown().c_str(), ShownSize(writtenWidth, fileWidth, settingWidth).GetText(),
+                      ShownSize(writtenHeight, fileHeight, settingHeight).GetText(), DEFAULT_SCREEN_WIDTH,
                       DEFAULT_SCREEN_HEIGHT);
         ShowDataNotice(notice.GetText());
         set = SetScreenModeOrDeeper(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT, depth);

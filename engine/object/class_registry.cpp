@@ -22,26 +22,30 @@ CLocalizedString s_CorruptedInstallText(
     else
         text.Format("Tried to use a class named \"%s\" but there is no class with that name.", name);
 
-    // Said for whoever meets it, most often a player whose own or downloaded
-    // file is damaged or was written by a newer version.
     const CString& fileName = CurrentFileName();
     if (fileName.HasText())
-    {
         text.AppendFormat("  The bad class name is used in the file \"%s\"", fileName.GetText());
-        text.AppendFormat("\r\n\r\nThat file is damaged, or was written by a newer version of the game, and the game "
-                          "stops here.  If \"%s\" is a file you made or downloaded, remove it or mend the name by "
-                          "hand; if it came with the game, reinstalling the game restores it.",
-                          fileName.GetText());
-    }
     else
-    {
         text.Append("  Problem originates in an unknown location.");
-        text.Append("\r\n\r\nThe game stops here; reinstalling the game restores its data.");
-    }
+    AppendUnusableClassAdvice(text);
 
     ShowErrorReport(s_FatalErrorTitle.GetText().GetText(), text.GetText());
     ExitAfterFatalError();
 }
+}
+
+// Said for whoever meets it, most often a player whose own or downloaded
+// file is damaged or was written by a newer version.
+void AppendUnusableClassAdvice(CString& text)
+{
+    const CString& fileName = CurrentFileName();
+    if (fileName.HasText())
+        text.AppendFormat("\r\n\r\nThat file is damaged, or was written by a newer version of the game, and the game "
+                          "stops here.  If \"%s\" is a file you made or downloaded, remove it or mend the name by "
+                          "hand; if it came with the game, reinstalling the game restores it.",
+                          fileName.GetText());
+    else
+        text.Append("\r\n\r\nThe game stops here; reinstalling the game restores its data.");
 }
 
 CClassRegistry::CClassRegistry()

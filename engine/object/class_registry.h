@@ -82,3 +82,8 @@ bool RegisterClassInfo(CClassInfo* (*getter)());
 // created, in registry order: the class chooser and the object-pointer
 // editor offer these, grouped by each class's category path.
 void ListCreatableClasses(const CClassInfo* base, CDynamicArray<CClassInfo*>& out);
+
+// What a person reads after a report that a file names a class the game
+// cannot make: that the file (the one being read, when there is one) is
+// damaged or newer than the game, that the game stops, and what to do.
+void AppendUnusableClassAdvice(CString& text);

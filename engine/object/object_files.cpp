@@ -132,27 +132,6 @@ namespace {
 
 DroppedLineObserver s_DroppedLineObserver = nullptr;
 
-// The file's bytes as they stand, compressed or not, under the first name
-// "<file>.before-update-N" that is free: a copy kept from an earlier
-// update, or from an earlier hand edit, is never overwritten.
-SaveResult KeepFileCopy(const char* fileName)
-{
-    CFile original;
-    if (!original.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE))
-        return SaveResult::Failed(errno);
-    const std::string bytes = ReadWholeText(original);
-    CString copy;
-    for (uint32_t n = 1; n != 0; n++)
-    {
-        copy.Format("%s.before-update-%u", fileName, n);
-        if (GetDataFileTime(copy.GetText(), IsAbsoluteDataName(fileName) ? OPEN_NAME_UNCHANGED : 0,
-                            kFileTimeLastWrite) == 0)
-            break;
-    }
-    return StoreDataFile(copy.GetText(), 0, reinterpret_cast<const uint8_t*>(bytes.data()),
-                         static_cast<uint32_t>(bytes.size()));
-}
-
 } // namespace
 
 DroppedLineObserver SetDroppedLineObserver(DroppedLineObserver observer)
@@ -201,6 +180,7 @@ CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, C
     if (!stream.Open(fileName, flags | OPEN_WHOLE_FILE | OPEN_READ))
         return nullptr;
     CCurrentFileScope currentFile(fileName);
+    const CStandInValueWatch standIns;
 
     CString classLine;
     if (!stream.ReadNonBlankLine(classLine))
@@ -220,7 +200,7 @@ CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, C
             *out = nullptr;
         return nullptr;
     }
-    bool rewriting = resave && CanWriteDataFile(fileName, object->GetSaveFlags());
+    bool rewriting = resave && !standIns.AnyTaken() && CanWriteDataFile(fileName, object->GetSaveFlags());
     if (rewriting || s_DroppedLineObserver != nullptr)
         rewriting = KeepBytesBeforeUpdate(object, fileName, rewriting) && rewriting;
     // Bringing the file up to date is the program's own care, not a

@@ -18,14 +18,15 @@ using ContentDamagedData = DamagedProgramFolder;
 
 // A screen size the display cannot show, written by hand or left by a
 // monitor since replaced, starts at the default size with one notice
-// naming the file and the keys; the file keeps what the player wrote.
+// naming the file and the keys as written (a number past what the program
+// counts in too); the file keeps what the player wrote.
 TEST_F(ContentDamagedData, AnUnshowableScreenSizeStartsAtTheDefaultSize)
 {
     const struct
     {
         const char* width;
         const char* height;
-    } cases[] = {{"4000", "3000"}, {"99999", "600"}, {"-5", "-5"}};
+    } cases[] = {{"4000", "3000"}, {"99999", "600"}, {"-5", "-5"}, {"100000000000", "600"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.width) + " x " + c.height);
@@ -352,6 +353,21 @@ TEST_F(ContentDamagedData, ASongCutShortNeitherStopsNorHoldsUpTheStart)
         EXPECT_EQ(Run("/exit"), 0) << m_Stderr;
     }
     WriteProgramFile("Data/Music/Theme.ogg", theme);
+}
+
+// The menu's song removed: the menu plays the music folder's first song in
+// its place, and its background's file keeps naming the song it named, so
+// that putting the song back brings it back.
+TEST_F(ContentDamagedData, ASongTheMenuNamesLeftOutIsStoodInForAndTheFileKeepsItsName)
+{
+    const std::string background = "Data/Resources/Backgrounds/Menu.Background";
+    const std::string shipped = ReadProgramFile(background);
+    ASSERT_NE(shipped.find("Theme.ogg"), std::string::npos) << shipped;
+    fs::remove(ProgramFile("Data/Music/Theme.ogg"));
+    WriteProgramFile("menu.txt", "wait-until state 1\nwait 1\nquit\n");
+    ASSERT_EQ(Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=menu.txt"), 0) << m_Stderr;
+    EXPECT_EQ(ReadProgramFile(background), shipped);
+    EXPECT_FALSE(fs::exists(ProgramFile(background + ".before-update-1")));
 }
 
 // Where the game lives is written for other programs: into the game's

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/damaged_program_folder.h"
+#include "tests/content/player_scripts.h"
 #include "tests/support/files/test_zip_writer.h"
 
 namespace fs = std::filesystem;
@@ -192,12 +193,133 @@ TEST_F(ContentDamagedPersonFiles, ASkinFileThatHoldsNoSkinEndsTheStartAsAMissing
     }
 }
 
-// A font file that is no font ends the start as every fatal report does.
+// A font file that is no font ends the start as every fatal report does,
+// saying what is wrong with which file and what to do.
 TEST_F(ContentDamagedPersonFiles, ATrueTypeFileThatIsNoFontEndsTheStartWithTheFatalCode)
 {
     WriteProgramFile("Data/Resources/!default.ttf", "not a font at all");
     EXPECT_EQ(Run("/exit"), 255) << m_Stderr;
     EXPECT_EQ(CountInStderr("is not a font file or could not be opened"), 1u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("\"Resources/!default.ttf\" is missing, damaged or not a TrueType font, and the game "
+                            "cannot draw its texts without it. Restore the file; reinstalling the game brings it back."),
+              1u)
+        << m_Stderr;
+}
+
+// A font whose letters are pictures of one size, as a colour emoji font's
+// are: the game cannot draw its texts at its own sizes with it, and says
+// so, naming the file.
+TEST_F(ContentDamagedPersonFiles, AFontWithoutOutlinesIsNamedWithTheReason)
+{
+    const char kPictureFont[] = "STARTFONT 2.1\n"
+                                "FONT -test-fixed-medium-r-normal--8-80-75-75-c-80-iso10646-1\n"
+                                "SIZE 8 75 75\n"
+                                "FONTBOUNDINGBOX 8 8 0 0\n"
+                                "STARTPROPERTIES 4\n"
+                                "FONT_ASCENT 8\n"
+                                "FONT_DESCENT 0\n"
+                                "CHARSET_REGISTRY \"ISO10646\"\n"
+                                "CHARSET_ENCODING \"1\"\n"
+                                "ENDPROPERTIES\n"
+                                "CHARS 1\n"
+                                "STARTCHAR A\n"
+                                "ENCODING 65\n"
+                                "SWIDTH 500 0\n"
+                                "DWIDTH 8 0\n"
+                                "BBX 8 8 0 0\n"
+                                "BITMAP\n"
+                                "FF\n81\n81\n81\n81\n81\n81\nFF\n"
+                                "ENDCHAR\n"
+                                "ENDFONT\n";
+    WriteProgramFile("Data/Resources/!default.ttf", kPictureFont);
+    Run("/exit");
+    EXPECT_GE(CountInStderr("\"Resources/!default.ttf\" holds its letters as pictures of fixed sizes (a colour emoji "
+                            "or bitmap font), not as the outlines the game draws its texts from, so its texts stay "
+                            "blank. Use a TrueType font with outlines in its place."),
+              1u)
+        << m_Stderr;
+}
+
+// The records kept elsewhere (a synced folder) and linked beside the game:
+// saving them writes where the link leads, and the link stays a link.
+TEST_F(ContentDamagedPersonFiles, RecordsThatAreALinkAreSavedWhereTheLinkLeads)
+{
+    const std::string elsewhere = m_Temp.Path() + "synced/Stats.dat";
+    fs::create_directories(m_Temp.Path() + "synced");
+    fs::create_symlink(elsewhere, ProgramFile("Stats.dat"));
+    WriteProgramFile("player.txt", kNewPlayerAdaSteps + "quit\n");
+    ASSERT_EQ(Run("", "VP_AUTOPILOT=player.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+    ASSERT_TRUE(fs::is_symlink(ProgramFile("Stats.dat")));
+    EXPECT_EQ(fs::read_symlink(ProgramFile("Stats.dat")).string(), elsewhere);
+    ASSERT_TRUE(fs::exists(elsewhere));
+    EXPECT_NE(m_Temp.ReadFile("synced/Stats.dat").find("Ada"), std::string::npos);
+}
+
+// A link to the root of the file system put among the rounds: the start
+// lists the data folder only, and ends as it always does.
+TEST_F(ContentDamagedPersonFiles, ALinkOutOfTheDataFolderIsNotWalked)
+{
+    fs::create_symlink("/", ProgramFile("Data/Resources/Rounds/Everything"));
+    fs::create_symlink("..", ProgramFile("Data/Resources/Rounds/Standard/Up"));
+    const HeadlessProgramRun run =
+        RunHeadlessProgram(ProgramFolder(), "timeout -s KILL 300 ./vantrell /exit", m_Temp.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+}
+
+// A TGA picture of the kind given, of one colour.
+std::string TgaPicture(uint8_t imageType, uint8_t pixelBits, uint16_t width, uint16_t height)
+{
+    std::string bytes(18, '\0');
+    bytes[2] = static_cast<char>(imageType);
+    bytes[12] = static_cast<char>(width & 0xFF);
+    bytes[13] = static_cast<char>(width >> 8);
+    bytes[14] = static_cast<char>(height & 0xFF);
+    bytes[15] = static_cast<char>(height >> 8);
+    bytes[16] = static_cast<char>(pixelBits);
+    const std::string pixel = std::string("\x50\x60\x70\xFF").substr(0, pixelBits / 8u);
+    for (uint32_t i = 0; i < uint32_t{width} * height; i++)
+        bytes += pixel;
+    return bytes;
+}
+
+// The menu's picture replaced by one a person drew and saved plainly: the
+// game stores it in its own run-length form, and keeps the person's bytes
+// beside it first.
+TEST_F(ContentDamagedPersonFiles, APlainPictureIsKeptBeforeItIsStoredRunLength)
+{
+    const std::string picture = "Data/Resources/Backgrounds/Menu.TGA";
+    const std::string plain = TgaPicture(2, 24, 800, 600);
+    WriteProgramFile(picture, plain);
+    WriteProgramFile("menu.txt", "wait-until state 1\nwait 1\nquit\n");
+    ASSERT_EQ(Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=menu.txt"), 0) << m_Stderr;
+    ASSERT_TRUE(fs::exists(ProgramFile(picture + ".before-update-1")));
+    EXPECT_TRUE(ReadProgramFile(picture + ".before-update-1") == plain);
+}
+
+// Pictures saved in a form the game does not read are named with the
+// reason, not left out without a word.
+TEST_F(ContentDamagedPersonFiles, APictureOfAFormTheGameDoesNotReadIsNamedWithTheReason)
+{
+    const std::string picture = "Data/Resources/Backgrounds/Menu.TGA";
+    const struct
+    {
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {TgaPicture(3, 8, 800, 600), "it is a grey TGA of 8 bits a pixel; the game reads TGA pictures in true colour "
+                                     "of 24 or 32 bits a pixel, plain or run-length: save it as one of those."},
+        {TgaPicture(2, 16, 800, 600), "it is a TGA of 16 bits a pixel; the game reads"},
+    };
+    WriteProgramFile("menu.txt", "wait-until state 1\nwait 1\nquit\n");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        WriteProgramFile(picture, c.bytes);
+        Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=menu.txt");
+        EXPECT_GE(CountInStderr("\"Resources/Backgrounds/Menu.TGA\" cannot be shown: " + std::string(c.why)), 1u)
+            << m_Stderr;
+        EXPECT_TRUE(ReadProgramFile(picture) == c.bytes);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/files/stream.h"
 #include "tests/content/damaged_program_folder.h"
+#include "tests/content/player_scripts.h"
 
 namespace fs = std::filesystem;
 
@@ -16,18 +17,7 @@ namespace {
 // A new player "Ada" makes her own set "Mine" from the new-game options,
 // through the real program: the set file and the records it leaves are
 // the files the damage is done to.
-const char kMakeSetScript[] = R"(wait-until state 1 600
-wait 30
-click-window "Play Game"
-wait-until window "Select Player" 120
-wait 5
-click-window "New Player"
-wait-until window "Name:" 120
-type "Ada"
-click-window "Save"
-wait-until window "Ada" 120
-wait 5
-key Enter
+const std::string kMakeSetScript = kNewPlayerAdaSteps + R"(key Enter
 wait-until window "New Game Options" 120
 wait 5
 click-window "Change"
@@ -45,19 +35,13 @@ quit
 
 // Ada plays again: her first checkpoint, whose round is cut short, starts
 // nothing; in the set list a damaged set cannot be chosen.
-const char kPlayScript[] = R"(wait-until state 1 600
+const std::string kPlayScript = R"(wait-until state 1 600
 wait 30
 click-window "Play Game"
 wait-until window "Select Player" 120
 wait 5
 click-window "Ada"
-wait-until window "New Game Options" 120
-wait 5
-click-window "1"
-wait-until window "Round cannot be read" 60
-key Enter
-wait 5
-click-window "Change"
+)" + kRoundOneCannotBeReadSteps + R"(click-window "Change"
 wait-until window "Select Round Set" 120
 wait 5
 key Up
@@ -85,6 +69,15 @@ wait 10
 click-window "Exit"
 wait 600
 )";
+
+// The guest opens the new-game options and tries the first checkpoint.
+const std::string kGuestTriesRoundOneScript = R"(wait-until state 1 600
+wait 30
+click-window "Play Game"
+wait-until window "Select Player" 120
+wait 5
+click-window "Anonymous Guest"
+)" + kRoundOneCannotBeReadSteps + "quit\n";
 
 using ContentDamagedRoundSets = DamagedProgramFolder;
 
@@ -171,6 +164,14 @@ TEST_F(ContentDamagedRoundSets, DamagedSetsAndRoundsNeverStopPlayGame)
               1u)
         << m_Stderr;
     EXPECT_EQ(CountInStderr("Fatal Not Found Error"), 0u) << m_Stderr;
+    // The garbled set is named in a person's words, the class name it holds
+    // given as what was wrong.
+    EXPECT_GE(CountInStderr("Garbled.VantrellZK\" could not be read, so the game goes on without it. What was "
+                            "wrong: Tried to use a class named \"CRoundSetSeparateFilez\" but there is no class "
+                            "with that name."),
+              1u)
+        << m_Stderr;
+    EXPECT_EQ(CountInStderr("Refused report"), 0u) << m_Stderr;
     EXPECT_TRUE(fs::exists(ProgramFile("sets.tga")));
     for (const auto& file : damaged)
         EXPECT_TRUE(ReadProgramFile(file[0]) == file[1]) << file[0];
@@ -199,6 +200,21 @@ TEST_F(ContentDamagedRoundSets, WithNoSetThatReadsPlayGameSaysSoAndTheMenuStays)
         EXPECT_TRUE(ReadProgramFile(standard) == file[1]);
         EXPECT_TRUE(ReadProgramFile("Rounds/Mine.VantrellZK") == cutSet);
     }
+}
+
+// The standard set's first round holds a background's bytes: its
+// checkpoint is locked and starts nothing, and one notice names the file
+// and says what is wrong with it; the file keeps its bytes.
+TEST_F(ContentDamagedRoundSets, ARoundFileHoldingOtherDataIsNamedWhereItsCheckpointLocks)
+{
+    const std::string round = "Data/Resources/Rounds/Standard/Round 01.Vantrell";
+    const std::string background = ReadProgramFile("Data/Resources/Backgrounds/Shallows.Background");
+    WriteProgramFile(round, background);
+    WriteProgramFile("play.txt", kGuestTriesRoundOneScript);
+    EXPECT_EQ(Run("", "VP_AUTOPILOT=play.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+    EXPECT_EQ(CountInStderr("\"Resources/Rounds/Standard/Round 01.Vantrell\" holds another kind of data"), 1u)
+        << m_Stderr;
+    EXPECT_EQ(ReadProgramFile(round), background);
 }
 
 } // namespace

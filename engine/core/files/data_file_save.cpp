@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "engine/core/archives/member_name_safety.h"
 #include "engine/core/files/data_files.h"
@@ -70,4 +71,24 @@ SaveResult StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* by
             CreateFolderPath(folder.GetText());
     }
     return SaveFileDurably(target.GetText(), bytes, size, (flags & OPEN_CLEAR_READ_ONLY) != 0, flush);
+}
+
+SaveResult KeepFileCopy(const char* fileName)
+{
+    CFile original;
+    if (!original.Open(fileName, OPEN_READ | OPEN_WHOLE_FILE))
+        return SaveResult::Failed(errno);
+    std::string bytes(original.GetSize(), '\0');
+    bytes.resize(original.Read(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    original.Close();
+    const uint32_t nameFlags = IsAbsoluteDataName(fileName) ? OPEN_NAME_UNCHANGED : 0;
+    CString copy;
+    for (uint32_t n = 1; n != 0; n++)
+    {
+        copy.Format("%s.before-update-%u", fileName, n);
+        if (GetDataFileTime(copy.GetText(), nameFlags, kFileTimeLastWrite) == 0)
+            break;
+    }
+    return StoreDataFile(copy.GetText(), 0, reinterpret_cast<const uint8_t*>(bytes.data()),
+                         static_cast<uint32_t>(bytes.size()));
 }

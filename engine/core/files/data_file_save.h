@@ -16,3 +16,10 @@
 // A relative name that climbs out of its root ("..") is refused. Failed,
 // with the system's reason, when nothing was stored.
 SaveResult StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size);
+
+// Keeps a file's bytes as they stand (compressed or not) before the program
+// replaces them with its own form of the same content, under the first free
+// name "<file>.before-update-N": a copy kept from an earlier update, or from
+// an earlier hand edit, is never overwritten. Failed when the copy could
+// not be made; the file must then be left as it is.
+SaveResult KeepFileCopy(const char* fileName);

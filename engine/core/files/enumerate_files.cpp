@@ -1,5 +1,7 @@
 #include "engine/core/files/enumerate_files.h"
 
+#include <string>
+
 #include "engine/core/archives/archive_tree.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
@@ -18,10 +20,27 @@ static bool SkipsCacheFolders(const CSearchSpec& search)
     return !search.ListsFolders() && search.GetExtensionCount() == 1 && search.GetExtension(0).CompareNoCase("ZIP") == 0;
 }
 
+// Where a walk may go on disk: below the folder it was asked for (the data
+// folder, or the search's own folder as it stands), never back into a
+// folder it is in. A link to "/" or to a folder above, put in the data by
+// mistake or by another program, would have the walk list the whole disk
+// or go round for ever.
+struct CWalkBounds
+{
+    std::string root;
+    std::string folder;
+};
+
+static bool MayEnter(const CWalkBounds& bounds, const std::string& realInner)
+{
+    return !realInner.empty() && IsWithinRealFolder(realInner, bounds.root) &&
+           !IsWithinRealFolder(bounds.folder, realInner);
+}
+
 // The search's folder is a path on disk here; names are offered without its
 // first rootLength characters, so they stay relative to the same root at
 // every depth.
-static void EnumerateFolder(CFileSink& sink, const CSearchSpec& search, uint32_t rootLength)
+static void EnumerateFolder(CFileSink& sink, const CSearchSpec& search, uint32_t rootLength, const CWalkBounds& bounds)
 {
     CString folder = search.GetFolder();
     TruncateToFolder(folder);
@@ -65,8 +84,11 @@ static void EnumerateFolder(CFileSink& sink, const CSearchSpec& search, uint32_t
         CString innerFolder = folder;
         innerFolder += name;
         innerFolder += "/";
+        const CWalkBounds innerBounds{bounds.root, RealFolderPath(innerFolder.GetText())};
+        if (!MayEnter(bounds, innerBounds.folder))
+            continue;
         inner.SetFolder(innerFolder.GetText());
-        EnumerateFolder(sink, inner, rootLength);
+        EnumerateFolder(sink, inner, rootLength, innerBounds);
     }
 }
 
@@ -77,15 +99,22 @@ uint32_t EnumerateFiles(CFileSink& sink, const CSearchSpec& search, uint32_t fla
         CProfileScope looseScope(s_LooseSection);
         CSearchSpec loose = search;
         uint32_t rootLength = 0;
+        CWalkBounds bounds;
         if (!(flags & OPEN_NAME_UNCHANGED))
         {
             CString root = GetDataFolder();
             root += "/";
             rootLength = root.GetLength();
+            bounds.root = RealFolderPath(root.GetText());
             root += search.GetFolder();
             loose.SetFolder(root.GetText());
         }
-        EnumerateFolder(sink, loose, rootLength);
+        CString folder = loose.GetFolder();
+        TruncateToFolder(folder);
+        bounds.folder = RealFolderPath(folder.GetText());
+        if (bounds.root.empty())
+            bounds.root = bounds.folder;
+        EnumerateFolder(sink, loose, rootLength, bounds);
     }
     if (AreArchivesMounted())
     {

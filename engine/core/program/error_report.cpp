@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/main_window.h"
 #include "engine/platform/display/cursor.h"
 #include "engine/platform/display/message_box.h"
@@ -16,9 +17,17 @@ static bool s_EndFatalExitsAtOnce = false;
 
 void ShowErrorReport(const char* title, const char* text)
 {
+    // A person's file the caller sets aside and does without: the line says
+    // which file, that nothing stopped, and what the reader found. What a
+    // report says after its first paragraph is what to do once the game
+    // has stopped, which it has not.
     if (s_RefusingDepth > 0)
     {
-        std::fprintf(stderr, "Refused report: %s: %s\n", title ? title : "", text ? text : "");
+        const CString& file = CurrentFileName();
+        const std::string named = file.HasText() ? "\"" + std::string(file.GetText()) + "\"" : "A file of yours";
+        const std::string found = text ? text : "";
+        std::fprintf(stderr, "%s could not be read, so the game goes on without it. What was wrong: %s\n",
+                     named.c_str(), found.substr(0, found.find("\r\n\r\n")).c_str());
         return;
     }
     std::string caption = "\"VivuVarur Explanation\" - ";

@@ -21,10 +21,13 @@ int32_t s_OpenFaces = 0;
 // files and mounted archives, each face on its own handle of an archive.
 constexpr uint32_t kFontOpenFlags = 0x400 | OPEN_OWN_ARCHIVE_FILE | OPEN_READ;
 
-[[noreturn]] void ExitWithFreeTypeError(const char* what, int error)
+// advice: what a person reads after the report's first lines, if anything.
+[[noreturn]] void ExitWithFreeTypeError(const char* what, int error, const char* advice = nullptr)
 {
     CString text;
     text.Format("%s\n  error = 0x%04x\n", what, static_cast<unsigned>(error));
+    if (advice != nullptr)
+        text.Append(advice);
     ShowErrorReport("FATAL ERROR", text.GetText());
     ExitAfterFatalError();
 }
@@ -109,9 +112,25 @@ TrueTypeFace* TrueTypeFace::Open(const char* path, float pointSize)
             FT_Done_FreeType(s_Library);
             s_Library = nullptr;
         }
-        ExitWithFreeTypeError(what.GetText(), 0);
+        CString advice;
+        advice.Format("\r\n\"%s\" is missing, damaged or not a TrueType font, and the game cannot draw its texts "
+                      "without it. Restore the file; reinstalling the game brings it back.",
+                      path);
+        ExitWithFreeTypeError(what.GetText(), 0, advice.GetText());
     }
 
+    // Letters stored only as pictures of fixed sizes (a colour emoji font, a
+    // bitmap font) give no outline to draw at the game's sizes: the texts of
+    // the font stay blank, and the person is told why.
+    if (!FT_IS_SCALABLE(face->m_Face))
+    {
+        CString text;
+        text.Format("\"%s\" holds its letters as pictures of fixed sizes (a colour emoji or bitmap font), not as "
+                    "the outlines the game draws its texts from, so its texts stay blank. Use a TrueType font with "
+                    "outlines in its place.",
+                    path);
+        ShowDataNotice(text.GetText());
+    }
     face->m_PointSize = pointSize;
     face->m_CharSize = CharSizeOfPointSize(pointSize);
     FT_Set_Char_Size(face->m_Face, face->m_CharSize, face->m_CharSize, 72, 72);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
@@ -111,6 +112,11 @@ int32_t CFrameImageIO::GetDataBitDepth(const uint8_t*, uint32_t)
     return 24;
 }
 
+CString CFrameImageIO::DescribeRefusal(const uint8_t*, uint32_t)
+{
+    return CString("it is not a picture the game reads");
+}
+
 int32_t CFrameImageIO::Register(CFrameImageIO* handler)
 {
     GetHandlers().push_back(handler);
@@ -182,7 +188,17 @@ bool CFrameImageIO::LoadFrame(CFrame& frame, CImageFilterChain* chain, uint32_t 
     }
     frame.DetachPaletteHolder();
     const int32_t depth = GetDataBitDepth(buffer.data(), size);
-    if (depth != 0 && NeedsRewrite(m_Path.GetText(), flags))
+    // A picture a person made in another form is named, with the reason,
+    // rather than missing without a word.
+    if (depth == 0)
+    {
+        CString text;
+        text.Format("\"%s\" cannot be shown: %s.", m_Path.GetText(),
+                    DescribeRefusal(buffer.data(), size).GetText());
+        ShowDataNotice(text.GetText());
+        return false;
+    }
+    if (NeedsRewrite(m_Path.GetText(), flags))
     {
         if (!CanWriteDataFile(m_Path.GetText(), flags))
         {
@@ -193,8 +209,11 @@ bool CFrameImageIO::LoadFrame(CFrame& frame, CImageFilterChain* chain, uint32_t 
             text += "  You need to check it out and re-run the game.";
             ReportFatal("Fatal Error loading a frame", text);
         }
+        // The file may be a person's own picture (a background they drew):
+        // its bytes are kept beside it first, and without that copy it is
+        // read as it stands.
         CFrame rewritten;
-        if (Read(rewritten, buffer.data(), size, m_Path.GetText(), depth) != 0)
+        if (Read(rewritten, buffer.data(), size, m_Path.GetText(), depth) != 0 && KeepFileCopy(m_Path.GetText()))
             Write(rewritten, m_Path.GetText(), flags);
     }
     if (Read(frame, buffer.data(), size, m_Path.GetText(), depth) == 0)

@@ -31,6 +31,9 @@ public:
     virtual int32_t Read(CFrame& frame, const uint8_t* bytes, uint32_t size, const char* path, int32_t bitDepth);
     // The depth of the stored pixels, 0 when the bytes are refused.
     virtual int32_t GetDataBitDepth(const uint8_t* bytes, uint32_t size);
+    // Why bytes GetDataBitDepth refuses are refused, in a person's words
+    // ("it is an 8-bit grey TGA"), and what the game reads instead.
+    virtual CString DescribeRefusal(const uint8_t* bytes, uint32_t size);
 
     // The registry. Entries are not owned.
     static int32_t Register(CFrameImageIO* handler);

@@ -205,6 +205,30 @@ int32_t CTGAFileIO::GetDataBitDepth(const uint8_t* bytes, uint32_t size)
     return ParseTgaHeader(bytes, size, header) ? header.pixelBits : 0;
 }
 
+CString CTGAFileIO::DescribeRefusal(const uint8_t* bytes, uint32_t size)
+{
+    constexpr const char* kWhatIsRead = "; the game reads TGA pictures in true colour of 24 or 32 bits a pixel, "
+                                        "plain or run-length: save it as one of those";
+    CString why;
+    TgaHeader header;
+    if (ParseTgaHeader(bytes, size, header))
+        return why;
+    if (size < TGA_HEADER_BYTES)
+        why = "it ends before its TGA header does";
+    else if (header.imageType == 3 || header.imageType == 11)
+        why.Format("it is a grey TGA of %u bits a pixel%s", static_cast<unsigned>(header.pixelBits), kWhatIsRead);
+    else if (header.colorMapType != 0 || header.imageType == 1 || header.imageType == TGA_MAPPED_RUN_LENGTH)
+        why.Format("it is a TGA with a colour map%s", kWhatIsRead);
+    else if (header.imageType != TGA_TRUE_COLOR && header.imageType != TGA_TRUE_COLOR_RUN_LENGTH)
+        why = "it is not a TGA picture (its header names no kind of picture the format has)";
+    else if (header.pixelBits != 24 && header.pixelBits != 32)
+        why.Format("it is a TGA of %u bits a pixel%s", static_cast<unsigned>(header.pixelBits), kWhatIsRead);
+    else
+        why.Format("at %u x %u pixels it is larger than the game shows", static_cast<unsigned>(header.width),
+                   static_cast<unsigned>(header.height));
+    return why;
+}
+
 bool CTGAFileIO::NeedsRewrite(const char* path, uint32_t flags)
 {
     uint8_t bytes[TGA_HEADER_BYTES];

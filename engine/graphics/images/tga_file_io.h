@@ -27,6 +27,7 @@ public:
     // row, are fatal ("The TGA you loaded ... is corrupt (line N).").
     int32_t Read(CFrame& frame, const uint8_t* bytes, uint32_t size, const char* path, int32_t bitDepth) override;
     int32_t GetDataBitDepth(const uint8_t* bytes, uint32_t size) override;
+    CString DescribeRefusal(const uint8_t* bytes, uint32_t size) override;
 };
 
 constexpr uint32_t TGA_HEADER_BYTES = 18;

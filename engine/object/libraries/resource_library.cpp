@@ -418,7 +418,7 @@ CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, 
         ShowErrorReport("Unreadable Data File", text.GetText());
         ExitAfterFatalError();
     }
-    return KeepIfOfItemClass(object, out);
+    return KeepIfOfItemClass(object, path, out);
 }
 
 bool CObjectLibrary::IsInExtraFolder(const CString& path) const
@@ -445,13 +445,20 @@ CObject* CObjectLibrary::LoadPersonsItemFile(const CString& path, CObject** out)
         delete *out;
         *out = nullptr;
     }
-    return read ? KeepIfOfItemClass(object, out) : nullptr;
+    return read ? KeepIfOfItemClass(object, path, out) : nullptr;
 }
 
-CObject* CObjectLibrary::KeepIfOfItemClass(CObject* object, CObject** out)
+// The item is then missing where the library's users look for it (a locked
+// checkpoint, a set listed as damaged): the notice says which file is why.
+CObject* CObjectLibrary::KeepIfOfItemClass(CObject* object, const CString& path, CObject** out)
 {
     if (object == nullptr || object->IsKindOf(GetItemClassInfo()))
         return object;
+    CString text;
+    text.Format("\"%s\" holds another kind of data than an item of \"%s\" (it was saved from elsewhere or copied "
+                "over), so it is left unread. Restore the file, or remove it if the item is no longer wanted.",
+                path.GetText(), GetListName().GetText());
+    ShowDataNotice(text.GetText());
     delete object;
     if (out != nullptr)
         *out = nullptr;

@@ -173,7 +173,7 @@ private:
     void GetItemPathWithoutExtension(const CResourceLibraryItem& item, CString& out) const;
     bool IsInExtraFolder(const CString& path) const;
     CObject* LoadPersonsItemFile(const CString& path, CObject** out);
-    CObject* KeepIfOfItemClass(CObject* object, CObject** out);
+    CObject* KeepIfOfItemClass(CObject* object, const CString& path, CObject** out);
     static void DeleteItem(CResourceLibraryItem* item);
 
     ItemClassGetter m_pItemClass;

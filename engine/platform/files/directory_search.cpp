@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+#include <cstdlib>
+
 #include "engine/platform/files/file_time.h"
 #include "engine/platform/files/folder_listing.h"
 #include "engine/platform/files/path_resolution.h"
@@ -95,4 +98,21 @@ std::vector<FolderEntry> SearchFolder(const std::string& pattern)
         entries.push_back(entry);
     }
     return entries;
+}
+
+std::string RealFolderPath(const std::string& name)
+{
+    const std::string path = ResolveSystemPath(name);
+    char real[PATH_MAX];
+    if (realpath(path.empty() ? "." : path.c_str(), real) == nullptr)
+        return std::string();
+    return real;
+}
+
+bool IsWithinRealFolder(const std::string& realPath, const std::string& realFolder)
+{
+    if (realFolder == "/")
+        return true;
+    return realPath.starts_with(realFolder) &&
+           (realPath.size() == realFolder.size() || realPath[realFolder.size()] == '/');
 }

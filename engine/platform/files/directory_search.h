@@ -23,3 +23,10 @@ std::vector<FolderEntry> SearchFolder(const std::string& pattern);
 // without a dot ("*.*" matches "README"), one ending in a lone "." matches
 // only names without a dot ("*." matches "README", not "a.txt").
 bool MatchesWildcard(const std::string& pattern, const std::string& name);
+
+// The folder an engine name leads to on disk, every symbolic link and "."
+// or ".." resolved, without a closing "/"; empty when it is not there.
+std::string RealFolderPath(const std::string& name);
+
+// Whether the real path is the folder's or lies below it.
+bool IsWithinRealFolder(const std::string& realPath, const std::string& realFolder);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 
@@ -94,9 +95,33 @@ static void SyncFolder(const std::string& folder)
     close(descriptor);
 }
 
-SaveResult SaveSystemFileDurably(const std::string& systemPath, const void* bytes, size_t size, bool makeWritable,
+// A target that is a symbolic link (a player's records kept in a synced
+// folder, a round shared between sets) is saved where the link leads: the
+// new file replaces the link's target, and the link stays. A link to no file
+// yet makes that file. Links are followed as the system follows them, to a
+// bound that a loop of links reaches.
+static std::string FollowLinks(std::string path)
+{
+    constexpr int kMostLinksFollowed = 40;
+    for (int followed = 0; followed < kMostLinksFollowed; followed++)
+    {
+        struct stat entry;
+        if (lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return path;
+        std::string target(static_cast<size_t>(entry.st_size > 0 ? entry.st_size : PATH_MAX) + 1, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<size_t>(length) >= target.size())
+            return path;
+        target.resize(static_cast<size_t>(length));
+        path = target.starts_with('/') ? target : SystemFolderOf(path) + target;
+    }
+    return path;
+}
+
+SaveResult SaveSystemFileDurably(const std::string& linkOrPath, const void* bytes, size_t size, bool makeWritable,
                                  SaveFlush flush)
 {
+    const std::string systemPath = FollowLinks(linkOrPath);
     const std::string folder = SystemFolderOf(systemPath);
     const std::string folderPath = folder.empty() ? std::string(".") : folder;
     struct stat old;

@@ -128,8 +128,11 @@ TEST(ObjectPointerProperty, InvalidClassesInTextAreFatal)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.value);
+        // Then, in a person's words, what is wrong and what to do.
         EXPECT_EXIT(LoadAsFile(std::string("Main Shape=") + c.value + "\r\n{\r\n}\r\n"), testing::ExitedWithCode(255),
-                    c.report);
+                    std::string(c.report) + ".*That file is damaged, or was written by a newer version of the game, "
+                                            "and the game stops here\\.  If \".*/Shape Holder.txt\" is a file you "
+                                            "made or downloaded, remove it or mend the name by hand");
     }
 }
 

@@ -67,6 +67,8 @@ int32_t ListItemProperty::ResolveName(const void* object, const char* text) cons
     const int32_t index = list->Find(text, -1);
     if (index != -1)
         return index;
+    if (m_FallbackToDefault)
+        NoteStandInValue();
     if (m_FallbackToDefault && m_DefaultMayBeMissing)
         return FindDefault(list);
     if (m_FallbackToDefault)

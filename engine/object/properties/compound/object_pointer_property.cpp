@@ -16,8 +16,9 @@ namespace
 // Class names in the binary form are at most 99 bytes.
 const uint32_t BINARY_CLASS_NAME_BUFFER = 100;
 
-[[noreturn]] void ReportInvalidClass(const CString& text)
+[[noreturn]] void ReportInvalidClass(CString& text)
 {
+    AppendUnusableClassAdvice(text);
     ShowErrorReport("Invalid class type", text.GetText());
     ExitAfterFatalError();
 }
