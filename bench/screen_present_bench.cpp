@@ -126,8 +126,8 @@ void BM_Present(benchmark::State& state)
 {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     const auto shape = static_cast<BenchWindow>(state.range(1));
-    WindowHandle window = shape == LARGE ? CreateHiddenWindow("bench", 1920, 1080)
-                                         : CreateHiddenWindow("bench", WIDTH, HEIGHT);
+    WindowHandle window =
+        shape == LARGE ? CreateHiddenWindow("bench", 1920, 1080) : CreateHiddenWindow("bench", WIDTH, HEIGHT);
     if (!window)
     {
         state.SkipWithError("no window");
@@ -138,11 +138,11 @@ void BM_Present(benchmark::State& state)
         const uint32_t bits = static_cast<uint32_t>(state.range(0));
         const bool changing = state.range(2) != 0;
         display.SetIntegerScaling(state.range(3) != 0);
-        const bool made = shape == FULL_SCREEN ? display.Create() && display.SetCooperativeLevel(window, true) &&
-                                                     display.SetDisplayMode({WIDTH, HEIGHT, bits}) &&
-                                                     display.CreateFlipChain(2, true)
-                                               : display.Create() && display.SetCooperativeLevel(window, false) &&
-                                                     display.CreateWindowedSurfaces(WIDTH, HEIGHT);
+        const bool made = shape == FULL_SCREEN
+                              ? display.Create() && display.SetCooperativeLevel(window, true) &&
+                                    display.SetDisplayMode({WIDTH, HEIGHT, bits}) && display.CreateFlipChain(2, true)
+                              : display.Create() && display.SetCooperativeLevel(window, false) &&
+                                    display.CreateWindowedSurfaces(WIDTH, HEIGHT);
         if (!made)
         {
             state.SkipWithError("no mode");
@@ -178,31 +178,34 @@ BENCHMARK(BM_Present)
     ->Unit(benchmark::kMicrosecond);
 
 // The scaling pass alone, into a window of each desktop size, from a
-// picture that changed everywhere: the work the present adds to the
-// renderer's copy.
+// 16- or 32-bit picture that changed everywhere: the work the present adds
+// to the renderer's copy.
 void BM_ScalePicture(benchmark::State& state)
 {
     const int32_t width = static_cast<int32_t>(state.range(0));
     const int32_t height = static_cast<int32_t>(state.range(1));
-    std::vector<uint16_t> picture(static_cast<size_t>(WIDTH * HEIGHT));
+    const int32_t bits = static_cast<int32_t>(state.range(3));
+    const int32_t bytesPerPixel = bits / 8;
+    std::vector<uint8_t> picture(static_cast<size_t>(WIDTH * HEIGHT * bytesPerPixel));
     for (size_t i = 0; i < picture.size(); i++)
-        picture[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
+        picture[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
     PictureScaler scaler;
     scaler.Prepare(WIDTH, HEIGHT, PlacePicture(WIDTH, HEIGHT, width, height, state.range(2) != 0));
     std::vector<uint32_t> window(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (auto _ : state)
     {
-        scaler.Scale({reinterpret_cast<const uint8_t*>(picture.data()), WIDTH, HEIGHT, WIDTH * 2, 16, false},
-                     {0, 0, width, height}, reinterpret_cast<uint8_t*>(window.data()), width * 4);
+        scaler.Scale({picture.data(), WIDTH, HEIGHT, WIDTH * bytesPerPixel, bits, false}, {0, 0, width, height},
+                     reinterpret_cast<uint8_t*>(window.data()), width * 4);
         benchmark::DoNotOptimize(window.data());
     }
 }
 BENCHMARK(BM_ScalePicture)
-    ->ArgNames({"width", "height", "integer"})
-    ->Args({1024, 768, 0})
-    ->Args({1024, 768, 1})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
+    ->ArgNames({"width", "height", "integer", "bits"})
+    ->Args({1024, 768, 0, 16})
+    ->Args({1024, 768, 0, 32})
+    ->Args({1024, 768, 1, 16})
+    ->Args({1920, 1080, 0, 16})
+    ->Args({1920, 1080, 1, 16})
     ->Unit(benchmark::kMicrosecond);
 
 // What the goal is measured against: a picture of the desktop's size

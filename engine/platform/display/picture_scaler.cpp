@@ -21,6 +21,10 @@ constexpr uint32_t OPAQUE_BLACK = 0xFF000000u;
 // lane, which the vector mix multiplies in.
 constexpr int32_t WEIGHT_BITS = 7;
 constexpr int32_t WEIGHT_ONE = 1 << WEIGHT_BITS;
+// The widened row's pixels past the picture's width: the last sample mixes
+// in the one after it (by a weight of 0), and the eight-pixel filter loads
+// eight from its first.
+constexpr size_t WIDENED_SPARE = 8;
 
 uint32_t MixPixel(uint32_t first, uint32_t second, uint32_t weight)
 {
@@ -101,31 +105,45 @@ void WidenRow(const DisplayPicture& picture, int32_t row, int32_t left, int32_t 
     }
 }
 
+// The vector forms below mix a pixel pair as MixPixel does, rewritten so
+// that one product per channel suffices: (a x (128 - w) + b x w) / 128
+// rounded down is a + (b - a) x w / 128 rounded down, since a x 128 divides
+// evenly; (b - a) x w lies within +-255 x 127, inside a signed 16-bit lane.
+
 #if defined(__SSE2__)
 
-// Four window pixels a step along a row: each reads the two picture pixels
-// around its sample as one 64-bit load (the row has a pixel to spare past
-// its end for the last sample, whose weight is 0), spreads their channels
-// into 16-bit lanes, weighs them (keep, keep, keep, keep, take, take, take,
-// take) and adds the two halves: the same sums as MixPixel's.
-int32_t FilterFours(const uint32_t* widened, const int32_t* source, const uint16_t* weights, uint32_t* out,
+// The channels of four pixels in 16-bit lanes, two pixels (before, after)
+// apiece: before + (after - before) x weight / 128, per lane.
+__m128i MixLanePairs(__m128i before, __m128i after, __m128i weights)
+{
+    return _mm_add_epi16(before, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(after, before), weights), WEIGHT_BITS));
+}
+
+// Four window pixels a step along a row: the pairs around the samples are
+// read as 64-bit loads (the row has a pixel to spare past its end for the
+// last sample, whose weight is 0) and sorted into the pixels before and
+// after; each pixel's weight is spread over its four channel lanes.
+int32_t FilterFours(const uint32_t* widened, const int32_t* source, const uint8_t* weights, uint32_t* out,
                     int32_t count)
 {
     const __m128i zero = _mm_setzero_si128();
-    const auto weigh = [&](int32_t i) {
-        const __m128i pair =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(widened + source[i])), zero);
-        const __m128i weighed =
-            _mm_mullo_epi16(pair, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * i)));
-        return _mm_add_epi16(weighed, _mm_shuffle_epi32(weighed, 0x4E));
-    };
+    const auto pair = [&](int32_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(widened + source[i])); };
     int32_t done = 0;
     for (; done + 4 <= count; done += 4)
     {
-        const __m128i first = _mm_unpacklo_epi64(weigh(done), weigh(done + 1));
-        const __m128i second = _mm_unpacklo_epi64(weigh(done + 2), weigh(done + 3));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done),
-                         _mm_packus_epi16(_mm_srli_epi16(first, WEIGHT_BITS), _mm_srli_epi16(second, WEIGHT_BITS)));
+        const __m128i firstTwo = _mm_unpacklo_epi32(pair(done), pair(done + 1));
+        const __m128i lastTwo = _mm_unpacklo_epi32(pair(done + 2), pair(done + 3));
+        const __m128i before = _mm_unpacklo_epi64(firstTwo, lastTwo);
+        const __m128i after = _mm_unpackhi_epi64(firstTwo, lastTwo);
+        int32_t fourWeights;
+        std::memcpy(&fourWeights, weights + done, 4);
+        const __m128i spread = _mm_unpacklo_epi8(_mm_cvtsi32_si128(fourWeights), zero);
+        const __m128i doubled = _mm_unpacklo_epi16(spread, spread);
+        const __m128i low = MixLanePairs(_mm_unpacklo_epi8(before, zero), _mm_unpacklo_epi8(after, zero),
+                                         _mm_unpacklo_epi32(doubled, doubled));
+        const __m128i high = MixLanePairs(_mm_unpackhi_epi8(before, zero), _mm_unpackhi_epi8(after, zero),
+                                          _mm_unpackhi_epi32(doubled, doubled));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(low, high));
     }
     return done;
 }
@@ -135,61 +153,65 @@ int32_t FilterFours(const uint32_t* widened, const int32_t* source, const uint16
 #if defined(__x86_64__)
 
 // Most x86-64 processors of the last decade have AVX2, which mixes eight
-// pixels a step where SSE2 mixes four: the same sums in twice the lanes.
-// The scaling pass is most of a full-screen present, so it is chosen when
-// the processor has it.
+// pixels a step where SSE2 mixes four. The scaling pass is most of a
+// full-screen present, so it is chosen when the processor has it.
 
-// Two window pixels of FilterFours, one in each 128-bit half.
-__attribute__((target("avx2"))) __m256i WeighTwo(const uint32_t* widened, const int32_t* source,
-                                                 const uint16_t* weights, int32_t i)
+__attribute__((target("avx2"))) __m256i MixWideLanePairs(__m256i before, __m256i after, __m256i weights)
 {
-    const __m256i pairs = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(widened + source[i]))),
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(widened + source[i + 1])), 1);
-    const __m256i weighed = _mm256_mullo_epi16(_mm256_unpacklo_epi8(pairs, _mm256_setzero_si256()),
-                                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 8 * i)));
-    return _mm256_add_epi16(weighed, _mm256_shuffle_epi32(weighed, 0x4E));
+    return _mm256_add_epi16(
+        before, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(after, before), weights), WEIGHT_BITS));
 }
 
-// FilterFours eight pixels a step. The halves are packed apart (0, 2, 4, 6
-// | 1, 3, 5, 7) and put back in order at the end.
+// Eight window pixels a step. Enlarging, eight samples in a row read no more
+// than eight neighbouring picture pixels: those are loaded at once and the
+// pixels before and after each sample picked out of them by index. A step
+// whose samples lie further apart (a picture made smaller) is left to the
+// four-pixel form. Each pixel's weight is spread over its channel lanes in
+// the order the unpacking leaves the pixels (0, 1 | 4, 5 and 2, 3 | 6, 7).
 __attribute__((target("avx2"))) int32_t FilterEights(const uint32_t* widened, const int32_t* source,
-                                                     const uint16_t* weights, uint32_t* out, int32_t count)
+                                                     const uint8_t* weights, uint32_t* out, int32_t count)
 {
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i firstPairs = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 1, -1, 1, -1, 1, -1, 1, -1, 4, -1, 4, -1, 4,
+                                                -1, 4, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+    const __m256i secondPairs = _mm256_setr_epi8(2, -1, 2, -1, 2, -1, 2, -1, 3, -1, 3, -1, 3, -1, 3, -1, 6, -1, 6, -1,
+                                                 6, -1, 6, -1, 7, -1, 7, -1, 7, -1, 7, -1);
     int32_t done = 0;
     for (; done + 8 <= count; done += 8)
     {
-        const __m256i first = _mm256_unpacklo_epi64(WeighTwo(widened, source, weights, done),
-                                                    WeighTwo(widened, source, weights, done + 2));
-        const __m256i second = _mm256_unpacklo_epi64(WeighTwo(widened, source, weights, done + 4),
-                                                     WeighTwo(widened, source, weights, done + 6));
-        const __m256i packed =
-            _mm256_packus_epi16(_mm256_srli_epi16(first, WEIGHT_BITS), _mm256_srli_epi16(second, WEIGHT_BITS));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + done), _mm256_permutevar8x32_epi32(packed, order));
+        const int32_t first = source[done];
+        if (source[done + 7] - first > 6)
+            break;
+        const __m256i picked = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + done)),
+                                                _mm256_set1_epi32(first));
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(widened + first));
+        const __m256i before = _mm256_permutevar8x32_epi32(pixels, picked);
+        const __m256i after = _mm256_permutevar8x32_epi32(pixels, _mm256_add_epi32(picked, one));
+        int64_t eightWeights;
+        std::memcpy(&eightWeights, weights + done, 8);
+        const __m256i spread = _mm256_set1_epi64x(eightWeights);
+        const __m256i low = MixWideLanePairs(_mm256_unpacklo_epi8(before, zero), _mm256_unpacklo_epi8(after, zero),
+                                             _mm256_shuffle_epi8(spread, firstPairs));
+        const __m256i high = MixWideLanePairs(_mm256_unpackhi_epi8(before, zero), _mm256_unpackhi_epi8(after, zero),
+                                              _mm256_shuffle_epi8(spread, secondPairs));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + done), _mm256_packus_epi16(low, high));
     }
     return done;
-}
-
-// Channels in 16-bit lanes, weighed and summed as MixPixel does.
-__attribute__((target("avx2"))) __m256i MixLanes(__m256i a, __m256i b, __m256i keep, __m256i take)
-{
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, keep), _mm256_mullo_epi16(b, take)), WEIGHT_BITS);
 }
 
 __attribute__((target("avx2"))) int32_t MixEights(const uint32_t* first, const uint32_t* second, uint32_t* out,
                                                   int32_t count, int32_t weight)
 {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i keep = _mm256_set1_epi16(static_cast<short>(WEIGHT_ONE - weight));
-    const __m256i take = _mm256_set1_epi16(static_cast<short>(weight));
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>(weight));
     int32_t done = 0;
     for (; done + 8 <= count; done += 8)
     {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + done));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second + done));
-        const __m256i low = MixLanes(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), keep, take);
-        const __m256i high = MixLanes(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), keep, take);
+        const __m256i low = MixWideLanePairs(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), weights);
+        const __m256i high = MixWideLanePairs(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), weights);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + done), _mm256_packus_epi16(low, high));
     }
     return done;
@@ -214,21 +236,38 @@ void MixRows(const uint32_t* first, const uint32_t* second, uint32_t* out, int32
 #endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(WEIGHT_ONE - weight));
-    const __m128i take = _mm_set1_epi16(static_cast<short>(weight));
-    const auto mix = [&](__m128i a, __m128i b) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, take)), WEIGHT_BITS);
-    };
+    const __m128i weights = _mm_set1_epi16(static_cast<short>(weight));
     for (; done + 4 <= count; done += 4)
     {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + done));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + done));
-        const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
-        const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        const __m128i low = MixLanePairs(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), weights);
+        const __m128i high = MixLanePairs(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), weights);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(low, high));
     }
 #endif
     MixRowsPortable(first + done, second + done, out + done, count - done, weight);
+}
+
+void FilterRowPortable(const uint32_t* widened, const int32_t* source, const uint8_t* weights, uint32_t* out,
+                       int32_t count)
+{
+    for (int32_t i = 0; i < count; i++)
+        out[i] =
+            weights[i] == 0 ? widened[source[i]] : MixPixel(widened[source[i]], widened[source[i] + 1], weights[i]);
+}
+
+void FilterRow(const uint32_t* widened, const int32_t* source, const uint8_t* weights, uint32_t* out, int32_t count)
+{
+    int32_t done = 0;
+#if defined(__x86_64__)
+    if (HasWideVectorInstructions())
+        done = FilterEights(widened, source, weights, out, count);
+#endif
+#if defined(__SSE2__)
+    done += FilterFours(widened, source + done, weights + done, out + done, count - done);
+#endif
+    FilterRowPortable(widened, source + done, weights + done, out + done, count - done);
 }
 
 void PictureScaler::Prepare(int32_t pictureWidth, int32_t pictureHeight, const PicturePlacement& placement)
@@ -247,13 +286,7 @@ void PictureScaler::Prepare(int32_t pictureWidth, int32_t pictureHeight, const P
         BuildSamples(pictureWidth, areaWidth, m_ColumnSource, m_ColumnWeight);
         BuildSamples(pictureHeight, areaHeight, m_RowSource, m_RowWeight);
     }
-    m_ColumnLaneWeights.clear();
-    for (uint8_t weight : m_ColumnWeight)
-    {
-        m_ColumnLaneWeights.insert(m_ColumnLaneWeights.end(), 4, static_cast<uint16_t>(WEIGHT_ONE - weight));
-        m_ColumnLaneWeights.insert(m_ColumnLaneWeights.end(), 4, weight);
-    }
-    m_Widened.assign(static_cast<size_t>(pictureWidth) + 1, 0);
+    m_Widened.assign(static_cast<size_t>(pictureWidth) + WIDENED_SPARE, 0);
     for (std::vector<uint32_t>& row : m_Filtered)
         row.assign(static_cast<size_t>(areaWidth), 0);
 }
@@ -348,23 +381,7 @@ const uint32_t* PictureScaler::FilteredRow(const DisplayPicture& picture, int32_
     const int32_t lastColumn = std::min(m_ColumnSource[static_cast<size_t>(right - 1)] + 1, m_PictureWidth - 1);
     WidenRow(picture, row, firstColumn, lastColumn + 1, m_Widened.data() + firstColumn);
     uint32_t* out = m_Filtered[slot].data();
-    const uint32_t* widened = m_Widened.data();
-    int32_t i = left;
-#if defined(__x86_64__)
-    if (HasWideVectorInstructions())
-        i += FilterEights(widened, m_ColumnSource.data() + left, m_ColumnLaneWeights.data() + 8 * left, out,
-                          right - left);
-#endif
-#if defined(__SSE2__)
-    i += FilterFours(widened, m_ColumnSource.data() + i, m_ColumnLaneWeights.data() + 8 * i, out + (i - left),
-                     right - i);
-#endif
-    for (; i < right; i++)
-    {
-        const int32_t before = m_ColumnSource[static_cast<size_t>(i)];
-        const uint32_t weight = m_ColumnWeight[static_cast<size_t>(i)];
-        out[i - left] = weight == 0 ? widened[before] : MixPixel(widened[before], widened[before + 1], weight);
-    }
+    FilterRow(m_Widened.data(), m_ColumnSource.data() + left, m_ColumnWeight.data() + left, out, right - left);
     return out;
 }
 

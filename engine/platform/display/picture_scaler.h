@@ -49,12 +49,9 @@ private:
     // before the centre, and the weight of the one after it.
     std::vector<int32_t> m_ColumnSource;
     std::vector<uint8_t> m_ColumnWeight;
-    // The same per column as 16-bit lane weights: four of the pixel before
-    // the sample, four of the one after.
-    std::vector<uint16_t> m_ColumnLaneWeights;
     std::vector<int32_t> m_RowSource;
     std::vector<uint8_t> m_RowWeight;
-    // One pixel longer than a picture row.
+    // A few pixels longer than a picture row.
     std::vector<uint32_t> m_Widened;
     // The two rows mixed along last, by picture row.
     std::vector<uint32_t> m_Filtered[2];
@@ -66,3 +63,12 @@ private:
 // the pixel-at-a-time one below give the same words.
 void MixRows(const uint32_t* first, const uint32_t* second, uint32_t* out, int32_t count, int32_t weight);
 void MixRowsPortable(const uint32_t* first, const uint32_t* second, uint32_t* out, int32_t count, int32_t weight);
+
+// A row of 0xFFRRGGBB words mixed along the row: out[i] mixes widened[s]
+// and widened[s + 1] (s = source[i]) as MixRows does, by weights[i]; the
+// word after the last one read is there (a weight of 0 leaves it out) and
+// seven more. The vector form and the pixel-at-a-time one give the same
+// words.
+void FilterRow(const uint32_t* widened, const int32_t* source, const uint8_t* weights, uint32_t* out, int32_t count);
+void FilterRowPortable(const uint32_t* widened, const int32_t* source, const uint8_t* weights, uint32_t* out,
+                       int32_t count);

@@ -41,10 +41,8 @@ CBrickPathPolygon::~CBrickPathPolygon()
     DestroyProperties(SGetClassInfo());
 }
 
-Polygon2D* CBrickPathPolygon::GetCollisionPolygon(CSprite* sprite)
+Polygon2D* CBrickPathPolygon::GetCollisionPolygon(CSprite*)
 {
-    if (sprite != nullptr)
-        sprite->m_Flags &= ~SPRITE_COLLIDABLE;
     return &m_Polygon;
 }
 

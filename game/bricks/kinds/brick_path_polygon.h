@@ -21,7 +21,7 @@ public:
     ~CBrickPathPolygon() override;
 
     // The path is the collision, grid and edited polygon alike; the sprite
-    // never collides.
+    // never collides (ApplyStyleSheet makes it uncollidable).
     Polygon2D* GetCollisionPolygon(CSprite* sprite) override;
     void SetCollisionPolygon(const Polygon2D& polygon) override;
     Polygon2D* GetGridPolygon() override;

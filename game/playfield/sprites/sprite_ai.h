@@ -30,6 +30,9 @@ public:
 
     // Once, when the behaviour joins a sprite.
     virtual void OnAttach(CSprite* sprite);
+    // The collision queries (this and GetCollisionPolygon) are questions:
+    // answering changes nothing, since the polygon pass asks them as often
+    // or as seldom as it finds useful.
     virtual bool PassesThrough(CSprite* sprite, CSprite* other, const CollisionMotion& motion);
     // The sprite passes 0 as the argument.
     virtual void Update(CSprite* sprite, int32_t argument) = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/geometry/vector2d.h"
 
 class CFrameInterface;
+class CObstacleGrid;
 class CSprite;
 struct CollisionContact;
 struct CollisionMotion;
@@ -60,7 +61,9 @@ public:
     bool CollidePairs(SpritePairCallback first, void* firstData, CSpriteList& other, SpritePairCallback second,
                       void* secondData);
     // Sweeps every live, active mover along its move of the step against
-    // this list's sprites, bouncing it off what it meets (polygon pass).
+    // this list's sprites, bouncing it off what it meets (polygon pass);
+    // each sweep tries only the obstacles near its path, with the same
+    // contacts and callbacks as a walk of the whole list.
     void AutoCollidePolygons(SpriteContactCallback callback, CSpriteList& movers);
     // One sweep of the mover's polygon from the start along the motion
     // against this list: the earliest blocking contact (on equal times the
@@ -77,7 +80,11 @@ private:
     // velocity off each contact; answers whether anything blocked the mover,
     // with the start moved to where it ends.
     bool Resolve(CSprite* mover, Vector2& position, const CollisionMotion& motion, CollisionContact& result,
-                 SpriteContactCallback callback);
+                 SpriteContactCallback callback, CObstacleGrid& grid);
+    // SweepAgainstList, trying the obstacles the grid gathers (all of the
+    // list without one).
+    bool Sweep(CSprite* mover, const Vector2& start, const CollisionMotion& motion, CollisionContact& contact,
+               SpriteContactCallback callback, CObstacleGrid* grid);
 
     CSprite* m_pHead;
     CSprite* m_pTail;

@@ -9,13 +9,19 @@
 // Obstacles move too: the sweep runs the mover's move relative to each
 // obstacle's own move of the step, from the obstacle's previous position.
 // Sprites whose previous position was never set (made this step) and
-// obstacles that jumped 400 pixels or more (teleported, respawned) take no
-// part, so nothing is struck by a move that never happened.
+// obstacles that jumped 400 pixels or more take no part (TakesPartInSweeps).
+//
+// The pass tries only the obstacles its grid gathers near each sweep's path
+// (obstacle_grid.h), which finds what the whole list finds; the queries it
+// asks of sprites (polygon, previous position, motion, passing) change
+// nothing, and after anything that may (a callback) the grid is checked
+// against the list again.
 
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/core/program/profiler.h"
 #include "game/playfield/ball/bounce_rule.h"
 #include "game/playfield/sprites/collision_contact.h"
+#include "game/playfield/sprites/obstacle_grid.h"
 #include "game/playfield/sprites/sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 
@@ -25,11 +31,57 @@ CProfileSection g_AutoCollideSection("AutoCollidePolygons");
 CProfileSection g_SweepSection("PolygonCheckCollide");
 
 const int32_t MAXIMUM_SWEEPS = 5;
-const float TELEPORT_DISTANCE_SQUARED = 400.0f * 400.0f;
 
 bool IsSet(const Vector2& position)
 {
     return !(position.x == UNSET_POSITION && position.y == UNSET_POSITION);
+}
+
+enum class ObstacleAnswer
+{
+    MISSED,
+    BLOCKED,
+    // The mover passes through it, and the callback was told.
+    PASSED_THROUGH,
+};
+
+// One obstacle of a sweep: a contact earlier than the best so far becomes
+// the best, unless the mover passes through it.
+ObstacleAnswer TryObstacle(CSprite* mover, const Polygon2D& polygon, CSprite* obstacle, const Vector2& start,
+                           const CollisionMotion& motion, CollisionContact& best, SpriteContactCallback callback)
+{
+    if (!obstacle->IsLiveAndCollidable() || obstacle == mover)
+        return ObstacleAnswer::MISSED;
+    const Polygon2D* obstaclePolygon = obstacle->GetCollisionPolygon();
+    if (obstaclePolygon == nullptr)
+        return ObstacleAnswer::MISSED;
+    const Vector2 obstacleStart = obstacle->GetPreviousPosition();
+    // The mover's own polygon where the mover starts is the mover itself
+    // seen through another sprite that shares it.
+    if (obstaclePolygon == &polygon && obstacleStart.x == start.x && obstacleStart.y == start.y)
+        return ObstacleAnswer::MISSED;
+    if (!TakesPartInSweeps(obstacleStart, obstacle->m_Position))
+        return ObstacleAnswer::MISSED;
+    const Vector2 obstacleMove = Vector2Subtract(obstacle->m_Position, obstacleStart);
+    CollisionMotion relative = motion;
+    if (!relative.SetVector(Vector2Subtract(motion.m_Vector, obstacleMove)))
+        return ObstacleAnswer::MISSED;
+
+    CollisionContact trial = best;
+    if (!polygon.Collide(start, *obstaclePolygon, obstacleStart, relative, trial))
+        return ObstacleAnswer::MISSED;
+    trial.m_Time = trial.m_Time < 0.0f ? 0.0f : trial.m_Time > 1.0f ? 1.0f : trial.m_Time;
+    trial.m_Offset = Vector2Scale(motion.m_Vector, trial.m_Time);
+    trial.m_Contact = Vector2Add(mover->m_Position, trial.m_Offset);
+    trial.m_pObstacle = obstacle;
+    if (mover->PassesThrough(obstacle, motion))
+    {
+        if (callback != nullptr)
+            callback(mover, obstacle, 1, trial);
+        return ObstacleAnswer::PASSED_THROUGH;
+    }
+    best = trial;
+    return ObstacleAnswer::BLOCKED;
 }
 
 } // namespace
@@ -37,6 +89,7 @@ bool IsSet(const Vector2& position)
 void CSpriteList::AutoCollidePolygons(SpriteContactCallback callback, CSpriteList& movers)
 {
     CProfileScope scope(g_AutoCollideSection);
+    CObstacleGrid grid(*this);
     for (CSprite* mover = movers.m_pHead; mover != nullptr; mover = mover->m_pNext)
     {
         if (!mover->IsActive() || mover->IsDead())
@@ -45,17 +98,20 @@ void CSpriteList::AutoCollidePolygons(SpriteContactCallback callback, CSpriteLis
         mover->GetMotion(motion);
         Vector2 position = mover->GetPreviousPosition();
         CollisionContact contact;
-        if (!Resolve(mover, position, motion, contact, callback))
+        if (!Resolve(mover, position, motion, contact, callback, grid))
             continue;
         mover->SetVelocityFromContact(contact);
         mover->SetPosition(position);
         if (callback != nullptr)
             callback(mover, contact.m_pObstacle, 0, contact);
+        // The callback may have changed the obstacles, and the mover may be
+        // one of them.
+        grid.MarkStale();
     }
 }
 
 bool CSpriteList::Resolve(CSprite* mover, Vector2& position, const CollisionMotion& motion, CollisionContact& result,
-                          SpriteContactCallback callback)
+                          SpriteContactCallback callback, CObstacleGrid& grid)
 {
     const Vector2 start = position;
     Vector2 velocity = motion.m_Velocity;
@@ -64,7 +120,7 @@ bool CSpriteList::Resolve(CSprite* mover, Vector2& position, const CollisionMoti
     while (hits < MAXIMUM_SWEEPS)
     {
         CollisionContact contact;
-        if (!SweepAgainstList(mover, position, remaining, contact, callback))
+        if (!Sweep(mover, position, remaining, contact, callback, &grid))
         {
             position = Vector2Add(position, remaining.m_Vector);
             break;
@@ -97,49 +153,39 @@ bool CSpriteList::Resolve(CSprite* mover, Vector2& position, const CollisionMoti
 bool CSpriteList::SweepAgainstList(CSprite* mover, const Vector2& start, const CollisionMotion& motion,
                                    CollisionContact& contact, SpriteContactCallback callback)
 {
+    return Sweep(mover, start, motion, contact, callback, nullptr);
+}
+
+bool CSpriteList::Sweep(CSprite* mover, const Vector2& start, const CollisionMotion& motion, CollisionContact& contact,
+                        SpriteContactCallback callback, CObstacleGrid* grid)
+{
     CProfileScope scope(g_SweepSection);
     const Polygon2D* polygon = mover->GetCollisionPolygon();
     if (polygon == nullptr || !IsSet(start))
         return false;
     CollisionContact best = contact;
     bool blocked = false;
-    for (CSprite* obstacle = m_pHead; obstacle != nullptr; obstacle = obstacle->m_pNext)
+    // Without a grid, or once a callback ran, the list is walked as it
+    // stands from here on.
+    CSprite* walkFrom = m_pHead;
+    if (grid != nullptr)
     {
-        if (!obstacle->IsLiveAndCollidable() || obstacle == mover)
-            continue;
-        const Polygon2D* obstaclePolygon = obstacle->GetCollisionPolygon();
-        if (obstaclePolygon == nullptr)
-            continue;
-        const Vector2 obstacleStart = obstacle->GetPreviousPosition();
-        // The mover's own polygon where the mover starts is the mover itself
-        // seen through another sprite that shares it.
-        if (obstaclePolygon == polygon && obstacleStart.x == start.x && obstacleStart.y == start.y)
-            continue;
-        if (!IsSet(obstacleStart))
-            continue;
-        const Vector2 obstacleMove = Vector2Subtract(obstacle->m_Position, obstacleStart);
-        if (!(Vector2Dot(obstacleMove, obstacleMove) < TELEPORT_DISTANCE_SQUARED))
-            continue;
-        CollisionMotion relative = motion;
-        if (!relative.SetVector(Vector2Subtract(motion.m_Vector, obstacleMove)))
-            continue;
-
-        CollisionContact trial = best;
-        if (!polygon->Collide(start, *obstaclePolygon, obstacleStart, relative, trial))
-            continue;
-        trial.m_Time = trial.m_Time < 0.0f ? 0.0f : trial.m_Time > 1.0f ? 1.0f : trial.m_Time;
-        trial.m_Offset = Vector2Scale(motion.m_Vector, trial.m_Time);
-        trial.m_Contact = Vector2Add(mover->m_Position, trial.m_Offset);
-        trial.m_pObstacle = obstacle;
-        if (mover->PassesThrough(obstacle, motion))
+        walkFrom = nullptr;
+        for (CSprite* obstacle : grid->Gather(*polygon, start, motion.m_Vector))
         {
-            if (callback != nullptr)
-                callback(mover, obstacle, 1, trial);
-            continue;
+            const ObstacleAnswer answer = TryObstacle(mover, *polygon, obstacle, start, motion, best, callback);
+            blocked = blocked || answer == ObstacleAnswer::BLOCKED;
+            if (answer == ObstacleAnswer::PASSED_THROUGH)
+            {
+                grid->MarkStale();
+                walkFrom = obstacle->m_pNext;
+                break;
+            }
         }
-        best = trial;
-        blocked = true;
     }
+    for (CSprite* obstacle = walkFrom; obstacle != nullptr; obstacle = obstacle->m_pNext)
+        blocked =
+            TryObstacle(mover, *polygon, obstacle, start, motion, best, callback) == ObstacleAnswer::BLOCKED || blocked;
     if (blocked)
         contact = best;
     return blocked;

@@ -8,6 +8,7 @@
 #include "engine/platform/display/picture_scaler.h"
 #include "engine/platform/display/picture_widening.h"
 #include "engine/platform/display/shown_picture.h"
+#include "tests/support/pictures/fnv1a.h"
 
 namespace {
 
@@ -177,9 +178,10 @@ TEST(PictureScaler, RescalingTheChangedPartsGivesTheWholeNewPicture)
         {
             const DisplayRect area = scaler.WindowAreaOf(change);
             ASSERT_TRUE(area.left >= 0 && area.top >= 0 && area.right <= c.width && area.bottom <= c.height);
-            scaler.Scale(after.View(), area,
-                         reinterpret_cast<uint8_t*>(window.data() + static_cast<size_t>(area.top) * c.width + area.left),
-                         c.width * 4);
+            scaler.Scale(
+                after.View(), area,
+                reinterpret_cast<uint8_t*>(window.data() + static_cast<size_t>(area.top) * c.width + area.left),
+                c.width * 4);
             rescaled += static_cast<size_t>(area.right - area.left) * static_cast<size_t>(area.bottom - area.top);
         }
         EXPECT_TRUE(window == ScaleWhole(scaler, after.View(), c.width, c.height));
@@ -264,6 +266,79 @@ TEST(PictureScaler, TheVectorMixMatchesThePixelAtATimeOne)
         MixRowsPortable(first.data(), second.data(), portable.data(), static_cast<int32_t>(first.size()), weight);
         ASSERT_EQ(fast, portable) << weight;
         ASSERT_EQ(portable[0], 0xFF000000u | 0x010101u * ((255u * (128u - static_cast<uint32_t>(weight))) >> 7));
+    }
+}
+
+// The filter along a row, eight pixels a step where the processor has AVX2
+// and four with SSE2, gives the words of the pixel-at-a-time form for
+// samples as an enlarging and a shrinking window place them, from any first
+// column.
+TEST(PictureScaler, TheVectorFilterMatchesThePixelAtATimeOne)
+{
+    std::vector<uint32_t> widened(808);
+    uint32_t seed = 23;
+    for (uint32_t& pixel : widened)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        pixel = 0xFF000000u | seed >> 8;
+    }
+    widened[0] = 0xFFFFFFFFu;
+    widened[1] = 0xFF000000u;
+    for (int32_t windowWidth : {1024, 1440, 1280, 801, 640, 97})
+    {
+        // The samples of a window row in 128ths, as the scaler places them.
+        std::vector<int32_t> source;
+        std::vector<uint8_t> weights;
+        for (int32_t i = 0; i < windowWidth; i++)
+        {
+            const int64_t place = std::max<int64_t>((int64_t{2 * i + 1} * 800 * 128) / (2 * windowWidth) - 64, 0);
+            source.push_back(std::min(static_cast<int32_t>(place / 128), 799));
+            weights.push_back(place / 128 >= 799 ? 0 : static_cast<uint8_t>(place % 128));
+        }
+        for (int32_t first : {0, 1, 5, 8})
+        {
+            const int32_t count = windowWidth - first;
+            std::vector<uint32_t> fast(static_cast<size_t>(count));
+            std::vector<uint32_t> portable(static_cast<size_t>(count));
+            FilterRow(widened.data(), source.data() + first, weights.data() + first, fast.data(), count);
+            FilterRowPortable(widened.data(), source.data() + first, weights.data() + first, portable.data(), count);
+            ASSERT_EQ(fast, portable) << windowWidth << " from " << first;
+        }
+    }
+}
+
+// The windows the scaler made of two seeded pictures when it widened,
+// filtered and mixed a pixel at a time: the vector forms must keep every
+// word of them.
+TEST(PictureScaler, ScaledWindowsKeepTheirPinnedHashes)
+{
+    const Picture16 sixteen(800, 600, 31);
+    std::vector<uint32_t> thirtyTwo(800 * 600);
+    for (size_t i = 0; i < thirtyTwo.size(); i++)
+        thirtyTwo[i] = static_cast<uint32_t>(i * 2654435761u);
+    const DisplayPicture deep = {reinterpret_cast<const uint8_t*>(thirtyTwo.data()), 800, 600, 800 * 4, 32, false};
+    const struct
+    {
+        int32_t width;
+        int32_t height;
+        uint64_t sixteenBits;
+        uint64_t thirtyTwoBits;
+    } cases[] = {
+        {1024, 768, 0x9D6A2DC79EB10FCEu, 0xCE75A0CFE94F8C51u},
+        {1920, 1080, 0x0D6C1A77A66AEC9Fu, 0xDCD78DBC7DAD5795u},
+        {1280, 1024, 0x463A3FA5FBDFF2F6u, 0x53B3FDB92ED46354u},
+        {640, 480, 0x8D947723FCB13135u, 0xB169BC7EE24E431Au},
+    };
+    for (const auto& c : cases)
+    {
+        PictureScaler scaler;
+        scaler.Prepare(800, 600, PlacePicture(800, 600, c.width, c.height, false));
+        const auto hash = [&](const DisplayPicture& picture) {
+            const std::vector<uint32_t> window = ScaleWhole(scaler, picture, c.width, c.height);
+            return Fnv1a(FNV1A_START, reinterpret_cast<const uint8_t*>(window.data()), window.size() * 4);
+        };
+        EXPECT_EQ(hash(sixteen.View()), c.sixteenBits) << c.width << "x" << c.height << " from 16 bits";
+        EXPECT_EQ(hash(deep), c.thirtyTwoBits) << c.width << "x" << c.height << " from 32 bits";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/geometry/polygon2d.h"
@@ -20,10 +21,14 @@ struct Contact
 };
 
 std::vector<Contact> g_Contacts;
+// What a test's callback does besides logging: it may change the sprites.
+std::function<void(const Contact&)> g_AfterContact;
 
 void LogContact(CSprite* mover, CSprite* obstacle, int32_t passesThrough, CollisionContact& contact)
 {
     g_Contacts.push_back(Contact{mover, obstacle, passesThrough, contact});
+    if (g_AfterContact)
+        g_AfterContact(g_Contacts.back());
 }
 
 // Balls against bricks in the round's coordinates: game sprites with a
@@ -36,7 +41,9 @@ protected:
         , m_Brick(MakeBox(19.75f, 11.0f))
     {
         g_Contacts.clear();
+        g_AfterContact = nullptr;
     }
+    ~PolygonPass() override { g_AfterContact = nullptr; }
 
     CGameSprite* AddSprite(CSpriteList& list, const Polygon2D* polygon, Vector2 position, Vector2 velocity,
                            bool passing = false)
@@ -252,6 +259,143 @@ TEST_F(PolygonPass, DeadInactiveAndUncollidableSpritesNeitherMoveNorBlock)
     m_Bricks.AutoCollidePolygons(LogContact, m_Balls);
     EXPECT_TRUE(g_Contacts.empty());
     EXPECT_FLOAT_EQ(ball->m_Position.y, 186.0f);
+}
+
+// A contact's callback may change any sprite; the balls after it in the
+// pass meet the obstacles as the callback left them, as a walk of the whole
+// list would, though the pass tries only the obstacles near each sweep.
+TEST_F(PolygonPass, TheSweepsAfterACallbackMeetTheObstaclesAsItLeftThem)
+{
+    const Polygon2D speck = MakeBox(2.0f, 2.0f);
+    Polygon2D grown;
+    const struct
+    {
+        const char* what;
+        // Where the third brick stands before the pass, whether it is
+        // collidable then, and its polygon.
+        Vector2 before;
+        bool collidable;
+        const Polygon2D* polygon;
+        // What the first ball's contact does to it; answers the brick that
+        // then stands in the second ball's path (it may make another).
+        std::function<CGameSprite*(CGameSprite*)> change;
+        bool blocksTheSecondBall;
+    } cases[] =
+        {
+            {"moved into the path",
+             {600.0f, 500.0f},
+             true,
+             &m_Brick,
+             [](CGameSprite* brick) {
+        brick->SetPosition(Vector2{300.0f, 200.0f});
+        brick->StorePreviousPosition();
+        return brick;
+             },
+             true},
+            {"made, in the path",
+             {600.0f, 500.0f},
+             true,
+             &m_Brick,
+             [this](CGameSprite*) {
+        CGameSprite* made = AddBrick(Vector2{300.0f, 200.0f});
+        made->StorePreviousPosition();
+        return made;
+             },
+             true},
+      {"made collidable",
+       {300.0f, 200.0f},
+       false,
+       &m_Brick,
+       [](CGameSprite* brick) {
+        brick->m_Flags |= SPRITE_COLLIDABLE;
+        return brick;
+       },
+       true},
+        {"given a larger polygon",
+         {300.0f, 200.0f},
+         true,
+         &speck,
+         [this](CGameSprite* brick) {
+        static_cast<CPolygonAI*>(brick->GetAI())->m_pPolygon = &m_Brick;
+        return brick;
+         },
+         true},
+        {"its polygon grown",
+         {300.0f, 200.0f},
+         true,
+         &grown,
+         [&grown](CGameSprite* brick) {
+        grown.SetPoints(MakeBox(19.75f, 11.0f));
+        return brick;
+         },
+         true},
+        {"killed",
+         {300.0f, 200.0f},
+         true,
+         &m_Brick,
+         [](CGameSprite* brick) {
+        brick->Kill();
+        return brick;
+         },
+         false},
+        };
+    for (const auto& c : cases)
+    {
+        m_Balls.DeleteAll();
+        m_Bricks.DeleteAll();
+        g_Contacts.clear();
+        grown.SetPoints(speck);
+        CGameSprite* first = AddBrick(Vector2{100.0f, 200.0f});
+        CGameSprite* third = AddBrick(c.before, c.polygon);
+        if (!c.collidable)
+            third->m_Flags = SPRITE_ACTIVE;
+        AddBall(Vector2{100.0f, 180.0f}, Vector2{0.0f, 6.0f});
+        CGameSprite* second = AddBall(Vector2{300.0f, 180.0f}, Vector2{0.0f, 6.0f});
+        m_Bricks.UpdateAndReap();
+        m_Balls.UpdateAndReap();
+        CGameSprite* expected = nullptr;
+        g_AfterContact = [&](const Contact& contact) {
+            if (contact.obstacle == first)
+                expected = c.change(third);
+        };
+        m_Bricks.AutoCollidePolygons(LogContact, m_Balls);
+        g_AfterContact = nullptr;
+        if (c.blocksTheSecondBall)
+        {
+            ASSERT_EQ(g_Contacts.size(), 2u) << c.what;
+            EXPECT_EQ(g_Contacts[1].mover, second) << c.what;
+            EXPECT_EQ(g_Contacts[1].obstacle, expected) << c.what;
+            EXPECT_FLOAT_EQ(second->m_Position.y, 182.0f) << c.what;
+        }
+        else
+        {
+            EXPECT_EQ(g_Contacts.size(), 1u) << c.what;
+            EXPECT_FLOAT_EQ(second->m_Position.y, 186.0f) << c.what;
+        }
+    }
+}
+
+// A brick made in a passing ball's path by the callback of a box it
+// crosses is met in the same sweep, as the walk of the whole list meets it.
+TEST_F(PolygonPass, ABrickMadeWhileAPassingBallCrossesABoxIsMetInTheSameSweep)
+{
+    Polygon2D thin = MakeBox(19.75f, 2.0f);
+    CGameSprite* crossed = AddBrick(Vector2{300.0f, 190.0f}, &thin);
+    AddBall(Vector2{300.0f, 180.0f}, Vector2{0.0f, 30.0f}, true);
+    m_Bricks.UpdateAndReap();
+    m_Balls.UpdateAndReap();
+    CGameSprite* made = nullptr;
+    g_AfterContact = [&](const Contact& contact) {
+        if (contact.obstacle != crossed)
+            return;
+        made = AddBrick(Vector2{300.0f, 200.0f}, &thin);
+        made->StorePreviousPosition();
+    };
+    m_Bricks.AutoCollidePolygons(LogContact, m_Balls);
+    ASSERT_EQ(g_Contacts.size(), 2u);
+    EXPECT_EQ(g_Contacts[0].obstacle, crossed);
+    EXPECT_EQ(g_Contacts[1].obstacle, made);
+    EXPECT_EQ(g_Contacts[1].passesThrough, 1);
 }
 
 TEST(BounceRule, ReflectsSlowsAndAbsorbsByItsFactors)
