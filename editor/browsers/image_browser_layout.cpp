@@ -52,7 +52,8 @@ void CImageBrowser::LayOut()
     const int32_t splitX = m_pSplitBar->GetRect().left;
     const int32_t toggleHeight = m_pPopupTreeToggle->GetHeight();
     int32_t gridTop = m_Top;
-    int32_t gridLeft = splitX + CSplitBar::kThickness;
+    const int32_t splitWidth = m_pSplitBar->GetWidth();
+    int32_t gridLeft = splitX + splitWidth;
 
     if (m_PopupTree == 0)
     {
@@ -63,9 +64,9 @@ void CImageBrowser::LayOut()
             listTop = m_pListSelector->GetRect().bottom + spacing;
         }
         m_pFolderList->SetRectXYWH(m_Left, listTop, std::max(1, splitX - m_Left), std::max(1, bottom - listTop));
-        m_pPopupTreeToggle->SetRectXYWH(splitX, m_Top, CSplitBar::kThickness, toggleHeight);
+        m_pPopupTreeToggle->SetRectXYWH(splitX, m_Top, splitWidth, toggleHeight);
         m_pSplitBar->Show(true, false);
-        m_pSplitBar->SetRectXYWH(splitX, m_Top + toggleHeight, CSplitBar::kThickness,
+        m_pSplitBar->SetRectXYWH(splitX, m_Top + toggleHeight, splitWidth,
                                  std::max(1, bottom - m_Top - toggleHeight));
     }
     else

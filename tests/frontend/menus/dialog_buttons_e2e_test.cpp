@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "engine/app/game_base.h"
+#include "engine/core/color/color_contrast.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
@@ -116,23 +116,6 @@ std::optional<Fit> ChoiceFit(const CJDropDown& dropDown, CString& choice)
     return Fit{GetFontTextWidth(row->GetFont(), choice), shown - row->GetRect().left - 2 * unit - 3};
 }
 
-double Luminance(int32_t red, int32_t green, int32_t blue)
-{
-    auto linear = [](int32_t channel) {
-        const double value = channel / 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
-}
-
-// The contrast ratio of two colours as displays show them, 1 to 21.
-double Contrast(const CColor& first, const CColor& second)
-{
-    const double a = Luminance(first.m_Red, first.m_Green, first.m_Blue);
-    const double b = Luminance(second.m_Red, second.m_Green, second.m_Blue);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 // Hovers the window as the root does when the pointer rests on it, and
 // takes the contrast of the tooltip box the root then shows. A status line
 // that takes the tooltips shows them as a label instead.
@@ -144,7 +127,7 @@ void ProbeTooltip(CJWindow& window, const std::string& dialog, CScreenWindow& ro
     window.OnHover(CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
     if (!root.GetTooltipText().IsEmpty() && root.GetTooltipFont() != nullptr)
     {
-        const double contrast = Contrast(root.GetTooltipFont()->GetGeneratedColor(), root.GetTooltipBoxColour());
+        const double contrast = ContrastRatio(root.GetTooltipFont()->GetGeneratedColor(), root.GetTooltipBoxColour());
         auto [kept, added] = contrasts.emplace(std::make_pair(dialog, Named(root.GetTooltipText())), contrast);
         if (!added)
             kept->second = std::min(kept->second, contrast);
