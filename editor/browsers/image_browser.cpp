@@ -109,10 +109,8 @@ CImageBrowser::CImageBrowser(CJWindow* parent, const CString& caption, int32_t m
     AddChild(m_pSplitBar, place::RIGHT_OF_ANCHOR, first);
     m_pPopupTreeToggle = new CJButton(this, kToggleFirst);
     AddChild(m_pPopupTreeToggle, place::RIGHT_OF_ANCHOR, m_pFolderList);
-    // The toggle stands on the split bar: both as wide as the widest of the
-    // toggle's captions needs, the bar's own thickness at the least.
-    m_pSplitBar->SetWidth(std::max(CSplitBar::kThickness, WidestToggleCaptionRoom(*m_pPopupTreeToggle)));
-    m_pPopupTreeToggle->SetWidth(m_pSplitBar->GetWidth());
+    m_ToggleWidth = std::max(CSplitBar::kThickness, WidestToggleCaptionRoom(*m_pPopupTreeToggle));
+    m_pPopupTreeToggle->SetWidth(m_ToggleWidth);
     m_pGrid = new CImageBrowserWindow(this);
     // At the front: the grid has the focus.
     AddChildFront(m_pGrid, place::RIGHT_OF_PREVIOUS, m_pSplitBar);

@@ -221,6 +221,8 @@ TEST(WindowTexts, EveryTextFitsItsControlAndEveryTooltipReads)
                                             "Power Up Weights",
                                             "Round 01 : CBrickLayout",
                                             "Round 01 : CBrickNormal",
+                                            "List Browser",
+                                            "Asset Dependency Browser",
                                             "Image Browser"};
     EXPECT_EQ(measured, expected);
 }
