@@ -38,6 +38,7 @@ public:
     void SetAutoSize(bool autoSize) { m_AutoSize = autoSize; }
     void SetWrapStyle(const CTextWrapStyle& style) { m_WrapStyle = style; }
     bool IsMultiLine() const { return m_MultiLine; }
+    bool IsWrapped() const { return m_WrapWidth != -1; }
     CTextPainter* GetTextPainter() const { return m_pTextPainter; }
 
 private:

@@ -74,6 +74,9 @@ public:
     const CString& GetTooltipText() const { return m_TooltipText; }
     const CString& GetWrappedTooltipText() const { return m_WrappedTooltip; }
     const CRect& GetTooltipBox() const { return m_TooltipBox; }
+    // What the box is drawn with: its fill, and the font whose colour the text takes.
+    const CColor& GetTooltipBoxColour() const { return m_TooltipBoxColour; }
+    CFont* GetTooltipFont() const { return m_pTooltipFont; }
 
     // The tree stops: no input, no updates, no closes; drawing goes on. The
     // pointer hides meanwhile, and keys typed meanwhile are dropped.

@@ -1,9 +1,11 @@
 // The one tooltip box of the tree. A window asks for its tooltip from its
-// hover (or on purpose); the box takes the window's font and colours, is
-// wrapped to 0.8 of the screen's width, and is kept on screen. A status
-// line set as the target shows the texts instead.
+// hover (or on purpose); the box takes the window's font and colours (a
+// fill the text would not read on gives way to black or white), is wrapped
+// to 0.8 of the screen's width, and is kept on screen. A status line set as
+// the target shows the texts instead.
 
 #include "engine/app/input/mouse_state.h"
+#include "engine/core/color/color_contrast.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/sequences/sequence.h"
@@ -15,10 +17,25 @@ constexpr int32_t TOOLTIP_LINE_GAP = 2;
 constexpr int32_t POINTER_HEIGHT_WITHOUT_CURSOR = 20;
 constexpr int32_t SCREEN_EDGE_RIGHT_BOTTOM = 3;
 constexpr int32_t SCREEN_EDGE_LEFT = 2;
+constexpr double READABLE_CONTRAST = 4.5;
 
 CRect Grown(const CRect& rect, int32_t by)
 {
     return CRect{rect.left - by, rect.top - by, rect.right + by, rect.bottom + by};
+}
+
+// The window's text colour, opaque, unless the font's own colour would
+// not read on it (a skin that draws light text on light controls): then
+// black or white, whichever the text stands out from more.
+CColor ReadableBoxColour(const CColor& windowText, const CColor& fontColour)
+{
+    CColor box;
+    box.SetRGBA(windowText.m_Red, windowText.m_Green, windowText.m_Blue, windowText.m_Alpha == 0 ? 255 : windowText.m_Alpha);
+    if (ContrastRatio(box, fontColour) >= READABLE_CONTRAST)
+        return box;
+    const CColor black(0, 0, 0, 255);
+    const CColor white(255, 255, 255, 255);
+    return ContrastRatio(black, fontColour) >= ContrastRatio(white, fontColour) ? black : white;
 }
 
 void MoveRect(CRect& rect, int32_t dx, int32_t dy)
@@ -50,10 +67,7 @@ void CScreenWindow::SetTooltip(bool fromHover, CJWindow* window, int32_t hotkeyP
 
     CFont* font = window->GetFont();
     m_pTooltipFont = font;
-    m_TooltipBoxColour = window->GetTextColor();
-    if (m_TooltipBoxColour.m_Alpha == 0)
-        m_TooltipBoxColour.SetRGBA(m_TooltipBoxColour.m_Red, m_TooltipBoxColour.m_Green, m_TooltipBoxColour.m_Blue,
-                                   255);
+    m_TooltipBoxColour = ReadableBoxColour(window->GetTextColor(), font->GetGeneratedColor());
     m_TooltipOutlineColour = window->GetHighlightColor();
     m_TooltipText = text;
 
