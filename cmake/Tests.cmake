@@ -8,6 +8,10 @@ if(VP_TEST_SUPPORT_SOURCES)
   target_link_libraries(vp_test_support PUBLIC vp_options GTest::gtest GTest::gmock ${VP_EXTERNAL_LIBRARIES}
     PkgConfig::VORBISENC)
   target_include_directories(vp_test_support PUBLIC ${PROJECT_SOURCE_DIR})
+  # The X library's names (Window, Bool, None...) stay out of the sources
+  # compiled after it in a batch.
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/x_server/x_drawn_areas.cpp
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   # Pictures that differ from their pinned checksum are kept here.
   target_compile_definitions(vp_test_support PRIVATE VP_TEST_OUT_DIR="${PROJECT_SOURCE_DIR}/build/test-out")
   # The scripted runs of the shipped program go through the checkout's

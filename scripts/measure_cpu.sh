@@ -11,9 +11,14 @@
 #     clock, as a player's game runs); lbreakout2's first level, its paddle
 #     swept across by xdotool and a ball on the paddle launched every two
 #     seconds.
+# First, each program is started a few times and the time from its launch
+# to its first picture on the screen taken (scripts/x_watch.py).
 # Prints for each the CPU % of one core of the whole process and of its
 # main thread, the main thread's wakeups (voluntary context switches) a
-# second, and the ratio of lbreakout2's CPU to ours. Uses the
+# second, the X server's CPU % over the same time and the pixels a second
+# the program drew into its window there (scripts/x_watch.py), and the
+# sums of program and server for both. The screen is VP_SCREEN (default
+# 1024x768; ours covers it full screen, the peer keeps its window). Uses the
 # release program folder (build/release/game, or build/$VP_BUILD/game, as
 # scripts/autopilot.sh). The machine's other load shows in the figures:
 # measure on a quiet machine.
@@ -50,8 +55,9 @@ while [[ -e "/tmp/.X11-unix/X${display#:}" || -e "/tmp/.X${display#:}-lock" ]]; 
 done
 # No reset when the last client leaves: a program started just then could
 # not connect while the server starts over.
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-pids+=($!)
+Xvfb "$display" -screen 0 "${VP_SCREEN:-1024x768}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+server=$!
+pids+=("$server")
 for _ in $(seq 100); do
   [[ -e "/tmp/.X11-unix/X${display#:}" ]] && break
   sleep 0.1
@@ -69,20 +75,27 @@ cp "$build_dir/game/vantrell" "$work/game/vantrell"
 # sound.
 measure() {
   local pid="$1" span="$2"
-  local ticks0 ticks1 main0 main1 switches0 switches1
+  local ticks0 ticks1 main0 main1 switches0 switches1 server0 server1 window drawn
   if [[ ! -e "/proc/$pid/stat" ]]; then
     echo "measure_cpu.sh: the program ended before it was measured" >&2
     exit 1
   fi
+  window="$(window_of "$pid")"
+  python3 "$root/scripts/x_watch.py" pixels "$span" "${window:-0}" >"$work/drawn.txt" &
+  drawn=$!
   ticks0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   main0=$(awk '{print $14 + $15}' "/proc/$pid/task/$pid/stat")
   switches0=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/task/$pid/status")
+  server0=$(awk '{print $14 + $15}' "/proc/$server/stat")
   sleep "$span"
   ticks1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   main1=$(awk '{print $14 + $15}' "/proc/$pid/task/$pid/stat")
   switches1=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/task/$pid/status")
+  server1=$(awk '{print $14 + $15}' "/proc/$server/stat")
+  wait "$drawn" || true
   awk -v t="$((ticks1 - ticks0))" -v m="$((main1 - main0))" -v hz="$(getconf CLK_TCK)" -v s="$span" \
-    -v w="$((switches1 - switches0))" 'BEGIN {printf "%.1f %.1f %.0f\n", 100 * t / hz / s, 100 * m / hz / s, w / s}'
+    -v w="$((switches1 - switches0))" -v x="$((server1 - server0))" -v p="$(cut -d' ' -f1 "$work/drawn.txt")" \
+    'BEGIN {printf "%.1f %.1f %.0f %.1f %.0f\n", 100 * t / hz / s, 100 * m / hz / s, w / s, 100 * x / hz / s, p}'
 }
 
 # Starts a program in the background in a folder; its pid in $started.
@@ -127,7 +140,29 @@ game_env() {
   echo "XDG_RUNTIME_DIR=$1/.runtime XDG_CONFIG_HOME=$1/.config VP_NO_MESSAGE_BOXES=1"
 }
 
+# The median of the seconds from launch to the first picture on the screen
+# (not black) over VP_FIRST_PICTURE_RUNS starts (default 5), each
+# program in its folder with its environment.
+first_picture() {
+  local folder="$1"
+  shift
+  local times=()
+  for _ in $(seq "${VP_FIRST_PICTURE_RUNS:-5}"); do
+    times+=("$(cd "$folder" && env "$@" python3 "$root/scripts/x_watch.py" first-picture -- "${command[@]}")")
+  done
+  printf "%s\n" "${times[@]}" | sort -n | awk '{t[NR] = $1} END {print t[int((NR + 1) / 2)]}'
+}
+
 results=()
+
+# The first picture, each program started anew until it shows one.
+folder="$(fresh_game_folder first)"
+command=(./vantrell)
+# shellcheck disable=SC2046
+ours_first="$(first_picture "$folder" $(game_env "$folder"))"
+mkdir -p "$work/peer"
+command=("$peer")
+peer_first="$(first_picture "$work/peer" HOME="$work/peer")"
 
 # Ours at the menu, on the system's clock.
 folder="$(fresh_game_folder menu)"
@@ -141,7 +176,6 @@ results+=("vantrell menu $(measure "$game" "$seconds")")
 stop "$game"
 
 # The peer at its menu, its settings in a home of its own.
-mkdir -p "$work/peer"
 start "$work/peer" HOME="$work/peer" "$peer"
 lbreakout="$started"
 sleep 5
@@ -215,14 +249,16 @@ fi
 results+=("vantrell play $(measure "$game" "$seconds")")
 stop "$game"
 
-printf "%-11s %-5s %7s %12s %11s\n" program scene "CPU %" "main thread" "wakeups/s"
+echo "screen ${VP_SCREEN:-1024x768}"
+echo "first picture after launch (median): vantrell $ours_first s, lbreakout2 $peer_first s"
+printf "%-11s %-5s %7s %12s %11s %10s %13s\n" program scene "CPU %" "main thread" "wakeups/s" "X CPU %" "X pixels/s"
 for line in "${results[@]}"; do
   # shellcheck disable=SC2086
-  printf "%-11s %-5s %7s %12s %11s\n" $line
+  printf "%-11s %-5s %7s %12s %11s %10s %13s\n" $line
 done
 for scene in menu play; do
-  ours="$(printf "%s\n" "${results[@]}" | awk -v s="$scene" '$1 == "vantrell" && $2 == s {print $3}')"
-  theirs="$(printf "%s\n" "${results[@]}" | awk -v s="$scene" '$1 == "lbreakout2" && $2 == s {print $3}')"
+  ours="$(printf "%s\n" "${results[@]}" | awk -v s="$scene" '$1 == "vantrell" && $2 == s {print $3 + $6}')"
+  theirs="$(printf "%s\n" "${results[@]}" | awk -v s="$scene" '$1 == "lbreakout2" && $2 == s {print $3 + $6}')"
   awk -v s="$scene" -v o="$ours" -v t="$theirs" \
-    'BEGIN {if (o > 0) printf "%s: lbreakout2 / vantrell = %.2f\n", s, t / o; else printf "%s: vantrell took no measurable time\n", s}'
+    'BEGIN {printf "%s, program + X server: vantrell %.1f %%, lbreakout2 %.1f %%\n", s, o, t}'
 done

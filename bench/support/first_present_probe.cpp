@@ -1,5 +1,5 @@
 // Preloaded into the game by the start-up benchmark. It notes when the game
-// presents its first frame (the display mode's black one) and its first
+// sends its window its first frame (the display mode's black one) and its first
 // picture (the first frame with a pixel that is not black: the company
 // logo's first step of fading in), then ends the process and writes the two
 // times, in microseconds from the process's entry (this library's
@@ -17,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 // As the video system lays it out.
 struct SDL_Rect
 {
@@ -116,12 +117,12 @@ extern "C" void SDL_UnlockTexture(SDL_Texture* texture)
         unlock(texture);
 }
 
-extern "C" void SDL_RenderPresent(SDL_Renderer* renderer)
+namespace {
+
+// A frame reached the window: the first one's time is noted, and the first
+// with a picture ends the run.
+void NotePresented()
 {
-    using Present = void (*)(SDL_Renderer*);
-    static const Present present = Next<Present>("SDL_RenderPresent");
-    if (present != nullptr)
-        present(renderer);
     if (s_FirstPresent < 0)
         s_FirstPresent = MicrosecondsSinceEntry();
     if (!s_PictureUploaded)
@@ -136,4 +137,26 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer)
         }
     }
     _exit(0);
+}
+
+} // namespace
+
+// A window with pixels of its own gets the changed rectangles of each frame;
+// one whose pixels are lent through a texture, the renderer's present.
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count)
+{
+    using Update = int (*)(SDL_Window*, const SDL_Rect*, int);
+    static const Update update = Next<Update>("SDL_UpdateWindowSurfaceRects");
+    const int result = update != nullptr ? update(window, rects, count) : -1;
+    NotePresented();
+    return result;
+}
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer)
+{
+    using Present = void (*)(SDL_Renderer*);
+    static const Present present = Next<Present>("SDL_RenderPresent");
+    if (present != nullptr)
+        present(renderer);
+    NotePresented();
 }

@@ -159,7 +159,7 @@ TEST_F(ToolkitScreenshots, EditBoxWithSelectionAndCaret)
     tree.Type(KEY_LEFT);
     tree.ReleaseKey(42);
     tree.DrawTree();
-    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "edit_box", 2103005805u), 2103005805u);
+    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "edit_box", 2698544438u), 2698544438u);
 }
 
 TEST_F(ToolkitScreenshots, SliderAndScrollBars)
@@ -217,7 +217,7 @@ TEST_F(ToolkitScreenshots, TreeListWithIconsLinesSelectionAndSearch)
     tree.Type('t');
     tree.Type('w');
     tree.DrawTree();
-    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "tree_list", 3749046479u), 3749046479u);
+    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "tree_list", 1648508844u), 1648508844u);
     state.m_pFolderOpenIcon = nullptr;
     state.m_pFolderClosedIcon = nullptr;
     state.m_pFileIcon = nullptr;

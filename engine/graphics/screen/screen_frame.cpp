@@ -322,11 +322,10 @@ void CScreenFrame::ReleaseDirectDraw()
 void CScreenFrame::LockBackBuffer()
 {
     // What a caller draws with the pixels is not known here.
-    m_DrawnAnywhere = true;
-    LockSurface();
+    LockSurface(nullptr);
 }
 
-void CScreenFrame::LockSurface()
+void CScreenFrame::LockSurface(const CRect* area)
 {
     if (m_pPixels || !m_HasBack)
         return;
@@ -340,7 +339,10 @@ void CScreenFrame::LockSurface()
         if (!restored)
             continue;
         DisplayLock lock;
-        if (device.LockBackSurface(lock))
+        const bool locked =
+            area ? device.LockBackSurfaceToChange({area->left, area->top, area->right, area->bottom}, lock)
+                 : device.LockBackSurface(lock);
+        if (locked)
         {
             m_pPixels = lock.pixels;
             m_Locked = true;
@@ -359,33 +361,17 @@ void CScreenFrame::UnlockBackBuffer()
 }
 
 template <typename Operation>
-void CScreenFrame::WithLock(Operation operation)
+void CScreenFrame::WithLock(const CRect& area, Operation operation)
 {
     if (m_Locked)
     {
         operation();
         return;
     }
-    LockSurface();
+    LockSurface(&area);
     operation();
     if (m_Locked)
         UnlockBackBuffer();
-}
-
-void CScreenFrame::NoteDrawn(const CRect& rect)
-{
-    constexpr size_t MOST_AREAS = 256;
-    CRect bounds;
-    GetBounds(bounds);
-    CRect clipped = rect;
-    if (m_DrawnAnywhere || !ClipRect(bounds, clipped))
-        return;
-    if (m_DrawnAreas.size() == MOST_AREAS)
-    {
-        m_DrawnAnywhere = true;
-        return;
-    }
-    m_DrawnAreas.push_back({clipped.left, clipped.top, clipped.right, clipped.bottom});
 }
 
 // ---- drawing
@@ -424,25 +410,25 @@ CBlitType* CScreenFrame::ScreenBlitType(CBlitType* blitType)
 bool CScreenFrame::Blit(CFrameInterface* source, CRect& sourceRect, CRect& destinationRect, CBlitType* blitType)
 {
     CBlitType* type = ScreenBlitType(blitType);
-    NoteDrawn(destinationRect);
     bool drawn = false;
-    WithLock([&] { drawn = CFrame::Blit(source, sourceRect, destinationRect, type); });
+    WithLock(destinationRect, [&] { drawn = CFrame::Blit(source, sourceRect, destinationRect, type); });
     return drawn;
 }
 
 void CScreenFrame::DrawLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const CColor& colour)
 {
-    NoteDrawn(CRect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1});
-    WithLock([&] { CFrame::DrawLine(x0, y0, x1, y1, colour); });
+    WithLock(CRect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1},
+             [&] { CFrame::DrawLine(x0, y0, x1, y1, colour); });
 }
 
 void CScreenFrame::DrawLineAA(float x0, float y0, float x1, float y1, const CColor& colour)
 {
     // The line's neighbours take part of its colour.
-    NoteDrawn(CRect{
-        static_cast<int32_t>(std::floor(std::min(x0, x1))) - 1, static_cast<int32_t>(std::floor(std::min(y0, y1))) - 1,
-        static_cast<int32_t>(std::ceil(std::max(x0, x1))) + 2, static_cast<int32_t>(std::ceil(std::max(y0, y1))) + 2});
-    WithLock([&] { CFrame::DrawLineAA(x0, y0, x1, y1, colour); });
+    WithLock(CRect{static_cast<int32_t>(std::floor(std::min(x0, x1))) - 1,
+                   static_cast<int32_t>(std::floor(std::min(y0, y1))) - 1,
+                   static_cast<int32_t>(std::ceil(std::max(x0, x1))) + 2,
+                   static_cast<int32_t>(std::ceil(std::max(y0, y1))) + 2},
+             [&] { CFrame::DrawLineAA(x0, y0, x1, y1, colour); });
 }
 
 // Reading the screen locks it too; the lock is state of the display, not
@@ -450,39 +436,37 @@ void CScreenFrame::DrawLineAA(float x0, float y0, float x1, float y1, const CCol
 bool CScreenFrame::GetPixel(int32_t x, int32_t y, CColor& colour) const
 {
     bool inside = false;
-    const_cast<CScreenFrame*>(this)->WithLock([&] { inside = CFrame::GetPixel(x, y, colour); });
+    const_cast<CScreenFrame*>(this)->WithLock(CRect{}, [&] { inside = CFrame::GetPixel(x, y, colour); });
     return inside;
 }
 
 uint32_t CScreenFrame::GetPixelValue(int32_t x, int32_t y) const
 {
     uint32_t value = 0;
-    const_cast<CScreenFrame*>(this)->WithLock([&] { value = CFrame::GetPixelValue(x, y); });
+    const_cast<CScreenFrame*>(this)->WithLock(CRect{}, [&] { value = CFrame::GetPixelValue(x, y); });
     return value;
 }
 
 void CScreenFrame::SetPixel(int32_t x, int32_t y, const CColor& colour)
 {
-    NoteDrawn(CRect{x, y, x + 1, y + 1});
-    WithLock([&] { CFrame::SetPixel(x, y, colour); });
+    WithLock(CRect{x, y, x + 1, y + 1}, [&] { CFrame::SetPixel(x, y, colour); });
 }
 
 void CScreenFrame::RemapRect(const CRect& rect, const uint8_t* map)
 {
-    NoteDrawn(rect);
-    WithLock([&] { CFrame::RemapRect(rect, map); });
+    WithLock(rect, [&] { CFrame::RemapRect(rect, map); });
 }
 
 void CScreenFrame::DrawRectOutline(const CRect& rect, const CColor& colour)
 {
-    NoteDrawn(CRect{rect.left, rect.top, rect.right + 1, rect.bottom + 1});
-    WithLock([&] { CFrameInterface::DrawRectOutline(rect, colour); });
+    WithLock(CRect{rect.left, rect.top, rect.right + 1, rect.bottom + 1},
+             [&] { CFrameInterface::DrawRectOutline(rect, colour); });
 }
 
 void CScreenFrame::DrawBevelRect(const CRect& rect, const CColor& topLeft, const CColor& bottomRight)
 {
-    NoteDrawn(CRect{rect.left, rect.top, rect.right + 1, rect.bottom + 1});
-    WithLock([&] { CFrameInterface::DrawBevelRect(rect, topLeft, bottomRight); });
+    WithLock(CRect{rect.left, rect.top, rect.right + 1, rect.bottom + 1},
+             [&] { CFrameInterface::DrawBevelRect(rect, topLeft, bottomRight); });
 }
 
 uint32_t CScreenFrame::FillValue(const CColor& colour) const
@@ -509,21 +493,23 @@ void CScreenFrame::HardwareFill(const CRect& rect, uint32_t value)
     CRect clipped = rect;
     if (!ClipRect(bounds, clipped))
         return;
-    NoteDrawn(clipped);
-    // The display fills only an unlocked surface.
+    // The display fills only an unlocked surface, and notes the area
+    // filled itself; the lock taken again changes nothing more.
     const bool wasLocked = m_Locked;
     UnlockBackBuffer();
     GetDisplayDevice().FillBackSurface({clipped.left, clipped.top, clipped.right, clipped.bottom}, value);
     if (wasLocked)
-        LockSurface();
+    {
+        const CRect nothing{};
+        LockSurface(&nothing);
+    }
 }
 
 void CScreenFrame::FillRect(const CRect& rect, const CColor& colour)
 {
     if (colour.m_Alpha < 255)
     {
-        NoteDrawn(rect);
-        WithLock([&] { CFrame::FillRect(rect, colour); });
+        WithLock(rect, [&] { CFrame::FillRect(rect, colour); });
         return;
     }
     HardwareFill(rect, FillValue(colour));
@@ -551,10 +537,6 @@ bool CScreenFrame::Present()
     DisplayDevice& device = GetDisplayDevice();
     if (!m_HasPrimary)
         return false;
-    // The display looks for the new picture where it was drawn alone.
-    if (!m_DrawnAnywhere)
-        device.DeclareBackSurfaceChanges(m_DrawnAreas);
-    bool shown = true;
     if (m_FullScreen)
     {
         if (m_Locked || !device.Flip())
@@ -564,12 +546,7 @@ bool CScreenFrame::Present()
     {
         // A copy into the window that fails shows the last picture; the
         // next present shows the new one, with this one's drawing.
-        shown = device.PresentWindowed();
-    }
-    if (shown)
-    {
-        m_DrawnAreas.clear();
-        m_DrawnAnywhere = false;
+        device.PresentWindowed();
     }
     m_CurrentBufferIndex++;
     if (m_CurrentBufferIndex > m_BackBufferCount)

@@ -27,10 +27,10 @@
 // Opaque fills and clears go to the display device as raw fills of the
 // unlocked back surface, in the screen's own pixel packing.
 //
-// Each drawing operation notes the area it drew, and a present tells the
-// display device those areas alone, so a picture that changed little is
-// looked at and shown only there. A caller that locks the back buffer
-// itself may draw anywhere: the next present then looks at all of it.
+// Each drawing operation locks the display for the area it draws alone,
+// so a present looks at and shows a picture that changed little only
+// there. A caller that locks the back buffer itself may draw anywhere: the
+// next present then looks at all of it.
 //
 // Without surfaces (no mode set yet, or setting one failed) presents answer
 // false and drawing does nothing.
@@ -141,12 +141,12 @@ private:
     void RunBlockingFade();
     void DrawPaletteFadeImage(CFrameInterface* image, const CRect* sourceRect, const CRect* destinationRect,
                               CBlitType* blitType);
-    // A lock for the screen's own drawing, whose areas it notes.
-    void LockSurface();
-    void NoteDrawn(const CRect& rect);
-    // Runs a drawing operation inside a lock of its own unless one is held.
+    // A lock to draw in the area alone, or anywhere without one.
+    void LockSurface(const CRect* area);
+    // Runs a drawing operation in the area inside a lock of its own unless
+    // one is held; an empty area reads.
     template <typename Operation>
-    void WithLock(Operation operation);
+    void WithLock(const CRect& area, Operation operation);
 
     uint32_t m_TotalBufferCount = 0;
     uint32_t m_BackBufferCount = 0;
@@ -172,9 +172,6 @@ private:
     CColorTable m_CurrentPaletteCopy;
     CColorTable m_WorkingPalette;
     CFrame* m_pSnapshot = nullptr;
-    // Where the back buffer was drawn since the last present, or anywhere.
-    std::vector<DisplayRect> m_DrawnAreas;
-    bool m_DrawnAnywhere = false;
 };
 
 // The one screen, built on first use.

@@ -88,15 +88,14 @@ public:
     virtual bool IsLost(DisplaySurfaceKind surface) = 0;
     // A restored surface is black.
     virtual bool Restore(DisplaySurfaceKind surface) = 0;
+    // A lock after which the surface may have changed anywhere.
     virtual bool LockBackSurface(DisplayLock& lock) = 0;
+    // A lock to change this area of the surface alone (an empty one to
+    // read): the next present looks for the new picture there.
+    virtual bool LockBackSurfaceToChange(const DisplayRect& area, DisplayLock& lock) = 0;
     virtual void UnlockBackSurface() = 0;
     // The rectangle of the unlocked back surface set to a raw pixel value.
     virtual bool FillBackSurface(const DisplayRect& rect, uint32_t value) = 0;
-    // The back surface changed since it was last presented in these areas
-    // alone, whatever it was locked for: the next present looks at just
-    // them. Without this, a lock means the surface may have changed
-    // anywhere.
-    virtual void DeclareBackSurfaceChanges(const std::vector<DisplayRect>& areas) = 0;
     // Full screen: the back buffer becomes the picture shown and the next
     // surface of the chain the back buffer.
     virtual bool Flip() = 0;

@@ -66,8 +66,10 @@ bool MemoryDisplayDevice::IsUsable()
     return true;
 }
 
-bool MemoryDisplayDevice::ShowPicture(const DisplayPicture&, const std::vector<DisplayRect>&)
+bool MemoryDisplayDevice::ShowPicture(const DisplayPicture&, const std::vector<DisplayRect>& candidates,
+                                      std::vector<DisplayRect>& windowChanges)
 {
+    windowChanges = candidates;
     return true;
 }
 
@@ -165,7 +167,7 @@ bool MemoryDisplayDevice::Restore(DisplaySurfaceKind surface)
         for (Surface& each : m_Surfaces)
             std::memset(each.pixels, 0, static_cast<size_t>(each.pitch) * static_cast<size_t>(each.height));
     if (wholeChain || surface == DisplaySurfaceKind::BACK)
-        NoteAllSurfacesChanged();
+        m_Changes.Start(m_Surfaces.size(), m_Surfaces[0].width, m_Surfaces[0].height);
     if (wholeChain || surface == DisplaySurfaceKind::PRIMARY)
         m_PrimaryLost = false;
     if (wholeChain || surface == DisplaySurfaceKind::BACK)
@@ -183,12 +185,20 @@ void MemoryDisplayDevice::LoseSurfaces()
 
 bool MemoryDisplayDevice::LockBackSurface(DisplayLock& lock)
 {
+    if (!LockBackSurfaceToChange({}, lock))
+        return false;
+    m_Changes.NoteChangedEverywhere(m_BackIndex);
+    return true;
+}
+
+bool MemoryDisplayDevice::LockBackSurfaceToChange(const DisplayRect& area, DisplayLock& lock)
+{
     if (!IsUsable() || !HasSurfaces() || m_Locked || m_BackLost)
         return false;
     lock.pixels = BackSurface().pixels;
     lock.pitch = BackSurface().pitch;
     m_Locked = true;
-    m_BackChangedEverywhere = true;
+    m_Changes.NoteChanged(m_BackIndex, area);
     return true;
 }
 
@@ -213,51 +223,15 @@ bool MemoryDisplayDevice::FillBackSurface(const DisplayRect& rect, uint32_t valu
         FillRow(surface.pixels + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch) +
                     static_cast<size_t>(left) * static_cast<size_t>(bytesPerPixel),
                 right - left, bytesPerPixel, value);
-    NoteBackChanged({left, top, right, bottom});
+    m_Changes.NoteChanged(m_BackIndex, {left, top, right, bottom});
     return true;
-}
-
-void MemoryDisplayDevice::DeclareBackSurfaceChanges(const std::vector<DisplayRect>& areas)
-{
-    if (!IsUsable() || !HasSurfaces())
-        return;
-    m_BackChanges.clear();
-    m_BackChangedEverywhere = false;
-    for (const DisplayRect& area : areas)
-        NoteBackChanged(area);
-}
-
-// A run of fills between presents (a fade's clears, a list drawn row by
-// row) is looked at whole past a few hundred areas.
-void MemoryDisplayDevice::NoteBackChanged(const DisplayRect& area)
-{
-    constexpr size_t MOST_AREAS = 256;
-    if (m_BackChangedEverywhere)
-        return;
-    if (m_BackChanges.size() == MOST_AREAS)
-    {
-        m_BackChangedEverywhere = true;
-        m_BackChanges.clear();
-        return;
-    }
-    m_BackChanges.push_back(area);
-}
-
-void MemoryDisplayDevice::NoteAllSurfacesChanged()
-{
-    m_WholePresentsLeft = m_Surfaces.size();
 }
 
 bool MemoryDisplayDevice::PresentBack()
 {
-    if (m_BackChangedEverywhere || m_WholePresentsLeft > 0)
-        m_BackChanges.assign(1, {0, 0, BackSurface().width, BackSurface().height});
-    if (!ShowPicture(PictureOf(BackSurface()), m_BackChanges))
+    if (!ShowPicture(PictureOf(BackSurface()), m_Changes.Candidates(m_BackIndex), m_WindowChanges))
         return false;
-    m_BackChanges.clear();
-    m_BackChangedEverywhere = false;
-    if (m_WholePresentsLeft > 0)
-        m_WholePresentsLeft--;
+    m_Changes.NoteShown(m_BackIndex, m_WindowChanges);
     m_Presented = true;
     m_PresentedIndex = m_BackIndex;
     m_BackIndex = (m_BackIndex + 1) % m_Surfaces.size();
@@ -344,7 +318,7 @@ bool MemoryDisplayDevice::AllocateSurfaces(size_t count, uint32_t width, uint32_
         surface.bitsPerPixel = bitsPerPixel;
         m_Surfaces.push_back(surface);
     }
-    NoteAllSurfacesChanged();
+    m_Changes.Start(count, static_cast<int32_t>(width), static_cast<int32_t>(height));
     return true;
 }
 
@@ -360,9 +334,7 @@ void MemoryDisplayDevice::FreeSurfaces()
     m_BackLost = false;
     m_Presented = false;
     m_PresentedIndex = 0;
-    m_BackChanges.clear();
-    m_BackChangedEverywhere = false;
-    m_WholePresentsLeft = 0;
+    m_Changes.Start(0, 0, 0);
 }
 
 DisplayPicture MemoryDisplayDevice::PictureOf(const Surface& surface) const

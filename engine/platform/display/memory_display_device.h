@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform/display/changed_areas.h"
 #include "engine/platform/display/display_device.h"
 
 // A display whose surfaces are plain memory: the part of every display
@@ -43,9 +44,9 @@ public:
     bool IsLost(DisplaySurfaceKind surface) override;
     bool Restore(DisplaySurfaceKind surface) override;
     bool LockBackSurface(DisplayLock& lock) override;
+    bool LockBackSurfaceToChange(const DisplayRect& area, DisplayLock& lock) override;
     void UnlockBackSurface() override;
     bool FillBackSurface(const DisplayRect& rect, uint32_t value) override;
-    void DeclareBackSurfaceChanges(const std::vector<DisplayRect>& areas) override;
     bool Flip() override;
     bool PresentWindowed() override;
     bool GetPixelFormat(DisplayPixelFormat& format) override;
@@ -57,10 +58,11 @@ public:
     void Release() override;
 
 protected:
-    // Shows a picture that differs from the one its surface held when it
-    // was last shown only in the areas given; the memory display shows
-    // nothing.
-    virtual bool ShowPicture(const DisplayPicture& picture, const std::vector<DisplayRect>& changed);
+    // Shows a picture that differs from the window's only in the candidate
+    // areas, and answers where the window's picture changed; the memory
+    // display shows nothing, and its window changes wherever it may.
+    virtual bool ShowPicture(const DisplayPicture& picture, const std::vector<DisplayRect>& candidates,
+                             std::vector<DisplayRect>& windowChanges);
     // False when the display went away underneath (its video system shut
     // down): every call then does nothing.
     virtual bool IsUsable();
@@ -71,8 +73,6 @@ protected:
 
     bool IsFullScreenLevel() const { return m_CooperativeLevelSet && m_FullScreen; }
     bool IsIntegerScaling() const { return m_IntegerScaling; }
-    // The surfaces presents go round: those of the flip chain, or the one.
-    size_t GetSurfaceCount() const { return m_Surfaces.size(); }
 
 private:
     struct Surface
@@ -87,9 +87,6 @@ private:
     bool AllocateSurfaces(size_t count, uint32_t width, uint32_t height, int32_t bitsPerPixel);
     // The back surface shown, and the next one of the chain made the back.
     bool PresentBack();
-    void NoteBackChanged(const DisplayRect& area);
-    // Every surface changed behind the presents (made, or restored).
-    void NoteAllSurfacesChanged();
     void FreeSurfaces();
     DisplayPicture PictureOf(const Surface& surface) const;
     bool HasSurfaces() const { return !m_Surfaces.empty(); }
@@ -113,10 +110,6 @@ private:
     bool m_IntegerScaling = false;
     bool m_Presented = false;
     size_t m_PresentedIndex = 0;
-    // Where the back surface changed since it was last presented: the
-    // areas, or everywhere (a lock nobody accounted for).
-    std::vector<DisplayRect> m_BackChanges;
-    bool m_BackChangedEverywhere = false;
-    // Presents still to come whose surface changed everywhere unseen.
-    size_t m_WholePresentsLeft = 0;
+    ChangedAreas m_Changes;
+    std::vector<DisplayRect> m_WindowChanges;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/platform/display/display_loss.h"
@@ -19,6 +20,25 @@ uintptr_t s_NextBinding = 1;
 bool LosesWindowPicture(const SDL_WindowEvent& event)
 {
     return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
+// Whether a pixel in the areas is not black: the clears a new mode starts
+// with are no picture to show.
+bool ShowsSomething(const DisplayPicture& picture, const std::vector<DisplayRect>& areas)
+{
+    const int32_t bytesPerPixel = picture.bitsPerPixel / 8;
+    // The fourth byte of a 32-bit pixel is unused.
+    const int32_t colourBytes = std::min(bytesPerPixel, 3);
+    for (const DisplayRect& area : areas)
+        for (int32_t y = area.top; y < area.bottom; y++)
+        {
+            const uint8_t* row = picture.pixels + static_cast<ptrdiff_t>(y) * picture.pitch;
+            for (int32_t x = area.left; x < area.right; x++)
+                for (int32_t byte = 0; byte < colourBytes; byte++)
+                    if (row[x * bytesPerPixel + byte] != 0)
+                        return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -89,7 +109,7 @@ bool SdlDisplayDevice::CreateFlipChain(uint32_t backBufferCount, bool videoMemor
         MemoryDisplayDevice::Release();
         return false;
     }
-    ShowWindow(m_Window);
+    m_FullScreenState = ShowWindow(m_Window) ? FullScreenState::AWAITS_PICTURE : FullScreenState::ENTERED;
     return true;
 }
 
@@ -102,7 +122,7 @@ bool SdlDisplayDevice::CreateWindowedSurfaces(uint32_t width, uint32_t height)
         MemoryDisplayDevice::Release();
         return false;
     }
-    ShowWindow(m_Window);
+    m_FullScreenState = ShowWindow(m_Window) ? FullScreenState::AWAITS_PICTURE : FullScreenState::ENTERED;
     return true;
 }
 
@@ -124,15 +144,18 @@ bool SdlDisplayDevice::CreateRenderer()
     // does is copy it. A GL renderer would copy every present through the
     // GPU, or through a software GL on a machine without one, where it cost
     // a quarter of a core at a still menu; the video system's own window
-    // pixels (shared memory on X) take only the parts that changed, and a
-    // present with none changed is skipped. The window surface is the
-    // driver's own, not a texture of a GL context in disguise.
+    // pixels (shared memory on X) are sent on by the rectangle, just the
+    // parts that changed, and a present with none changed is skipped. The
+    // window surface is the driver's own, not a texture of a GL context in
+    // disguise.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    m_WindowHasPixels = m_Renderer != nullptr;
     if (!m_Renderer)
     {
         // A video system without window pixels of its own (Wayland's) has
-        // them lent through a texture, which keeps them just the same.
+        // them lent through a texture, which keeps them just the same but
+        // is sent whole.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
         m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -223,47 +246,56 @@ bool SdlDisplayDevice::CopyToWindow(const DisplayRect& windowRect)
     return rect.w <= 0 || rect.h <= 0 || SDL_RenderCopy(m_Renderer, m_Texture, &rect, &rect) == 0;
 }
 
-// A surface of the chain is shown again after the others: since its last
-// present the window changed where the presents between showed changes,
-// besides where the surface was drawn on.
-void SdlDisplayDevice::GatherCandidates(const std::vector<DisplayRect>& changed)
+// Only the rectangles copied leave for the window (on X, one shared-memory
+// image each), not its whole pixels, black bars and all, as a present of
+// the renderer would send them.
+bool SdlDisplayDevice::SendToWindow()
 {
-    m_Candidates = changed;
-    const size_t others = GetSurfaceCount() > 0 ? GetSurfaceCount() - 1 : 0;
-    if (m_RecentChanges.size() > others)
-        m_RecentChanges.erase(m_RecentChanges.begin(),
-                              m_RecentChanges.begin() + static_cast<ptrdiff_t>(m_RecentChanges.size() - others));
-    for (const std::vector<DisplayRect>& recent : m_RecentChanges)
-        m_Candidates.insert(m_Candidates.end(), recent.begin(), recent.end());
+    if (!m_WindowHasPixels)
+    {
+        SDL_RenderPresent(m_Renderer);
+        m_PixelsSent += static_cast<uint64_t>(m_TextureWidth) * static_cast<uint64_t>(m_TextureHeight);
+        return true;
+    }
+    m_SentRects.clear();
+    for (const DisplayRect& rect : m_WindowRects)
+        if (rect.right > rect.left && rect.bottom > rect.top)
+        {
+            m_SentRects.push_back({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
+            m_PixelsSent +=
+                static_cast<uint64_t>(rect.right - rect.left) * static_cast<uint64_t>(rect.bottom - rect.top);
+        }
+    return SDL_RenderFlush(m_Renderer) == 0 &&
+           SDL_UpdateWindowSurfaceRects(m_Window, m_SentRects.data(), static_cast<int>(m_SentRects.size())) == 0;
 }
 
-void SdlDisplayDevice::NoteShownChanges()
-{
-    if (GetSurfaceCount() <= 1)
-        return;
-    m_RecentChanges.push_back(m_Changes);
-}
-
-bool SdlDisplayDevice::ShowPicture(const DisplayPicture& picture, const std::vector<DisplayRect>& changed)
+bool SdlDisplayDevice::ShowPicture(const DisplayPicture& picture, const std::vector<DisplayRect>& candidates,
+                                   std::vector<DisplayRect>& windowChanges)
 {
     if (!m_Renderer)
         return false;
+    // The window manager's answer, or a bare X server's silence, is waited
+    // for while the first picture is on show: the window may come back
+    // with new pixels, which the lost picture then shows whole.
+    if (m_FullScreenState == FullScreenState::PICTURE_SHOWN)
+    {
+        m_FullScreenState = FullScreenState::ENTERED;
+        EnterFullScreenState(m_Window);
+    }
     bool whole = false;
     if (!FitTextureToWindow(picture, whole))
         return false;
-    GatherCandidates(changed);
-    m_Shown.TakeChanges(picture, m_Candidates, m_Changes);
-    NoteShownChanges();
+    m_Shown.TakeChanges(picture, candidates, windowChanges);
     const DisplayRect window = {0, 0, m_TextureWidth, m_TextureHeight};
-    m_WindowChanges.clear();
+    m_WindowRects.clear();
     if (whole)
-        m_WindowChanges.push_back(window);
+        m_WindowRects.push_back(window);
     else
-        for (const DisplayRect& change : m_Changes)
-            m_WindowChanges.push_back(m_Scaler.WindowAreaOf(change));
+        for (const DisplayRect& change : windowChanges)
+            m_WindowRects.push_back(m_Scaler.WindowAreaOf(change));
     bool scaled = true;
-    for (size_t i = 0; i < m_WindowChanges.size() && scaled; i++)
-        scaled = ScaleIntoTexture(picture, m_WindowChanges[i]);
+    for (size_t i = 0; i < m_WindowRects.size() && scaled; i++)
+        scaled = ScaleIntoTexture(picture, m_WindowRects[i]);
     if (!scaled)
     {
         // The texture holds part of this picture: the next is drawn whole.
@@ -274,21 +306,26 @@ bool SdlDisplayDevice::ShowPicture(const DisplayPicture& picture, const std::vec
     // nothing more, unless the window lost it.
     if (m_WindowLostPicture.exchange(false))
     {
-        m_WindowChanges.clear();
-        m_WindowChanges.push_back(window);
+        m_WindowRects.clear();
+        m_WindowRects.push_back(window);
     }
-    if (m_WindowChanges.empty())
+    if (m_WindowRects.empty())
         return true;
     // The texture is the window's picture, bars and all: it is copied
     // pixel for pixel, outside the logical size, which would scale it.
     SDL_RenderSetLogicalSize(m_Renderer, 0, 0);
     bool copied = true;
-    for (size_t i = 0; i < m_WindowChanges.size() && copied; i++)
-        copied = CopyToWindow(m_WindowChanges[i]);
-    if (copied)
-        SDL_RenderPresent(m_Renderer);
-    else
+    for (size_t i = 0; i < m_WindowRects.size() && copied; i++)
+        copied = CopyToWindow(m_WindowRects[i]);
+    copied = copied && SendToWindow();
+    if (copied && m_FullScreenState == FullScreenState::AWAITS_PICTURE && ShowsSomething(picture, windowChanges))
+        m_FullScreenState = FullScreenState::PICTURE_SHOWN;
+    if (!copied)
+    {
+        // What the window shows is not known: the next picture goes whole.
         m_WindowLostPicture = true;
+        m_Shown.Forget();
+    }
     SDL_RenderSetLogicalSize(m_Renderer, picture.width, picture.height);
     return copied;
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/display/picture_scaler.h"
 #include "engine/platform/display/shown_picture.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
@@ -15,13 +16,13 @@ union SDL_Event;
 // The display of the program: memory surfaces shown in the main window
 // through one software renderer and one streaming texture of the window's
 // own size. Each present turns the parts of the picture that changed since
-// the last one (looked for only where the surface was drawn on, and where
-// the presents since that surface was last shown changed the window) into
-// the window's format and size in one pass (PictureScaler), and the
-// renderer copies just those parts of the texture into the window's pixels
-// as they are: it never converts or stretches. A present that changed
-// nothing shows nothing, unless the window lost its picture (uncovered,
-// resized), which is then shown whole. The renderer is told the screen's
+// the last one (looked for only where ChangedAreas says the surface may
+// differ from the window) into the window's format and size in one pass
+// (PictureScaler), the renderer copies just those parts of the texture
+// into the window's pixels, converting only where the window's format
+// differs, and only those parts are sent to the video system. A present
+// that changed nothing shows nothing, unless the window lost its picture
+// (uncovered, resized), which is then shown whole. The renderer is told the screen's
 // size as its logical size between presents, so mouse positions arrive in
 // screen coordinates whatever the window's size. Full screen covers the
 // desktop at its own resolution instead of changing it.
@@ -42,8 +43,13 @@ public:
     bool CreateWindowedSurfaces(uint32_t width, uint32_t height) override;
     void Release() override;
 
+    // The window's pixels handed to the video system by every present so
+    // far: a still picture adds none.
+    uint64_t GetPixelsSent() const { return m_PixelsSent; }
+
 protected:
-    bool ShowPicture(const DisplayPicture& picture, const std::vector<DisplayRect>& changed) override;
+    bool ShowPicture(const DisplayPicture& picture, const std::vector<DisplayRect>& candidates,
+                     std::vector<DisplayRect>& windowChanges) override;
     bool IsUsable() override;
 
 private:
@@ -53,10 +59,8 @@ private:
     bool FitTextureToWindow(const DisplayPicture& picture, bool& whole);
     bool ScaleIntoTexture(const DisplayPicture& picture, const DisplayRect& windowRect);
     bool CopyToWindow(const DisplayRect& windowRect);
-    // Where the picture may differ from the window's: what was drawn into
-    // its surface, and what the presents since it was last shown changed.
-    void GatherCandidates(const std::vector<DisplayRect>& changed);
-    void NoteShownChanges();
+    // The window's pixels in these rectangles sent to the video system.
+    bool SendToWindow();
     // An event watch: notes when the window must be shown whole again.
     static int NoteLostPicture(void* device, SDL_Event* event);
     void DestroyRenderer();
@@ -76,14 +80,24 @@ private:
     int32_t m_PictureWidth = 0;
     int32_t m_PictureHeight = 0;
     bool m_ScaledByWholeNumbers = false;
+    // The renderer draws into the window's own pixels, which the video
+    // system sends on by the rectangle.
+    bool m_WindowHasPixels = false;
     PictureScaler m_Scaler;
     ShownPicture m_Shown;
-    std::vector<DisplayRect> m_Candidates;
-    std::vector<DisplayRect> m_Changes;
-    std::vector<DisplayRect> m_WindowChanges;
-    // The changes the last presents showed, oldest first: as many as the
-    // chain has other surfaces.
-    std::vector<std::vector<DisplayRect>> m_RecentChanges;
+    // In window pixels.
+    std::vector<DisplayRect> m_WindowRects;
+    std::vector<SDL_Rect> m_SentRects;
+    uint64_t m_PixelsSent = 0;
+    // Shown covering the display, the window enters the full-screen state
+    // once its first picture is on show.
+    enum class FullScreenState
+    {
+        AWAITS_PICTURE,
+        PICTURE_SHOWN,
+        ENTERED,
+    };
+    FullScreenState m_FullScreenState = FullScreenState::ENTERED;
     // Set from the event watch, which may run on another thread.
     std::atomic<bool> m_WindowLostPicture = false;
 };

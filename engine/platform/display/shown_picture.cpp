@@ -45,25 +45,6 @@ void AddChange(std::vector<DisplayRect>& changes, const DisplayRect& band)
     changes.push_back(band);
 }
 
-// A candidate inside one looked at before it has nothing left to find:
-// the surfaces of a flip chain bring the same areas again and again. Past a
-// few hundred candidates the search would cost more than it saves.
-bool InsideAnEarlier(const std::vector<DisplayRect>& candidates, size_t index)
-{
-    constexpr size_t MOST_SEARCHED = 256;
-    if (candidates.size() > MOST_SEARCHED)
-        return false;
-    const DisplayRect& inner = candidates[index];
-    for (size_t i = 0; i < index; i++)
-    {
-        const DisplayRect& outer = candidates[i];
-        if (outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
-            outer.bottom >= inner.bottom)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void ShownPicture::Forget()
@@ -94,11 +75,8 @@ void ShownPicture::TakeChanges(const DisplayPicture& picture, const std::vector<
         changes.push_back({0, 0, picture.width, picture.height});
         return;
     }
-    for (size_t i = 0; i < candidates.size(); i++)
+    for (const DisplayRect& candidate : candidates)
     {
-        if (InsideAnEarlier(candidates, i))
-            continue;
-        const DisplayRect& candidate = candidates[i];
         const int32_t left = std::max(candidate.left, 0) * bytesPerPixel;
         const int32_t right = std::min(candidate.right, picture.width) * bytesPerPixel;
         const int32_t top = std::max(candidate.top, 0);

@@ -6,9 +6,8 @@
 #include "engine/platform/display/display_device.h"
 
 // A copy of the picture the window shows, to tell which parts of the next
-// picture are new: only those are scaled into the window again. The
-// display is told where the next picture may differ (what was drawn into
-// its surface), and only those parts are compared: a still picture costs
+// picture are new: only those are scaled into the window again. Only the
+// parts where the next picture may differ (ChangedAreas) are compared: a still picture costs
 // nothing, and a moving sprite the comparison of what it covered.
 class ShownPicture
 {

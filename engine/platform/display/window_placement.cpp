@@ -95,13 +95,31 @@ void MoveWindowTo(WindowHandle window, int32_t x, int32_t y)
         SDL_SetWindowPosition(window, x, y);
 }
 
-void ShowWindow(WindowHandle window)
+bool ShowWindow(WindowHandle window)
 {
     if (!IsLive(window))
-        return;
+        return false;
+    if (IsWindowShown(window) || !IsWindowFullScreen(window))
+    {
+        SDL_ShowWindow(window);
+        if (IsWindowFullScreen(window))
+            CoverDisplay(window);
+        return false;
+    }
+    // Hidden, the window leaves the state and takes its place without a
+    // wait; its size is already the display's.
+    SDL_Rect bounds;
+    SDL_SetWindowFullscreen(window, 0);
+    if (GetDisplayBoundsOf(window, bounds))
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
     SDL_ShowWindow(window);
-    if (IsWindowFullScreen(window))
-        CoverDisplay(window);
+    return true;
+}
+
+void EnterFullScreenState(WindowHandle window)
+{
+    if (IsLive(window) && IsWindowShown(window))
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool IsWindowShown(WindowHandle window)

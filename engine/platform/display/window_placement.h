@@ -20,7 +20,15 @@ bool PlaceWindowWindowed(WindowHandle window, int32_t clientWidth, int32_t clien
 // Moves the window's upper-left corner there, its size kept.
 void MoveWindowTo(WindowHandle window, int32_t x, int32_t y);
 
-void ShowWindow(WindowHandle window);
+// Shows the window. A hidden full-screen window is shown covering its
+// display at once, outside the full-screen state: entering the state waits
+// for a window manager's answer, which a bare X server never gives, and
+// the first picture should not wait for it. Answers whether the state is
+// still to be entered (EnterFullScreenState), once that picture is shown.
+bool ShowWindow(WindowHandle window);
+// A shown window covering its display takes the full-screen state, so that
+// a window manager keeps it above its panels.
+void EnterFullScreenState(WindowHandle window);
 bool IsWindowShown(WindowHandle window);
 bool IsWindowFullScreen(WindowHandle window);
 

@@ -4,7 +4,12 @@
 #include "engine/graphics/frames/frame_interface.h"
 
 namespace {
-CToolkitState s_ToolkitState;
+// The state as the program starts, kept to go back to: its colours were
+// packed before the pixel format tables existed, which packs some
+// channels a step apart from a colour made later (the default highlight's
+// green among them), so a state made anew would draw otherwise.
+const CToolkitState s_StartingState;
+CToolkitState s_ToolkitState = s_StartingState;
 
 CFrameInterface* FindFrame(CResourceLibraryBase* library, const char* name)
 {
@@ -49,7 +54,7 @@ CToolkitState& GetToolkitState()
 
 void ResetToolkitState()
 {
-    s_ToolkitState = CToolkitState();
+    s_ToolkitState = s_StartingState;
 }
 
 void SetWindowTextureLibraries(CResourceLibraryBase* frameLibrary, CResourceLibraryBase* textureLibrary)

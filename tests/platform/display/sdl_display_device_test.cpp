@@ -126,11 +126,12 @@ TEST_F(SdlDisplay, AWindowedSixteenBitPictureReachesTheWindowInItsOwnColours)
 }
 
 // Seeded 16-bit pixels into the back surface, a sprite's square of
-// others where asked; answers the picture drawn.
-std::vector<uint16_t> DrawSeededPicture(DisplayDevice& display, bool withSprite)
+// others where asked; answers the picture drawn. The lock says the surface
+// changed anywhere, or in the area given alone.
+std::vector<uint16_t> DrawSeededPicture(DisplayDevice& display, bool withSprite, const DisplayRect* changing = nullptr)
 {
     DisplayLock lock;
-    EXPECT_TRUE(display.LockBackSurface(lock));
+    EXPECT_TRUE(changing ? display.LockBackSurfaceToChange(*changing, lock) : display.LockBackSurface(lock));
     std::vector<uint16_t> picture(800 * 600);
     uint32_t seed = 21;
     for (int32_t y = 0; y < 600; y++)
@@ -296,9 +297,9 @@ TEST_F(SdlDisplay, APresentCopiesOnlyWhatChangedUntilTheWindowIsUncovered)
 }
 
 // Full screen with a chain of three surfaces, each drawn whole once: a
-// sprite drawn into one surface and declared is shown; the next two
-// surfaces, declared unchanged, show the picture without it again, and the
-// first, shown again unchanged, brings it back.
+// sprite drawn into one surface under a lock for its area alone is shown;
+// the next two surfaces, not drawn on, show the picture without it again,
+// and the first, shown again unchanged, brings it back.
 TEST_F(SdlDisplay, DeclaredChangesShowEverySurfaceOfTheChainAsItIs)
 {
     SetFullScreen(16);
@@ -309,18 +310,42 @@ TEST_F(SdlDisplay, DeclaredChangesShowEverySurfaceOfTheChainAsItIs)
     }
     const std::vector<uint32_t> plain = ShownWhole(m_Window);
 
-    DrawSeededPicture(m_Display, true);
-    m_Display.DeclareBackSurfaceChanges({{300, 200, 340, 240}});
+    const DisplayRect sprite = {300, 200, 340, 240};
+    DrawSeededPicture(m_Display, true, &sprite);
     ASSERT_TRUE(m_Display.Flip());
     const std::vector<uint32_t> spriteShown = ShownWhole(m_Window);
     ASSERT_FALSE(spriteShown == plain);
 
     for (const std::vector<uint32_t>* expected : {&plain, &plain, &spriteShown})
     {
-        m_Display.DeclareBackSurfaceChanges({});
         ASSERT_TRUE(m_Display.Flip());
         EXPECT_TRUE(ShownWhole(m_Window) == *expected);
     }
+}
+
+// Only the parts of the window that changed are handed to the video system
+// (on X, the pixels sent to the server): a sprite's square, and nothing for
+// a picture like the last one.
+TEST_F(SdlDisplay, APresentSendsTheWindowOnlyWhatChanged)
+{
+    ASSERT_TRUE(m_Display.Create());
+    ASSERT_TRUE(m_Display.SetCooperativeLevel(m_Window, false));
+    ASSERT_TRUE(m_Display.CreateWindowedSurfaces(800, 600));
+    DrawSeededPicture(m_Display, false);
+    ASSERT_TRUE(m_Display.PresentWindowed());
+    uint64_t sent = m_Display.GetPixelsSent();
+    EXPECT_EQ(sent, 800u * 600u);
+
+    DrawSeededPicture(m_Display, true);
+    ASSERT_TRUE(m_Display.PresentWindowed());
+    EXPECT_GT(m_Display.GetPixelsSent() - sent, 0u);
+    EXPECT_LE(m_Display.GetPixelsSent() - sent, 40u * 40u);
+    sent = m_Display.GetPixelsSent();
+
+    DrawSeededPicture(m_Display, true);
+    ASSERT_TRUE(m_Display.PresentWindowed());
+    ASSERT_TRUE(m_Display.PresentWindowed());
+    EXPECT_EQ(m_Display.GetPixelsSent(), sent);
 }
 
 TEST_F(SdlDisplay, WindowedPicturesAreSixteenBitInAWindowOfTheScreenSize)

@@ -79,10 +79,10 @@ bool FakeDisplayDevice::Restore(DisplaySurfaceKind surface)
     return !Fails(RESTORE) && MemoryDisplayDevice::Restore(surface);
 }
 
-bool FakeDisplayDevice::LockBackSurface(DisplayLock& lock)
+bool FakeDisplayDevice::LockBackSurfaceToChange(const DisplayRect& area, DisplayLock& lock)
 {
     ++lockAttempts;
-    if (Fails(LOCK) || !MemoryDisplayDevice::LockBackSurface(lock))
+    if (Fails(LOCK) || !MemoryDisplayDevice::LockBackSurfaceToChange(area, lock))
         return false;
     ++locks;
     return true;

@@ -56,7 +56,7 @@ public:
     bool CreatePalette() override;
     void SetPaletteEntries(const uint8_t* entries) override;
     bool Restore(DisplaySurfaceKind surface) override;
-    bool LockBackSurface(DisplayLock& lock) override;
+    bool LockBackSurfaceToChange(const DisplayRect& area, DisplayLock& lock) override;
     void UnlockBackSurface() override;
     bool FillBackSurface(const DisplayRect& rect, uint32_t value) override;
     bool Flip() override;

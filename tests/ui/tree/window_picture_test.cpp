@@ -5,7 +5,6 @@
 #include "engine/blit/routines/cpu_info.h"
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/ui/tree/toolkit_state.h"
-#include "tests/support/process/child_test_run.h"
 #include "tests/support/ui/window_test_tree.h"
 
 namespace {
@@ -33,11 +32,6 @@ CProbeWindow* AddPainted(CWindowTestTree& tree, CJWindow* parent, const char* na
 
 TEST(WindowPicture, AWindowSceneDrawsThePinnedPicture)
 {
-    // The pinned picture is the scene drawn first in a process: drawn again
-    // after this test or another tree's (input capture, skins, pictures,
-    // placement), it comes out otherwise, by state not yet tracked down.
-    if (RanAloneInAChildProcess())
-        return;
     CCpuInfo& cpu = GetCpuInfo();
     const bool mmx = cpu.HasMMX();
     cpu.OverrideMMX(false);

@@ -113,7 +113,11 @@ TEST_F(WindowTextTest, TheHotkeyLetterIsUnderlinedBelowTheLine)
     int32_t top = 5 + m_Font.GetLineHeight() + m_pWindow->GetBevelWidth() / 2;
     EXPECT_EQ(RectText(fills[0].rect), RectText({11, top, 19, top + 1}));
     EXPECT_EQ(fills[0].alpha, 255);
-    EXPECT_EQ(fills[0].fillColour.m_Rgb565, m_pWindow->GetHighlightColor().m_Rgb565);
+    // In the highlight's colour, packed when drawn: the highlight itself may
+    // have been packed before the pixel format tables existed.
+    const CColor& highlight = m_pWindow->GetHighlightColor();
+    EXPECT_EQ(std::make_tuple(fills[0].fillColour.m_Red, fills[0].fillColour.m_Green, fills[0].fillColour.m_Blue),
+              std::make_tuple(highlight.m_Red, highlight.m_Green, highlight.m_Blue));
     EXPECT_EQ(Calls(CRecordingFrame::BLIT).size(), 7u);
 }
 
