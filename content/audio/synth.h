@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-// Small synthesizer for the starter sounds and music: tones and noise
-// bursts mixed into a mono buffer, each under an attack-and-decay envelope.
+// Small synthesizer for the starter sounds: tones and noise bursts mixed
+// into a mono buffer, each under an attack-and-decay envelope. The songs are
+// composed and rendered by content/music/, which takes only the sine and
+// the note pitches from here.
 //
 // Every sample must come out the same on every machine, so nothing here
 // calls the maths library: the sine is a rational approximation in plain

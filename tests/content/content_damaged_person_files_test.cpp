@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/damaged_program_folder.h"
-#include "tests/content/player_scripts.h"
+#include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/files/test_zip_writer.h"
 
 namespace fs = std::filesystem;
@@ -247,7 +247,7 @@ TEST_F(ContentDamagedPersonFiles, RecordsThatAreALinkAreSavedWhereTheLinkLeads)
     const std::string elsewhere = m_Temp.Path() + "synced/Stats.dat";
     fs::create_directories(m_Temp.Path() + "synced");
     fs::create_symlink(elsewhere, ProgramFile("Stats.dat"));
-    WriteProgramFile("player.txt", kNewPlayerAdaSteps + "quit\n");
+    WriteProgramFile("player.txt", ReadFixtureFile("autopilot/new_player_ada.txt") + "quit\n");
     ASSERT_EQ(Run("", "VP_AUTOPILOT=player.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
     ASSERT_TRUE(fs::is_symlink(ProgramFile("Stats.dat")));
     EXPECT_EQ(fs::read_symlink(ProgramFile("Stats.dat")).string(), elsewhere);

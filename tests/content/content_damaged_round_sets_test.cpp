@@ -14,13 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A new player "Ada" makes her own set "Mine" from the new-game options,
-// through the real program: the set file and the records it leaves are
-// the files the damage is done to.
-const std::string kMakeSetScript = kNewPlayerAdaSteps + R"(key Enter
-wait-until window "New Game Options" 120
-wait 5
-click-window "Change"
+// A new player "Ada" (the fixture script's start) makes her own set "Mine"
+// from the new-game options, through the real program: the set file and
+// the records it leaves are the files the damage is done to.
+const char kMakeSetRest[] = R"(click-window "Change"
 wait-until window "Select Round Set" 120
 wait 5
 click-window "New"
@@ -105,7 +102,7 @@ std::string InflatingSet()
 // damaged file keeps its bytes.
 TEST_F(ContentDamagedRoundSets, DamagedSetsAndRoundsNeverStopPlayGame)
 {
-    WriteProgramFile("make.txt", kMakeSetScript);
+    WriteProgramFile("make.txt", ReadFixtureFile("autopilot/new_player_ada.txt") + kMakeSetRest);
     ASSERT_EQ(Run("", "VP_AUTOPILOT=make.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
     const std::string mine = ReadProgramFile("Rounds/Mine.VantrellZK");
     ASSERT_GT(mine.size(), 400u);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "editor/window/level_editor_window.h"
-#include "engine/app/program_entry.h"
 #include "engine/core/files/crc32.h"
 #include "tests/support/files/saved_round_text.h"
 #include "tests/support/files/scoped_temp_folder.h"
@@ -43,20 +42,13 @@ TEST(LevelEditorScriptSession, TheScriptedEditSavesTheSameRoundEveryRun)
 
     bool editorSeen = false;
     uint32_t mostSelected = 0;
-    int exitCode = -1;
-    for (int32_t pass = 0; pass < 3000; pass++)
-    {
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    const int exitCode = session.RunToEnd(3000, [&] {
         if (CLevelEditorWindow* editor = GetLevelEditor())
         {
             editorSeen = true;
             mostSelected = std::max(mostSelected, editor->GetSelection().GetCount());
         }
-    }
+    });
     session.ShutDown();
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(editorSeen);

@@ -129,9 +129,8 @@ void StartAtMainMenu(CGameSessionDriver& session)
 {
     session.AddFile("editor_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
-    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
-        ASSERT_TRUE(session.Pass());
-    ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    ASSERT_TRUE(session.RunUntil(
+        300, [&] { return session.GetController()->GetState() == CGameController::STATE_MAIN_MENU; }));
 }
 
 // As the menu's "Level Editor" does: the menu goes, a game starts on the

@@ -130,27 +130,14 @@ std::string RoundSetText(const std::string& path)
     return text;
 }
 
-// Round 0 of the standard set played by a new player "Ada": shots with F10
+// Round 0 of the standard set played by a new player "Ada" (the fixture
+// script's start): shots with F10
 // and F11, a demo recorded with "!" and played back with "@"; then a round
 // set "Mine" made from the set screen, chosen (its row, the second,
 // clicked), its first round started from the set's open rounds, edited
 // from the game with F6 (a "Steel" brick named "E2E"), saved by leaving
 // the editor.
-const char* const kFirstRun = R"(wait-until state 1 600
-wait 30
-click-window "Play Game"
-wait-until window "Select Player" 120
-wait 5
-click-window "New Player"
-wait-until window "Name:" 120
-type "Ada"
-click-window "Save"
-wait-until window "Ada" 120
-wait 5
-key Enter
-wait-until window "New Game Options" 120
-wait 5
-click-window "1"
+const char* const kFirstRunRest = R"(click-window "1"
 wait-until state 0 120
 tutorials dismiss
 wait 600
@@ -465,7 +452,7 @@ TEST_F(ReadOnlyInstall, EveryFileOfThePlayersLandsInTheXdgFoldersAndIsFoundAgain
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
     ASSERT_EQ(RunAsPlayer("/exit"), 0) << m_Shell.Output();
 
-    ASSERT_EQ(RunAsPlayer("", Script(kFirstRun)), 0) << m_Shell.Output();
+    ASSERT_EQ(RunAsPlayer("", Script(ReadFixtureFile("autopilot/new_player_ada.txt") + kFirstRunRest)), 0) << m_Shell.Output();
     EXPECT_TRUE(fs::exists(ConfigFolder() + "Stats.dat"));
     EXPECT_TRUE(fs::exists(ConfigFolder() + "Vantrell PellucineCD.INI"));
     EXPECT_TRUE(fs::exists(DataFolder() + "Vantrell Screen Shot 00.TGA"));

@@ -153,8 +153,8 @@ void OpenEditorByF6(CGameSessionDriver& session)
 {
     session.AddFile("editor_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
-    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
-        ASSERT_TRUE(session.Pass());
+    ASSERT_TRUE(session.RunUntil(
+        300, [&] { return session.GetController()->GetState() == CGameController::STATE_MAIN_MENU; }));
     RunPasses(session, 10);
     Tap(session, kF6Scan);
     RunPasses(session, 2);

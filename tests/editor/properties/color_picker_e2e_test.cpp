@@ -5,7 +5,6 @@
 
 #include "editor/properties/editors/color_property_editor.h"
 #include "editor/properties/property_window.h"
-#include "engine/app/program_entry.h"
 #include "engine/core/color/color.h"
 #include "engine/object/properties/property.h"
 #include "engine/ui/color_picker/color_picker_window.h"
@@ -91,16 +90,9 @@ TEST(ColorPickerSession, TheSpotOpensThePickerAndADragReachesValueAndBoxes)
     session.AddFile("color_picker_session.txt", ReadFixtureFile("autopilot/color_picker_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "color_picker_session.txt"));
     SeenOnScreen seen;
-    int exitCode = -1;
-    for (int32_t pass = 0; pass < 4000; pass++)
-    {
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    const int exitCode = session.RunToEnd(4000, [&] {
         Look(seen);
-    }
+    });
     EXPECT_EQ(exitCode, 0);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());

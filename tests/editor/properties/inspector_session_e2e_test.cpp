@@ -7,7 +7,6 @@
 
 #include "editor/properties/editors/color_property_editor.h"
 #include "editor/properties/property_window.h"
-#include "engine/app/program_entry.h"
 #include "engine/core/files/crc32.h"
 #include "engine/object/properties/property.h"
 #include "engine/ui/color_picker/color_picker_window.h"
@@ -110,16 +109,9 @@ TEST(InspectorSession, EditsThroughTheEditorsAreSavedAndShownAfterARestart)
     const std::map<std::string, std::string> before = DataFiles(session);
     ASSERT_TRUE(session.Start(session.Folder() + kScript));
     SeenInInspector seen;
-    int exitCode = -1;
-    for (int32_t pass = 0; pass < 5000; pass++)
-    {
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    const int exitCode = session.RunToEnd(5000, [&] {
         LookAtInspector(seen);
-    }
+    });
     EXPECT_EQ(exitCode, 0);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());

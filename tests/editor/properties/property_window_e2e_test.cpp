@@ -93,9 +93,8 @@ void StartAtMainMenu(CGameSessionDriver& session)
 {
     session.AddFile("editor_session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
     ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
-    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
-        ASSERT_TRUE(session.Pass());
-    ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    ASSERT_TRUE(session.RunUntil(
+        300, [&] { return session.GetController()->GetState() == CGameController::STATE_MAIN_MENU; }));
 }
 
 // A new game from the main menu, then F6 in play opens the editor over
@@ -113,9 +112,7 @@ void OpenEditorWithF6(CGameSessionDriver& session)
     ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
     RunPasses(session, 5);
     Tap(session, kF6Scan);
-    for (int32_t i = 0; i < 300 && !IsLevelEditorOpen(); i++)
-        ASSERT_TRUE(session.Pass());
-    ASSERT_TRUE(IsLevelEditorOpen());
+    ASSERT_TRUE(session.RunUntil(300, [] { return IsLevelEditorOpen(); }));
     DismissTutorialPages();
     RunPasses(session, 2);
 }

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/app/program_entry.h"
 #include "engine/object/libraries/resource_library.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
@@ -33,7 +32,6 @@ TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);
 
-    int exitCode = -1;
     int32_t layingPasses = 0;
     int32_t playPasses = 0;
     int32_t playPassesReadingItems = 0;
@@ -41,15 +39,10 @@ TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
     uint64_t mostItemsReadInAPass = 0;
     bool wasPlaying = false;
     bool wasLaying = false;
-    for (int32_t pass = 0; pass < 5000; pass++)
-    {
-        const uint64_t readBefore = GetLibraryItemReadCount();
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    uint64_t readBefore = GetLibraryItemReadCount();
+    const int exitCode = session.RunToEnd(5000, [&] {
         const uint64_t read = GetLibraryItemReadCount() - readBefore;
+        readBefore += read;
         const CPlayfield* playfield = controller->GetPlayfield();
         const bool playing = controller->IsPlaying() && playfield != nullptr && playfield->m_StandAloneRound == -1;
         const bool laying = playing && playfield->IsLayingBricks();
@@ -67,7 +60,7 @@ TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
         }
         wasPlaying = playing;
         wasLaying = laying;
-    }
+    });
     session.ShutDown();
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -157,10 +157,7 @@ TEST(ControlsWindowSession, F1OpensTheWindowFromTheMenuAndOverTheStillGame)
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);
     Sightings seen;
-    int32_t passes = 0;
-    while (session.Pass() && passes++ < 20000)
-        Watch(*controller, seen);
-    EXPECT_EQ(session.RunToEnd(1), 0);
+    EXPECT_EQ(session.RunToEnd(20000, [&] { Watch(*controller, seen); }), 0);
     const std::string settingsFile = GetGeneralSettings().GetFileName();
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -57,10 +57,8 @@ TEST(QuickTapSession, ATapWithinOnePumpLaunchesTheBallAndPauses)
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);
 
-    int32_t pass = 0;
-    while (pass < kMaxPasses && WaitingBall(*controller) == nullptr && session.Pass())
-        pass++;
-    ASSERT_NE(WaitingBall(*controller), nullptr) << "no ball waited on the ship";
+    ASSERT_TRUE(session.RunUntil(kMaxPasses, [&] { return WaitingBall(*controller) != nullptr; }))
+        << "no ball waited on the ship";
     for (int32_t quiet = 0; quiet < kQuietPasses; quiet++)
         ASSERT_TRUE(session.Pass());
     const CSprite* ball = WaitingBall(*controller);
@@ -75,9 +73,8 @@ TEST(QuickTapSession, ATapWithinOnePumpLaunchesTheBallAndPauses)
     ASSERT_TRUE(session.Pass());
     ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr) << "the key's tap was lost";
     PushSdlKeyTap(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
-    for (pass = 0; pass < kQuietPasses && CPauseMenu::GetOpenMenu() != nullptr; pass++)
-        ASSERT_TRUE(session.Pass());
-    ASSERT_EQ(CPauseMenu::GetOpenMenu(), nullptr) << "Escape left the pause menu open";
+    ASSERT_TRUE(session.RunUntil(kQuietPasses, [] { return CPauseMenu::GetOpenMenu() == nullptr; }))
+        << "Escape left the pause menu open";
 
     PushTap(SDL_BUTTON_RIGHT);
     ASSERT_TRUE(session.Pass());

@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "engine/app/program_entry.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
@@ -48,20 +47,12 @@ TEST(ColdRoundPictures, TheMenusBuildThemAndTheFollowerPlaysAsOverWarmCaches)
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);
 
-    int exitCode = -1;
     bool menuOpened = false;
     std::map<std::string, std::filesystem::file_time_type> atMenu, beforeStart, afterStart;
     bool started = false;
     std::string background;
-    for (int32_t pass = 0; pass < 5000; pass++)
-    {
-        if (!started)
-            beforeStart = FrameFiles(cache);
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    beforeStart = FrameFiles(cache);
+    const int exitCode = session.RunToEnd(5000, [&] {
         const CPlayfield* playfield = controller->GetPlayfield();
         if (!menuOpened && controller->IsInMainMenuState())
         {
@@ -69,14 +60,19 @@ TEST(ColdRoundPictures, TheMenusBuildThemAndTheFollowerPlaysAsOverWarmCaches)
             atMenu = FrameFiles(cache);
         }
         if (started || !controller->IsPlaying() || playfield == nullptr || playfield->m_StandAloneRound != -1)
-            continue;
+        {
+            // What the next pass starts from, until a round has started.
+            if (!started)
+                beforeStart = FrameFiles(cache);
+            return;
+        }
         started = true;
         afterStart = FrameFiles(cache);
         const int32_t index = GetFrameList().IndexOf(playfield->m_pBackgroundImage);
         CString folder, name;
         ASSERT_TRUE(index >= 0 && GetFrameList().GetItemFileParts(static_cast<uint32_t>(index), folder, name));
         background = std::string(folder.GetText()) + "/" + name.GetText() + ".Frame";
-    }
+    });
     session.ShutDown();
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(boxes.Boxes().empty());

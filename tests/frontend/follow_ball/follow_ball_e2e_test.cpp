@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/app/game_base.h"
-#include "engine/app/program_entry.h"
 #include "engine/core/files/crc32.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/ui/screen/screen_window.h"
@@ -58,20 +57,13 @@ TEST(FollowBallSession, TheFollowerPlaysAGameStartedFromTheMenus)
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);
 
-    int exitCode = -1;
     int64_t reserveAtStart = -1;
     int64_t fewestInReserve = -1;
     int32_t scoreAtShot = 0;
-    for (int32_t pass = 0; pass < 10000; pass++)
-    {
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    const int exitCode = session.RunToEnd(10000, [&] {
         const CPlayfield* playfield = controller->GetPlayfield();
         if (!controller->IsPlaying() || playfield == nullptr || playfield->m_StandAloneRound != -1)
-            continue;
+            return;
         const int64_t reserve = playfield->m_BallsInReserve;
         if (reserveAtStart < 0)
             reserveAtStart = reserve;
@@ -80,7 +72,7 @@ TEST(FollowBallSession, TheFollowerPlaysAGameStartedFromTheMenus)
             fewestInReserve = fewestInReserve < 0 ? reserve : std::min(fewestInReserve, reserve);
             scoreAtShot = static_cast<int32_t>(playfield->GetScore());
         }
-    }
+    });
     session.ShutDown();
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -139,24 +131,19 @@ TEST(FollowBallSession, TheCrcLogSumsThePlayfieldOfThePictureJustDrawn)
     std::vector<int32_t> pageStood;
     const CTutorialPageWindow* page = nullptr;
     int32_t pageOpenedAt = 0;
-    int exitCode = -1;
-    for (int32_t pass = 1; pass <= 10000; pass++)
-    {
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    int32_t passesRun = 0;
+    const int exitCode = session.RunToEnd(10000, [&] {
+        passesRun++;
         const CTutorialPageWindow* front = OpenTutorialPage();
         if (front != page && front != nullptr && !front->IsClosing())
-            pageOpenedAt = pass;
+            pageOpenedAt = passesRun;
         else if (front == page && front != nullptr && front->IsClosing() && pageOpenedAt > 0)
         {
-            pageStood.push_back(pass - pageOpenedAt);
+            pageStood.push_back(passesRun - pageOpenedAt);
             pageOpenedAt = 0;
         }
         page = front;
-    }
+    });
     EXPECT_EQ(exitCode, 0);
     session.ShutDown();
     EXPECT_EQ(pageStood, std::vector<int32_t>{71});

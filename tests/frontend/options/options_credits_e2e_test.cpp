@@ -187,9 +187,7 @@ void RunInProcess(CGameSessionDriver& session, Seen& seen)
 {
     session.AddFile(kScript, ReadFixtureFile(std::string("autopilot/") + kScript));
     ASSERT_TRUE(session.Start(session.Folder() + kScript));
-    int32_t passes = 0;
-    while (session.Pass() && passes++ < 20000)
-    {
+    seen.exitCode = session.RunToEnd(20000, [&] {
         CJWindow* front = GetScreenWindow()->GetFrontChild();
         if (dynamic_cast<COptionsMenu*>(front) != nullptr && seen.windows.count("Options") == 0)
             seen.windows["Options"] = front->GetScreenRect();
@@ -231,8 +229,7 @@ void RunInProcess(CGameSessionDriver& session, Seen& seen)
             seen.brightnessAtEnd = GetScreenFrame()->GetBrightness();
             TryTheVideoChoices(*session.GetController(), seen);
         }
-    }
-    seen.exitCode = session.RunToEnd(1);
+    });
     session.ShutDown();
 }
 

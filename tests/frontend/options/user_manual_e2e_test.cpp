@@ -37,12 +37,11 @@ TEST(UserManualSession, WithoutAWebOpenerTheMenuSaysSoAndWhereTheManualIs)
     setenv("PATH", (session.Folder() + "no-programs").c_str(), 1);
     ASSERT_TRUE(session.Start(session.Folder() + "manual.txt"));
     std::string said;
-    for (int32_t pass = 0; pass < 2000 && said.empty(); pass++)
-    {
-        ASSERT_TRUE(session.Pass());
+    EXPECT_TRUE(session.RunUntil(2000, [&] {
         if (CJMessageBox* box = FrontMessageBox(GetScreenWindow()))
             said = MessageBoxText(box);
-    }
+        return !said.empty();
+    }));
     setenv("PATH", previousPath.c_str(), 1);
     char folder[1024] = "";
     ASSERT_TRUE(GetProgramFolder(folder, sizeof(folder)));

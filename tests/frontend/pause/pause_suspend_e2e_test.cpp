@@ -9,7 +9,6 @@
 
 #include "engine/app/game_base.h"
 #include "engine/app/input/mouse_state.h"
-#include "engine/app/program_entry.h"
 #include "engine/core/files/crc32.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
@@ -157,14 +156,10 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     int64_t scoreWhenResumed = -1;
     int32_t menuScoresTab = -1;
     std::string guestGamesOnMenuScores;
-    int exitCode = -1;
-    for (int32_t pass = 0; pass < 30000; pass++)
-    {
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    // The pass just run, counted from 0.
+    int32_t pass = -1;
+    const int exitCode = session.RunToEnd(30000, [&] {
+        pass++;
         CStatisticsWindow* statistics = dynamic_cast<CStatisticsWindow*>(GetScreenWindow()->GetFrontChild());
         if (statistics != nullptr && !deletionTried && controller->IsPlaying() &&
             std::filesystem::exists(session.Folder() + "Statistics Players.tga"))
@@ -262,7 +257,7 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
             // A second pause asked for while one is open opens nothing.
             pauseMenusAtOnce = OpenPauseMenu() ? 2 : 1;
         }
-    }
+    });
     session.ShutDown();
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(deletionTried);

@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "engine/app/program_entry.h"
 #include "engine/core/files/crc32.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
@@ -79,16 +78,9 @@ TEST(NewPlayerNewGameSession, ANewPlayerStartsAGameAndResumesItLater)
                  {"2 Ada.tga", "Select Player"},
                  {"3 New Game Options.tga", "New Game Options"},
                  {"5 Resume Game.tga", "Resume Game"}};
-    int exitCode = -1;
     bool suspended = false;
     uint32_t reserveWhenSuspended = 0;
-    for (int32_t pass = 0; pass < 20000; pass++)
-    {
-        if (!session.Pass())
-        {
-            exitCode = GetRequestedExitCode();
-            break;
-        }
+    const int exitCode = session.RunToEnd(20000, [&] {
         for (const auto& shot : shots)
         {
             const std::string title = shot.title;
@@ -116,7 +108,7 @@ TEST(NewPlayerNewGameSession, ANewPlayerStartsAGameAndResumesItLater)
             EXPECT_EQ(game.m_EndingRoundNumber, 1);
             reserveWhenSuspended = game.m_BallsLeft;
         }
-    }
+    });
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(suspended);
     CStats& stats = GetStats();

@@ -126,9 +126,7 @@ std::vector<std::string> DrawnNumbers(CGameController& controller)
 // Passes until the script has written the file.
 void PassUntilWritten(CGameSessionDriver& session, const std::string& name)
 {
-    for (int32_t pass = 0; pass < 20000 && !std::filesystem::exists(session.Folder() + name); pass++)
-        ASSERT_TRUE(session.Pass());
-    ASSERT_TRUE(std::filesystem::exists(session.Folder() + name));
+    ASSERT_TRUE(session.RunUntil(20000, [&] { return std::filesystem::exists(session.Folder() + name); }));
 }
 
 } // namespace

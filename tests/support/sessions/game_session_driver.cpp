@@ -74,6 +74,16 @@ int CGameSessionDriver::RunToEnd(int32_t maxPasses, const std::function<void()>&
     return -1;
 }
 
+bool CGameSessionDriver::RunUntil(int32_t maxPasses, const std::function<bool()>& done)
+{
+    for (int32_t pass = 0; pass < maxPasses && !done(); pass++)
+    {
+        if (!Pass())
+            return false;
+    }
+    return done();
+}
+
 void CGameSessionDriver::ShutDown()
 {
     ShutDownGame();

@@ -34,6 +34,10 @@ public:
     // test looking on after each pass that goes on; answers the exit code
     // asked for, -1 when the passes ran out.
     int RunToEnd(int32_t maxPasses, const std::function<void()>& afterPass = {});
+    // Passes until the condition holds, looked at before each pass (none
+    // runs when it holds already), at most the given number; false when the
+    // passes ran out or the program asked to end first.
+    bool RunUntil(int32_t maxPasses, const std::function<bool()>& done);
     // The close box's steps; the session is over.
     void ShutDown();
 
