@@ -9,6 +9,7 @@
 
 #include "tests/content/damaged_program_folder.h"
 #include "tests/content/hand_edited_round.h"
+#include "tests/support/files/little_endian_bytes.h"
 #include "tests/support/files/test_zip_writer.h"
 
 namespace fs = std::filesystem;
@@ -405,45 +406,39 @@ expect recorder idle
 quit
 )";
 
-void AppendLittleEndian(std::string& bytes, uint32_t value, int width)
-{
-    for (int i = 0; i < width; i++)
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 // A store-only pack of one member whose directory states its size as
 // given: the member's bytes are a hole in the file, and its check sum is
 // none (0), so only its size can refuse it.
 void WriteSparseMemberPack(const std::string& path, const std::string& name, uint32_t size)
 {
     std::string local;
-    AppendLittleEndian(local, 0x04034b50, 4);
+    Append32(local, 0x04034b50);
     for (uint32_t field : {10u, 0u, 0u, 0u, 0u})
-        AppendLittleEndian(local, field, 2);
+        Append16(local, field);
     for (uint32_t field : {0u, size, size})
-        AppendLittleEndian(local, field, 4);
-    AppendLittleEndian(local, static_cast<uint32_t>(name.size()), 2);
-    AppendLittleEndian(local, 0, 2);
+        Append32(local, field);
+    Append16(local, static_cast<uint32_t>(name.size()));
+    Append16(local, 0);
     local += name;
     const uint32_t directoryOffset = static_cast<uint32_t>(local.size()) + size;
     std::string directory;
-    AppendLittleEndian(directory, 0x02014b50, 4);
+    Append32(directory, 0x02014b50);
     for (uint32_t field : {20u, 10u, 0u, 0u, 0u, 0u})
-        AppendLittleEndian(directory, field, 2);
+        Append16(directory, field);
     for (uint32_t field : {0u, size, size})
-        AppendLittleEndian(directory, field, 4);
+        Append32(directory, field);
     for (uint32_t field : {static_cast<uint32_t>(name.size()), 0u, 0u, 0u, 0u})
-        AppendLittleEndian(directory, field, 2);
-    AppendLittleEndian(directory, 0, 4);
-    AppendLittleEndian(directory, 0, 4);
+        Append16(directory, field);
+    Append32(directory, 0);
+    Append32(directory, 0);
     directory += name;
     const uint32_t directorySize = static_cast<uint32_t>(directory.size());
-    AppendLittleEndian(directory, 0x06054b50, 4);
+    Append32(directory, 0x06054b50);
     for (uint32_t field : {0u, 0u, 1u, 1u})
-        AppendLittleEndian(directory, field, 2);
-    AppendLittleEndian(directory, directorySize, 4);
-    AppendLittleEndian(directory, directoryOffset, 4);
-    AppendLittleEndian(directory, 0, 2);
+        Append16(directory, field);
+    Append32(directory, directorySize);
+    Append32(directory, directoryOffset);
+    Append16(directory, 0);
     std::ofstream out(path, std::ios::binary);
     out.write(local.data(), static_cast<std::streamsize>(local.size()));
     out.seekp(directoryOffset);

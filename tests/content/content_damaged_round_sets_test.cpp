@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/files/compressed_block.h"
-#include "engine/core/files/file.h"
-#include "engine/core/files/memory_stream.h"
-#include "engine/core/files/stream.h"
 #include "tests/content/damaged_program_folder.h"
+#include "tests/support/files/compressed_block_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -43,9 +40,20 @@ wait 5
 quit
 )";
 
+// From "New Game Options": "Change", and the set above the current one is
+// chosen; a damaged set cannot be, and the list stays.
+const char kChooseTheSetAbove[] = R"(click-window "Change"
+wait-until window "Select Round Set" 120
+wait 5
+key Up
+click-window "Select"
+wait 10
+expect window "Select Round Set"
+)";
+
 // Ada plays again: her first checkpoint, whose round is cut short, starts
 // nothing; in the set list a damaged set cannot be chosen.
-const char kPlayScript[] = R"(wait-until state 1 600
+const std::string kPlayScript = R"(wait-until state 1 600
 wait 30
 click-window "Play Game"
 wait-until window "Select Player" 120
@@ -57,14 +65,7 @@ click-window "1"
 wait-until window "Round cannot be read" 60
 key Enter
 wait 5
-click-window "Change"
-wait-until window "Select Round Set" 120
-wait 5
-key Up
-click-window "Select"
-wait 10
-expect window "Select Round Set"
-screenshot "sets.tga"
+)" + std::string(kChooseTheSetAbove) + R"(screenshot "sets.tga"
 quit
 )";
 
@@ -89,8 +90,8 @@ wait 600
 using ContentDamagedRoundSets = DamagedProgramFolder;
 
 // The guest opens the set list and tries to choose the set above the
-// standard one: it cannot be read, so the list stays.
-const char kChooseSetScript[] = R"(wait-until state 1 600
+// standard one.
+const std::string kChooseSetScript = R"(wait-until state 1 600
 wait 30
 click-window "Play Game"
 wait-until window "Select Player" 120
@@ -98,32 +99,12 @@ wait 5
 click-window "Anonymous Guest"
 wait-until window "New Game Options" 120
 wait 5
-click-window "Change"
-wait-until window "Select Round Set" 120
-wait 5
-key Up
-click-window "Select"
-wait 10
-expect window "Select Round Set"
-quit
-)";
-
-// The text as one compressed block, as the game stores a player's set.
-std::string CompressedSet(const std::string& text)
-{
-    CFile packed;
-    packed.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
-    EXPECT_TRUE(WriteCompressedBlock(packed, text.data(), static_cast<uint32_t>(text.size()), 9));
-    std::string bytes(packed.GetSize(), '\0');
-    packed.Seek(0);
-    packed.Read(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return bytes;
-}
+)" + std::string(kChooseTheSetAbove) + "quit\n";
 
 // A compressed set whose display name inflates to 65 MiB of one letter.
 std::string InflatingSet()
 {
-    return CompressedSet("CRoundSetUserMade\r\n{\r\n\tDisplay Name=" + std::string(65u << 20, 'x') + "\r\n}\r\n");
+    return CompressedBlockBytes("CRoundSetUserMade\r\n{\r\n\tDisplay Name=" + std::string(65u << 20, 'x') + "\r\n}\r\n");
 }
 
 // The player's sets in "Rounds" damaged every way a file breaks (emptied,
@@ -212,7 +193,7 @@ TEST_F(ContentDamagedRoundSets, ASetWhoseNameInflatesPastAnyNameCannotBeChosen)
     const size_t at = text.find(name);
     ASSERT_NE(at, std::string::npos) << text;
     text.replace(at, name.size(), "Display Name=" + std::string(63u << 20, 'x'));
-    const std::string set = CompressedSet(text);
+    const std::string set = CompressedBlockBytes(text);
     ASSERT_LT(set.size(), 100u * 1024);
     WriteProgramFile("Rounds/Long Name.VantrellZK", set);
     WriteProgramFile("choose.txt", kChooseSetScript);

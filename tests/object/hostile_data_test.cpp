@@ -68,45 +68,44 @@ class HostileData : public testing::TestWithParam<HostileCase>
 {
 };
 
-const HostileCase kCases[] =
-    {
-        {"NegativeItemCount", Form::TEXT, "Item Count=3", "Item Count=-1", Outcome::FATAL,
-         "Fatal Error.*Hostile.txt\" is damaged: the value of \"Scores\" .*element count", nullptr},
-        {"HugeItemCount", Form::TEXT, "Item Count=3", "Item Count=2147483647", Outcome::FATAL,
-         "Fatal Error.*Hostile.txt\" is damaged: the value of \"Scores\" .*element count", nullptr},
-        {"CountAboveAMillion", Form::TEXT, "Item Count=3", "Item Count=1000001", Outcome::FATAL,
-         "Fatal Error.*Hostile.txt\" is damaged: the value of \"Scores\" .*element count", nullptr},
-        {"ObjectArrayCountAboveAMillion", Form::TEXT, "Array Count=2", "Array Count=1000001", Outcome::FATAL,
-         "Fatal Error.*Hostile.txt\" is damaged: the value of \"Levels\" .*element count", nullptr},
-        {"CountOfAMillion", Form::TEXT, "Item Count=3", "Item Count=1000000", Outcome::READS, nullptr,
-         [](const CTestCompositeWithBlob& object) {
-    EXPECT_EQ(object.m_ScoreCount, 1000000u);
-    EXPECT_EQ(object.m_pScores[2], 30);
-         }},
-        {"NegativeObjectArrayCount", Form::TEXT, "Array Count=2", "Array Count=-1", Outcome::FATAL,
-         "Fatal Error.*Hostile.txt\" is damaged: the value of \"Levels\" .*element count", nullptr},
-        {"NegativeBlobCount", Form::TEXT, "=3 bytes", "=-1 bytes", Outcome::FATAL,
-         "Fatal Error.*Hostile.txt\" is damaged: the value of \"Compressed Thumbnail\" .*byte count", nullptr},
-        {"HugeBlobCount", Form::TEXT, "=3 bytes", "=2147483647 bytes", Outcome::FATAL,
-         "Fatal Error.*Hostile.txt\" is damaged: the value of \"Compressed Thumbnail\" .*byte count", nullptr},
-        {"EscapeAtTheEndOfABlobLine", Form::TEXT, "!&!\"!#", "A!\r\n\t\tBC", Outcome::READS, nullptr,
-         [](const CTestCompositeWithBlob& object) {
-    ASSERT_EQ(object.m_ThumbnailSize, 3u);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(object.m_pThumbnail), 3), "ABC");
-         }},
-                  {"BlankLineInsideAnArrayBlock", Form::TEXT, "Item Count=3\r\n", "Item Count=3\r\n\r\n\t\t\r\n",
-                   Outcome::READS, nullptr,
-                   [](const CTestCompositeWithBlob& object) {
-    EXPECT_EQ(object.m_ScoreCount, 3u);
-    EXPECT_EQ(object.m_pScores[2], 30);
-    EXPECT_EQ(object.m_NameCount, 2u);
-                   }},
-    {"MultiLineTextWithAClosingBraceLine", Form::TEXT, "First line\nSecond line", "UNICODE-HEX<61000A007D000A006200>",
-     Outcome::READS, nullptr,
+const HostileCase kCases[] = {
+    {"NegativeItemCount", Form::TEXT, "Item Count=3", "Item Count=-1", Outcome::FATAL,
+     "Fatal Error.*Hostile.txt\" is damaged: the value of \"Scores\" .*element count", nullptr},
+    {"HugeItemCount", Form::TEXT, "Item Count=3", "Item Count=2147483647", Outcome::FATAL,
+     "Fatal Error.*Hostile.txt\" is damaged: the value of \"Scores\" .*element count", nullptr},
+    {"CountAboveAMillion", Form::TEXT, "Item Count=3", "Item Count=1000001", Outcome::FATAL,
+     "Fatal Error.*Hostile.txt\" is damaged: the value of \"Scores\" .*element count", nullptr},
+    {"ObjectArrayCountAboveAMillion", Form::TEXT, "Array Count=2", "Array Count=1000001", Outcome::FATAL,
+     "Fatal Error.*Hostile.txt\" is damaged: the value of \"Levels\" .*element count", nullptr},
+    {"CountOfAMillion", Form::TEXT, "Item Count=3", "Item Count=1000000", Outcome::READS, nullptr,
      [](const CTestCompositeWithBlob& object) {
-    EXPECT_EQ(object.m_Notes.Compare("a\n}\nb"), 0);
-    EXPECT_EQ(object.m_Outline.GetCount(), 3u);
-    EXPECT_EQ(object.m_Sound, 2);
+         EXPECT_EQ(object.m_ScoreCount, 1000000u);
+         EXPECT_EQ(object.m_pScores[2], 30);
+     }},
+    {"NegativeObjectArrayCount", Form::TEXT, "Array Count=2", "Array Count=-1", Outcome::FATAL,
+     "Fatal Error.*Hostile.txt\" is damaged: the value of \"Levels\" .*element count", nullptr},
+    {"NegativeBlobCount", Form::TEXT, "=3 bytes", "=-1 bytes", Outcome::FATAL,
+     "Fatal Error.*Hostile.txt\" is damaged: the value of \"Compressed Thumbnail\" .*byte count", nullptr},
+    {"HugeBlobCount", Form::TEXT, "=3 bytes", "=2147483647 bytes", Outcome::FATAL,
+     "Fatal Error.*Hostile.txt\" is damaged: the value of \"Compressed Thumbnail\" .*byte count", nullptr},
+    {"EscapeAtTheEndOfABlobLine", Form::TEXT, "!&!\"!#", "A!\r\n\t\tBC", Outcome::READS, nullptr,
+     [](const CTestCompositeWithBlob& object) {
+         ASSERT_EQ(object.m_ThumbnailSize, 3u);
+         EXPECT_EQ(std::string(reinterpret_cast<char*>(object.m_pThumbnail), 3), "ABC");
+     }},
+    {"BlankLineInsideAnArrayBlock", Form::TEXT, "Item Count=3\r\n", "Item Count=3\r\n\r\n\t\t\r\n", Outcome::READS,
+     nullptr,
+     [](const CTestCompositeWithBlob& object) {
+         EXPECT_EQ(object.m_ScoreCount, 3u);
+         EXPECT_EQ(object.m_pScores[2], 30);
+         EXPECT_EQ(object.m_NameCount, 2u);
+     }},
+    {"MultiLineTextWithAClosingBraceLine", Form::TEXT, "First line\nSecond line",
+     "UNICODE-HEX<61000A007D000A006200>", Outcome::READS, nullptr,
+     [](const CTestCompositeWithBlob& object) {
+         EXPECT_EQ(object.m_Notes.Compare("a\n}\nb"), 0);
+         EXPECT_EQ(object.m_Outline.GetCount(), 3u);
+         EXPECT_EQ(object.m_Sound, 2);
      }},
     // An array of object pointers takes a line with its own name but not
     // "Array" as one element read inline; the element's class claims no
@@ -117,9 +116,9 @@ const HostileCase kCases[] =
      "\t\t}\r\n\t}\r\n",
      "\tShapes=CTestCircle\r\n", Outcome::READS, nullptr,
      [](const CTestCompositeWithBlob& object) {
-    EXPECT_LE(object.m_ShapeCount, 1u);
-    EXPECT_EQ(object.m_Totals.m_BricksDestroyed, 1234);
-    EXPECT_EQ(object.m_Sound, 2);
+         EXPECT_LE(object.m_ShapeCount, 1u);
+         EXPECT_EQ(object.m_Totals.m_BricksDestroyed, 1234);
+         EXPECT_EQ(object.m_Sound, 2);
      }},
     {"ObjectPointerNamingAnUnrelatedClass", Form::BINARY, CountedString("CTestSquare") + LittleEndianWord(0x41D80000),
      CountedString("CTestUnrelated") + LittleEndianWord(0x41D80000), Outcome::REFUSED, nullptr, nullptr},
@@ -133,14 +132,15 @@ const HostileCase kCases[] =
      nullptr},
     {"NameAsLongAsANameMayBe", Form::TEXT, "Name=Ada", "Name=" + std::string(4096, 'x'), Outcome::READS, nullptr,
      [](const CTestCompositeWithBlob& object) {
-    ASSERT_EQ(object.m_NameCount, 2u);
-    EXPECT_EQ(std::string(object.m_pNames[1]), std::string(4096, 'x'));
+         ASSERT_EQ(object.m_NameCount, 2u);
+         EXPECT_EQ(std::string(object.m_pNames[1]), std::string(4096, 'x'));
      }},
     {"TextLongerThanAnyText", Form::TEXT, "Second line", std::string(256 * 1024, 'x'), Outcome::FATAL,
-     "Fatal Error.*Hostile.txt\" is damaged: the value of \"Notes\" is longer than any text the game reads", nullptr},
+     "Fatal Error.*Hostile.txt\" is damaged: the value of \"Notes\" is longer than any text the game reads",
+     nullptr},
     {"LibraryItemNameLongerThanAnyItemName", Form::BINARY, CountedString("Ring.wav"),
      CountedString(std::string(300, 'x')), Outcome::REFUSED, nullptr, nullptr},
-    };
+};
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileData, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });

@@ -4,25 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/files/compressed_block.h"
 #include "engine/core/files/file.h"
-#include "engine/core/files/memory_stream.h"
 #include "engine/core/files/read_bound.h"
+#include "tests/support/files/compressed_block_bytes.h"
 #include "tests/support/files/scoped_temp_folder.h"
 
 namespace {
-
-// The file's bytes as one compressed block, as compressed files hold them.
-std::string PackedBlock(const std::string& bytes)
-{
-    CFile packed;
-    packed.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
-    EXPECT_TRUE(WriteCompressedBlock(packed, bytes.data(), static_cast<uint32_t>(bytes.size()), 9));
-    std::string block(packed.GetSize(), '\0');
-    packed.Seek(0);
-    packed.Read(block.data(), static_cast<uint32_t>(block.size()));
-    return block;
-}
 
 TEST(ReadBound, AdmitsSizesUpToItsLargestAndNoneAbove)
 {
@@ -51,7 +38,7 @@ TEST(ReadBound, AnOpenRefusesAFileOverItsBoundHoweverItIsRead)
     ScopedTempFolder folder;
     const std::string hundred(100, 'a');
     folder.WriteFile("plain", hundred);
-    folder.WriteFile("packed", PackedBlock(hundred));
+    folder.WriteFile("packed", CompressedBlockBytes(hundred));
     folder.WriteFile("grown", "");
     std::filesystem::resize_file(folder.Path() + "grown", uintmax_t{2} << 30);
     const struct
