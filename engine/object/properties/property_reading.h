@@ -50,14 +50,15 @@ uint32_t ReadDeclaredElementCount(const Property& property, const char* value, u
 
 // How long a text a file may give a property, in the characters it is
 // written with. A name (of a round, a set, a player, a brick) is a line on
-// a list or a title, and no real one nears 4,096 characters; a longer text
-// (a description, a tutorial page, a note) no real one nears 256 KiB,
-// where the game's longest takes 440. A value past its bound is damage: a
-// set whose name inflates to megabytes would otherwise cost seconds and
-// hundreds of megabytes wherever it is listed, fitted or drawn.
+// a list or a title: a real one takes a few dozen characters, and 16,384
+// leave room for 4,000 written as escapes; a longer text (a description,
+// a tutorial page, a note) no real one nears 256 KiB, where the game's
+// longest takes 440. A value past its bound is damage: a set whose name
+// inflates to megabytes would otherwise cost seconds and hundreds of
+// megabytes wherever it is listed, fitted or drawn.
 enum class TextBound : uint32_t
 {
-    kName = 4096,
+    kName = 16 * 1024,
     kLongText = 256 * 1024,
 };
 
