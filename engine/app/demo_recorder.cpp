@@ -73,12 +73,16 @@ SaveResult CDemoRecorder::Save(const char* fileName, uint32_t extraFlags)
     return StoreDataFile(fileName, extraFlags, m_Stream.GetBuffer(), m_Stream.GetLength());
 }
 
-// Refuses a file that the stream's 32-bit length could not hold beside
-// what it holds already (a larger file reports the largest size).
+// The most a recording holds: the game's clips take 50 KB each, and an hour
+// of play recorded a few megabytes.
+static constexpr ReadBound kRecordingBound{64u * 1024 * 1024};
+
+// Refuses a file over a recording's bound, and one that the stream's 32-bit
+// length could not hold beside what it holds already.
 static bool ReadWholeFile(const char* fileName, uint32_t extraFlags, uint32_t heldBytes, std::vector<uint8_t>& bytes)
 {
     CFile file;
-    if (!file.Open(fileName, extraFlags | OPEN_READ))
+    if (!file.Open(fileName, extraFlags | OPEN_READ, kRecordingBound))
         return false;
     const uint32_t size = file.GetSize();
     if (size >= UINT32_MAX - heldBytes)

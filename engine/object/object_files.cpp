@@ -177,7 +177,7 @@ static bool KeepBytesBeforeUpdate(CObject* object, const char* fileName, bool re
 CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, CObject** out)
 {
     CObjectStream stream;
-    if (!stream.Open(fileName, flags | OPEN_WHOLE_FILE | OPEN_READ))
+    if (!stream.Open(fileName, flags | OPEN_WHOLE_FILE | OPEN_READ, kObjectFileBound))
         return nullptr;
     CCurrentFileScope currentFile(fileName);
     const CStandInValueWatch standIns;
@@ -214,7 +214,7 @@ CObject* LoadObjectFromFile(const char* fileName, uint32_t flags, bool resave, C
 bool ReadObjectFromFile(CObject* object, const char* fileName, uint32_t flags)
 {
     CObjectStream stream;
-    if (!stream.Open(fileName, flags | OPEN_READ))
+    if (!stream.Open(fileName, flags | OPEN_READ, kObjectFileBound))
     {
         object->SetDefaults();
         return false;
@@ -236,7 +236,7 @@ bool ReadObjectFromFileRefusing(CObject* object, const char* fileName, uint32_t 
             // The compressed open reads the whole file, and reads a plainly
             // written one as it stands.
             CObjectStream stream;
-            if (!stream.Open(fileName, flags | OPEN_READ | OPEN_COMPRESSED | OPEN_NO_REPORT))
+            if (!stream.Open(fileName, flags | OPEN_READ | OPEN_COMPRESSED | OPEN_NO_REPORT, kObjectFileBound))
                 return false;
             CCurrentFileScope currentFile(fileName);
             return LoadObjectText(object, stream);

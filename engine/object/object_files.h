@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/files/read_bound.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/platform/files/save_result.h"
 
@@ -15,6 +16,12 @@ class CObjectStream;
 // linter reports them; the game sets none. Answers the previous observer.
 using DroppedLineObserver = void (*)(const char* fileName, const char* line);
 DroppedLineObserver SetDroppedLineObserver(DroppedLineObserver observer);
+
+// The most an object file holds, plain or once inflated: the largest the
+// game ships (a round) takes 14 KB, and a round laid brick by brick over
+// the whole playfield well under a megabyte. Every reader below opens with
+// it, so a larger file reads as a damaged one.
+constexpr ReadBound kObjectFileBound{16u * 1024 * 1024};
 
 // Loads an object from its text file: the first line names the class (an
 // unknown or abstract class is fatal), the object is created, defaulted and

@@ -10,11 +10,11 @@ CObjectStream::CObjectStream()
 {
 }
 
-bool CObjectStream::Open(const char* name, uint32_t flags)
+bool CObjectStream::Open(const char* name, uint32_t flags, ReadBound bound)
 {
     m_ReadCameShort = false;
     m_TextCutShort = false;
-    return CFile::Open(name, flags);
+    return CFile::Open(name, flags, bound);
 }
 
 bool CObjectStream::OpenOnMemory(CMemoryStream* stream, uint32_t flags)

@@ -18,7 +18,7 @@ public:
     CObjectStream();
 
     // As the file's Open; a new file starts with no short read.
-    bool Open(const char* name, uint32_t flags);
+    bool Open(const char* name, uint32_t flags, ReadBound bound = kAnySize);
     // Reads or writes the memory stream, which the object stream then owns.
     bool OpenOnMemory(CMemoryStream* stream, uint32_t flags);
 

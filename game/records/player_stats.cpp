@@ -20,7 +20,8 @@ const char* const kDefaultShipArt = "Default Player Ship";
 
 void CPlayerStatsForRoundSet::RegisterProperties(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new TextProperty("Round Set Name", VP_MEMBER(m_RoundSetName), EDITOR_EDITABLE, ""));
+    classInfo->AddProperty(
+        new TextProperty("Round Set Name", VP_MEMBER(m_RoundSetName), EDITOR_EDITABLE, "", TextBound::kName));
     AddCounterProperty(classInfo, "Last Selected Check Point", VP_MEMBER(m_LastSelectedCheckPoint));
     AddCounterProperty(classInfo, "Consecutive Game Overs On Same Check Point",
                VP_MEMBER(m_ConsecutiveGameOversOnSameCheckPoint));
@@ -112,7 +113,7 @@ CGameStats* CPlayerStatsForRoundSet::ArchiveGame(const CGameStats& game)
 
 void CPlayerStats::RegisterProperties(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, ""));
+    classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, "", TextBound::kName));
     // A ship the pictures no longer hold falls back to the default one,
     // whose presence the program checks once (CStats::RequireDefaults).
     LibraryItemProperty* shipArt = new LibraryItemProperty("Ship Art", VP_MEMBER(m_ShipArt), &GetSequenceList(),

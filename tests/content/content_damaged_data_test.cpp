@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include "tests/content/damaged_program_folder.h"
 #include "tests/content/hand_edited_round.h"
+#include "tests/support/files/little_endian_bytes.h"
 #include "tests/support/files/test_zip_writer.h"
 
 namespace fs = std::filesystem;
@@ -397,6 +399,131 @@ TEST_F(ContentDamagedData, TheInstallPathFallsBackToTheUsersFileAndIsNeverNeeded
     fs::remove(ConfigFile("registry.ini"));
     fs::create_directories(ConfigFile("registry.ini"));
     EXPECT_EQ(Run("/exit"), 0) << m_Stderr;
+}
+
+// Two gibibytes: the files below grow to it with zeros, as a broken copy
+// leaves them, without taking any room on the disk (sparse files).
+constexpr uintmax_t kGrownSize = uintmax_t{2} << 30;
+
+// Waits at the main menu, where its round plays behind it, then ends.
+const char kMenuScript[] = R"(wait-until state 1 600
+wait 60
+quit
+)";
+
+// "@" at the main menu plays "Demo.Demo"; the menu is back and the
+// recorder idle soon after.
+const char kPlayDemoScript[] = R"(wait-until state 1 600
+wait 30
+type "@"
+wait 2
+wait-until state 1 700
+expect recorder idle
+quit
+)";
+
+// A store-only pack of one member whose directory states its size as
+// given: the member's bytes are a hole in the file, and its check sum is
+// none (0), so only its size can refuse it.
+void WriteSparseMemberPack(const std::string& path, const std::string& name, uint32_t size)
+{
+    std::string local;
+    Append32(local, 0x04034b50);
+    for (uint32_t field : {10u, 0u, 0u, 0u, 0u})
+        Append16(local, field);
+    for (uint32_t field : {0u, size, size})
+        Append32(local, field);
+    Append16(local, static_cast<uint32_t>(name.size()));
+    Append16(local, 0);
+    local += name;
+    const uint32_t directoryOffset = static_cast<uint32_t>(local.size()) + size;
+    std::string directory;
+    Append32(directory, 0x02014b50);
+    for (uint32_t field : {20u, 10u, 0u, 0u, 0u, 0u})
+        Append16(directory, field);
+    for (uint32_t field : {0u, size, size})
+        Append32(directory, field);
+    for (uint32_t field : {static_cast<uint32_t>(name.size()), 0u, 0u, 0u, 0u})
+        Append16(directory, field);
+    Append32(directory, 0);
+    Append32(directory, 0);
+    directory += name;
+    const uint32_t directorySize = static_cast<uint32_t>(directory.size());
+    Append32(directory, 0x06054b50);
+    for (uint32_t field : {0u, 0u, 1u, 1u})
+        Append16(directory, field);
+    Append32(directory, directorySize);
+    Append32(directory, directoryOffset);
+    Append16(directory, 0);
+    std::ofstream out(path, std::ios::binary);
+    out.write(local.data(), static_cast<std::streamsize>(local.size()));
+    out.seekp(directoryOffset);
+    out.write(directory.data(), static_cast<std::streamsize>(directory.size()));
+}
+
+// Each kind of data file the game reads, grown to 2 GiB of zeros: the start
+// or the screen that reads it ends as it does for a damaged file of its
+// kind (the game's own items end the start with the report naming the
+// file, a song or a recording is passed over), at once instead of after
+// minutes of reading zeros.
+TEST_F(ContentDamagedData, AFileGrownToGigabytesIsADamagedFileAndCostsNothing)
+{
+    const struct
+    {
+        const char* file;
+        const char* script; // null: "/exit"
+        int exitCode;
+        const char* told; // empty: nothing asked for
+    } cases[] = {
+        {"Data/Resources/Vantrell.JWindowSkin", nullptr, 255,
+         "\"Resources/Vantrell.JWindowSkin\" is empty or cannot be read"},
+        {"Data/Resources/Fonts/Big White.FONT.TXT", nullptr, 255,
+         "\"Resources/Fonts/Big White.FONT.TXT\" is empty or cannot be read"},
+        {"Data/Music/Theme.ogg", nullptr, 0, ""},
+        {"Data/Resources/Main Menu Start.Vantrell", kMenuScript, 255,
+         "\"Resources/Main Menu Start.Vantrell\" is empty or cannot be read"},
+        {"Data/Demo.Demo", kPlayDemoScript, 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(ProgramFolder());
+        fs::copy(s_Generated->Path() + "program", ProgramFolder(), fs::copy_options::recursive);
+        WriteProgramFile(c.file, "");
+        fs::resize_file(ProgramFile(c.file), kGrownSize);
+        std::string arguments = "/exit";
+        std::string environment;
+        if (c.script != nullptr)
+        {
+            WriteProgramFile("script.txt", c.script);
+            arguments = "";
+            environment = "VP_AUTOPILOT=script.txt";
+        }
+        const HeadlessProgramRun run = RunHeadlessProgram(
+            ProgramFolder(), environment + " timeout -s KILL 300 ./vantrell " + arguments, m_Temp.Path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << "137: still reading five minutes on\n" << run.stderrText;
+        if (c.told[0] != '\0')
+        {
+            EXPECT_NE(run.stderrText.find(c.told), std::string::npos) << run.stderrText;
+        }
+        EXPECT_EQ(fs::file_size(ProgramFile(c.file)), kGrownSize) << "the file is left as it is";
+    }
+}
+
+// A pack whose directory gives a member 2 GiB: the member is refused with
+// one notice before its bytes are read, and the game's item it would have
+// given is missing, which ends the start with its report.
+TEST_F(ContentDamagedData, APackMemberStatedLargerThanItsKindIsRefusedUnread)
+{
+    fs::remove(ProgramFile("Data/Resources/Fonts/Big White.FONT.TXT"));
+    WriteSparseMemberPack(ProgramFile("Data/Resources/Fonts.zip"), "Big White.FONT.TXT", 0x7FFFFF00u);
+    const HeadlessProgramRun run =
+        RunHeadlessProgram(ProgramFolder(), "timeout -s KILL 300 ./vantrell /exit", m_Temp.Path());
+    EXPECT_EQ(run.exitCode, 255) << "137: still reading five minutes on\n" << run.stderrText;
+    const std::string notice = "\"Big White.FONT.TXT\" in the archive \"Resources/Fonts.zip\" is damaged (it is "
+                               "larger than any file of its kind) and is not used.";
+    EXPECT_NE(run.stderrText.find(notice), std::string::npos) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find(notice), run.stderrText.rfind(notice)) << "told once\n" << run.stderrText;
 }
 
 } // namespace

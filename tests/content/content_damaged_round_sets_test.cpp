@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/files/compressed_block.h"
-#include "engine/core/files/file.h"
-#include "engine/core/files/memory_stream.h"
-#include "engine/core/files/stream.h"
 #include "tests/content/damaged_program_folder.h"
 #include "tests/content/player_scripts.h"
+#include "tests/support/files/compressed_block_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +27,17 @@ wait 5
 quit
 )";
 
+// From "New Game Options": "Change", and the set above the current one is
+// chosen; a damaged set cannot be, and the list stays.
+const char kChooseTheSetAbove[] = R"(click-window "Change"
+wait-until window "Select Round Set" 120
+wait 5
+key Up
+click-window "Select"
+wait 10
+expect window "Select Round Set"
+)";
+
 // Ada plays again: her first checkpoint, whose round is cut short, starts
 // nothing; in the set list a damaged set cannot be chosen.
 const std::string kPlayScript = R"(wait-until state 1 600
@@ -38,14 +46,7 @@ click-window "Play Game"
 wait-until window "Select Player" 120
 wait 5
 click-window "Ada"
-)" + kRoundOneCannotBeReadSteps + R"(click-window "Change"
-wait-until window "Select Round Set" 120
-wait 5
-key Up
-click-window "Select"
-wait 10
-expect window "Select Round Set"
-screenshot "sets.tga"
+)" + kRoundOneCannotBeReadSteps + kChooseTheSetAbove + R"(screenshot "sets.tga"
 quit
 )";
 
@@ -78,18 +79,22 @@ click-window "Anonymous Guest"
 
 using ContentDamagedRoundSets = DamagedProgramFolder;
 
+// The guest opens the set list and tries to choose the set above the
+// standard one.
+const std::string kChooseSetScript = R"(wait-until state 1 600
+wait 30
+click-window "Play Game"
+wait-until window "Select Player" 120
+wait 5
+click-window "Anonymous Guest"
+wait-until window "New Game Options" 120
+wait 5
+)" + std::string(kChooseTheSetAbove) + "quit\n";
+
 // A compressed set whose display name inflates to 65 MiB of one letter.
 std::string InflatingSet()
 {
-    const std::string text =
-        "CRoundSetUserMade\r\n{\r\n\tDisplay Name=" + std::string(65u << 20, 'x') + "\r\n}\r\n";
-    CFile packed;
-    packed.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
-    EXPECT_TRUE(WriteCompressedBlock(packed, text.data(), static_cast<uint32_t>(text.size()), 9));
-    std::string bytes(packed.GetSize(), '\0');
-    packed.Seek(0);
-    packed.Read(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return bytes;
+    return CompressedBlockBytes("CRoundSetUserMade\r\n{\r\n\tDisplay Name=" + std::string(65u << 20, 'x') + "\r\n}\r\n");
 }
 
 // The player's sets in "Rounds" damaged every way a file breaks (emptied,
@@ -173,6 +178,26 @@ TEST_F(ContentDamagedRoundSets, DamagedSetsAndRoundsNeverStopPlayGame)
     for (const auto& file : damaged)
         EXPECT_TRUE(ReadProgramFile(file[0]) == file[1]) << file[0];
     EXPECT_EQ(ReadProgramFile(round), cutRound);
+}
+
+// The standard set's rounds under a display name that inflates to 63 MiB:
+// under the bound of what a compressed file may inflate to, but no name.
+// The set reads as damaged and cannot be chosen at "Select Round Set",
+// instead of being read, fitted and drawn for the best part of a minute.
+TEST_F(ContentDamagedRoundSets, ASetWhoseNameInflatesPastAnyNameCannotBeChosen)
+{
+    std::string text = ReadProgramFile("Data/Resources/Vantrell Pellucine Standard.VantrellZK");
+    const std::string name = "Display Name=Standard";
+    const size_t at = text.find(name);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, name.size(), "Display Name=" + std::string(63u << 20, 'x'));
+    const std::string set = CompressedBlockBytes(text);
+    ASSERT_LT(set.size(), 100u * 1024);
+    WriteProgramFile("Rounds/Long Name.VantrellZK", set);
+    WriteProgramFile("choose.txt", kChooseSetScript);
+    EXPECT_EQ(Run("", "VP_AUTOPILOT=choose.txt"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("Fatal"), 0u) << m_Stderr;
+    EXPECT_TRUE(ReadProgramFile("Rounds/Long Name.VantrellZK") == set);
 }
 
 // No round set reads: the shipped one holds a round's bytes or was emptied,

@@ -124,6 +124,20 @@ const HostileCase kCases[] = {
      CountedString("CTestUnrelated") + LittleEndianWord(0x41D80000), Outcome::REFUSED, nullptr, nullptr},
     {"LibraryItemMissingFromTheList", Form::BINARY, CountedString("Ring.wav"), CountedString("Lost.wav"),
      Outcome::REFUSED, nullptr, nullptr},
+    // Names and texts are bounded where they are read: one past the bound
+    // makes the file damaged, one at it reads.
+    {"NameLongerThanAnyName", Form::TEXT, "Name=Ada", "Name=" + std::string(16385, 'x'), Outcome::FATAL,
+     "Fatal Error.*Hostile.txt.*\" is damaged: the value of \"Name\" is longer than any name the game reads "
+     "\\(16384 characters\\)",
+     nullptr},
+    {"NameAsLongAsANameMayBe", Form::TEXT, "Name=Ada", "Name=" + std::string(16384, 'x'), Outcome::READS, nullptr,
+     [](const CTestCompositeWithBlob& object) {
+         ASSERT_EQ(object.m_NameCount, 2u);
+         EXPECT_EQ(std::string(object.m_pNames[1]), std::string(16384, 'x'));
+     }},
+    {"TextLongerThanAnyText", Form::TEXT, "Second line", std::string(256 * 1024, 'x'), Outcome::FATAL,
+     "Fatal Error.*Hostile.txt\" is damaged: the value of \"Notes\" is longer than any text the game reads",
+     nullptr},
     {"LibraryItemNameLongerThanAnyItemName", Form::BINARY, CountedString("Ring.wav"),
      CountedString(std::string(300, 'x')), Outcome::REFUSED, nullptr, nullptr},
 };

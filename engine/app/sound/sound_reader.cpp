@@ -150,10 +150,14 @@ uint32_t CSoundReader::ReadMix(void* destination1, uint32_t bytes1, void* destin
     return done;
 }
 
+// The most a sound or song file holds: the game's longest song takes 1 MB,
+// and six minutes of uncompressed CD sound 64 MB.
+static constexpr ReadBound kSoundFileBound{128u * 1024 * 1024};
+
 CSoundReader* OpenSoundReader(const char* name, uint32_t flags)
 {
     CFile* file = new CFile;
-    if (!file->Open(name, flags | OPEN_READ))
+    if (!file->Open(name, flags | OPEN_READ, kSoundFileBound))
     {
         delete file;
         return nullptr;

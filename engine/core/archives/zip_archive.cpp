@@ -220,21 +220,29 @@ static bool LiesBeforeDirectory(const ZipCentralFields& fields, uint32_t directo
     return end <= directoryOffset;
 }
 
+// The most a directory is read: room for the records of 150,000 members,
+// where the game's whole data has 1,300. What lies beyond, in an archive
+// grown with zeros, is never read, and a directory that has not ended by
+// then is damage.
+static constexpr ReadBound kZipDirectoryBound{16u * 1024 * 1024};
+
 // The directory is read in one piece from its first record to the end of the
-// file, which bounds every record, and is read to its end record whatever
-// count the end record gives: an archive is either read whole or refused,
-// never cut short.
+// file (or the directory's bound), which bounds every record, and is read to
+// its end record whatever count the end record gives: an archive is either
+// read whole or refused, never cut short.
 bool CZipArchive::ReadEntries(uint32_t directoryOffset)
 {
     uint32_t size = m_pFile->GetSize();
     if (directoryOffset > size)
         return false;
-    uint32_t length = size - directoryOffset;
+    uint32_t length = std::min(size - directoryOffset, kZipDirectoryBound.largestBytes);
     std::vector<uint8_t> directory(length);
     if (m_pFile->ReadAt(directoryOffset, directory.data(), length) != length)
         return false;
 
-    m_Entries.ReserveExact(length / kZipCentralRecordSize);
+    // Room for the records a directory of ordinary size could hold; one
+    // followed by zeros would otherwise reserve for records never there.
+    m_Entries.ReserveExact(std::min<uint32_t>(length / kZipCentralRecordSize, 1u << 16));
     CZipDirectoryCursor cursor(directory.data(), length);
     for (;;)
     {
@@ -644,6 +652,18 @@ bool CZipArchive::IsMemberWhole(ZipEntry& entry, CFile& file)
     return entry.check == ZipEntry::Check::Whole;
 }
 
+void CZipArchive::NoteOversizedMember(ZipEntry& entry)
+{
+    if (entry.oversizeTold)
+        return;
+    entry.oversizeTold = true;
+    CString notice;
+    notice.Format("\"%s\" in the archive \"%s\" is damaged (it is larger than any file of its kind) and is not "
+                  "used.",
+                  entry.name.GetText() + m_MountPrefixLength, m_ArchivePath.GetText());
+    m_Findings.notices.push_back(notice);
+}
+
 bool CZipArchive::GetMemberEnd(ZipEntry& entry, uint32_t& end)
 {
     if (!LocateData(entry, *m_pFile))
@@ -652,13 +672,13 @@ bool CZipArchive::GetMemberEnd(ZipEntry& entry, uint32_t& end)
     return true;
 }
 
-CStream* CZipArchive::OpenMember(const char* name, uint32_t flags, MemberChoice choice)
+CStream* CZipArchive::OpenMember(const char* name, uint32_t flags, MemberChoice choice, ReadBound bound)
 {
     CStream* stream = nullptr;
     Findings findings;
     {
         std::lock_guard<std::mutex> lock(m_MemberLock);
-        stream = OpenMemberLocked(name, flags, choice);
+        stream = OpenMemberLocked(name, flags, choice, bound);
         findings = TakeFindings();
     }
     findings.Tell();
@@ -667,7 +687,7 @@ CStream* CZipArchive::OpenMember(const char* name, uint32_t flags, MemberChoice 
 
 // A member whose local header is not where the directory puts it is damage
 // found on first use, as fatal as a directory that cannot be read.
-CStream* CZipArchive::OpenMemberLocked(const char* name, uint32_t flags, MemberChoice choice)
+CStream* CZipArchive::OpenMemberLocked(const char* name, uint32_t flags, MemberChoice choice, ReadBound bound)
 {
     if (!LoadDirectory())
         return nullptr;
@@ -684,6 +704,11 @@ CStream* CZipArchive::OpenMemberLocked(const char* name, uint32_t flags, MemberC
         return nullptr;
 
     bool rewrite = (flags & OPEN_CREATE) != 0;
+    if (!rewrite && !bound.Admits(entry->fields.uncompressedSize))
+    {
+        NoteOversizedMember(*entry);
+        return nullptr;
+    }
     if (rewrite)
     {
         entry = BeginRewrite(entry);

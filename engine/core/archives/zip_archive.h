@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/files/read_bound.h"
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/core/archives/zip_format.h"
@@ -36,6 +37,8 @@ struct ZipEntry
         Damaged,
     };
     Check check = Check::Pending;
+    // Whether a read already refused the member for its size, and said so.
+    bool oversizeTold = false;
     // A stored name that reaches outside the mount point: the member keeps
     // its place in the directory (a rewrite writes it back), but is never
     // found, listed or opened.
@@ -88,8 +91,10 @@ public:
         kListedMembersOnly,
     };
     // OPEN_CREATE rewrites the member in place; OPEN_OWN_ARCHIVE_FILE gives
-    // the stream a file of its own.
-    CStream* OpenMember(const char* name, uint32_t flags, MemberChoice choice = kAnyMember);
+    // the stream a file of its own. A read refuses, with one notice, a
+    // member whose stated size is over the reader's bound, before its bytes
+    // are checked or read.
+    CStream* OpenMember(const char* name, uint32_t flags, MemberChoice choice = kAnyMember, ReadBound bound = kAnySize);
 
     // Writers of the member rewrite.
     ZipEntry* MoveEntryToEnd(ZipEntry* entry);
@@ -149,7 +154,8 @@ private:
     bool LocateData(ZipEntry& entry, CFile& file);
     bool IsMemberWhole(ZipEntry& entry, CFile& file);
     bool GetMemberEnd(ZipEntry& entry, uint32_t& end);
-    CStream* OpenMemberLocked(const char* name, uint32_t flags, MemberChoice choice);
+    CStream* OpenMemberLocked(const char* name, uint32_t flags, MemberChoice choice, ReadBound bound);
+    void NoteOversizedMember(ZipEntry& entry);
     ZipEntry* BeginRewrite(ZipEntry* entry);
     void EnumerateEntryFiles(CFileSink& sink, const CSearchSpec& search, const CString& extension);
     void EnumerateEntryFolders(CFileSink& sink, const CSearchSpec& search);

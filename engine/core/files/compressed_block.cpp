@@ -129,7 +129,7 @@ static uint8_t* Inflate(const uint8_t* packed, uint32_t packedSize, uint32_t unp
     return data;
 }
 
-uint8_t* ReadCompressedBlock(CFile& file, uint32_t* size)
+uint8_t* ReadCompressedBlock(CFile& file, uint32_t* size, ReadBound bound)
 {
     uint8_t header[s_HeaderSize];
     if (file.Read(header, 1) != 1 || header[0] != s_BlockMark)
@@ -140,7 +140,7 @@ uint8_t* ReadCompressedBlock(CFile& file, uint32_t* size)
     uint32_t unpackedSize = ReadLittleEndian32(header + 5);
 
     if (packedSize == 0 || packedSize > file.GetBytesLeft() || unpackedSize > packedSize * s_MaxDeflateRatio ||
-        unpackedSize > MAX_INFLATED_SIZE)
+        unpackedSize > MAX_INFLATED_SIZE || !bound.Admits(unpackedSize))
         return nullptr;
 
     std::vector<uint8_t> packed(packedSize);

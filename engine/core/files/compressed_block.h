@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include "engine/core/files/read_bound.h"
+
 class CFile;
 
 // One zlib-compressed block inside a file: the byte 1, the compressed size
@@ -65,6 +67,6 @@ private:
 // Reads the block at the file's position into a new buffer (freed with
 // std::free) and sets size. None when the position holds no block (its first
 // byte is not 1) or the block is damaged: sizes that do not fit the bytes
-// left, a stated size over MAX_INFLATED_SIZE, or data that does not
-// decompress to exactly the stated size.
-uint8_t* ReadCompressedBlock(CFile& file, uint32_t* size);
+// left, a stated size over MAX_INFLATED_SIZE or over the reader's bound, or
+// data that does not decompress to exactly the stated size.
+uint8_t* ReadCompressedBlock(CFile& file, uint32_t* size, ReadBound bound = kAnySize);

@@ -31,9 +31,9 @@ CFile::~CFile()
     Close();
 }
 
-static CStream* InflateCompressedFile(CStream* stream);
+static CStream* InflateCompressedFile(CStream* stream, ReadBound bound);
 
-bool CFile::Open(const char* name, uint32_t flags)
+bool CFile::Open(const char* name, uint32_t flags, ReadBound bound)
 {
     // Closing first stores a pending compressed write under its own name
     // before this open can read or replace that file.
@@ -67,9 +67,14 @@ bool CFile::Open(const char* name, uint32_t flags)
     // One open of the name, whatever the mode: whole-file and compressed
     // reads load or inflate the stream it gives.
     CProfileScope scope(s_OpenSection);
-    CStream* stream = OpenStream(name, flags);
+    CStream* stream = OpenStream(name, flags, bound);
+    if (stream && (flags & OPEN_READ) && !bound.Admits(stream->GetSize()))
+    {
+        delete stream;
+        return false;
+    }
     if (stream && (flags & OPEN_COMPRESSED))
-        stream = InflateCompressedFile(stream);
+        stream = InflateCompressedFile(stream, bound);
     else if (stream && (flags & OPEN_WHOLE_FILE))
         stream = LoadStreamIntoMemory(stream);
     if (!stream)
@@ -81,8 +86,9 @@ bool CFile::Open(const char* name, uint32_t flags)
 
 // Takes the stream of a compressed file and answers its inflated bytes in
 // memory; a file that was written plainly is read plainly; none for a
-// damaged block, or a plain file larger than any block may inflate to.
-static CStream* InflateCompressedFile(CStream* stream)
+// damaged block, a block that would inflate past the bound, or a plain
+// file larger than any block may inflate to.
+static CStream* InflateCompressedFile(CStream* stream, ReadBound bound)
 {
     uint8_t first = 0;
     bool isBlock = stream->Read(&first, 1) == 1 && first == 1;
@@ -97,7 +103,7 @@ static CStream* InflateCompressedFile(CStream* stream)
     CFile packed;
     packed.Attach(stream, OPEN_READ);
     uint32_t size = 0;
-    uint8_t* data = ReadCompressedBlock(packed, &size);
+    uint8_t* data = ReadCompressedBlock(packed, &size, bound);
     return data ? new CMemoryStream(data, size, true) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/strings/ref_string.h"
+#include "engine/core/files/read_bound.h"
 #include "engine/core/files/stream.h"
 
 // The file object through which every data file is read and written. It owns
@@ -20,7 +21,9 @@ public:
     CFile();
     virtual ~CFile();
 
-    bool Open(const char* name, uint32_t flags);
+    // A read refuses a file over the bound of its kind before it reads a
+    // byte; a compressed one as well when its block would inflate past it.
+    bool Open(const char* name, uint32_t flags, ReadBound bound = kAnySize);
     // Takes ownership of the stream; false for none.
     bool Attach(CStream* stream, uint32_t flags);
     // False when the data did not all reach the file: a compressed file whose

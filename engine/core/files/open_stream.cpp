@@ -71,13 +71,13 @@ static CStream* OpenForWriting(const char* name, uint32_t flags)
     return OpenLooseFile(name, flags);
 }
 
-static CStream* OpenForReading(const char* name, uint32_t flags)
+static CStream* OpenForReading(const char* name, uint32_t flags, ReadBound bound)
 {
     CZipArchive* archive = MayAskArchives(flags) ? GetArchiveTree().FindArchiveHolding(name) : nullptr;
     if (archive)
     {
         CProfileScope scope(s_ListedArchiveSection);
-        if (CStream* member = archive->OpenMember(name, flags, CZipArchive::kListedMembersOnly))
+        if (CStream* member = archive->OpenMember(name, flags, CZipArchive::kListedMembersOnly, bound))
             return member;
     }
     if (!(flags & OPEN_ARCHIVES_ONLY))
@@ -89,7 +89,7 @@ static CStream* OpenForReading(const char* name, uint32_t flags)
     if (archive)
     {
         CProfileScope scope(s_ArchiveSection);
-        if (CStream* member = archive->OpenMember(name, flags))
+        if (CStream* member = archive->OpenMember(name, flags, CZipArchive::kAnyMember, bound))
             return member;
     }
     // Entered and left at once, so that misses are counted.
@@ -97,7 +97,7 @@ static CStream* OpenForReading(const char* name, uint32_t flags)
     return nullptr;
 }
 
-CStream* OpenStream(const char* name, uint32_t flags)
+CStream* OpenStream(const char* name, uint32_t flags, ReadBound bound)
 {
     if (!name || !name[0])
         return nullptr;
@@ -107,6 +107,6 @@ CStream* OpenStream(const char* name, uint32_t flags)
     if (flags & OPEN_WRITE)
         return OpenForWriting(dataName.GetText(), flags);
     if (flags & OPEN_READ)
-        return OpenForReading(dataName.GetText(), flags);
+        return OpenForReading(dataName.GetText(), flags, bound);
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/files/read_bound.h"
 #include "engine/core/strings/ref_string.h"
 
 class CStream;
@@ -41,7 +42,10 @@ class CStream;
 //
 // Whole-file (OPEN_WHOLE_FILE) and compressed (OPEN_COMPRESSED) opens are
 // CFile's: it opens one stream here and loads or inflates it.
-CStream* OpenStream(const char* name, uint32_t flags);
+//
+// A read hands the reader's bound to the archives, which refuse a member
+// whose directory states a larger size before they check or read its bytes.
+CStream* OpenStream(const char* name, uint32_t flags, ReadBound bound = kAnySize);
 
 // The name as the door leaves it: every "\" turned into "/". Operations
 // that ask the archives outside an open (existence, times) use it too.

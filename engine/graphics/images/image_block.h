@@ -12,7 +12,10 @@ class CFrame;
 
 // The compressed block of image files is the engine's compressed block.
 inline constexpr auto& WriteZlibBlock = WriteCompressedBlock;
-inline constexpr auto& ReadZlibBlock = ReadCompressedBlock;
+inline uint8_t* ReadZlibBlock(CFile& file, uint32_t* size)
+{
+    return ReadCompressedBlock(file, size);
+}
 
 // An image block holds a 32-bit image: lossless (the byte 1, then the red,
 // green, blue and alpha planes as running differences in one compressed

@@ -380,7 +380,7 @@ static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
         return false;
     CObjectStream stream;
     CString line;
-    return !stream.Open(path, flags | OPEN_WHOLE_FILE | OPEN_READ) || !stream.ReadNonBlankLine(line);
+    return !stream.Open(path, flags | OPEN_WHOLE_FILE | OPEN_READ, kObjectFileBound) || !stream.ReadNonBlankLine(line);
 }
 
 // A file naming a class outside the library's item class (a level saved

@@ -53,3 +53,13 @@ bool IsStorableCount(int64_t count, uint32_t elementSize)
     const int64_t element = elementSize != 0 ? elementSize : 1;
     return count >= 0 && count <= INT32_MAX / 2 / element;
 }
+
+void CheckTextLength(const Property& property, uint32_t length, TextBound bound)
+{
+    if (length <= static_cast<uint32_t>(bound))
+        return;
+    CString problem;
+    problem.Format("is longer than any %s the game reads (%u characters)", bound == TextBound::kName ? "name" : "text",
+                   static_cast<uint32_t>(bound));
+    ReportBrokenPropertyData(property, problem.GetText());
+}

@@ -47,3 +47,20 @@ const uint32_t MAX_TEXT_ELEMENT_COUNT = 1000000;
 // object text; a count that is not storable (IsStorableCount) or above
 // MAX_TEXT_ELEMENT_COUNT is fatal.
 uint32_t ReadDeclaredElementCount(const Property& property, const char* value, uint32_t elementSize);
+
+// How long a text a file may give a property, in the characters it is
+// written with. A name (of a round, a set, a player, a brick) is a line on
+// a list or a title: a real one takes a few dozen characters, and 16,384
+// leave room for 4,000 written as escapes; a longer text (a description,
+// a tutorial page, a note) no real one nears 256 KiB, where the game's
+// longest takes 440. A value past its bound is damage: a set whose name
+// inflates to megabytes would otherwise cost seconds and hundreds of
+// megabytes wherever it is listed, fitted or drawn.
+enum class TextBound : uint32_t
+{
+    kName = 16 * 1024,
+    kLongText = 256 * 1024,
+};
+
+// The report of ReportBrokenPropertyData for a value longer than its bound.
+void CheckTextLength(const Property& property, uint32_t length, TextBound bound);

@@ -37,7 +37,7 @@ bool HasThreeDistinctPoints(const Polygon2D& polygon)
 
 void CBrickBase::RegisterProperties(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, ""));
+    classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, "", TextBound::kName));
     classInfo->AddProperty(
         new BoolProperty("Spawned by Brick Layer", VP_MEMBER(m_SpawnedByBrickLayer), EDITOR_EDITABLE, true, nullptr));
     classInfo->AddProperty(new FloatPointProperty("Debug/Brick Position", VP_MEMBER(m_StartPosition), EDITOR_EDITABLE,

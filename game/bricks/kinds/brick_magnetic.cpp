@@ -240,7 +240,7 @@ void CBrickStyleSheetMagnetic::RegisterProperties(CClassInfo* classInfo)
     AddListReference(classInfo, "Deactivated Sound", VP_MEMBER(m_DeactivatedSound), &GetSoundList(),
                  "Played when a magnet is turned off");
     classInfo->AddProperty(
-        new TextProperty("Magnetic Group Name", VP_MEMBER(m_MagneticGroupName), EDITOR_EDITABLE, ""));
+        new TextProperty("Magnetic Group Name", VP_MEMBER(m_MagneticGroupName), EDITOR_EDITABLE, "", TextBound::kName));
 }
 
 CBrickStyleSheetMagnetic::CBrickStyleSheetMagnetic()

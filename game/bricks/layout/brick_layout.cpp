@@ -30,8 +30,9 @@ const ArrayProperty& BrickListProperty()
 
 void CBrickLayout::RegisterProperties(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new TextProperty("Display Name", VP_MEMBER(m_DisplayName), EDITOR_EDITABLE, ""));
-    classInfo->AddProperty(new TextProperty("Author", VP_MEMBER(m_Author), EDITOR_EDITABLE, ""));
+    classInfo->AddProperty(
+        new TextProperty("Display Name", VP_MEMBER(m_DisplayName), EDITOR_EDITABLE, "", TextBound::kName));
+    classInfo->AddProperty(new TextProperty("Author", VP_MEMBER(m_Author), EDITOR_EDITABLE, "", TextBound::kName));
     classInfo->AddProperty(new TextProperty("Note 1", VP_MEMBER(m_Note1), EDITOR_EDITABLE, ""));
     classInfo->AddProperty(new TextProperty("Note 2", VP_MEMBER(m_Note2), EDITOR_EDITABLE, ""));
     classInfo->AddProperty(new TextProperty("Note 3", VP_MEMBER(m_Note3), EDITOR_EDITABLE, ""));

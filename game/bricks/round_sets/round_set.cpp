@@ -16,8 +16,9 @@ const char kNoRingsMarker[] = "No Rings";
 
 void CRoundSet::RegisterProperties(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new TextProperty("Display Name", VP_MEMBER(m_DisplayName), EDITOR_EDITABLE, ""));
-    classInfo->AddProperty(new TextProperty("Author", VP_MEMBER(m_Author), EDITOR_EDITABLE, ""));
+    classInfo->AddProperty(
+        new TextProperty("Display Name", VP_MEMBER(m_DisplayName), EDITOR_EDITABLE, "", TextBound::kName));
+    classInfo->AddProperty(new TextProperty("Author", VP_MEMBER(m_Author), EDITOR_EDITABLE, "", TextBound::kName));
 }
 
 CRoundSet::CRoundSet()

@@ -197,8 +197,8 @@ void CBrickStyleSheetTeleporter::RegisterProperties(CClassInfo* classInfo)
     SetRectangleShapeDefaults(classInfo, 10.875f, 11.0f, 11.0f, 20.0f);
     classInfo->AddProperty(new LibraryItemProperty("Type", VP_MEMBER(m_Type), &GetTeleporterTypeNames(),
                                                    EDITOR_EDITABLE, "Entrance", nullptr, false));
-    classInfo->AddProperty(
-        new TextProperty("Teleporter Group Name", VP_MEMBER(m_TeleporterGroupName), EDITOR_EDITABLE, ""));
+    classInfo->AddProperty(new TextProperty("Teleporter Group Name", VP_MEMBER(m_TeleporterGroupName), EDITOR_EDITABLE,
+                                            "", TextBound::kName));
     AddListReference(classInfo, "Primary Sequence", VP_MEMBER(m_PrimarySequence), &GetSequenceList());
     AddListReference(classInfo, "Activated Sequence", VP_MEMBER(m_ActivatedSequence), &GetSequenceList(),
                      "Played once on an Exit when a ball arrives");

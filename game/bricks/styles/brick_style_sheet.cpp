@@ -35,7 +35,7 @@ const Polygon2D& DefaultGridPolygon()
 
 void CBrickStyleSheet::RegisterProperties(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, ""));
+    classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, "", TextBound::kName));
     classInfo->AddProperty(new TextProperty("Description", VP_MEMBER(m_Description), EDITOR_EDITABLE, ""));
     classInfo->AddProperty(new LibraryItemProperty("Editor Button Sequence", VP_MEMBER(m_EditorButtonSequence),
                                                    &GetSequenceList(), EDITOR_EDITABLE, nullptr, nullptr, false));

@@ -10,12 +10,12 @@ VP_IMPLEMENT_CLASS(CModuleInfo, CObject, 0.0f)
 
 void CModuleInfo::RegisterProperties(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(
-        new TextProperty("Module Display Name", VP_MEMBER(m_ModuleDisplayName), EDITOR_EDITABLE, "The Game"));
+    classInfo->AddProperty(new TextProperty("Module Display Name", VP_MEMBER(m_ModuleDisplayName), EDITOR_EDITABLE,
+                                            "The Game", TextBound::kName));
     classInfo->AddProperty(
         new UnsignedIntProperty("Build Number", VP_MEMBER(m_BuildNumber), EDITOR_EDITABLE, 1, nullptr, 0, 0));
-    classInfo->AddProperty(
-        new TextProperty("Display Version Number", VP_MEMBER(m_DisplayVersionNumber), EDITOR_EDITABLE, "1.0"));
+    classInfo->AddProperty(new TextProperty("Display Version Number", VP_MEMBER(m_DisplayVersionNumber),
+                                            EDITOR_EDITABLE, "1.0", TextBound::kName));
 }
 
 CModuleInfo::CModuleInfo()

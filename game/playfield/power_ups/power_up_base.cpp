@@ -34,7 +34,7 @@ constexpr float kNameTimeout = 4.0f;
 
 void CPowerUpBase::RegisterProperties(CClassInfo* classInfo)
 {
-    classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, ""));
+    classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, "", TextBound::kName));
     classInfo->AddProperty(new TextProperty("Description", VP_MEMBER(m_Description), EDITOR_EDITABLE, ""));
     classInfo->AddProperty(
         new BoolProperty("Is A Level Breaker", VP_MEMBER(m_IsALevelBreaker), EDITOR_EDITABLE, false, nullptr));
@@ -43,7 +43,7 @@ void CPowerUpBase::RegisterProperties(CClassInfo* classInfo)
         "destroy otherwise indestructible bricks. Or it could be anything else what has a high chance of running a "
         "carefully planned level.");
     classInfo->AddProperty(new TextProperty("Force Feedback Effect Name", VP_MEMBER(m_ForceFeedbackEffectName),
-                                            EDITOR_EDITABLE, "PowerUp"));
+                                            EDITOR_EDITABLE, "PowerUp", TextBound::kName));
     classInfo->AddProperty(new LibraryItemProperty("Primary Sequence", VP_MEMBER(m_PrimarySequence),
                                                    &GetSequenceList(), EDITOR_EDITABLE, nullptr, nullptr, false));
     classInfo->AddProperty(new LibraryItemProperty("Activation Sound", VP_MEMBER(m_ActivationSound), &GetSoundList(),

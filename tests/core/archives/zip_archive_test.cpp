@@ -497,3 +497,37 @@ TEST_F(ZipArchiveTest, AMemberWhoseBytesDoNotMatchItsCheckSumIsLeftOutWithOneNot
               "\"damaged.txt\" in the archive \"t.zip\" is damaged (its bytes do not match their check sum) and is "
               "not used.\n");
 }
+
+// A reader's bound refuses a member by the size the directory states,
+// before its bytes are checked or read (the damaged byte below would
+// otherwise be told as a check-sum fault): once told, as good as missing
+// for that reader, while a reader that admits the size gets it.
+TEST_F(ZipArchiveTest, AMemberStatedLargerThanTheReadersBoundIsRefusedUnreadWithOneNotice)
+{
+    std::vector<TestZipMember> members = NamedMembers({"ten.txt"});
+    members[0].data = "ten bytes!";
+    ASSERT_TRUE(OpenArchive(members));
+
+    testing::internal::CaptureStderr();
+    for (uint32_t flags : {OPEN_READ, OPEN_READ | OPEN_OWN_ARCHIVE_FILE})
+    {
+        EXPECT_EQ(ReadAndDelete(m_Archive.OpenMember("Pack/ten.txt", flags, CZipArchive::kAnyMember, ReadBound{9})),
+                  "(no stream)");
+        EXPECT_EQ(ReadAndDelete(m_Archive.OpenMember("Pack/ten.txt", flags, CZipArchive::kAnyMember, ReadBound{10})),
+                  "ten bytes!");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "\"ten.txt\" in the archive \"t.zip\" is damaged (it is larger than any file of its kind) and is not "
+              "used.\n");
+}
+
+// The directory is read no further than its bound: an archive grown with
+// zeros after its end record reads as it did, without the zeros being read.
+TEST_F(ZipArchiveTest, ZerosAfterTheDirectoryAreNeverRead)
+{
+    std::vector<TestZipMember> members = NamedMembers({"a.txt", "b.txt"});
+    m_Folder.WriteFile("Data/t.zip", BuildTestZip(members));
+    std::filesystem::resize_file(m_Folder.Path() + "Data/t.zip", uintmax_t{2} << 30);
+    ASSERT_TRUE(m_Archive.Open("t.zip", false, "Pack/", false, 0));
+    EXPECT_EQ(ReadMember("Pack/b.txt"), members[1].data);
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/object/properties/property_editor.h"
+#include "engine/object/properties/property_reading.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/object_stream.h"
 
@@ -95,8 +96,11 @@ void StringProperty::ToText(const void* object, CString& out) const
     out = OrEmpty(ValueAt<char*>(object));
 }
 
-void StringProperty::FromText(void* object, const char* text, CObjectStream*) const
+// A file's value is a name: a longer one makes the file damaged.
+void StringProperty::FromText(void* object, const char* text, CObjectStream* stream) const
 {
+    if (stream != nullptr)
+        CheckTextLength(*this, static_cast<uint32_t>(strlen(text)), TextBound::kName);
     if (m_pSetter != nullptr)
         m_pSetter(object, text);
     else

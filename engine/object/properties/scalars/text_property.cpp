@@ -1,6 +1,7 @@
 #include "engine/object/properties/scalars/text_property.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "engine/object/properties/property_editor.h"
@@ -60,17 +61,19 @@ CString EscapeWholeText(const CString& text)
 }
 
 TextProperty::TextProperty(const char* fullName, CPropertyMember<CString> member, int32_t editorMode,
-                           const char* defaultText)
+                           const char* defaultText, TextBound bound)
     : Property(fullName, nullptr, member.offset, member.size, editorMode)
     , m_Translatable(false)
+    , m_Bound(bound)
     , m_DefaultText(defaultText)
 {
 }
 
 TextProperty::TextProperty(const char* fullName, CPropertyMember<CStringPair> member, int32_t editorMode,
-                           const char* defaultText)
+                           const char* defaultText, TextBound bound)
     : Property(fullName, nullptr, member.offset, member.size, editorMode)
     , m_Translatable(true)
+    , m_Bound(bound)
     , m_DefaultText(defaultText)
 {
 }
@@ -139,9 +142,15 @@ void TextProperty::FromText(void* object, const char* text, CObjectStream* strea
 {
     CString& value = ValueAt<CString>(object);
     if (stream != nullptr && CString(text).CompareNoCase(MULTI_LINE) == 0 && NextLineOpensBlock(*stream))
+    {
         ReadBlock(value, *stream);
+    }
     else
+    {
+        if (stream != nullptr)
+            CheckTextLength(*this, static_cast<uint32_t>(strlen(text)), m_Bound);
         value = text;
+    }
     value.DecodeFromText();
     if (value.IsWide() && value.FitsInEightBits())
         value.MakeNarrow();
@@ -164,6 +173,7 @@ void TextProperty::ReadBlock(CString& text, CObjectStream& stream) const
         if (text.HasText())
             text += "\n";
         text += line;
+        CheckTextLength(*this, text.GetLength(), m_Bound);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings/ref_string.h"
 #include "engine/object/properties/property.h"
+#include "engine/object/properties/property_reading.h"
 #include "engine/object/reflection.h"
 #include "engine/object/properties/scalars/string_pair.h"
 
@@ -15,13 +16,17 @@ static_assert(sizeof(CString) == sizeof(void*), "a CString is one pointer to its
 // Characters above 255, and texts that the block form would not give back
 // exactly (a line that is only "}", leading empty lines, CR characters),
 // are written as one "UNICODE-HEX<" escape, decoded on reading.
+//
+// A file's value longer than the bound (a name's, or a long text's) makes
+// the file damaged.
 class TextProperty : public Property
 {
 public:
-    TextProperty(const char* fullName, CPropertyMember<CString> member, int32_t editorMode, const char* defaultText);
+    TextProperty(const char* fullName, CPropertyMember<CString> member, int32_t editorMode, const char* defaultText,
+                 TextBound bound = TextBound::kLongText);
     // The translatable form.
-    TextProperty(const char* fullName, CPropertyMember<CStringPair> member, int32_t editorMode,
-                 const char* defaultText);
+    TextProperty(const char* fullName, CPropertyMember<CStringPair> member, int32_t editorMode, const char* defaultText,
+                 TextBound bound = TextBound::kLongText);
 
     void SetDefaultText(const CString& text) { m_DefaultText = text; }
     void SetDefaultText(const char* text) { m_DefaultText = text; }
@@ -58,5 +63,6 @@ private:
     void ReadBlock(CString& text, CObjectStream& stream) const;
 
     bool m_Translatable;
+    TextBound m_Bound;
     CString m_DefaultText;
 };

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/files/file.h"
+#include "engine/core/files/read_bound.h"
+#include "tests/support/files/compressed_block_bytes.h"
+#include "tests/support/files/scoped_temp_folder.h"
+
+namespace {
+
+TEST(ReadBound, AdmitsSizesUpToItsLargestAndNoneAbove)
+{
+    const struct
+    {
+        uint64_t size;
+        uint32_t largest;
+        bool admitted;
+    } cases[] = {
+        {0, 0, true},
+        {100, 100, true},
+        {101, 100, false},
+        {UINT32_MAX, UINT32_MAX, true},
+        {uint64_t{UINT32_MAX} + 1, UINT32_MAX, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadBound{c.largest}.Admits(c.size), c.admitted) << c.size << " under " << c.largest;
+}
+
+// A read opened with a bound refuses a file over it, whichever way the file
+// is read: as a stream, whole into memory, or inflated from its block (by
+// the size the block states, however small the block itself). A file grown
+// to 2 GiB (a hole, taking no disk) is refused before a byte of it is read.
+TEST(ReadBound, AnOpenRefusesAFileOverItsBoundHoweverItIsRead)
+{
+    ScopedTempFolder folder;
+    const std::string hundred(100, 'a');
+    folder.WriteFile("plain", hundred);
+    folder.WriteFile("packed", CompressedBlockBytes(hundred));
+    folder.WriteFile("grown", "");
+    std::filesystem::resize_file(folder.Path() + "grown", uintmax_t{2} << 30);
+    const struct
+    {
+        const char* file;
+        uint32_t flags;
+        ReadBound bound;
+        bool opens;
+    } cases[] = {
+        {"plain", OPEN_READ, ReadBound{100}, true},
+        {"plain", OPEN_READ, ReadBound{99}, false},
+        {"plain", OPEN_READ | OPEN_WHOLE_FILE, ReadBound{100}, true},
+        {"plain", OPEN_READ | OPEN_WHOLE_FILE, ReadBound{99}, false},
+        {"packed", OPEN_READ | OPEN_COMPRESSED, ReadBound{100}, true},
+        {"packed", OPEN_READ | OPEN_COMPRESSED, ReadBound{99}, false},
+        {"grown", OPEN_READ, kAnySize, true},
+        {"grown", OPEN_READ | OPEN_WHOLE_FILE, ReadBound{64u << 20}, false},
+        {"grown", OPEN_READ | OPEN_COMPRESSED, ReadBound{64u << 20}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.file) + " under " + std::to_string(c.bound.largestBytes) + ", flags " +
+                     std::to_string(c.flags));
+        CFile file;
+        ASSERT_EQ(file.Open((folder.Path() + c.file).c_str(), c.flags, c.bound), c.opens);
+        if (c.opens && std::string(c.file) != "grown")
+        {
+            CString line;
+            EXPECT_TRUE(file.ReadLine(line));
+            EXPECT_STREQ(line.GetText(), hundred.c_str());
+        }
+    }
+}
+
+} // namespace
