@@ -28,7 +28,7 @@ void SelectAllLike(CLevelEditorWindow& editor, BrickLikeness isLike)
     CDynamicArray<CObject*> kept;
     for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
     {
-        CBrickBase* brick = FirstBehaviourAs<CBrickBase>(sprite);
+        CBrickBase* brick = CLevelEditorWindow::EditableBrickOn(sprite);
         if (brick != nullptr && isLike(*brick, *reference))
             kept.Add(brick);
     }

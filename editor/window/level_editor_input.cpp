@@ -228,7 +228,7 @@ void CLevelEditorWindow::EndRubberBand()
         band.bottom++;
     for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
     {
-        CBrickBase* brick = FirstBehaviourAs<CBrickBase>(sprite);
+        CBrickBase* brick = EditableBrickOn(sprite);
         if (brick == nullptr || !sprite->OverlapsRect(band))
             continue;
         if (m_Selection.Contains(brick))

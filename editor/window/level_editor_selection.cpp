@@ -138,7 +138,13 @@ CBrickBase* CLevelEditorWindow::BrickAtPoint(CPoint point) const
             nearest = sprite;
         }
     }
-    return nearest != nullptr ? FirstBehaviourAs<CBrickBase>(nearest) : nullptr;
+    return nearest != nullptr ? EditableBrickOn(nearest) : nullptr;
+}
+
+CBrickBase* CLevelEditorWindow::EditableBrickOn(const CSprite* sprite)
+{
+    CBrickBase* brick = FirstBehaviourAs<CBrickBase>(sprite);
+    return brick != nullptr && brick->IsLent() ? brick : nullptr;
 }
 
 void CLevelEditorWindow::RefuseEdit()
@@ -181,7 +187,7 @@ void CLevelEditorWindow::SnapSelection(int32_t dx, int32_t dy, int32_t radius)
             continue;
         for (CSprite* other = GetPlayfield()->m_pBricks->GetHead(); other != nullptr; other = other->GetNext())
         {
-            CBrickBase* otherBrick = FirstBehaviourAs<CBrickBase>(other);
+            CBrickBase* otherBrick = EditableBrickOn(other);
             if (otherBrick == nullptr || m_Selection.Contains(otherBrick))
                 continue;
             Polygon2D* otherGrid = otherBrick->GetGridPolygon();

@@ -80,6 +80,11 @@ public:
     // The brick under a window point: of the sprites with an opaque pixel
     // there, the one standing nearest.
     CBrickBase* BrickAtPoint(CPoint point) const;
+    // The brick a playfield sprite shows when it is a round's own, lent to
+    // the sprite; none for the copies a demo, a commercial or a test play
+    // lays there over the editor, which their sprites own and free with
+    // them: a selection holding one would outlive it.
+    static CBrickBase* EditableBrickOn(const CSprite* sprite);
     void MoveSelection(int32_t dx, int32_t dy);
     void SnapSelection(int32_t dx, int32_t dy, int32_t radius);
     // Null, with the refusal sound, when the palette offers no style.

@@ -301,6 +301,34 @@ TEST(EditorFocus, EscapeClosesARoundSetWindowOverTheEditorAndOnlyIt)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Over the editor a demo, a commercial or a test play lays copies of a
+// round, which their sprites own and free with them. A click on one
+// selects nothing: the selection holds only the edited round's own bricks,
+// so laying the round out again (as a wheel over the selection does) frees
+// nothing the editor still holds.
+TEST(EditorFocus, AClickTakesOnlyTheRoundsOwnBricksNotTheCopiesAPlayLaysOverTheEditor)
+{
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CLevelEditorWindow* editor = GetLevelEditor();
+    ASSERT_NE(editor->GetRound(), nullptr);
+    editor->GetRound()->InstantiateForPlay(false);
+    RunPasses(session, 2);
+    CSprite* copy = GetPlayfield()->m_pBricks->GetHead();
+    ASSERT_NE(copy, nullptr);
+    CPoint at{static_cast<int32_t>(copy->m_Position.x), static_cast<int32_t>(copy->m_Position.y)};
+    for (int32_t d = 0; d <= 20 && !copy->HitTestPoint(at.x, at.y); d++)
+        at = {static_cast<int32_t>(copy->m_Position.x) + d, static_cast<int32_t>(copy->m_Position.y) + d};
+    ASSERT_TRUE(copy->HitTestPoint(at.x, at.y));
+
+    ClickAt(session, at, kLeftButton);
+    EXPECT_EQ(editor->GetFirstSelected(), nullptr) << "a copy the play laid was selected";
+    editor->RelayRound(true);
+    RunPasses(session, 2);
+    EXPECT_EQ(editor->GetSingleSelected(), nullptr);
+    session.ShutDown();
+}
+
 // "New Round Set" reached from the editor's menu: the blank of a name is
 // typed into the name box (no button takes it), and Save makes the set of
 // that name.

@@ -44,6 +44,7 @@ public:
     CSpriteAI* GetNext() const { return m_pNext; }
     // Out of the chain of the sprite it is lent to; nothing when not lent.
     void LeaveBorrower();
+    bool IsLent() const { return m_pBorrower != nullptr; }
 
 protected:
     // The borrowing sprite let go of the behaviour.
