@@ -139,7 +139,7 @@ play() {
   while kill -0 "$program_pid" 2>/dev/null; do
     sleep 1
     local now
-    now="$(wc -l <"$log" 2>/dev/null || echo 0)"
+    now="$({ wc -l <"$log"; } 2>/dev/null || echo 0)"
     if ((now == lines)); then still=$((still + 1)); else still=0; lines=$now; fi
     rss="$(rss_mb "$program_pid")"
     if ((baseline == 0 && lines > 100)); then baseline=$rss; fi
