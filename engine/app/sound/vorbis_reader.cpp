@@ -1,9 +1,11 @@
 #include "engine/app/sound/vorbis_reader.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <vorbis/vorbisfile.h>
 
+#include "engine/app/sound/ogg_stream_end.h"
 #include "engine/app/sound/sound_block_pool.h"
 #include "engine/core/files/file.h"
 #include "engine/core/program/profiler.h"
@@ -14,39 +16,44 @@ namespace {
 // damaged that badly would otherwise be read for ever.
 constexpr int kMostSkipsInARow = 32;
 
+// The decoder's file: the engine's file up to the end of its last page.
+using VorbisSource = CVorbisReader::Source;
+
 size_t ReadCallback(void* buffer, size_t size, size_t count, void* source)
 {
     if (size == 0)
         return 0;
-    const uint64_t wanted = static_cast<uint64_t>(size) * count;
-    const uint32_t bytes = wanted > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(wanted);
-    return static_cast<CFile*>(source)->Read(buffer, bytes) / size;
+    VorbisSource* from = static_cast<VorbisSource*>(source);
+    const uint32_t position = static_cast<uint32_t>(from->file->Tell());
+    const uint64_t left = position < from->end ? from->end - position : 0;
+    const uint64_t wanted = std::min<uint64_t>(static_cast<uint64_t>(size) * count, left);
+    return from->file->Read(buffer, static_cast<uint32_t>(wanted)) / size;
 }
 
-// Answers -1 when the file refuses the position, so the decoder never
+// Answers -1 when the position lies outside the song, so the decoder never
 // believes it stands where it does not.
 int SeekCallback(void* source, ogg_int64_t offset, int whence)
 {
-    CFile* file = static_cast<CFile*>(source);
+    VorbisSource* from = static_cast<VorbisSource*>(source);
     int64_t target = offset;
     if (whence == SEEK_CUR)
-        target += file->Tell();
+        target += from->file->Tell();
     else if (whence == SEEK_END)
-        target = file->GetSize();
-    if (target < 0 || target > UINT32_MAX)
+        target = from->end;
+    if (target < 0 || target > from->end)
         return -1;
-    return file->Seek(static_cast<uint32_t>(target)) ? 0 : -1;
+    return from->file->Seek(static_cast<uint32_t>(target)) ? 0 : -1;
 }
 
 int CloseCallback(void* source)
 {
-    static_cast<CFile*>(source)->Close();
+    static_cast<VorbisSource*>(source)->file->Close();
     return 1;
 }
 
 long TellCallback(void* source)
 {
-    return static_cast<CFile*>(source)->Tell();
+    return static_cast<VorbisSource*>(source)->file->Tell();
 }
 
 OggVorbis_File* State(void* block)
@@ -57,7 +64,8 @@ OggVorbis_File* State(void* block)
 } // namespace
 
 CVorbisReader::CVorbisReader()
-    : m_pState(GetVorbisStatePool().Take())
+    : m_Source{nullptr, 0}
+    , m_pState(GetVorbisStatePool().Take())
     , m_Opened(false)
     , m_Reading(false)
 {
@@ -80,8 +88,9 @@ bool CVorbisReader::Open(CFile* file)
 {
     Clear();
     m_pFile = file;
+    m_Source = {file, FindOggStreamEnd(*file)};
     const ov_callbacks callbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
-    if (ov_open_callbacks(file, State(m_pState), nullptr, 0, callbacks) != 0)
+    if (ov_open_callbacks(&m_Source, State(m_pState), nullptr, 0, callbacks) != 0)
         return false;
     m_Opened = true;
     const vorbis_info* info = ov_info(State(m_pState), -1);
@@ -93,7 +102,7 @@ bool CVorbisReader::Open(CFile* file)
     if (total > UINT32_MAX)
         return false;
     m_TotalBytes = static_cast<uint32_t>(total);
-    m_SourceBytes = file->GetSize();
+    m_SourceBytes = m_Source.end;
     m_Format = MakePcmFormat(static_cast<uint32_t>(info->rate), static_cast<uint16_t>(info->channels), 16);
     return true;
 }

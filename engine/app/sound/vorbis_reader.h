@@ -17,9 +17,18 @@ public:
     uint32_t Tell() override;
     void Seek(uint32_t position) override;
 
+    // What the decoder reads: the file up to the end of its last whole
+    // page, so that a tail of zeros or junk is never searched or decoded.
+    struct Source
+    {
+        CFile* file;
+        uint32_t end;
+    };
+
 private:
     void Clear();
 
+    Source m_Source;
     void* m_pState;
     bool m_Opened;
     bool m_Reading;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/app/sound/sound_reader.h"
 #include "engine/app/sound/vorbis_reader.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/memory_stream.h"
 #include "engine/core/files/stream.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/files/sound_fixtures.h"
@@ -285,6 +288,71 @@ TEST_F(SoundReaderTest, OggVorbisTotalPositionsAndSamples)
     std::vector<uint8_t> all(reader->GetTotalBytes() + 1000);
     reader->Seek(0);
     EXPECT_EQ(reader->Read(all.data(), static_cast<uint32_t>(all.size())), reader->GetTotalBytes());
+}
+
+// A memory file that counts the bytes its readers take.
+class CCountingStream : public CMemoryStream
+{
+public:
+    explicit CCountingStream(const std::string& bytes)
+        : CMemoryStream(CopyBlock(bytes), static_cast<uint32_t>(bytes.size()), true)
+    {
+    }
+
+    uint32_t Read(void* bytes, uint32_t n) override
+    {
+        const uint32_t got = CMemoryStream::Read(bytes, n);
+        m_BytesRead += got;
+        return got;
+    }
+    uint32_t ReadAt(uint32_t position, void* bytes, uint32_t n) override
+    {
+        const uint32_t got = CMemoryStream::ReadAt(position, bytes, n);
+        m_BytesRead += got;
+        return got;
+    }
+
+    uint64_t m_BytesRead = 0;
+
+private:
+    static uint8_t* CopyBlock(const std::string& bytes)
+    {
+        uint8_t* block = static_cast<uint8_t*>(std::malloc(bytes.size()));
+        std::memcpy(block, bytes.data(), bytes.size());
+        return block;
+    }
+};
+
+// A song grown with a tail of zeros or of junk (a broken copy, a disk that
+// filled) plays exactly as the song alone, and opening it reads the tail
+// about once: the decoder's own search for the last page read it again at
+// every step back, in time with the square of the tail's length.
+TEST_F(SoundReaderTest, ASongWithALongTailOpensReadingTheTailOnceAndPlaysAsBefore)
+{
+    const std::string song = EncodeOggVorbis(SineSamples(44100, 2), 2, 44100);
+    auto alone = Open(song);
+    ASSERT_TRUE(alone);
+    const std::vector<int16_t> samples = ReadSamples(*alone, alone->GetTotalBytes() + 1000);
+    ASSERT_EQ(samples.size() * 2, alone->GetTotalBytes());
+
+    const uint32_t tailBytes = 4 * 1024 * 1024;
+    std::string junk(tailBytes, '\0');
+    std::mt19937 random(89);
+    for (char& byte : junk)
+        byte = static_cast<char>(random());
+    for (const std::string& tail : {std::string(tailBytes, '\0'), junk})
+    {
+        SCOPED_TRACE(tail[0] == '\0' ? "zeros" : "junk");
+        const std::string grown = song + tail;
+        CCountingStream* stream = new CCountingStream(grown);
+        CFile* file = new CFile;
+        ASSERT_TRUE(file->Attach(stream, OPEN_READ));
+        CVorbisReader reader;
+        ASSERT_TRUE(reader.Open(file));
+        EXPECT_LE(stream->m_BytesRead, 2 * grown.size());
+        EXPECT_EQ(reader.GetTotalBytes(), alone->GetTotalBytes());
+        EXPECT_EQ(ReadSamples(reader, reader.GetTotalBytes() + 1000), samples);
+    }
 }
 
 TEST(SoundReaderMixTest, SampleBlendsAtTheirWeights)
