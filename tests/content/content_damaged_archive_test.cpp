@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -16,26 +15,6 @@ namespace {
 
 using ContentDamagedArchive = DamagedProgramFolder;
 
-// Every file of the folder as a stored member named from the folder, in
-// name order.
-std::vector<TestZipMember> MembersOf(const std::string& folder, const ScopedTempFolder& temp,
-                                     const std::string& below)
-{
-    std::vector<TestZipMember> members;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-    {
-        if (!entry.is_regular_file())
-            continue;
-        TestZipMember member;
-        member.name = fs::relative(entry.path(), folder).generic_string();
-        member.data = temp.ReadFile(below + member.name);
-        members.push_back(member);
-    }
-    std::sort(members.begin(), members.end(),
-              [](const TestZipMember& a, const TestZipMember& b) { return a.name < b.name; });
-    return members;
-}
-
 } // namespace
 
 // The game's whole data in one store-only "Data.ZIP", as a packager may
@@ -47,7 +26,7 @@ std::vector<TestZipMember> MembersOf(const std::string& folder, const ScopedTemp
 // that lock again.
 TEST_F(ContentDamagedArchive, DamageInsideTheDataArchiveEndsTheStartWithItsReport)
 {
-    const std::vector<TestZipMember> members = MembersOf(ProgramFile("Data"), m_Temp, "program/Data/");
+    const std::vector<TestZipMember> members = MembersOfProgramFolder("Data");
     std::string archive = BuildTestZip(members);
     fs::remove_all(ProgramFile("Data"));
     // From the header of the middle member on: small pictures of the power

@@ -510,6 +510,80 @@ TEST_F(ContentDamagedData, AFileGrownToGigabytesIsADamagedFileAndCostsNothing)
     }
 }
 
+// "#" at the main menu plays the commercial, whose clip is
+// "Standard Round 01.Demo"; the menu is back and the recorder idle soon
+// after.
+const char kPlayCommercialScript[] = R"(wait-until state 1 600
+wait 30
+type "#"
+wait 60
+wait-until state 1 700
+expect recorder idle
+quit
+)";
+
+// Real files of the game grown with zeros after their own bytes, as a
+// broken copy or a filled disk leaves them: a picture, the font, a clip, a
+// commercial, the whole data in "Data.ZIP" past every bound, and a song
+// below its bound, whose decoder once searched its tail of zeros for its
+// last page in time with the square of the tail (64 MiB: a minute). Each
+// start or screen that reads one ends at once, as it does for any damaged
+// file of its kind, and a file refused for its size is named.
+TEST_F(ContentDamagedData, ARealFileGrownWithZerosIsMetAtOnceAndNamed)
+{
+    const std::string refused = " is damaged (it is larger than any file of its kind) and is not used.";
+    const struct
+    {
+        const char* file;
+        uintmax_t zeros;
+        const char* script; // null: "/exit"
+        int exitCode;
+        std::string told; // empty: nothing asked for
+    } cases[] = {
+        {"Data/Music/Theme.ogg", uintmax_t{64} << 20, kMenuScript, 0, ""},
+        {"Data/Resources/Backgrounds/Menu.TGA", kGrownSize, kMenuScript, 0,
+         "\"Resources/Backgrounds/Menu.TGA\"" + refused},
+        {"Data/Resources/!default.ttf", kGrownSize, nullptr, 255, "\"Resources/!default.ttf\"" + refused},
+        {"Data/Resources/Standard Round 01.Demo", kGrownSize, kPlayCommercialScript, 0,
+         "\"Resources/Standard Round 01.Demo\"" + refused},
+        {"Data/Resources/Standard Preview.Commercial", kGrownSize, kPlayCommercialScript, 255,
+         "\"Resources/Standard Preview.Commercial\"" + refused},
+        {"Data.ZIP", kGrownSize, nullptr, 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        // A fresh install each: an earlier run's compiled items would be
+        // read in place of the grown file.
+        for (const char* folder : {"program", "config", "cache", "data"})
+            fs::remove_all(m_Temp.Path() + folder);
+        fs::copy(s_Generated->Path() + "program", ProgramFolder(), fs::copy_options::recursive);
+        if (std::string(c.file) == "Data.ZIP")
+        {
+            WriteProgramFile(c.file, BuildTestZip(MembersOfProgramFolder("Data")));
+            fs::remove_all(ProgramFile("Data"));
+        }
+        const uintmax_t grown = fs::file_size(ProgramFile(c.file)) + c.zeros;
+        fs::resize_file(ProgramFile(c.file), grown);
+        std::string arguments = "/exit";
+        std::string environment;
+        if (c.script != nullptr)
+        {
+            WriteProgramFile("script.txt", c.script);
+            arguments = "";
+            environment = "VP_AUTOPILOT=script.txt";
+        }
+        const HeadlessProgramRun run = RunHeadlessProgram(
+            ProgramFolder(), environment + " timeout -s KILL 300 ./vantrell " + arguments, m_Temp.Path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << "137: still reading five minutes on\n" << run.stderrText;
+        if (!c.told.empty())
+        {
+            EXPECT_NE(run.stderrText.find(c.told), std::string::npos) << run.stderrText;
+        }
+        EXPECT_EQ(fs::file_size(ProgramFile(c.file)), grown) << "the file is left as it is";
+    }
+}
+
 // A pack whose directory gives a member 2 GiB: the member is refused with
 // one notice before its bytes are read, and the game's item it would have
 // given is missing, which ends the start with its report.

@@ -7,15 +7,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/settings/paths.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/files/test_zip_writer.h"
 #include "tests/support/sessions/generated_content.h"
 #include "tests/support/sessions/headless_program_run.h"
 
@@ -113,6 +116,27 @@ protected:
         text << in.rdbuf();
         m_Stderr = text.str();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Every file below the program folder's subfolder as a stored member
+    // named from there, in name order: "Data" gives the game's whole data
+    // as a packager may ship it in "Data.ZIP".
+    std::vector<TestZipMember> MembersOfProgramFolder(const std::string& below) const
+    {
+        std::vector<TestZipMember> members;
+        const std::string folder = ProgramFile(below);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        {
+            if (!entry.is_regular_file())
+                continue;
+            TestZipMember member;
+            member.name = std::filesystem::relative(entry.path(), folder).generic_string();
+            member.data = ReadProgramFile(below + "/" + member.name);
+            members.push_back(member);
+        }
+        std::sort(members.begin(), members.end(),
+                  [](const TestZipMember& a, const TestZipMember& b) { return a.name < b.name; });
+        return members;
     }
 
     // How often the text stands in what the last run wrote to stderr.

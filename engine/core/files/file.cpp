@@ -71,6 +71,7 @@ bool CFile::Open(const char* name, uint32_t flags, ReadBound bound)
     if (stream && (flags & OPEN_READ) && !bound.Admits(stream->GetSize()))
     {
         delete stream;
+        TellFileOverBound(name);
         return false;
     }
     if (stream && (flags & OPEN_COMPRESSED))

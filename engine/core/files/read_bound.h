@@ -21,3 +21,9 @@ struct ReadBound
 // For opens that read no outside data of a kind (writes, the program's own
 // caches, readers that take a fixed header and bound the rest themselves).
 constexpr ReadBound kAnySize{UINT32_MAX};
+
+// The notice of a file refused for its size, once a name: a reader may try
+// the same file again and again (a song the mixer restarts, a sound each
+// time it plays), and its readers' own answers (a missing picture, a song
+// passed over) would not say why.
+void TellFileOverBound(const char* name);

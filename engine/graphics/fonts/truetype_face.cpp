@@ -21,6 +21,10 @@ int32_t s_OpenFaces = 0;
 // files and mounted archives, each face on its own handle of an archive.
 constexpr uint32_t kFontOpenFlags = 0x400 | OPEN_OWN_ARCHIVE_FILE | OPEN_READ;
 
+// The most a font file holds: the game's own takes 740 KB, and a font with
+// every letter of the East Asian scripts about 20 MB.
+constexpr ReadBound kFontFileBound{64u * 1024 * 1024};
+
 // advice: what a person reads after the report's first lines, if anything.
 [[noreturn]] void ExitWithFreeTypeError(const char* what, int error, const char* advice = nullptr)
 {
@@ -89,7 +93,7 @@ TrueTypeFace* TrueTypeFace::Open(const char* path, float pointSize)
             ExitWithFreeTypeError("Could not initialize FreeType library", error);
     }
 
-    bool opened = face->m_File.Open(path, kFontOpenFlags);
+    bool opened = face->m_File.Open(path, kFontOpenFlags, kFontFileBound);
     if (opened)
     {
         face->m_Stream.size = face->m_File.GetSize();

@@ -11,6 +11,7 @@
 #include "engine/graphics/images/frame_loading.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/images/jpeg_codec.h"
+#include "engine/graphics/images/picture_file_bound.h"
 #include "engine/graphics/images/tga_file_io.h"
 
 VP_IMPLEMENT_ABSTRACT_CLASS(CFrameImageIO, CObject, 1.0f)
@@ -175,7 +176,7 @@ bool CFrameImageIO::LoadFrame(CFrame& frame, CImageFilterChain* chain, uint32_t 
     uint32_t size;
     {
         CFile file;
-        if (!file.Open(m_Path.GetText(), flags | OPEN_READ))
+        if (!file.Open(m_Path.GetText(), flags | OPEN_READ, kPictureFileBound))
             return false;
         size = file.GetSize();
         if (buffer.size() < size)

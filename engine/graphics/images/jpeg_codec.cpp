@@ -21,6 +21,7 @@
 #include "engine/core/program/error_report.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_pixel_limit.h"
+#include "engine/graphics/images/picture_file_bound.h"
 
 namespace {
 
@@ -368,7 +369,7 @@ bool SaveFrameAsJpeg(CFrame& frame, const char* path, int32_t quality, uint32_t 
 bool CFrame::LoadJPEG(const char* path, uint32_t flags)
 {
     CFile file;
-    if (!file.Open(path, flags | OPEN_READ))
+    if (!file.Open(path, flags | OPEN_READ, kPictureFileBound))
         return false;
     return DecodeJpegIntoFrame(*this, file);
 }

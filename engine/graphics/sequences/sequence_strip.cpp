@@ -22,6 +22,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/image_block.h"
 #include "engine/graphics/images/image_filter_chain.h"
+#include "engine/graphics/images/picture_file_bound.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/current_file_scope.h"
 #include "engine/object/object_files.h"
@@ -265,7 +266,7 @@ bool CSequence::LoadStrip(const char* folder, const char* name)
     CString path;
     GetStripPath(path, folder, name);
     CFile stream;
-    if (!stream.Open(path.GetText(), OPEN_READ | OPEN_WHOLE_FILE | OPEN_NO_REPORT))
+    if (!stream.Open(path.GetText(), OPEN_READ | OPEN_WHOLE_FILE | OPEN_NO_REPORT, kPictureFileBound))
         return false;
     bool read;
     {
