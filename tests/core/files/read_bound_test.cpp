@@ -73,4 +73,23 @@ TEST(ReadBound, AnOpenRefusesAFileOverItsBoundHoweverItIsRead)
     }
 }
 
+// A file refused for its size is named once, with why, however often its
+// reader tries it again (a song the mixer restarts, a sound at each play);
+// a file refused by no bound is not named.
+TEST(ReadBound, AFileRefusedForItsSizeIsNamedOnce)
+{
+    ScopedTempFolder folder;
+    folder.WriteFile("grown", std::string(100, 'a'));
+    const std::string path = folder.Path() + "grown";
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; i++)
+    {
+        CFile file;
+        EXPECT_FALSE(file.Open(path.c_str(), OPEN_READ | OPEN_NAME_UNCHANGED, ReadBound{99}));
+        EXPECT_TRUE(file.Open(path.c_str(), OPEN_READ | OPEN_NAME_UNCHANGED, ReadBound{100}));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "\"" + path + "\" is damaged (it is larger than any file of its kind) and is not used.\n");
+}
+
 } // namespace
