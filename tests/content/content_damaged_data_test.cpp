@@ -523,12 +523,14 @@ quit
 )";
 
 // Real files of the game grown with zeros after their own bytes, as a
-// broken copy or a filled disk leaves them: a picture, the font, a clip, a
-// commercial, the whole data in "Data.ZIP" past every bound, and a song
-// below its bound, whose decoder once searched its tail of zeros for its
-// last page in time with the square of the tail (64 MiB: a minute). Each
-// start or screen that reads one ends at once, as it does for any damaged
-// file of its kind, and a file refused for its size is named.
+// broken copy or a filled disk leaves them: pictures, the font, a clip, a
+// commercial and the whole data in "Data.ZIP" by 2 GiB, and a song by
+// 64 MiB, below its bound, whose decoder once searched the zeros for its
+// last page in time with the square of their length (a minute). Each start
+// or screen that reads one ends at once: a file over its kind's bound as
+// any damaged file of its kind does (the game's own font and items end the
+// start with their report), naming the file; the archive, whose directory
+// is read within its own bound, and the song serve as before.
 TEST_F(ContentDamagedData, ARealFileGrownWithZerosIsMetAtOnceAndNamed)
 {
     const std::string refused = " is damaged (it is larger than any file of its kind) and is not used.";
@@ -543,6 +545,7 @@ TEST_F(ContentDamagedData, ARealFileGrownWithZerosIsMetAtOnceAndNamed)
         {"Data/Music/Theme.ogg", uintmax_t{64} << 20, kMenuScript, 0, ""},
         {"Data/Resources/Backgrounds/Menu.TGA", kGrownSize, kMenuScript, 0,
          "\"Resources/Backgrounds/Menu.TGA\"" + refused},
+        {"Data/Channel.jpg", kGrownSize, nullptr, 0, "\"Channel.jpg\"" + refused},
         {"Data/Resources/!default.ttf", kGrownSize, nullptr, 255, "\"Resources/!default.ttf\"" + refused},
         {"Data/Resources/Standard Round 01.Demo", kGrownSize, kPlayCommercialScript, 0,
          "\"Resources/Standard Round 01.Demo\"" + refused},
