@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/images/image_block.h"
 #include "engine/graphics/images/image_filter_chain.h"
+#include "engine/graphics/images/picture_file_bound.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_strip.h"
 #include "engine/object/object_files.h"
@@ -340,6 +342,23 @@ TEST_F(SequenceFiles, BrokenStripTextLoadsNothingAndWritesNoCache)
     EXPECT_EQ(sequence.GetFrameCount(), 0u);
     EXPECT_FALSE(DataFileExists("Cache/Resources/Ball.seq16"));
     EXPECT_FALSE(sequence.LoadStrip("Resources", "Missing"));
+}
+
+// A strip grown with zeros past a picture's bound (a broken copy; here a
+// sparse file) is refused before it is read, as a damaged strip is, and
+// leaves no cache; read, it would have loaded whole and served its frames.
+TEST_F(SequenceFiles, AStripGrownPastAPicturesBoundIsRefusedUnread)
+{
+    SetCompressedStorageMode(true);
+    std::unique_ptr<CSequence> sequence(ReadTestSequence({"Do Dither=0"}));
+    sequence->AddFrame(MakeTestFrame(8, 8, 0, 0), false, false);
+    ASSERT_TRUE(sequence->SaveStrip("Resources", "Grown", 80, true, false));
+    std::filesystem::resize_file(m_Folder.Path() + "Data/Cache/Resources/Grown.Sequence",
+                                 uintmax_t{kPictureFileBound.largestBytes} + 1);
+    CSequence fromStrip;
+    EXPECT_FALSE(fromStrip.LoadStrip("Resources", "Grown"));
+    EXPECT_EQ(fromStrip.GetFrameCount(), 0u);
+    EXPECT_FALSE(DataFileExists("Cache/Resources/-Grown.seq16"));
 }
 
 TEST_F(SequenceFiles, WideSequencesRoundTripThroughStripAndCache)
