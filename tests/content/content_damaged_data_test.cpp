@@ -422,6 +422,24 @@ expect recorder idle
 quit
 )";
 
+// Runs the program in the folder with "/exit", or with the autopilot
+// script when one is given; killed (137) when still running five minutes
+// on.
+HeadlessProgramRun RunForFiveMinutesAtMost(const std::string& programFolder, const std::string& tempFolder,
+                                           const char* script)
+{
+    std::string arguments = "/exit";
+    std::string environment;
+    if (script != nullptr)
+    {
+        std::ofstream(programFolder + "script.txt", std::ios::binary) << script;
+        arguments = "";
+        environment = "VP_AUTOPILOT=script.txt";
+    }
+    return RunHeadlessProgram(programFolder, environment + " timeout -s KILL 300 ./vantrell " + arguments,
+                              tempFolder);
+}
+
 // A store-only pack of one member whose directory states its size as
 // given: the member's bytes are a hole in the file, and its check sum is
 // none (0), so only its size can refuse it.
@@ -491,16 +509,7 @@ TEST_F(ContentDamagedData, AFileGrownToGigabytesIsADamagedFileAndCostsNothing)
         fs::copy(s_Generated->Path() + "program", ProgramFolder(), fs::copy_options::recursive);
         WriteProgramFile(c.file, "");
         fs::resize_file(ProgramFile(c.file), kGrownSize);
-        std::string arguments = "/exit";
-        std::string environment;
-        if (c.script != nullptr)
-        {
-            WriteProgramFile("script.txt", c.script);
-            arguments = "";
-            environment = "VP_AUTOPILOT=script.txt";
-        }
-        const HeadlessProgramRun run = RunHeadlessProgram(
-            ProgramFolder(), environment + " timeout -s KILL 300 ./vantrell " + arguments, m_Temp.Path());
+        const HeadlessProgramRun run = RunForFiveMinutesAtMost(ProgramFolder(), m_Temp.Path(), c.script);
         EXPECT_EQ(run.exitCode, c.exitCode) << "137: still reading five minutes on\n" << run.stderrText;
         if (c.told[0] != '\0')
         {
@@ -568,16 +577,7 @@ TEST_F(ContentDamagedData, ARealFileGrownWithZerosIsMetAtOnceAndNamed)
         }
         const uintmax_t grown = fs::file_size(ProgramFile(c.file)) + c.zeros;
         fs::resize_file(ProgramFile(c.file), grown);
-        std::string arguments = "/exit";
-        std::string environment;
-        if (c.script != nullptr)
-        {
-            WriteProgramFile("script.txt", c.script);
-            arguments = "";
-            environment = "VP_AUTOPILOT=script.txt";
-        }
-        const HeadlessProgramRun run = RunHeadlessProgram(
-            ProgramFolder(), environment + " timeout -s KILL 300 ./vantrell " + arguments, m_Temp.Path());
+        const HeadlessProgramRun run = RunForFiveMinutesAtMost(ProgramFolder(), m_Temp.Path(), c.script);
         EXPECT_EQ(run.exitCode, c.exitCode) << "137: still reading five minutes on\n" << run.stderrText;
         if (!c.told.empty())
         {
