@@ -436,8 +436,7 @@ HeadlessProgramRun RunForFiveMinutesAtMost(const std::string& programFolder, con
         arguments = "";
         environment = "VP_AUTOPILOT=script.txt";
     }
-    return RunHeadlessProgram(programFolder, environment + " timeout -s KILL 300 ./vantrell " + arguments,
-                              tempFolder);
+    return RunHeadlessProgram(programFolder, environment + " timeout -s KILL 300 ./vantrell " + arguments, tempFolder);
 }
 
 // A store-only pack of one member whose directory states its size as
