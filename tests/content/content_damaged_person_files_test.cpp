@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/damaged_program_folder.h"
+#include "tests/content/player_scripts.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/files/test_zip_writer.h"
 
@@ -324,7 +325,7 @@ TEST_F(ContentDamagedPersonFiles, APictureOfAFormTheGameDoesNotReadIsNamedWithTh
 
 // A new player "Ada" flying the ship after the default one makes her own
 // set "Mine" from the new-game options.
-const char kAdaWithShipAndSetScript[] = R"(wait-until state 1 600
+const std::string kAdaWithShipAndSetScript = R"(wait-until state 1 600
 wait 30
 click-window "Play Game"
 wait-until window "Select Player" 120
@@ -340,18 +341,7 @@ wait 5
 key Enter
 wait-until window "New Game Options" 120
 wait 5
-click-window "Change"
-wait-until window "Select Round Set" 120
-wait 5
-click-window "New"
-wait-until window "New Round Set" 120
-wait 5
-type "Mine"
-key Enter
-wait-until file "Rounds/Mine.VantrellZK" 120
-wait 5
-quit
-)";
+)" + kMakeSetMineSteps + "quit\n";
 
 // Ada's new-game options open on the set named; she leaves, and the
 // records are saved as the game ends.
