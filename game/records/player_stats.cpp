@@ -115,11 +115,13 @@ void CPlayerStats::RegisterProperties(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new TextProperty("Name", VP_MEMBER(m_Name), EDITOR_EDITABLE, "", TextBound::kName));
     // A ship the pictures no longer hold falls back to the default one,
-    // whose presence the program checks once (CStats::RequireDefaults).
+    // whose presence the program checks once (CStats::RequireDefaults); the
+    // file keeps naming the ship, which comes back with its pictures.
     LibraryItemProperty* shipArt = new LibraryItemProperty("Ship Art", VP_MEMBER(m_ShipArt), &GetSequenceList(),
                                                            EDITOR_EDITABLE, kDefaultShipArt, nullptr, false);
     shipArt->SetFallbackToDefault(true);
     shipArt->SetDefaultMayBeMissing(true);
+    shipArt->KeepMissingNameIn(VP_MEMBER(m_MissingShipArt));
     classInfo->AddProperty(shipArt);
     AddCounterProperty(classInfo, "Last Selected Difficulty", VP_MEMBER(m_LastSelectedDifficulty), 1);
     classInfo->AddProperty(
@@ -139,6 +141,12 @@ CPlayerStats::CPlayerStats()
 CPlayerStats::~CPlayerStats()
 {
     DestroyProperties(SGetClassInfo());
+}
+
+void CPlayerStats::ChooseShip(int32_t ship)
+{
+    m_ShipArt = ship;
+    m_MissingShipArt.Empty();
 }
 
 CPlayerStatsForRoundSet* CPlayerStats::GetRoundSetStats(const CString& roundSetName)

@@ -73,9 +73,15 @@ public:
     // appended when the player has none yet.
     CPlayerStatsForRoundSet* GetRoundSetStats(const CString& roundSetName);
 
+    // The player's choice of ship, which the records file keeps from now on.
+    void ChooseShip(int32_t ship);
+
     CString m_Name;
     // The ship the player flies: an index into "Sequences".
     int32_t m_ShipArt;
+    // The chosen ship while the pictures lack it and the default one stands
+    // in: what the records file keeps naming.
+    CString m_MissingShipArt;
     uint32_t m_LastSelectedDifficulty;
     uint32_t m_RoundSetCount;
     uint32_t m_RoundSetCapacity;

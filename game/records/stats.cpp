@@ -34,13 +34,15 @@ void CStats::RegisterProperties(CClassInfo* classInfo)
                                                    VP_MEMBER(m_ProgramLaunchesSinceVersionCheck), EDITOR_EDITABLE, 3,
                                                    nullptr, 0, 0));
     // The round sets live above the records: their library is reached by
-    // its name. A set the library no longer holds reads as the standard one;
-    // that the standard one exists, the program checks once at start
-    // (RequireDefaults), so records may be made before and without sets.
+    // its name. A set the library no longer holds reads as the standard one,
+    // and the file keeps its name; that the standard one exists, the program
+    // checks once at start (RequireDefaults), so records may be made before
+    // and without sets.
     RegisteredListItemProperty* roundSet = new RegisteredListItemProperty(
         "Round Set", VP_MEMBER(m_RoundSet), "Round Sets", EDITOR_EDITABLE, kStandardRoundSet, nullptr, false);
     roundSet->SetFallbackToDefault(true);
     roundSet->SetDefaultMayBeMissing(true);
+    roundSet->KeepMissingNameIn(VP_MEMBER(m_MissingRoundSetName));
     classInfo->AddProperty(roundSet);
     classInfo->AddProperty(
         new NestedObjectProperty("All Players Totals", VP_MEMBER(m_AllPlayersTotals), EDITOR_EDITABLE));
@@ -67,6 +69,19 @@ CString CStats::GetRoundSetName() const
     if (name.IsEmpty())
         name = kStandardRoundSet;
     return name;
+}
+
+void CStats::SetRoundSet(int32_t index)
+{
+    m_RoundSet = index;
+    m_MissingRoundSetName.Empty();
+}
+
+void CStats::StandInRoundSet(int32_t index)
+{
+    if (m_MissingRoundSetName.IsEmpty())
+        SGetClassInfo()->FindProperty("Round Set")->ToText(this, m_MissingRoundSetName);
+    m_RoundSet = index;
 }
 
 void CStats::RequireDefaults()

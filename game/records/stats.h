@@ -44,7 +44,12 @@ public:
     // keys the records GetCurrentRoundSetStats answers.
     int32_t GetRoundSet() const { return m_RoundSet; }
     CString GetRoundSetName() const;
-    void SetRoundSet(int32_t index) { m_RoundSet = index; }
+    // The player's choice, which the records file keeps from now on.
+    void SetRoundSet(int32_t index);
+    // A set played in place of the chosen one while that cannot be played:
+    // the records file keeps naming the chosen set, so that it is played
+    // again once it can be.
+    void StandInRoundSet(int32_t index);
 
     // The records' defaults, "Vantrell Pellucine Standard" in "Round Sets"
     // and "Default Player Ship" in "Sequences", must exist once the
@@ -90,6 +95,8 @@ public:
     uint32_t m_CurrentPlayer;
     uint32_t m_ProgramLaunchesSinceVersionCheck;
     int32_t m_RoundSet;
+    // The chosen set, while another stands in for it.
+    CString m_MissingRoundSetName;
     CGameStats m_AllPlayersTotals;
     CGameStats m_AllPlayersBest;
     CGameStats m_CurrentGame;

@@ -372,6 +372,58 @@ TEST_F(ContentDamagedData, ASongTheMenuNamesLeftOutIsStoodInForAndTheFileKeepsIt
     EXPECT_FALSE(fs::exists(ProgramFile(background + ".before-update-1")));
 }
 
+// In the level editor, the "Shallows" background opened from the list
+// browser, its "Draw Shadows" ticked, and its window closed, which saves
+// it.
+const char kEditShallowsScript[] = R"(wait-until state 1 600
+wait 30
+key F6
+wait 30
+tutorials dismiss
+wait 120
+type "l"
+wait 5
+expect window "List Browser"
+click 185 41
+wait 5
+type "Background"
+wait 5
+key Enter
+wait 5
+click 49 140
+wait 5
+click-window "Edit"
+wait-until text "Shallows" 60
+wait 5
+expect window "Music Tracks Full Mix Song:"
+click 233 100
+wait 5
+key Esc
+wait 5
+key Esc
+wait 5
+key Esc
+wait-until state 1 600
+quit
+)";
+
+// A song the "Shallows" background names left out: the editor saves the
+// background with its change and the song's name it holds, not the name
+// of the song standing in for it.
+TEST_F(ContentDamagedData, ABackgroundTheEditorSavesKeepsNamingASongLeftOut)
+{
+    const std::string background = "Data/Resources/Backgrounds/Shallows.Background";
+    const std::string shipped = ReadProgramFile(background);
+    ASSERT_NE(shipped.find("Full Mix Song=Shallows Full Mix.ogg"), std::string::npos) << shipped;
+    fs::remove(ProgramFile("Data/Music/Shallows Full Mix.ogg"));
+    WriteProgramFile("edit.txt", kEditShallowsScript);
+    ASSERT_EQ(Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=edit.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+    const std::string saved = ReadProgramFile(background);
+    EXPECT_NE(saved, shipped) << "the change saved";
+    EXPECT_NE(saved.find("Draw Shadows="), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Full Mix Song=Shallows Full Mix.ogg\r\n"), std::string::npos) << saved;
+}
+
 // Where the game lives is written for other programs: into the game's
 // settings file, else the user's "registry.ini"; when neither can be
 // written the start goes on all the same.

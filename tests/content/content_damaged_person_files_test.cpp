@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/damaged_program_folder.h"
+#include "tests/content/player_scripts.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/files/test_zip_writer.h"
 
@@ -320,6 +321,112 @@ TEST_F(ContentDamagedPersonFiles, APictureOfAFormTheGameDoesNotReadIsNamedWithTh
             << m_Stderr;
         EXPECT_TRUE(ReadProgramFile(picture) == c.bytes);
     }
+}
+
+// A new player "Ada" flying the ship after the default one makes her own
+// set "Mine" from the new-game options.
+const std::string kAdaWithShipAndSetScript = R"(wait-until state 1 600
+wait 30
+click-window "Play Game"
+wait-until window "Select Player" 120
+wait 5
+click-window "New Player"
+wait-until window "Name:" 120
+type "Ada"
+click-window ">"
+wait 5
+click-window "Save"
+wait-until window "Ada" 120
+wait 5
+key Enter
+wait-until window "New Game Options" 120
+wait 5
+)" + kMakeSetMineSteps + "quit\n";
+
+// Ada's new-game options open on the set named; she leaves, and the
+// records are saved as the game ends.
+std::string AdaOpensHerOptionsScript(const std::string& setName)
+{
+    return R"(wait-until state 1 600
+wait 30
+click-window "Play Game"
+wait-until window "Select Player" 120
+wait 5
+click-window "Ada"
+wait-until window "New Game Options" 120
+wait 5
+expect window "Round Set: )" +
+           setName + R"("
+quit
+)";
+}
+
+// The value of the first line that begins so, the key's "=" included.
+std::string LineValue(const std::string& text, const std::string& lineStart)
+{
+    const size_t at = text.find(lineStart);
+    if (at == std::string::npos)
+        return "";
+    const size_t start = at + lineStart.size();
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+// The records' set, and Ada's ship (hers is the first profile).
+const char* const kRecordsSet = "\r\n\tRound Set=";
+const char* const kAdasShip = "\t\t\tShip Art=";
+
+// Ada's set and her ship's pictures are away for a while (a folder being
+// synced, a pack taken out): the game plays the standard set and the
+// default ship in their place, and the records keep naming hers, so that
+// once they are back she plays her set with her ship again.
+TEST_F(ContentDamagedPersonFiles, AChosenSetAndShipAwayForAWhileAreChosenAgainOnceBack)
+{
+    WriteProgramFile("make.txt", kAdaWithShipAndSetScript);
+    ASSERT_EQ(Run("", "VP_AUTOPILOT=make.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+    std::string records = ReadProgramFile("Stats.dat");
+    const std::string chosen = "\r\n\tRound Set=Vantrell Pellucine Standard\r\n";
+    const size_t at = records.find(chosen);
+    ASSERT_NE(at, std::string::npos) << records;
+    records.replace(at, chosen.size(), "\r\n\tRound Set=./Rounds/Mine\r\n");
+    WriteProgramFile("Stats.dat", records);
+    const std::string ship = LineValue(records, kAdasShip);
+    ASSERT_NE(ship.find("Selectable Player Ships/"), std::string::npos) << records;
+
+    // The ship's pictures are its folder of the data, named with a "-".
+    const fs::path shipPath(ship);
+    const std::string shipFolder =
+        "Data/Resources/" + shipPath.parent_path().string() + "/-" + shipPath.filename().string();
+    ASSERT_TRUE(fs::is_directory(ProgramFile(shipFolder))) << shipFolder;
+    fs::rename(ProgramFile(shipFolder), m_Temp.Path() + "ship away");
+    fs::rename(ProgramFile("Rounds/Mine.VantrellZK"), m_Temp.Path() + "Mine away.VantrellZK");
+    WriteProgramFile("away.txt", AdaOpensHerOptionsScript("Standard"));
+    ASSERT_EQ(Run("", "VP_AUTOPILOT=away.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+    records = ReadProgramFile("Stats.dat");
+    EXPECT_EQ(LineValue(records, kRecordsSet), "./Rounds/Mine") << records;
+    EXPECT_EQ(LineValue(records, kAdasShip), ship) << records;
+
+    fs::rename(m_Temp.Path() + "ship away", ProgramFile(shipFolder));
+    fs::rename(m_Temp.Path() + "Mine away.VantrellZK", ProgramFile("Rounds/Mine.VantrellZK"));
+    WriteProgramFile("back.txt", AdaOpensHerOptionsScript("Mine"));
+    EXPECT_EQ(Run("", "VP_AUTOPILOT=back.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+    records = ReadProgramFile("Stats.dat");
+    EXPECT_EQ(LineValue(records, kRecordsSet), "./Rounds/Mine") << records;
+    EXPECT_EQ(LineValue(records, kAdasShip), ship) << records;
+}
+
+// The plain picture read-only, as a person's file may be: it is read as it
+// stands, the start goes on, and the file keeps its bytes.
+TEST_F(ContentDamagedPersonFiles, APlainPictureTheGameMayNotWriteIsReadAsItStands)
+{
+    const std::string picture = "Data/Resources/Backgrounds/Menu.TGA";
+    const std::string plain = TgaPicture(2, 24, 800, 600);
+    WriteProgramFile(picture, plain);
+    fs::permissions(ProgramFile(picture), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    WriteProgramFile("menu.txt", "wait-until state 1\nwait 1\nquit\n");
+    EXPECT_EQ(RunAsUser("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=menu.txt"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("Fatal"), 0u) << m_Stderr;
+    EXPECT_TRUE(ReadProgramFile(picture) == plain);
+    EXPECT_FALSE(fs::exists(ProgramFile(picture + ".before-update-1")));
 }
 
 } // namespace

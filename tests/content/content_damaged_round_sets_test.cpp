@@ -11,22 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A new player "Ada" (the fixture script's start) makes her own set "Mine"
-// from the new-game options, through the real program: the set file and
-// the records it leaves are the files the damage is done to.
-const char kMakeSetRest[] = R"(click-window "Change"
-wait-until window "Select Round Set" 120
-wait 5
-click-window "New"
-wait-until window "New Round Set" 120
-wait 5
-type "Mine"
-key Enter
-wait-until file "Rounds/Mine.VantrellZK" 120
-wait 5
-quit
-)";
-
 // From "New Game Options": "Change", and the set above the current one is
 // chosen; a damaged set cannot be, and the list stays.
 const char kChooseTheSetAbove[] = R"(click-window "Change"
@@ -107,7 +91,10 @@ std::string InflatingSet()
 // damaged file keeps its bytes.
 TEST_F(ContentDamagedRoundSets, DamagedSetsAndRoundsNeverStopPlayGame)
 {
-    WriteProgramFile("make.txt", ReadFixtureFile("autopilot/new_player_ada.txt") + kMakeSetRest);
+    // A new player "Ada" makes her own set through the real program: the
+    // set file and the records it leaves are the files the damage is done
+    // to.
+    WriteProgramFile("make.txt", ReadFixtureFile("autopilot/new_player_ada.txt") + kMakeSetMineSteps + "quit\n");
     ASSERT_EQ(Run("", "VP_AUTOPILOT=make.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
     const std::string mine = ReadProgramFile("Rounds/Mine.VantrellZK");
     ASSERT_GT(mine.size(), 400u);

@@ -65,7 +65,6 @@ constexpr int32_t kMostBreakingSteps = 2000;
 // The key code the event pump reports for Enter.
 constexpr int32_t kEnterKey = 13;
 constexpr const char* kMenuRound = "Main Menu Start";
-constexpr const char* kStandardSet = "Vantrell Pellucine Standard";
 constexpr const char* kFirstRound = "Rounds/Standard/Round 01";
 // Round 01's bricks are Normal "Common/Blue" bricks, worth 10 each.
 constexpr uint32_t kPointsPerBrick = 10;
@@ -184,7 +183,7 @@ protected:
         // become pictureless stand-ins.
         MountPlayedContent(m_Folder, m_Sequences,
                            std::vector<const char*>(std::begin(kBallBurstGenerators), std::end(kBallBurstGenerators)));
-        const int32_t set = GetRoundSetLibrary().Find(kStandardSet, -1);
+        const int32_t set = GetRoundSetLibrary().Find(kStandardRoundSet, -1);
         ASSERT_NE(set, -1);
         m_SetIndex = static_cast<uint32_t>(set);
         const int32_t firstRound = GetRoundLibrary().Find(kFirstRound, -1);

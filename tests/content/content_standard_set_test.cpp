@@ -24,12 +24,11 @@
 #include "game/bricks/spawning_kinds/brick_powerup.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/power_ups/power_up_base.h"
+#include "game/records/stats.h"
 #include "tests/content/generated_content_fixture.h"
 #include "tests/support/playfield/brick_test_field.h"
 
 namespace {
-
-constexpr const char* kStandardSet = "Vantrell Pellucine Standard";
 
 // Every class met in a walk of an object and what it owns.
 class CClassCollector : public CReferenceVisitor
@@ -55,7 +54,7 @@ protected:
         InitCatalogueLibrary(GetBackgroundLibrary(), LIBRARY_BACKGROUND_DEFINITION);
         InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
         InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
-        const int32_t set = GetRoundSetLibrary().Find(kStandardSet, -1);
+        const int32_t set = GetRoundSetLibrary().Find(kStandardRoundSet, -1);
         ASSERT_NE(set, -1);
         m_pSet = GetRoundSetLibrary().GetItemObject(static_cast<uint32_t>(set));
         ASSERT_NE(m_pSet, nullptr);

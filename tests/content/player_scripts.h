@@ -13,3 +13,17 @@ wait-until window "Round cannot be read" 60
 key Enter
 wait 5
 )";
+
+// From "New Game Options": the player makes her own set "Mine", and the
+// set's file is written.
+inline const std::string kMakeSetMineSteps = R"(click-window "Change"
+wait-until window "Select Round Set" 120
+wait 5
+click-window "New"
+wait-until window "New Round Set" 120
+wait 5
+type "Mine"
+key Enter
+wait-until file "Rounds/Mine.VantrellZK" 120
+wait 5
+)";

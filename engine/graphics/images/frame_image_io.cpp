@@ -199,20 +199,12 @@ bool CFrameImageIO::LoadFrame(CFrame& frame, CImageFilterChain* chain, uint32_t 
         ShowDataNotice(text.GetText());
         return false;
     }
-    if (NeedsRewrite(m_Path.GetText(), flags))
+    // The file may be a person's own picture (a background they drew): its
+    // bytes are kept beside it first, and without that copy, or where it
+    // cannot be written (a read-only file or folder), it is read as it
+    // stands.
+    if (NeedsRewrite(m_Path.GetText(), flags) && CanWriteDataFile(m_Path.GetText(), flags))
     {
-        if (!CanWriteDataFile(m_Path.GetText(), flags))
-        {
-            CString text;
-            text.Format("'%s' is an uncompressed TGA and is write protected.", m_Path.GetText());
-            text += "  The game automatically creates compressed TGAs when it finds uncompressed ones.";
-            text += "  This TGA was checked into source safe without being run in the game.";
-            text += "  You need to check it out and re-run the game.";
-            ReportFatal("Fatal Error loading a frame", text);
-        }
-        // The file may be a person's own picture (a background they drew):
-        // its bytes are kept beside it first, and without that copy it is
-        // read as it stands.
         CFrame rewritten;
         if (Read(rewritten, buffer.data(), size, m_Path.GetText(), depth) != 0 && KeepFileCopy(m_Path.GetText()))
             Write(rewritten, m_Path.GetText(), flags);

@@ -49,7 +49,8 @@ public:
 
     // Loads the file into the frame and applies the chain (the default
     // frame chain when null). An uncompressed TGA is first rewritten in its
-    // run-length form. True when the frame has pixels afterwards.
+    // run-length form where it may be written. True when the frame has
+    // pixels afterwards.
     bool LoadFrame(CFrame& frame, CImageFilterChain* chain, uint32_t flags);
     bool WriteFrame(CFrame& frame, uint32_t flags);
 

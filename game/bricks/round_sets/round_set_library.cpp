@@ -90,7 +90,7 @@ CRoundSet* GetCurrentRoundSet()
     notice.Format("The round set \"%s\" cannot be read; \"%s\" is played instead.", damaged.GetText(),
                   name.GetText());
     ShowDataNotice(notice.GetText());
-    SelectRoundSet(static_cast<uint32_t>(fallback));
+    GetStats().StandInRoundSet(fallback);
     return set;
 }
 

@@ -143,7 +143,10 @@ private:
     // The score board's box tells of a file written: the message and the
     // file's name (its folder is the player's, named in the README and by
     // "--help"; the box's letters are capitals, which would misspell it).
+    // Where no score board is on screen a passing notice tells as well.
     void ShowFileWritten(const CLocalizedString& message, const CString& path);
+    // The main menu shows no score board, nor its box.
+    bool IsScoreBoardOnScreen() const { return !IsInMainMenuState(); }
     void TellNotSaved(const CLocalizedString& headline, const CString& file, const SaveResult& failed,
                       const CLocalizedString* nextStep, float seconds);
     void PlayDemoFile();

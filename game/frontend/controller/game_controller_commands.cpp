@@ -11,6 +11,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/graphics/screen/on_screen_message.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/ui/dialogs/message_box.h"
@@ -33,6 +34,9 @@ namespace {
 constexpr int32_t kHighestDetailLevel = 2;
 constexpr float kDemoTextSeconds = 999.0f;
 constexpr float kFileWrittenTextSeconds = 4.0f;
+// Where, down the picture, a notice stands at the main menu: below the
+// menu's buttons.
+constexpr int32_t kMenuNoticeHeightPercent = 78;
 
 const char* const kDemoFile = "Demo.Demo";
 const char* const kTgaShotPattern = "Vantrell Screen Shot %02d.TGA";
@@ -199,13 +203,12 @@ void CGameController::SaveDemo()
     ShowFileWritten(s_DemoSavedText, file);
 }
 
-// Where the score board is on screen its text box tells; the main menu
-// shows none, and a message box over it tells there.
+// Where the score board is on screen its text box tells, else a message box.
 void CGameController::TellNotSaved(const CLocalizedString& headline, const CString& file, const SaveResult& failed,
                                    const CLocalizedString* nextStep, float seconds)
 {
     const CString reason = DescribeSaveFailure(s_NotSavedReason, file.GetText(), failed);
-    if (IsInMainMenuState())
+    if (!IsScoreBoardOnScreen())
     {
         CString text(reason);
         if (nextStep != nullptr)
@@ -303,8 +306,19 @@ void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame
 
 void CGameController::ShowFileWritten(const CLocalizedString& message, const CString& path)
 {
+    const CString fileName(GetFileNamePart(path.GetText()));
     m_pTessivue->ShowText(message.GetText(), CTessivueDisplay::kAlternateFont, kFileWrittenTextSeconds, false);
-    m_pTessivue->AddText(CString(GetFileNamePart(path.GetText())), CTessivueDisplay::kAlternateFont);
+    m_pTessivue->AddText(fileName, CTessivueDisplay::kAlternateFont);
+    if (IsScoreBoardOnScreen())
+        return;
+    // A file written is no news to answer: the notice passes as the box's
+    // would, below the main menu, which covers the picture's middle.
+    COnScreenMessage* notice = GetOnScreenMessage();
+    const CRect& area = notice->GetArea();
+    CString text(message.GetText());
+    text += ": ";
+    text += fileName;
+    notice->Show(text, kFileWrittenTextSeconds, (area.bottom - area.top) * kMenuNoticeHeightPercent / 100);
 }
 
 bool CGameController::ReceiveMessage(CMessage& message)

@@ -152,7 +152,10 @@ void CPlayerDetailsDialog::Save()
         return;
     }
     m_pPlayer->m_Name = name;
-    m_pPlayer->m_ShipArt = m_ChosenShip;
+    // A ship left as it was keeps the records naming the one the player
+    // chose, which the default may be standing in for.
+    if (m_ChosenShip != m_pPlayer->m_ShipArt)
+        m_pPlayer->ChooseShip(m_ChosenShip);
     CStats& stats = GetStats();
     if (m_NewPlayer)
     {

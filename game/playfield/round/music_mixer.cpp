@@ -39,14 +39,16 @@ CString SongPath(int32_t song)
 // A song of the "Music/" folder, by file name. The folder's list comes with
 // the music player, which asking for the list builds. A background naming a
 // song the folder lacks plays item 0 rather than stopping the game: music
-// is the one thing a player may remove.
+// is the one thing a player may remove. Its file keeps naming the song, so
+// that the song plays again once it is back.
 class CMusicSongProperty : public ListItemProperty
 {
 public:
-    CMusicSongProperty(const char* fullName, CPropertyMember<int32_t> member)
+    CMusicSongProperty(const char* fullName, CPropertyMember<int32_t> member, CPropertyMember<CString> missingName)
         : ListItemProperty(fullName, member, EDITOR_EDITABLE, nullptr, nullptr, false)
     {
         SetFallbackToDefault(true);
+        KeepMissingNameIn(missingName);
     }
 
     VirtualArray* GetList(const void*) const override
@@ -64,9 +66,12 @@ void CMusicMixerData::RegisterProperties(CClassInfo* classInfo)
 {
     classInfo->AddProperty(new FloatProperty("Num Seconds To Switch", VP_MEMBER(m_NumSecondsToSwitch), EDITOR_EDITABLE,
                                              5.0f, nullptr, 0.0f, 0.0f, 0.5f));
-    classInfo->AddProperty(new CMusicSongProperty("Full Mix Song", VP_MEMBER(m_FullMixSong)));
-    classInfo->AddProperty(new CMusicSongProperty("Med Mix Song", VP_MEMBER(m_MedMixSong)));
-    classInfo->AddProperty(new CMusicSongProperty("Ambient Song", VP_MEMBER(m_AmbientSong)));
+    classInfo->AddProperty(
+        new CMusicSongProperty("Full Mix Song", VP_MEMBER(m_FullMixSong), VP_MEMBER(m_MissingFullMixSong)));
+    classInfo->AddProperty(
+        new CMusicSongProperty("Med Mix Song", VP_MEMBER(m_MedMixSong), VP_MEMBER(m_MissingMedMixSong)));
+    classInfo->AddProperty(
+        new CMusicSongProperty("Ambient Song", VP_MEMBER(m_AmbientSong), VP_MEMBER(m_MissingAmbientSong)));
     classInfo->GetLastProperty()->SetLegacyName("Ambiant Song");
 }
 

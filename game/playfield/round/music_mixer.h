@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/strings/ref_string.h"
 #include "engine/object/object.h"
 
 class CMusicPlayer;
@@ -20,6 +21,11 @@ public:
     int32_t m_FullMixSong;
     int32_t m_MedMixSong;
     int32_t m_AmbientSong;
+    // The song a level names while the music folder lacks it (another song
+    // stands in): what the background's file keeps naming.
+    CString m_MissingFullMixSong;
+    CString m_MissingMedMixSong;
+    CString m_MissingAmbientSong;
 };
 
 // The round's music at one of three intensity levels: 0 the full mix, 1 the

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/app/demo_recorder.h"
+#include "engine/graphics/screen/on_screen_message.h"
 #include "engine/platform/input/input_injection.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/frontend/controller/command_keys.h"
@@ -15,6 +17,7 @@
 #include "game/playfield/sprites/sprite_list.h"
 #include "game/records/stats.h"
 #include "tests/support/sessions/held_menu_session.h"
+#include "tests/support/sessions/input_codes.h"
 
 namespace {
 
@@ -92,6 +95,51 @@ TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
     EXPECT_NE(GetOpenMainMenu(), nullptr);
     EXPECT_EQ(Joined(box).find("Demo Mode"), std::string::npos) << Joined(box);
     EXPECT_EQ(Joined(box).find("Press any key"), std::string::npos) << Joined(box);
+}
+
+// The main menu shows no score board, nor its box: a file that "!" or
+// F10, typed at the menu, stores is told by a notice that passes below the
+// menu's buttons.
+TEST(DemoKeys, AtTheMenuAStoredFileIsToldBelowTheMenu)
+{
+    CHeldMenuSession held(120);
+    const struct
+    {
+        const char* what;
+        std::function<void()> type;
+        const char* notice;
+    } cases[] = {
+        {"demo",
+         [&] {
+             InjectText("!");
+             held.Passes(30);
+             InjectText("!");
+         },
+         "Demo saved: Demo.Demo"},
+        {"screenshot",
+         [] {
+             InjectKey(kF10Scan, true);
+             InjectKey(kF10Scan, false);
+         },
+         "Screenshot saved: Vantrell Screen Shot 00.TGA"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.type();
+        held.Passes(2);
+        ASSERT_TRUE(held.Controller().IsInMainMenuState());
+        const COnScreenMessage& notice = *GetOnScreenMessage();
+        EXPECT_EQ(std::string(notice.GetText().GetText()), c.notice);
+        EXPECT_GT(notice.GetTimeLeft(), 3.0f);
+        CMainMenu* menu = GetOpenMainMenu();
+        ASSERT_NE(menu, nullptr);
+        // "Exit" is the menu's lowest button.
+        EXPECT_GT(notice.GetBox().top, menu->GetExitButton()->GetScreenRect().bottom) << "below the buttons, not under them";
+        EXPECT_LE(notice.GetBox().bottom, notice.GetArea().bottom);
+        held.Passes(300);
+        EXPECT_TRUE(notice.GetText().IsEmpty()) << "gone after its four seconds";
+    }
 }
 
 // The screenshot note stays four seconds and does not blink.

@@ -25,6 +25,23 @@ void LoadAsFile(const std::string& lines)
     delete LoadObjectFromFile((folder.Path() + "Sound Holder.txt").c_str(), 0, false, nullptr);
 }
 
+// A song whose missing name the property keeps, as a background's music
+// does.
+class CTestSongHolder : public CObject
+{
+    VP_DECLARE_CLASS(CTestSongHolder)
+public:
+    CTestSongHolder()
+    {
+        ConstructProperties(SGetClassInfo());
+        SetDefaults();
+    }
+    ~CTestSongHolder() override { DestroyProperties(SGetClassInfo()); }
+
+    int32_t m_Song;
+    CString m_MissingSong;
+};
+
 class CRecordingVisitor : public CReferenceVisitor
 {
 public:
@@ -36,6 +53,18 @@ public:
 
     std::vector<std::pair<int32_t, std::string>> visited;
 };
+}
+
+VP_IMPLEMENT_CLASS(CTestSongHolder, CObject, 1.0f)
+
+void CTestSongHolder::RegisterProperties(CClassInfo* classInfo)
+{
+    LibraryItemProperty* song = new LibraryItemProperty("Song", VP_MEMBER(m_Song), &TestSoundList(), EDITOR_EDITABLE,
+                                                        "Bang.wav", nullptr, false);
+    song->SetFallbackToDefault(true);
+    song->SetAlwaysWrite(false);
+    song->KeepMissingNameIn(VP_MEMBER(m_MissingSong));
+    classInfo->AddProperty(song);
 }
 
 TEST(ListItemProperty, NamesReadAsIndices)
@@ -151,4 +180,30 @@ TEST(ListItemProperty, VisitsItsReference)
     CRecordingVisitor visitor;
     object.VisitReferences(visitor);
     EXPECT_EQ(visitor.visited, (std::vector<std::pair<int32_t, std::string>>{{2, "Destroyed Sound"}}));
+}
+
+// The default stands in for a name the list lacks, and every form the
+// object is written in (text, a copy's text) names what was read, until a
+// value is stored in its place; a name the list holds keeps nothing.
+TEST(ListItemProperty, AKeptMissingNameIsWrittenUntilAValueTakesItsPlace)
+{
+    const std::string missing = "CTestSongHolder\r\n{\r\n\tSong=Gone.wav\r\n}\r\n";
+    CTestSongHolder holder;
+    ASSERT_TRUE(ReadObjectText(&holder, missing));
+    EXPECT_EQ(holder.m_Song, 1);
+    EXPECT_EQ(ObjectText(&holder), missing);
+    CTestSongHolder copy;
+    copy.CopyFrom(holder);
+    EXPECT_EQ(copy.m_Song, 1);
+    EXPECT_EQ(ObjectText(&copy), missing);
+
+    const Property* song = CTestSongHolder::SGetClassInfo()->FindProperty("Song");
+    static_cast<const ListItemProperty*>(song)->Store(&holder, 1);
+    EXPECT_EQ(ObjectText(&holder), "CTestSongHolder\r\n{\r\n}\r\n") << "the default, now chosen, left out";
+    ASSERT_TRUE(ReadObjectText(&copy, "CTestSongHolder\r\n{\r\n\tSong=Ring.wav\r\n}\r\n"));
+    EXPECT_EQ(copy.m_Song, 2);
+    EXPECT_TRUE(copy.m_MissingSong.IsEmpty());
+    ASSERT_TRUE(ReadObjectText(&copy, missing));
+    copy.SetDefaults();
+    EXPECT_TRUE(copy.m_MissingSong.IsEmpty());
 }

@@ -37,6 +37,7 @@ ListItemProperty::ListItemProperty(const char* fullName, CPropertyMember<int32_t
     , m_ChooserWidth(-1)
     , m_FallbackToDefault(false)
     , m_DefaultMayBeMissing(false)
+    , m_MissingNameOffset(-1)
 {
 }
 
@@ -51,6 +52,20 @@ void ListItemProperty::Store(void* object, int32_t index) const
         m_pSetter(object, index);
     else
         ValueAt<int32_t>(object) = index;
+    if (CString* kept = MissingNameMember(object))
+        kept->Empty();
+}
+
+CString* ListItemProperty::MissingNameMember(void* object) const
+{
+    return m_MissingNameOffset < 0 ? nullptr
+                                   : reinterpret_cast<CString*>(static_cast<char*>(object) + m_MissingNameOffset);
+}
+
+const CString* ListItemProperty::GetMissingName(const void* object) const
+{
+    const CString* kept = MissingNameMember(const_cast<void*>(object));
+    return kept != nullptr && !kept->IsEmpty() ? kept : nullptr;
 }
 
 bool ListItemProperty::HasDefaultName() const
@@ -58,7 +73,7 @@ bool ListItemProperty::HasDefaultName() const
     return m_pDefaultName != nullptr && m_pDefaultName[0] != '\0';
 }
 
-int32_t ListItemProperty::ResolveName(const void* object, const char* text) const
+int32_t ListItemProperty::ResolveName(const void* object, const char* text, bool* standsIn) const
 {
     if (IsBlankText(text))
         return 0;
@@ -68,7 +83,11 @@ int32_t ListItemProperty::ResolveName(const void* object, const char* text) cons
     if (index != -1)
         return index;
     if (m_FallbackToDefault)
+    {
         NoteStandInValue();
+        if (standsIn != nullptr)
+            *standsIn = true;
+    }
     if (m_FallbackToDefault && m_DefaultMayBeMissing)
         return FindDefault(list);
     if (m_FallbackToDefault)
@@ -117,6 +136,11 @@ bool ListItemProperty::HasSingleLineValue() const
 void ListItemProperty::CopyValue(void* destination, const void* source, const Property* sourceProperty) const
 {
     Store(destination, sourceProperty->ValueAt<int32_t>(source));
+    // A copy keeps naming what the original names.
+    const ListItemProperty* sourceKind = dynamic_cast<const ListItemProperty*>(sourceProperty);
+    const CString* kept = sourceKind != nullptr ? sourceKind->GetMissingName(source) : nullptr;
+    if (CString* copy = MissingNameMember(destination); copy != nullptr && kept != nullptr)
+        *copy = *kept;
 }
 
 bool ListItemProperty::ValuesEqual(const void* objectA, const void* objectB, const Property* propertyOfB) const
@@ -127,7 +151,7 @@ bool ListItemProperty::ValuesEqual(const void* objectA, const void* objectB, con
 void ListItemProperty::SetDefault(void* object) const
 {
     if (!HasDefaultName())
-        ValueAt<int32_t>(object) = 0;
+        Store(object, 0);
     else
         Store(object, ResolveDefault(object));
 }
@@ -144,12 +168,21 @@ void ListItemProperty::ToText(const void* object, CString& out) const
 
 void ListItemProperty::FromText(void* object, const char* text, CObjectStream*) const
 {
-    Store(object, ResolveName(object, text));
+    bool standsIn = false;
+    const int32_t index = ResolveName(object, text, &standsIn);
+    Store(object, index);
+    CString* kept = MissingNameMember(object);
+    if (kept == nullptr || !standsIn)
+        return;
+    // Written back on a line of its own (WriteValueLine).
+    *kept = text;
+    kept->ReplaceChar('\r', ' ');
+    kept->ReplaceChar('\n', ' ');
 }
 
 bool ListItemProperty::ShouldWrite(const void* object) const
 {
-    if (GetAlwaysWrite())
+    if (GetAlwaysWrite() || GetMissingName(object) != nullptr)
         return true;
     VirtualArray* list = GetList(object);
     // A strict default its list lacks matches no value: the value is
@@ -162,6 +195,22 @@ bool ListItemProperty::ShouldWrite(const void* object) const
 bool ListItemProperty::IsDefault(const void* object) const
 {
     return ValueAt<int32_t>(object) == ResolveDefault(object);
+}
+
+void ListItemProperty::WriteValueLine(const void* object, CObjectStream& stream) const
+{
+    if (const CString* kept = GetMissingName(object))
+        stream.WriteTextLine(*kept);
+    else
+        Property::WriteValueLine(object, stream);
+}
+
+void ListItemProperty::WriteValueInline(const void* object, CObjectStream& stream) const
+{
+    if (const CString* kept = GetMissingName(object))
+        stream.WriteString(*kept);
+    else
+        Property::WriteValueInline(object, stream);
 }
 
 void ListItemProperty::WriteBinary(const void* object, CObjectStream& stream) const

@@ -17,6 +17,11 @@ class VirtualArray;
 // list is fatal too, unless the property allows it: then it stands for
 // index 0, quietly (for a list whose default item the program makes sure of
 // elsewhere, once, rather than at each object made).
+//
+// A default stood in for a missing name is the program's choice of the
+// moment, not the person's: a property given a member to keep the name in
+// writes the name it read back into files, until a value is stored in its
+// place, so that the choice comes back with the item.
 class ListItemProperty : public Property
 {
 public:
@@ -34,6 +39,11 @@ public:
 
     void SetFallbackToDefault(bool fallback) { m_FallbackToDefault = fallback; }
     void SetDefaultMayBeMissing(bool allowed) { m_DefaultMayBeMissing = allowed; }
+    // The member, beside the index, that keeps the missing name a fallback
+    // stands in for (empty while the index is what the file named).
+    void KeepMissingNameIn(CPropertyMember<CString> member) { m_MissingNameOffset = member.offset; }
+    // The name kept for the fallback, or null without one.
+    const CString* GetMissingName(const void* object) const;
     // The check such a property leaves to the program: a default missing
     // from its list is the fatal not-found report.
     void RequireDefault(const void* object) const;
@@ -45,7 +55,8 @@ public:
     bool GetNewButton() const { return m_NewButton; }
     int32_t GetChooserWidth() const { return m_ChooserWidth; }
     const char* GetDefaultName() const { return m_pDefaultName; }
-    // The editor's choice goes through the setter like a read value.
+    // The editor's choice goes through the setter like a read value, and
+    // takes the place of a kept missing name.
     void Store(void* object, int32_t index) const;
 
     void CreateEditor(CPropertyWindow* window, void* object, const Property* groupProperty,
@@ -58,6 +69,9 @@ public:
     void FromText(void* object, const char* text, CObjectStream* stream) const override;
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;
+    // A kept missing name in place of the index's.
+    void WriteValueLine(const void* object, CObjectStream& stream) const override;
+    void WriteValueInline(const void* object, CObjectStream& stream) const override;
     // An index that names no item is written as the empty name, which reads
     // back as index 0 in both forms.
     void WriteBinary(const void* object, CObjectStream& stream) const override;
@@ -72,7 +86,9 @@ protected:
     ListItemProperty(const ListItemProperty& other) = default;
 
 private:
-    int32_t ResolveName(const void* object, const char* text) const;
+    // Sets standsIn when the default stands in for the missing name.
+    int32_t ResolveName(const void* object, const char* text, bool* standsIn = nullptr) const;
+    CString* MissingNameMember(void* object) const;
     // The default's index; a default missing from its list is fatal,
     // reported against the program's built-in values, unless allowed.
     int32_t ResolveDefault(const void* object) const;
@@ -90,6 +106,8 @@ private:
     int32_t m_ChooserWidth;
     bool m_FallbackToDefault;
     bool m_DefaultMayBeMissing;
+    // -1 without a member for the missing name.
+    int32_t m_MissingNameOffset;
 };
 
 // The list-item property of nearly every reference: its list is fixed when
