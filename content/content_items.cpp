@@ -7,6 +7,7 @@
 
 #include "content/content_tree.h"
 #include "content/engine_view.h"
+#include "engine/core/lists/list_registry.h"
 #include "engine/core/settings/paths.h"
 #include "engine/platform/files/durable_save.h"
 
@@ -73,6 +74,9 @@ bool GenerateContent(const std::filesystem::path& programFolder, CContentTree& t
     const FileSyncCall previous = SetFileSyncCall(&SkipFileSync);
     const bool generated = GenerateContentUnflushed(programFolder, tree, changed);
     SetFileSyncCall(previous);
+    // The lists the phases armed over the folder go with the run: a later
+    // run, or whatever else the process does next, lists its own data.
+    GetListRegistry().DisarmAll();
     if (generated && changed == 0 && std::filesystem::exists(asideCache, error))
     {
         // The game's caches are whole; the few the run itself compiled

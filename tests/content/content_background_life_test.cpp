@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/engine_view.h"
+#include "engine/core/lists/list_registry.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/bricks/backgrounds/background_library.h"
@@ -35,8 +36,9 @@ protected:
 
     void TearDown() override
     {
-        GetBackgroundLibrary().DeleteAllItems();
         PlayfieldTest::TearDown();
+        // What the set-up armed over the copy goes with it.
+        GetListRegistry().DisarmAll();
     }
 
     // The class names of the first behaviours in the list.

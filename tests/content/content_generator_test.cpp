@@ -11,6 +11,7 @@
 #include "content/content_items.h"
 #include "content/content_tree.h"
 #include "content/tree_hash.h"
+#include "tests/content/armed_lists.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/platform/system/tick_counter.h"
 #include "tests/support/files/scoped_temp_folder.h"
@@ -84,6 +85,17 @@ TEST(ContentGenerator, NothingIsLeftInTheFolderItRunsFrom)
         left.push_back("game/" + entry.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"game", "game/Data", "game/Icons", "game/readme.htm"}));
+}
+
+// The lists a run arms over its folder go with the run: the next run in
+// the process, or a test over other data, finds none of them listing it.
+TEST(ContentGenerator, ARunLeavesNoListArmedOverItsFolder)
+{
+    ScopedTempFolder folder;
+    CContentTree tree;
+    uint32_t changed = 0;
+    ASSERT_TRUE(GenerateContent(folder.Path(), tree, changed));
+    EXPECT_EQ(ListsStillListing(), std::vector<std::string>{});
 }
 
 TEST(ContentGenerator, EveryFileCarriesTheFixedTime)

@@ -136,7 +136,7 @@ protected:
 
     void TearDown() override
     {
-        GetListRegistry().DisposeAll();
+        GetListRegistry().DisarmAll();
         SetDataFolder(m_PreviousDataFolder.c_str());
     }
 

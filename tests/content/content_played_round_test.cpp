@@ -48,8 +48,8 @@ namespace {
 
 // The goldens: each follows from the play logic and the generated content
 // alone, so it changes only when one of them does.
-constexpr uint32_t kFinalPictureCrc = 0x7B09868F;
-constexpr uint64_t kRecordingHash = 0x34508E12734C63A9;
+constexpr uint32_t kFinalPictureCrc = 0xC91CF87B;
+constexpr uint64_t kRecordingHash = 0xE50796CA68EA40AA;
 constexpr uint64_t kReplayedDrawsHash = 0xBC19D61E110916F6;
 
 constexpr int32_t kPictureInterval = 60;

@@ -95,6 +95,13 @@ protected:
         fs::create_directories(m_Temp.Path() + "runtime");
     }
 
+    // What a test armed over the program folder goes with it.
+    void TearDown() override
+    {
+        GetListRegistry().DisarmAll();
+        SetDataFolder(m_PreviousDataFolder.c_str());
+    }
+
     std::string ProgramFolder() const { return m_Temp.Path() + "program/"; }
 
     // Runs the program with the arguments; answers the exit code (128 + the

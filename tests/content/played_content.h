@@ -11,10 +11,12 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/sound/sound_manager.h"
+#include "engine/core/lists/list_registry.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/fonts/font_file_list.h"
 #include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/general_objects.h"
@@ -44,6 +46,9 @@
 inline void ArmPlayedContent(ListedSequences& sequences, bool picturelessBallBursts)
 {
     SetDataFolder("Data");
+    // Colours are packed through the tables the start-up builds, whichever
+    // test of the process built them first.
+    InitPixelFormatTables(nullptr, nullptr);
     InitCatalogueLibrary(GetFrameList(), LIBRARY_FRAMES);
     InitCatalogueLibrary(GetSequenceList(), LIBRARY_SEQUENCES);
     AddPlayfieldSequences(sequences);
@@ -110,16 +115,9 @@ inline void StartSeededGame(std::unique_ptr<CPlayfield>& playfield, uint32_t rou
     ASSERT_TRUE(playfield->NewGame(0, 1, false, false, false, false));
 }
 
-// Empties the libraries a played game armed and stops the sound.
+// Takes back what ArmPlayedContent armed and stops the sound.
 inline void ReleaseGameLibraries()
 {
-    GetRoundSetLibrary().DeleteAllItems();
-    GetRoundLibrary().DeleteAllItems();
-    GetGeneralObjectList().DeleteAllItems();
-    GetBackgroundLibrary().DeleteAllItems();
-    GetBrickStyleSheetLibrary().DeleteAllItems();
-    GetParticleGeneratorList().DeleteAllItems();
-    GetFrameList().DeleteAllItems();
-    GetSoundList().Mount("Sound List", "No Sounds", ".wav", ".ogg");
+    GetListRegistry().DisarmAll();
     GetSoundManager().Shutdown();
 }

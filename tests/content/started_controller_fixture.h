@@ -51,7 +51,7 @@ protected:
     void TearDown() override
     {
         delete GetGameController();
-        GetListRegistry().DisposeAll();
+        GetListRegistry().DisarmAll();
         GetScreenFrame()->ReleaseDirectDraw();
         SetGameServices(m_PreviousServices);
         EXPECT_EQ(chdir(m_PreviousFolder), 0);

@@ -123,6 +123,17 @@ uint32_t CSoundList::Mount(const char* listName, const char* folder, const char*
     return m_Items.GetCount();
 }
 
+void CSoundList::Disarm()
+{
+    CResourceLibraryBase::Disarm();
+    DeleteItems();
+    m_Folder.Empty();
+    m_DisplayFolder.Empty();
+    m_Mounted = false;
+    if (m_pFolderTree)
+        m_pFolderTree->Rebuild(this);
+}
+
 int32_t CSoundList::FindSound(const char* name, int32_t hint)
 {
     const int32_t index = BinarySearch(name, hint);

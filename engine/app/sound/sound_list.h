@@ -46,6 +46,8 @@ public:
     CSound* GetSound(int32_t index);
     const CString& GetMountedFolder() const { return m_Folder; }
     bool IsMounted() const { return m_Mounted; }
+    // Unmounted: no sounds, no folder.
+    void Disarm() override;
 
     const char* GetName(uint32_t index) override;
     CString GetNameString(uint32_t index) override;

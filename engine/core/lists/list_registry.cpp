@@ -110,6 +110,13 @@ void CListRegistry::DisposeAll()
     ShowLoadingMessage(GetLoadingMessageWriter(), "Finished disposing of all items in all lists.", true, 0);
 }
 
+void CListRegistry::DisarmAll()
+{
+    DisposeAll();
+    for (uint32_t i = m_Entries.GetCount(); i-- > 0;)
+        m_Entries[i].list->Disarm();
+}
+
 bool LocateObjectInLists(CObject* object, CString& path)
 {
     CListRegistry& registry = GetListRegistry();

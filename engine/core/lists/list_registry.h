@@ -51,8 +51,14 @@ public:
     void LoadAll();
     void ClearUsageFlags();
     // Unloads the item objects of every list, the last registered first.
-    // The lists themselves belong to their owners.
+    // The lists keep their names: the records saved at exit name their
+    // round set through its list. The lists themselves belong to their
+    // owners.
     void DisposeAll();
+    // Unloads every list as DisposeAll does and disarms it: what a run over
+    // one data folder armed, its end takes back, so a later run in the same
+    // process lists its own data folder and nothing of the last.
+    void DisarmAll();
 
 private:
     CDynamicArray<CListRegistryEntry> m_Entries;

@@ -67,6 +67,11 @@ void CResourceLibraryBase::AddAlias(const char* aliasName, const char* itemName)
     m_Aliases.Add(alias);
 }
 
+void CResourceLibraryBase::Disarm()
+{
+    ForgetAliases();
+}
+
 int32_t CResourceLibraryBase::FindAlias(const char* name)
 {
     for (const CAlias& alias : m_Aliases)

@@ -36,12 +36,23 @@ public:
     virtual bool IsEnumerated();
     virtual void Init(const char* displayName, const char* folder, int32_t flags);
     virtual void Register(const char* displayName, const char* folder);
+    // Back to the list as it was built, before anything armed it: no items,
+    // no folder to list, no aliases. A later arming in the same process then
+    // lists whatever data folder is current, and a list nothing arms again
+    // lists nothing of the last.
+    virtual void Disarm();
 
     // Lets old names in data files stand for an existing item. The item must
     // exist: a missing one is the fatal not-found report.
     void AddAlias(const char* aliasName, const char* itemName);
     int32_t FindAlias(const char* name);
     int32_t FindWithAlias(const char* key, int32_t hint);
+
+protected:
+    // An alias holds an item's index in one listing of the folder: a list
+    // that is listed afresh forgets them, or they would name whatever item
+    // now sits at that index.
+    void ForgetAliases() { m_Aliases.Clear(); }
 
 private:
     struct CAlias

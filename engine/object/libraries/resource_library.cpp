@@ -343,11 +343,14 @@ void SetLibraryInitTrace(LibraryInitTrace trace)
     s_LibraryInitTrace = trace;
 }
 
+// Arming again replaces the last arming: the coming listing is the only
+// one, so the aliases into the last are forgotten.
 void CObjectLibrary::Init(const char* displayName, const char* folder, int32_t flags)
 {
     m_EnumerationPending = true;
     m_PendingFolder = folder;
     m_EnumerationFlags = flags;
+    ForgetAliases();
     if (displayName == nullptr)
         return;
     if (s_LibraryInitTrace != nullptr)
@@ -356,6 +359,16 @@ void CObjectLibrary::Init(const char* displayName, const char* folder, int32_t f
     // folders leaves it alone.
     m_pDisplayName = displayName;
     GetListRegistry().Register(displayName, nullptr, this, GetReferenceFactory(), 0);
+}
+
+void CObjectLibrary::Disarm()
+{
+    CResourceLibraryBase::Disarm();
+    m_EnumerationPending = false;
+    m_PendingFolder.Empty();
+    DeleteAllItems();
+    m_Folder.Empty();
+    m_SearchFolder.Empty();
 }
 
 void CObjectLibrary::Register(const char* displayName, const char* folder)

@@ -103,6 +103,7 @@ public:
     // Arms the enumeration for the first use; with a display name also
     // names the library and registers it (without folder).
     void Init(const char* displayName, const char* folder, int32_t flags) override;
+    void Disarm() override;
     // Registers with the folder; the start-up arming of every registered
     // folder then initialises the library.
     void Register(const char* displayName, const char* folder) override;

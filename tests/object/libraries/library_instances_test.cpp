@@ -51,6 +51,29 @@ TEST_F(PowerUpLibrary, DisplayNameIsTheItemsOwnNameWhenItHasOne)
     EXPECT_STREQ(m_PowerUps.GetItemDisplayName(m_PowerUps.GetCount()).GetText(), m_PowerUps.GetItemDisplayName(0).GetText());
 }
 
+// Armed again over other data, the library lists that data, its alias
+// naming the item where the new listing has it.
+TEST_F(PowerUpLibrary, ArmedAgainItsAliasNamesTheItemOfTheNewListing)
+{
+    ASSERT_EQ(m_PowerUps.Find("No Power-Up", -1), 0);
+    m_Folder.WriteFile("Data/Resources/Power Ups/!Air.PowerUp", ObjectFileText("CLibraryTestItem"));
+    InitCatalogueLibrary(m_PowerUps, LIBRARY_POWER_UP);
+    ASSERT_EQ(m_PowerUps.GetCount(), 3u);
+    EXPECT_EQ(m_PowerUps.Find("!None", -1), 1);
+    EXPECT_EQ(m_PowerUps.Find("No Power-Up", -1), 1);
+}
+
+// Disarmed, the library lists nothing of its data, not even once the data
+// folder is another: nothing arms it there.
+TEST_F(PowerUpLibrary, DisarmedItListsNothing)
+{
+    ASSERT_EQ(m_PowerUps.Find("Fire", -1), 1);
+    GetListRegistry().DisarmAll();
+    EXPECT_EQ(m_PowerUps.GetCount(), 0u);
+    EXPECT_EQ(m_PowerUps.Find("Fire", -1), -1);
+    EXPECT_EQ(m_PowerUps.Find("No Power-Up", -1), -1);
+}
+
 TEST_F(LibraryInstances, LibrariesWithoutItemNamesShowTheirItemNames)
 {
     m_Folder.WriteFile("Data/Resources/Plain.Background", ObjectFileText("CLibraryTestItem", {"Name=Other"}));
