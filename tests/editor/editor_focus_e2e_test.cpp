@@ -169,11 +169,12 @@ TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
         {"new selection",
          [&] {
              Tap(session, 0, kEnter);
-             // Moved aside, as a person drags it, so the other brick shows.
+             // Moved aside, as a person drags it, so the other brick in
+             // the top rows shows: down to the screen's bottom edge.
              CPropertyWindow* open = GetOpenPropertyWindow();
              ASSERT_NE(open, nullptr);
-             const int32_t screenWidth = editor->GetParent()->GetWidth();
-             open->MoveTo(second.point.x < screenWidth / 2 ? screenWidth - open->GetWidth() : 0, 0);
+             open->MoveTo(0, editor->GetParent()->GetHeight() - open->GetHeight());
+             ASSERT_LT(second.point.y, open->GetScreenRect().top) << "the window still covers the brick";
              ClickAt(session, second.point, kLeftButton);
          },
          &second},
