@@ -19,6 +19,7 @@
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/window_text_fits.h"
+#include "tests/support/x_server/program_display_closer.h"
 #include "tests/support/x_server/x_server.h"
 
 namespace {
@@ -112,6 +113,7 @@ TEST(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
     ScopedMessageBoxCapture boxes;
     ScopedXServer server("800x600x24");
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    const ScopedProgramDisplayCloser closer;
     CEditorOnX editor(server);
     ASSERT_TRUE(editor.Started()) << "the editor did not open";
 
