@@ -21,6 +21,7 @@
 #include "engine/ui/tree/modifier_keys.h"
 #include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 CLocalizedString s_AutoLoad("Auto Load", "Image browser: load the pictures of the shown items one by one");
@@ -40,6 +41,15 @@ constexpr int32_t kGridContentHeight = 2001;
 const char kToggleFirst[] = "<";
 const char kToggleFolded[] = "\xE2\x96\xBC";
 const char kToggleBeside[] = "\xE2\x97\x84";
+
+// The width the toggle needs for the widest of its captions inside its bevel.
+int32_t WidestToggleCaptionRoom(const CJButton& toggle)
+{
+    int32_t widest = 0;
+    for (const char* caption : {kToggleFirst, kToggleFolded, kToggleBeside})
+        widest = std::max(widest, GetFontTextWidth(toggle.GetFont(), CString(caption)));
+    return widest + 2 * (toggle.GetBevelWidth() + 1);
+}
 } // namespace
 
 CImageBrowser::CImageBrowser(CJWindow* parent, const CString& caption, int32_t mode, const char* confirmText,
@@ -99,7 +109,8 @@ CImageBrowser::CImageBrowser(CJWindow* parent, const CString& caption, int32_t m
     AddChild(m_pSplitBar, place::RIGHT_OF_ANCHOR, first);
     m_pPopupTreeToggle = new CJButton(this, kToggleFirst);
     AddChild(m_pPopupTreeToggle, place::RIGHT_OF_ANCHOR, m_pFolderList);
-    m_pPopupTreeToggle->SetWidth(CSplitBar::kThickness);
+    m_ToggleWidth = std::max(CSplitBar::kThickness, WidestToggleCaptionRoom(*m_pPopupTreeToggle));
+    m_pPopupTreeToggle->SetWidth(m_ToggleWidth);
     m_pGrid = new CImageBrowserWindow(this);
     // At the front: the grid has the focus.
     AddChildFront(m_pGrid, place::RIGHT_OF_PREVIOUS, m_pSplitBar);

@@ -92,6 +92,8 @@ private:
     CJButton* m_pConfirmButton;
     CCommandCallback* m_pConfirmCommand;
     CJButton* m_pPopupTreeToggle;
+    // What the widest of the toggle's captions needs inside its bevel.
+    int32_t m_ToggleWidth = 0;
     CJCheckBox* m_pAutoLoadBox;
     CJButton* m_pLoadNowButton;
     CListFolderTree* m_pFolderTree; // not owned: the list's

@@ -63,7 +63,11 @@ void CImageBrowser::LayOut()
             listTop = m_pListSelector->GetRect().bottom + spacing;
         }
         m_pFolderList->SetRectXYWH(m_Left, listTop, std::max(1, splitX - m_Left), std::max(1, bottom - listTop));
-        m_pPopupTreeToggle->SetRectXYWH(splitX, m_Top, CSplitBar::kThickness, toggleHeight);
+        // The toggle stands on the split bar; a caption wider than the bar
+        // reaches over the grid's column, and the grid starts below it.
+        m_pPopupTreeToggle->SetRectXYWH(std::min(splitX, right - m_ToggleWidth), m_Top, m_ToggleWidth, toggleHeight);
+        if (m_ToggleWidth > CSplitBar::kThickness)
+            gridTop = m_Top + toggleHeight + spacing;
         m_pSplitBar->Show(true, false);
         m_pSplitBar->SetRectXYWH(splitX, m_Top + toggleHeight, CSplitBar::kThickness,
                                  std::max(1, bottom - m_Top - toggleHeight));
@@ -73,9 +77,10 @@ void CImageBrowser::LayOut()
         int32_t x = m_Left;
         if (m_pListSelector != nullptr)
             x = m_pListSelector->GetRect().right + spacing;
-        const int32_t listWidth = std::max(1, std::min(m_pFolderList->GetWidth(), right - x - toggleHeight));
+        const int32_t toggleWidth = std::max(toggleHeight, m_ToggleWidth);
+        const int32_t listWidth = std::max(1, std::min(m_pFolderList->GetWidth(), right - x - toggleWidth));
         m_pFolderList->SetRectXYWH(x, m_Top, listWidth, toggleHeight);
-        m_pPopupTreeToggle->SetRectXYWH(x + listWidth, m_Top, toggleHeight, toggleHeight);
+        m_pPopupTreeToggle->SetRectXYWH(x + listWidth, m_Top, toggleWidth, toggleHeight);
         m_pSplitBar->Show(false, false);
         gridTop = m_Top + toggleHeight + spacing;
         gridLeft = m_Left;

@@ -113,11 +113,11 @@ void CEditorToolPalette::BuildBackgroundAndSwitches()
 {
     m_pBackgroundLabel = new CJStaticText(this, kBackgroundCaption);
     AddChild(m_pBackgroundLabel, place::BELOW_ANCHOR, m_pRoundName);
-    // As wide as the round row above.
+    // As wide as the round row above, or as its longest choice needs.
     const int32_t rowWidth = m_pNextRound->GetRect().right - m_pPreviousRound->GetRect().left;
-    m_pBackground = new CJDropDown(this, &GetBackgroundLibrary(), rowWidth / std::max(1, GetDialogUnit()), nullptr);
+    m_pBackground = new CJDropDown(this, &GetBackgroundLibrary(), CJDropDown::WIDTH_OF_WIDEST_TEXT, nullptr);
     AddChild(m_pBackground, place::RIGHT_OF_PREVIOUS_CENTRED, m_pBackgroundLabel);
-    m_pBackground->SetWidth(rowWidth);
+    m_pBackground->SetWidth(std::max(rowWidth, m_pBackground->GetWidth()));
     if (CBrickLayout* layout = m_pEditor->GetRound())
         m_pBackground->SelectItem(layout->m_Background, true);
 

@@ -2,7 +2,6 @@
 
 #include "editor/properties/property_window_extra.h"
 #include "editor/properties/property_window_page.h"
-#include "engine/graphics/fonts/font.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/properties/property_editor.h"
 #include "engine/ui/controls/static_text.h"
@@ -10,9 +9,6 @@
 #include "engine/ui/tree/placement_codes.h"
 
 namespace {
-// Labels longer than this sample are cut to its width; the tooltip still
-// tells the whole name.
-const char* const LONGEST_LABEL = "Max Name Length 1234567890:";
 const char* const GENERAL_PAGE = "General";
 } // namespace
 
@@ -37,12 +33,6 @@ CJStaticText* CPropertyWindow::AddLabel(const char* text, CPropertyPageRecord& p
     label->SetEnabled(m_Editable);
     label->SetJustification(JUSTIFY_RIGHT);
     label->SetTooltip(tooltip, 1, 0);
-    if (m_pFont != nullptr)
-    {
-        const int32_t longest = m_pFont->GetTextWidth(CString(LONGEST_LABEL));
-        if (label->GetWidth() > longest)
-            label->SetWidth(longest);
-    }
     page.m_pPage->AddChild(label, page.m_pLastLabel == nullptr ? place::TOP_LEFT : place::BELOW_PREVIOUS);
     if (m_PendingLabelGap != 0)
     {

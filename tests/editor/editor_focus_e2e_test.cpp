@@ -24,6 +24,7 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 
 // Where the keys go in the level editor, through the real input path with
@@ -36,19 +37,6 @@ constexpr int32_t kEnter = 28;
 constexpr int32_t kSpace = 57;
 constexpr int32_t kRightArrow = 0x14D;
 constexpr int32_t kInsert = 0x152;
-
-// The first window of the tree, front to back, whose text starts so.
-CJWindow* FindWindow(CJWindow* window, const std::string& start)
-{
-    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-    {
-        if (child->IsVisible() && std::string(child->GetText().GetText()).rfind(start, 0) == 0)
-            return child;
-        if (CJWindow* found = FindWindow(child, start))
-            return found;
-    }
-    return nullptr;
-}
 
 // The bricks in list order; the first two with a point over each that
 // picking finds.
@@ -108,7 +96,7 @@ void DoubleClickAt(CGameSessionDriver& session, CPoint point)
 // Presses the bar's menu with the mouse; the popup it opens.
 CJWindow* ClickMenu(CGameSessionDriver& session, const std::string& title)
 {
-    CJWindow* item = FindWindow(GetLevelEditor()->GetToolPalette()->GetMenuBar(), title);
+    CJWindow* item = FindShownWindow(GetLevelEditor()->GetToolPalette()->GetMenuBar(), title);
     if (item == nullptr)
         return nullptr;
     ClickAt(session, CentreOf(item), kLeftButton);
@@ -119,7 +107,7 @@ CJWindow* ClickMenu(CGameSessionDriver& session, const std::string& title)
 bool ClickMenuRow(CGameSessionDriver& session, const std::string& title, const std::string& row)
 {
     CJWindow* popup = ClickMenu(session, title);
-    CJWindow* item = popup != nullptr ? FindWindow(popup, row) : nullptr;
+    CJWindow* item = popup != nullptr ? FindShownWindow(popup, row) : nullptr;
     if (item == nullptr)
         return false;
     ClickAt(session, CentreOf(item), kLeftButton);
@@ -169,11 +157,12 @@ TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
         {"new selection",
          [&] {
              Tap(session, 0, kEnter);
-             // Moved aside, as a person drags it, so the other brick shows.
+             // Moved aside, as a person drags it, so the other brick in
+             // the top rows shows: down to the screen's bottom edge.
              CPropertyWindow* open = GetOpenPropertyWindow();
              ASSERT_NE(open, nullptr);
-             const int32_t screenWidth = editor->GetParent()->GetWidth();
-             open->MoveTo(second.point.x < screenWidth / 2 ? screenWidth - open->GetWidth() : 0, 0);
+             open->MoveTo(0, editor->GetParent()->GetHeight() - open->GetHeight());
+             ASSERT_LT(second.point.y, open->GetScreenRect().top) << "the window still covers the brick";
              ClickAt(session, second.point, kLeftButton);
          },
          &second},
@@ -338,22 +327,22 @@ TEST(EditorFocus, SpaceTypesABlankIntoTheNewRoundSetName)
     CGameSessionDriver session;
     StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     ASSERT_TRUE(ClickMenuRow(session, "File", "Select/Create Round Set"));
-    CJWindow* newButton = FindWindow(GetScreenWindow(), "New");
+    CJWindow* newButton = FindShownWindow(GetScreenWindow(), "New");
     ASSERT_NE(newButton, nullptr);
     ClickAt(session, CentreOf(newButton), kLeftButton);
-    NewRoundSetDialog* dialog = dynamic_cast<NewRoundSetDialog*>(FindWindow(GetScreenWindow(), "New Round Set"));
+    NewRoundSetDialog* dialog = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
     ASSERT_NE(dialog, nullptr);
 
     // m y Space s e t
     for (int32_t key : {50, 21, kSpace, 31, 18, 20})
         Tap(session, 0, key);
-    ASSERT_EQ(FindWindow(GetScreenWindow(), "New Round Set"), dialog) << "a key closed the dialog";
-    CJWindow* nameBox = FindWindow(dialog, "my");
+    ASSERT_EQ(FindShownWindow(GetScreenWindow(), "New Round Set"), dialog) << "a key closed the dialog";
+    CJWindow* nameBox = FindShownWindow(dialog, "my");
     ASSERT_NE(nameBox, nullptr);
     EXPECT_STREQ(nameBox->GetText().GetText(), "my set");
 
-    ClickAt(session, CentreOf(FindWindow(dialog, "Save")), kLeftButton);
-    EXPECT_EQ(FindWindow(GetScreenWindow(), "New Round Set"), nullptr);
+    ClickAt(session, CentreOf(FindShownWindow(dialog, "Save")), kLeftButton);
+    EXPECT_EQ(FindShownWindow(GetScreenWindow(), "New Round Set"), nullptr);
     EXPECT_TRUE(std::filesystem::is_regular_file(session.Folder() + "Rounds/my set.VantrellZK"));
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -24,6 +24,9 @@ class CJDropDown : public CJWindow
 {
 public:
     static constexpr int32_t KEY_F4 = 20;
+    // A width in dialog units no list reaches: the display takes the widest
+    // of its texts.
+    static constexpr int32_t WIDTH_OF_WIDEST_TEXT = 999999;
 
     CJDropDown(CJWindow* parent, VirtualArray* list, int32_t widthUnits, CListFilter* filter);
     CJDropDown(CJWindow* parent, CTreeSource* source, int32_t widthUnits, CListFilter* filter);

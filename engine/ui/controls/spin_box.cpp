@@ -1,5 +1,7 @@
 #include "engine/ui/controls/spin_box.h"
 
+#include <algorithm>
+
 #include "engine/core/strings/float_text.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/drawing/arrow_glyphs.h"
@@ -9,16 +11,22 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/placement_codes.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 constexpr uint32_t RIGHT_BUTTON_MASK = 2;
 
-CJButton* MakeArrowButton(CJWindow* parent, const char16_t* caption)
+// Three quarters of the box's height wide and half of it high, or as wide
+// as the arrow's glyph and the bevel around it need.
+CJButton* MakeArrowButton(CJWindow* parent, const char16_t* caption, int32_t boxHeight)
 {
-    CJButton* button = new CJButton(parent, CString(caption));
+    const CString glyph(caption);
+    CJButton* button = new CJButton(parent, glyph);
     button->SetAutoRepeat(true);
     button->SetTabStop(false);
     button->SetAlwaysOutlined(false);
+    const int32_t glyphRoom = GetFontTextWidth(button->GetFont(), glyph) + 2 * (button->GetBevelWidth() + 1);
+    button->SetSize(std::max(3 * boxHeight / 4, glyphRoom), (boxHeight + 2) / 2);
     return button;
 }
 } // namespace
@@ -69,11 +77,9 @@ void CJSpinBox::Init(const CString& widthTemplate)
     AddChild(editBox, 0);
 
     int32_t height = GetHeight();
-    m_pUpButton = MakeArrowButton(this, UP_TRIANGLE);
-    m_pUpButton->SetSize(3 * height / 4, (height + 2) / 2);
+    m_pUpButton = MakeArrowButton(this, UP_TRIANGLE, height);
     AddChild(m_pUpButton, place::RIGHT_OF_PREVIOUS);
-    m_pDownButton = MakeArrowButton(this, DOWN_TRIANGLE);
-    m_pDownButton->SetSize(3 * height / 4, (height + 2) / 2);
+    m_pDownButton = MakeArrowButton(this, DOWN_TRIANGLE, height);
     AddChild(m_pDownButton, place::BELOW_PREVIOUS);
 
     m_pEditBox = editBox;

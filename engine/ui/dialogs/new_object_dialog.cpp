@@ -7,11 +7,6 @@
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/tree/placement_codes.h"
 
-namespace {
-// Wide enough for any class name: the display takes the widest one.
-constexpr int32_t UNLIMITED_WIDTH_UNITS = 999999;
-} // namespace
-
 CNewObjectDialog::CNewObjectDialog(CJWindow* parent, CNewObjectRequest* request)
     : CFileNameDialog(parent, request)
     , m_pRequest(request)
@@ -26,7 +21,7 @@ CNewObjectDialog::CNewObjectDialog(CJWindow* parent, CNewObjectRequest* request)
     CJStaticText* label = new CJStaticText(this, "Class:");
     AddChild(label, place::BELOW_ANCHOR_RIGHT_ALIGNED, GetLastLabel());
     SetLastLabel(label);
-    m_pClassDropDown = new CJDropDown(this, &m_ClassList, UNLIMITED_WIDTH_UNITS, nullptr);
+    m_pClassDropDown = new CJDropDown(this, &m_ClassList, CJDropDown::WIDTH_OF_WIDEST_TEXT, nullptr);
     m_pClassDropDown->SelectItem(0, true);
     AddChild(m_pClassDropDown, place::RIGHT_OF_PREVIOUS);
 }

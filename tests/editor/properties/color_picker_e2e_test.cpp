@@ -99,7 +99,7 @@ TEST(ColorPickerSession, TheSpotOpensThePickerAndADragReachesValueAndBoxes)
 
     ASSERT_TRUE(seen.pickerSeen);
     // The field where the script's drag ends 64, 32 into it.
-    EXPECT_EQ(seen.field.left + 64, 253);
+    EXPECT_EQ(seen.field.left + 64, 263);
     EXPECT_EQ(seen.field.top + 32, 245);
     EXPECT_EQ(seen.hueLabel, "90");
     EXPECT_EQ(seen.saturationLabel, "63");
@@ -110,8 +110,8 @@ TEST(ColorPickerSession, TheSpotOpensThePickerAndADragReachesValueAndBoxes)
 
     // The picker over the window after the drag; the window after the
     // picker closed, its boxes and spot showing the picked colour.
-    constexpr uint32_t kPickerShot = 1539788639u;
-    constexpr uint32_t kClosedShot = 4020193445u;
+    constexpr uint32_t kPickerShot = 3530335932u;
+    constexpr uint32_t kClosedShot = 4075933870u;
     EXPECT_EQ(WindowShotCrc(session, 0, seen.window, kPickerShot, "color_picker_"), kPickerShot);
     EXPECT_EQ(WindowShotCrc(session, 1, seen.window, kClosedShot, "color_picker_"), kClosedShot);
 }

@@ -375,7 +375,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     KeepProgramFolder(session.Folder(), left);
 
     // The window's tabs, labels and controls, and the Back button.
-    const uint32_t shots[] = {167307644u, 185866260u, 1062521921u};
+    const uint32_t shots[] = {3422404073u, 2441370001u, 1196247401u};
     for (int32_t i = 0; i < 3; i++)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i], "property_window_"), shots[i]) << i;
 
@@ -404,7 +404,7 @@ TEST(PropertyWindowSession, TheScriptOnTheShippedProgramSavesOnlyTheEdits)
     round.replace(flag, spawned.size(), "Spawned by Brick Layer=0");
     ReplaceOnce(blue, "Score=10\r\n", "Score=13\r\n");
 
-    const uint32_t shots[] = {3771914940u, 2500081230u, 2686935118u};
+    const uint32_t shots[] = {2411284947u, 3711831074u, 1873582369u};
     for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);

@@ -533,7 +533,9 @@ TEST_F(PropertyWindowTest, FindOpenPropertyEditorCountsEditorsOfOnePair)
     EXPECT_EQ(FindOpenPropertyEditor(&thing, score, 2), nullptr);
 }
 
-TEST_F(PropertyWindowTest, LabelsReadBlankWhenUnnamedAndAreCutToTheSample)
+// A label holds its whole name, however long: the page's label column
+// takes the width of its longest one.
+TEST_F(PropertyWindowTest, LabelsReadBlankWhenUnnamedAndHoldTheirWholeName)
 {
     CInspectedThing thing;
     CPropertyWindow* window = Open(&thing);
@@ -544,7 +546,7 @@ TEST_F(PropertyWindowTest, LabelsReadBlankWhenUnnamedAndAreCutToTheSample)
     EXPECT_STREQ(blank->GetText().GetText(), " ");
     EXPECT_GT(blank->GetHeight(), 0);
     CJStaticText* longOne = window->AddLabel("A property name far longer than any label should be", page, CString());
-    EXPECT_EQ(longOne->GetWidth(), m_pTree->Font()->GetTextWidth(CString("Max Name Length 1234567890:")));
+    EXPECT_GE(longOne->GetWidth(), m_pTree->Font()->GetTextWidth(longOne->GetText()));
     EXPECT_EQ(page.m_pLastLabel, longOne);
     // A page asked for now never becomes a tab; the window frees it.
     window->GetPage("Late");

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "engine/graphics/slides/slide_show_input.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/frontend/menus/main_menu.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/x_server/program_display_closer.h"
+#include "tests/support/x_server/x_server.h"
+
+namespace {
+
+// The script brings the program to its main menu and keeps it there.
+const char* const kHoldScript = "wait-until state 1 600\nwait 100000\n";
+constexpr int32_t kMenuPasses = 60;
+// A slide's wait polls three seconds of the clock, one pump a frame.
+constexpr int32_t kPumpsOfOneWait = 150;
+
+// What the X server is sent before each pump of a slide's wait, and how
+// many pumps the waits took in all.
+std::string s_Display;
+const char* s_Input = nullptr;
+int32_t s_WaitPumps = 0;
+void (*s_ProgramPump)() = nullptr;
+
+void PumpAfterXInput()
+{
+    s_WaitPumps++;
+    std::system(("DISPLAY=" + s_Display + " xdotool mousemove --sync 400 300 " + s_Input).c_str());
+    // The events reach the program's connection before its pump reads it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    s_ProgramPump();
+}
+
+// A press as xdotool sends it: down and up at once, as a touchpad's tap or
+// a quick hand makes it.
+struct QuickPress
+{
+    const char* name;
+    const char* xdotool;
+};
+
+class OpeningSlidesOnX : public testing::TestWithParam<QuickPress>
+{
+};
+
+} // namespace
+
+// The program in this process on a real X server of its own, the press
+// sent by the server in each of the opening slides' waits: the wait ends
+// at the press (before its three seconds ran out) and the press is no
+// press of the main menu after the slides, which comes up alone ("Play
+// Game" opened nothing).
+TEST_P(OpeningSlidesOnX, AQuickPressEndsEachWaitAndPressesNothingOnTheMenu)
+{
+    if (!HasTool("Xvfb") || !HasTool("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
+    ScopedXServer server("800x600x24");
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    const ScopedProgramDisplayCloser closer;
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("DISPLAY", server.Display().c_str(), 1);
+    s_Display = server.Display();
+    s_Input = GetParam().xdotool;
+    s_WaitPumps = 0;
+    CSlideShowInput& input = GetSlideShowInput();
+    s_ProgramPump = input.PumpEvents;
+    input.PumpEvents = &PumpAfterXInput;
+    CGameSessionDriver session;
+    session.AddFile("hold.txt", kHoldScript);
+    const bool started = session.Start(session.Folder() + "hold.txt");
+    input.PumpEvents = s_ProgramPump;
+    ASSERT_TRUE(started);
+    for (int32_t pass = 0; pass < kMenuPasses; pass++)
+        session.Pass();
+
+    EXPECT_GT(s_WaitPumps, 0) << "the slides did not wait";
+    EXPECT_LT(s_WaitPumps, kPumpsOfOneWait) << "a wait ran out its time";
+    CMainMenu* menu = GetOpenMainMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(GetScreenWindow()->GetFrontChild(), menu) << "the press opened a window over the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, OpeningSlidesOnX,
+                         testing::Values(QuickPress{"Click", "click 1"}, QuickPress{"Enter", "key Return"}),
+                         [](const testing::TestParamInfo<QuickPress>& info) { return info.param.name; });

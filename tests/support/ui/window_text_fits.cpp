@@ -1,0 +1,165 @@
+#include "tests/support/ui/window_text_fits.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/color/color_contrast.h"
+#include "engine/graphics/fonts/font.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/dialogs/dialog.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/skins/alpha_theme.h"
+#include "engine/ui/tree/window_font.h"
+
+namespace {
+
+// Captions are laid out on one line, two pixels between lines.
+constexpr int32_t kNoWrap = 9999999;
+constexpr int32_t kLineGap = 2;
+// The game's skin frames its buttons with a two-pixel bevel drawn inside
+// the button, and the space around the caption lies within it; the classic
+// look of the editor's windows draws its bevel in that space.
+constexpr int32_t kSkinButtonFrame = 2;
+
+// A caption as a failure names it; an arrow's by its character codes.
+std::string Named(const CString& caption)
+{
+    if (!caption.IsWide())
+        return caption.GetText();
+    std::string name;
+    for (uint32_t i = 0; i < caption.GetLength(); i++)
+        name += "U+" + std::to_string(static_cast<uint32_t>(caption.GetAt(i))) + " ";
+    return name;
+}
+
+void Keep(TextFits& fits, const TextPlace& place, TextFit fit)
+{
+    auto [kept, added] = fits.emplace(place, fit);
+    if (!added && fit.text - fit.room > kept->second.text - kept->second.room)
+        kept->second = fit;
+}
+
+// A button's caption without its blank padding, and the width it has
+// inside the skin's frame and the space around the text.
+std::optional<TextFit> CaptionFit(const CJButton& button, CString& caption)
+{
+    // Check boxes draw their caption beside the box; the frame's
+    // transparency switch stands in its title bar as the close box does.
+    if (dynamic_cast<const CJCheckBox*>(&button) != nullptr || dynamic_cast<const CJLatchButton*>(&button) != nullptr ||
+        button.GetFont() == nullptr)
+        return std::nullopt;
+    if ((button.GetImage() != nullptr || button.GetShapedImage() != nullptr) && !button.IsCaptionOverImage())
+        return std::nullopt;
+    caption = button.GetText();
+    caption.TrimLeft();
+    caption.TrimRight();
+    if (caption.IsEmpty() || caption.Compare("X") == 0)
+        return std::nullopt;
+    const bool skinned = dynamic_cast<const CJWindowAlphaTheme*>(button.GetTheme()) != nullptr;
+    const int32_t frame = skinned ? kSkinButtonFrame : 0;
+    return TextFit{button.GetFont()->GetWrappedTextWidth(caption, kNoWrap, kLineGap),
+                   button.GetWidth() - 2 * (button.GetBevelWidth() + 1 + frame)};
+}
+
+// A label's longest line and its width inside the bevel; a label wrapped
+// to its width fits by its making.
+std::optional<TextFit> LabelFit(const CJStaticText& label)
+{
+    const CString& text = label.GetText();
+    if (label.GetFont() == nullptr || label.IsWrapped() || text.IsEmpty() || text.Compare(" ") == 0)
+        return std::nullopt;
+    CFont* font = label.GetFont();
+    const int32_t width = label.IsMultiLine() ? font->GetMultiLineWidth(text) : font->GetTextWidth(text);
+    return TextFit{width, label.GetWidth() - 2 * label.GetBevelWidth()};
+}
+
+// The shown choice of a drop-down and the room its one row has between the
+// row's margins, left of the arrow that overlaps the row by a pixel.
+std::optional<TextFit> ChoiceFit(const CJDropDown& dropDown, CString& choice)
+{
+    CJListBox* row = dropDown.GetDisplay();
+    const_cast<CJDropDown&>(dropDown).GetSelectedText(choice);
+    if (row == nullptr || row->GetFont() == nullptr || choice.IsEmpty())
+        return std::nullopt;
+    const int32_t unit = std::max(1, GetFontHeight(row->GetFont()) / 5);
+    const int32_t shown = std::min(row->GetRect().right, dropDown.GetArrowButton()->GetRect().left + 1);
+    return TextFit{GetFontTextWidth(row->GetFont(), choice), shown - row->GetRect().left - 2 * unit - 3};
+}
+
+// Hovers the window as the root does when the pointer rests on it, and
+// takes the contrast of the tooltip box the root then shows. A status line
+// that takes the tooltips shows them as a label instead.
+void ProbeTooltip(CJWindow& window, const std::string& dialog, CScreenWindow& root, TooltipContrasts& contrasts)
+{
+    if (root.GetTooltipTarget() != nullptr)
+        return;
+    const CRect& rect = window.GetScreenRect();
+    window.OnHover(CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    if (!root.GetTooltipText().IsEmpty() && root.GetTooltipFont() != nullptr)
+    {
+        const double contrast = ContrastRatio(root.GetTooltipFont()->GetGeneratedColor(), root.GetTooltipBoxColour());
+        auto [kept, added] = contrasts.emplace(std::make_pair(dialog, Named(root.GetTooltipText())), contrast);
+        if (!added)
+            kept->second = std::min(kept->second, contrast);
+    }
+    root.ClearTooltip();
+}
+
+void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& root, TextFits& fits,
+                  TooltipContrasts& contrasts)
+{
+    for (CJWindow* child = window.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (!child->IsVisible())
+            continue;
+        const bool titled = dynamic_cast<const CJDialog*>(child) != nullptr && !child->GetText().IsEmpty();
+        const std::string title = titled ? child->GetText().GetText() : dialog;
+        MeasureTexts(*child, title, root, fits, contrasts);
+        ProbeTooltip(*child, title, root, contrasts);
+        CString text;
+        if (const auto* button = dynamic_cast<const CJButton*>(child))
+        {
+            if (std::optional<TextFit> fit = CaptionFit(*button, text))
+                Keep(fits, {dialog, "button", Named(text)}, *fit);
+        }
+        else if (const auto* label = dynamic_cast<const CJStaticText*>(child))
+        {
+            if (std::optional<TextFit> fit = LabelFit(*label))
+                Keep(fits, {dialog, "label", Named(label->GetText())}, *fit);
+        }
+        else if (const auto* dropDown = dynamic_cast<const CJDropDown*>(child))
+        {
+            if (std::optional<TextFit> fit = ChoiceFit(*dropDown, text))
+                Keep(fits, {dialog, "drop-down", Named(text)}, *fit);
+        }
+    }
+}
+
+} // namespace
+
+void MeasureShownTexts(CScreenWindow& root, TextFits& fits, TooltipContrasts& contrasts)
+{
+    for (CJWindow* top = root.GetFrontChild(); top != nullptr; top = top->GetNextSibling())
+        if (top->IsVisible())
+            MeasureTexts(*top, top->GetText().GetText(), root, fits, contrasts);
+}
+
+std::set<std::string> ExpectEveryTextFitsAndReads(const TextFits& fits, const TooltipContrasts& contrasts)
+{
+    std::set<std::string> measured;
+    for (const auto& [place, fit] : fits)
+    {
+        measured.insert(std::get<0>(place));
+        EXPECT_LE(fit.text, fit.room) << std::get<0>(place) << " / " << std::get<1>(place) << " \"" << std::get<2>(place)
+                                      << "\"";
+    }
+    for (const auto& [tooltip, contrast] : contrasts)
+        EXPECT_GE(contrast, kLeastTooltipContrast) << tooltip.first << " / tooltip \"" << tooltip.second << "\"";
+    return measured;
+}
