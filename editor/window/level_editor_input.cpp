@@ -330,16 +330,21 @@ bool CLevelEditorWindow::KeyDown(int32_t key)
         return true;
     if (CJWindow::KeyDown(key))
         return true;
-    // A modal window over the editor (the round-set screens) keeps the keys
-    // it does not use from the editor behind it: they are not the editor's
-    // commands. Escape closes that window as its close box does, and only it.
-    if (CJWindow* front = GetFrontChild(); front != nullptr && front->IsModal())
+    // Escape a window over the editor (a round-set screen, the power-up
+    // weights, a browser) did not take closes that window as its close box
+    // does, and only it: leaving the editor is Escape's meaning only where
+    // nothing but the palette is in front.
+    CJWindow* front = GetFrontChild();
+    CJDialog* dialog = dynamic_cast<CJDialog*>(front);
+    if (key == KEY_ESCAPE && front != GetToolPalette() && dialog != nullptr && dialog->GetCloseBox() != nullptr)
     {
-        CJDialog* dialog = dynamic_cast<CJDialog*>(front);
-        if (key == KEY_ESCAPE && dialog != nullptr && dialog->GetCloseBox() != nullptr)
-            dialog->GetCloseBox()->ActivateByHotkey();
+        dialog->GetCloseBox()->ActivateByHotkey();
         return true;
     }
+    // A modal window keeps the keys it does not use from the editor behind
+    // it: they are not the editor's commands.
+    if (front != nullptr && front->IsModal())
+        return true;
     if (m_Selection.GetFirst() != nullptr)
     {
         const CPoint arrows[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};

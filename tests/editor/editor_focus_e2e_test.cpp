@@ -290,6 +290,31 @@ TEST(EditorFocus, EscapeClosesARoundSetWindowOverTheEditorAndOnlyIt)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// The windows the Edit menu opens over the editor: Escape on one closes it,
+// as its close box does, and leaves the editor open behind it.
+TEST(EditorFocus, EscapeClosesAnEditMenuWindowAndNotTheEditor)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CLevelEditorWindow* editor = GetLevelEditor();
+    const char* const rows[] = {"Edit Level Properties", "Display Power-Up Weight", "Asset Dependency Browser",
+                                "List Browser", "Image Browser"};
+    for (const char* row : rows)
+    {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(ClickMenuRow(session, "Edit", row));
+        CJWindow* window = editor->GetFrontChild();
+        ASSERT_NE(window, static_cast<CJWindow*>(editor->GetToolPalette())) << "no window opened";
+        Tap(session, 0, kEscapeScan);
+        ASSERT_TRUE(IsLevelEditorOpen()) << "Escape left the editor";
+        EXPECT_EQ(GetLevelEditor(), editor);
+        EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette())) << "the window stayed";
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 // Over the editor a demo, a commercial or a test play lays copies of a
 // round, which their sprites own and free with them. A click on one
 // selects nothing: the selection holds only the edited round's own bricks,
