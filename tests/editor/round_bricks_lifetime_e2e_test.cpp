@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "editor/window/level_editor_window.h"
+#include "engine/app/demo_recorder.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
@@ -96,4 +98,32 @@ TEST(RoundBricksLifetime, AGameAfterTheEditorSwitchedSetsStartsOnTheWholeRound)
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(bricksInPlay, SavedBrickCount(generated));
     EXPECT_EQ(session.ReadFile(kStandardFirstRound), generated);
+}
+
+// A demo played over the editor and stopped goes back to the editor, on
+// the round it edits, not to the main menu: the menu's attract round would
+// take the playfield's round from under the open editor, and the round
+// list's guard against deleting the edited round (which compares with the
+// playfield's round) then let that round be deleted, bricks and all, while
+// the editor's selection and polygon tool still held them.
+TEST(RoundBricksLifetime, ADemoStoppedOverTheEditorGoesBackToTheEditedRound)
+{
+    CGameSessionDriver session;
+    session.AddFile("stopped.txt", ReadFixtureFile("autopilot/editor_demo_replay.txt") +
+                                       "type \"@\"\nwait 30\nkey Space\nwait 600\nquit\n");
+    ASSERT_TRUE(session.Start(session.Folder() + "stopped.txt"));
+    bool played = false;
+    int32_t passesAfter = 0;
+    ASSERT_TRUE(session.RunUntil(4000, [&] {
+        const bool playing = CDemoRecorder::Get().IsPlaying();
+        played = played || playing;
+        return played && !playing && ++passesAfter > 30;
+    }));
+    const CPlayfield* playfield = session.GetController()->GetPlayfield();
+    const CLevelEditorWindow* editor = GetLevelEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_NE(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    EXPECT_EQ(playfield->m_RoundIndex, 0);
+    EXPECT_EQ(editor->GetRound(), playfield->GetCurrentRound()) << "the playfield's round is not the edited one";
+    session.ShutDown();
 }

@@ -87,6 +87,10 @@ public:
 
     void GoToMainMenu();
     void ShowMainMenu();
+    // A demo or commercial that ends, is stopped or does not start goes
+    // back to where it was asked for: the main menu, or the level editor it
+    // played over, on the round that editor holds.
+    void EndPlayback();
     // Both answer whether the playfield started the round; on false the
     // state, the screen and the background stay as they were.
     bool StartNewGame(uint32_t difficulty, int32_t startingRound);

@@ -62,14 +62,13 @@ void PlaySound(const char* name)
     BroadcastMessage(sound);
 }
 
-// Playback that ends, or is stopped, returns to the main menu.
-class CShowMainMenuCommand : public CExecutableCommand
+class CEndPlaybackCommand : public CExecutableCommand
 {
 public:
     void Execute() override
     {
         if (CGameController* controller = GetGameController())
-            controller->ShowMainMenu();
+            controller->EndPlayback();
     }
 };
 
@@ -241,7 +240,24 @@ void CGameController::EnterPlayback()
     m_pTessivue->AddText(s_PressAnyKeyText.GetText(), CTessivueDisplay::kAlternateFont);
     m_State = STATE_PLAYING;
     m_pPlayfield->ClearAllLists();
-    CDemoRecorder::Get().SetFinishCallback(new CShowMainMenuCommand);
+    CDemoRecorder::Get().SetFinishCallback(new CEndPlaybackCommand);
+}
+
+// The editor is laid out afresh on its round: the playback emptied the
+// playfield it had lent that round's bricks to. The main menu must not
+// come under an open editor: its attract round would take the playfield's
+// round, and the editor's commands that work on "the playfield's round"
+// (the round list's guard against deleting the edited round among them)
+// would work on another round than the one the editor holds.
+void CGameController::EndPlayback()
+{
+    if (!GetEditorHooks().IsLevelEditorOpen())
+    {
+        ShowMainMenu();
+        return;
+    }
+    m_pTessivue->Clear();
+    GetEditorHooks().EditRoundIndex(m_pPlayfield->m_RoundIndex);
 }
 
 // Refused, with nothing changed, while the recorder is busy or without a
@@ -261,7 +277,7 @@ void CGameController::PlayDemoFile()
     const bool playing = m_DemoUnsaved ? recorder.PlayHeld(m_pDirtyRectFrame, file.GetText())
                                        : recorder.PlayFile(m_pDirtyRectFrame, file.GetText(), 0);
     if (!playing)
-        ShowMainMenu();
+        EndPlayback();
 }
 
 // Refused as "@" is while the recorder is busy, and also while a recording
@@ -282,7 +298,7 @@ void CGameController::PlayLastCommercial()
     if (!PlayCommercial(*commercial))
     {
         m_pRunningCommercial = nullptr;
-        ShowMainMenu();
+        EndPlayback();
     }
 }
 
