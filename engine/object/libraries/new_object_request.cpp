@@ -13,7 +13,15 @@ CFileNameDialogMakers& GetFileNameDialogMakers()
 
 CFileNameRequest::~CFileNameRequest()
 {
+    if (m_pWatcher != nullptr)
+        m_pWatcher->RequestGone();
     delete m_pDoneCommand;
+}
+
+void CFileNameRequest::Unwatch(CFileNameRequestWatcher* watcher)
+{
+    if (m_pWatcher == watcher)
+        m_pWatcher = nullptr;
 }
 
 void CFileNameRequest::SetCallback(CExecutableCommand* command)

@@ -12,7 +12,20 @@ class CJWindow;
 // the data folder), the proposed location, name and extension, and the
 // command to run when the user confirms. The dialog reads the typed
 // location and name back into the record and builds the result. The caller
-// owns the record and keeps it alive until the dialog has closed.
+// owns the record; a dialog still open when the record goes is told, and
+// closes without it.
+// What a dialog showing a request is told when the request goes: its owner
+// (a property editor, a browser) may free the request, and the done command
+// that calls back into the owner, while the dialog is still open.
+class CFileNameRequestWatcher
+{
+public:
+    virtual void RequestGone() = 0;
+
+protected:
+    ~CFileNameRequestWatcher() = default;
+};
+
 class CFileNameRequest
 {
 public:
@@ -30,6 +43,11 @@ public:
     void SetCallback(CExecutableCommand* command);
     CExecutableCommand* GetCallback() const { return m_pDoneCommand; }
 
+    // The dialog showing the request, told when the request is freed so that
+    // it neither reads the record nor runs the command afterwards.
+    void Watch(CFileNameRequestWatcher* watcher) { m_pWatcher = watcher; }
+    void Unwatch(CFileNameRequestWatcher* watcher);
+
     CString m_Title;
     CString m_BaseFolder;
     // Relative to the base folder; edited in the dialog.
@@ -46,6 +64,7 @@ public:
 
 private:
     CExecutableCommand* m_pDoneCommand = nullptr;
+    CFileNameRequestWatcher* m_pWatcher = nullptr;
 };
 
 // The request for a new object of a library: the dialog offers every

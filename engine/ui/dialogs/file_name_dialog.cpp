@@ -51,6 +51,7 @@ CFileNameDialog::CFileNameDialog(CJWindow* parent, CFileNameRequest* request)
     : CJDialog(parent, request->m_Title)
     , m_pRequest(request)
 {
+    request->Watch(this);
     AddCloseBox();
 
     m_pLocationLabel = new CJStaticText(this, "Location:");
@@ -81,8 +82,22 @@ CFileNameDialog::CFileNameDialog(CJWindow* parent, CFileNameRequest* request)
     BringToFront(m_pNameBox);
 }
 
+CFileNameDialog::~CFileNameDialog()
+{
+    if (m_pRequest != nullptr)
+        m_pRequest->Unwatch(this);
+}
+
+void CFileNameDialog::RequestGone()
+{
+    m_pRequest = nullptr;
+    RequestClose();
+}
+
 void CFileNameDialog::ReadFields()
 {
+    if (m_pRequest == nullptr)
+        return;
     m_pRequest->m_Location = Trimmed(m_pLocationBox->GetText());
     m_pRequest->m_Name = Trimmed(m_pNameBox->GetText());
     m_pRequest->m_Extension = m_pExtensionBox->GetText();
@@ -97,6 +112,8 @@ CString CFileNameDialog::FullPath(const CString& relative) const
 
 bool CFileNameDialog::Accept()
 {
+    if (m_pRequest == nullptr)
+        return false;
     ReadFields();
     CFileNameRequest& request = *m_pRequest;
     request.m_Result.AssignPath(request.m_Location.GetText(), request.m_Name.GetText(), request.m_Extension.GetText());
@@ -130,6 +147,8 @@ bool CFileNameDialog::Accept()
 
 void CFileNameDialog::CreateFolderAndAccept()
 {
+    if (m_pRequest == nullptr)
+        return;
     if (EnsureFolderExists(FullPath(m_pRequest->m_Location).GetText(), 0))
         Accept();
     else

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/dialogs/dialog.h"
 
-class CFileNameRequest;
 class CJButton;
 class CJEditBox;
 class CJStaticText;
@@ -16,11 +16,14 @@ class CJStaticText;
 // refused with a message over the dialog and the dialog stays open; a
 // missing location folder is offered for creation. Once accepted, the
 // result is in the request, its done command has run once, and the dialog
-// closes. The dialog never deletes the request.
-class CFileNameDialog : public CJDialog
+// closes. The dialog never deletes the request; when the request's owner
+// frees it first (its property window or browser closed or was rebuilt),
+// the dialog closes in its next update and accepts nothing until then.
+class CFileNameDialog : public CJDialog, private CFileNameRequestWatcher
 {
 public:
     CFileNameDialog(CJWindow* parent, CFileNameRequest* request);
+    ~CFileNameDialog() override;
 
     // The boxes' texts into the request, location and name trimmed.
     virtual void ReadFields();
@@ -39,11 +42,14 @@ public:
     CJButton* GetCancelButton() const { return m_pCancelButton; }
 
 protected:
+    // Null once the request's owner freed it.
+    CFileNameRequest* GetRequest() const { return m_pRequest; }
     // Where a further row's label goes: below this one.
     CJStaticText* GetLastLabel() const { return m_pLastLabel; }
     void SetLastLabel(CJStaticText* label) { m_pLastLabel = label; }
 
 private:
+    void RequestGone() override;
     // Modal and centred over the dialog, titled "Error".
     void ShowError(const CString& text);
     void OfferToCreateFolder();

@@ -9,7 +9,6 @@
 
 CNewObjectDialog::CNewObjectDialog(CJWindow* parent, CNewObjectRequest* request)
     : CFileNameDialog(parent, request)
-    , m_pRequest(request)
 {
     ListCreatableClasses(request->m_pBaseClass, m_Classes);
     for (uint32_t i = 0; i < m_Classes.GetCount(); ++i)
@@ -37,8 +36,9 @@ void CNewObjectDialog::OnCommand(CJWindow* source, int32_t code)
     if (code == 1 && source == m_pClassDropDown && m_pClassDropDown != nullptr)
     {
         const int32_t id = m_pClassDropDown->GetSelectedId();
-        if (id >= 0 && static_cast<uint32_t>(id) < m_Classes.GetCount())
-            m_pRequest->m_pChosenClass = m_Classes[static_cast<uint32_t>(id)];
+        auto* request = static_cast<CNewObjectRequest*>(GetRequest());
+        if (request != nullptr && id >= 0 && static_cast<uint32_t>(id) < m_Classes.GetCount())
+            request->m_pChosenClass = m_Classes[static_cast<uint32_t>(id)];
         return;
     }
     CFileNameDialog::OnCommand(source, code);

@@ -27,7 +27,6 @@ public:
     CNamedValueList& GetClassList() { return m_ClassList; }
 
 private:
-    CNewObjectRequest* m_pRequest;
     // The drop-down's rows: each class's name without its "C", its value
     // the class's index in m_Classes.
     CNamedValueList m_ClassList;

@@ -288,3 +288,29 @@ TEST_F(FileNameDialogTest, RequestsOpenTheToolkitsDialogOnceItIsInstalled)
     dialog->DeleteNow();
     GetFileNameDialogMakers() = saved;
 }
+
+// The request's owner (a property window's reference editor, a browser)
+// may free the request while its dialog is open, as closing or rebuilding
+// that window does. The dialog then reads and answers nothing: Enter
+// neither fills the freed record nor runs its command, and the dialog
+// closes at its next update.
+TEST_F(FileNameDialogTest, ADialogWhoseRequestWasFreedAcceptsNothingAndCloses)
+{
+    auto request = std::make_unique<CFileNameRequest>();
+    request->m_Title = "Create new Brick";
+    request->m_BaseFolder = "Resources";
+    request->m_Location = "Bricks";
+    request->m_Name = "New";
+    request->m_Extension = ".x";
+    request->SetCallback(new CMemberCommand([this] { ++m_DoneCount; }));
+    CFileNameDialog* opened = new CFileNameDialog(&m_pTree->Root(), request.get());
+    m_pTree->Root().OpenModalWindow(opened, 6);
+    CWindowWeakPointer<CFileNameDialog> dialog(opened);
+
+    request.reset();
+    m_pTree->Type(KEY_ENTER);
+    EXPECT_EQ(m_DoneCount, 0);
+    EXPECT_EQ(FrontBox(), nullptr);
+    m_pTree->UpdateTree();
+    EXPECT_EQ(dialog.Get(), nullptr) << "the dialog stayed open over a freed request";
+}
