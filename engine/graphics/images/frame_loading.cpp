@@ -113,12 +113,21 @@ CImageFilterChain& GetDefaultFrameLoadSteps()
     return chain;
 }
 
-void BuildFrameLoadSteps(CFrame& frame, bool dither, bool runLength, int32_t depth)
+namespace {
+
+void AddFrameLoadSteps(CImageFilterChain& chain, bool dither, bool runLength, int32_t depth)
 {
-    CImageFilterChain chain;
     chain.InsertStep(new CBitDepthFilter(depth == -1 ? GetDisplayBitDepth() : depth, dither));
     if (runLength)
         chain.AddStep(IMAGE_STEP_RUN_LENGTH);
+}
+
+} // namespace
+
+void BuildFrameLoadSteps(CFrame& frame, bool dither, bool runLength, int32_t depth)
+{
+    CImageFilterChain chain;
+    AddFrameLoadSteps(chain, dither, runLength, depth);
     chain.Apply(frame);
 }
 
@@ -268,6 +277,15 @@ CFrameSourceRebuild::CFrameSourceRebuild(CFrame& frame, std::unique_ptr<CFrameIm
 
 CFrameSourceRebuild::~CFrameSourceRebuild() = default;
 
+template <typename Work>
+void CFrameSourceRebuild::WithFillThreshold(Work work)
+{
+    const int32_t fillThreshold = GetRleFillThreshold();
+    SetRleFillThreshold(m_FillThreshold);
+    work();
+    SetRleFillThreshold(fillThreshold);
+}
+
 bool CFrameSourceRebuild::Step()
 {
     switch (m_Phase)
@@ -293,19 +311,43 @@ bool CFrameSourceRebuild::Step()
         // an older ".Frame" file.
         m_Stored = m_pWriter->Store(m_Folder.GetText(), m_Name.GetText());
         m_pWriter.reset();
-        if (m_Stored)
-            m_Frame.LoadFrameFile(m_Folder.GetText(), m_Name.GetText());
+        m_Phase = m_Stored ? Phase::kReload : Phase::kFinish;
+        break;
+    case Phase::kReload:
+        m_Frame.LoadFrameFile(m_Folder.GetText(), m_Name.GetText());
         m_Phase = Phase::kFinish;
         break;
     case Phase::kFinish:
     {
-        const int32_t fillThreshold = GetRleFillThreshold();
-        SetRleFillThreshold(m_FillThreshold);
-        BuildFrameLoadSteps(m_Frame, m_Dither, m_RunLength, m_Depth);
-        SetRleFillThreshold(fillThreshold);
-        m_Phase = Phase::kWriteCache;
+        m_pFinishing = std::make_unique<CImageFilterChain>();
+        AddFrameLoadSteps(*m_pFinishing, m_Dither, m_RunLength, m_Depth);
+        if (const CImageFilterChain* runLength = m_pFinishing->FindStep(IMAGE_STEP_RUN_LENGTH))
+            m_pRows = CRunLengthFormBuild::Begin(*static_cast<const CImageStepRunLength*>(runLength), m_Frame);
+        if (m_pRows == nullptr)
+        {
+            WithFillThreshold([this] { m_pFinishing->Apply(m_Frame); });
+            m_pFinishing.reset();
+            m_Phase = Phase::kWriteCache;
+        }
+        else
+            m_Phase = Phase::kEncodeRows;
         break;
     }
+    case Phase::kEncodeRows:
+        WithFillThreshold([this] {
+            if (m_pRows->EncodeShare())
+                m_Phase = Phase::kNarrow;
+        });
+        break;
+    case Phase::kNarrow:
+        // The chain's run-length step refuses the encoded frame, so only
+        // the conversion to the display depth is left to run.
+        m_pRows->Install(m_Frame);
+        m_pRows.reset();
+        m_pFinishing->Apply(m_Frame);
+        m_pFinishing.reset();
+        m_Phase = Phase::kWriteCache;
+        break;
     case Phase::kWriteCache:
         // A cache of pixels no ".Frame" file holds keeps its own time.
         if (m_Stored)

@@ -1,5 +1,6 @@
 #include "engine/graphics/images/image_block.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/images/jpeg_codec.h"
+#include "engine/graphics/images/row_shares.h"
 
 namespace {
 
@@ -108,28 +110,6 @@ bool DecodeLossy(CFrame& frame, CFile& file)
 
 } // namespace
 
-namespace {
-
-// The red, green, blue and alpha planes as running differences.
-std::vector<uint8_t> DifferencePlanes(const CFrame& frame)
-{
-    const int32_t width = frame.GetWidth(), height = frame.GetHeight();
-    const size_t count = size_t(width) * size_t(height);
-    std::vector<uint8_t> planes(4 * count);
-    for (int32_t y = 0; y < height; y++)
-    {
-        const uint8_t* pixel = PlainFrameRow(frame, y);
-        for (int32_t x = 0; x < width; x++, pixel += 4)
-            for (size_t plane = 0; plane < 4; plane++)
-                planes[plane * count + size_t(y) * size_t(width) + size_t(x)] = pixel[PLANE_BYTE[plane]];
-    }
-    for (size_t plane = 0; plane < 4; plane++)
-        ToDifferences(planes.data() + plane * count, count);
-    return planes;
-}
-
-} // namespace
-
 bool EncodeJpegWithAlpha(const CFrame& frame, CFile& file, int32_t quality)
 {
     const int32_t width = frame.GetWidth(), height = frame.GetHeight();
@@ -187,8 +167,31 @@ CImageBlockEncoder::CImageBlockEncoder(const CFrame& frame, int32_t jpegQuality,
         m_Done = true;
         return;
     }
-    m_Planes = DifferencePlanes(frame);
-    m_pPlanes = std::make_unique<CCompressedBlockWriter>(m_Planes.data(), static_cast<uint32_t>(m_Planes.size()), 9);
+    m_Planes.resize(4 * size_t(frame.GetWidth()) * size_t(frame.GetHeight()));
+}
+
+// The red, green, blue and alpha planes hold running differences: each
+// byte less the one before it in its plane, the row above's last pixel
+// before a row's first.
+void CImageBlockEncoder::GatherRows(int32_t end)
+{
+    const int32_t width = m_Frame.GetWidth();
+    const size_t count = size_t(width) * size_t(m_Frame.GetHeight());
+    for (; m_NextRow < end; m_NextRow++)
+    {
+        const uint8_t* pixel = PlainFrameRow(m_Frame, m_NextRow);
+        const uint8_t* before = m_NextRow > 0 ? PlainFrameRow(m_Frame, m_NextRow - 1) + 4 * (width - 1) : nullptr;
+        const size_t row = size_t(m_NextRow) * size_t(width);
+        for (int32_t x = 0; x < width; x++, pixel += 4)
+        {
+            for (size_t plane = 0; plane < 4; plane++)
+            {
+                const uint8_t previous = before != nullptr ? before[PLANE_BYTE[plane]] : 0;
+                m_Planes[plane * count + row + size_t(x)] = static_cast<uint8_t>(pixel[PLANE_BYTE[plane]] - previous);
+            }
+            before = pixel;
+        }
+    }
 }
 
 CImageBlockEncoder::~CImageBlockEncoder() = default;
@@ -197,6 +200,14 @@ bool CImageBlockEncoder::Encode()
 {
     if (m_Done)
         return true;
+    if (m_NextRow < m_Frame.GetHeight())
+    {
+        GatherRows(std::min(m_Frame.GetHeight(), m_NextRow + RowsPerShare(m_Frame.GetWidth())));
+        if (m_NextRow == m_Frame.GetHeight())
+            m_pPlanes =
+                std::make_unique<CCompressedBlockWriter>(m_Planes.data(), static_cast<uint32_t>(m_Planes.size()), 9);
+        return false;
+    }
     if (m_pPlanes->Pack(kPlaneBytesPerShare))
     {
         FinishLossless();
