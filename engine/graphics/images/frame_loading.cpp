@@ -296,9 +296,6 @@ bool CFrameSourceRebuild::Step()
             m_Phase = Phase::kFailed;
             break;
         }
-        m_Phase = Phase::kPrepare;
-        break;
-    case Phase::kPrepare:
         m_pWriter = std::make_unique<CFrameFileWriter>(m_Frame, m_JpegQuality, m_Lossless);
         m_Phase = Phase::kEncode;
         break;
@@ -311,10 +308,8 @@ bool CFrameSourceRebuild::Step()
         // an older ".Frame" file.
         m_Stored = m_pWriter->Store(m_Folder.GetText(), m_Name.GetText());
         m_pWriter.reset();
-        m_Phase = m_Stored ? Phase::kReload : Phase::kFinish;
-        break;
-    case Phase::kReload:
-        m_Frame.LoadFrameFile(m_Folder.GetText(), m_Name.GetText());
+        if (m_Stored)
+            m_Frame.LoadFrameFile(m_Folder.GetText(), m_Name.GetText());
         m_Phase = Phase::kFinish;
         break;
     case Phase::kFinish:
@@ -328,27 +323,28 @@ bool CFrameSourceRebuild::Step()
             WithFillThreshold([this] { m_pFinishing->Apply(m_Frame); });
             m_pFinishing.reset();
             m_Phase = Phase::kWriteCache;
+            break;
         }
-        else
-            m_Phase = Phase::kEncodeRows;
-        break;
+        // The first band of rows goes in this share.
+        m_Phase = Phase::kEncodeRows;
     }
+        [[fallthrough]];
     case Phase::kEncodeRows:
         WithFillThreshold([this] {
             if (m_pRows->EncodeShare())
-                m_Phase = Phase::kNarrow;
+                m_Phase = Phase::kWriteCache;
         });
         break;
-    case Phase::kNarrow:
-        // The chain's run-length step refuses the encoded frame, so only
-        // the conversion to the display depth is left to run.
-        m_pRows->Install(m_Frame);
-        m_pRows.reset();
-        m_pFinishing->Apply(m_Frame);
-        m_pFinishing.reset();
-        m_Phase = Phase::kWriteCache;
-        break;
     case Phase::kWriteCache:
+        if (m_pRows != nullptr)
+        {
+            // The chain's run-length step refuses the encoded frame, so
+            // only the conversion to the display depth is left to run.
+            m_pRows->Install(m_Frame);
+            m_pRows.reset();
+            m_pFinishing->Apply(m_Frame);
+            m_pFinishing.reset();
+        }
         // A cache of pixels no ".Frame" file holds keeps its own time.
         if (m_Stored)
             WriteCacheOfFrameFile(m_Frame, m_Folder.GetText(), m_Name.GetText(), m_Cache, m_Flags);

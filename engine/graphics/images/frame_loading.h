@@ -37,7 +37,7 @@ CFrame* LoadFrameObject(const char* folder, const char* name, CImageFilterChain*
 // the work at a time, as a whole rebuild does it: the image is loaded and
 // cleaned, its ".Frame" file encoded (a slice of the planes a share),
 // stored and read back, finished for display (dithered and run-length
-// encoded a band of rows a share, then narrowed to the display depth) and
+// encoded a band of rows a share), and narrowed to the display depth with
 // its cache written with the ".Frame" file's time. A caller with time to spare, such
 // as a menu waiting for a person, builds a picture so ahead of the frame
 // that will show it, which then reads a fresh cache.
@@ -69,13 +69,10 @@ private:
     enum class Phase
     {
         kLoad,
-        kPrepare,
         kEncode,
         kStore,
-        kReload,
         kFinish,
         kEncodeRows,
-        kNarrow,
         kWriteCache,
         kDone,
         kFailed,

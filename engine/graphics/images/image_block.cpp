@@ -13,7 +13,6 @@
 #include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/images/frame_cache_files.h"
 #include "engine/graphics/images/jpeg_codec.h"
-#include "engine/graphics/images/row_shares.h"
 
 namespace {
 
@@ -168,29 +167,35 @@ CImageBlockEncoder::CImageBlockEncoder(const CFrame& frame, int32_t jpegQuality,
         return;
     }
     m_Planes.resize(4 * size_t(frame.GetWidth()) * size_t(frame.GetHeight()));
+    m_pPlanes = std::make_unique<CCompressedBlockWriter>(m_Planes.data(), static_cast<uint32_t>(m_Planes.size()), 9);
 }
 
-// The red, green, blue and alpha planes hold running differences: each
-// byte less the one before it in its plane, the row above's last pixel
-// before a row's first.
-void CImageBlockEncoder::GatherRows(int32_t end)
+// The red, green, blue and alpha planes one after the other, each byte
+// less the one before it in its plane: gathered from the frame a slice at a
+// time, just before the slice is deflated.
+void CImageBlockEncoder::GatherPlanes(size_t end)
 {
-    const int32_t width = m_Frame.GetWidth();
-    const size_t count = size_t(width) * size_t(m_Frame.GetHeight());
-    for (; m_NextRow < end; m_NextRow++)
+    const size_t width = size_t(m_Frame.GetWidth());
+    const size_t count = width * size_t(m_Frame.GetHeight());
+    while (m_Gathered < end)
     {
-        const uint8_t* pixel = PlainFrameRow(m_Frame, m_NextRow);
-        const uint8_t* before = m_NextRow > 0 ? PlainFrameRow(m_Frame, m_NextRow - 1) + 4 * (width - 1) : nullptr;
-        const size_t row = size_t(m_NextRow) * size_t(width);
-        for (int32_t x = 0; x < width; x++, pixel += 4)
+        const size_t plane = m_Gathered / count;
+        const size_t at = m_Gathered % count;
+        const size_t y = at / width;
+        const size_t x = at % width;
+        const size_t stop = std::min(end - m_Gathered, width - x);
+        const int32_t byte = PLANE_BYTE[plane];
+        const uint8_t* pixel = PlainFrameRow(m_Frame, static_cast<int32_t>(y)) + 4 * x;
+        uint8_t previous = at == 0 ? 0
+                           : x == 0 ? PlainFrameRow(m_Frame, static_cast<int32_t>(y) - 1)[4 * (width - 1) + size_t(byte)]
+                                    : pixel[byte - 4];
+        uint8_t* to = m_Planes.data() + m_Gathered;
+        for (size_t i = 0; i < stop; i++, pixel += 4)
         {
-            for (size_t plane = 0; plane < 4; plane++)
-            {
-                const uint8_t previous = before != nullptr ? before[PLANE_BYTE[plane]] : 0;
-                m_Planes[plane * count + row + size_t(x)] = static_cast<uint8_t>(pixel[PLANE_BYTE[plane]] - previous);
-            }
-            before = pixel;
+            to[i] = static_cast<uint8_t>(pixel[byte] - previous);
+            previous = pixel[byte];
         }
+        m_Gathered += stop;
     }
 }
 
@@ -200,14 +205,7 @@ bool CImageBlockEncoder::Encode()
 {
     if (m_Done)
         return true;
-    if (m_NextRow < m_Frame.GetHeight())
-    {
-        GatherRows(std::min(m_Frame.GetHeight(), m_NextRow + RowsPerShare(m_Frame.GetWidth())));
-        if (m_NextRow == m_Frame.GetHeight())
-            m_pPlanes =
-                std::make_unique<CCompressedBlockWriter>(m_Planes.data(), static_cast<uint32_t>(m_Planes.size()), 9);
-        return false;
-    }
+    GatherPlanes(std::min(m_Planes.size(), m_Gathered + kPlaneBytesPerShare));
     if (m_pPlanes->Pack(kPlaneBytesPerShare))
     {
         FinishLossless();

@@ -90,8 +90,8 @@ public:
     CRunLengthFormBuild(const CRunLengthFormBuild&) = delete;
     CRunLengthFormBuild& operator=(const CRunLengthFormBuild&) = delete;
 
-    // Encodes the next band of rows (RowsPerShare);
-    // true once every row is encoded.
+    // Encodes the next band of rows (RowsPerShare); true once every row is
+    // encoded.
     bool EncodeShare();
     // Encodes every row left.
     void EncodeAll();

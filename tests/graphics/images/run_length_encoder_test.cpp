@@ -282,8 +282,9 @@ TEST_F(RunLengthEncoderTest, AFormBuiltABandOfRowsAShareIsTheFormBuiltWhole)
     for (const Case& form : {Case{CImageStepRunLength::ALPHA, 16}, Case{CImageStepRunLength::ALPHA, 8},
                              Case{CImageStepRunLength::FIVE_LAYERS, 8}})
     {
-        constexpr int32_t kWidth = 200;
-        constexpr int32_t kHeight = 1000;
+        // Three bands, the last short.
+        constexpr int32_t kWidth = 64;
+        constexpr int32_t kHeight = 2 * RowsPerShare(kWidth) + 5;
         auto paint = [](CFrame& frame) {
             frame.Create(kWidth, kHeight, 32);
             std::mt19937 random(7);
@@ -317,8 +318,7 @@ TEST_F(RunLengthEncoderTest, AFormBuiltABandOfRowsAShareIsTheFormBuiltWhole)
         int32_t shares = 1;
         while (!build->EncodeShare())
             shares++;
-        EXPECT_EQ(shares, (kHeight + RowsPerShare(kWidth) - 1) / RowsPerShare(kWidth));
-        EXPECT_GT(shares, 2);
+        EXPECT_EQ(shares, 3);
         build->Install(shared);
         sharedChain.Apply(shared);
 
