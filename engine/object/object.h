@@ -47,7 +47,7 @@ public:
 
     virtual void AddCustomEditorControls(CPropertyWindow* window);
     virtual void OnEditorOpened(CPropertyWindow* window);
-    // Every object met and every list item referred to (CReferencePreloader
+    // Every object met and every list item referred to (CReferenceReadAhead
     // reads ahead of use what a library item refers to).
     virtual void VisitReferences(CReferenceVisitor& visitor);
     // Open flags OR-ed into every save of this object.

@@ -56,7 +56,7 @@ public:
     virtual CListFolderTree* GetFolderTree();
     // Marks the item used and loads it. On the item's first touch answers
     // its object, whose own references are the caller's to read next
-    // (CReferencePreloader walks them); otherwise, and for lists without
+    // (CReferenceReadAhead walks them); otherwise, and for lists without
     // objects, null.
     virtual CObject* TouchItem(uint32_t index);
     // An optional per-item command that browsers offer ("Play" for sounds).

@@ -113,12 +113,21 @@ CImageFilterChain& GetDefaultFrameLoadSteps()
     return chain;
 }
 
-void BuildFrameLoadSteps(CFrame& frame, bool dither, bool runLength, int32_t depth)
+namespace {
+
+void AddFrameLoadSteps(CImageFilterChain& chain, bool dither, bool runLength, int32_t depth)
 {
-    CImageFilterChain chain;
     chain.InsertStep(new CBitDepthFilter(depth == -1 ? GetDisplayBitDepth() : depth, dither));
     if (runLength)
         chain.AddStep(IMAGE_STEP_RUN_LENGTH);
+}
+
+} // namespace
+
+void BuildFrameLoadSteps(CFrame& frame, bool dither, bool runLength, int32_t depth)
+{
+    CImageFilterChain chain;
+    AddFrameLoadSteps(chain, dither, runLength, depth);
     chain.Apply(frame);
 }
 
@@ -268,6 +277,15 @@ CFrameSourceRebuild::CFrameSourceRebuild(CFrame& frame, std::unique_ptr<CFrameIm
 
 CFrameSourceRebuild::~CFrameSourceRebuild() = default;
 
+template <typename Work>
+void CFrameSourceRebuild::WithFillThreshold(Work work)
+{
+    const int32_t fillThreshold = GetRleFillThreshold();
+    SetRleFillThreshold(m_FillThreshold);
+    work();
+    SetRleFillThreshold(fillThreshold);
+}
+
 bool CFrameSourceRebuild::Step()
 {
     switch (m_Phase)
@@ -278,9 +296,6 @@ bool CFrameSourceRebuild::Step()
             m_Phase = Phase::kFailed;
             break;
         }
-        m_Phase = Phase::kPrepare;
-        break;
-    case Phase::kPrepare:
         m_pWriter = std::make_unique<CFrameFileWriter>(m_Frame, m_JpegQuality, m_Lossless);
         m_Phase = Phase::kEncode;
         break;
@@ -299,14 +314,37 @@ bool CFrameSourceRebuild::Step()
         break;
     case Phase::kFinish:
     {
-        const int32_t fillThreshold = GetRleFillThreshold();
-        SetRleFillThreshold(m_FillThreshold);
-        BuildFrameLoadSteps(m_Frame, m_Dither, m_RunLength, m_Depth);
-        SetRleFillThreshold(fillThreshold);
-        m_Phase = Phase::kWriteCache;
-        break;
+        m_pFinishing = std::make_unique<CImageFilterChain>();
+        AddFrameLoadSteps(*m_pFinishing, m_Dither, m_RunLength, m_Depth);
+        if (const CImageFilterChain* runLength = m_pFinishing->FindStep(IMAGE_STEP_RUN_LENGTH))
+            m_pRows = CRunLengthFormBuild::Begin(*static_cast<const CImageStepRunLength*>(runLength), m_Frame);
+        if (m_pRows == nullptr)
+        {
+            WithFillThreshold([this] { m_pFinishing->Apply(m_Frame); });
+            m_pFinishing.reset();
+            m_Phase = Phase::kWriteCache;
+            break;
+        }
+        // The first band of rows goes in this share.
+        m_Phase = Phase::kEncodeRows;
     }
+        [[fallthrough]];
+    case Phase::kEncodeRows:
+        WithFillThreshold([this] {
+            if (m_pRows->EncodeShare())
+                m_Phase = Phase::kWriteCache;
+        });
+        break;
     case Phase::kWriteCache:
+        if (m_pRows != nullptr)
+        {
+            // The chain's run-length step refuses the encoded frame, so
+            // only the conversion to the display depth is left to run.
+            m_pRows->Install(m_Frame);
+            m_pRows.reset();
+            m_pFinishing->Apply(m_Frame);
+            m_pFinishing.reset();
+        }
         // A cache of pixels no ".Frame" file holds keeps its own time.
         if (m_Stored)
             WriteCacheOfFrameFile(m_Frame, m_Folder.GetText(), m_Name.GetText(), m_Cache, m_Flags);

@@ -10,6 +10,7 @@ class CClassInfo;
 class CFrame;
 class CFrameImageIO;
 class CImageFilterChain;
+class CRunLengthFormBuild;
 
 // The chain of frames loaded without one of their own, reset on every
 // call: alpha threshold, trim, un-premultiply, dithered conversion to the
@@ -34,9 +35,10 @@ CFrame* LoadFrameObject(const char* folder, const char* name, CImageFilterChain*
 
 // A frame rebuilt from its source image in compressed storage, a share of
 // the work at a time, as a whole rebuild does it: the image is loaded and
-// cleaned, its ".Frame" file encoded (the costly part, a slice of the
-// planes a share), stored and read back, finished for display and its cache
-// written with the ".Frame" file's time. A caller with time to spare, such
+// cleaned, its ".Frame" file encoded (a slice of the planes a share),
+// stored and read back, finished for display (dithered and run-length
+// encoded a band of rows a share), and narrowed to the display depth with
+// its cache written with the ".Frame" file's time. A caller with time to spare, such
 // as a menu waiting for a person, builds a picture so ahead of the frame
 // that will show it, which then reads a fresh cache.
 //
@@ -67,10 +69,10 @@ private:
     enum class Phase
     {
         kLoad,
-        kPrepare,
         kEncode,
         kStore,
         kFinish,
+        kEncodeRows,
         kWriteCache,
         kDone,
         kFailed,
@@ -89,7 +91,14 @@ private:
     int32_t m_JpegQuality;
     bool m_Lossless;
     int32_t m_FillThreshold;
+    // The fill threshold in force at construction around the work.
+    template <typename Work>
+    void WithFillThreshold(Work work);
+
     std::unique_ptr<CFrameFileWriter> m_pWriter;
+    // The finishing steps, and their run-length form built by rows.
+    std::unique_ptr<CImageFilterChain> m_pFinishing;
+    std::unique_ptr<CRunLengthFormBuild> m_pRows;
     bool m_Stored = false;
     Phase m_Phase = Phase::kLoad;
 };

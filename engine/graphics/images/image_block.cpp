@@ -1,5 +1,6 @@
 #include "engine/graphics/images/image_block.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -108,28 +109,6 @@ bool DecodeLossy(CFrame& frame, CFile& file)
 
 } // namespace
 
-namespace {
-
-// The red, green, blue and alpha planes as running differences.
-std::vector<uint8_t> DifferencePlanes(const CFrame& frame)
-{
-    const int32_t width = frame.GetWidth(), height = frame.GetHeight();
-    const size_t count = size_t(width) * size_t(height);
-    std::vector<uint8_t> planes(4 * count);
-    for (int32_t y = 0; y < height; y++)
-    {
-        const uint8_t* pixel = PlainFrameRow(frame, y);
-        for (int32_t x = 0; x < width; x++, pixel += 4)
-            for (size_t plane = 0; plane < 4; plane++)
-                planes[plane * count + size_t(y) * size_t(width) + size_t(x)] = pixel[PLANE_BYTE[plane]];
-    }
-    for (size_t plane = 0; plane < 4; plane++)
-        ToDifferences(planes.data() + plane * count, count);
-    return planes;
-}
-
-} // namespace
-
 bool EncodeJpegWithAlpha(const CFrame& frame, CFile& file, int32_t quality)
 {
     const int32_t width = frame.GetWidth(), height = frame.GetHeight();
@@ -187,8 +166,37 @@ CImageBlockEncoder::CImageBlockEncoder(const CFrame& frame, int32_t jpegQuality,
         m_Done = true;
         return;
     }
-    m_Planes = DifferencePlanes(frame);
+    m_Planes.resize(4 * size_t(frame.GetWidth()) * size_t(frame.GetHeight()));
     m_pPlanes = std::make_unique<CCompressedBlockWriter>(m_Planes.data(), static_cast<uint32_t>(m_Planes.size()), 9);
+}
+
+// The red, green, blue and alpha planes one after the other, each byte
+// less the one before it in its plane: gathered from the frame a slice at a
+// time, just before the slice is deflated.
+void CImageBlockEncoder::GatherPlanes(size_t end)
+{
+    const size_t width = size_t(m_Frame.GetWidth());
+    const size_t count = width * size_t(m_Frame.GetHeight());
+    while (m_Gathered < end)
+    {
+        const size_t plane = m_Gathered / count;
+        const size_t at = m_Gathered % count;
+        const size_t y = at / width;
+        const size_t x = at % width;
+        const size_t stop = std::min(end - m_Gathered, width - x);
+        const int32_t byte = PLANE_BYTE[plane];
+        const uint8_t* pixel = PlainFrameRow(m_Frame, static_cast<int32_t>(y)) + 4 * x;
+        uint8_t previous = at == 0 ? 0
+                           : x == 0 ? PlainFrameRow(m_Frame, static_cast<int32_t>(y) - 1)[4 * (width - 1) + size_t(byte)]
+                                    : pixel[byte - 4];
+        uint8_t* to = m_Planes.data() + m_Gathered;
+        for (size_t i = 0; i < stop; i++, pixel += 4)
+        {
+            to[i] = static_cast<uint8_t>(pixel[byte] - previous);
+            previous = pixel[byte];
+        }
+        m_Gathered += stop;
+    }
 }
 
 CImageBlockEncoder::~CImageBlockEncoder() = default;
@@ -197,6 +205,7 @@ bool CImageBlockEncoder::Encode()
 {
     if (m_Done)
         return true;
+    GatherPlanes(std::min(m_Planes.size(), m_Gathered + kPlaneBytesPerShare));
     if (m_pPlanes->Pack(kPlaneBytesPerShare))
     {
         FinishLossless();

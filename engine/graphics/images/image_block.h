@@ -32,8 +32,9 @@ bool IsLossyBlockWorthItsLoss(uint64_t lossySize, uint64_t losslessSize);
 // not plain 32 bits or the file took fewer bytes than the block has.
 bool EncodeImageBlock(const CFrame& frame, CFile& file, int32_t jpegQuality, bool losslessOnly);
 
-// The same block made a share at a time: the lossless planes are deflated
-// a slice of input per call (the costly part of a large picture), then the
+// The same block made a share at a time: the lossless planes are gathered
+// from the frame and deflated a slice of input per call (the costly part
+// of a large picture), then the
 // lossy form is tried in one call, and the block is chosen as
 // EncodeImageBlock chooses it. The frame must live until Encode answers
 // true.
@@ -54,12 +55,15 @@ public:
     bool Write(CFile& file);
 
 private:
+    // The planes' bytes up to end.
+    void GatherPlanes(size_t end);
     bool FinishLossless();
 
     const CFrame& m_Frame;
     int32_t m_JpegQuality;
     bool m_LosslessOnly;
     std::vector<uint8_t> m_Planes;
+    size_t m_Gathered = 0;
     std::unique_ptr<CCompressedBlockWriter> m_pPlanes;
     CFile m_Chosen;
     bool m_Done = false;

@@ -21,6 +21,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/images/image_steps.h"
+#include "engine/graphics/images/row_shares.h"
 #include "engine/graphics/formats/palettes.h"
 
 namespace {
@@ -88,38 +89,26 @@ void InstallStream(CFrame& frame, int32_t index, RunLengthStreamBuilder& stream)
         frame.SetStream(index, block, table);
 }
 
-// Encodes every row of a plain frame; keyOf(pixel bytes, x) gives the
+// Encodes one row of a plain frame; keyOf(pixel bytes, x) gives the
 // equality key, emptyOf(pixel bytes) whether the pixel is transparent.
 template <typename KeyOf, typename EmptyOf>
-void EncodeLayer(const CFrame& layer, KeyOf keyOf, EmptyOf emptyOf, RunLengthStreamBuilder& stream)
+void EncodeLayerRow(const uint8_t* row, int32_t width, uint32_t valueBytes, KeyOf keyOf, EmptyOf emptyOf,
+                    std::vector<uint32_t>& keys, std::vector<uint8_t>& empty, RunLengthStreamBuilder& stream)
 {
-    const int32_t width = layer.GetWidth();
-    const uint32_t valueBytes = static_cast<uint32_t>(layer.GetBytesPerPixel());
-    std::vector<uint32_t> keys(static_cast<size_t>(width));
-    std::vector<uint8_t> empty(static_cast<size_t>(width));
-    for (int32_t y = 0; y < layer.GetHeight(); y++)
+    keys.resize(static_cast<size_t>(width));
+    empty.resize(static_cast<size_t>(width));
+    for (int32_t x = 0; x < width; x++)
     {
-        const uint8_t* row = PlainFrameRow(layer, y);
-        for (int32_t x = 0; x < width; x++)
-        {
-            keys[static_cast<size_t>(x)] = keyOf(row + static_cast<size_t>(x) * valueBytes, x);
-            empty[static_cast<size_t>(x)] = emptyOf(row + static_cast<size_t>(x) * valueBytes) ? 1 : 0;
-        }
-        stream.rows.push_back(static_cast<int32_t>(stream.bytes.size()));
-        EncodeRunLengthRow({row, valueBytes, keys.data(), empty.data(), width}, stream.bytes);
+        keys[static_cast<size_t>(x)] = keyOf(row + static_cast<size_t>(x) * valueBytes, x);
+        empty[static_cast<size_t>(x)] = emptyOf(row + static_cast<size_t>(x) * valueBytes) ? 1 : 0;
     }
+    stream.rows.push_back(static_cast<int32_t>(stream.bytes.size()));
+    EncodeRunLengthRow({row, valueBytes, keys.data(), empty.data(), width}, stream.bytes);
 }
 
 bool IsTransparent32(const uint8_t* pixel)
 {
     return pixel[3] == 0;
-}
-
-bool HasVisiblePixel(CFrame& layer)
-{
-    bool any = false;
-    ForEachPixel32(layer, [&any](uint8_t* pixel) { any = any || pixel[3] != 0; });
-    return any;
 }
 
 uint32_t PaletteKey(const uint8_t* pixel, int32_t)
@@ -202,52 +191,47 @@ bool EncodeRunLengthFrame(CFrame& frame)
     if ((bits != 8 && bits != 16) || !IsPlainFrameWithPixels(frame))
         return false;
     RunLengthStreamBuilder stream;
-    if (bits == 8)
-        EncodeLayer(
-            frame, [](const uint8_t* pixel, int32_t) { return uint32_t{*pixel}; },
-            [](const uint8_t* pixel) { return *pixel == 0; }, stream);
-    else
-        EncodeLayer(
-            frame,
-            [](const uint8_t* pixel, int32_t) {
-                uint16_t word;
-                std::memcpy(&word, pixel, 2);
-                return uint32_t{word};
-            },
-            [](const uint8_t* pixel) { return pixel[0] == 0 && pixel[1] == 0; }, stream);
+    std::vector<uint32_t> keys;
+    std::vector<uint8_t> empty;
+    for (int32_t y = 0; y < frame.GetHeight(); y++)
+        if (bits == 8)
+            EncodeLayerRow(
+                PlainFrameRow(frame, y), frame.GetWidth(), 1, [](const uint8_t* pixel, int32_t) { return uint32_t{*pixel}; },
+                [](const uint8_t* pixel) { return *pixel == 0; }, keys, empty, stream);
+        else
+            EncodeLayerRow(
+                PlainFrameRow(frame, y), frame.GetWidth(), 2,
+                [](const uint8_t* pixel, int32_t) {
+                    uint16_t word;
+                    std::memcpy(&word, pixel, 2);
+                    return uint32_t{word};
+                },
+                [](const uint8_t* pixel) { return pixel[0] == 0 && pixel[1] == 0; }, keys, empty, stream);
     RunLengthStreamBuilder* streams[5] = {&stream, nullptr, nullptr, nullptr, nullptr};
     ReplaceWithRunLengthStreams(frame, bits == 8 ? FRAME_ENCODING_RLE8 : FRAME_ENCODING_RLE_ALPHA, streams);
     return true;
 }
 
-void SplitAlphaLayer(CFrame& destination, const CFrame& source, int32_t low, int32_t high)
+bool CImageStepRunLength::ConversionDithers() const
 {
-    destination.Create(static_cast<uint32_t>(source.GetWidth()), static_cast<uint32_t>(source.GetHeight()), 32);
-    if (destination.GetPixels() == nullptr || source.GetBitsPerPixel() != 32 || !IsPlainFrameWithPixels(source))
-        return;
-    const int32_t top = std::min(high, 255);
-    for (int32_t y = 0; y < source.GetHeight(); y++)
-    {
-        const uint8_t* from = PlainFrameRow(source, y);
-        uint8_t* to = PlainFrameRow(destination, y);
-        for (int32_t x = 0; x < source.GetWidth(); x++, from += 4, to += 4)
-            if (from[3] > low && from[3] <= top)
-                std::memcpy(to, from, 4);
-    }
+    for (const CImageFilterChain* step = GetNext(); step; step = step->GetNext())
+        if (step->GetType() == IMAGE_STEP_BIT_DEPTH)
+            return static_cast<const CBitDepthFilter*>(step)->m_Dither;
+    return false;
 }
 
-bool DitherLayerToPalette(CFrame& layer)
+namespace {
+
+// Dither a 32-bit row in place, alpha untouched, the error carried on to
+// the next row: to the current palette's colours, or to 5-6-5 levels.
+void DitherRowToPalette(uint8_t* row, int32_t width, FloydSteinbergDither& ditherer)
 {
     CColorTable& palette = GetCurrentPalette();
-    if (!palette.Holds(CColorTable::PALETTE) || !HasGamePalette())
-        return false;
-    FloydSteinbergDither ditherer(layer.GetWidth(), 0.5f, &palette, &GamePalette);
-    ForEachPixel32(layer, [&](uint8_t* pixel) {
-        const uint8_t index =
-            ditherer.ChooseIndex(pixel[2] / 255.0f, pixel[1] / 255.0f, pixel[0] / 255.0f);
-        palette.GetEntry(index, pixel[2], pixel[1], pixel[0]);
-    });
-    return true;
+    for (int32_t x = 0; x < width; x++, row += 4)
+    {
+        const uint8_t index = ditherer.ChooseIndex(row[2] / 255.0f, row[1] / 255.0f, row[0] / 255.0f);
+        palette.GetEntry(index, row[2], row[1], row[0]);
+    }
 }
 
 void DitherRowTo565(uint8_t* row, int32_t width, FloydSteinbergDither& ditherer)
@@ -262,84 +246,126 @@ void DitherRowTo565(uint8_t* row, int32_t width, FloydSteinbergDither& ditherer)
     }
 }
 
-bool CImageStepRunLength::ConversionDithers() const
-{
-    for (const CImageFilterChain* step = GetNext(); step; step = step->GetNext())
-        if (step->GetType() == IMAGE_STEP_BIT_DEPTH)
-            return static_cast<const CBitDepthFilter*>(step)->m_Dither;
-    return false;
-}
+// Stream i of the five-layer form holds the alpha range of layer i; higher
+// streams are drawn more opaque, stream 0 fully.
+constexpr int32_t kFiveLayerLowerAlpha[5] = {229, 25, 76, 127, 178};
+constexpr int32_t kFiveLayerUpperAlpha[5] = {255, 76, 127, 178, 229};
 
-bool EncodeFiveLayerForm(const CImageStepRunLength& step, CFrame& frame)
-{
-    if (!HasGamePalette())
-        return false;
-    // Stream i holds the alpha range of layer i; higher streams are drawn
-    // more opaque, stream 0 fully.
-    static const int32_t LOWER_ALPHA[5] = {229, 25, 76, 127, 178};
-    static const int32_t UPPER_ALPHA[5] = {255, 76, 127, 178, 229};
-    CFrame layers[5];
-    for (int32_t i = 0; i < 5; i++)
-        SplitAlphaLayer(layers[i], frame, LOWER_ALPHA[i], UPPER_ALPHA[i]);
-    if (step.ConversionDithers())
-        DitherLayerToPalette(layers[0]);
-    RunLengthStreamBuilder built[5];
-    RunLengthStreamBuilder* streams[5] = {};
-    for (int32_t i : {0, 4, 3, 2, 1})
-    {
-        if (i != 0 && !HasVisiblePixel(layers[i]))
-            continue;
-        EncodeLayer(layers[i], PaletteKey, IsTransparent32, built[i]);
-        streams[i] = &built[i];
-    }
-    ReplaceWithRunLengthStreams(frame, FRAME_ENCODING_RLE8, streams);
-    return true;
-}
+} // namespace
 
-bool EncodeAlphaForm(const CImageStepRunLength& step, CFrame& frame)
+// One layer of the form: the pixels whose alpha lies in (low, high], the
+// others zero, encoded into its stream with its equality key.
+struct CRunLengthFormBuild::Layer
+{
+    int32_t stream;
+    int32_t low;
+    int32_t high;
+    uint32_t (*key)(const uint8_t*, int32_t);
+    std::vector<uint8_t> row;
+    RunLengthStreamBuilder built;
+    // A layer other than the opaque one is kept only when a pixel of it
+    // shows.
+    bool visible = false;
+};
+
+std::unique_ptr<CRunLengthFormBuild> CRunLengthFormBuild::Begin(const CImageStepRunLength& step, const CFrame& frame)
 {
     const int32_t target = step.GetTargetDepth();
-    if (target != 8 && target != 16)
-        return false;
-    if (target == 8 && !HasGamePalette())
-        return false;
-    CFrame opaque, translucent;
-    SplitAlphaLayer(opaque, frame, 250, 255);
-    SplitAlphaLayer(translucent, frame, 5, 250);
-    RunLengthStreamBuilder built[5];
-    RunLengthStreamBuilder* streams[5] = {&built[0], nullptr, nullptr, nullptr, nullptr};
-    if (target == 8)
-    {
-        if (step.ConversionDithers())
-            DitherLayerToPalette(opaque);
-        EncodeLayer(opaque, PaletteKey, IsTransparent32, built[0]);
-    }
+    if (frame.GetBitsPerPixel() != 32 || !IsPlainFrameWithPixels(frame) || (target != 8 && target != 16))
+        return nullptr;
+    if ((step.m_Mode == CImageStepRunLength::FIVE_LAYERS || target == 8) && !HasGamePalette())
+        return nullptr;
+    return std::make_unique<CRunLengthFormBuild>(step, frame);
+}
+
+CRunLengthFormBuild::CRunLengthFormBuild(const CImageStepRunLength& step, const CFrame& frame)
+    : m_Frame(frame)
+    , m_FiveLayers(step.m_Mode == CImageStepRunLength::FIVE_LAYERS)
+    , m_Target(step.GetTargetDepth())
+{
+    const int32_t width = frame.GetWidth();
+    if (m_FiveLayers)
+        for (int32_t i = 0; i < 5; i++)
+            m_Layers.push_back({i, kFiveLayerLowerAlpha[i], kFiveLayerUpperAlpha[i], PaletteKey, {}, {}});
     else
     {
-        if (step.ConversionDithers())
-        {
-            // Limit far above any error: diffusion is never skipped.
-            FloydSteinbergDither ditherer(opaque.GetWidth(), 100.8f, nullptr, nullptr);
-            for (int32_t y = 0; y < opaque.GetHeight(); y++)
-                DitherRowTo565(PlainFrameRow(opaque, y), opaque.GetWidth(), ditherer);
-        }
-        EncodeLayer(opaque, Word565Key, IsTransparent32, built[0]);
+        const bool palette = m_Target == 8;
+        m_Layers.push_back({0, 250, 255, palette ? PaletteKey : Word565Key, {}, {}});
+        // Streams 4 (colours) and 3 (to become their alpha bytes) hold the
+        // same runs, so the two stay in step after narrowing.
+        m_Layers.push_back({4, 5, 250, palette ? UniqueKey : Translucent565Key, {}, {}});
     }
-    // Streams 4 (colours) and 3 (to become their alpha bytes) hold the same
-    // runs, so the two stay in step after narrowing.
-    if (HasVisiblePixel(translucent))
+    for (Layer& layer : m_Layers)
+        layer.row.resize(static_cast<size_t>(width) * 4);
+    if (!step.ConversionDithers())
+        return;
+    if (m_FiveLayers || m_Target == 8)
     {
-        for (int32_t i : {4, 3})
-        {
-            if (target == 8)
-                EncodeLayer(translucent, UniqueKey, IsTransparent32, built[i]);
-            else
-                EncodeLayer(translucent, Translucent565Key, IsTransparent32, built[i]);
-            streams[i] = &built[i];
-        }
+        CColorTable& palette = GetCurrentPalette();
+        if (palette.Holds(CColorTable::PALETTE))
+            m_pDither = std::make_unique<FloydSteinbergDither>(width, 0.5f, &palette, &GamePalette);
     }
-    ReplaceWithRunLengthStreams(frame, FRAME_ENCODING_RLE_ALPHA, streams);
-    return true;
+    else
+        // Limit far above any error: diffusion is never skipped.
+        m_pDither = std::make_unique<FloydSteinbergDither>(width, 100.8f, nullptr, nullptr);
+}
+
+CRunLengthFormBuild::~CRunLengthFormBuild() = default;
+
+void CRunLengthFormBuild::EncodeRow(int32_t y)
+{
+    const int32_t width = m_Frame.GetWidth();
+    const uint8_t* source = PlainFrameRow(m_Frame, y);
+    for (Layer& layer : m_Layers)
+    {
+        uint8_t* to = layer.row.data();
+        std::fill(layer.row.begin(), layer.row.end(), 0);
+        const int32_t top = std::min(layer.high, 255);
+        const uint8_t* from = source;
+        for (int32_t x = 0; x < width; x++, from += 4, to += 4)
+            if (from[3] > layer.low && from[3] <= top)
+            {
+                std::memcpy(to, from, 4);
+                layer.visible = true;
+            }
+        if (layer.stream == 0 && m_pDither != nullptr)
+        {
+            if (m_FiveLayers || m_Target == 8)
+                DitherRowToPalette(layer.row.data(), width, *m_pDither);
+            else
+                DitherRowTo565(layer.row.data(), width, *m_pDither);
+        }
+        EncodeLayerRow(layer.row.data(), width, 4, layer.key, IsTransparent32, m_Keys, m_Empty, layer.built);
+    }
+}
+
+void CRunLengthFormBuild::EncodeRows(int32_t end)
+{
+    for (; m_NextRow < end; m_NextRow++)
+        EncodeRow(m_NextRow);
+}
+
+bool CRunLengthFormBuild::EncodeShare()
+{
+    const int32_t height = m_Frame.GetHeight();
+    EncodeRows(std::min(height, m_NextRow + RowsPerShare(m_Frame.GetWidth())));
+    return m_NextRow >= height;
+}
+
+void CRunLengthFormBuild::EncodeAll()
+{
+    EncodeRows(m_Frame.GetHeight());
+}
+
+void CRunLengthFormBuild::Install(CFrame& frame)
+{
+    RunLengthStreamBuilder* streams[5] = {};
+    for (Layer& layer : m_Layers)
+        if (layer.stream == 0 || layer.visible)
+            streams[layer.stream] = &layer.built;
+    if (!m_FiveLayers)
+        streams[3] = streams[4];
+    ReplaceWithRunLengthStreams(frame, m_FiveLayers ? FRAME_ENCODING_RLE8 : FRAME_ENCODING_RLE_ALPHA, streams);
 }
 
 bool CImageStepRunLength::ApplyStep(CFrame& frame, const CRect&)
@@ -365,7 +391,12 @@ bool CImageStepRunLength::ApplyStep(CFrame& frame, const CRect&)
             break;
         if (frame.GetBitsPerPixel() == 24)
             ConvertFrame24To32(frame);
-        result = m_Mode == FIVE_LAYERS ? EncodeFiveLayerForm(*this, frame) : EncodeAlphaForm(*this, frame);
+        if (std::unique_ptr<CRunLengthFormBuild> build = CRunLengthFormBuild::Begin(*this, frame))
+        {
+            build->EncodeAll();
+            build->Install(frame);
+            result = true;
+        }
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/graphics/images/image_filter_chain.h"
@@ -66,17 +67,50 @@ void EncodeRunLengthRow(const RunLengthRowSource& row, std::vector<uint8_t>& out
 // transparent); false, unchanged, for another frame.
 bool EncodeRunLengthFrame(CFrame& frame);
 
-// The destination becomes a 32-bit frame of the source's size holding the
-// pixels whose alpha lies in (low, min(high, 255)]; all others are zero.
-void SplitAlphaLayer(CFrame& destination, const CFrame& source, int32_t low, int32_t high);
+// The run-length form of a plain 32-bit frame built a band of rows at a
+// time, exactly as the step builds it whole (which runs this to its end): a
+// row is split by alpha into its layers, the opaque layer dithered with the
+// error carried on from the row above, and each layer's row encoded. A
+// caller with time to spare, such as a menu waiting for a person, spreads a
+// full-screen picture over many short shares this way.
+//
+// The fill threshold is read as each row is encoded: a caller that changes
+// it between shares sets it back for every share.
+class CRunLengthFormBuild
+{
+public:
+    // Null when the step keeps the frame as it is: a frame that is not
+    // plain 32 bits with pixels, a target other than 8 or 16 bits, or an
+    // 8-bit target without the game palette. The frame must live, unchanged,
+    // until Install.
+    static std::unique_ptr<CRunLengthFormBuild> Begin(const CImageStepRunLength& step, const CFrame& frame);
 
-// The two 32-bit encoders. The five-layer form needs the game palette and
-// answers false without one, leaving the frame as it was.
-bool EncodeFiveLayerForm(const CImageStepRunLength& step, CFrame& frame);
-bool EncodeAlphaForm(const CImageStepRunLength& step, CFrame& frame);
+    CRunLengthFormBuild(const CImageStepRunLength& step, const CFrame& frame);
+    ~CRunLengthFormBuild();
+    CRunLengthFormBuild(const CRunLengthFormBuild&) = delete;
+    CRunLengthFormBuild& operator=(const CRunLengthFormBuild&) = delete;
 
-// Dithers an opaque 32-bit layer to the current palette's colours; false
-// without a palette.
-bool DitherLayerToPalette(CFrame& layer);
-// Dithers a 32-bit row to 5-6-5 levels in place, alpha untouched.
-void DitherRowTo565(uint8_t* row, int32_t width, FloydSteinbergDither& ditherer);
+    // Encodes the next band of rows (RowsPerShare); true once every row is
+    // encoded.
+    bool EncodeShare();
+    // Encodes every row left.
+    void EncodeAll();
+    // Replaces the frame's pixels by the streams built, keeping its size,
+    // depth and offsets.
+    void Install(CFrame& frame);
+
+private:
+    struct Layer;
+    // The rows from the next up to end.
+    void EncodeRows(int32_t end);
+    void EncodeRow(int32_t y);
+
+    const CFrame& m_Frame;
+    bool m_FiveLayers;
+    int32_t m_Target;
+    int32_t m_NextRow = 0;
+    std::vector<Layer> m_Layers;
+    std::unique_ptr<FloydSteinbergDither> m_pDither;
+    std::vector<uint32_t> m_Keys;
+    std::vector<uint8_t> m_Empty;
+};

@@ -1,6 +1,6 @@
 #include "game/frontend/controller/round_picture_read_ahead.h"
 
-#include "engine/graphics/frames/frame_cache_build.h"
+#include "engine/graphics/frames/frame_cache_read_ahead.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/backgrounds/background_library.h"
@@ -36,7 +36,7 @@ void CRoundPictureReadAhead::StartWithFirstRound()
             m_Pending.push_back(static_cast<uint32_t>(picture));
 }
 
-void CRoundPictureReadAhead::Step()
+bool CRoundPictureReadAhead::Step()
 {
     CStandAloneFrameList& frames = GetFrameList();
     // A picture something read meanwhile has its caches already.
@@ -44,20 +44,21 @@ void CRoundPictureReadAhead::Step()
         m_pBuild.reset();
     if (m_pBuild != nullptr)
     {
-        if (m_pBuild->Step())
+        m_pBuild->Step();
+        if (m_pBuild->IsDone())
             m_pBuild.reset();
-        return;
+        return true;
     }
     if (m_Pending.empty())
-        return;
+        return false;
     m_Building = m_Pending.back();
     m_Pending.pop_back();
-    m_pBuild = CFrameCacheBuild::Begin(frames, m_Building);
+    m_pBuild = CFrameCacheReadAhead::Begin(frames, m_Building);
+    return true;
 }
 
 void CRoundPictureReadAhead::FinishCurrent()
 {
     m_Pending.clear();
-    while (m_pBuild != nullptr)
-        Step();
+    Finish();
 }

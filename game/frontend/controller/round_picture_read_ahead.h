@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
-class CFrameCacheBuild;
+#include "engine/core/program/read_ahead.h"
+
+class CFrameCacheReadAhead;
 
 // The pictures the first round of the player's set starts with (its
 // background and foreground images, and the score board's frame) have their
@@ -14,15 +16,13 @@ class CFrameCacheBuild;
 // cannot wait for the laying steps as the round's other pictures do.
 //
 // Only pictures are built, and no item of the frame library is read: the
-// round reads them itself, from fresh caches. Nothing a step simulates
-// changes and the shares are counted, not timed, so a recorded game
-// replays the same and every run builds on the same steps. With nothing
-// pending a step does nothing.
-class CRoundPictureReadAhead
+// round reads them itself, from fresh caches. With nothing pending a step
+// does nothing.
+class CRoundPictureReadAhead : public CReadAhead
 {
 public:
     CRoundPictureReadAhead();
-    ~CRoundPictureReadAhead();
+    ~CRoundPictureReadAhead() override;
     CRoundPictureReadAhead(const CRoundPictureReadAhead&) = delete;
     CRoundPictureReadAhead& operator=(const CRoundPictureReadAhead&) = delete;
 
@@ -30,16 +30,16 @@ public:
     // whatever is pending. A set that does not read queues only the score
     // board's frame; the game's start reports the set.
     void StartWithFirstRound();
-    // One share of the work.
-    void Step();
+    // One share of a picture's build, or the start of the next picture's.
+    bool Step() override;
     // A game is starting: the picture under way is finished, as the round
     // would otherwise build it again from the start, and the rest dropped.
     void FinishCurrent();
-    bool IsDone() const { return m_pBuild == nullptr && m_Pending.empty(); }
+    bool IsDone() const override { return m_pBuild == nullptr && m_Pending.empty(); }
 
 private:
     // Frame library indices still to build, the next at the back.
     std::vector<uint32_t> m_Pending;
-    std::unique_ptr<CFrameCacheBuild> m_pBuild;
+    std::unique_ptr<CFrameCacheReadAhead> m_pBuild;
     uint32_t m_Building = 0;
 };

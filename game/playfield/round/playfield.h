@@ -6,7 +6,7 @@
 #include "engine/core/geometry/rect.h"
 #include "engine/core/strings/ref_string.h"
 #include "game/playfield/effects/particle_burst.h"
-#include "game/playfield/round/round_draw_loader.h"
+#include "game/playfield/round/round_read_ahead.h"
 #include "game/playfield/sprites/sprite_list.h"
 
 class CBackgroundDefinition;
@@ -271,7 +271,7 @@ private:
 
     // The general object "Brick Layer", looked up once.
     int32_t m_BrickLayerIndex;
-    CRoundDrawLoader m_RoundDrawLoader;
+    CRoundReadAhead m_RoundReadAhead;
 };
 
 // The one playfield; none before the game controller makes it.

@@ -94,7 +94,7 @@ bool CPlayfield::StartRound(int32_t round, bool standAlone)
     SetRoundRef(round, standAlone);
     // Read over the laying steps, not on the frames that first draw them:
     // on a cold cache those frames took several times their share.
-    m_RoundDrawLoader.Start(*layout, m_pBrickLayer);
+    m_RoundReadAhead.Start(*layout, m_pBrickLayer);
     for (CSpriteList* list : {m_pBallsInPlay, m_pLooseBalls, m_pFallingPowerUps, m_pShots, m_pBricks,
                               m_pBackgroundSprites, m_pBackEffects, m_pFrontEffects})
         list->DeleteAll();
@@ -132,7 +132,7 @@ bool CPlayfield::NextRound()
 
 void CPlayfield::BeginPlay()
 {
-    m_RoundDrawLoader.Finish();
+    m_RoundReadAhead.Finish();
     if (!IsNonGameRound())
     {
         ServeBall(false);

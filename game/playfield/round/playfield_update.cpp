@@ -81,7 +81,7 @@ void CPlayfield::Update(float step)
         TallyRoundBonus();
 
     if (IsLayingBricks())
-        m_RoundDrawLoader.Step();
+        m_RoundReadAhead.StepLaying();
     if (m_pBrickLayer != nullptr)
         m_pBrickLayer->Update();
     m_pBricks->AutoCollidePolygons(&OnBallTouchesBrick, *m_pBallsInPlay);

@@ -8,7 +8,7 @@
 #include "engine/core/files/data_files.h"
 #include "engine/graphics/formats/bit_depth_filter.h"
 #include "engine/graphics/formats/pixel_formats.h"
-#include "engine/graphics/frames/frame_cache_build.h"
+#include "engine/graphics/frames/frame_cache_read_ahead.h"
 #include "engine/graphics/frames/stand_alone_frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/frames/stand_alone_frame_ref.h"
@@ -168,11 +168,12 @@ TEST_F(FrameListTest, CachesBuiltAheadAreTheLoadsOwnAndTheLoadReadsThem)
     const std::string frameFile = "Data/Cache/Resources/Wide.Frame";
     const std::string cache = "Data/Cache/Resources/-Wide.frm16";
 
-    std::unique_ptr<CFrameCacheBuild> build = CFrameCacheBuild::Begin(m_Frames, 0);
+    std::unique_ptr<CFrameCacheReadAhead> build = CFrameCacheReadAhead::Begin(m_Frames, 0);
     ASSERT_NE(build, nullptr);
-    int32_t shares = 1;
-    while (!build->Step())
+    int32_t shares = 0;
+    while (build->Step())
         shares++;
+    EXPECT_TRUE(build->IsDone());
     EXPECT_GT(shares, 6);
     EXPECT_FALSE(m_Frames.IsItemLoaded(0));
     const std::string aheadFrameFile = FileBytes(frameFile);
@@ -181,7 +182,7 @@ TEST_F(FrameListTest, CachesBuiltAheadAreTheLoadsOwnAndTheLoadReadsThem)
     // The engine's own times: the cache takes the frame file's.
     const uint64_t cacheTime = GetDataFileTime("Cache/Resources/-Wide.frm16", 0, kFileTimeLastWrite);
     EXPECT_EQ(cacheTime, GetDataFileTime("Cache/Resources/Wide.Frame", 0, kFileTimeLastWrite));
-    EXPECT_EQ(CFrameCacheBuild::Begin(m_Frames, 0), nullptr) << "the caches are fresh";
+    EXPECT_EQ(CFrameCacheReadAhead::Begin(m_Frames, 0), nullptr) << "the caches are fresh";
 
     // A load that built anything would read the frame file, find it
     // damaged and write it anew from the source.
@@ -192,7 +193,7 @@ TEST_F(FrameListTest, CachesBuiltAheadAreTheLoadsOwnAndTheLoadReadsThem)
     ASSERT_NE(ahead, nullptr);
     EXPECT_EQ(ahead->GetWidth(), 320);
     EXPECT_EQ(FileBytes(frameFile), "damaged") << "the cache was read, nothing built again";
-    EXPECT_EQ(CFrameCacheBuild::Begin(m_Frames, 0), nullptr) << "the item is read";
+    EXPECT_EQ(CFrameCacheReadAhead::Begin(m_Frames, 0), nullptr) << "the item is read";
 
     // The same picture built whole by a load on a cold cache.
     std::filesystem::remove_all(Absolute("Data/Cache"));

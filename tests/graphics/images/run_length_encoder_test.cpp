@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/graphics/frames/run_pixel_queries.h"
 #include "engine/graphics/images/image_filter_chain.h"
 #include "engine/graphics/images/run_length_encoder.h"
+#include "engine/graphics/images/row_shares.h"
 #include "engine/graphics/images/run_length_stream.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/pictures/test_palettes.h"
@@ -261,6 +264,76 @@ TEST_F(RunLengthEncoderTest, EncodedImagesDrawAsTheirPixels)
                     EXPECT_TRUE(drawn == Blend565(0, colour, 128) || drawn == Blend565FourLane(0, colour, 128))
                         << x << "," << y;
             }
+    }
+}
+
+// A full-screen picture is dithered and encoded a band of rows a share by
+// a caller with time to spare: the error carried across a band's edge and
+// the layers kept must give exactly the form the step builds whole, which
+// the frame's cache then holds.
+TEST_F(RunLengthEncoderTest, AFormBuiltABandOfRowsAShareIsTheFormBuiltWhole)
+{
+    ScopedTestPalette palette;
+    struct Case
+    {
+        int32_t mode;
+        int32_t depth;
+    };
+    for (const Case& form : {Case{CImageStepRunLength::ALPHA, 16}, Case{CImageStepRunLength::ALPHA, 8},
+                             Case{CImageStepRunLength::FIVE_LAYERS, 8}})
+    {
+        // Three bands, the last short.
+        constexpr int32_t kWidth = 64;
+        constexpr int32_t kHeight = 2 * RowsPerShare(kWidth) + 5;
+        auto paint = [](CFrame& frame) {
+            frame.Create(kWidth, kHeight, 32);
+            std::mt19937 random(7);
+            const uint32_t alphas[] = {0, 10, 60, 100, 200, 240, 255, 255};
+            // Stretches of one colour among noise, so that fills and
+            // literals both occur, in every layer.
+            for (int32_t y = 0; y < kHeight; y++)
+                for (int32_t x = 0; x < kWidth; x++)
+                    WritePixel(frame, x, y,
+                               alphas[(x / 16 + y) % 8] << 24 |
+                                   ((x / 24) % 2 == 0 ? 0x405060u : random() & 0xFFFFFFu));
+        };
+        auto finishing = [&form](CImageFilterChain& chain) {
+            chain.SetDepthOverride(form.depth);
+            chain.InsertStep(new CImageStepRunLength(form.mode));
+            chain.InsertStep(new CBitDepthFilter(form.depth, true));
+        };
+        CFrame whole;
+        paint(whole);
+        CImageFilterChain wholeChain;
+        finishing(wholeChain);
+        ASSERT_TRUE(wholeChain.Apply(whole));
+
+        CFrame shared;
+        paint(shared);
+        CImageFilterChain sharedChain;
+        finishing(sharedChain);
+        const auto* step = static_cast<const CImageStepRunLength*>(sharedChain.FindStep(IMAGE_STEP_RUN_LENGTH));
+        std::unique_ptr<CRunLengthFormBuild> build = CRunLengthFormBuild::Begin(*step, shared);
+        ASSERT_NE(build, nullptr);
+        int32_t shares = 1;
+        while (!build->EncodeShare())
+            shares++;
+        EXPECT_EQ(shares, 3);
+        build->Install(shared);
+        sharedChain.Apply(shared);
+
+        ASSERT_EQ(shared.GetFormat(), whole.GetFormat()) << form.mode << " " << form.depth;
+        for (int32_t stream = 0; stream < 5; stream++)
+        {
+            EXPECT_EQ(StreamCodes(shared, stream), StreamCodes(whole, stream))
+                << form.mode << " " << form.depth << " stream " << stream;
+            const RunLengthStream a = GetRunLengthStream(shared, stream), b = GetRunLengthStream(whole, stream);
+            ASSERT_EQ(a.rowOffsets == nullptr, b.rowOffsets == nullptr) << stream;
+            if (a.rowOffsets != nullptr)
+            {
+                EXPECT_TRUE(std::equal(a.rowOffsets, a.rowOffsets + kHeight, b.rowOffsets)) << stream;
+            }
+        }
     }
 }
 

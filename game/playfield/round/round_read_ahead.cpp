@@ -1,11 +1,11 @@
-#include "game/playfield/round/round_draw_loader.h"
+#include "game/playfield/round/round_read_ahead.h"
 
 #include "game/bricks/layer/brick_layer.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/ball/ball_ai.h"
 #include "game/playfield/ship/player_ship_ai.h"
 
-void CRoundDrawLoader::Start(CBrickLayout& round, CBrickLayer* layer)
+void CRoundReadAhead::Start(CBrickLayout& round, CBrickLayer* layer)
 {
     m_References.Clear();
     m_References.Add(round);
@@ -14,21 +14,14 @@ void CRoundDrawLoader::Start(CBrickLayout& round, CBrickLayer* layer)
     m_NamedPending = true;
 }
 
-void CRoundDrawLoader::Step()
+void CRoundReadAhead::StepLaying()
 {
-    for (int32_t i = 0; i < kItemsPerStep && ReadOne(); i++)
+    for (int32_t i = 0; i < kSharesPerLayingStep && Step(); i++)
     {
     }
 }
 
-void CRoundDrawLoader::Finish()
-{
-    while (ReadOne())
-    {
-    }
-}
-
-bool CRoundDrawLoader::ReadOne()
+bool CRoundReadAhead::Step()
 {
     if (m_References.Step())
         return true;

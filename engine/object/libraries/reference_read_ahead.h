@@ -5,6 +5,7 @@
 #include <deque>
 #include <utility>
 
+#include "engine/core/program/read_ahead.h"
 #include "engine/object/reference_visitor.h"
 
 class VirtualArray;
@@ -14,22 +15,21 @@ class VirtualArray;
 // its file, and for building its cache when that is missing.
 //
 // The walk is a queue rather than a recursion so that its owner can spread
-// it over many frames: Step reads one item, Finish reads all that is left.
+// it over many frames: a share reads one item.
 // An item's own references are queued on its first touch only (the
 // library remembers it), so reference cycles end and a second walk over
 // items already read costs only the queue. The order is the depth-first
 // one a recursion would take: an item's references come before the
 // references queued beside it.
-class CReferencePreloader : private CReferenceVisitor
+class CReferenceReadAhead : public CReadAhead, private CReferenceVisitor
 {
 public:
     // Queues what the object refers to after what is queued already;
     // reads nothing yet.
     void Add(CObject& object) { Queue(object, m_Pending.size()); }
     // Touches the next queued item; false when nothing was queued.
-    bool Step();
-    void Finish();
-    bool IsDone() const { return m_Pending.empty(); }
+    bool Step() override;
+    bool IsDone() const override { return m_Pending.empty(); }
     // Forgets what is queued: those items are read on their first use.
     void Clear() { m_Pending.clear(); }
 

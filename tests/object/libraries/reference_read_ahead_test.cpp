@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/object/libraries/reference_preloader.h"
+#include "engine/object/libraries/reference_read_ahead.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/object/object.h"
 #include "engine/object/properties/compound/list_item_property.h"
@@ -49,7 +49,7 @@ namespace {
 // object of no library that refers to Beta and Delta, so a walk that read
 // what is queued beside an item before that item's own references would
 // read Delta second, not Gamma.
-class ReferencePreloaderTest : public ArchiveTestFolder
+class ReferenceReadAheadTest : public ArchiveTestFolder
 {
 protected:
     void SetUp() override
@@ -89,28 +89,28 @@ protected:
 // those queued beside it: Beta, then Beta's Gamma, then Gamma's Alpha, and
 // only then the root's Delta; Alpha's reference back to Beta and the
 // second references to items already read cost no read.
-TEST_F(ReferencePreloaderTest, StepsReadOneItemEachDepthFirstAndStopAtItemsAlreadyWalked)
+TEST_F(ReferenceReadAheadTest, StepsReadOneItemEachDepthFirstAndStopAtItemsAlreadyWalked)
 {
-    CReferencePreloader preloader;
+    CReferenceReadAhead readAhead;
     const uint64_t before = GetLibraryItemReadCount();
-    preloader.Add(m_Root);
+    readAhead.Add(m_Root);
     EXPECT_EQ(GetLibraryItemReadCount(), before);
-    EXPECT_FALSE(preloader.IsDone());
+    EXPECT_FALSE(readAhead.IsDone());
 
-    ASSERT_TRUE(preloader.Step());
+    ASSERT_TRUE(readAhead.Step());
     EXPECT_TRUE(IsRead("Beta"));
     EXPECT_FALSE(IsRead("Gamma"));
-    ASSERT_TRUE(preloader.Step());
+    ASSERT_TRUE(readAhead.Step());
     EXPECT_TRUE(IsRead("Gamma"));
     EXPECT_FALSE(IsRead("Delta"));
-    ASSERT_TRUE(preloader.Step());
+    ASSERT_TRUE(readAhead.Step());
     EXPECT_TRUE(IsRead("Alpha"));
     EXPECT_FALSE(IsRead("Delta"));
     EXPECT_EQ(GetLibraryItemReadCount(), before + 3);
 
-    preloader.Finish();
-    EXPECT_TRUE(preloader.IsDone());
-    EXPECT_FALSE(preloader.Step());
+    readAhead.Finish();
+    EXPECT_TRUE(readAhead.IsDone());
+    EXPECT_FALSE(readAhead.Step());
     EXPECT_TRUE(IsRead("Delta"));
     EXPECT_FALSE(IsRead("Epsilon"));
     EXPECT_EQ(GetLibraryItemReadCount(), before + 4);
@@ -118,30 +118,30 @@ TEST_F(ReferencePreloaderTest, StepsReadOneItemEachDepthFirstAndStopAtItemsAlrea
         EXPECT_TRUE(LinkedLibrary().WasItemUsed(Index(name))) << name;
 
     // A second walk finds every item walked: it reads nothing.
-    preloader.Add(m_Root);
-    preloader.Finish();
+    readAhead.Add(m_Root);
+    readAhead.Finish();
     EXPECT_EQ(GetLibraryItemReadCount(), before + 4);
 }
 
-TEST_F(ReferencePreloaderTest, WhatIsClearedIsNotRead)
+TEST_F(ReferenceReadAheadTest, WhatIsClearedIsNotRead)
 {
-    CReferencePreloader preloader;
+    CReferenceReadAhead readAhead;
     const uint64_t before = GetLibraryItemReadCount();
-    preloader.Add(m_Root);
-    preloader.Clear();
-    EXPECT_TRUE(preloader.IsDone());
-    EXPECT_FALSE(preloader.Step());
+    readAhead.Add(m_Root);
+    readAhead.Clear();
+    EXPECT_TRUE(readAhead.IsDone());
+    EXPECT_FALSE(readAhead.Step());
     EXPECT_EQ(GetLibraryItemReadCount(), before);
 }
 
 // A reference to an item the library no longer holds reads nothing and
 // ends no walk.
-TEST_F(ReferencePreloaderTest, AReferenceBeyondTheLibraryIsPassedOver)
+TEST_F(ReferenceReadAheadTest, AReferenceBeyondTheLibraryIsPassedOver)
 {
     m_Root.m_First = 99;
-    CReferencePreloader preloader;
-    preloader.Add(m_Root);
-    preloader.Finish();
+    CReferenceReadAhead readAhead;
+    readAhead.Add(m_Root);
+    readAhead.Finish();
     EXPECT_TRUE(IsRead("Delta"));
     EXPECT_TRUE(IsRead("Alpha"));
     EXPECT_TRUE(IsRead("Beta"));

@@ -1,10 +1,10 @@
-#include "engine/graphics/frames/frame_cache_build.h"
+#include "engine/graphics/frames/frame_cache_read_ahead.h"
 
 #include "engine/graphics/frames/stand_alone_frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/images/frame_loading.h"
 
-std::unique_ptr<CFrameCacheBuild> CFrameCacheBuild::Begin(CStandAloneFrameList& list, uint32_t index)
+std::unique_ptr<CFrameCacheReadAhead> CFrameCacheReadAhead::Begin(CStandAloneFrameList& list, uint32_t index)
 {
     CString folder, name;
     if (list.IsItemLoaded(index) || !list.GetItemFileParts(index, folder, name))
@@ -23,18 +23,21 @@ std::unique_ptr<CFrameCacheBuild> CFrameCacheBuild::Begin(CStandAloneFrameList& 
         standAlone->BeginRebuild(folder.GetText(), frameName, &chain, true, 0);
     if (rebuild == nullptr)
         return nullptr;
-    return std::make_unique<CFrameCacheBuild>(std::move(frame), std::move(rebuild));
+    return std::make_unique<CFrameCacheReadAhead>(std::move(frame), std::move(rebuild));
 }
 
-CFrameCacheBuild::CFrameCacheBuild(std::unique_ptr<CFrame> frame, std::unique_ptr<CFrameSourceRebuild> rebuild)
+CFrameCacheReadAhead::CFrameCacheReadAhead(std::unique_ptr<CFrame> frame, std::unique_ptr<CFrameSourceRebuild> rebuild)
     : m_pFrame(std::move(frame))
     , m_pRebuild(std::move(rebuild))
 {
 }
 
-CFrameCacheBuild::~CFrameCacheBuild() = default;
+CFrameCacheReadAhead::~CFrameCacheReadAhead() = default;
 
-bool CFrameCacheBuild::Step()
+bool CFrameCacheReadAhead::Step()
 {
-    return m_pRebuild->Step();
+    if (m_Done)
+        return false;
+    m_Done = m_pRebuild->Step();
+    return true;
 }

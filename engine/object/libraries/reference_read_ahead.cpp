@@ -1,16 +1,16 @@
-#include "engine/object/libraries/reference_preloader.h"
+#include "engine/object/libraries/reference_read_ahead.h"
 
 #include "engine/core/lists/virtual_array.h"
 #include "engine/object/object.h"
 #include "engine/object/properties/compound/list_item_property.h"
 
-void CReferencePreloader::Queue(CObject& object, size_t position)
+void CReferenceReadAhead::Queue(CObject& object, size_t position)
 {
     m_InsertAt = position;
     object.VisitReferences(*this);
 }
 
-bool CReferencePreloader::Step()
+bool CReferenceReadAhead::Step()
 {
     if (m_Pending.empty())
         return false;
@@ -25,18 +25,11 @@ bool CReferencePreloader::Step()
     return true;
 }
 
-void CReferencePreloader::Finish()
-{
-    while (Step())
-    {
-    }
-}
-
-void CReferencePreloader::VisitObject(CObject*)
+void CReferenceReadAhead::VisitObject(CObject*)
 {
 }
 
-void CReferencePreloader::VisitListReference(int32_t itemIndex, const Property* property, void* object)
+void CReferenceReadAhead::VisitListReference(int32_t itemIndex, const Property* property, void* object)
 {
     const auto* reference = dynamic_cast<const ListItemProperty*>(property);
     VirtualArray* list = reference != nullptr ? reference->GetList(object) : nullptr;

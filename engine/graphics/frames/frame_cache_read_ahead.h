@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/program/read_ahead.h"
+
 class CFrame;
 class CFrameSourceRebuild;
 class CStandAloneFrameList;
@@ -13,24 +15,26 @@ class CStandAloneFrameList;
 // first shows the picture. What is built is what that load would build;
 // the frame object made for it goes when the build does, and the library
 // item stays unread until it is asked for.
-class CFrameCacheBuild
+class CFrameCacheReadAhead : public CReadAhead
 {
 public:
     // Null when there is nothing to build: the item is read already, its
     // cache is fresh, or it has no source image or object of a stand-alone
     // frame.
-    static std::unique_ptr<CFrameCacheBuild> Begin(CStandAloneFrameList& list, uint32_t index);
+    static std::unique_ptr<CFrameCacheReadAhead> Begin(CStandAloneFrameList& list, uint32_t index);
 
-    CFrameCacheBuild(std::unique_ptr<CFrame> frame, std::unique_ptr<CFrameSourceRebuild> rebuild);
-    ~CFrameCacheBuild();
-    CFrameCacheBuild(const CFrameCacheBuild&) = delete;
-    CFrameCacheBuild& operator=(const CFrameCacheBuild&) = delete;
+    CFrameCacheReadAhead(std::unique_ptr<CFrame> frame, std::unique_ptr<CFrameSourceRebuild> rebuild);
+    ~CFrameCacheReadAhead() override;
+    CFrameCacheReadAhead(const CFrameCacheReadAhead&) = delete;
+    CFrameCacheReadAhead& operator=(const CFrameCacheReadAhead&) = delete;
 
-    // One share; true once the caches are written (or the build failed,
-    // which leaves the load to report it).
-    bool Step();
+    // The caches are written once done (or the build failed, which leaves
+    // the load to report it).
+    bool Step() override;
+    bool IsDone() const override { return m_Done; }
 
 private:
     std::unique_ptr<CFrame> m_pFrame;
     std::unique_ptr<CFrameSourceRebuild> m_pRebuild;
+    bool m_Done = false;
 };
