@@ -65,7 +65,9 @@ TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_GT(layingPasses, 1);
-    EXPECT_GT(itemsReadWhileLaying, 0u);
+    // The round has more to read than a few steps' shares, so a step that
+    // read everything at once would be seen.
+    EXPECT_GT(itemsReadWhileLaying, 2 * kMostItemsInAPass);
     EXPECT_LE(mostItemsReadInAPass, kMostItemsInAPass);
     EXPECT_GT(playPasses, 60);
     EXPECT_EQ(playPassesReadingItems, 0) << "of " << playPasses << " frames of play";
