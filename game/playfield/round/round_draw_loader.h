@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "engine/object/libraries/reference_preloader.h"
+#include "game/playfield/ball/ball_ai.h"
 
 class CBrickLayer;
 class CBrickLayout;
 
 // What a round will draw (its bricks' kinds with their sequences and
-// effects, the power-ups, the brick layer's own parts, the ball and the
-// ship's thrusters) is read while the brick layer lays the round, a few
+// effects, the power-ups, the brick layer's own parts, the ball, its hit
+// sparks and the ship's thrusters) is read while the brick layer lays the round, a few
 // items each laying step, instead of all in the step that starts the round,
 // which has the round's background pictures to read already: the first
 // laying frame shows them. Whatever is still unread when play begins is
@@ -33,7 +34,10 @@ public:
     void Step();
     // Everything left, at once.
     void Finish();
-    bool IsDone() const { return m_References.IsDone() && !m_NamedPending; }
+    bool IsDone() const
+    {
+        return m_References.IsDone() && !m_NamedPending && m_HitSparksRead >= CBallAI::kHitSparkGenerators;
+    }
 
 private:
     // One item; false when nothing was left.
@@ -43,4 +47,7 @@ private:
     // The ball's sequences and the ship's thrusters, found by name rather
     // than referred to, read after the round's references.
     bool m_NamedPending = false;
+    // The ball's hit sparks, also found by name, one generator a read: the
+    // first hit of play read them until they were read here.
+    int32_t m_HitSparksRead = CBallAI::kHitSparkGenerators;
 };
