@@ -249,10 +249,11 @@ TEST(EditorFocus, TheMenuBarGivesTheKeysBackWhenItsMenuCloses)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-// The round-set windows open modal over the editor: Escape closes the one
-// in front, as its close box does, and leaves the editor open; a key it
-// does not use (Insert) is no command of the editor behind it either.
-TEST(EditorFocus, EscapeClosesARoundSetWindowOverTheEditorAndOnlyIt)
+// A window over the editor (a round-set screen, a window of the Edit menu):
+// Escape closes the one in front, as its close box does, and leaves the
+// editor open; a key a modal one does not use (Insert) is no command of the
+// editor behind it either.
+TEST(EditorFocus, EscapeClosesAWindowOverTheEditorAndOnlyIt)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
@@ -260,15 +261,22 @@ TEST(EditorFocus, EscapeClosesARoundSetWindowOverTheEditorAndOnlyIt)
     CLevelEditorWindow* editor = GetLevelEditor();
     const uint32_t bricks = editor->GetRound()->GetBrickCount();
 
+    // The round-set screens are modal, and keep the editor's keys from it;
+    // the Edit menu's other windows (modal null) are not.
     struct Opening
     {
         const char* menu;
         const char* row;
-        const char* window;
+        const char* modal;
     };
     const Opening openings[] = {
         {"File", "Select/Create Round Set", "Select Round Set"},
         {"Edit", "Edit Round Set", "Rounds"},
+        {"Edit", "Edit Level Properties", nullptr},
+        {"Edit", "Display Power-Up Weight", nullptr},
+        {"Edit", "Asset Dependency Browser", nullptr},
+        {"Edit", "List Browser", nullptr},
+        {"Edit", "Image Browser", nullptr},
     };
     for (const Opening& opening : openings)
     {
@@ -276,36 +284,15 @@ TEST(EditorFocus, EscapeClosesARoundSetWindowOverTheEditorAndOnlyIt)
         ASSERT_TRUE(ClickMenuRow(session, opening.menu, opening.row));
         CJWindow* window = editor->GetFrontChild();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(window->IsModal());
-        ASSERT_EQ(std::string(window->GetText().GetText()).rfind(opening.window, 0), 0u) << window->GetText().GetText();
-
-        Tap(session, 0, kInsert);
-        EXPECT_EQ(editor->GetRound()->GetBrickCount(), bricks) << "Insert placed a brick behind the window";
-        Tap(session, 0, kEscapeScan);
-        ASSERT_TRUE(IsLevelEditorOpen()) << "Escape left the editor";
-        EXPECT_EQ(GetLevelEditor(), editor);
-        EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette())) << "the window stayed";
-    }
-    session.ShutDown();
-    EXPECT_TRUE(boxes.Boxes().empty());
-}
-
-// The windows the Edit menu opens over the editor: Escape on one closes it,
-// as its close box does, and leaves the editor open behind it.
-TEST(EditorFocus, EscapeClosesAnEditMenuWindowAndNotTheEditor)
-{
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver session;
-    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
-    CLevelEditorWindow* editor = GetLevelEditor();
-    const char* const rows[] = {"Edit Level Properties", "Display Power-Up Weight", "Asset Dependency Browser",
-                                "List Browser", "Image Browser"};
-    for (const char* row : rows)
-    {
-        SCOPED_TRACE(row);
-        ASSERT_TRUE(ClickMenuRow(session, "Edit", row));
-        CJWindow* window = editor->GetFrontChild();
         ASSERT_NE(window, static_cast<CJWindow*>(editor->GetToolPalette())) << "no window opened";
+        if (opening.modal != nullptr)
+        {
+            ASSERT_TRUE(window->IsModal());
+            ASSERT_EQ(std::string(window->GetText().GetText()).rfind(opening.modal, 0), 0u)
+                << window->GetText().GetText();
+            Tap(session, 0, kInsert);
+            EXPECT_EQ(editor->GetRound()->GetBrickCount(), bricks) << "Insert placed a brick behind the window";
+        }
         Tap(session, 0, kEscapeScan);
         ASSERT_TRUE(IsLevelEditorOpen()) << "Escape left the editor";
         EXPECT_EQ(GetLevelEditor(), editor);
