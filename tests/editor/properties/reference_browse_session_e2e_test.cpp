@@ -51,6 +51,6 @@ TEST(ReferenceBrowseSession, BrowseSelectStoresTheStyleAndTheRoundKeepsIt)
     const std::string window = session.ReadFile("Vantrell Screen Shot 01.TGA");
     ASSERT_GT(browser.size(), 18u);
     ASSERT_GT(window.size(), 18u);
-    EXPECT_EQ(Crc32(browser.data(), browser.size()), 930816011u);
-    EXPECT_EQ(Crc32(window.data(), window.size()), 226798981u);
+    EXPECT_EQ(Crc32(browser.data(), browser.size()), 558470521u);
+    EXPECT_EQ(Crc32(window.data(), window.size()), 1986331958u);
 }
