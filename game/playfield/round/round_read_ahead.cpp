@@ -12,7 +12,6 @@ void CRoundReadAhead::Start(CBrickLayout& round, CBrickLayer* layer)
     if (layer != nullptr)
         m_References.Add(*layer);
     m_NamedPending = true;
-    m_HitSparksRead = 0;
 }
 
 void CRoundReadAhead::StepLaying()
@@ -26,15 +25,10 @@ bool CRoundReadAhead::Step()
 {
     if (m_References.Step())
         return true;
-    if (m_NamedPending)
-    {
-        m_NamedPending = false;
-        CBallAI::LoadSequences();
-        CPlayerShipAI::LoadThrusterGenerator();
-        return true;
-    }
-    if (m_HitSparksRead >= CBallAI::kHitSparkGenerators)
+    if (!m_NamedPending)
         return false;
-    CBallAI::LoadHitSparks(m_HitSparksRead++);
+    m_NamedPending = false;
+    CBallAI::LoadSequences();
+    CPlayerShipAI::LoadThrusterGenerator();
     return true;
 }
