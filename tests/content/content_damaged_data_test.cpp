@@ -396,7 +396,7 @@ click-window "Edit"
 wait-until text "Shallows" 60
 wait 5
 expect window "Music Tracks Full Mix Song:"
-click 233 100
+click 286 100
 wait 5
 key Esc
 wait 5
