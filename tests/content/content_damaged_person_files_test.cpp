@@ -383,11 +383,8 @@ TEST_F(ContentDamagedPersonFiles, AChosenSetAndShipAwayForAWhileAreChosenAgainOn
 {
     WriteProgramFile("make.txt", kAdaWithShipAndSetScript);
     ASSERT_EQ(Run("", "VP_AUTOPILOT=make.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
-    std::string records = ReadProgramFile("Stats.dat");
-    const std::string chosen = "\r\n\tRound Set=Vantrell Pellucine Standard\r\n";
-    const size_t at = records.find(chosen);
-    ASSERT_NE(at, std::string::npos) << records;
-    records.replace(at, chosen.size(), "\r\n\tRound Set=./Rounds/Mine\r\n");
+    std::string records = WithSetMineChosen(ReadProgramFile("Stats.dat"));
+    ASSERT_FALSE(records.empty()) << ReadProgramFile("Stats.dat");
     WriteProgramFile("Stats.dat", records);
     const std::string ship = LineValue(records, kAdasShip);
     ASSERT_NE(ship.find("Selectable Player Ships/"), std::string::npos) << records;

@@ -100,11 +100,8 @@ TEST_F(ContentDamagedRoundSets, DamagedSetsAndRoundsNeverStopPlayGame)
     ASSERT_GT(mine.size(), 400u);
     ASSERT_EQ(mine[0], '\x01');
 
-    std::string records = ReadProgramFile("Stats.dat");
-    const std::string chosen = "\r\n\tRound Set=Vantrell Pellucine Standard\r\n";
-    const size_t at = records.find(chosen);
-    ASSERT_NE(at, std::string::npos) << records;
-    records.replace(at, chosen.size(), "\r\n\tRound Set=./Rounds/Mine\r\n");
+    const std::string records = WithSetMineChosen(ReadProgramFile("Stats.dat"));
+    ASSERT_FALSE(records.empty()) << ReadProgramFile("Stats.dat");
     WriteProgramFile("Stats.dat", records);
 
     std::string zeroed = mine;

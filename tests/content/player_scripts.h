@@ -27,3 +27,14 @@ key Enter
 wait-until file "Rounds/Mine.VantrellZK" 120
 wait 5
 )";
+
+// The records with the player's set "Mine" chosen in place of the standard
+// set the run left chosen; empty when the records chose no standard set.
+inline std::string WithSetMineChosen(std::string records)
+{
+    const std::string chosen = "\r\n\tRound Set=Vantrell Pellucine Standard\r\n";
+    const size_t at = records.find(chosen);
+    if (at == std::string::npos)
+        return "";
+    return records.replace(at, chosen.size(), "\r\n\tRound Set=./Rounds/Mine\r\n");
+}
