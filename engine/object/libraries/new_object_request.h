@@ -7,13 +7,6 @@ class CExecutableCommand;
 class CFileNameDialog;
 class CJWindow;
 
-// What the new-file dialog asks for and answers: the dialog's title, the
-// folder the new file's location is relative to (a library's folder, under
-// the data folder), the proposed location, name and extension, and the
-// command to run when the user confirms. The dialog reads the typed
-// location and name back into the record and builds the result. The caller
-// owns the record; a dialog still open when the record goes is told, and
-// closes without it.
 // What a dialog showing a request is told when the request goes: its owner
 // (a property editor, a browser) may free the request, and the done command
 // that calls back into the owner, while the dialog is still open.
@@ -26,6 +19,13 @@ protected:
     ~CFileNameRequestWatcher() = default;
 };
 
+// What the new-file dialog asks for and answers: the dialog's title, the
+// folder the new file's location is relative to (a library's folder, under
+// the data folder), the proposed location, name and extension, and the
+// command to run when the user confirms. The dialog reads the typed
+// location and name back into the record and builds the result. The caller
+// owns the record; a dialog still open when the record goes is told, and
+// closes without it.
 class CFileNameRequest
 {
 public:
