@@ -181,7 +181,7 @@ void BM_DrawReferencesDirectly(benchmark::State& state)
         {
             const CImageBrowserItem& cell = *grid.GetCell(i);
             cell.m_pReference->Draw(&Target(), CPoint{cell.m_CellLeft + cell.m_HotSpotX,
-                                                      cell.m_CellTop + cell.m_RowOffset + cell.m_HotSpotY});
+                                                      cell.m_CellTop + cell.m_HotSpotY});
         }
 }
 BENCHMARK(BM_DrawReferencesDirectly)->Unit(benchmark::kMicrosecond);

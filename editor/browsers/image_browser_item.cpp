@@ -21,7 +21,6 @@ CImageBrowserItem::CImageBrowserItem(CResourceRef* reference, bool placeholder, 
     , m_CellTop(0)
     , m_CellRight(0)
     , m_CellBottom(0)
-    , m_RowOffset(0)
     , m_LabelLines(0)
     , m_Label(label)
     , m_FolderNode(folderNode)

@@ -38,8 +38,6 @@ public:
     int32_t m_CellTop;
     int32_t m_CellRight;
     int32_t m_CellBottom;
-    // How far the cell was pushed down so that its row shares one bottom.
-    int32_t m_RowOffset;
     int32_t m_LabelLines;
     CString m_Label;
     int32_t m_FolderNode;

@@ -155,10 +155,11 @@ void CImageBrowserWindow::CloseRow(size_t first, size_t end, int32_t rowHeight)
 {
     for (size_t i = first; i < end; ++i)
     {
+        // Pushed down so that the row shares one bottom.
         CImageBrowserItem* item = m_Items[i];
-        item->m_RowOffset = rowHeight - item->m_Height;
-        item->m_CellTop += item->m_RowOffset;
-        item->m_CellBottom += item->m_RowOffset;
+        const int32_t pushedDown = rowHeight - item->m_Height;
+        item->m_CellTop += pushedDown;
+        item->m_CellBottom += pushedDown;
     }
 }
 
@@ -185,7 +186,6 @@ void CImageBrowserWindow::Layout()
             rowHeight = 0;
             rowStart = i;
         }
-        item->m_RowOffset = 0;
         item->m_CellLeft = x;
         item->m_CellTop = y;
         item->m_CellRight = x + item->m_Width;

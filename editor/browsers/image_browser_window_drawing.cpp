@@ -44,8 +44,7 @@ void CImageBrowserWindow::Draw(CFrameInterface& frame)
             DrawBevel(font, frame, inner, m_HighlightColor, m_TextColor, true, BEVEL_ALL_EDGES, false);
             m_Hovered = static_cast<int32_t>(i);
         }
-        item.m_pReference->Draw(&frame, CPoint{item.m_CellLeft + item.m_HotSpotX,
-                                               item.m_CellTop + item.m_RowOffset + item.m_HotSpotY});
+        item.m_pReference->Draw(&frame, CPoint{item.m_CellLeft + item.m_HotSpotX, item.m_CellTop + item.m_HotSpotY});
         if (m_pLabelFont == nullptr || item.m_Label.IsEmpty())
             continue;
         const int32_t pointSize = m_pLabelFont->GetPointSize();

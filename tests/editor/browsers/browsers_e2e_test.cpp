@@ -276,7 +276,7 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     EXPECT_GT(ReadSettingInt(file, "Image Browser", "Width", 0), 0);
 
     // The pictures, as this build draws them.
-    EXPECT_EQ(gridShot, 2189519192u);
+    EXPECT_EQ(gridShot, 1287051396u);
     EXPECT_EQ(dependencyShot, 2103121211u);
     EXPECT_EQ(movedShot, 4116416901u);
     EXPECT_EQ(listShot, 1986912926u);

@@ -180,11 +180,35 @@ TEST_F(ImageBrowsers, ARowsCellsShareTheirBottomAndRowsWrapAtTheGridsWidth)
     const CImageBrowserItem* alpha = grid->GetCell(2);
     const CImageBrowserItem* beta = grid->GetCell(3);
     EXPECT_EQ(alpha->m_CellBottom, beta->m_CellBottom);
-    EXPECT_EQ(alpha->m_RowOffset, beta->m_Height - alpha->m_Height);
+    EXPECT_EQ(alpha->m_CellTop - beta->m_CellTop, beta->m_Height - alpha->m_Height);
     EXPECT_EQ(alpha->m_CellTop + alpha->m_Height, alpha->m_CellBottom);
     for (uint32_t i = 0; i < grid->GetCellCount(); ++i)
         EXPECT_LE(grid->GetCell(i)->m_CellRight, grid->GetClientWidth() - grid->GetMargin());
     EXPECT_EQ(grid->GetContentHeight(), beta->m_CellBottom + grid->GetMargin());
+
+    // Each picture is drawn inside the cell a click on it selects, the
+    // shorter one standing on the row's bottom too.
+    CRecordingFrame frame;
+    frame.bounds = CRect{0, 0, grid->GetContentWidth(), grid->GetContentHeight()};
+    grid->Draw(frame);
+    for (const CImageBrowserItem* item : {alpha, beta})
+    {
+        const int32_t width = item == alpha ? 40 : 100;
+        const int32_t height = item == alpha ? 30 : 70;
+        int32_t drawn = 0;
+        for (const CRecordingFrame::Call& call : frame.calls)
+            if (call.kind == CRecordingFrame::FILL && call.fillColour.m_Red == 255 &&
+                call.fillColour.m_Green == 0 && call.rect.right - call.rect.left == width &&
+                call.rect.bottom - call.rect.top == height)
+            {
+                ++drawn;
+                EXPECT_GE(call.rect.top, item->m_CellTop) << item->m_Label.GetText();
+                EXPECT_LE(call.rect.bottom, item->m_CellBottom) << item->m_Label.GetText();
+                EXPECT_GE(call.rect.left, item->m_CellLeft) << item->m_Label.GetText();
+                EXPECT_LE(call.rect.right, item->m_CellRight) << item->m_Label.GetText();
+            }
+        EXPECT_EQ(drawn, 1) << item->m_Label.GetText();
+    }
 }
 
 TEST_F(ImageBrowsers, PlaceholdersLoadTheSelectedThenTheHoveredThenTheFirst)

@@ -36,7 +36,7 @@ const char* const kShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Sh
                               "Vantrell Screen Shot 02.TGA"};
 // The brick's window with the new style, the picker after the drag, the
 // plug-in's window after the picker closed.
-const uint32_t kShotCrcs[] = {1627876020u, 3901046328u, 1897029642u};
+const uint32_t kShotCrcs[] = {1627876020u, 174538232u, 3077873876u};
 // The restarted program's brick and plug-in windows.
 const char* const kRestartShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Shot 01.TGA"};
 const uint32_t kRestartShotCrcs[] = {1778963159u, 967424350u};

@@ -50,6 +50,6 @@ TEST(ReferenceBrowseSession, BrowseSelectStoresTheStyleAndTheRoundKeepsIt)
     const std::string window = session.ReadFile("Vantrell Screen Shot 01.TGA");
     ASSERT_GT(browser.size(), 18u);
     ASSERT_GT(window.size(), 18u);
-    EXPECT_EQ(Crc32(browser.data(), browser.size()), 3655032001u);
+    EXPECT_EQ(Crc32(browser.data(), browser.size()), 1102919234u);
     EXPECT_EQ(Crc32(window.data(), window.size()), 2495112300u);
 }

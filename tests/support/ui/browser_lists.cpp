@@ -29,8 +29,13 @@ CBoundsRef::CBoundsRef(VirtualArray* list, int32_t itemIndex, CRect bounds)
 {
 }
 
-void CBoundsRef::Draw(CFrameInterface*, CPoint)
+void CBoundsRef::Draw(CFrameInterface* target, CPoint point)
 {
+    // A fill over the picture's bounds, so a test sees where it landed.
+    static const CColor kPictureColour{255, 0, 255, 255};
+    target->FillRect(CRect{point.x + m_Bounds.left, point.y + m_Bounds.top, point.x + m_Bounds.right,
+                           point.y + m_Bounds.bottom},
+                     kPictureColour);
 }
 
 void CBoundsRef::Update(float)
