@@ -29,10 +29,11 @@ target_link_libraries(vp_unflushed_saves PRIVATE vp_options)
 target_include_directories(vp_unflushed_saves PRIVATE ${PROJECT_SOURCE_DIR})
 
 # The programs that run the real program run each test alone in a process
-# of its own when run whole (tests/each_test_alone_main.cpp); so do the
-# content tests, which arm the game's lists, clocks and pictures over the
-# real data as the program's start-up does (a played round leaves its lists
-# emptied but armed, which a later test's data would be looked up in).
+# of its own when run whole (tests/each_test_alone_main.cpp). The content
+# tests, which arm the game's lists, clocks and pictures over the real data
+# as the program's start-up does, run whole in one process: each takes back
+# what it armed, and ends on the clock it started on
+# (tests/content/content_clock_left_as_found_test.cpp).
 add_library(vp_each_test_alone_main OBJECT ${PROJECT_SOURCE_DIR}/tests/each_test_alone_main.cpp)
 target_link_libraries(vp_each_test_alone_main PRIVATE vp_options GTest::gtest)
 
@@ -169,7 +170,7 @@ foreach(program ${VP_TEST_PROGRAMS})
   if(TARGET vp_test_support)
     target_link_libraries(${program} PRIVATE vp_test_support)
   endif()
-  if(VP_TEST_KIND_${program} MATCHES "^(e2e|x11|install)$" OR program STREQUAL "content_tests")
+  if(VP_TEST_KIND_${program} MATCHES "^(e2e|x11|install)$")
     target_link_libraries(${program} PRIVATE vp_each_test_alone_main)
   else()
     target_link_libraries(${program} PRIVATE GTest::gtest_main)

@@ -1,6 +1,5 @@
 // The main of the test programs that run the real program (labels "e2e",
-// "x11", "install") or play the real data (the content tests): cmake/Tests.cmake
-// names them. The program's start-up state is the process's: the
+// "x11", "install"): cmake/Tests.cmake names them. The program's start-up state is the process's: the
 // session driver starts it once in a process, and a start leaves behind
 // what a later start would read (the tutorial history, the fake clock, the
 // window toolkit). So, run whole (more than one test to run), such a

@@ -77,6 +77,7 @@ void MakeStandardRoundDemo(CContentTree& tree, const char* item)
     // The controls take their first press time from the clock as they are
     // made: made on the machine's own clock, whether the first shot counts
     // would hang on how long the machine has been up.
+    const NanosecondClock previousClock = GetNanosecondClock();
     StartFakeClock();
     CPlayerControls controls(0, -1, 1);
     controls.SetActionInfo(CPlayerControls::ACTION_SHOOT, "General", "Shoot", CPlayerControls::KIND_PRESS, 250, 0);
@@ -119,9 +120,11 @@ void MakeStandardRoundDemo(CContentTree& tree, const char* item)
     }
     GetKeyboardState().SetKeyUp(kSpaceKey);
     // Whatever runs next in this process (a test's game) finds the records
-    // as a first start leaves them: the guest, current.
+    // as a first start leaves them, the guest current, and reads the clock
+    // it read before: the fake clock stands still unless moved.
     stats.CopyFrom(CStats());
     stats.ApplyPlayerRules();
+    SetNanosecondClock(previousClock);
     CMessageStream& stream = recorder.GetStream();
     tree.Add(std::string("Data/") + item,
              std::vector<uint8_t>(stream.GetBuffer(), stream.GetBuffer() + stream.GetLength()), item);

@@ -129,11 +129,14 @@ TEST(ContentGenerator, TheRoundClipIsTheSameWhateverTheMachinesClockRead)
     std::vector<std::string> clips;
     for (NanosecondClock clock : {UpForAMinute, UpForADay})
     {
-        SetNanosecondClock(clock);
+        const NanosecondClock previous = SetNanosecondClock(clock);
         ScopedTempFolder folder;
         CContentTree tree;
         uint32_t changed = 0;
-        ASSERT_TRUE(GenerateContent(folder.Path(), tree, changed));
+        const bool generated = GenerateContent(folder.Path(), tree, changed);
+        EXPECT_EQ(GetNanosecondClock(), clock) << "the run put back the clock it found";
+        SetNanosecondClock(previous);
+        ASSERT_TRUE(generated);
         const std::vector<uint8_t>& clip = tree.GetFiles().at("Data/Resources/Standard Round 01.Demo");
         clips.emplace_back(clip.begin(), clip.end());
         EXPECT_NE(clips.back().find("Thrust.wav"), std::string::npos) << "the ship moved after its shot";

@@ -115,9 +115,11 @@ inline void StartSeededGame(std::unique_ptr<CPlayfield>& playfield, uint32_t rou
     ASSERT_TRUE(playfield->NewGame(0, 1, false, false, false, false));
 }
 
-// Takes back what ArmPlayedContent armed and stops the sound.
+// Takes back what ArmPlayedContent armed, stops the sound and puts back
+// the process's own clock, which StartSeededGame left for the fake clock.
 inline void ReleaseGameLibraries()
 {
     GetListRegistry().DisarmAll();
     GetSoundManager().Shutdown();
+    SetNanosecondClock(nullptr);
 }

@@ -51,17 +51,23 @@ int64_t Now()
 
 } // namespace
 
+NanosecondClock GetNanosecondClock()
+{
+    return s_Clock ? s_Clock : DefaultClock();
+}
+
 NanosecondClock SetNanosecondClock(NanosecondClock clock)
 {
-    NanosecondClock previous = s_Clock ? s_Clock : DefaultClock();
+    const NanosecondClock previous = GetNanosecondClock();
     s_Clock = clock ? clock : DefaultClock();
     return previous;
 }
 
+// The process's own clock stays as the environment chose it: a fake clock
+// started for a while is not what the process goes back to.
 void StartFakeClock()
 {
     s_FakeNanoseconds = kFakeClockStart;
-    s_DefaultClock = FakeNanoseconds;
     s_Clock = FakeNanoseconds;
 }
 

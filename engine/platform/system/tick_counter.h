@@ -29,16 +29,22 @@ int64_t GetHighResolutionCounter();
 int64_t GetHighResolutionFrequency();
 
 // Where the tick count and the counter read the time: nanoseconds since an
-// arbitrary start, by default the system's monotonic clock. Tests install
-// one they move by hand; none restores the system's. Answers the previous.
+// arbitrary start, by default the process's own clock (the system's
+// monotonic clock, or the fake clock under VP_FAKE_CLOCK=1). Tests install
+// one they move by hand; none (nullptr) puts back the process's own.
+// Answers the previous.
 typedef int64_t (*NanosecondClock)();
 NanosecondClock SetNanosecondClock(NanosecondClock clock);
+// The clock the time is read from now: what a part that installs another
+// puts back when it is done.
+NanosecondClock GetNanosecondClock();
 
 // The fake clock: a manual clock at a fixed start that only moves when told.
 // VP_FAKE_CLOCK=1 in the environment starts it at the first reading of the
-// time; tests may start it themselves. While it runs, the main loop moves it
-// one fixed step before each pass and SleepMilliseconds moves it instead of
-// sleeping, so runs repeat exactly.
+// time, as the process's own clock; code may start it for a while (a
+// recording, a test's game) and put back the clock it found. While it runs,
+// the main loop moves it one fixed step before each pass and
+// SleepMilliseconds moves it instead of sleeping, so runs repeat exactly.
 void StartFakeClock();
 bool IsFakeClockRunning();
 // Nothing unless the fake clock runs.

@@ -61,3 +61,18 @@ TEST(TickCounter, OffTheFakeClockAdvancingDoesNothingAndSleepingWaits)
     SleepMilliseconds(2);
     EXPECT_GE(GetHighResolutionCounter() - before, 2000000);
 }
+
+// A fake clock started for a while (a recording, a test's game) does not
+// become the process's own: putting back the process's clock makes the
+// time move again, so a loop that waits for the tick count ends.
+TEST(TickCounter, AFakeClockStartedForAWhileIsNotTheOneTheProcessGoesBackTo)
+{
+    ASSERT_FALSE(IsFakeClockRunning());
+    StartFakeClock();
+    ASSERT_TRUE(IsFakeClockRunning());
+    SetNanosecondClock(nullptr);
+    EXPECT_FALSE(IsFakeClockRunning());
+    const int64_t before = GetHighResolutionCounter();
+    SleepUntilSystemTime(GetSystemNanoseconds() + 2000000);
+    EXPECT_GE(GetHighResolutionCounter() - before, 2000000);
+}
