@@ -23,6 +23,7 @@
 #include "engine/graphics/slides/slide_show.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
+#include "engine/object/libraries/reference_read_ahead.h"
 #include "engine/object/object_read_hook.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/ui/screen/cursor_table.h"
@@ -106,6 +107,13 @@ void CGameController::LoadResources(CSlideShow* slideShow)
 
     CSkinTheme* skin = GetSkinLibrary().GetRequiredTheme("Vantrell");
     CSkinTheme::SetDefaultTheme(skin);
+    // Every window is drawn with the skin: its pictures are read with the
+    // rest of the game, while the loading screen shows, rather than by the
+    // frame that first shows a dialog, which on a new installation spent
+    // 30-60 ms building them.
+    CReferenceReadAhead skinPictures;
+    skinPictures.Add(*skin);
+    skinPictures.Finish();
     if (CScreenWindow* root = GetScreenWindow())
         root->SetTheme(skin);
 

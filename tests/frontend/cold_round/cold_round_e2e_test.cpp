@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/object/libraries/resource_library.h"
+#include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
 
 // The first round of a new installation, whose compiled caches do not exist
 // yet. Under the fake clock a frame's time is the work it does, and the
@@ -69,4 +71,28 @@ TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
     EXPECT_LE(mostItemsReadInAPass, kMostItemsInAPass);
     EXPECT_GT(playPasses, 60);
     EXPECT_EQ(playPassesReadingItems, 0) << "of " << playPasses << " frames of play";
+}
+
+// Every window is drawn with the game's skin, whose pictures a new
+// installation has yet to build: they are read with the rest of the game
+// at loading, so the frame that first shows a dialog over the menu reads
+// none of them (it built all of them, 30-60 ms of work).
+TEST(ColdRound, TheFirstDialogOverTheMenuReadsNoPicture)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    std::filesystem::remove_all(session.Folder() + "Data/Cache");
+    session.AddFile("cold_round_session.txt", ReadFixtureFile("autopilot/cold_round_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "cold_round_session.txt"));
+
+    uint64_t readBefore = GetLibraryItemReadCount();
+    ASSERT_TRUE(session.RunUntil(600, [&] {
+        const bool shown = FindShownWindow(GetScreenWindow(), "Select Player") != nullptr;
+        const uint64_t read = GetLibraryItemReadCount() - readBefore;
+        readBefore += read;
+        EXPECT_TRUE(!shown || read == 0) << read << " items read in the pass that showed the dialog";
+        return shown;
+    }));
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
