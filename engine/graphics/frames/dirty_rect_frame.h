@@ -12,18 +12,19 @@
 // background and copied to the screen.
 //
 // The screen's surfaces are a flip chain (FlipChain, the one model of the
-// chain's turns), and each keeps two grids on it. A surface presented every
-// N frames holds the picture of N frames ago. It differs from the new
-// picture exactly in the cells drawn now (the surface's drawn grid) and in
-// the cells drawn for it last time (its previous grid), provided everything
-// drawn is drawn anew every frame and everything lasting lies in the
-// background frame. So each present copies the union of the two. The
-// display's record of where a surface may differ from the window (every
-// change shown since its last turn) would copy more: it cannot know that a
-// sprite drawn in between was erased again before this surface's turn.
-// A lasting change (a new background) goes into every surface's drawn
-// grid, so each copies it at its next turn and, as its last turn's cells,
-// at the turn after.
+// chain's turns), and the frame keeps two grids for each on it. A surface
+// presented every N frames holds the picture of N frames ago. It differs
+// from the new picture exactly in the cells drawn now (the surface's drawn
+// grid) and in the cells drawn for it last time (its previous grid),
+// provided everything drawn is drawn anew every frame and everything
+// lasting lies in the background frame. So each present copies the union
+// of the two. The display's record of where a surface may differ from the
+// window (every change shown since its last turn) would copy more: it
+// cannot know that a sprite drawn in between was erased again before this
+// surface's turn. A lasting change (a new background) goes into every
+// surface's drawn grid, so each copies it at its next turn and, as its
+// last turn's cells (which the grid does not tell from that turn's
+// sprites), at the turn after.
 //
 // A surface gets a full copy when the screen's brightness or fade changed
 // since it was last presented, or when its pixel (0, 0) reads black: the
