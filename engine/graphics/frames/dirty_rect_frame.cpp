@@ -34,31 +34,29 @@ uint32_t CDirtyRectFrame::GetInstanceSize() const
 
 void CDirtyRectFrame::ResizeGrids()
 {
-    for (CDirtyCellGrid& grid : m_DrawnGrids)
-        grid.Resize(GetWidth(), GetHeight());
-    for (CDirtyCellGrid& grid : m_PreviousGrids)
-        grid.Resize(GetWidth(), GetHeight());
+    m_Chain.ForEach([this](Surface& surface) {
+        surface.drawn.Resize(GetWidth(), GetHeight());
+        surface.previous.Resize(GetWidth(), GetHeight());
+    });
     m_UnionGrid.Resize(GetWidth(), GetHeight());
     m_PresentGrid.Resize(GetWidth(), GetHeight());
 }
 
 void CDirtyRectFrame::Mark(const CRect& rect)
 {
-    m_DrawnGrids[m_CurrentBuffer].MarkRect(rect);
+    m_Chain.OfBack().drawn.MarkRect(rect);
     m_UnionGrid.MarkRect(rect);
 }
 
 void CDirtyRectFrame::MarkEverything()
 {
-    for (CDirtyCellGrid& grid : m_DrawnGrids)
-        grid.MarkAll();
+    m_Chain.ForEach([](Surface& surface) { surface.drawn.MarkAll(); });
     m_UnionGrid.MarkAll();
 }
 
 void CDirtyRectFrame::MarkRectAllBuffers(const CRect& rect)
 {
-    for (CDirtyCellGrid& grid : m_DrawnGrids)
-        grid.MarkRect(rect);
+    m_Chain.ForEach([&rect](Surface& surface) { surface.drawn.MarkRect(rect); });
     m_UnionGrid.MarkRect(rect);
 }
 
@@ -78,11 +76,7 @@ void CDirtyRectFrame::SetBufferCount(uint32_t count)
 {
     // Surfaces are counted from 1: with none, advancing would wrap over
     // nothing.
-    m_BufferCount = std::max<uint32_t>(count, 1);
-    m_CurrentBuffer = 0;
-    m_DrawnGrids.assign(m_BufferCount, CDirtyCellGrid());
-    m_PreviousGrids.assign(m_BufferCount, CDirtyCellGrid());
-    m_PresentedBrightness.assign(m_BufferCount, 1.0f);
+    m_Chain.Start(std::max<uint32_t>(count, 1), Surface{});
     ResizeGrids();
 }
 
@@ -99,7 +93,7 @@ void CDirtyRectFrame::SetColor(int32_t red, int32_t green, int32_t blue, int32_t
 
 void CDirtyRectFrame::AdvanceBuffer()
 {
-    m_CurrentBuffer = (m_CurrentBuffer + 1) % m_BufferCount;
+    m_Chain.Turn();
 }
 
 // ---- drawing, with marking
@@ -120,7 +114,7 @@ void CDirtyRectFrame::GetBounds(CRect& bounds) const
 
 void CDirtyRectFrame::Fill(const CColor& colour)
 {
-    m_DrawnGrids[m_CurrentBuffer].MarkAll();
+    m_Chain.OfBack().drawn.MarkAll();
     m_UnionGrid.MarkAll();
     CFrame::Fill(colour);
 }
@@ -222,14 +216,15 @@ void CDirtyRectFrame::Clear()
 
 void CDirtyRectFrame::PresentDirty(CFrameInterface* destination, CBlitType* blitType)
 {
-    CDirtyCellGrid& drawn = m_DrawnGrids[m_CurrentBuffer];
+    Surface& back = m_Chain.OfBack();
+    CDirtyCellGrid& drawn = back.drawn;
     if (destination == GetScreenFrame())
     {
         const float brightness = GetScreenFrame()->GetFadeBrightness();
-        if (brightness != m_PresentedBrightness[m_CurrentBuffer])
+        if (brightness != back.presentedBrightness)
         {
             drawn.MarkAll();
-            m_PresentedBrightness[m_CurrentBuffer] = brightness;
+            back.presentedBrightness = brightness;
         }
     }
     CColor corner;
@@ -238,7 +233,7 @@ void CDirtyRectFrame::PresentDirty(CFrameInterface* destination, CBlitType* blit
         drawn.MarkAll();
 
     m_PresentGrid.CopyFrom(drawn);
-    m_PresentGrid.MergeFrom(m_PreviousGrids[m_CurrentBuffer]);
+    m_PresentGrid.MergeFrom(back.previous);
     const int32_t width = destination->GetWidth();
     const int32_t height = destination->GetHeight();
     m_PresentGrid.ForEachRun([&](const CRect& run) {
@@ -248,7 +243,7 @@ void CDirtyRectFrame::PresentDirty(CFrameInterface* destination, CBlitType* blit
         CRect target = source;
         destination->Blit(this, source, target, blitType);
     });
-    m_PreviousGrids[m_CurrentBuffer].CopyFrom(drawn);
+    back.previous.CopyFrom(drawn);
     drawn.ClearAll();
 
     static const CColor marker(8, 8, 8, 255);

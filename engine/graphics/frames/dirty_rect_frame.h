@@ -1,23 +1,30 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/dirty_cell_grid.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/platform/display/flip_chain.h"
 
 // The off-screen frame that a whole picture is drawn into, which remembers
 // what each drawing touched so that only that is restored from the
 // background and copied to the screen.
 //
-// Why two grids per surface: a surface of a flip chain presented every N
-// frames holds the picture of N frames ago. It differs from the new
-// picture exactly in the cells drawn now (the surface's drawn grid) and in
-// the cells drawn for it last time (its previous grid), provided everything
-// drawn is drawn anew every frame and everything lasting lies in the
-// background frame. So each surface gets both grids, and each present
-// copies their union.
+// The screen's surfaces are a flip chain (FlipChain, the one model of the
+// chain's turns), and the frame keeps two grids for each on it. A surface
+// presented every N frames holds the picture of N frames ago. It differs
+// from the new picture exactly in the cells drawn now (the surface's drawn
+// grid) and in the cells drawn for it last time (its previous grid),
+// provided everything drawn is drawn anew every frame and everything
+// lasting lies in the background frame. So each present copies the union
+// of the two. The display's record of where a surface may differ from the
+// window (every change shown since its last turn) would copy more: it
+// cannot know that a sprite drawn in between was erased again before this
+// surface's turn. A lasting change (a new background) goes into every
+// surface's drawn grid, so each copies it at its next turn and, as its
+// last turn's cells (which the grid does not tell from that turn's
+// sprites), at the turn after.
 //
 // A surface gets a full copy when the screen's brightness or fade changed
 // since it was last presented, or when its pixel (0, 0) reads black: the
@@ -85,24 +92,30 @@ public:
     void RestoreDirtyCells() { Clear(); }
     void NextBuffer() { AdvanceBuffer(); }
 
-    uint32_t GetBufferCount() const { return m_BufferCount; }
-    uint32_t GetCurrentBuffer() const { return m_CurrentBuffer; }
-    const CDirtyCellGrid& GetDrawnGrid(uint32_t buffer) const { return m_DrawnGrids[buffer]; }
-    const CDirtyCellGrid& GetPreviousGrid(uint32_t buffer) const { return m_PreviousGrids[buffer]; }
+    uint32_t GetBufferCount() const { return static_cast<uint32_t>(m_Chain.Count()); }
+    uint32_t GetCurrentBuffer() const { return static_cast<uint32_t>(m_Chain.Back()); }
+    const CDirtyCellGrid& GetDrawnGrid(uint32_t buffer) const { return m_Chain.Of(buffer).drawn; }
+    const CDirtyCellGrid& GetPreviousGrid(uint32_t buffer) const { return m_Chain.Of(buffer).previous; }
     const CDirtyCellGrid& GetUnionGrid() const { return m_UnionGrid; }
 
 private:
+    struct Surface
+    {
+        // Drawn since the surface's last turn: what it is given at its next.
+        CDirtyCellGrid drawn;
+        // Drawn for its last turn: what it still shows.
+        CDirtyCellGrid previous;
+        // The screen's brightness at its last turn.
+        float presentedBrightness = 1.0f;
+    };
+
     void Mark(const CRect& rect);
     void MarkEverything();
     void ResizeGrids();
 
     CColor m_FillColour;
     CFrame* m_pBackground = nullptr;
-    uint32_t m_CurrentBuffer = 0;
-    uint32_t m_BufferCount = 0;
-    std::vector<CDirtyCellGrid> m_DrawnGrids;
-    std::vector<CDirtyCellGrid> m_PreviousGrids;
-    std::vector<float> m_PresentedBrightness;
+    FlipChain<Surface> m_Chain;
     CDirtyCellGrid m_UnionGrid;
     CDirtyCellGrid m_PresentGrid;
     const CRect* m_pBoundsOverride = nullptr;

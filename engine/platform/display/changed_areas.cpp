@@ -12,40 +12,46 @@ bool Contains(const DisplayRect& outer, const DisplayRect& inner)
 
 } // namespace
 
-void ChangedAreas::Start(size_t surfaceCount, int32_t width, int32_t height)
+void ChangedAreas::Start(size_t surfaceCount, int32_t width, int32_t height, size_t back)
 {
     m_Width = width;
     m_Height = height;
-    m_Surfaces.assign(surfaceCount, Surface{});
-    for (Surface& surface : m_Surfaces)
-        MakeWhole(surface);
+    Surface whole;
+    MakeWhole(whole);
+    m_Chain.Start(surfaceCount, whole, back);
 }
 
-void ChangedAreas::NoteChanged(size_t surface, const DisplayRect& area)
+void ChangedAreas::NoteRestored()
 {
-    if (surface < m_Surfaces.size())
-        Add(m_Surfaces[surface], area);
+    m_Chain.ForEach([this](Surface& surface) { MakeWhole(surface); });
 }
 
-void ChangedAreas::NoteChangedEverywhere(size_t surface)
+void ChangedAreas::NoteChanged(const DisplayRect& area)
 {
-    if (surface < m_Surfaces.size())
-        MakeWhole(m_Surfaces[surface]);
+    if (!m_Chain.IsEmpty())
+        Add(m_Chain.OfBack(), area);
 }
 
-void ChangedAreas::NoteShown(size_t surface, const std::vector<DisplayRect>& windowChanges)
+void ChangedAreas::NoteChangedEverywhere()
 {
-    if (surface >= m_Surfaces.size())
+    if (!m_Chain.IsEmpty())
+        MakeWhole(m_Chain.OfBack());
+}
+
+void ChangedAreas::NoteShown(const std::vector<DisplayRect>& windowChanges)
+{
+    if (m_Chain.IsEmpty())
         return;
-    m_Surfaces[surface].areas.clear();
-    m_Surfaces[surface].everywhere = false;
-    for (size_t other = 0; other < m_Surfaces.size(); other++)
-        if (other != surface)
-            for (const DisplayRect& change : windowChanges)
-                Add(m_Surfaces[other], change);
+    m_Chain.OfBack().areas.clear();
+    m_Chain.OfBack().everywhere = false;
+    m_Chain.ForOthers([&](Surface& other) {
+        for (const DisplayRect& change : windowChanges)
+            Add(other, change);
+    });
+    m_Chain.Turn();
 }
 
-void ChangedAreas::Add(Surface& surface, const DisplayRect& area)
+void ChangedAreas::Add(Surface& surface, const DisplayRect& area) const
 {
     const DisplayRect clipped = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, m_Width),
                                  std::min(area.bottom, m_Height)};
@@ -62,7 +68,7 @@ void ChangedAreas::Add(Surface& surface, const DisplayRect& area)
     surface.areas.push_back(clipped);
 }
 
-void ChangedAreas::MakeWhole(Surface& surface)
+void ChangedAreas::MakeWhole(Surface& surface) const
 {
     surface.everywhere = true;
     surface.areas.assign(1, {0, 0, m_Width, m_Height});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/display/display_device.h"
+#include "engine/platform/display/flip_chain.h"
 
 // Where each surface a display presents in turn may differ from the
 // picture its window shows: the one record of where the picture changed.
@@ -24,21 +25,27 @@ class ChangedAreas
 public:
     static constexpr size_t MOST_AREAS = 256;
 
-    // This many surfaces of this size, each to be shown whole (made, or
-    // restored); none forgets them all.
-    void Start(size_t surfaceCount, int32_t width, int32_t height);
+    // This many surfaces of this size, each to be shown whole (made); the
+    // one numbered back is presented first. None forgets them all.
+    void Start(size_t surfaceCount, int32_t width, int32_t height, size_t back = 0);
+    // Every surface to be shown whole (restored), the turns kept.
+    void NoteRestored();
 
-    // The surface changed in the area (clipped to the surface), or
+    // The surface presented next.
+    size_t Back() const { return m_Chain.Back(); }
+
+    // The back surface changed in the area (clipped to the surface), or
     // anywhere.
-    void NoteChanged(size_t surface, const DisplayRect& area);
-    void NoteChangedEverywhere(size_t surface);
+    void NoteChanged(const DisplayRect& area);
+    void NoteChangedEverywhere();
 
-    // Where the surface may differ from the window's picture.
-    const std::vector<DisplayRect>& Candidates(size_t surface) const { return m_Surfaces[surface].areas; }
+    // Where the back surface may differ from the window's picture.
+    const std::vector<DisplayRect>& Candidates() const { return m_Chain.OfBack().areas; }
 
-    // The surface is shown, and the window's picture changed in the areas
-    // given: the other surfaces may now differ from it there.
-    void NoteShown(size_t surface, const std::vector<DisplayRect>& windowChanges);
+    // The back surface is shown, and the window's picture changed in the
+    // areas given: the other surfaces may now differ from it there. The
+    // next surface is the back.
+    void NoteShown(const std::vector<DisplayRect>& windowChanges);
 
 private:
     struct Surface
@@ -47,10 +54,10 @@ private:
         bool everywhere = false;
     };
 
-    void Add(Surface& surface, const DisplayRect& area);
-    void MakeWhole(Surface& surface);
+    void Add(Surface& surface, const DisplayRect& area) const;
+    void MakeWhole(Surface& surface) const;
 
-    std::vector<Surface> m_Surfaces;
+    FlipChain<Surface> m_Chain;
     int32_t m_Width = 0;
     int32_t m_Height = 0;
 };

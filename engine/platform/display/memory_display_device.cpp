@@ -118,10 +118,12 @@ bool MemoryDisplayDevice::CreateFlipChain(uint32_t backBufferCount, bool)
         return false;
     if (backBufferCount < 1 || backBufferCount > 2)
         return false;
-    if (!AllocateSurfaces(backBufferCount + 1, m_Mode.width, m_Mode.height, static_cast<int32_t>(m_Mode.bitsPerPixel)))
+    // The first surface is the one on show: the next present shows the
+    // second.
+    if (!AllocateSurfaces(backBufferCount + 1, m_Mode.width, m_Mode.height, static_cast<int32_t>(m_Mode.bitsPerPixel),
+                          1))
         return false;
     m_Windowed = false;
-    m_BackIndex = 1;
     return true;
 }
 
@@ -132,10 +134,9 @@ bool MemoryDisplayDevice::CreateWindowedSurfaces(uint32_t width, uint32_t height
     if (width == 0 || height == 0 || width > LARGEST_WINDOWED_SIDE || height > LARGEST_WINDOWED_SIDE)
         return false;
     const int32_t bits = GetDesktopBitsPerPixel();
-    if (!IsSurfaceDepth(static_cast<uint32_t>(bits)) || !AllocateSurfaces(1, width, height, bits))
+    if (!IsSurfaceDepth(static_cast<uint32_t>(bits)) || !AllocateSurfaces(1, width, height, bits, 0))
         return false;
     m_Windowed = true;
-    m_BackIndex = 0;
     return true;
 }
 
@@ -167,7 +168,7 @@ bool MemoryDisplayDevice::Restore(DisplaySurfaceKind surface)
         for (Surface& each : m_Surfaces)
             std::memset(each.pixels, 0, static_cast<size_t>(each.pitch) * static_cast<size_t>(each.height));
     if (wholeChain || surface == DisplaySurfaceKind::BACK)
-        m_Changes.Start(m_Surfaces.size(), m_Surfaces[0].width, m_Surfaces[0].height);
+        m_Changes.NoteRestored();
     if (wholeChain || surface == DisplaySurfaceKind::PRIMARY)
         m_PrimaryLost = false;
     if (wholeChain || surface == DisplaySurfaceKind::BACK)
@@ -187,7 +188,7 @@ bool MemoryDisplayDevice::LockBackSurface(DisplayLock& lock)
 {
     if (!LockBackSurfaceToChange({}, lock))
         return false;
-    m_Changes.NoteChangedEverywhere(m_BackIndex);
+    m_Changes.NoteChangedEverywhere();
     return true;
 }
 
@@ -198,7 +199,7 @@ bool MemoryDisplayDevice::LockBackSurfaceToChange(const DisplayRect& area, Displ
     lock.pixels = BackSurface().pixels;
     lock.pitch = BackSurface().pitch;
     m_Locked = true;
-    m_Changes.NoteChanged(m_BackIndex, area);
+    m_Changes.NoteChanged(area);
     return true;
 }
 
@@ -223,18 +224,17 @@ bool MemoryDisplayDevice::FillBackSurface(const DisplayRect& rect, uint32_t valu
         FillRow(surface.pixels + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch) +
                     static_cast<size_t>(left) * static_cast<size_t>(bytesPerPixel),
                 right - left, bytesPerPixel, value);
-    m_Changes.NoteChanged(m_BackIndex, {left, top, right, bottom});
+    m_Changes.NoteChanged({left, top, right, bottom});
     return true;
 }
 
 bool MemoryDisplayDevice::PresentBack()
 {
-    if (!ShowPicture(PictureOf(BackSurface()), m_Changes.Candidates(m_BackIndex), m_WindowChanges))
+    if (!ShowPicture(PictureOf(BackSurface()), m_Changes.Candidates(), m_WindowChanges))
         return false;
-    m_Changes.NoteShown(m_BackIndex, m_WindowChanges);
     m_Presented = true;
-    m_PresentedIndex = m_BackIndex;
-    m_BackIndex = (m_BackIndex + 1) % m_Surfaces.size();
+    m_PresentedIndex = m_Changes.Back();
+    m_Changes.NoteShown(m_WindowChanges);
     return true;
 }
 
@@ -295,7 +295,8 @@ void MemoryDisplayDevice::Release()
     m_FiveFiveFive = false;
 }
 
-bool MemoryDisplayDevice::AllocateSurfaces(size_t count, uint32_t width, uint32_t height, int32_t bitsPerPixel)
+bool MemoryDisplayDevice::AllocateSurfaces(size_t count, uint32_t width, uint32_t height, int32_t bitsPerPixel,
+                                           size_t back)
 {
     const int32_t paddedWidth =
         (static_cast<int32_t>(width) + PITCH_PIXEL_MULTIPLE - 1) / PITCH_PIXEL_MULTIPLE * PITCH_PIXEL_MULTIPLE;
@@ -318,7 +319,7 @@ bool MemoryDisplayDevice::AllocateSurfaces(size_t count, uint32_t width, uint32_
         surface.bitsPerPixel = bitsPerPixel;
         m_Surfaces.push_back(surface);
     }
-    m_Changes.Start(count, static_cast<int32_t>(width), static_cast<int32_t>(height));
+    m_Changes.Start(count, static_cast<int32_t>(width), static_cast<int32_t>(height), back);
     return true;
 }
 
@@ -327,7 +328,6 @@ void MemoryDisplayDevice::FreeSurfaces()
     for (Surface& surface : m_Surfaces)
         std::free(surface.pixels);
     m_Surfaces.clear();
-    m_BackIndex = 0;
     m_Windowed = false;
     m_Locked = false;
     m_PrimaryLost = false;

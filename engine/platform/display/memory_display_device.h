@@ -84,13 +84,14 @@ private:
         int32_t bitsPerPixel = 0;
     };
 
-    bool AllocateSurfaces(size_t count, uint32_t width, uint32_t height, int32_t bitsPerPixel);
+    // The one numbered back is presented first.
+    bool AllocateSurfaces(size_t count, uint32_t width, uint32_t height, int32_t bitsPerPixel, size_t back);
     // The back surface shown, and the next one of the chain made the back.
     bool PresentBack();
     void FreeSurfaces();
     DisplayPicture PictureOf(const Surface& surface) const;
     bool HasSurfaces() const { return !m_Surfaces.empty(); }
-    Surface& BackSurface() { return m_Surfaces[m_BackIndex]; }
+    Surface& BackSurface() { return m_Surfaces[m_Changes.Back()]; }
 
     std::vector<DisplayMode> m_OfferedModes;
     bool m_Created = false;
@@ -101,7 +102,6 @@ private:
     // Full screen: the flip chain. Windowed: the one back surface; the
     // primary is the window itself.
     std::vector<Surface> m_Surfaces;
-    size_t m_BackIndex = 0;
     bool m_Windowed = false;
     bool m_Locked = false;
     bool m_PrimaryLost = false;
@@ -110,6 +110,7 @@ private:
     bool m_IntegerScaling = false;
     bool m_Presented = false;
     size_t m_PresentedIndex = 0;
+    // Which surface is the back, and where each may differ from the window.
     ChangedAreas m_Changes;
     std::vector<DisplayRect> m_WindowChanges;
 };

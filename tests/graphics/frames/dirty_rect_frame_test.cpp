@@ -194,6 +194,60 @@ TEST_F(DirtyRectFrame, PresentingCopiesRunsCutToTheDestination)
     EXPECT_TRUE(SameRects(screen.copies, {{0, 0, 64, 9}, {100, 0, 128, 9}, {128, 0, 164, 12}, {0, 590, 800, 600}}));
 }
 
+// A chain of three surfaces, each present onto the next in turn: a
+// surface is given what was drawn for it now and what was drawn for it at
+// its last turn (which it still shows), never what was drawn for the
+// others in between; a lasting change reaches each surface at its next
+// turn and, as that turn's cells, at the turn after.
+TEST_F(DirtyRectFrame, EachSurfaceOfAChainGetsItsOwnDrawingAndItsLastTurns)
+{
+    struct Turn
+    {
+        std::vector<CRect> drawn;
+        std::vector<CRect> lasting;
+        std::vector<CRect> copied;
+    };
+    const CRect first{0, 0, 4, 4};
+    const CRect second{40, 0, 44, 4};
+    const CRect third{0, 40, 4, 44};
+    const CRect background{70, 40, 74, 44};
+    const std::vector<Turn> turns = {
+        {{first}, {}, {first}},
+        {{second}, {}, {second}},
+        {{}, {background}, {background}},
+        {{third}, {}, {first, third, background}},
+        {{}, {}, {second, background}},
+        {{}, {}, {background}},
+        {{}, {}, {third, background}},
+        {{}, {}, {background}},
+        {{}, {}, {}},
+        {{}, {}, {}},
+    };
+    CDirtyRectFrame frame;
+    frame.Create(96, 64, 16);
+    frame.SetBufferCount(3);
+    std::vector<CBlitRecorder> surfaces(3);
+    for (CBlitRecorder& surface : surfaces)
+    {
+        surface.Create(96, 64, 16);
+        surface.SetPixel(0, 0, CColor(8, 8, 8, 255));
+    }
+    for (size_t i = 0; i < turns.size(); i++)
+    {
+        SCOPED_TRACE(testing::Message() << "turn " << i);
+        for (const CRect& rect : turns[i].drawn)
+            frame.FillRect(rect, CColor(255, 0, 0, 255));
+        for (const CRect& rect : turns[i].lasting)
+            frame.AddDirtyRect(rect);
+        CBlitRecorder& surface = surfaces[frame.GetCurrentBuffer()];
+        surface.copies.clear();
+        frame.PresentDirty(&surface, &GetBlitNormal());
+        frame.NextBuffer();
+        frame.RestoreDirtyCells();
+        EXPECT_TRUE(SameRects(surface.copies, turns[i].copied));
+    }
+}
+
 TEST_F(DirtyRectFrame, ABlackCornerGetsAFullCopyThenTheMarker)
 {
     CDirtyRectFrame frame;
