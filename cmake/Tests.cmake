@@ -252,3 +252,8 @@ vp_add_layering_probe(object_includes_graphics vp_object TRUE)
 vp_add_layering_probe(object_includes_blit vp_object TRUE)
 vp_add_layering_probe(graphics_includes_blit vp_graphics FALSE)
 vp_add_layering_probe(playfield_includes_frontend vp_playfield TRUE)
+# The soak's report of a crash that no sanitizer reports (the release
+# build's) names where the program died, from its core.
+add_test(NAME scripts.soak_crash_stack
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/soak_crash_stack.sh ${CMAKE_CXX_COMPILER})
+set_tests_properties(scripts.soak_crash_stack PROPERTIES SKIP_RETURN_CODE 77)

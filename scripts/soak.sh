@@ -15,8 +15,9 @@
 # what the program held after its first 100 inputs. Each failure leaves in
 # VP_SOAK_OUT (default /tmp/soak) RUN.log, the inputs as a script that plays
 # them again (its first lines say the seed, the damage and the finding),
-# RUN.stderr and RUN.files, the player's files as the run started. A run
-# takes VP_SOAK_STEPS inputs (default 1000).
+# RUN.stderr (with every thread's stack, from the debugger, after a hang or
+# a crash the sanitizers did not report) and RUN.files, the player's files
+# as the run started. A run takes VP_SOAK_STEPS inputs (default 1000).
 #
 # soak.sh --replay LOG: plays a failed run's log again over its files (the
 # folder LOG.files beside it, when there) and checks it the same way.
@@ -127,13 +128,23 @@ rss_mb() {
   awk '/^VmRSS:/ { print int($2 / 1024) }' "/proc/$1/status" 2>/dev/null || echo 0
 }
 
+# stacks PROGRAM [CORE] | -p PID: every thread's stack, the first thread's
+# (the one that crashed, in a core) first.
+stacks() {
+  gdb -batch -ex "thread apply all -ascending bt" "$@" 2>&1 || true
+}
+
 # play SCRIPT LOG STDERR: runs the program on the script in $folder,
 # watching it; prints the finding (nothing when the run ended well, and
-# nothing either when the time is up first: the run is cut short).
+# nothing either when the time is up while it runs: the run is cut short).
+# A crash leaves its core in the folder (the kernel's core_pattern "core"
+# names it there), whose stacks go to STDERR: a build without the
+# sanitizers says nothing of where it died.
 play() {
   local script="$1" log="$2" stderr="$3" deadline="${4:-}"
-  (cd "$folder" && XDG_RUNTIME_DIR="$folder/.runtime" XDG_CONFIG_HOME="$folder/.config" \
-    VP_AUTOPILOT="$script" exec ./vantrell) >/dev/null 2>"$stderr" &
+  rm -f "$folder"/core*
+  (cd "$folder" && ulimit -S -c "$(ulimit -H -c)" && XDG_RUNTIME_DIR="$folder/.runtime" \
+    XDG_CONFIG_HOME="$folder/.config" VP_AUTOPILOT="$script" exec ./vantrell) >/dev/null 2>"$stderr" &
   program_pid=$!
   local lines=0 still=0 baseline=0 rss finding=""
   while kill -0 "$program_pid" 2>/dev/null; do
@@ -145,10 +156,10 @@ play() {
     if ((baseline == 0 && lines > 100)); then baseline=$rss; fi
     if ((still >= hang_seconds)); then
       finding="hang: no input taken for $hang_seconds s"
-      gdb -p "$program_pid" -batch -ex "thread apply all bt" >>"$stderr" 2>&1 || true
+      stacks -p "$program_pid" >>"$stderr"
     elif ((baseline > 0 && rss > baseline + growth_mb)); then
       finding="memory: $rss MiB held, $baseline MiB after 100 inputs"
-    elif [[ -n "$deadline" ]] && ((SECONDS >= deadline)); then
+    elif [[ -n "$deadline" ]] && ((SECONDS >= deadline)) && kill -0 "$program_pid" 2>/dev/null; then
       kill -KILL "$program_pid" 2>/dev/null || true
       wait "$program_pid" 2>/dev/null || true
       program_pid=""
@@ -169,6 +180,14 @@ play() {
       finding="sanitizer: $report"
     elif ((status >= 128)); then
       finding="crash: signal $((status - 128))"
+      local core
+      core="$(find "$folder" -maxdepth 1 -name 'core*' -type f -print -quit)"
+      if [[ -n "$core" ]]; then
+        stacks "$folder/vantrell" "$core" >>"$stderr"
+        rm -f "$core"
+      else
+        echo "soak.sh: no core in the program folder (core_pattern $(cat /proc/sys/kernel/core_pattern))" >>"$stderr"
+      fi
     elif ((status == 255)); then
       finding="fatal report: $(grep -v '^[[:space:]]*$' "$stderr" | tail -1)"
     elif ((status != 0)); then
@@ -178,10 +197,12 @@ play() {
   if [[ -n "$finding" ]]; then echo "$finding"; fi
 }
 
-# The top frames of the program's own code in the report, for the summary.
+# The top frames of the program's own code in the report (the sanitizer's
+# or the debugger's: "#1 0x... in F(...) at FILE:LINE"), for the summary.
 stack_top() {
   grep -E "^ *#[0-9]+ " "$1" | grep -v -E "libc|libasan|libubsan|sanitizer|__interceptor|operator (new|delete)" |
-    head -3 | sed -E 's/^ *#[0-9]+ 0x[0-9a-f]+ in //; s/ \/.*\/(engine|game|editor)\// \1\//' | paste -sd '<' - || true
+    sed -E 's/^ *#[0-9]+ +(0x[0-9a-f]+ in )?//; s/ \(.*\) at / /; s/ \/.*\/(engine|game|editor)\// \1\//' |
+    uniq | head -3 | paste -sd '<' - || true
 }
 
 if [[ -n "$replay" ]]; then

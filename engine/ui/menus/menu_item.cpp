@@ -34,9 +34,13 @@ CJMenuItem::CJMenuItem()
 
 CJMenuItem::~CJMenuItem()
 {
-    // The open popup belongs to the tree; it only loses its way back.
+    // The open popup goes too: its rows act for the window that held this
+    // item (a palette, a property window), which is going or gone.
     if (m_pOpenSubmenu != nullptr)
+    {
         m_pOpenSubmenu->SetOwnerItem(nullptr);
+        m_pOpenSubmenu->Destroy();
+    }
     if (m_pSubmenu != nullptr)
         m_pSubmenu->Destroy();
     delete m_pCommand;

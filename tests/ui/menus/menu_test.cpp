@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
@@ -188,17 +190,39 @@ TEST_F(Menus, APopupDestroyedWhileOpenUnlinksItsItem)
     EXPECT_EQ(m_pMore->GetStoredSubmenu(), nullptr);
 }
 
-TEST_F(Menus, AnItemDestroyedWhileItsPopupIsOpenLeavesThePopupToTheTree)
+namespace {
+// The windows over the root, front first.
+std::vector<const CJWindow*> RootChildren(CWindowTestTree& tree)
+{
+    std::vector<const CJWindow*> children;
+    for (const CJWindow* child = tree.Root().GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        children.push_back(child);
+    return children;
+}
+} // namespace
+
+// A popup's rows act for the window that held the item it opened from: it
+// goes with the item, and with the bar's window, and no row of it is left
+// to run a command for a window that is gone.
+TEST_F(Menus, AnItemDestroyedWhileItsPopupIsOpenTakesThePopupWithIt)
 {
     OpenBoth();
     {
         CDeferredDestroyScope scope;
         m_pMore->Destroy();
     }
-    EXPECT_EQ(m_pMorePopup->GetOwnerItem(), nullptr);
-    // Closing it now destroys it.
-    m_Tree.Type(27);
+    EXPECT_EQ(RootChildren(m_Tree), (std::vector<const CJWindow*>{m_pFilePopup, m_pHolder}));
     EXPECT_EQ(m_pFile->GetOpenSubmenu(), m_pFilePopup);
+}
+
+TEST_F(Menus, TheBarsWindowDestroyedWithItsMenusOpenTakesThemWithIt)
+{
+    OpenBoth();
+    {
+        CDeferredDestroyScope scope;
+        m_pHolder->Destroy();
+    }
+    EXPECT_TRUE(RootChildren(m_Tree).empty());
 }
 
 TEST(MenuPlacement, APopupNearTheRightEdgeOpensLeftAndABarPopupOpensAboveWithoutRoomBelow)
