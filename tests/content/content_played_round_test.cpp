@@ -48,9 +48,9 @@ namespace {
 
 // The goldens: each follows from the play logic and the generated content
 // alone, so it changes only when one of them does.
-constexpr uint32_t kFinalPictureCrc = 0xC91CF87B;
-constexpr uint64_t kRecordingHash = 0xE50796CA68EA40AA;
-constexpr uint64_t kReplayedDrawsHash = 0xBC19D61E110916F6;
+constexpr uint32_t kFinalPictureCrc = 0x0ABC5221;
+constexpr uint64_t kRecordingHash = 0xC6F8409EDC0659F7;
+constexpr uint64_t kReplayedDrawsHash = 0x6BB3E24D78DA904D;
 
 constexpr int32_t kPictureInterval = 60;
 constexpr int64_t kStepNanoseconds = 16666667;
@@ -66,8 +66,6 @@ constexpr int32_t kMostBreakingSteps = 2000;
 constexpr int32_t kEnterKey = 13;
 constexpr const char* kMenuRound = "Main Menu Start";
 constexpr const char* kFirstRound = "Rounds/Standard/Round 01";
-// Round 01's bricks are Normal "Common/Blue" bricks, worth 10 each.
-constexpr uint32_t kPointsPerBrick = 10;
 // The cues of the playfield and the brick layer, played by name: a demo
 // does not carry them.
 const char* const kRoundCues[] = {"Start Round.wav", "Ball In Play.wav", "Level Ending Tune.wav", "Lost Ball.wav",
@@ -188,7 +186,20 @@ protected:
         m_SetIndex = static_cast<uint32_t>(set);
         const int32_t firstRound = GetRoundLibrary().Find(kFirstRound, -1);
         ASSERT_NE(firstRound, -1);
-        m_FirstRoundBricks = GetRoundLibrary().GetItemObject(static_cast<uint32_t>(firstRound))->GetBrickCount();
+        m_pFirstRound = GetRoundLibrary().GetItemObject(static_cast<uint32_t>(firstRound));
+        m_FirstRoundBricks = m_pFirstRound->GetBrickCount();
+    }
+
+    // What breaking every brick of round 01 scores, each its style's worth.
+    uint32_t FirstRoundPoints() const
+    {
+        uint32_t points = 0;
+        for (uint32_t i = 0; i < m_FirstRoundBricks; i++)
+        {
+            const CBrickStyleSheet* style = m_pFirstRound->GetBrick(i)->GetStyleSheet();
+            points += style != nullptr ? static_cast<uint32_t>(style->m_Score) : 0u;
+        }
+        return points;
     }
 
     void TearDown() override
@@ -364,6 +375,7 @@ protected:
     ScopedPlayfieldHooks m_Hooks;
     ListedSequences m_Sequences;
     uint32_t m_SetIndex = 0;
+    const CBrickLayout* m_pFirstRound = nullptr;
     uint32_t m_FirstRoundBricks = 0;
     std::unique_ptr<CPlayfield> m_pPlayfield;
     CDirtyRectFrame m_Static;
@@ -381,7 +393,7 @@ TEST_F(PlayedRoundTest, TheDriverClearsTheFirstRoundAndTheRecordsAddUp)
     EXPECT_EQ(m_pPlayfield->m_RoundIndex, 1);
     EXPECT_GE(run.ballsAtClear, 1);
     EXPECT_EQ(game.m_PointsScored,
-              kPointsPerBrick * m_FirstRoundBricks + 1000 + 500 * static_cast<uint32_t>(run.ballsAtClear));
+              FirstRoundPoints() + 1000 + 500 * static_cast<uint32_t>(run.ballsAtClear));
     EXPECT_EQ(game.m_BricksDestroyed, m_FirstRoundBricks);
     EXPECT_EQ(game.m_SecondsPlayed, run.secondsExpected);
 
