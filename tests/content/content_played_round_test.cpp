@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
+#include "engine/object/libraries/resource_library.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
@@ -32,6 +34,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/round/round_read_ahead.h"
 #include "game/playfield/sprites/sprite.h"
 #include "game/records/stats.h"
 #include "tests/content/played_content.h"
@@ -499,6 +502,34 @@ TEST_F(PlayedRoundTest, EveryStandardRoundIsPlayedAndBrokenWithoutAFaultOrAChang
     const CTreeHash after = HashTree(m_Folder.Path() + "Data", "Cache");
     EXPECT_EQ(after.hash, shipped.hash);
     EXPECT_EQ(after.files, shipped.files);
+}
+
+// The first round started with nothing of the game read before it (no
+// menus, whose own round reads most of what it draws): what the round
+// draws is read while it is laid, a few items in some of its laying
+// steps, never all in one, so no laying frame pays for the round's whole
+// reading.
+TEST_F(PlayedRoundTest, ARoundLaidOverUnreadLibrariesReadsAFewItemsALayingStep)
+{
+    StartGame(2);
+    ASSERT_TRUE(m_pPlayfield->IsLayingBricks());
+    uint64_t readBefore = GetLibraryItemReadCount();
+    uint64_t readWhileLaying = 0;
+    uint64_t mostReadInAStep = 0;
+    int32_t stepsReading = 0;
+    for (int32_t step = 0; step < kMostSteps && m_pPlayfield->IsLayingBricks(); step++)
+    {
+        m_pPlayfield->Update(CPlayfield::kStepSeconds);
+        const uint64_t read = GetLibraryItemReadCount() - readBefore;
+        readBefore += read;
+        readWhileLaying += read;
+        mostReadInAStep = std::max(mostReadInAStep, read);
+        stepsReading += read != 0 ? 1 : 0;
+    }
+    EXPECT_FALSE(m_pPlayfield->IsLayingBricks());
+    EXPECT_GT(readWhileLaying, uint64_t{CRoundReadAhead::kSharesPerLayingStep});
+    EXPECT_LE(mostReadInAStep, uint64_t{CRoundReadAhead::kSharesPerLayingStep}) << "of " << readWhileLaying;
+    EXPECT_GT(stepsReading, 1);
 }
 
 // The menu's round has no score board, so it is laid at once, and no ball
