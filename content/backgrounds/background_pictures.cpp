@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/content_items.h"
 #include "content/images/emblem.h"
@@ -63,13 +65,75 @@ void AddScreenPicture(CContentTree& tree, const char* item, const CPicture& pict
     AddObjectFile(tree, options, "CStandAloneFrame\n{\n}\n", item);
 }
 
+// A floodlight's beam from its lamp at (lampX, 0) down to its spot
+// centred at (spotX, spotY): brightest at the lamp and fading out towards
+// the spot, widening on the way, its edges soft.
+void DrawFloodlightBeam(CPicture& picture, double lampX, double spotX, double spotY)
+{
+    constexpr int32_t kSlices = 32;
+    for (int32_t edge = 0; edge < 4; ++edge)
+    {
+        const double lampHalfWidth = 10.0 + edge * 5.0;
+        const double spotHalfWidth = 44.0 + edge * 16.0;
+        const auto side = [&](double along, double sign, std::vector<double>& corners) {
+            corners.push_back(lampX + (spotX - lampX) * along +
+                              sign * (lampHalfWidth + (spotHalfWidth - lampHalfWidth) * along));
+            corners.push_back(spotY * along);
+        };
+        for (int32_t slice = 0; slice < kSlices; ++slice)
+        {
+            const double top = static_cast<double>(slice) / kSlices;
+            const double bottom = static_cast<double>(slice + 1) / kSlices;
+            std::vector<double> corners;
+            side(top, -1.0, corners);
+            side(top, 1.0, corners);
+            side(bottom, 1.0, corners);
+            side(bottom, -1.0, corners);
+            picture.FillPolygon(corners, {225, 238, 255, static_cast<uint8_t>(8.0 * (1.0 - top) + 0.5)});
+        }
+    }
+}
+
+// The day arena: a floor of panels, each of a shade of its own and
+// brushed across, under two floodlights hung above the play area's upper
+// corners, whose beams cross over the wall and leave a pool of light round
+// it; the floor falls off into shade towards the sides.
 void MakeArenaPicture(CContentTree& tree, const char* item)
 {
     CPicture picture(kScreenWidth, kScreenHeight);
     picture.FillVerticalGradient({14, 34, 70}, {30, 60, 96});
+    uint32_t panel = 0xA7E7A001u;
+    for (double y = 20.0, gap = 12.0; y < 560.0; y += gap, gap *= 1.12)
+    {
+        for (double x = kPlayLeft; x < kPlayRight; x += 41.0)
+        {
+            panel = panel * 1103515245u + 12345u;
+            const auto alpha = static_cast<uint8_t>((panel >> 16) % 10);
+            const CPictureColor shade =
+                (panel >> 8) & 1u ? CPictureColor{150, 190, 255, alpha} : CPictureColor{0, 8, 24, alpha};
+            picture.FillRect(x, y, std::min(x + 41.0, kPlayRight), std::min(y + gap, 560.0), shade);
+        }
+    }
+    Scatter(0xB205Bu, 420, 560, [&](double x, double y, uint32_t spare) {
+        const double length = 20.0 + static_cast<double>(spare % 70);
+        if (x < kPlayRight)
+            picture.FillRect(x, y, std::min(x + length, kPlayRight), y + 1.0,
+                             {190, 215, 255, static_cast<uint8_t>(6 + (spare >> 8) % 8)});
+    });
     DrawFloorGrid(picture, {90, 140, 200, 40});
+    for (int32_t ring = 0; ring < 8; ++ring)
+        picture.FillRing(318.0, 250.0, 700.0, 360.0 + ring * 40.0, {0, 6, 20, 14});
+    DrawFloodlightBeam(picture, 45.0, 340.0, 200.0);
+    DrawFloodlightBeam(picture, 591.0, 296.0, 200.0);
+    for (int32_t glow = 0; glow < 14; ++glow)
+        picture.FillEllipse(318.0, 160.0, 90.0 + glow * 16.0, 50.0 + glow * 9.0, {200, 225, 255, 4});
+    for (const double lampX : {45.0, 591.0})
+    {
+        for (int32_t glow = 0; glow < 6; ++glow)
+            picture.FillEllipse(lampX, 0.0, 10.0 + glow * 7.0, 5.0 + glow * 3.5, {255, 250, 225, 36});
+    }
     picture.FillRect(0, 560, kScreenWidth, kScreenHeight, {10, 20, 40, 120});
-    picture.AddNoise(0xA7E7A001u, 3);
+    picture.AddNoise(0xA7E7A001u, 4);
     AddScreenPicture(tree, item, picture);
 }
 

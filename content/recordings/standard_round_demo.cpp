@@ -16,14 +16,17 @@
 #include "game/playfield/ship/player_controls.h"
 #include "game/records/stats.h"
 
-// The demo clip of the first standard round: ten seconds of a guest's game
-// as the ball follower plays it, recorded as the game records, on the
-// fake clock with fixed seeds, so every run writes the same bytes.
+// The demo clip of the first standard round: the round laid, then ten
+// seconds of a guest's game as the ball follower plays it, recorded as the
+// game records, on the fake clock with fixed seeds, so every run writes the
+// same bytes. The play is counted from the end of the laying, so however
+// many bricks the round lays, the clip shows the ship serving and chasing
+// its ball.
 
 namespace {
 
 constexpr const char* kStandardSet = "Vantrell Pellucine Standard";
-constexpr int32_t kDemoFrames = 600;
+constexpr int32_t kPlayFrames = 600;
 constexpr uint32_t kSeed = 4501;
 constexpr int32_t kSpaceKey = 57;
 
@@ -107,8 +110,10 @@ void MakeStandardRoundDemo(CContentTree& tree, const char* item)
         playfield.DrawBackground(&background);
         screen.InvalidateAll();
         CBallFollower follower;
-        for (int32_t frame = 0; frame < kDemoFrames; frame++)
+        for (int32_t played = 0; played < kPlayFrames;)
         {
+            if (!playfield.IsLayingBricks())
+                played++;
             Steer(follower, playfield, controls);
             playfield.Update(CPlayfield::kStepSeconds);
             screen.Clear();

@@ -13,6 +13,9 @@ constexpr const char* kArenaNight = "Backgrounds/Arena Night";
 constexpr const char* kShallows = "Backgrounds/Shallows";
 constexpr const char* kNormal = "CBrickNormal";
 constexpr const char* kBlue = "Common/Blue";
+// The arena's own colours, offered over its theme.
+constexpr const char* kRed = "Arena/Red";
+constexpr const char* kGold = "Arena/Gold";
 constexpr const char* kCoin = "CBrickCoin";
 constexpr const char* kCoinStyle = "Common/Coin";
 } // namespace round_parts

@@ -1,6 +1,7 @@
-// The first rounds of the standard set: a plain wall to learn on, then
-// one or two brick kinds at a time among Normal bricks. Every round after
-// the first holds the five coins of the ring game.
+// The first rounds of the standard set: a wall of plain bricks in several
+// colours to learn on, then one or two brick kinds at a time among Normal
+// bricks. Every round after the first holds the five coins of the ring
+// game.
 
 #include "content/content_items.h"
 #include "content/rounds/round_text.h"
@@ -27,12 +28,19 @@ constexpr const char* kToThreeHits = "Change To Brick Style=Common/Three Hits\n"
 constexpr const char* kCarriesStarfish =
     "Simultaneous PlugIn=CBrickPlugInStarFish\n{\nImage=Starfish1\n}\n";
 
+// A cut gem of one-hit bricks in the arena's three colours: a gold and
+// red crown over a blue girdle, narrowing to a gold point, so the first
+// wall shows the colours a round is built of and no brick needs more than
+// one hit.
 void MakeRound01(CContentTree& tree, const char* item)
 {
     CRoundPlan plan{"First Wall", kArena, "No Rings: the first round teaches serving and aiming."};
     AddBrickRow(plan, kNormal, kBlue, 3, 4, 10);
     AddBrickRow(plan, kNormal, kBlue, 4, 5, 9);
-    AddBrickRow(plan, kNormal, kBlue, 5, 6, 8);
+    AddBrickRow(plan, kNormal, kRed, 5, 6, 8);
+    AddBrickRow(plan, kNormal, kGold, 1, 6, 8);
+    AddBrickRow(plan, kNormal, kRed, 2, 5, 9);
+    AddBrickRow(plan, kNormal, kGold, 6, 7, 7);
     AddRound(tree, item, plan);
 }
 

@@ -65,6 +65,51 @@ const char* const kFirstPictures[] = {
     "Resources/Completed Game.TGA",
 };
 
+// The backgrounds of the standard set's first three rounds.
+const char* const kFirstRoundBackgrounds[] = {
+    "Resources/Backgrounds/Arena.TGA",
+    "Resources/Backgrounds/Shallows.TGA",
+    "Resources/Backgrounds/Arena Night.TGA",
+};
+
+// How far apart the brightest and the darkest block of one band across
+// the play area are, at most over the bands (blocks of 41 x 40 pixels over
+// x 11 to 626, above the floor's edge at y 560), in levels of 0 to 255: a
+// picture shaded only downwards, with an even pattern over it, is nearly
+// 0; a light that falls on one part of the play area raises it.
+int32_t LightAcrossTheBands(const std::string& bytes)
+{
+    CFrame frame;
+    CTGAFileIO reader;
+    if (reader.Read(frame, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()),
+                    "picture", 32) < 0 ||
+        frame.GetPixels() == nullptr || frame.GetWidth() < 626 || frame.GetHeight() < 560)
+        return -1;
+    int32_t widest = 0;
+    for (int32_t top = 0; top + 40 <= 560; top += 40)
+    {
+        int32_t darkest = 255;
+        int32_t brightest = 0;
+        for (int32_t left = 11; left + 41 <= 626; left += 41)
+        {
+            int64_t sum = 0;
+            for (int32_t y = top; y < top + 40; y++)
+            {
+                for (int32_t x = left; x < left + 41; x++)
+                {
+                    const uint32_t pixel = ReadPixel(frame, x, y);
+                    sum += ((pixel >> 16 & 0xFF) * 2 + (pixel >> 8 & 0xFF) * 5 + (pixel & 0xFF)) / 8;
+                }
+            }
+            const int32_t mean = static_cast<int32_t>(sum / (40 * 41));
+            darkest = std::min(darkest, mean);
+            brightest = std::max(brightest, mean);
+        }
+        widest = std::max(widest, brightest - darkest);
+    }
+    return widest;
+}
+
 } // namespace
 
 // Each is shaded or textured, no flat placeholder: no one colour covers a
@@ -79,5 +124,17 @@ TEST_F(GeneratedContentTest, ThePicturesAPlayerMeetsFirstAreShadedNotFlat)
         ASSERT_GT(spread.opaque, 0);
         EXPECT_LT(spread.commonest * 4, spread.opaque)
             << "one colour covers " << spread.commonest << " of " << spread.opaque << " opaque pixels";
+    }
+}
+
+// The first rounds are played under a light: each background is brighter
+// somewhere across the play area than elsewhere at the same height, not a
+// gradient with an even pattern over it.
+TEST_F(GeneratedContentTest, TheFirstRoundsBackgroundsHaveLightFallingOnThePlayArea)
+{
+    for (const char* name : kFirstRoundBackgrounds)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_GE(LightAcrossTheBands(m_Folder.ReadFile(std::string("Data/") + name)), 12);
     }
 }

@@ -384,6 +384,7 @@ TEST_F(GameControllerContentTest, FadeFramesAreDrawnWholeLaterFramesOnlyWhatChan
 namespace {
 
 constexpr int32_t kPauseKey = 69;
+constexpr int32_t kPassesInAMinute = 60 * 60;
 
 int64_t s_ManualNanoseconds = 0;
 
@@ -929,9 +930,12 @@ TEST_F(GameControllerContentTest, DropWordMovesAFreeBallSilentlyNeverAHeldOne)
     CPlayfield& playfield = *controller.GetPlayfield();
     CPlayerShipAI* ship = playfield.GetShipAI();
     ASSERT_NE(ship, nullptr);
-    // The round serves its ball after its opening.
-    for (int32_t pass = 0; pass < 600 && playfield.m_pBallsInPlay->GetHead() == nullptr; pass++)
+    // The round serves its ball once its bricks are laid, however long the
+    // first round's laying takes; a minute of passes only keeps a round
+    // that never serves from hanging the test.
+    for (int32_t pass = 0; pass < kPassesInAMinute && playfield.m_pBallsInPlay->GetHead() == nullptr; pass++)
         RunPass(controller);
+    ASSERT_FALSE(playfield.IsLayingBricks());
     CSprite* ball = playfield.m_pBallsInPlay->GetHead();
     ASSERT_NE(ball, nullptr);
     CSoundsAskedFor sounds;

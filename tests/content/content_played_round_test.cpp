@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/general_objects.h"
 #include "engine/object/libraries/library_catalogue.h"
+#include "engine/object/libraries/resource_library.h"
 #include "engine/platform/system/tick_counter.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
@@ -32,6 +34,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/round/round_read_ahead.h"
 #include "game/playfield/sprites/sprite.h"
 #include "game/records/stats.h"
 #include "tests/content/played_content.h"
@@ -48,9 +51,9 @@ namespace {
 
 // The goldens: each follows from the play logic and the generated content
 // alone, so it changes only when one of them does.
-constexpr uint32_t kFinalPictureCrc = 0xC91CF87B;
-constexpr uint64_t kRecordingHash = 0xE50796CA68EA40AA;
-constexpr uint64_t kReplayedDrawsHash = 0xBC19D61E110916F6;
+constexpr uint32_t kFinalPictureCrc = 0x0ABC5221;
+constexpr uint64_t kRecordingHash = 0xC6F8409EDC0659F7;
+constexpr uint64_t kReplayedDrawsHash = 0x6BB3E24D78DA904D;
 
 constexpr int32_t kPictureInterval = 60;
 constexpr int64_t kStepNanoseconds = 16666667;
@@ -66,8 +69,6 @@ constexpr int32_t kMostBreakingSteps = 2000;
 constexpr int32_t kEnterKey = 13;
 constexpr const char* kMenuRound = "Main Menu Start";
 constexpr const char* kFirstRound = "Rounds/Standard/Round 01";
-// Round 01's bricks are Normal "Common/Blue" bricks, worth 10 each.
-constexpr uint32_t kPointsPerBrick = 10;
 // The cues of the playfield and the brick layer, played by name: a demo
 // does not carry them.
 const char* const kRoundCues[] = {"Start Round.wav", "Ball In Play.wav", "Level Ending Tune.wav", "Lost Ball.wav",
@@ -188,7 +189,20 @@ protected:
         m_SetIndex = static_cast<uint32_t>(set);
         const int32_t firstRound = GetRoundLibrary().Find(kFirstRound, -1);
         ASSERT_NE(firstRound, -1);
-        m_FirstRoundBricks = GetRoundLibrary().GetItemObject(static_cast<uint32_t>(firstRound))->GetBrickCount();
+        m_pFirstRound = GetRoundLibrary().GetItemObject(static_cast<uint32_t>(firstRound));
+        m_FirstRoundBricks = m_pFirstRound->GetBrickCount();
+    }
+
+    // What breaking every brick of round 01 scores, each its style's worth.
+    uint32_t FirstRoundPoints() const
+    {
+        uint32_t points = 0;
+        for (uint32_t i = 0; i < m_FirstRoundBricks; i++)
+        {
+            const CBrickStyleSheet* style = m_pFirstRound->GetBrick(i)->GetStyleSheet();
+            points += style != nullptr ? static_cast<uint32_t>(style->m_Score) : 0u;
+        }
+        return points;
     }
 
     void TearDown() override
@@ -364,6 +378,7 @@ protected:
     ScopedPlayfieldHooks m_Hooks;
     ListedSequences m_Sequences;
     uint32_t m_SetIndex = 0;
+    const CBrickLayout* m_pFirstRound = nullptr;
     uint32_t m_FirstRoundBricks = 0;
     std::unique_ptr<CPlayfield> m_pPlayfield;
     CDirtyRectFrame m_Static;
@@ -381,7 +396,7 @@ TEST_F(PlayedRoundTest, TheDriverClearsTheFirstRoundAndTheRecordsAddUp)
     EXPECT_EQ(m_pPlayfield->m_RoundIndex, 1);
     EXPECT_GE(run.ballsAtClear, 1);
     EXPECT_EQ(game.m_PointsScored,
-              kPointsPerBrick * m_FirstRoundBricks + 1000 + 500 * static_cast<uint32_t>(run.ballsAtClear));
+              FirstRoundPoints() + 1000 + 500 * static_cast<uint32_t>(run.ballsAtClear));
     EXPECT_EQ(game.m_BricksDestroyed, m_FirstRoundBricks);
     EXPECT_EQ(game.m_SecondsPlayed, run.secondsExpected);
 
@@ -487,6 +502,34 @@ TEST_F(PlayedRoundTest, EveryStandardRoundIsPlayedAndBrokenWithoutAFaultOrAChang
     const CTreeHash after = HashTree(m_Folder.Path() + "Data", "Cache");
     EXPECT_EQ(after.hash, shipped.hash);
     EXPECT_EQ(after.files, shipped.files);
+}
+
+// The first round started with nothing of the game read before it (no
+// menus, whose own round reads most of what it draws): what the round
+// draws is read while it is laid, a few items in some of its laying
+// steps, never all in one, so no laying frame pays for the round's whole
+// reading.
+TEST_F(PlayedRoundTest, ARoundLaidOverUnreadLibrariesReadsAFewItemsALayingStep)
+{
+    StartGame(2);
+    ASSERT_TRUE(m_pPlayfield->IsLayingBricks());
+    uint64_t readBefore = GetLibraryItemReadCount();
+    uint64_t readWhileLaying = 0;
+    uint64_t mostReadInAStep = 0;
+    int32_t stepsReading = 0;
+    for (int32_t step = 0; step < kMostSteps && m_pPlayfield->IsLayingBricks(); step++)
+    {
+        m_pPlayfield->Update(CPlayfield::kStepSeconds);
+        const uint64_t read = GetLibraryItemReadCount() - readBefore;
+        readBefore += read;
+        readWhileLaying += read;
+        mostReadInAStep = std::max(mostReadInAStep, read);
+        stepsReading += read != 0 ? 1 : 0;
+    }
+    EXPECT_FALSE(m_pPlayfield->IsLayingBricks());
+    EXPECT_GT(readWhileLaying, uint64_t{CRoundReadAhead::kSharesPerLayingStep});
+    EXPECT_LE(mostReadInAStep, uint64_t{CRoundReadAhead::kSharesPerLayingStep}) << "of " << readWhileLaying;
+    EXPECT_GT(stepsReading, 1);
 }
 
 // The menu's round has no score board, so it is laid at once, and no ball

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 
@@ -182,6 +183,30 @@ TEST_F(StandardSetTest, TwelveRoundsInOrderWithTwoCheckpointsAndAPlainFirstRound
     ASSERT_GT(first->GetBrickCount(), 0u);
     for (uint32_t i = 0; i < first->GetBrickCount(); i++)
         EXPECT_EQ(first->GetBrick(i)->GetClassInfo(), CBrickNormal::SGetClassInfo()) << i;
+}
+
+// The first round shows what the game's bricks look like, not one kind in
+// a block: its wall is of three brick pictures at least, several bricks of
+// each, and a shape whose rows differ in length.
+TEST_F(StandardSetTest, TheFirstRoundsWallIsOfSeveralColoursInAShape)
+{
+    const CBrickLayout* first = m_pSet->GetRound(0);
+    std::map<int32_t, int32_t> bricksOfPicture;
+    std::map<float, int32_t> bricksInRow;
+    for (uint32_t i = 0; i < first->GetBrickCount(); i++)
+    {
+        const CBrickBase* brick = first->GetBrick(i);
+        bricksOfPicture[brick->GetStyleSheet()->GetPrimarySequence()]++;
+        bricksInRow[brick->m_StartPosition.y]++;
+    }
+    int32_t picturesOfSeveral = 0;
+    for (const auto& [picture, count] : bricksOfPicture)
+        picturesOfSeveral += count >= 3 ? 1 : 0;
+    EXPECT_GE(picturesOfSeveral, 3) << bricksOfPicture.size() << " pictures";
+    std::set<int32_t> rowLengths;
+    for (const auto& [row, count] : bricksInRow)
+        rowLengths.insert(count);
+    EXPECT_GE(rowLengths.size(), 4u) << bricksInRow.size() << " rows";
 }
 
 // The round choosers show each round by its own picture: its bricks over

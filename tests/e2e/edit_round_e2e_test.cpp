@@ -136,8 +136,8 @@ TEST(EditRoundSession, TheRoundEditedTestPlayedAndLeftSavesOnlyTheEdits)
     EXPECT_NE(steelBlock.find("Common/Steel"), std::string::npos) << steelBlock;
     EXPECT_NE(steelBlock.find("Brick Position=66.000000,377.000000\r\n"), std::string::npos) << steelBlock;
     // Placing names no brick, so the round's last number given stays.
-    EXPECT_NE(saved.find("Last Brick ID Assigned=115\r\n"), std::string::npos);
-    ReplaceOnce(undone, "Item Count=16\r\n", "Item Count=15\r\n");
+    EXPECT_NE(saved.find("Last Brick ID Assigned=124\r\n"), std::string::npos);
+    ReplaceOnce(undone, "Item Count=25\r\n", "Item Count=24\r\n");
     ReplaceOnce(undone, "Brick Position=177.000000,89.000000\r\n", "Brick Position=157.000000,89.000000\r\n");
     EXPECT_EQ(undone, generated);
     for (const char* shot : kShots)

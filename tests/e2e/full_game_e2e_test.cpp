@@ -42,11 +42,11 @@ struct PinnedFile
     uint32_t crc;
 };
 const PinnedFile kPinned[] = {{kDemo, 2561669355u},
-                              {"Live.crc", 2401607945u},
-                              {"Replay.crc", 3480988886u},
+                              {"Live.crc", 1618434550u},
+                              {"Replay.crc", 2279905905u},
                               {"Vantrell Screen Shot 00.TGA", 1503215364u},
-                              {kScoreBoardShot, 1123001639u},
-                              {"Vantrell Screen Shot 02.TGA", 2250459415u}};
+                              {kScoreBoardShot, 1747200035u},
+                              {"Vantrell Screen Shot 02.TGA", 1374003319u}};
 
 uint32_t CrcOf(const std::string& bytes)
 {

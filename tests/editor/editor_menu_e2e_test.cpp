@@ -545,9 +545,13 @@ TEST(EditorMenu, LikenessPlugInsAndSpawning)
     path->m_StartPosition = Vector2{200.0f, 200.0f};
     round->AppendBrick(path);
     editor->RelayRound(true);
+    uint32_t reds = 0;
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+        reds += round->GetBrick(i)->m_StyleSheet == red ? 1 : 0;
     SelectBricks({bricks[0]});
     RunRow("Select", "All With Same Brick Style");
-    EXPECT_EQ(editor->GetSelection().GetCount(), 1u) << "the only brick of its style";
+    EXPECT_EQ(editor->GetSelection().GetCount(), reds) << "the red bricks alone";
+    EXPECT_FALSE(editor->GetSelection().Contains(bricks[1])) << "a blue brick of the same type";
     SelectBricks({bricks[0]});
     RunRow("Select", "All With Same Brick Type");
     EXPECT_EQ(editor->GetSelection().GetCount(), round->GetBrickCount() - 1) << "every brick but the path";

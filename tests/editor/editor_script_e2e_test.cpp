@@ -67,7 +67,7 @@ TEST(LevelEditorScriptSession, TheScriptedEditSavesTheSameRoundEveryRun)
     ASSERT_FALSE(copyBlock.empty());
     EXPECT_NE(copyBlock.find("Name=Brick#101\r\n"), std::string::npos) << copyBlock;
     EXPECT_NE(copyBlock.find("Brick Position=466.000000,377.000000\r\n"), std::string::npos) << copyBlock;
-    ReplaceOnce(undone, "Item Count=16\r\n", "Item Count=15\r\n");
+    ReplaceOnce(undone, "Item Count=25\r\n", "Item Count=24\r\n");
     ReplaceOnce(undone, "Brick Position=182.000000,89.000000\r\n", "Brick Position=157.000000,89.000000\r\n");
     EXPECT_EQ(undone, generated);
 

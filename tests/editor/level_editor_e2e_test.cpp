@@ -1108,7 +1108,7 @@ TEST(LevelEditorSession, ALostBallInTheTestGameReopensTheEditor)
     // The ball in play goes once the round has been laid; no ball is left
     // in reserve.
     bool lost = false;
-    for (int32_t pass = 0; pass < 600 && !IsLevelEditorOpen(); pass++)
+    for (int32_t pass = 0; pass < 1200 && !IsLevelEditorOpen(); pass++)
     {
         DismissTutorialPages();
         // A while of play first: the test game goes on by itself.

@@ -74,19 +74,19 @@ TEST(PolygonToolScript, TheScriptedEditMovesTheCornerAndSavesTheStyle)
     const std::string shot = session.ReadFile("Polygon Tool.tga");
     ASSERT_EQ(shot.size(), 18u + 800u * 600u * 3u);
     // The brick's four corners as points, the dragged one selected: an
-    // outline from x - 2 to x + 3 round (271 + 24.75, 160 + 11).
-    for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{293, 169}, {298, 169}, {293, 174}, {298, 174}})
+    // outline from x - 2 to x + 3 round (271 + 24.75, 136 + 11).
+    for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{293, 145}, {298, 145}, {293, 150}, {298, 150}})
         EXPECT_EQ(PixelOf(shot, x, y), 0xffffffu) << x << "," << y;
-    EXPECT_EQ(PixelOf(shot, 251, 149), 0xffffffu) << "an unselected corner";
+    EXPECT_EQ(PixelOf(shot, 251, 125), 0xffffffu) << "an unselected corner";
     // The bricks with their points, and the palette at the top right, are
     // the same on every run; a few background pixels above the bricks came
     // out otherwise in a loaded sanitizer run, so the background is left
     // out.
     const uint32_t bricks = RegionCrc(shot, 160, 90, 470, 185);
     const uint32_t palette = RegionCrc(shot, 676, 0, 800, 80);
-    EXPECT_EQ(bricks, 211860762u);
+    EXPECT_EQ(bricks, 533825480u);
     EXPECT_EQ(palette, 1455618644u);
-    if (bricks != 211860762u || palette != 1455618644u)
+    if (bricks != 533825480u || palette != 1455618644u)
     {
         KeepPictureBytes("polygon_tool/Polygon Tool.tga", shot);
     }

@@ -85,12 +85,25 @@ float BallBounceIncrease(uint32_t difficulty)
 namespace {
 const char* const kBallSequence = "Ball";
 const char* const kSmallBallSequence = "Small Ball";
+// What SpawnHitSparksNamed is asked for, a ball of each size.
+const char* const kHitSparks[CBallAI::kHitSparkGenerators] = {
+    "Ball Hit Ship", "Ball Hit Ship Small", "Ball Hit Wall", "Ball Hit Wall Small", "Ball Hit Brick", "Ball Hit Brick Small"};
 } // namespace
 
 void CBallAI::LoadSequences()
 {
     NamedSequenceOrFail(kBallSequence);
     NamedSequenceOrFail(kSmallBallSequence);
+}
+
+void CBallAI::LoadHitSparks(int32_t which)
+{
+    // Ahead of need, only what is there: a missing generator is reported
+    // by the hit that first asks for it.
+    ParticleGeneratorList& generators = GetParticleGeneratorList();
+    const int32_t index = which >= 0 && which < kHitSparkGenerators ? generators.Find(kHitSparks[which], -1) : -1;
+    if (index >= 0)
+        generators.Get(static_cast<uint32_t>(index));
 }
 
 void CBallAI::Launch(CGameSprite* sprite, const CBallAI* plugInsToCopy, bool small)

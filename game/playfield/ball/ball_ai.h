@@ -49,6 +49,10 @@ public:
     // Reads the sequences a ball shows, so that the frame that first shows
     // one does not.
     static void LoadSequences();
+    // Reads the particle generator of one kind of hit's sparks (0 up to
+    // kHitSparkGenerators), so that the frame of the first such hit does not.
+    static constexpr int32_t kHitSparkGenerators = 6;
+    static void LoadHitSparks(int32_t which);
     void BroadcastMessage(CMessage& message);
 
     // True when the hit damaged or destroyed the brick or dissolves it, and

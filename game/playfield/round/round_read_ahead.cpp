@@ -12,6 +12,7 @@ void CRoundReadAhead::Start(CBrickLayout& round, CBrickLayer* layer)
     if (layer != nullptr)
         m_References.Add(*layer);
     m_NamedPending = true;
+    m_HitSparksRead = 0;
 }
 
 void CRoundReadAhead::StepLaying()
@@ -25,10 +26,15 @@ bool CRoundReadAhead::Step()
 {
     if (m_References.Step())
         return true;
-    if (!m_NamedPending)
+    if (m_NamedPending)
+    {
+        m_NamedPending = false;
+        CBallAI::LoadSequences();
+        CPlayerShipAI::LoadThrusterGenerator();
+        return true;
+    }
+    if (m_HitSparksRead >= CBallAI::kHitSparkGenerators)
         return false;
-    m_NamedPending = false;
-    CBallAI::LoadSequences();
-    CPlayerShipAI::LoadThrusterGenerator();
+    CBallAI::LoadHitSparks(m_HitSparksRead++);
     return true;
 }

@@ -4,13 +4,14 @@
 
 #include "engine/core/program/read_ahead.h"
 #include "engine/object/libraries/reference_read_ahead.h"
+#include "game/playfield/ball/ball_ai.h"
 
 class CBrickLayer;
 class CBrickLayout;
 
 // What a round will draw (its bricks' kinds with their sequences and
-// effects, the power-ups, the brick layer's own parts, the ball and the
-// ship's thrusters) is read while the brick layer lays the round, a few
+// effects, the power-ups, the brick layer's own parts, the ball, its hit
+// sparks and the ship's thrusters) is read while the brick layer lays the round, a few
 // shares each laying step, instead of all in the step that starts the
 // round, which has the round's background pictures to read already: the
 // first laying frame shows them. Whatever is still unread when play begins
@@ -29,11 +30,17 @@ public:
     bool Step() override;
     // One laying step's shares.
     void StepLaying();
-    bool IsDone() const override { return m_References.IsDone() && !m_NamedPending; }
+    bool IsDone() const override
+    {
+        return m_References.IsDone() && !m_NamedPending && m_HitSparksRead >= CBallAI::kHitSparkGenerators;
+    }
 
 private:
     CReferenceReadAhead m_References;
     // The ball's sequences and the ship's thrusters, found by name rather
     // than referred to, read after the round's references.
     bool m_NamedPending = false;
+    // The ball's hit sparks, also found by name, one generator a share: the
+    // first hit of play read them until they were read here.
+    int32_t m_HitSparksRead = CBallAI::kHitSparkGenerators;
 };

@@ -404,7 +404,7 @@ TEST(PropertyWindowSession, TheScriptOnTheShippedProgramSavesOnlyTheEdits)
     round.replace(flag, spawned.size(), "Spawned by Brick Layer=0");
     ReplaceOnce(blue, "Score=10\r\n", "Score=13\r\n");
 
-    const uint32_t shots[] = {2411284947u, 3711831074u, 1873582369u};
+    const uint32_t shots[] = {746142405u, 17917941u, 3184434088u};
     for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);

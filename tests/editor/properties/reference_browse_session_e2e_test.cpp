@@ -39,7 +39,8 @@ TEST(ReferenceBrowseSession, BrowseSelectStoresTheStyleAndTheRoundKeepsIt)
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 
-    // The top row's first brick, the round's first, is the one clicked.
+    // The round's first brick, the first of the longest blue row, is the one
+    // clicked.
     std::string expected = before;
     expected.replace(first, chosen.size(), "Style Sheet=Arena/Red");
     EXPECT_EQ(session.ReadFile(kRoundFile), expected);
@@ -50,6 +51,6 @@ TEST(ReferenceBrowseSession, BrowseSelectStoresTheStyleAndTheRoundKeepsIt)
     const std::string window = session.ReadFile("Vantrell Screen Shot 01.TGA");
     ASSERT_GT(browser.size(), 18u);
     ASSERT_GT(window.size(), 18u);
-    EXPECT_EQ(Crc32(browser.data(), browser.size()), 1102919234u);
-    EXPECT_EQ(Crc32(window.data(), window.size()), 2495112300u);
+    EXPECT_EQ(Crc32(browser.data(), browser.size()), 1614030326u);
+    EXPECT_EQ(Crc32(window.data(), window.size()), 226798981u);
 }

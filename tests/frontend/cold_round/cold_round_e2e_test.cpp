@@ -23,8 +23,11 @@
 // follower plays for ten seconds.
 TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
 {
-    // A laying step's share, and a brick's picture the step reveals.
-    constexpr uint64_t kMostItemsInAPass = 4;
+    // The pass that starts the round reads the most: the background and the
+    // score board's frame its first frame shows, the tutorial's options, and
+    // the picture of each brick colour the menus did not read, as laying the
+    // round out binds every brick to its picture (two in the first round).
+    constexpr uint64_t kMostItemsInAPass = 5;
 
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;

@@ -166,10 +166,10 @@ TEST(ThumbnailCapture, F9PicturesTheRoundSmoothlyFromTheScreen)
     plain.BlitAt(round->GetThumbnail(), 0, 0, &GetBlitNormal());
     Planes thumbnail = ReadPlanes(plain, CRect{0, 0, kWidth, kHeight});
     Planes smooth = ShrinkSmoothly(shown);
-    // A plain shrink (one screen pixel kept of each block) is off in 9% of
-    // the values; the filtered picture in 0.5%, where the JPEG block lost
-    // detail at the bricks' edges.
-    EXPECT_LT(ShareOffByMoreThanAStep(thumbnail, smooth), 0.02);
+    // A plain shrink (one screen pixel kept of each block) is off in 14% of
+    // the values; the filtered picture in 2%, where the JPEG block lost
+    // detail at the edges of the red, gold and blue bricks on the lit floor.
+    EXPECT_LT(ShareOffByMoreThanAStep(thumbnail, smooth), 0.04);
     // The round's picture has detail to lose: no blank screen passes.
     std::set<uint32_t> colours;
     for (int32_t y = 0; y < kHeight; y++)

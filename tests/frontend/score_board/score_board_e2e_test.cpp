@@ -231,7 +231,7 @@ TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
     EXPECT_GT(start.InkIn(760, 319, 781, 333), 0u);
     EXPECT_GT(start.InkIn(650, 358, 681, 372), 0u);
     // The picture is the same on every run (fake clock, seeded play).
-    EXPECT_EQ(start.Crc(), 3249724689u);
+    EXPECT_EQ(start.Crc(), 1191580672u);
 
     const CShot scored(session.ReadFile("Score Board Scored.tga"));
     ASSERT_TRUE(scored.IsScreen());
