@@ -42,8 +42,9 @@ TEST(CommercialSession, TheShippedCommercialReplaysItsClipUnderItsLines)
     CCommercial* commercial = library.GetItemObject(static_cast<uint32_t>(preview));
     ASSERT_NE(commercial, nullptr);
     ASSERT_TRUE(controller->PlayCommercial(*commercial));
-    // Pass by pass, on the fake clock's sixty a second: the clip's ten
-    // seconds of frames, one a pass, its last ending the playback; the
+    // Pass by pass, on the fake clock's sixty a second: the clip's frames,
+    // one a pass (the first round's laying, 609 frames, then ten seconds
+    // of play), its last ending the playback; the
     // pass each line first stands in the box, within a pass of its time
     // (the step's seconds add up in floats).
     const char* const lines[] = {"Keep the ship under the falling ball", "Every brick cleared opens the way on",
@@ -53,7 +54,7 @@ TEST(CommercialSession, TheShippedCommercialReplaysItsClipUnderItsLines)
     int32_t firstShown[] = {-1, -1, -1};
     int32_t endPass = -1;
     int exitCode = -1;
-    for (int32_t pass = 1; pass <= 1200; pass++)
+    for (int32_t pass = 1; pass <= 2400; pass++)
     {
         const bool running = session.Pass();
         if (endPass < 0 && !CDemoRecorder::Get().IsPlaying())
@@ -70,7 +71,7 @@ TEST(CommercialSession, TheShippedCommercialReplaysItsClipUnderItsLines)
         }
     }
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(endPass, 600);
+    EXPECT_EQ(endPass, 609 + 600);
     for (size_t i = 0; i < 3; i++)
         EXPECT_NEAR(firstShown[i], expectedPasses[i], 1) << lines[i];
     session.ShutDown();
