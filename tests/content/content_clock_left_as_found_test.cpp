@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/system/tick_counter.h"
+#include "game/playfield/round/delayed_call_queue.h"
 
 // Every content test runs in one process with the others, in any order: a
 // test that leaves the program's clock on the fake clock or on a hand clock
@@ -14,14 +15,22 @@ class ClockLeftAsFound : public testing::EmptyTestEventListener
     void OnTestStart(const testing::TestInfo&) override
     {
         m_Clock = GetNanosecondClock();
+        m_CallsQueued = GetDelayedCallQueue().IsPending();
     }
 
     void OnTestEnd(const testing::TestInfo&) override
     {
         EXPECT_EQ(GetNanosecondClock(), m_Clock) << "the test left the program on another clock";
+        // Nor may a game's delayed calls outlive the test: they name the
+        // objects of lists its end disarms.
+        if (!m_CallsQueued)
+        {
+            EXPECT_FALSE(GetDelayedCallQueue().IsPending()) << "the test left delayed calls queued";
+        }
     }
 
     NanosecondClock m_Clock = nullptr;
+    bool m_CallsQueued = false;
 };
 
 struct ClockCheckInstalled

@@ -11,6 +11,7 @@
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "game/playfield/effects/particle_generator.h"
+#include "game/playfield/round/delayed_call_queue.h"
 #include "game/playfield/round/tutorial.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/generated_content.h"
@@ -36,6 +37,8 @@ protected:
 
     void TearDown() override
     {
+        // A game's delayed calls name the objects the lists hold.
+        GetDelayedCallQueue().DropAll();
         GetListRegistry().DisarmAll();
         SetDataFolder(m_PreviousDataFolder.c_str());
     }

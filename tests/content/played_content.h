@@ -29,6 +29,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/power_ups/power_up_base.h"
+#include "game/playfield/round/delayed_call_queue.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/tutorial.h"
 #include "game/records/stats.h"
@@ -115,10 +116,12 @@ inline void StartSeededGame(std::unique_ptr<CPlayfield>& playfield, uint32_t rou
     ASSERT_TRUE(playfield->NewGame(0, 1, false, false, false, false));
 }
 
-// Takes back what ArmPlayedContent armed, stops the sound and puts back
-// the process's own clock, which StartSeededGame left for the fake clock.
+// Takes back what ArmPlayedContent armed (with the game's delayed calls,
+// which name its objects), stops the sound and puts back the process's own
+// clock, which StartSeededGame left for the fake clock.
 inline void ReleaseGameLibraries()
 {
+    GetDelayedCallQueue().DropAll();
     GetListRegistry().DisarmAll();
     GetSoundManager().Shutdown();
     SetNanosecondClock(nullptr);

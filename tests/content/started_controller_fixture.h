@@ -13,6 +13,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/playfield/round/delayed_call_queue.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/pictures/fake_display_device.h"
 #include "tests/support/pictures/quick_slide_shows.h"
@@ -51,6 +52,8 @@ protected:
     void TearDown() override
     {
         delete GetGameController();
+        // A game's delayed calls name the objects the lists hold.
+        GetDelayedCallQueue().DropAll();
         GetListRegistry().DisarmAll();
         GetScreenFrame()->ReleaseDirectDraw();
         SetGameServices(m_PreviousServices);

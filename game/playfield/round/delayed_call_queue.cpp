@@ -8,8 +8,14 @@ CDelayedCallQueue::CDelayedCallQueue() = default;
 
 CDelayedCallQueue::~CDelayedCallQueue()
 {
+    DropAll();
+}
+
+void CDelayedCallQueue::DropAll()
+{
     for (Entry& entry : m_Entries)
         delete entry.callback;
+    m_Entries.clear();
 }
 
 void CDelayedCallQueue::Add(CDelayedCallback* callback, float delay, int32_t repeats)

@@ -36,6 +36,9 @@ public:
     // Fires every entry's remaining firings now, in queue order, those of
     // entries the firings queue included, then empties the queue.
     void FireAll();
+    // Deletes every entry unfired: a game's entries name its library
+    // objects, which do not outlive the lists that hold them.
+    void DropAll();
     bool IsPending() const { return !m_Entries.empty(); }
 
 private:

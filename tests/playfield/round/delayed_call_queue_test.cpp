@@ -129,4 +129,23 @@ TEST(DelayedCallQueue, EntriesLeftAtTheEndAreDeletedUnfired)
     EXPECT_EQ(&GetDelayedCallQueue(), &GetDelayedCallQueue());
 }
 
+// Dropped, the entries go unfired and the queue keeps working.
+TEST(DelayedCallQueue, DroppedEntriesAreDeletedUnfired)
+{
+    int deletions = 0;
+    int firings = 0;
+    CDelayedCallQueue queue;
+    queue.Add(new CFunctionCallback([&] { firings++; }, &deletions), 0.1f, 3);
+    queue.Add(new CFunctionCallback([&] { firings++; }, &deletions), 10.0f, 1);
+    queue.DropAll();
+    EXPECT_FALSE(queue.IsPending());
+    EXPECT_EQ(deletions, 2);
+    queue.Update(20.0f);
+    EXPECT_EQ(firings, 0);
+    queue.Add(new CFunctionCallback([&] { firings++; }, &deletions), 0.1f, 1);
+    queue.Update(0.2f);
+    EXPECT_EQ(firings, 1);
+    EXPECT_EQ(deletions, 3);
+}
+
 } // namespace
