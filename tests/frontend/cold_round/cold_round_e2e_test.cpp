@@ -76,6 +76,40 @@ TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
     EXPECT_EQ(playPassesReadingItems, 0) << "of " << playPasses << " frames of play";
 }
 
+// The menus read the first round's brick styles ahead, after its frame
+// pictures, while they wait for the person: the pass that starts the round
+// reads only the background and the score board's frame its first frame
+// shows and the tutorial's options, whatever colours the round's bricks
+// come in (laying the round out binds every brick to its picture).
+TEST(ColdRound, ThePassThatStartsTheRoundReadsNoBrickStyle)
+{
+    constexpr uint64_t kItemsTheStartReads = 3;
+
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    std::filesystem::remove_all(session.Folder() + "Data/Cache");
+    session.AddFile("cold_round_session.txt", ReadFixtureFile("autopilot/cold_round_session.txt"));
+    ASSERT_TRUE(session.Start(session.Folder() + "cold_round_session.txt"));
+    CGameController* controller = session.GetController();
+    ASSERT_NE(controller, nullptr);
+
+    uint64_t readBefore = GetLibraryItemReadCount();
+    uint64_t readByTheStart = 0;
+    bool started = false;
+    ASSERT_TRUE(session.RunUntil(5000, [&] {
+        if (started)
+            return true;
+        readByTheStart = GetLibraryItemReadCount() - readBefore;
+        readBefore += readByTheStart;
+        const CPlayfield* playfield = controller->GetPlayfield();
+        started = controller->IsPlaying() && playfield != nullptr && playfield->m_StandAloneRound == -1;
+        return started;
+    }));
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_LE(readByTheStart, kItemsTheStartReads);
+}
+
 // Every window is drawn with the game's skin, whose pictures a new
 // installation has yet to build: they are read with the rest of the game
 // at loading, so the frame that first shows a dialog over the menu reads
