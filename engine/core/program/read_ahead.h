@@ -18,7 +18,7 @@
 // builds one library picture's caches, CRoundReadAhead
 // (game/playfield/round) reads what a round draws while it is laid, and
 // CRoundPictureReadAhead (game/frontend/controller) builds the first
-// round's pictures while the menus wait.
+// round's pictures and reads its bricks' styles while the menus wait.
 class CReadAhead
 {
 public:
