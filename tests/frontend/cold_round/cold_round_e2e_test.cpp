@@ -24,10 +24,9 @@
 TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
 {
     // The pass that starts the round reads the most: the background and the
-    // score board's frame its first frame shows, the tutorial's options, and
-    // the picture of each brick colour the menus did not read, as laying the
-    // round out binds every brick to its picture (two in the first round).
-    constexpr uint64_t kMostItemsInAPass = 5;
+    // score board's frame its first frame shows, and the tutorial's options
+    // (the menus read the bricks' styles).
+    constexpr uint64_t kMostItemsInAPass = 3;
 
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
