@@ -14,6 +14,26 @@
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 
+namespace {
+
+// The guest's first game, on a program folder whose compiled caches do not
+// exist yet.
+bool StartOnANewInstallation(CGameSessionDriver& session)
+{
+    std::filesystem::remove_all(session.Folder() + "Data/Cache");
+    session.AddFile("cold_round_session.txt", ReadFixtureFile("autopilot/cold_round_session.txt"));
+    return session.Start(session.Folder() + "cold_round_session.txt");
+}
+
+// In the game's own round, not the menus' round behind them.
+bool IsPlayingTheGame(const CGameController& controller)
+{
+    const CPlayfield* playfield = controller.GetPlayfield();
+    return controller.IsPlaying() && playfield != nullptr && playfield->m_StandAloneRound == -1;
+}
+
+} // namespace
+
 // The first round of a new installation, whose compiled caches do not exist
 // yet. Under the fake clock a frame's time is the work it does, and the
 // costly work is reading an item's file (building its cache on the way).
@@ -30,9 +50,7 @@ TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
 
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    std::filesystem::remove_all(session.Folder() + "Data/Cache");
-    session.AddFile("cold_round_session.txt", ReadFixtureFile("autopilot/cold_round_session.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "cold_round_session.txt"));
+    ASSERT_TRUE(StartOnANewInstallation(session));
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);
 
@@ -47,9 +65,8 @@ TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
     const int exitCode = session.RunToEnd(5000, [&] {
         const uint64_t read = GetLibraryItemReadCount() - readBefore;
         readBefore += read;
-        const CPlayfield* playfield = controller->GetPlayfield();
-        const bool playing = controller->IsPlaying() && playfield != nullptr && playfield->m_StandAloneRound == -1;
-        const bool laying = playing && playfield->IsLayingBricks();
+        const bool playing = IsPlayingTheGame(*controller);
+        const bool laying = playing && controller->GetPlayfield()->IsLayingBricks();
         // The pass in which play begins reads what laying left unread.
         if (playing && (!wasPlaying || laying || wasLaying))
         {
@@ -75,7 +92,7 @@ TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
     EXPECT_EQ(playPassesReadingItems, 0) << "of " << playPasses << " frames of play";
 }
 
-// The menus read the first round's brick styles ahead, after its frame
+// The menus read the first round's brick styles ahead, beside its frame
 // pictures, while they wait for the person: the pass that starts the round
 // reads only the background and the score board's frame its first frame
 // shows and the tutorial's options, whatever colours the round's bricks
@@ -86,9 +103,7 @@ TEST(ColdRound, ThePassThatStartsTheRoundReadsNoBrickStyle)
 
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    std::filesystem::remove_all(session.Folder() + "Data/Cache");
-    session.AddFile("cold_round_session.txt", ReadFixtureFile("autopilot/cold_round_session.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "cold_round_session.txt"));
+    ASSERT_TRUE(StartOnANewInstallation(session));
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);
 
@@ -100,8 +115,7 @@ TEST(ColdRound, ThePassThatStartsTheRoundReadsNoBrickStyle)
             return true;
         readByTheStart = GetLibraryItemReadCount() - readBefore;
         readBefore += readByTheStart;
-        const CPlayfield* playfield = controller->GetPlayfield();
-        started = controller->IsPlaying() && playfield != nullptr && playfield->m_StandAloneRound == -1;
+        started = IsPlayingTheGame(*controller);
         return started;
     }));
     session.ShutDown();
@@ -117,9 +131,7 @@ TEST(ColdRound, TheFirstDialogOverTheMenuReadsNoPicture)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    std::filesystem::remove_all(session.Folder() + "Data/Cache");
-    session.AddFile("cold_round_session.txt", ReadFixtureFile("autopilot/cold_round_session.txt"));
-    ASSERT_TRUE(session.Start(session.Folder() + "cold_round_session.txt"));
+    ASSERT_TRUE(StartOnANewInstallation(session));
 
     uint64_t readBefore = GetLibraryItemReadCount();
     ASSERT_TRUE(session.RunUntil(600, [&] {
