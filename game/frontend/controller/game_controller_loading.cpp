@@ -44,6 +44,7 @@
 #include "game/frontend/score_board/ui_layout.h"
 #include "game/frontend/controls/player_controls_defaults.h"
 #include "game/frontend/modules/module_info.h"
+#include "game/frontend/player_flow/new_game_options_dialog.h"
 #include "game/playfield/ship/player_controls.h"
 #include "game/frontend/commercials/commercial.h"
 #include "game/frontend/tessivue_layout.h"
@@ -114,6 +115,12 @@ void CGameController::LoadResources(CSlideShow* slideShow)
     CReferenceReadAhead skinPictures;
     skinPictures.Add(*skin);
     skinPictures.Finish();
+    // So is the lock over a closed checkpoint, which a new installation
+    // builds from its images (4-5 ms), not in the frame that first opens
+    // "New Game Options". A missing one is reported by that dialog.
+    CSequenceList& sequences = GetSequenceList();
+    if (const int32_t lock = sequences.Find(CNewGameOptionsDialog::kLockPicture, -1); lock >= 0)
+        sequences.GetItemObject(static_cast<uint32_t>(lock));
     if (CScreenWindow* root = GetScreenWindow())
         root->SetTheme(skin);
 

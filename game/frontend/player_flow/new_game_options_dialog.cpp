@@ -162,7 +162,7 @@ void CNewGameOptionsDialog::AddCheckpointButtons()
         const CCheckpointRings rings = CountCheckpointRings(record, roundSet, k);
         CRoundThumbnailButton* button = new CRoundThumbnailButton(m_pHolder, CheckpointFirstRound(k));
         if (!IsCheckpointOpen(record, k) || !IsCheckpointReadable(k))
-            button->AddLockPicture("Locked Checkpoint");
+            button->AddLockPicture(kLockPicture);
         button->AddRingMarker(rings.m_AllFound, rings.m_Sum, s_AllRingsInSet.GetText());
         AddToButtonRows(m_pHolder, button, placed, kCheckpointsPerRow);
         placed.push_back(button);

@@ -32,6 +32,8 @@ public:
     uint32_t GetChosenCheckpoint() const { return m_ChosenCheckpoint; }
 
     static constexpr uint32_t kDifficulties = 4;
+    // The sequence over a checkpoint that is locked.
+    static constexpr const char* kLockPicture = "Locked Checkpoint";
 
 private:
     void AddCheckpointButtons();

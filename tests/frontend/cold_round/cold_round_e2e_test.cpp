@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
@@ -30,6 +32,17 @@ bool IsPlayingTheGame(const CGameController& controller)
 {
     const CPlayfield* playfield = controller.GetPlayfield();
     return controller.IsPlaying() && playfield != nullptr && playfield->m_StandAloneRound == -1;
+}
+
+// The items of the picture libraries read so far.
+uint64_t PicturesRead()
+{
+    uint64_t read = 0;
+    CObjectLibrary* const lists[] = {&GetFrameList(), &GetSequenceList()};
+    for (CObjectLibrary* list : lists)
+        for (uint32_t i = 0; i < list->GetCount(); i++)
+            read += list->IsItemLoaded(i) ? 1 : 0;
+    return read;
 }
 
 } // namespace
@@ -124,23 +137,41 @@ TEST(ColdRound, ThePassThatStartsTheRoundReadsNoBrickStyle)
 }
 
 // Every window is drawn with the game's skin, whose pictures a new
-// installation has yet to build: they are read with the rest of the game
-// at loading, so the frame that first shows a dialog over the menu reads
-// none of them (it built all of them, 30-60 ms of work).
-TEST(ColdRound, TheFirstDialogOverTheMenuReadsNoPicture)
+// installation has yet to build (30-60 ms of work), and "New Game Options"
+// puts a lock over each closed checkpoint, built from its images (4-5 ms):
+// they are read with the rest of the game at loading. The frame that first
+// shows "Select Player" reads no item at all; the one that first shows "New
+// Game Options" reads the rounds its checkpoints' pictures show, but no
+// picture.
+TEST(ColdRound, TheFirstDialogsOverTheMenuReadNoPicture)
 {
+    struct DialogCase
+    {
+        const char* dialog;
+        const char* counted;
+        uint64_t (*count)();
+    };
+    const DialogCase cases[] = {
+        {"Select Player", "items", GetLibraryItemReadCount},
+        {"New Game Options", "pictures", PicturesRead},
+    };
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     ASSERT_TRUE(StartOnANewInstallation(session));
 
-    uint64_t readBefore = GetLibraryItemReadCount();
-    ASSERT_TRUE(session.RunUntil(600, [&] {
-        const bool shown = FindShownWindow(GetScreenWindow(), "Select Player") != nullptr;
-        const uint64_t read = GetLibraryItemReadCount() - readBefore;
-        readBefore += read;
-        EXPECT_TRUE(!shown || read == 0) << read << " items read in the pass that showed the dialog";
-        return shown;
-    }));
+    // The session's script opens one dialog after the other.
+    for (const DialogCase& c : cases)
+    {
+        uint64_t before = c.count();
+        ASSERT_TRUE(session.RunUntil(600, [&] {
+            const bool shown = FindShownWindow(GetScreenWindow(), c.dialog) != nullptr;
+            const uint64_t read = c.count() - before;
+            before += read;
+            EXPECT_TRUE(!shown || read == 0)
+                << read << " " << c.counted << " read in the pass that showed " << c.dialog;
+            return shown;
+        })) << c.dialog;
+    }
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
