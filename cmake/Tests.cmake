@@ -257,3 +257,6 @@ vp_add_layering_probe(playfield_includes_frontend vp_playfield TRUE)
 add_test(NAME scripts.soak_crash_stack
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/soak_crash_stack.sh ${CMAKE_CXX_COMPILER})
 set_tests_properties(scripts.soak_crash_stack PROPERTIES SKIP_RETURN_CODE 77)
+# A failed soak run is replayed over the files the runs before it left,
+# the rounds the editor saved into the game's data among them.
+add_test(NAME scripts.soak_replay_files COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/soak_replay_files.sh)

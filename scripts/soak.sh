@@ -16,8 +16,9 @@
 # VP_SOAK_OUT (default /tmp/soak) RUN.log, the inputs as a script that plays
 # them again (its first lines say the seed, the damage and the finding),
 # RUN.stderr (with every thread's stack, from the debugger, after a hang or
-# a crash the sanitizers did not report) and RUN.files, the player's files
-# as the run started. A run takes VP_SOAK_STEPS inputs (default 1000).
+# a crash the sanitizers did not report) and RUN.files, the files the runs
+# before it made or changed (the player's, and the game data the editor
+# saved), as the run started. A run takes VP_SOAK_STEPS inputs (default 1000).
 #
 # soak.sh --replay LOG: plays a failed run's log again over its files (the
 # folder LOG.files beside it, when there) and checks it the same way.
@@ -87,12 +88,18 @@ fresh_folder() {
   touch "$work/shipped.mark"
 }
 
-# The files the runs made or changed, but for the game's own data under
-# "Data/Resources" (which the editor may have saved anew): damaged data of
-# the game is reported and ends the start by design, as an install's is.
-player_files() {
+# The files the runs made or changed: what a failed run is replayed over,
+# the game's own data the editor saved anew under "Data/Resources" with the
+# player's.
+changed_files() {
   (cd "$folder" && find . -type f -newer "$work/shipped.mark" -not -path "./Data/Cache/*" \
-    -not -path "./Data/Resources/*" -not -path "./.runtime/*" | sort)
+    -not -path "./.runtime/*" | sort)
+}
+
+# Those of them to damage: not the game's own data, whose damage is
+# reported and ends the start by design, as an install's is.
+player_files() {
+  changed_files | grep -v '^\./Data/Resources/' || true
 }
 
 # damage FILE: one of the ways a file comes to harm, drawn from $RANDOM;
@@ -239,7 +246,7 @@ for ((k = 0; SECONDS < deadline; k++)); do
   fi
   rm -rf "$work/files"
   mkdir -p "$work/files"
-  (cd "$folder" && player_files | xargs -r -d '\n' cp -a --parents -t "$work/files")
+  (cd "$folder" && changed_files | xargs -r -d '\n' cp -a --parents -t "$work/files")
   printf 'random %d %d "%s"\nquit\n' "$run_seed" "$steps" "$work/run.log" >"$work/run.txt"
   : >"$work/run.log"
   finding="$(play "$work/run.txt" "$work/run.log" "$work/run.stderr" "$deadline")"
@@ -257,7 +264,8 @@ for ((k = 0; SECONDS < deadline; k++)); do
   rm -rf "$name.files"
   cp -a "$work/files" "$name.files"
   echo "soak.sh: seed $run_seed after $((SECONDS - deadline + seconds)) s: $finding"
-  echo "  at $(stack_top "$name.stderr")"
+  top="$(stack_top "$name.stderr")"
+  if [[ -n "$top" ]]; then echo "  at $top"; fi
   echo "  replay: scripts/soak.sh --replay $name.log"
   # What the failed run left may fail every later start: start over.
   fresh_folder
