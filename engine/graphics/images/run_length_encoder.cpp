@@ -295,8 +295,20 @@ CRunLengthFormBuild::CRunLengthFormBuild(const CImageStepRunLength& step, const 
         // same runs, so the two stay in step after narrowing.
         m_Layers.push_back({4, 5, 250, palette ? UniqueKey : Translucent565Key, {}, {}});
     }
+    // A stream grown by doubling copies all it holds at each step: the
+    // share that met the copy of a megabyte cost a menu building the
+    // picture ahead up to nine times what its neighbours cost. The most a
+    // layer can take (every pixel a literal of four bytes, a code before
+    // each MAX_RUN of them) is reserved at once instead; the system backs
+    // only the pages written.
+    const size_t height = static_cast<size_t>(frame.GetHeight());
+    const size_t mostBytes = height * (static_cast<size_t>(width) * 4 + static_cast<size_t>(width / MAX_RUN + 1));
     for (Layer& layer : m_Layers)
+    {
         layer.row.resize(static_cast<size_t>(width) * 4);
+        layer.built.bytes.reserve(layer.built.bytes.size() + mostBytes);
+        layer.built.rows.reserve(height);
+    }
     if (!step.ConversionDithers())
         return;
     if (m_FiveLayers || m_Target == 8)
