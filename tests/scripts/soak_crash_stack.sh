@@ -6,6 +6,8 @@
 # cores elsewhere than the crashed program's folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+# shellcheck source=soak_over.sh
+source "$root/tests/scripts/soak_over.sh"
 compiler="$1"
 if [[ "$(cat /proc/sys/kernel/core_pattern)" == *[/\|]* ]]; then
   echo "cores go to $(cat /proc/sys/kernel/core_pattern), not to the program's folder"
@@ -14,7 +16,6 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-mkdir -p "$work/build/game"
 cat >"$work/crash.cpp" <<'PROGRAM'
 __attribute__((noinline)) void WriteThroughNull(int* volatile target)
 {
@@ -25,13 +26,8 @@ int main()
     WriteThroughNull(nullptr);
 }
 PROGRAM
-"$compiler" -g -O0 -o "$work/build/game/vantrell" "$work/crash.cpp"
-printf '#!/bin/sh\n' >"$work/build/vp_content"
-chmod +x "$work/build/vp_content"
-
-status=0
-report="$(VP_BUILD="$work/build" VP_SOAK_OUT="$work/out" "$root/scripts/soak.sh" 3 7)" || status=$?
-echo "$report"
+"$compiler" -g -O0 -o "$work/crash" "$work/crash.cpp"
+soak_over "$work/crash" 3
 failed=0
 expect() {
   if ! grep -q -E "$2" <<<"$1"; then

@@ -5,11 +5,13 @@
 # from, hold both, so that the replay meets the round the failure met.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+# shellcheck source=soak_over.sh
+source "$root/tests/scripts/soak_over.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/build/game/Data/Resources/Rounds"
-cat >"$work/build/game/vantrell" <<'PROGRAM'
+cat >"$work/program" <<'PROGRAM'
 #!/bin/sh
 if [ ! -e "Data/Resources/Rounds/Edited Round" ]; then
   echo "bricks" >"Data/Resources/Rounds/Edited Round"
@@ -18,13 +20,7 @@ if [ ! -e "Data/Resources/Rounds/Edited Round" ]; then
 fi
 exit 3
 PROGRAM
-chmod +x "$work/build/game/vantrell"
-printf '#!/bin/sh\n' >"$work/build/vp_content"
-chmod +x "$work/build/vp_content"
-
-status=0
-report="$(VP_BUILD="$work/build" VP_SOAK_OUT="$work/out" "$root/scripts/soak.sh" 4 7)" || status=$?
-echo "$report"
+soak_over "$work/program" 4
 failed=0
 [[ $status == 1 ]] || { echo "FAILED: soak.sh exited with $status, not 1"; failed=1; }
 if ! grep -q -E "^soak.sh: seed 8 after [0-9]+ s: exit status 3$" <<<"$report"; then
