@@ -313,6 +313,9 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
 void CGameBase::RegisterAsGameObject()
 {
     g_pGameObject = this;
+    // A program started again in the process after an earlier game ended
+    // (a test's session) is no longer ending.
+    g_ShuttingDown = false;
     SetEngineTextFontSource(TextFontOfTheGameObject);
     SetDeveloperMessageSink(DeveloperMessageToTheGameObject);
 }
@@ -332,6 +335,7 @@ CGameBase::~CGameBase()
         m_pScreenWindow = nullptr;
         GetWindowTreeHooks().DeleteScreenWindow(root);
     }
+    GetWindowTreeHooks().ResetToolkit();
     SetShuttingDown();
     if (m_EngineStarted)
     {

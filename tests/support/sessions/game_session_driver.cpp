@@ -12,8 +12,16 @@
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/tree/window_toolkit.h"
+#include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/controller/game_controller.h"
 #include "tests/support/sessions/generated_content.h"
+
+namespace {
+
+// The environment a session's program reads, set by its start.
+constexpr const char* kSessionEnvironment[] = {"VP_FAKE_CLOCK", "VP_AUTOPILOT", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"};
+
+} // namespace
 
 CGameSessionDriver::CGameSessionDriver()
     : m_PreviousFolder(std::filesystem::current_path().string())
@@ -27,6 +35,7 @@ CGameSessionDriver::~CGameSessionDriver()
 {
     if (m_Started && !m_ShutDown)
         ShutDown();
+    PutBackWhatStartSet();
     SetProgramFilePath(std::string());
     std::filesystem::current_path(m_PreviousFolder);
 }
@@ -39,12 +48,18 @@ void CGameSessionDriver::AddFile(const std::string& name, const std::string& byt
 bool CGameSessionDriver::Start(const std::string& scriptPath)
 {
     static CGameControllerServices s_Services;
+    for (const char* name : kSessionEnvironment)
+    {
+        const char* value = std::getenv(name);
+        m_PreviousEnvironment.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
     setenv("VP_FAKE_CLOCK", "1", 1);
     setenv("VP_AUTOPILOT", scriptPath.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (Folder() + ".runtime").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (Folder() + ".config").c_str(), 1);
+    m_PreviousClock = GetNanosecondClock();
     StartFakeClock();
-    SetGameServices(&s_Services);
+    m_PreviousServices = SetGameServices(&s_Services);
     InstallWindowToolkit();
     InstallLevelEditor();
     SetProgramFilePath(Folder() + "vantrell");
@@ -88,6 +103,26 @@ void CGameSessionDriver::ShutDown()
 {
     ShutDownGame();
     m_ShutDown = true;
+    PutBackWhatStartSet();
+}
+
+// What the start set for the program goes back as found, so that the next
+// session of the process starts as the first did.
+void CGameSessionDriver::PutBackWhatStartSet()
+{
+    if (m_PreviousEnvironment.empty())
+        return;
+    CAutopilot::EndRun();
+    SetGameServices(m_PreviousServices);
+    SetNanosecondClock(m_PreviousClock);
+    for (size_t i = 0; i < m_PreviousEnvironment.size(); i++)
+    {
+        if (m_PreviousEnvironment[i])
+            setenv(kSessionEnvironment[i], m_PreviousEnvironment[i]->c_str(), 1);
+        else
+            unsetenv(kSessionEnvironment[i]);
+    }
+    m_PreviousEnvironment.clear();
 }
 
 CGameController* CGameSessionDriver::GetController() const
