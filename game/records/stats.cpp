@@ -162,6 +162,16 @@ void CStats::SaveAtExit()
     s_pStats = nullptr;
 }
 
+void CStats::EndProgramRun()
+{
+    if (s_pStats == nullptr)
+        return;
+    if (s_RecordsSavedAtExit)
+        s_pStats->Save();
+    delete s_pStats;
+    s_pStats = nullptr;
+}
+
 void SetRecordsSavedAtExit(bool saved)
 {
     s_RecordsSavedAtExit = saved;

@@ -14,6 +14,7 @@
 #include "engine/ui/tree/window_toolkit.h"
 #include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/records/stats.h"
 #include "tests/support/sessions/generated_content.h"
 
 namespace {
@@ -113,6 +114,7 @@ void CGameSessionDriver::PutBackWhatStartSet()
     if (m_PreviousEnvironment.empty())
         return;
     CAutopilot::EndRun();
+    CStats::EndProgramRun();
     SetGameServices(m_PreviousServices);
     SetNanosecondClock(m_PreviousClock);
     for (size_t i = 0; i < m_PreviousEnvironment.size(); i++)
