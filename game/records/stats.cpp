@@ -146,6 +146,11 @@ CStats& GetStats()
     return *s_pStats;
 }
 
+bool AreRecordsRead()
+{
+    return s_pStats != nullptr;
+}
+
 void CStats::SaveAtExit()
 {
     if (s_SavedAtExit || s_pStats == nullptr)

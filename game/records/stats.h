@@ -121,6 +121,8 @@ extern const char* const kStatsFileName;
 // The one record set, built with its guest profile on first use, which also
 // registers CStats::SaveAtExit.
 CStats& GetStats();
+// Whether GetStats has built them since the last end of a run.
+bool AreRecordsRead();
 
 // Whether the exit handlers save the records (on unless turned off). Test
 // programs run side by side in one folder and borrow the records only:

@@ -199,6 +199,11 @@ CAutopilot* CAutopilot::Get()
     return s_Autopilot.get();
 }
 
+bool CAutopilot::IsAsked()
+{
+    return s_AutopilotAsked;
+}
+
 void CAutopilot::EndRun()
 {
     s_Autopilot.reset();

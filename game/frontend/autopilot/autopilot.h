@@ -37,6 +37,8 @@ public:
     // logs), and a program started again in this process reads the
     // environment afresh on its first call.
     static void EndRun();
+    // Whether this run has looked for its script already.
+    static bool IsAsked();
 
     // Loads a script file; a failure ends the run at the first step.
     explicit CAutopilot(const char* scriptPath);

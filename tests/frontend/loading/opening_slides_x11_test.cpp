@@ -31,7 +31,11 @@ void (*s_ProgramPump)() = nullptr;
 void PumpAfterXInput()
 {
     s_WaitPumps++;
-    std::system(("DISPLAY=" + s_Display + " xdotool mousemove --sync 400 300 " + s_Input).c_str());
+    // Without --sync, which waits for the pointer to move and waits for ever
+    // once it stands there (from the second pump on, or at the start of a
+    // server whose pointer starts there): the server takes the move before
+    // the press all the same.
+    std::system(("DISPLAY=" + s_Display + " xdotool mousemove 400 300 " + s_Input).c_str());
     // The events reach the program's connection before its pump reads it.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     s_ProgramPump();
