@@ -37,6 +37,11 @@ target_include_directories(vp_unflushed_saves PRIVATE ${PROJECT_SOURCE_DIR})
 add_library(vp_program_left_as_found OBJECT ${PROJECT_SOURCE_DIR}/tests/program_left_as_found.cpp)
 target_link_libraries(vp_program_left_as_found PRIVATE vp_options GTest::gtest)
 target_include_directories(vp_program_left_as_found PRIVATE ${PROJECT_SOURCE_DIR})
+# Save one, whose tests each run alone in a child process when it runs whole
+# (tests/each_test_alone_main.cpp says why).
+set(VP_TEST_PROGRAMS_EACH_ALONE frontend_loading_x11_tests)
+add_library(vp_each_test_alone_main OBJECT ${PROJECT_SOURCE_DIR}/tests/each_test_alone_main.cpp)
+target_link_libraries(vp_each_test_alone_main PRIVATE vp_options GTest::gtest)
 
 # Under clang, GoogleTest's header is parsed once, by an otherwise empty
 # object library, and every test program reuses it: parsing it is most of
@@ -174,7 +179,11 @@ foreach(program ${VP_TEST_PROGRAMS})
   if(VP_TEST_KIND_${program} MATCHES "^(e2e|x11|install)$")
     target_link_libraries(${program} PRIVATE vp_program_left_as_found)
   endif()
-  target_link_libraries(${program} PRIVATE GTest::gtest_main)
+  if(program IN_LIST VP_TEST_PROGRAMS_EACH_ALONE)
+    target_link_libraries(${program} PRIVATE vp_each_test_alone_main)
+  else()
+    target_link_libraries(${program} PRIVATE GTest::gtest_main)
+  endif()
   target_link_libraries(${program} PRIVATE vp_unflushed_saves GTest::gtest GTest::gmock)
   if(VP_TEST_HEADER_SHARED)
     target_precompile_headers(${program} REUSE_FROM vp_test_header)

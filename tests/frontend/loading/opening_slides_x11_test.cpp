@@ -9,6 +9,7 @@
 #include "engine/graphics/slides/slide_show_input.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/menus/main_menu.h"
+#include "tests/support/process/scoped_environment.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/x_server/program_display_closer.h"
 #include "tests/support/x_server/x_server.h"
@@ -66,9 +67,10 @@ TEST_P(OpeningSlidesOnX, AQuickPressEndsEachWaitAndPressesNothingOnTheMenu)
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     ScopedXServer server("800x600x24");
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    ScopedEnvironment onTheServer;
+    onTheServer.Set("SDL_VIDEODRIVER", "x11");
+    onTheServer.Set("DISPLAY", server.Display());
     const ScopedProgramDisplayCloser closer;
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("DISPLAY", server.Display().c_str(), 1);
     s_Display = server.Display();
     s_Input = GetParam().xdotool;
     s_WaitPumps = 0;

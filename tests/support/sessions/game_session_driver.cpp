@@ -17,13 +17,6 @@
 #include "game/records/stats.h"
 #include "tests/support/sessions/generated_content.h"
 
-namespace {
-
-// The environment a session's program reads, set by its start.
-constexpr const char* kSessionEnvironment[] = {"VP_FAKE_CLOCK", "VP_AUTOPILOT", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"};
-
-} // namespace
-
 CGameSessionDriver::CGameSessionDriver()
     : m_PreviousFolder(std::filesystem::current_path().string())
 {
@@ -49,15 +42,11 @@ void CGameSessionDriver::AddFile(const std::string& name, const std::string& byt
 bool CGameSessionDriver::Start(const std::string& scriptPath)
 {
     static CGameControllerServices s_Services;
-    for (const char* name : kSessionEnvironment)
-    {
-        const char* value = std::getenv(name);
-        m_PreviousEnvironment.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
-    }
-    setenv("VP_FAKE_CLOCK", "1", 1);
-    setenv("VP_AUTOPILOT", scriptPath.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (Folder() + ".runtime").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (Folder() + ".config").c_str(), 1);
+    m_StartSetState = true;
+    m_Environment.Set("VP_FAKE_CLOCK", "1");
+    m_Environment.Set("VP_AUTOPILOT", scriptPath);
+    m_Environment.Set("XDG_RUNTIME_DIR", Folder() + ".runtime");
+    m_Environment.Set("XDG_CONFIG_HOME", Folder() + ".config");
     m_PreviousClock = GetNanosecondClock();
     StartFakeClock();
     m_PreviousServices = SetGameServices(&s_Services);
@@ -111,20 +100,14 @@ void CGameSessionDriver::ShutDown()
 // session of the process starts as the first did.
 void CGameSessionDriver::PutBackWhatStartSet()
 {
-    if (m_PreviousEnvironment.empty())
+    if (!m_StartSetState)
         return;
+    m_StartSetState = false;
     CAutopilot::EndRun();
     CStats::EndProgramRun();
     SetGameServices(m_PreviousServices);
     SetNanosecondClock(m_PreviousClock);
-    for (size_t i = 0; i < m_PreviousEnvironment.size(); i++)
-    {
-        if (m_PreviousEnvironment[i])
-            setenv(kSessionEnvironment[i], m_PreviousEnvironment[i]->c_str(), 1);
-        else
-            unsetenv(kSessionEnvironment[i]);
-    }
-    m_PreviousEnvironment.clear();
+    m_Environment.PutBack();
 }
 
 CGameController* CGameSessionDriver::GetController() const

@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/platform/system/tick_counter.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/process/scoped_environment.h"
 
 class CGameController;
 class CGameServices;
@@ -59,7 +58,8 @@ private:
 
     ScopedTempFolder m_Folder;
     std::string m_PreviousFolder;
-    std::vector<std::optional<std::string>> m_PreviousEnvironment;
+    ScopedEnvironment m_Environment;
+    bool m_StartSetState = false;
     NanosecondClock m_PreviousClock = nullptr;
     CGameServices* m_PreviousServices = nullptr;
     bool m_Started = false;
