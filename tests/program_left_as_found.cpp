@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/properties/property_history.h"
 #include "engine/app/game_base.h"
 #include "engine/app/game_services.h"
 #include "engine/app/input/keyboard_state.h"
@@ -23,7 +24,8 @@
 // the next start finds the process as the first did. Each test ends with
 // the program's process-wide state as it found it, or fails naming what it
 // left: a later test would read it (the records of another folder, a
-// script already read, a pointer left over a window, another clock).
+// script already read, a pointer left over a window, another clock, a
+// "Back" to an object of the last game).
 namespace {
 
 template <typename T>
@@ -55,6 +57,7 @@ Readings ReadProgramState()
         {"the game object", Address(GetGameObject())},
         {"the script's autopilot asked for", std::to_string(CAutopilot::IsAsked())},
         {"the records read", std::to_string(AreRecordsRead())},
+        {"the property window's history", std::to_string(CPropertyHistory::Get().GetCount())},
         {"the delayed calls queued", std::to_string(GetDelayedCallQueue().IsPending())},
         {"the current folder", std::filesystem::current_path().string()},
         {"the toolkit's default font", Address(toolkit.m_pDefaultFont)},

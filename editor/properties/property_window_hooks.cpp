@@ -24,6 +24,7 @@ void InstallPropertyWindowHooks(CEditorHooks& hooks)
     hooks.ShowEditor = [](CPropertyWindow* window, PropertyEditor* editor) { window->ShowEditor(editor); };
     hooks.FindOpenPropertyEditor = &FindOpenPropertyEditor;
     hooks.ForgetObjectInPropertyHistory = &ForgetObjectInPropertyHistory;
+    hooks.ForgetEveryObjectInPropertyHistory = [] { CPropertyHistory::Get().Clear(); };
     hooks.CreatePropertyEditor = &CreatePropertyEditor;
     hooks.AddImagePreviewEditor = &AddImagePreviewEditor;
     hooks.AddSequencePreviewEditor = &AddSequencePreviewEditor;

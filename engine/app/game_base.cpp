@@ -44,6 +44,7 @@
 #include "engine/platform/files/profile_file.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/object/class_registry.h"
+#include "engine/object/editor_hooks.h"
 
 namespace {
 
@@ -344,6 +345,7 @@ CGameBase::~CGameBase()
         UnmountArchives();
         // The line tables are plain arrays: nothing to release.
         GetListRegistry().DisposeAll();
+        GetEditorHooks().ForgetEveryObjectInPropertyHistory();
         services.ShutDownSound();
     }
     if (g_pGameObject == this)

@@ -39,6 +39,10 @@ struct CEditorHooks
 
     // The window's history must forget an object before it is deleted.
     void (*ForgetObjectInPropertyHistory)(CObject* object);
+    // Every object of the game's lists is gone (the game's end): the
+    // history forgets them all, and a game made again in the process (a
+    // test's next session) shows no "Back" to objects of the last.
+    void (*ForgetEveryObjectInPropertyHistory)();
 
     // The editor of a kind that lives with the toolkit, above the object
     // model; the kind hands it to AddLabelledField. Null when none is made.
