@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/properties/property_history.h"
+#include "editor/window/level_editor_window.h"
 #include "engine/app/game_base.h"
 #include "engine/app/game_services.h"
 #include "engine/app/input/keyboard_state.h"
@@ -58,6 +59,7 @@ Readings ReadProgramState()
         {"the script's autopilot asked for", std::to_string(CAutopilot::IsAsked())},
         {"the records read", std::to_string(AreRecordsRead())},
         {"the property window's history", std::to_string(CPropertyHistory::Get().GetCount())},
+        {"the editor's frame count", std::to_string(GetEditorFrameCounter())},
         {"the delayed calls queued", std::to_string(GetDelayedCallQueue().IsPending())},
         {"the current folder", std::filesystem::current_path().string()},
         {"the toolkit's default font", Address(toolkit.m_pDefaultFont)},

@@ -1,7 +1,6 @@
 #include "editor/properties/property_window_hooks.h"
 
 #include "editor/properties/editors/scalar_editor_factory.h"
-#include "editor/properties/property_history.h"
 #include "editor/properties/property_window.h"
 #include "editor/properties/previews/preview_editors.h"
 #include "engine/object/editor_hooks.h"
@@ -24,7 +23,6 @@ void InstallPropertyWindowHooks(CEditorHooks& hooks)
     hooks.ShowEditor = [](CPropertyWindow* window, PropertyEditor* editor) { window->ShowEditor(editor); };
     hooks.FindOpenPropertyEditor = &FindOpenPropertyEditor;
     hooks.ForgetObjectInPropertyHistory = &ForgetObjectInPropertyHistory;
-    hooks.ForgetEveryObjectInPropertyHistory = [] { CPropertyHistory::Get().Clear(); };
     hooks.CreatePropertyEditor = &CreatePropertyEditor;
     hooks.AddImagePreviewEditor = &AddImagePreviewEditor;
     hooks.AddSequencePreviewEditor = &AddSequencePreviewEditor;

@@ -345,7 +345,7 @@ CGameBase::~CGameBase()
         UnmountArchives();
         // The line tables are plain arrays: nothing to release.
         GetListRegistry().DisposeAll();
-        GetEditorHooks().ForgetEveryObjectInPropertyHistory();
+        GetEditorHooks().ForgetTheGame();
         services.ShutDownSound();
     }
     if (g_pGameObject == this)
