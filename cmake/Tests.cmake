@@ -28,12 +28,18 @@ add_library(vp_unflushed_saves OBJECT ${PROJECT_SOURCE_DIR}/tests/unflushed_save
 target_link_libraries(vp_unflushed_saves PRIVATE vp_options)
 target_include_directories(vp_unflushed_saves PRIVATE ${PROJECT_SOURCE_DIR})
 
-# The programs that run the real program run each test alone in a process
-# of its own when run whole (tests/each_test_alone_main.cpp). The content
-# tests, which arm the game's lists, clocks and pictures over the real data
-# as the program's start-up does, run whole in one process: each takes back
-# what it armed, and ends on the clock it started on
-# (tests/content/content_clock_left_as_found_test.cpp).
+# The programs that run the real program run whole in one process, a
+# session after another, as the content tests, which arm the game's lists,
+# clocks and pictures over the real data as the program's start-up does:
+# each test takes back what it armed, and fails when it leaves the program's
+# process-wide state otherwise than it found it
+# (tests/program_left_as_found.cpp, tests/content/content_clock_left_as_found_test.cpp).
+add_library(vp_program_left_as_found OBJECT ${PROJECT_SOURCE_DIR}/tests/program_left_as_found.cpp)
+target_link_libraries(vp_program_left_as_found PRIVATE vp_options GTest::gtest)
+target_include_directories(vp_program_left_as_found PRIVATE ${PROJECT_SOURCE_DIR})
+# Save one, whose tests each run alone in a child process when it runs whole
+# (tests/each_test_alone_main.cpp says why).
+set(VP_TEST_PROGRAMS_EACH_ALONE frontend_loading_x11_tests)
 add_library(vp_each_test_alone_main OBJECT ${PROJECT_SOURCE_DIR}/tests/each_test_alone_main.cpp)
 target_link_libraries(vp_each_test_alone_main PRIVATE vp_options GTest::gtest)
 
@@ -171,6 +177,9 @@ foreach(program ${VP_TEST_PROGRAMS})
     target_link_libraries(${program} PRIVATE vp_test_support)
   endif()
   if(VP_TEST_KIND_${program} MATCHES "^(e2e|x11|install)$")
+    target_link_libraries(${program} PRIVATE vp_program_left_as_found)
+  endif()
+  if(program IN_LIST VP_TEST_PROGRAMS_EACH_ALONE)
     target_link_libraries(${program} PRIVATE vp_each_test_alone_main)
   else()
     target_link_libraries(${program} PRIVATE GTest::gtest_main)
@@ -189,8 +198,7 @@ foreach(program ${VP_TEST_PROGRAMS})
   set_target_properties(${program} PROPERTIES
     CROSSCOMPILING_EMULATOR "${VP_ENV_PROGRAM};${VP_TEST_ENVIRONMENT}")
   gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${test_properties})
-  # The program run whole, once: every test of it in one process (those
-  # that run the real program each in a child process of its own), so that
+  # The program run whole, once: every test of it in one process, so that
   # a test that leaves state behind which another reads is found. Labels
   # "whole" and the first of the program's own: "ctest -L whole" runs the
   # suite by programs, "ctest -LE whole" test by test, and

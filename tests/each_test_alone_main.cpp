@@ -1,12 +1,16 @@
-// The main of the test programs that run the real program (labels "e2e",
-// "x11", "install"): cmake/Tests.cmake names them. The program's start-up state is the process's: the
-// session driver starts it once in a process, and a start leaves behind
-// what a later start would read (the tutorial history, the fake clock, the
-// window toolkit). So, run whole (more than one test to run), such a
-// program runs each of its tests alone in a child process of its own, one
-// after another, and ends with the names of those that failed; asked for
-// one test (as CTest runs each) or for the list, it runs as GoogleTest's
-// own main does.
+// The main of the one program whose tests still need a process each: the
+// opening slides on a real X server (frontend_loading_x11_tests). Each of its
+// tests starts the program in the process on an X server of its own, and
+// ends the program's display connection with the video system; a second
+// program started in the process on a second server gets none of that
+// server's input (its presses never end a slide's wait), though all the
+// program's own state is back as found (tests/program_left_as_found.cpp):
+// what is left behind lies below the program, in the video library's X
+// connection state. So, run whole (more than one test to run), the program
+// runs each of its tests alone in a child process of its own, one after
+// another, and ends with the names of those that failed; asked for one test
+// (as CTest runs each) or for the list, it runs as GoogleTest's own main
+// does.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

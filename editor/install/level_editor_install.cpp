@@ -1,6 +1,7 @@
 #include "editor/install/level_editor_install.h"
 
 #include "editor/clipboard/object_clipboard.h"
+#include "editor/properties/property_history.h"
 #include "editor/properties/property_window.h"
 #include "editor/properties/property_window_hooks.h"
 #include "editor/window/editor_marks.h"
@@ -65,6 +66,10 @@ void InstallLevelEditor()
             editor->AssignUniqueName(static_cast<CBrickBase*>(object));
     };
     hooks.CloseOpenPropertyWindow = &CloseOpenPropertyWindow;
+    hooks.ForgetTheGame = [] {
+        CPropertyHistory::Get().Clear();
+        ForgetLevelEditorRun();
+    };
     hooks.EditRoundIndex = &EditRoundIndex;
     hooks.CloseLevelEditorTools = &CloseLevelEditorTools;
     GetPlayfieldHooks().DrawBackgroundEditorMarks = &DrawBackgroundEditorMarks;

@@ -1,7 +1,6 @@
 #include "editor/properties/property_window_hooks.h"
 
 #include "editor/properties/editors/scalar_editor_factory.h"
-#include "editor/properties/property_history.h"
 #include "editor/properties/property_window.h"
 #include "editor/properties/previews/preview_editors.h"
 #include "engine/object/editor_hooks.h"

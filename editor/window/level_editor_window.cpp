@@ -142,6 +142,12 @@ uint32_t GetEditorFrameCounter()
     return s_EditorFrameCounter;
 }
 
+void ForgetLevelEditorRun()
+{
+    s_EditorFrameCounter = 0;
+    s_LeftUnsaved = LeftUnsavedRound();
+}
+
 void OpenLevelEditor()
 {
     if (s_pLevelEditor == nullptr)

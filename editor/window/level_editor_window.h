@@ -160,6 +160,8 @@ CLevelEditorWindow* GetLevelEditor();
 bool IsLevelEditorOpen();
 // Counts the editor's updates (one per fixed step).
 uint32_t GetEditorFrameCounter();
+// The game's end: the frame count and the round left unsaved start again.
+void ForgetLevelEditorRun();
 
 void OpenLevelEditor();
 // Empties the selection and closes the editor, which saves the round.

@@ -44,6 +44,7 @@
 #include "engine/platform/files/profile_file.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/object/class_registry.h"
+#include "engine/object/editor_hooks.h"
 
 namespace {
 
@@ -313,6 +314,9 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
 void CGameBase::RegisterAsGameObject()
 {
     g_pGameObject = this;
+    // A program started again in the process after an earlier game ended
+    // (a test's session) is no longer ending.
+    g_ShuttingDown = false;
     SetEngineTextFontSource(TextFontOfTheGameObject);
     SetDeveloperMessageSink(DeveloperMessageToTheGameObject);
 }
@@ -332,6 +336,7 @@ CGameBase::~CGameBase()
         m_pScreenWindow = nullptr;
         GetWindowTreeHooks().DeleteScreenWindow(root);
     }
+    GetWindowTreeHooks().ResetToolkit();
     SetShuttingDown();
     if (m_EngineStarted)
     {
@@ -340,6 +345,7 @@ CGameBase::~CGameBase()
         UnmountArchives();
         // The line tables are plain arrays: nothing to release.
         GetListRegistry().DisposeAll();
+        GetEditorHooks().ForgetTheGame();
         services.ShutDownSound();
     }
     if (g_pGameObject == this)

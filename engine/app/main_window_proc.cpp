@@ -157,4 +157,11 @@ void ShutDownGame()
     if (game && s_GameCreated)
         delete game;
     s_GameCreated = false;
+    // The input the game's window left goes with it: a program started
+    // again in the process (a test's next session) starts, as the first,
+    // with no key or button down, no cursor and the pointer in the corner.
+    GetMouseState().Reset();
+    CKeyboardState& keyboard = GetKeyboardState();
+    keyboard.ClearAll(true);
+    keyboard.SetInputBlocked(false);
 }

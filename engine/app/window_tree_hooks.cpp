@@ -11,6 +11,7 @@ constinit CWindowTreeHooks s_WindowTreeHooks = {
     [](CScreenWindow*, CJWindow*, bool) {},
     [](CFont*) {},
     [](CResourceLibraryBase*, CResourceLibraryBase*) {},
+    [] {},
 };
 } // namespace
 

@@ -15,6 +15,7 @@ constinit CEditorHooks s_EditorHooks = {
     [](CObject*, CObject*) {},
     [](CPropertyWindow*, CObject*) {},
     [](CObject*) {},
+    []() {},
     [](PropertyEditorKind, const Property*, const Property*, CPropertyWindow*, void*) -> PropertyEditor* {
         return nullptr;
     },

@@ -39,6 +39,12 @@ struct CEditorHooks
 
     // The window's history must forget an object before it is deleted.
     void (*ForgetObjectInPropertyHistory)(CObject* object);
+    // Every object of the game's lists is gone (the game's end): the editor
+    // forgets what it kept of the game (the property window's history, the
+    // frame count of its marks, the round left unsaved), and a game made
+    // again in the process (a test's next session) finds the editor as the
+    // first did, with no "Back" to objects of the last.
+    void (*ForgetTheGame)();
 
     // The editor of a kind that lives with the toolkit, above the object
     // model; the kind hands it to AddLabelledField. Null when none is made.

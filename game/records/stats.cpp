@@ -146,6 +146,11 @@ CStats& GetStats()
     return *s_pStats;
 }
 
+bool AreRecordsRead()
+{
+    return s_pStats != nullptr;
+}
+
 void CStats::SaveAtExit()
 {
     if (s_SavedAtExit || s_pStats == nullptr)
@@ -158,6 +163,16 @@ void CStats::SaveAtExit()
         EndFatalExitsAtOnce();
         s_pStats->Save();
     }
+    delete s_pStats;
+    s_pStats = nullptr;
+}
+
+void CStats::EndProgramRun()
+{
+    if (s_pStats == nullptr)
+        return;
+    if (s_RecordsSavedAtExit)
+        s_pStats->Save();
     delete s_pStats;
     s_pStats = nullptr;
 }

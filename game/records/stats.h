@@ -78,6 +78,10 @@ public:
     // the process is ending after a fatal report, nor in a program that
     // turned the save off.
     static void SaveAtExit();
+    // A program run ends without the process's end (a test's session): the
+    // records are saved as at exit, without its other steps, and go; the
+    // next GetStats reads them afresh, from the next run's folders.
+    static void EndProgramRun();
 
     // The end of a game that scored (stats_merge.cpp): the current game is
     // finished and folded into the player's and everyone's sums and bests;
@@ -117,6 +121,8 @@ extern const char* const kStatsFileName;
 // The one record set, built with its guest profile on first use, which also
 // registers CStats::SaveAtExit.
 CStats& GetStats();
+// Whether GetStats has built them since the last end of a run.
+bool AreRecordsRead();
 
 // Whether the exit handlers save the records (on unless turned off). Test
 // programs run side by side in one folder and borrow the records only:

@@ -14,6 +14,7 @@
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/process/scoped_environment.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
@@ -40,8 +41,8 @@ public:
     explicit CEditorOnX(const ScopedXServer& server)
         : m_Display(server.Display())
     {
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("DISPLAY", m_Display.c_str(), 1);
+        m_OnTheServer.Set("SDL_VIDEODRIVER", "x11");
+        m_OnTheServer.Set("DISPLAY", m_Display);
         m_Session.AddFile("editor_on_x.txt", kEditorScript);
         m_Started = m_Session.Start(m_Session.Folder() + "editor_on_x.txt") &&
                     m_Session.RunUntil(2000, [] { return IsLevelEditorOpen(); });
@@ -81,6 +82,8 @@ private:
     }
 
     std::string m_Display;
+    // Put back once the program is closed.
+    ScopedEnvironment m_OnTheServer;
     CGameSessionDriver m_Session;
     bool m_Started = false;
 };

@@ -22,6 +22,20 @@ CMouseState::CMouseState()
     HideSystemCursor();
 }
 
+void CMouseState::Reset()
+{
+    m_pCursorSequence = nullptr;
+    m_Animation = CCursorAnimation();
+    m_SystemCursorWanted = false;
+    m_PointerVisible = false;
+    m_X = 0;
+    m_Y = 0;
+    m_ButtonsDown = 0;
+    m_ButtonsPressed = 0;
+    m_DoubleClicks = 0;
+    m_WheelSteps = 0.0f;
+}
+
 void CMouseState::GetPosition(int32_t& x, int32_t& y) const
 {
     x = m_X;

@@ -31,6 +31,9 @@ public:
 
     // Building it removes the system pointer: the game draws its own.
     CMouseState();
+    // Back to as built, the system pointer left as it is: the game's close
+    // takes its cursor and the pointer its window last reported with it.
+    void Reset();
 
     void GetPosition(int32_t& x, int32_t& y) const;
     CPoint GetPosition() const { return { m_X, m_Y }; }

@@ -51,6 +51,7 @@ void InstallWindowToolkit()
     hooks.AddTopLevelWindow = AddTopLevel;
     hooks.SetDefaultFont = [](CFont* font) { GetToolkitState().m_pDefaultFont = font; };
     hooks.SetWindowTextureLibraries = SetWindowTextureLibraries;
+    hooks.ResetToolkit = ResetToolkitState;
 
     GetFileNameDialogMakers().MakeFileNameDialog = [](CJWindow* parent, CFileNameRequest* request) {
         return new CFileNameDialog(parent, request);

@@ -181,17 +181,33 @@ bool HasTopLevelWindow()
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<CAutopilot> s_Autopilot;
+bool s_AutopilotAsked = false;
+
+} // namespace
+
 CAutopilot* CAutopilot::Get()
 {
-    static std::unique_ptr<CAutopilot> s_Autopilot;
-    static bool s_Asked = false;
-    if (!s_Asked)
+    if (!s_AutopilotAsked)
     {
-        s_Asked = true;
+        s_AutopilotAsked = true;
         if (const char* script = std::getenv("VP_AUTOPILOT"))
             s_Autopilot = std::make_unique<CAutopilot>(script);
     }
     return s_Autopilot.get();
+}
+
+bool CAutopilot::IsAsked()
+{
+    return s_AutopilotAsked;
+}
+
+void CAutopilot::EndRun()
+{
+    s_Autopilot.reset();
+    s_AutopilotAsked = false;
 }
 
 CAutopilot::CAutopilot(const char* scriptPath)

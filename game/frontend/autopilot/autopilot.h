@@ -33,6 +33,12 @@ public:
     // The running autopilot: made on the first call when the environment
     // names a script; none otherwise.
     static CAutopilot* Get();
+    // The program run is over: the script's autopilot goes (closing its
+    // logs), and a program started again in this process reads the
+    // environment afresh on its first call.
+    static void EndRun();
+    // Whether this run has looked for its script already.
+    static bool IsAsked();
 
     // Loads a script file; a failure ends the run at the first step.
     explicit CAutopilot(const char* scriptPath);

@@ -9,6 +9,7 @@
 #include "engine/graphics/slides/slide_show_input.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/menus/main_menu.h"
+#include "tests/support/process/scoped_environment.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/x_server/program_display_closer.h"
 #include "tests/support/x_server/x_server.h"
@@ -31,7 +32,11 @@ void (*s_ProgramPump)() = nullptr;
 void PumpAfterXInput()
 {
     s_WaitPumps++;
-    std::system(("DISPLAY=" + s_Display + " xdotool mousemove --sync 400 300 " + s_Input).c_str());
+    // Without --sync, which waits for the pointer to move and waits for ever
+    // once it stands there (from the second pump on, or at the start of a
+    // server whose pointer starts there): the server takes the move before
+    // the press all the same.
+    std::system(("DISPLAY=" + s_Display + " xdotool mousemove 400 300 " + s_Input).c_str());
     // The events reach the program's connection before its pump reads it.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     s_ProgramPump();
@@ -62,9 +67,10 @@ TEST_P(OpeningSlidesOnX, AQuickPressEndsEachWaitAndPressesNothingOnTheMenu)
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     ScopedXServer server("800x600x24");
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    ScopedEnvironment onTheServer;
+    onTheServer.Set("SDL_VIDEODRIVER", "x11");
+    onTheServer.Set("DISPLAY", server.Display());
     const ScopedProgramDisplayCloser closer;
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("DISPLAY", server.Display().c_str(), 1);
     s_Display = server.Display();
     s_Input = GetParam().xdotool;
     s_WaitPumps = 0;

@@ -12,7 +12,9 @@
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/tree/window_toolkit.h"
+#include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/records/stats.h"
 #include "tests/support/sessions/generated_content.h"
 
 CGameSessionDriver::CGameSessionDriver()
@@ -27,6 +29,7 @@ CGameSessionDriver::~CGameSessionDriver()
 {
     if (m_Started && !m_ShutDown)
         ShutDown();
+    PutBackWhatStartSet();
     SetProgramFilePath(std::string());
     std::filesystem::current_path(m_PreviousFolder);
 }
@@ -39,12 +42,14 @@ void CGameSessionDriver::AddFile(const std::string& name, const std::string& byt
 bool CGameSessionDriver::Start(const std::string& scriptPath)
 {
     static CGameControllerServices s_Services;
-    setenv("VP_FAKE_CLOCK", "1", 1);
-    setenv("VP_AUTOPILOT", scriptPath.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (Folder() + ".runtime").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (Folder() + ".config").c_str(), 1);
+    m_StartSetState = true;
+    m_Environment.Set("VP_FAKE_CLOCK", "1");
+    m_Environment.Set("VP_AUTOPILOT", scriptPath);
+    m_Environment.Set("XDG_RUNTIME_DIR", Folder() + ".runtime");
+    m_Environment.Set("XDG_CONFIG_HOME", Folder() + ".config");
+    m_PreviousClock = GetNanosecondClock();
     StartFakeClock();
-    SetGameServices(&s_Services);
+    m_PreviousServices = SetGameServices(&s_Services);
     InstallWindowToolkit();
     InstallLevelEditor();
     SetProgramFilePath(Folder() + "vantrell");
@@ -88,6 +93,21 @@ void CGameSessionDriver::ShutDown()
 {
     ShutDownGame();
     m_ShutDown = true;
+    PutBackWhatStartSet();
+}
+
+// What the start set for the program goes back as found, so that the next
+// session of the process starts as the first did.
+void CGameSessionDriver::PutBackWhatStartSet()
+{
+    if (!m_StartSetState)
+        return;
+    m_StartSetState = false;
+    CAutopilot::EndRun();
+    CStats::EndProgramRun();
+    SetGameServices(m_PreviousServices);
+    SetNanosecondClock(m_PreviousClock);
+    m_Environment.PutBack();
 }
 
 CGameController* CGameSessionDriver::GetController() const

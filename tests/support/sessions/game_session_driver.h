@@ -4,17 +4,20 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/system/tick_counter.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/process/scoped_environment.h"
 
 class CGameController;
+class CGameServices;
 
 // The real program run inside the test's process: a temporary program
 // folder holding the generated data and the test's own files, the
 // program's start, its main-loop passes driven by a script (the autopilot,
 // on the fake clock) and its close, without the process ending. The test
 // reads the controller, the playfield, the records and the recorder
-// directly between passes. One session per test process: the program's
-// start-up state is the process's.
+// directly between passes. Sessions of one process follow one another, each
+// starting as the first did.
 class CGameSessionDriver
 {
 public:
@@ -38,7 +41,9 @@ public:
     // runs when it holds already), at most the given number; false when the
     // passes ran out or the program asked to end first.
     bool RunUntil(int32_t maxPasses, const std::function<bool()>& done);
-    // The close box's steps; the session is over.
+    // The close box's steps; the session is over, and what its start set
+    // for the program (the clock, the game's services, the environment,
+    // the script's autopilot) is back as found.
     void ShutDown();
 
     CGameController* GetController() const;
@@ -49,8 +54,14 @@ public:
     CGameSessionDriver& operator=(const CGameSessionDriver&) = delete;
 
 private:
+    void PutBackWhatStartSet();
+
     ScopedTempFolder m_Folder;
     std::string m_PreviousFolder;
+    ScopedEnvironment m_Environment;
+    bool m_StartSetState = false;
+    NanosecondClock m_PreviousClock = nullptr;
+    CGameServices* m_PreviousServices = nullptr;
     bool m_Started = false;
     bool m_ShutDown = false;
 };
