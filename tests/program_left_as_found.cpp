@@ -9,6 +9,7 @@
 
 #include "editor/properties/property_history.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/app/demo_recorder.h"
 #include "engine/app/game_base.h"
 #include "engine/app/game_services.h"
 #include "engine/app/input/keyboard_state.h"
@@ -48,6 +49,7 @@ Readings ReadProgramState()
     CToolkitState& toolkit = GetToolkitState();
     const CMouseState& mouse = GetMouseState();
     const CKeyboardState& keyboard = GetKeyboardState();
+    const CDemoRecorder& recorder = CDemoRecorder::Get();
     int32_t keysDown = 0;
     for (int32_t key = 1; key < CKeyboardState::KEY_COUNT; key++)
         keysDown += keyboard.IsKeyDown(key) ? 1 : 0;
@@ -72,6 +74,8 @@ Readings ReadProgramState()
         {"the mouse's buttons", std::to_string(mouse.GetButtonsDown()) + " " + std::to_string(mouse.GetButtonsPressed())},
         {"the keys down", std::to_string(keysDown)},
         {"the keyboard blocked", std::to_string(keyboard.IsInputBlocked())},
+        {"the demo recorder's state and frame",
+         std::to_string(recorder.GetState()) + " " + Address(recorder.GetTargetFrame())},
     };
     for (const char* name : {"VP_FAKE_CLOCK", "VP_AUTOPILOT", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "SDL_VIDEODRIVER", "DISPLAY"})
         readings.emplace_back(std::string("$") + name, Environment(name));

@@ -199,6 +199,15 @@ void CDemoRecorder::FinishPlaying()
         m_pFinishCallback->Execute();
 }
 
+void CDemoRecorder::EndProgramRun()
+{
+    m_State = STATE_IDLE;
+    m_Clips.clear();
+    m_Stream.Rewind();
+    m_pTargetFrame = nullptr;
+    SetFinishCallback(nullptr);
+}
+
 void CDemoRecorder::SetFinishCallback(CExecutableCommand* callback)
 {
     if (callback != m_pFinishCallback)

@@ -57,6 +57,12 @@ public:
     void StopPlaying();
     // Run once each time playback ends. Owned; a replaced one is deleted.
     void SetFinishCallback(CExecutableCommand* callback);
+    // The game ends: a demo playing or being recorded ends with it, its
+    // finish not run (what it goes back to is gone), and the recorder
+    // forgets the game's frame, finish and held recording, so that a game
+    // started again in the process (a test's next session) finds it idle
+    // and empty, as the first did.
+    void EndProgramRun();
 
     State GetState() const { return m_State; }
     bool IsRecording() const { return m_State == STATE_RECORDING; }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/app/demo_recorder.h"
 #include "engine/app/frame_time_average.h"
 #include "engine/app/game_services.h"
 #include "engine/app/interface_libraries.h"
@@ -337,6 +338,7 @@ CGameBase::~CGameBase()
         GetWindowTreeHooks().DeleteScreenWindow(root);
     }
     GetWindowTreeHooks().ResetToolkit();
+    CDemoRecorder::Get().EndProgramRun();
     SetShuttingDown();
     if (m_EngineStarted)
     {

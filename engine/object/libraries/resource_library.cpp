@@ -356,9 +356,15 @@ void CObjectLibrary::Init(const char* displayName, const char* folder, int32_t f
     if (s_LibraryInitTrace != nullptr)
         s_LibraryInitTrace(displayName);
     // Registered without its folder, so the start-up arming of registered
-    // folders leaves it alone.
+    // folders leaves it alone. Armed again (a later run in the same
+    // process), it keeps its one entry under the new name: a second would
+    // list it twice in the editor's browsers and walk it twice in every
+    // search for what refers to an item.
     m_pDisplayName = displayName;
-    GetListRegistry().Register(displayName, nullptr, this, GetReferenceFactory(), 0);
+    if (CListRegistryEntry* entry = GetListRegistry().FindEntry(this))
+        entry->listName = displayName;
+    else
+        GetListRegistry().Register(displayName, nullptr, this, GetReferenceFactory(), 0);
 }
 
 void CObjectLibrary::Disarm()

@@ -63,6 +63,21 @@ TEST_F(PowerUpLibrary, ArmedAgainItsAliasNamesTheItemOfTheNewListing)
     EXPECT_EQ(m_PowerUps.Find("No Power-Up", -1), 1);
 }
 
+// Armed again, as a later run in the same process arms it, the library
+// keeps its one entry in the registry: the editor's browsers list it once
+// and a search for what refers to an item walks it once.
+TEST_F(PowerUpLibrary, ArmedAgainItKeepsItsOneRegistryEntry)
+{
+    CListRegistry& registry = GetListRegistry();
+    const uint32_t entries = registry.GetCount();
+    const int32_t index = registry.IndexOf(&m_PowerUps);
+    ASSERT_GE(index, 0);
+    InitCatalogueLibrary(m_PowerUps, LIBRARY_POWER_UP);
+    EXPECT_EQ(registry.GetCount(), entries);
+    EXPECT_EQ(registry.IndexOf(&m_PowerUps), index);
+    EXPECT_STREQ(registry.GetEntry(static_cast<uint32_t>(index)).listName.GetText(), "PowerUp");
+}
+
 // Disarmed, the library lists nothing of its data, not even once the data
 // folder is another: nothing arms it there.
 TEST_F(PowerUpLibrary, DisarmedItListsNothing)
@@ -106,7 +121,8 @@ TEST_F(LibraryInstances, DestroyedLibraryLeavesTheRegistry)
     {
         CResourceLibrary<CLibraryTestItem> tutorials(LIBRARY_TUTORIAL);
         tutorials.Init("Second Name", "Resources", 0);
-        EXPECT_EQ(GetListRegistry().GetCount(), before + 2);
+        EXPECT_EQ(GetListRegistry().GetCount(), before + 1);
+        EXPECT_STREQ(GetListRegistry().FindEntry(&tutorials)->listName.GetText(), "Second Name");
     }
     EXPECT_EQ(GetListRegistry().GetCount(), before);
 }
