@@ -80,9 +80,9 @@ lint_content() {
 # Every test runs alone once and in its whole program once. This build
 # runs the tests that need neither the real program nor whole games test by
 # test, each in a process of its own; and the programs labelled "x11"
-# whole (each test in a child process of its own): they start their own X
-# server, which the dependencies above installed, and check what a window
-# manager and real input do to the window; and those labelled "install":
+# whole: they start their own X server, which the dependencies above
+# installed, and check what a window manager and real input do to the
+# window; and those labelled "install":
 # they install the build into a temporary prefix, check it with the
 # desktop's validators and play it, read-only, as another user.
 warnings_build_tests() {
@@ -96,10 +96,9 @@ stage "content lint (warnings as errors build)" lint_content werror
 # on it): every path a test needs comes from CMake, not from where its
 # build folder is. It runs each test program whole ("whole"): every test
 # in one process, so that a test leaving state behind that another reads
-# is found; the programs that run the real program or whole games run each
-# test in a child process of their own there, alone. The X server's and
-# the install's tests ran above: the same scripted games run headless
-# here.
+# is found, the programs that run the real program or whole games among
+# them. The X server's and the install's tests ran above: the same
+# scripted games run headless here.
 asan_build="${TMPDIR:-/tmp}/vantrell-$(echo "$root" | md5sum | cut -c1-12)/asan"
 stage "build (ASan + UBSan, with the fuzz targets, outside the checkout)" "$root/scripts/build.sh" "$asan_build" \
   -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
