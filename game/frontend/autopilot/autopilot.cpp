@@ -179,10 +179,7 @@ bool HasTopLevelWindow()
     return false;
 }
 
-} // namespace
-
-namespace {
-
+// The running autopilot, once this run looked for its script.
 std::unique_ptr<CAutopilot> s_Autopilot;
 bool s_AutopilotAsked = false;
 
