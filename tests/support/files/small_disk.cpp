@@ -63,23 +63,6 @@ void CSmallDisk::Free() const
     unlink(FillerPath(Path()).c_str());
 }
 
-CSmallDisk::TempFolderScope::TempFolderScope(const CSmallDisk& disk)
-{
-    const char* previous = std::getenv("TMPDIR");
-    m_HadPrevious = previous != nullptr;
-    if (m_HadPrevious)
-        m_Previous = previous;
-    setenv("TMPDIR", disk.Path().c_str(), 1);
-}
-
-CSmallDisk::TempFolderScope::~TempFolderScope()
-{
-    if (m_HadPrevious)
-        setenv("TMPDIR", m_Previous.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
-}
-
 uint64_t FolderBytes(const std::string& folder)
 {
     uint64_t bytes = 0;

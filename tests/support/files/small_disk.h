@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/process/scoped_environment.h"
 
 // A small disk for the saves of one test: a tmpfs of the given size mounted
 // on a fresh folder, in a mount namespace of the test process's own (made on
@@ -32,14 +33,10 @@ public:
     class TempFolderScope
     {
     public:
-        explicit TempFolderScope(const CSmallDisk& disk);
-        ~TempFolderScope();
-        TempFolderScope(const TempFolderScope&) = delete;
-        TempFolderScope& operator=(const TempFolderScope&) = delete;
+        explicit TempFolderScope(const CSmallDisk& disk) { m_Environment.Set("TMPDIR", disk.Path()); }
 
     private:
-        std::string m_Previous;
-        bool m_HadPrevious;
+        ScopedEnvironment m_Environment;
     };
 
     CSmallDisk(const CSmallDisk&) = delete;
