@@ -8,42 +8,31 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
-#include "engine/ui/menus/menu_bar.h"
-#include "engine/ui/menus/menu_item.h"
+#include "engine/ui/menus/context_menu.h"
 #include "engine/ui/tree/member_command.h"
 
 namespace {
 CLocalizedString s_Open("Open", "Image browser menu: confirm the selected cell");
 CLocalizedString s_BrowseDependencies("Brows Asset Dependencies",
                                       "Image browser menu: what refers to the selected item and what it refers to");
-constexpr int32_t kAtPointer = 22;
 constexpr int32_t kCentred = 6;
 } // namespace
 
 void CImageBrowser::OpenContextMenu()
 {
-    CJWindow* root = GetRootWindow();
-    CJPopupMenu* menu = new CJPopupMenu(root);
+    CJContextMenu* menu = new CJContextMenu(this);
     auto hasSelection = [this] { return m_pGrid->GetSelected() >= 0; };
-    menu->AddItem(new CJMenuItem(menu, s_Open.GetText().GetText(),
-                                 new CMemberCommand([this] { Confirm(); }, hasSelection), 0));
-    menu->AddItem(new CJMenuItem(
-        menu, s_BrowseDependencies.GetText().GetText(),
-        new CMemberCommand(
-            [this] {
-                VirtualArray* list = m_pGrid->GetList();
-                CJWindow* owner = m_pParent != nullptr ? m_pParent : this;
-                OpenAssetDependencyBrowser(owner, GetListRegistry().IndexOf(list), GetSelectedItem());
-            },
-            hasSelection),
-        0));
+    auto browseDependencies = [this] {
+        VirtualArray* list = m_pGrid->GetList();
+        CJWindow* owner = m_pParent != nullptr ? m_pParent : this;
+        OpenAssetDependencyBrowser(owner, GetListRegistry().IndexOf(list), GetSelectedItem());
+    };
+    menu->AddCommand(
+        s_Open.GetText().GetText(), [this] { Confirm(); }, hasSelection);
+    menu->AddCommand(s_BrowseDependencies.GetText().GetText(), browseDependencies, hasSelection);
     if (CNewObjectRequest* request = m_pGrid->GetNewItemRequest())
-    {
-        menu->AddItem(new CJMenuItem(menu, NewItemTitle(*request).GetText(),
-                                     new CMemberCommand([this] { CreateNewItem(); }), 0));
-    }
-    root->AddChildFront(menu, kAtPointer);
-    menu->RefreshState();
+        menu->AddCommand(NewItemTitle(*request).GetText(), [this] { CreateNewItem(); });
+    menu->OpenAtPointer();
 }
 
 void CImageBrowser::CreateNewItem()
@@ -53,7 +42,7 @@ void CImageBrowser::CreateNewItem()
         return;
     request->m_Location = m_pGrid->GetCurrentFolder();
     request->m_Title = NewItemTitle(*request);
-    request->SetCallback(new CMemberCommand([this] { AddCreatedItem(); }));
+    request->SetCallback(new CMemberCommand(this, [this] { AddCreatedItem(); }));
     if (CFileNameDialog* dialog = request->OpenDialog(this))
     {
         dialog->SetModal(true);

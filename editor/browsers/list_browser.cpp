@@ -83,7 +83,7 @@ void CListBrowser::CreateNewItem()
     if (m_pNewItemRequest == nullptr)
         return;
     AimNewItemRequest(m_pNewItemRequest, m_pItemList, m_pSelectedList);
-    m_pNewItemRequest->SetCallback(new CMemberCommand([this] { AddCreatedItem(); }));
+    m_pNewItemRequest->SetCallback(new CMemberCommand(this, [this] { AddCreatedItem(); }));
     if (CFileNameDialog* dialog = m_pNewItemRequest->OpenDialog(this))
     {
         dialog->SetModal(true);

@@ -119,7 +119,8 @@ void AddRow(CEditorToolPalette& palette, CJPopupMenu& popup, const CMenuRow& row
     std::function<bool()> enabled;
     if (const EditorQuery query = row.enabled)
         enabled = [owner, query] { return query(*owner->GetEditor()); };
-    CMemberCommand* action = new CMemberCommand([owner, command] { command(*owner); }, std::move(enabled));
+    CMemberCommand* action = new CMemberCommand(
+        owner, [owner, command] { command(*owner); }, std::move(enabled));
     popup.AddItem(new CJMenuItem(&popup, row.label, action, row.hotkey));
 }
 

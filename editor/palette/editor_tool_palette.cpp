@@ -87,20 +87,21 @@ void CEditorToolPalette::BuildRoundRow()
     const int32_t round = GetPlayfield()->m_RoundIndex;
     m_pPreviousRound = new CJButton(this, kPreviousRoundCaption);
     m_pPreviousRound->SetHotkeyChar(kKeyLeft);
-    m_pPreviousRound->SetCommand(
-        new CMemberCommand([this] { StepToRound(-1); }, [] { return CanStepToPreviousRound(); }));
+    m_pPreviousRound->SetCommand(new CMemberCommand(
+        this, [this] { StepToRound(-1); }, [] { return CanStepToPreviousRound(); }));
     AddChild(m_pPreviousRound, place::BELOW_PREVIOUS, m_pMenuBar);
 
     CString number;
     FormatRoundNumber(number, round);
     m_pRoundNumber = new CJButton(this, number);
     CLevelEditorWindow* editor = m_pEditor;
-    m_pRoundNumber->SetCommand(new CMemberCommand([editor] { EditorCommandEditRoundSet(*editor); }));
+    m_pRoundNumber->SetCommand(new CMemberCommand(editor, [editor] { EditorCommandEditRoundSet(*editor); }));
     AddChild(m_pRoundNumber, place::RIGHT_OF_PREVIOUS, m_pPreviousRound);
 
     m_pNextRound = new CJButton(this, kNextRoundCaption);
     m_pNextRound->SetHotkeyChar(kKeyRight);
-    m_pNextRound->SetCommand(new CMemberCommand([this] { StepToRound(1); }, [] { return CanStepToNextRound(); }));
+    m_pNextRound->SetCommand(new CMemberCommand(
+        this, [this] { StepToRound(1); }, [] { return CanStepToNextRound(); }));
     AddChild(m_pNextRound, place::RIGHT_OF_PREVIOUS, m_pRoundNumber);
 
     m_pRoundName = new CJStaticText(this, kRoundNameSample);
@@ -153,7 +154,14 @@ void CEditorToolPalette::StepToRound(int32_t step)
 {
     if (step < 0 ? !CanStepToPreviousRound() : !CanStepToNextRound())
         return;
-    if (!IsRoundSavedForLeaving([this, step] { StepToRound(step); }))
+    // The box that asks lies on the root and may outlive this palette (a
+    // commercial's end lays the editor out afresh): leaving steps from the
+    // palette open then.
+    if (!IsRoundSavedForLeaving([step] {
+            CLevelEditorWindow* editor = GetLevelEditor();
+            if (CEditorToolPalette* palette = editor != nullptr ? editor->GetToolPalette() : nullptr)
+                palette->StepToRound(step);
+        }))
         return;
     const int32_t round = GetPlayfield()->m_RoundIndex + step;
     CloseLevelEditorTools();

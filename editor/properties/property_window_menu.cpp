@@ -42,7 +42,9 @@ void CPropertyWindow::BuildEditMenu()
     CJPopupMenu* popup = new CJPopupMenu(m_pMenuBar);
     popup->AddItem(new CJMenuItem(
         popup, s_BrowseDependencies.GetText().GetText(),
-        new CMemberCommand([this] { BrowseAssetDependencies(); }, [this] { return CanBrowseAssetDependencies(); }), 0));
+        new CMemberCommand(
+            this, [this] { BrowseAssetDependencies(); }, [this] { return CanBrowseAssetDependencies(); }),
+        0));
     CJMenuItem* insert = new CJMenuItem(popup, s_InsertProperty.GetText().GetText(), nullptr, 0);
     popup->AddItem(insert);
     insert->SetSubmenu(BuildInsertMenu(), true);
@@ -59,8 +61,9 @@ CJPopupMenu* CPropertyWindow::BuildInsertMenu()
         const int32_t flags = table->GetFlags(i);
         if ((flags != OFFERED && flags != GREYED) || property->HasValue(m_pObject))
             continue;
-        CJMenuItem* item = new CJMenuItem(
-            popup, property->GetName(), new CMemberCommand([this, property] { InsertOptionalProperty(property); }), 0);
+        CJMenuItem* item =
+            new CJMenuItem(popup, property->GetName(),
+                           new CMemberCommand(this, [this, property] { InsertOptionalProperty(property); }), 0);
         popup->AddItem(item);
         item->SetEnabled(flags == OFFERED);
     }

@@ -3,16 +3,11 @@
 #include "editor/tools/polygon_point_editor.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "editor/window/level_editor_window.h"
-#include "engine/ui/menus/menu_bar.h"
-#include "engine/ui/menus/menu_item.h"
-#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/menus/context_menu.h"
 #include "engine/ui/tree/key_codes.h"
-#include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/modifier_keys.h"
-#include "engine/ui/tree/placement_codes.h"
 
 namespace {
 
@@ -203,20 +198,17 @@ bool CPolygonPointEditor::KeyDown(int32_t key)
 
 void CPolygonPointEditor::ShowContextMenu()
 {
-    CJPopupMenu* menu = new CJPopupMenu(GetEditor());
-    auto add = [menu](const char* text, CMemberCommand::Action action) {
-        menu->AddItem(new CJMenuItem(menu, text, new CMemberCommand(std::move(action)), 0));
-    };
+    CJContextMenu* menu = new CJContextMenu(this);
     auto rotate = [this](int32_t n) { return [this, n] { RotateByTurnFraction(n, IsAltHeld()); }; };
-    add("Select &All Points", [this] { SelectAllPoints(); });
-    add("Select Next Point  &Tab&", [this] { SelectNextPoint(); });
+    menu->AddCommand("Select &All Points", [this] { SelectAllPoints(); });
+    menu->AddCommand("Select Next Point  &Tab&", [this] { SelectNextPoint(); });
     menu->AddSeparator();
-    add("&Flip Order/Normal", [this] { FlipOrder(); });
-    add("Flip &Horizontally", [this] { FlipHorizontally(); });
-    add("Flip &Vertically", [this] { FlipVertically(); });
+    menu->AddCommand("&Flip Order/Normal", [this] { FlipOrder(); });
+    menu->AddCommand("Flip &Horizontally", [this] { FlipHorizontally(); });
+    menu->AddCommand("Flip &Vertically", [this] { FlipVertically(); });
     menu->AddSeparator();
-    add("Rotate 1/&6th Turn", rotate(6));
-    add("Rotate 1/&8th Turn", rotate(8));
-    add("Rotate 1/&12th Turn", rotate(12));
-    GetScreenWindow()->AddChildFront(menu, place::AT_POINTER);
+    menu->AddCommand("Rotate 1/&6th Turn", rotate(6));
+    menu->AddCommand("Rotate 1/&8th Turn", rotate(8));
+    menu->AddCommand("Rotate 1/&12th Turn", rotate(12));
+    menu->OpenAtPointer();
 }

@@ -410,6 +410,21 @@ TEST_F(PolygonPointEditorTest, TheContextMenuOffersItsItems)
     ExpectPoints({edited[0], edited[1]}, {{5 - c60, s60}, {5 + c60, -s60}}, 0.05f);
 }
 
+// The menu lies on the root, outside the tool, which the level editor
+// deletes when it closes: the menu goes with the tool, and Enter, which
+// would have run "Select All Points", runs nothing of the tool that is gone.
+TEST_F(PolygonPointEditorTest, TheContextMenuGoesWithTheTool)
+{
+    Edit({{0, 0}, {10, 0}, {20, 20}}, false);
+    m_pTree->MoveMouse(300, 200);
+    ASSERT_TRUE(m_pEditor->MouseDown(1, At(5, 5)));
+    ASSERT_NE(m_pTree->Root().GetFrontChild(), nullptr);
+    m_pEditor->Destroy();
+    EXPECT_EQ(m_pTree->Root().GetFrontChild(), nullptr) << "the menu outlived the tool";
+    EXPECT_FALSE(m_pTree->Type(KEY_ENTER));
+    m_pEditor = new CPlainPointEditor();
+}
+
 // Ctrl+press toggles a point in the selection; a press on a selected point
 // keeps the group, so a drag moves them all.
 TEST_F(PolygonPointEditorTest, CtrlTogglesAndASelectedPointDragsTheGroup)

@@ -6,12 +6,20 @@
 #include <utility>
 
 #include "engine/ui/tree/command_callback.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 // A command that calls an operation of its target, optionally guarded by
 // an enable test of the same target: a member function with none, one or
 // two arguments fixed when the command is made, a free function, or any
 // closure. Without an enable test the command is always enabled and says
 // it has no query.
+//
+// A command that reaches a window holds it weakly: its holder (a menu row
+// on the root, a button of a box opened beside the window, a new file's
+// request) may outlive the window. Once the window is deleted or waits for
+// its deletion, the command answers disabled and does nothing. A member
+// function of a window is held so by itself; a closure that reaches one
+// names the window it reaches.
 class CMemberCommand : public CCommandCallback
 {
 public:
@@ -22,6 +30,12 @@ public:
         : m_Execute(std::move(execute))
         , m_Enable(std::move(enable))
     {
+    }
+
+    CMemberCommand(CJWindow* window, Action execute, Query enable = {})
+        : CMemberCommand(std::move(execute), std::move(enable))
+    {
+        Reach(window);
     }
 
     explicit CMemberCommand(void (*execute)(), bool (*enable)() = nullptr)
@@ -36,6 +50,7 @@ public:
         : m_Execute([target, execute] { (target->*execute)(); })
         , m_Enable(BindQuery(target, enable))
     {
+        ReachTarget(target);
     }
 
     template <class T, class R, class P, class E = std::nullptr_t>
@@ -43,6 +58,7 @@ public:
         : m_Execute([target, execute, argument] { (target->*execute)(argument); })
         , m_Enable(BindQuery(target, enable))
     {
+        ReachTarget(target);
     }
 
     template <class T, class R, class P1, class P2, class E = std::nullptr_t>
@@ -51,13 +67,33 @@ public:
         : m_Execute([target, execute, first, second] { (target->*execute)(first, second); })
         , m_Enable(BindQuery(target, enable))
     {
+        ReachTarget(target);
     }
 
-    void Execute() override { m_Execute(); }
-    bool IsEnabled() override { return !m_Enable || m_Enable(); }
+    void Execute() override
+    {
+        if (!IsWindowGone())
+            m_Execute();
+    }
+    bool IsEnabled() override { return !IsWindowGone() && (!m_Enable || m_Enable()); }
     bool HasEnableQuery() override { return static_cast<bool>(m_Enable); }
 
 private:
+    void Reach(CJWindow* window)
+    {
+        m_ReachesWindow = true;
+        m_Window.Set(window);
+    }
+
+    template <class T>
+    void ReachTarget(T* target)
+    {
+        if constexpr (std::is_base_of_v<CJWindow, T>)
+            Reach(target);
+    }
+
+    bool IsWindowGone() const { return m_ReachesWindow && (!m_Window || m_Window->IsDying()); }
+
     // The enable test is a member function of the target (const or not), or
     // none.
     template <class T, class E>
@@ -75,4 +111,6 @@ private:
 
     Action m_Execute;
     Query m_Enable;
+    bool m_ReachesWindow = false;
+    CWindowWeakPointer<CJWindow> m_Window;
 };

@@ -140,8 +140,11 @@ void CJWindow::Initialise(CJWindow* parent)
 
 CJWindow::~CJWindow()
 {
-    while (m_pFirstWatch != nullptr)
-        m_pFirstWatch->Watch(nullptr);
+    while (CWindowWatch* watch = m_pFirstWatch)
+    {
+        watch->Watch(nullptr);
+        watch->OnWindowGone();
+    }
     TearDown();
     delete m_pScrollState;
 }

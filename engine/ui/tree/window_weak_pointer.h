@@ -14,12 +14,17 @@ class CWindowWatch
 {
 public:
     CWindowWatch() = default;
-    ~CWindowWatch() { Watch(nullptr); }
+    virtual ~CWindowWatch() { Watch(nullptr); }
     CWindowWatch(const CWindowWatch&) = delete;
     CWindowWatch& operator=(const CWindowWatch&) = delete;
 
     void Watch(CJWindow* window);
     CJWindow* GetWindow() const { return m_pWindow; }
+
+protected:
+    // Told once the watched window is deleted, the pointer already null:
+    // what lives for the window elsewhere in the tree goes with it here.
+    virtual void OnWindowGone() {}
 
 private:
     friend class CJWindow;

@@ -106,7 +106,7 @@ void SelectRoundSetScreen::SelectChosenSet()
 
 void SelectRoundSetScreen::OpenNewSetDialog()
 {
-    OpenModalWindow(new NewRoundSetDialog(this, new CMemberCommand([this] { RebuildRows(); })), place::CENTRED);
+    OpenModalWindow(new NewRoundSetDialog(this, new CMemberCommand(this, [this] { RebuildRows(); })), place::CENTRED);
 }
 
 void SelectRoundSetScreen::Download()

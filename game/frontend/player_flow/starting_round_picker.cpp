@@ -50,7 +50,7 @@ CStartingRoundPicker::CStartingRoundPicker(CJWindow* parent, uint32_t firstRound
     for (uint32_t round = m_FirstRound; round <= m_LastRound && round < roundSet.GetRoundCount(); round++)
     {
         CRoundThumbnailButton* button = new CRoundThumbnailButton(holder, round);
-        button->SetCommand(new CMemberCommand([this, round] { OnRoundChosen(round); }));
+        button->SetCommand(new CMemberCommand(this, [this, round] { OnRoundChosen(round); }));
         if (CBrickLayout* layout = roundSet.GetRound(round))
             button->SetTooltipText(&layout->m_DisplayName.m_Shown, true);
         button->AddRingMarker(record.AllRingsFound(round), record.GetRingsFound(round), s_AllRingsInRound.GetText());

@@ -358,6 +358,28 @@ TEST_F(ImageBrowsers, EscapeClosesAndTheContextMenuKeyOpensTheMenu)
     EXPECT_TRUE(browser->IsCloseRequested());
 }
 
+// The menu lies on the root, outside the browser: it goes with the browser.
+// A window closed over it afterwards (as the controls window F1 opened over
+// it) hands it the focus, which makes each row ask its enable test again:
+// none asks the browser that is gone.
+TEST_F(ImageBrowsers, TheContextMenuGoesWithTheBrowserAndAsksNothingOfItOnceItIsGone)
+{
+    LoadEverything();
+    CImageBrowser* browser = Open();
+    browser->GetGrid()->Select(2);
+    browser->OpenContextMenu();
+    ASSERT_NE(dynamic_cast<CJPopupMenu*>(m_Tree.Root().GetFrontChild()), nullptr);
+    CProbeWindow* over = m_Tree.AddProbe(&m_Tree.Root(), "over", CRect{0, 0, 20, 20});
+    m_Tree.Root().BringToFront(over);
+    {
+        CDeferredDestroyScope scope;
+        browser->Destroy();
+        over->Destroy();
+    }
+    EXPECT_EQ(m_Tree.Root().GetFrontChild(), nullptr) << "the menu outlived the browser";
+    EXPECT_FALSE(m_Tree.Type(KEY_ENTER));
+}
+
 TEST_F(ImageBrowsers, ThePopupTreeToggleReadsLessThanUntilFirstUsedThenTheTriangles)
 {
     LoadEverything();

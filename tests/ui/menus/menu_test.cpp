@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/graphics/frames/frame.h"
+#include "engine/ui/menus/context_menu.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/pictures/frame_pixels.h"
@@ -223,6 +226,50 @@ TEST_F(Menus, TheBarsWindowDestroyedWithItsMenusOpenTakesThemWithIt)
         m_pHolder->Destroy();
     }
     EXPECT_TRUE(RootChildren(m_Tree).empty());
+}
+
+// A context menu lies on the root, outside the window its rows act for: it
+// goes with that window. Until it is gone itself, a window closed over it
+// (which hands it the focus, and every row re-reads its enable test then)
+// finds no row that asks the window that went.
+TEST(ContextMenus, AMenuGoesWithItsWindowAndAsksNothingOfItOnceItIsGone)
+{
+    CWindowTestTree tree;
+    CProbeWindow* window = tree.AddProbe(&tree.Root(), "window", CRect{0, 0, 300, 300});
+    int32_t asked = 0;
+    int32_t ran = 0;
+    auto askWindow = [&asked, window] {
+        ++asked;
+        return window->IsVisible();
+    };
+    CJContextMenu* menu = new CJContextMenu(window);
+    menu->AddCommand(
+        "&Open", [&ran] { ++ran; }, askWindow);
+    tree.MoveMouse(40, 50);
+    menu->OpenAtPointer();
+    ASSERT_EQ(tree.Root().GetFrontChild(), menu);
+    EXPECT_EQ(menu->GetRect().left, 40);
+    EXPECT_TRUE(menu->GetFrontChild()->IsEnabled());
+    EXPECT_TRUE(tree.Type(KEY_ENTER));
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(RootChildren(tree).size(), 1u) << "the row ran and closed the menu";
+
+    menu = new CJContextMenu(window);
+    menu->AddCommand(
+        "&Open", [&ran] { ++ran; }, askWindow);
+    menu->OpenAtPointer();
+    CProbeWindow* over = tree.AddProbe(&tree.Root(), "over", CRect{0, 0, 20, 20});
+    tree.Root().BringToFront(over);
+    asked = 0;
+    {
+        CDeferredDestroyScope scope;
+        window->Destroy();
+        over->Destroy();
+    }
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(RootChildren(tree).empty());
+    EXPECT_FALSE(tree.Type(KEY_ENTER));
+    EXPECT_EQ(ran, 1);
 }
 
 TEST(MenuPlacement, APopupNearTheRightEdgeOpensLeftAndABarPopupOpensAboveWithoutRoomBelow)

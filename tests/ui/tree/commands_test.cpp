@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/ui/tree/composite_command.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/member_command.h"
+#include "tests/support/ui/window_test_tree.h"
 
 namespace {
 
@@ -139,4 +143,43 @@ TEST(MemberCommand, CallsItsTargetAndAsksTheEnableTestWhenThereIsOne)
     closure.Execute();
     EXPECT_EQ(closureRuns, 1);
     EXPECT_FALSE(closure.IsEnabled());
+}
+
+// A command held apart from the window it reaches (a row of a menu on the
+// root, a button of a box opened beside the window, a new file's request)
+// answers disabled and runs nothing once the window waits for its deletion
+// or is gone, whether it calls a member function of the window or a
+// closure that names it; the enable test is not asked then.
+TEST(MemberCommand, ACommandThatReachesAWindowRunsAndAsksNothingOnceTheWindowIsGoingOrGone)
+{
+    CWindowTestTree tree;
+    CProbeWindow* window = tree.AddProbe(&tree.Root(), "window", CRect{0, 0, 100, 100});
+    int32_t asked = 0;
+    int32_t ran = 0;
+    auto askWindow = [&asked, window] {
+        ++asked;
+        return window->IsVisible();
+    };
+    CMemberCommand member(window, &CProbeWindow::Update, 0.0f);
+    CMemberCommand closure(
+        window, [&ran, window] { ran += window->IsVisible() ? 1 : 0; }, askWindow);
+    auto use = [&](bool standing) {
+        EXPECT_EQ(member.IsEnabled(), standing);
+        EXPECT_EQ(closure.IsEnabled(), standing);
+        member.Execute();
+        closure.Execute();
+    };
+
+    use(true);
+    {
+        CDeferredDestroyScope scope;
+        window->Destroy();
+        SCOPED_TRACE("waiting for its deletion");
+        use(false);
+    }
+    SCOPED_TRACE("deleted");
+    use(false);
+    EXPECT_EQ(std::count(tree.Log().begin(), tree.Log().end(), "window.Update"), 1);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(asked, 1);
 }
