@@ -404,6 +404,9 @@ protected:
     // Saves the placement, deletes the children front first and unlinks the
     // window; once only.
     virtual void TearDown();
+    // Hotkey's search of the children from the front; with frontOnly, of
+    // the front one that is shown only (its subtree and its own letter).
+    bool FindHotkeyAmongChildren(int32_t key, bool frontOnly);
 
 private:
     friend class CWindowWatch;

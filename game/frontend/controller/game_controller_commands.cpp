@@ -107,9 +107,16 @@ bool CGameController::OnCharacterTyped(int32_t keyCode)
     switch (keyCode)
     {
     case kKeyF1:
-        // Capture allowed: the player binds keys right there. Nothing
-        // opens while a controls window is open.
-        OpenConfigControlWindow(0, nullptr, true);
+        // Capture allowed: the player binds keys right there. A controls
+        // window already open, which a window the game opened since may
+        // cover, comes to the front instead of a second one.
+        if (CConfigControlWindow* open = CConfigControlWindow::GetOpenWindow(); open != nullptr)
+        {
+            if (CJWindow* parent = open->GetParent())
+                parent->BringToFront(open);
+        }
+        else
+            OpenConfigControlWindow(0, nullptr, true);
         break;
     case kKeyF5:
         SwitchBackgroundDetail();
