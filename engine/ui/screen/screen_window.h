@@ -38,9 +38,7 @@ public:
     // the root draws into its screen frame.
     void Draw(CFrameInterface& frame) override;
     // The focus chain, a hotkey letter without Alt, the game's listeners on
-    // the message bus (not while a modal window or an open menu is on the
-    // screen: a key typed there acts there or nowhere), then the clipboard
-    // keys.
+    // the message bus, then the clipboard keys.
     bool KeyDown(int32_t key) override;
     // A letter, with Alt or without, is a hotkey of the window in front
     // only: the one the person is working in. A window behind it (the main

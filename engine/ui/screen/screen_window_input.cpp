@@ -31,21 +31,6 @@ uint32_t Milliseconds(float seconds)
 {
     return static_cast<uint32_t>(seconds * 1000.0f);
 }
-
-bool IsOpenOnScreen(const CJWindow& window)
-{
-    return window.IsVisible() && !window.IsDying();
-}
-
-// A message box, a pause menu, a popup menu or an editor's dialog
-// anywhere on the screen.
-bool HoldsOpenModalWindow(const CJWindow& parent)
-{
-    for (const CJWindow* child = parent.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-        if (IsOpenOnScreen(*child) && (child->IsModal() || HoldsOpenModalWindow(*child)))
-            return true;
-    return false;
-}
 } // namespace
 
 void CScreenWindow::Update(float step)
@@ -195,15 +180,9 @@ bool CScreenWindow::KeyDown(int32_t key)
         return true;
     if (Hotkey(key))
         return true;
-    // The game's own keys (a demo, a commercial, the controls window, a
-    // thumbnail) would act behind the window that did not take the key,
-    // and could close or replace what it stands on.
-    if (!HoldsOpenModalWindow(*this))
-    {
-        CCharacterTypedMessage message(key);
-        if (BroadcastMessage(message))
-            return true;
-    }
+    CCharacterTypedMessage message(key);
+    if (BroadcastMessage(message))
+        return true;
     return RunClipboardKey(key);
 }
 

@@ -118,6 +118,9 @@ public:
     virtual void Show(bool visible, bool activate);
     virtual bool IsVisible() const;
     virtual bool IsVisibleInTree() const;
+    // Whether a modal window is shown anywhere below this one: a message
+    // box, a popup menu, a question over a dialog.
+    bool HoldsOpenModalWindow() const;
     virtual void RefreshState();
     virtual bool IsActive() const;
 

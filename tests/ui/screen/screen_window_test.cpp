@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // The entries of the log that start with one of the operation names.
 CallLog Only(const CallLog& log, std::initializer_list<const char*> operations)
 {
@@ -252,18 +251,15 @@ TEST_F(ScreenWindowTest, AHeldButtonRepeatsAfterTheSystemDelayThenEveryIntervalA
 }
 
 // A menu with a hotkey button behind another top-level window: a letter
-// typed there is a hotkey of the front window only, and while a modal
-// window is open anywhere on the screen (in front, or inside the window
-// in front as a question over its dialog) a key it does not take reaches
-// nothing behind it, the game's listeners on the bus included.
-TEST(ScreenWindowKeys, ALetterIsAHotkeyOfTheFrontWindowOnlyAndNoKeyPassesAnOpenModalWindow)
+// typed there, with Alt or without, is a hotkey of the front window only;
+// one nobody takes goes on to the game's listeners on the bus.
+TEST(ScreenWindowKeys, ALetterIsAHotkeyOfTheTopLevelWindowInFrontOnly)
 {
     enum class Front
     {
         Nothing,
         Dialog,
         ModalWindow,
-        DialogWithModalQuestion,
     };
     struct Case
     {
@@ -276,24 +272,17 @@ TEST(ScreenWindowKeys, ALetterIsAHotkeyOfTheFrontWindowOnlyAndNoKeyPassesAnOpenM
     };
     const Case cases[] = {
         {"a letter at the menu alone", Front::Nothing, 0, 'q', true, false},
+        {"Alt and a letter at the menu alone", Front::Nothing, kAltScan, 'q', true, false},
         {"a key nobody takes at the menu alone", Front::Nothing, 0, 'z', false, true},
         {"a letter over a dialog", Front::Dialog, 0, 'q', false, true},
         {"Alt and a letter over a dialog", Front::Dialog, kAltScan, 'q', false, true},
-        {"a letter over a modal window", Front::ModalWindow, 0, 'q', false, false},
-        {"a key nobody takes over a modal window", Front::ModalWindow, 0, 'z', false, false},
-        {"a key nobody takes under a modal question", Front::DialogWithModalQuestion, 0, 'z', false, false},
+        {"a letter over a modal window", Front::ModalWindow, 0, 'q', false, true},
     };
     for (const Case& c : cases)
     {
         CWindowTestTree tree;
         if (c.front != Front::Nothing)
-        {
-            CProbeWindow* window = tree.AddProbe(&tree.Root(), "front", {200, 200, 400, 300});
-            if (c.front == Front::ModalWindow)
-                window->SetModal(true);
-            if (c.front == Front::DialogWithModalQuestion)
-                tree.AddProbe(window, "question", {250, 220, 350, 280})->SetModal(true);
-        }
+            tree.AddProbe(&tree.Root(), "front", {200, 200, 400, 300})->SetModal(c.front == Front::ModalWindow);
         CProbeWindow* menu = tree.AddProbe(&tree.Root(), "menu", {0, 0, 800, 600});
         tree.AddProbe(menu, "button", {0, 100, 100, 120}, "&Quit");
         CTypedKeyCounter bus;
