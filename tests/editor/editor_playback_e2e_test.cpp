@@ -9,11 +9,13 @@
 #include "tests/support/ui/message_box_capture.h"
 
 // A commercial played from the level editor ends by laying the editor out
-// afresh on its round. What the old editor had open over the screen (the
-// palette's menu, a new item's dialog that a brick's window asked for) goes
-// with it: a click or Enter on it afterwards would run a command of a
-// window that is gone. The scripts, as scripts/autopilot.sh runs them, say
-// what they do and check the windows at each step.
+// afresh on its round. What the old editor had open over the screen (a
+// brick's window) goes with it: a click or Enter on it afterwards would run
+// a command of a window that is gone. A menu or a dialog open over the
+// editor (the palette's menu, a new item's dialog that a brick's window
+// asked for) keeps its keys: "#" typed there plays no commercial behind it.
+// The scripts, as scripts/autopilot.sh runs them, say what they do and
+// check the windows at each step.
 
 namespace {
 // Read before any test runs: a session an earlier test of this program
@@ -48,12 +50,12 @@ void RunPlaybackScript(const std::string& script)
 }
 } // namespace
 
-TEST(EditorPlayback, ThePalettesOpenMenuGoesWithThePaletteAndItsRowsRunNothing)
+TEST(EditorPlayback, ThePalettesOpenMenuKeepsItsKeysAndAfterACommercialNoRowOfItRuns)
 {
     RunPlaybackScript("editor_playback_menu_open.txt");
 }
 
-TEST(EditorPlayback, ANewItemDialogGoesWithTheBricksWindowThatAskedAndEnterMakesNothing)
+TEST(EditorPlayback, ANewItemDialogKeepsItsKeysAndTheBricksWindowGoesWithTheEditorLaidAfresh)
 {
     RunPlaybackScript("editor_playback_new_item_dialog.txt");
 }

@@ -40,6 +40,10 @@ public:
     // The focus chain, a hotkey letter without Alt, the game's listeners on
     // the message bus, then the clipboard keys.
     bool KeyDown(int32_t key) override;
+    // A letter, with Alt or without, is a hotkey of the window in front
+    // only: the one the person is working in. A window behind it (the main
+    // menu behind a dialog) never hears it.
+    bool Hotkey(int32_t key) override;
     // Notes where the keyboard focus was before the press moves it (the
     // window pressed comes to the front), then routes the press.
     bool MouseDown(int32_t button, CPoint point) override;

@@ -186,6 +186,11 @@ bool CScreenWindow::KeyDown(int32_t key)
     return RunClipboardKey(key);
 }
 
+bool CScreenWindow::Hotkey(int32_t key)
+{
+    return FindHotkeyAmongChildren(key, true);
+}
+
 bool CScreenWindow::RunClipboardKey(int32_t key)
 {
     switch (key)

@@ -118,6 +118,9 @@ public:
     virtual void Show(bool visible, bool activate);
     virtual bool IsVisible() const;
     virtual bool IsVisibleInTree() const;
+    // Whether a modal window is shown anywhere below this one: a message
+    // box, a popup menu, a question over a dialog.
+    bool HoldsOpenModalWindow() const;
     virtual void RefreshState();
     virtual bool IsActive() const;
 
@@ -404,6 +407,9 @@ protected:
     // Saves the placement, deletes the children front first and unlinks the
     // window; once only.
     virtual void TearDown();
+    // Hotkey's search of the children from the front; with frontOnly, of
+    // the front one that is shown only (its subtree and its own letter).
+    bool FindHotkeyAmongChildren(int32_t key, bool frontOnly);
 
 private:
     friend class CWindowWatch;

@@ -47,6 +47,11 @@ int32_t FindLetter(const CString& text, int32_t upper)
 
 bool CJWindow::Hotkey(int32_t key)
 {
+    return FindHotkeyAmongChildren(key, false);
+}
+
+bool CJWindow::FindHotkeyAmongChildren(int32_t key, bool frontOnly)
+{
     int32_t letter = UpperCaseKey(key);
     bool disabledMatch = false;
     for (CJWindow* child = m_pFrontChild; child != nullptr;)
@@ -74,6 +79,8 @@ bool CJWindow::Hotkey(int32_t key)
                 }
                 disabledMatch = true;
             }
+            if (frontOnly)
+                break;
         }
         if (child->m_Modal)
             break;

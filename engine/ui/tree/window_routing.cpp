@@ -216,6 +216,14 @@ bool CJWindow::MouseWheel(int32_t steps, CPoint point)
 
 // Keys ------------------------------------------------------------------
 
+bool CJWindow::HoldsOpenModalWindow() const
+{
+    for (const CJWindow* child = m_pFrontChild; child != nullptr; child = child->m_pNextSibling)
+        if (child->m_Visible && !child->m_Dying && (child->m_Modal || child->HoldsOpenModalWindow()))
+            return true;
+    return false;
+}
+
 bool CJWindow::KeyDown(int32_t key)
 {
     for (CJWindow* child = m_pFrontChild; child != nullptr;)

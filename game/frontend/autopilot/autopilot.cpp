@@ -167,16 +167,22 @@ bool ReadsAsHolding(const std::string& shown, const std::string& part)
     return part.empty();
 }
 
-bool HasTopLevelWindow()
+// The top-level window drawn over all the others; none without.
+const CJWindow* FrontTopLevelWindow()
 {
     CScreenWindow* root = Root();
     for (CJWindow* child = root != nullptr ? root->GetFrontChild() : nullptr; child != nullptr;
          child = child->GetNextSibling())
     {
         if (child->IsVisible())
-            return true;
+            return child;
     }
-    return false;
+    return nullptr;
+}
+
+bool HasTopLevelWindow()
+{
+    return FrontTopLevelWindow() != nullptr;
 }
 
 // The running autopilot, once this run looked for its script.
@@ -326,6 +332,11 @@ bool CAutopilot::Evaluate(const std::vector<std::string>& words) const
     if (kind == "window" || kind == "no-window-named")
         return AnyWindow(Root(), [&](CJWindow* window) { return words[1] == window->GetText().GetText(); }) ==
                (kind == "window");
+    if (kind == "front-window")
+    {
+        const CJWindow* front = FrontTopLevelWindow();
+        return front != nullptr && words[1] == front->GetText().GetText();
+    }
     if (kind == "text")
         return AnyWindow(Root(),
                          [&](CJWindow* window) { return ReadsAsHolding(window->GetText().GetText(), words[1]); });

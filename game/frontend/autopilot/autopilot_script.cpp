@@ -76,8 +76,8 @@ bool CheckCondition(const std::vector<std::string>& words, size_t first, size_t&
             return false;
         }
     }
-    else if (kind == "window" || kind == "no-window-named" || kind == "text" || kind == "round-name" ||
-             kind == "file")
+    else if (kind == "window" || kind == "no-window-named" || kind == "front-window" || kind == "text" ||
+             kind == "round-name" || kind == "file")
     {
         if (words.size() <= first + 1)
         {

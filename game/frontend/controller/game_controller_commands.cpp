@@ -95,6 +95,13 @@ bool DemoFileOpens()
 
 bool CGameController::OnCharacterTyped(int32_t keyCode)
 {
+    // A modal window or an open menu keeps the keys it does not take:
+    // none may act behind it (start a demo or a commercial, which close
+    // what it stands on, or open a window over it). A screenshot changes
+    // nothing, and pictures the window too.
+    CScreenWindow* root = GetScreenWindow();
+    if (root != nullptr && root->HoldsOpenModalWindow() && keyCode != kKeyF10 && keyCode != kKeyF11)
+        return CGameBase::OnCharacterTyped(keyCode);
     if (m_pPlayfield != nullptr && m_pPlayfield->HandleKey(keyCode))
         return true;
     CDemoRecorder& recorder = CDemoRecorder::Get();
@@ -107,9 +114,16 @@ bool CGameController::OnCharacterTyped(int32_t keyCode)
     switch (keyCode)
     {
     case kKeyF1:
-        // Capture allowed: the player binds keys right there. Nothing
-        // opens while a controls window is open.
-        OpenConfigControlWindow(0, nullptr, true);
+        // Capture allowed: the player binds keys right there. A controls
+        // window already open, which a window the game opened since may
+        // cover, comes to the front instead of a second one.
+        if (CConfigControlWindow* open = CConfigControlWindow::GetOpenWindow(); open != nullptr)
+        {
+            if (CJWindow* parent = open->GetParent())
+                parent->BringToFront(open);
+        }
+        else
+            OpenConfigControlWindow(0, nullptr, true);
         break;
     case kKeyF5:
         SwitchBackgroundDetail();

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // The entries of the log that start with one of the operation names.
 CallLog Only(const CallLog& log, std::initializer_list<const char*> operations)
 {
@@ -124,13 +123,15 @@ TEST_F(ScreenWindowTest, ClipboardKeysRunTheirOperationOnTheTree)
 
 TEST_F(ScreenWindowTest, AKeyNobodyTakesReachesTheBusOnceAndALetterWithAltGoesToHotkeysOnly)
 {
-    m_Tree.AddProbe(&m_Tree.Root(), "edit", {0, 0, 100, 100});
-    m_Tree.AddProbe(&m_Tree.Root(), "button", {0, 100, 100, 120}, "&Quit");
+    // The edit box and the button stand in one window, the one in front.
+    CProbeWindow* dialog = m_Tree.AddProbe(&m_Tree.Root(), "dialog", {0, 0, 100, 120});
+    m_Tree.AddProbe(dialog, "edit", {0, 0, 100, 100});
+    m_Tree.AddProbe(dialog, "button", {0, 100, 100, 120}, "&Quit");
     CTypedKeyCounter counter;
 
     TypeWith(0, 'z');
     EXPECT_EQ(counter.keys, (std::vector<int32_t>{'z'}));
-    EXPECT_EQ(Only(m_Tree.Log(), {"KeyDown"}), (CallLog{"edit.KeyDown(122)"}));
+    EXPECT_EQ(Only(m_Tree.Log(), {"KeyDown"}), (CallLog{"dialog.KeyDown(122)", "edit.KeyDown(122)"}));
 
     m_Tree.ClearLog();
     TypeWith(kAltScan, 'q');
@@ -143,7 +144,7 @@ TEST_F(ScreenWindowTest, AKeyNobodyTakesReachesTheBusOnceAndALetterWithAltGoesTo
     m_Tree.ClearLog();
     TypeWith(0, 'q');
     EXPECT_EQ(Only(m_Tree.Log(), {"KeyDown", "ActivateByHotkey"}),
-              (CallLog{"button.KeyDown(113)", "button.ActivateByHotkey"}));
+              (CallLog{"dialog.KeyDown(113)", "button.KeyDown(113)", "button.ActivateByHotkey"}));
     EXPECT_EQ(counter.keys.size(), 1u);
 }
 
@@ -247,4 +248,55 @@ TEST_F(ScreenWindowTest, AHeldButtonRepeatsAfterTheSystemDelayThenEveryIntervalA
             break;
     }
     EXPECT_LT(waited, 34);
+}
+
+// A menu with a hotkey button behind another top-level window: a letter
+// typed there, with Alt or without, is a hotkey of the front window only;
+// one nobody takes goes on to the game's listeners on the bus.
+TEST(ScreenWindowKeys, ALetterIsAHotkeyOfTheTopLevelWindowInFrontOnly)
+{
+    enum class Front
+    {
+        Nothing,
+        Dialog,
+        ModalWindow,
+    };
+    struct Case
+    {
+        const char* what;
+        Front front;
+        int32_t modifier;
+        int32_t key;
+        bool menuButtonClicked;
+        bool busHears;
+    };
+    const Case cases[] = {
+        {"a letter at the menu alone", Front::Nothing, 0, 'q', true, false},
+        {"Alt and a letter at the menu alone", Front::Nothing, kAltScan, 'q', true, false},
+        {"a key nobody takes at the menu alone", Front::Nothing, 0, 'z', false, true},
+        {"a letter over a dialog", Front::Dialog, 0, 'q', false, true},
+        {"Alt and a letter over a dialog", Front::Dialog, kAltScan, 'q', false, true},
+        {"a letter over a modal window", Front::ModalWindow, 0, 'q', false, true},
+    };
+    for (const Case& c : cases)
+    {
+        CWindowTestTree tree;
+        if (c.front != Front::Nothing)
+            tree.AddProbe(&tree.Root(), "front", {200, 200, 400, 300})->SetModal(c.front == Front::ModalWindow);
+        CProbeWindow* menu = tree.AddProbe(&tree.Root(), "menu", {0, 0, 800, 600});
+        tree.AddProbe(menu, "button", {0, 100, 100, 120}, "&Quit");
+        CTypedKeyCounter bus;
+
+        if (c.modifier != 0)
+            tree.HoldKey(c.modifier);
+        tree.FeedTyped(c.key);
+        tree.RunRootUpdate();
+        if (c.modifier != 0)
+            tree.ReleaseKey(c.modifier);
+
+        EXPECT_EQ(Only(tree.Log(), {"ActivateByHotkey"}),
+                  c.menuButtonClicked ? CallLog{"button.ActivateByHotkey"} : CallLog{})
+            << c.what;
+        EXPECT_EQ(bus.keys, c.busHears ? std::vector<int32_t>{c.key} : std::vector<int32_t>{}) << c.what;
+    }
 }

@@ -288,3 +288,50 @@ TEST_F(WindowRouting, HotkeyHelpersFindAndMakeLetters)
     EXPECT_EQ(label->FindHotkeyInText('z'), -1);
 }
 } // namespace
+
+// What the game asks before it acts on a key nobody took: whether a modal
+// window is shown anywhere on the screen, in front or deep inside another
+// window (a question over a dialog); a hidden one or one closing does not
+// count.
+TEST_F(WindowRouting, AModalWindowShownAnywhereBelowIsFoundAndAHiddenOrClosingOneIsNot)
+{
+    enum class Modal
+    {
+        None,
+        InFront,
+        InsideADialog,
+        Hidden,
+        Closing,
+    };
+    const struct
+    {
+        const char* what;
+        Modal modal;
+        bool found;
+    } cases[] = {
+        {"no modal window", Modal::None, false},
+        {"a modal window in front", Modal::InFront, true},
+        {"a modal question inside a dialog", Modal::InsideADialog, true},
+        {"a hidden modal window", Modal::Hidden, false},
+        {"a modal window closing", Modal::Closing, false},
+    };
+    for (const auto& c : cases)
+    {
+        CWindowTestTree tree;
+        CProbeWindow* dialog = tree.AddProbe(&tree.Root(), "dialog", {0, 0, 300, 300});
+        tree.AddProbe(&tree.Root(), "menu", {0, 0, 800, 600});
+        CDeferredDestroyScope scope;
+        if (c.modal != Modal::None)
+        {
+            CProbeWindow* modal =
+                tree.AddProbe(c.modal == Modal::InsideADialog ? static_cast<CJWindow*>(dialog) : &tree.Root(), "modal",
+                              {10, 10, 100, 100});
+            modal->SetModal(true);
+            if (c.modal == Modal::Hidden)
+                modal->Show(false, false);
+            if (c.modal == Modal::Closing)
+                modal->Destroy();
+        }
+        EXPECT_EQ(tree.Root().HoldsOpenModalWindow(), c.found) << c.what;
+    }
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/x_server/x_program_runs.h"
+
+// A key typed on a real X keyboard while a window stands over the main
+// menu or a game acts in that window or nowhere: no hotkey of the menu
+// behind it ("s" High Scores, "x" Exit, "e" Level Editor, "p" Play Game)
+// and, under a modal window or an open menu, none of the game's own keys
+// ("#" the last commercial, "!" recording, F1 the controls window). The
+// window stays in front; F1 brings its window back in front of what the
+// game opened over it.
+
+namespace {
+
+struct KeyBehindWindowCase
+{
+    const char* name;
+    // Script lines that open the window.
+    const char* opening;
+    // The top-level window drawn in front once it is open, and still after
+    // the key.
+    const char* front;
+    // A window of it, whose place the script writes once it is open.
+    const char* inside;
+    // The key as xdotool names it.
+    const char* key;
+    // Script lines that hold after the key: nothing happened behind.
+    const char* nothingBehind;
+};
+
+constexpr const char* kControlsOverMenu = "key F1\n"
+                                          "wait-until window \"Controls Configuration\" 60\n";
+// A guest's game from the first round, paused.
+constexpr const char* kPauseOverGame = "click-window \"Play Game\"\n"
+                                       "wait-until window \"Select Player\" 60\n"
+                                       "wait 5\n"
+                                       "click-window \"Anonymous Guest\"\n"
+                                       "wait-until window \"New Game Options\" 60\n"
+                                       "wait 5\n"
+                                       "click-window \"1\"\n"
+                                       "wait-until state 0 60\n"
+                                       "tutorials dismiss\n"
+                                       "wait-until no-window 300\n"
+                                       "wait 30\n"
+                                       "key Esc\n"
+                                       "wait-until window \"Pause\" 60\n";
+// The level editor over round 1 of the standard set, its "File" menu open.
+constexpr const char* kFileMenuOverEditor = "key F6\n"
+                                            "wait 30\n"
+                                            "tutorials dismiss\n"
+                                            "move 300 250\n"
+                                            "wait 120\n"
+                                            "click 492 31\n"
+                                            "wait-until window \"Test Play Round (F6)\" 60\n";
+// The same, then a commercial played and stopped: the main menu comes
+// back, over the controls window.
+constexpr const char* kMenuBackOverControls = "key F1\n"
+                                              "wait-until window \"Controls Configuration\" 60\n"
+                                              "type \"#\"\n"
+                                              "wait-until recorder playing 60\n"
+                                              "wait 30\n"
+                                              "type \"z\"\n"
+                                              "wait-until window \"Play Game\" 60\n";
+constexpr const char* kMenuStays = "expect state 1\n"
+                                   "expect window \"Play Game\"\n"
+                                   "expect recorder idle\n";
+
+const KeyBehindWindowCase kCases[] = {
+    {"HighScoresUnderControls", kControlsOverMenu, "Controls Configuration", "    OK    ", "s",
+     "expect no-window-named \"Statistics\"\n"},
+    {"ExitUnderControls", kControlsOverMenu, "Controls Configuration", "    OK    ", "x", kMenuStays},
+    {"LevelEditorUnderControls", kControlsOverMenu, "Controls Configuration", "    OK    ", "e",
+     "expect no-window-named \"Editor\"\n"},
+    {"PlayGameUnderControls", kControlsOverMenu, "Controls Configuration", "    OK    ", "p",
+     "expect no-window-named \"Select Player\"\n"},
+    {"ControlsComeBackOverTheMenu", kMenuBackOverControls, "Controls Configuration", "Play Game", "F1",
+     "expect window \"Controls Configuration\"\n"},
+    {"CommercialUnderPause", kPauseOverGame, "Pause", "Pause", "numbersign", "expect recorder idle\nexpect state 0\n"},
+    {"RecordingUnderPause", kPauseOverGame, "Pause", "Pause", "exclam", "expect recorder idle\n"},
+    {"ControlsUnderPause", kPauseOverGame, "Pause", "Pause", "F1",
+     "expect no-window-named \"Controls Configuration\"\n"},
+    {"CommercialUnderEditorsMenu", kFileMenuOverEditor, "Menu", "Test Play Round (F6)", "numbersign",
+     "expect recorder idle\nexpect window \"Editor\"\n"},
+};
+
+// A failing case is named, not dumped as bytes.
+void PrintTo(const KeyBehindWindowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The script the program runs: open the window, say where it is, wait
+// for the test's key, check, and say so.
+std::string ScriptFor(const KeyBehindWindowCase& c)
+{
+    std::string script = "wait-until state 1 600\nmove 5 5\nwait 30\n";
+    script += c.opening;
+    script += "wait 10\n";
+    script += std::string("window-rect \"") + c.inside + "\" \"open.txt\"\n";
+    script += "wait-until file \"typed\" 6000\nwait 30\n";
+    script += std::string("expect front-window \"") + c.front + "\"\n";
+    script += std::string("expect window \"") + c.inside + "\"\n";
+    script += c.nothingBehind;
+    script += std::string("window-rect \"") + c.inside + "\" \"checked.txt\"\n";
+    script += "quit\n";
+    return script;
+}
+
+class KeyBehindWindowOnX : public testing::TestWithParam<KeyBehindWindowCase>
+{
+};
+
+} // namespace
+
+TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
+{
+    if (!HasTool("Xvfb") || !HasTool("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
+    const KeyBehindWindowCase& c = GetParam();
+    ScopedTempFolder temp;
+    const std::string script = "keys.txt";
+    std::ofstream(temp.Path() + script) << ScriptFor(c);
+    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, script);
+    ScopedXServer server("800x600x24");
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    const std::string folder = runs.NewProgramFolder();
+    const pid_t program = runs.StartOnServer(server, folder);
+    ASSERT_GT(program, 0);
+
+    const bool open = AwaitFile(folder + "open.txt", program);
+    EXPECT_TRUE(open) << "the window did not open";
+    if (open)
+    {
+        const std::string command = "DISPLAY=" + server.Display() + " xdotool key " + c.key;
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ofstream(folder + "typed").put('\n');
+    }
+    int status = -1;
+    waitpid(program, &status, 0);
+    const std::string errors = ReadBytes(folder + "program.errors");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << errors;
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(ReadBytes(folder + "checked.txt") != "") << "the program ended at the key";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyBehindWindowOnX, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<KeyBehindWindowCase>& info) { return info.param.name; });
