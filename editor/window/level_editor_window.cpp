@@ -180,11 +180,15 @@ CObject* GetEditedRoundSaveObject()
     return s_pLevelEditor != nullptr ? s_pLevelEditor->GetSaveObject() : SaveObjectOfPlayfieldRound();
 }
 
+bool IsEditedRoundFile(const CObject* fileContext)
+{
+    return fileContext != nullptr && (fileContext == GetEditedRoundSaveObject() ||
+                                      (s_pLevelEditor != nullptr && fileContext == s_pLevelEditor->GetRound()));
+}
+
 void AddWhereTheRoundCanBeKept(CString& text, CObject* fileContext)
 {
-    const bool isRound = fileContext == GetEditedRoundSaveObject() ||
-                         (s_pLevelEditor != nullptr && fileContext == s_pLevelEditor->GetRound());
-    if (!isRound || CanSaveObject(fileContext))
+    if (!IsEditedRoundFile(fileContext) || CanSaveObject(fileContext))
         return;
     text.Append(" ");
     text.Append(CopyTheRoundText());
