@@ -1140,7 +1140,8 @@ TEST(LevelEditorSession, TheEditorPageShowsOncePerPlayer)
     ASSERT_NE(refusal, nullptr);
     EXPECT_NE(std::string(refusal->m_Text.m_Source.GetText()).find("copy"), std::string::npos);
     // Where the copy is made: a set of the player's own.
-    EXPECT_NE(std::string(refusal->m_Text.m_Source.GetText()).find("File > Select/Create Round Set"), std::string::npos);
+    EXPECT_NE(std::string(refusal->m_Text.m_Source.GetText()).find("File > Select/Create Round Set"),
+              std::string::npos);
     // A player who has seen no page yet.
     GetTutorialHistory(*GetStats().GetCurrentPlayer()).Reset();
     for (bool first : {true, false})

@@ -561,7 +561,8 @@ private:
 // they should and no page comes back; "New" makes a set and "Select"
 // closes the screen; the next refused right click brings the page once
 // again, and leaving asks nothing.
-const std::string kQuickClicksOnTheInstalledSet = kOpenTheEditorTheFirstTime + R"(window-rect "Qty Selected:" "DATA/at-1.txt"
+const std::string kQuickClicksOnTheInstalledSet = kOpenTheEditorTheFirstTime +
+                                                  R"(window-rect "Qty Selected:" "DATA/at-1.txt"
 wait-until file "DATA/clicked-1" 36000
 wait-until text "This round comes with the game and cannot be changed." 300
 wait 90
@@ -668,12 +669,8 @@ wait 5
 // with Escape, which saves the round without a word; then the game ends.
 std::string PlaceABrickAt(const std::string& at)
 {
-    return std::string(R"(tutorials dismiss
-move )") + at + R"(
-wait 5
-click )" + at + R"( right
-wait 300
-expect no-window-named ")" + kNoPage + R"("
+    return "tutorials dismiss\nmove " + at + "\nwait 5\nclick " + at + " right\nwait 300\nexpect no-window-named \"" +
+           kNoPage + R"("
 key Esc
 wait-until state 1 300
 expect no-window-named "Round Not Saved"
@@ -728,8 +725,7 @@ TEST_F(PackagedInstall, ARoundSetCopiedIntoThePlayersRoundsFolderIsListedEditedA
     for (size_t at = friendsScript.find("DATA/"); at != std::string::npos;
          at = friendsScript.find("DATA/", at + friendsShell.DataFolder().size()))
         friendsScript.replace(at, 5, friendsShell.DataFolder());
-    ASSERT_EQ(friendsShell.RunAsPlayer(Installed("games/vantrell"), "", friendsScript), 0)
-        << friendsShell.Output();
+    ASSERT_EQ(friendsShell.RunAsPlayer(Installed("games/vantrell"), "", friendsScript), 0) << friendsShell.Output();
     const std::string given = friendsShell.DataFolder() + "Rounds/Shared.VantrellZK";
     const std::string made = RoundSetText(given);
     ASSERT_NE(made, "");

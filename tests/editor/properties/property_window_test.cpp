@@ -315,7 +315,8 @@ TEST_F(PropertyWindowTest, ReadOnlyPropertiesAndReadOnlyFilesDisableTheirEditors
     EXPECT_FALSE(ControlOf(EditorNamed(window, "Name"))->IsEnabled());
     // The greyed fields are told of, over the pages.
     ASSERT_NE(window->GetReadOnlyNotice(), nullptr);
-    EXPECT_STREQ(window->GetReadOnlyNotice()->GetText().GetText(), "This file comes with the game and cannot be changed.");
+    EXPECT_STREQ(window->GetReadOnlyNotice()->GetText().GetText(),
+                 "This file comes with the game and cannot be changed.");
     EXPECT_LE(window->GetReadOnlyNotice()->GetScreenRect().bottom, window->GetTabControl()->GetScreenRect().top);
     Close();
 
