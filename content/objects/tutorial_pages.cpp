@@ -80,8 +80,9 @@ const CTutorialPage kPages[] = {
      "nudge by a pixel, Enter opens properties, Insert places, Delete removes. F7 test-plays with markers, "
      "F6 without; Escape leaves the editor."},
     {"Editor Cannot Modify", ESubject::Brick, {250, 120, 110}, {150, 30, 30},
-     "This round comes with the game and cannot be changed. Make a copy of its round set and edit the copy "
-     "instead."},
+     "This round comes with the game and cannot be changed. Make a round set of your own with File > "
+     "Select/Create Round Set, copy the bricks into one of its rounds (a band over them, Ctrl+C, then Ctrl+V "
+     "there) and edit the copy instead."},
 };
 
 void DrawShip(CPicture& art, double x, double y)

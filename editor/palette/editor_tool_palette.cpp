@@ -6,6 +6,7 @@
 #include "editor/menu/level_editor_menu.h"
 #include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/settings/settings.h"
 #include "engine/ui/controls/button.h"
@@ -24,6 +25,8 @@
 
 namespace {
 
+CLocalizedString s_NextRoundNotReached("Finish this round in a game to edit the next one",
+                                       "The tooltip of the editor's greyed button to the next round");
 const CString kPreviousRoundCaption(u"\u25C4");
 const CString kNextRoundCaption(u"\u25BA");
 const CString kBackgroundCaption("Background:");
@@ -103,6 +106,7 @@ void CEditorToolPalette::BuildRoundRow()
     m_pNextRound->SetCommand(new CMemberCommand(
         this, [this] { StepToRound(1); }, [] { return CanStepToNextRound(); }));
     AddChild(m_pNextRound, place::RIGHT_OF_PREVIOUS, m_pRoundNumber);
+    RefreshRoundButtons();
 
     m_pRoundName = new CJStaticText(this, kRoundNameSample);
     AddChild(m_pRoundName, place::BELOW_ANCHOR, m_pPreviousRound);
@@ -150,6 +154,20 @@ bool CEditorToolPalette::CanStepToNextRound()
     return player != nullptr && GetStats().GetCurrentRoundSetStats()->HasCompletedRound(static_cast<uint32_t>(round));
 }
 
+// The buttons to the neighbouring rounds are greyed while they cannot be
+// used. The rounds after the last one the player finished stay closed, and
+// the greyed button says why when the pointer rests on it.
+void CEditorToolPalette::RefreshRoundButtons()
+{
+    m_pPreviousRound->RefreshState();
+    m_pNextRound->RefreshState();
+    const int32_t round = GetPlayfield()->m_RoundIndex;
+    const bool notReached =
+        round >= 0 && static_cast<uint32_t>(round) + 1 < GetPlayfield()->GetRoundCount() && !CanStepToNextRound();
+    m_pNextRound->SetTooltipText(notReached ? &s_NextRoundNotReached.GetText() : nullptr, true);
+    m_pNextRound->SetMovesWhenDisabled(notReached);
+}
+
 void CEditorToolPalette::StepToRound(int32_t step)
 {
     if (step < 0 ? !CanStepToPreviousRound() : !CanStepToNextRound())
@@ -172,6 +190,7 @@ void CEditorToolPalette::StepToRound(int32_t step)
 void CEditorToolPalette::Update(float step)
 {
     CJToolWindow::Update(step);
+    RefreshRoundButtons();
     CEditorPolygonTool* tool = m_pEditor->GetPolygonTool();
     if (tool == nullptr)
         return;

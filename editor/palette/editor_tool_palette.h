@@ -75,6 +75,7 @@ public:
 
 private:
     void BuildRoundRow();
+    void RefreshRoundButtons();
     void BuildBackgroundAndSwitches();
     void ChangeBackground();
     void SwitchPolygonTool();

@@ -35,6 +35,11 @@ CLocalizedString s_SaveRefused("Your changes to %s could not be saved: %s.",
                                "file, the second the system's reason");
 CLocalizedString s_SaveRefusedTitle("Properties", "The title of the box that says an object was not saved");
 
+CLocalizedString s_RoundComesWithTheGame("This round comes with the game and cannot be changed.",
+                                         "Over the greyed properties of a round the game installed");
+CLocalizedString s_FileComesWithTheGame("This file comes with the game and cannot be changed.",
+                                        "Over the greyed properties of an object of a file the game installed");
+
 const char* const PLACEMENT_NAME = "Property Window";
 // Placement codes of the toolkit.
 // The fourth mouse button goes back, as in browsers.
@@ -90,7 +95,8 @@ CPropertyWindow::CPropertyWindow(CJWindow* owner, CObject* object, CObject* file
     object->AddCustomEditorControls(this);
     ScrollTallPages();
     AddPagesToTabs(tab, scroll);
-    AddChild(m_pTabControl, m_pMenuBar != nullptr ? place::BELOW_PREVIOUS : place::TOP_LEFT);
+    const bool toldWhy = AddReadOnlyNotice();
+    AddChild(m_pTabControl, m_pMenuBar != nullptr || toldWhy ? place::BELOW_PREVIOUS : place::TOP_LEFT);
     if (history.GetCount() > 1)
         AddBackButton();
     // Shown whatever the stored placement says: a window that was hidden
@@ -181,6 +187,19 @@ void CPropertyWindow::AddPagesToTabs(int32_t tab, int32_t scroll)
     m_pTabControl->SelectPage(tab);
     if (CJWindow* page = m_pTabControl->GetPage(m_pTabControl->GetCurrentPage()))
         page->SetScrollY(scroll);
+}
+
+// Greyed fields alone say nothing of why: a window that cannot save its
+// file says so above its pages.
+bool CPropertyWindow::AddReadOnlyNotice()
+{
+    if (m_Editable)
+        return false;
+    const CString& why =
+        IsEditedRoundFile(m_pFileContext) ? s_RoundComesWithTheGame.GetText() : s_FileComesWithTheGame.GetText();
+    m_pReadOnlyNotice = new CJStaticText(this, why);
+    AddChild(m_pReadOnlyNotice, m_pMenuBar != nullptr ? place::BELOW_PREVIOUS : place::TOP_LEFT);
+    return true;
 }
 
 void CPropertyWindow::AddBackButton()

@@ -83,6 +83,9 @@ public:
     const CPropertyPageRecord& GetPageRecord(uint32_t index) const { return *m_Pages[index]; }
     CJTabControl* GetTabControl() const { return m_pTabControl; }
     CJButton* GetBackButton() const { return m_pBackButton; }
+    // The line that says why nothing can be changed; null when the window
+    // may change its object.
+    CJStaticText* GetReadOnlyNotice() const { return m_pReadOnlyNotice; }
     CJHorizontalMenuBar* GetMenuBar() const { return m_pMenuBar; }
     PropertyEditor* GetCurrentEditor() const { return m_pCurrentEditor; }
     // The tallest a page or the window may be: the root's height less 40.
@@ -101,6 +104,7 @@ private:
     void CreateControls();
     void ScrollTallPages();
     void AddPagesToTabs(int32_t tab, int32_t scroll);
+    bool AddReadOnlyNotice();
     void AddBackButton();
     void TellEditorsOpened();
     void MakeCaption(const CString& fileName);
@@ -120,6 +124,7 @@ private:
     PropertyEditor* m_pCurrentEditor = nullptr;
     CDynamicArray<CPropertyPageRecord*> m_Pages;
     CJButton* m_pBackButton = nullptr;
+    CJStaticText* m_pReadOnlyNotice = nullptr;
     CJTabControl* m_pTabControl = nullptr;
     bool m_Closed = false;
 };

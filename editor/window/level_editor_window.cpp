@@ -180,11 +180,15 @@ CObject* GetEditedRoundSaveObject()
     return s_pLevelEditor != nullptr ? s_pLevelEditor->GetSaveObject() : SaveObjectOfPlayfieldRound();
 }
 
+bool IsEditedRoundFile(const CObject* fileContext)
+{
+    return fileContext != nullptr && (fileContext == GetEditedRoundSaveObject() ||
+                                      (s_pLevelEditor != nullptr && fileContext == s_pLevelEditor->GetRound()));
+}
+
 void AddWhereTheRoundCanBeKept(CString& text, CObject* fileContext)
 {
-    const bool isRound = fileContext == GetEditedRoundSaveObject() ||
-                         (s_pLevelEditor != nullptr && fileContext == s_pLevelEditor->GetRound());
-    if (!isRound || CanSaveObject(fileContext))
+    if (!IsEditedRoundFile(fileContext) || CanSaveObject(fileContext))
         return;
     text.Append(" ");
     text.Append(CopyTheRoundText());
@@ -318,7 +322,12 @@ void CLevelEditorWindow::Update(float step)
 {
     s_EditorFrameCounter += static_cast<uint32_t>(std::clamp(static_cast<int32_t>(step * 60.0f + 0.5f), 1, 5));
     CJWindow::Update(step);
-    if (m_RefusedEdit && GetMouseState().GetButtonsDown() == 0)
+    // The page waits for the release to reach the editor as well: a quick
+    // click is pressed in one pass and let go in the next, and a page put
+    // up between them would take that release, leaving the button captured
+    // and every later move over the editor taken for a held button (a right
+    // button painting, refused again).
+    if (m_RefusedEdit && GetMouseState().GetButtonsDown() == 0 && GetCapturedButtons() == 0)
     {
         m_RefusedEdit = false;
         // Forced: the page comes with every refusal, not once per player.

@@ -173,6 +173,9 @@ void EditRoundIndex(int32_t round);
 // the person why over the editor and answers false; the round stays in
 // memory as edited.
 bool SaveEditedRound();
+// Whether the object is the file the open editor's round is saved in (the
+// level, or the set holding it), or that round itself.
+bool IsEditedRoundFile(const CObject* fileContext);
 // Adds to the text of a failed save of the edited round, when its file
 // cannot be written (a round that comes with the game), where a round the
 // person changed can be kept; other files' texts stay as they are.

@@ -612,3 +612,68 @@ TEST(EditorPalette, AStyleButtonShowsItsSequenceRebuiltFromTheEditor)
     Tap(session, 0, kEscapeScan);
     session.ShutDown();
 }
+
+namespace {
+
+// What the pointer's tooltip says: the root's box, or the window that takes
+// the tooltips' texts while it is shown.
+std::string ShownTooltip()
+{
+    CScreenWindow* root = GetScreenWindow();
+    if (!root->GetTooltipText().IsEmpty())
+        return root->GetTooltipText().GetText();
+    CJWindow* target = root->GetTooltipTarget();
+    return target != nullptr && target->IsVisibleInTree() ? target->GetText().GetText() : "";
+}
+
+// The pointer rests at the point; a click there is pressed and let go at
+// once, as a quick hand makes it.
+void RestAt(CGameSessionDriver& session, CPoint point)
+{
+    InjectPointerMove(point.x, point.y);
+    RunPasses(session, 2);
+}
+
+void QuickClick(CGameSessionDriver& session, CPoint point)
+{
+    RestAt(session, point);
+    InjectButton(kLeftButton, true, 1);
+    InjectButton(kLeftButton, false, 1);
+    RunPasses(session, 3);
+}
+
+} // namespace
+
+// At the last round the player reached, the next-round button stays greyed
+// and clicks on it do nothing, but the pointer resting on it is told why;
+// once the round is finished, the button steps on and tells nothing.
+TEST(EditorPalette, TheGreyedNextRoundButtonSaysWhyItIsClosed)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CPlayerStatsForRoundSet* record = GetStats().GetCurrentRoundSetStats();
+    record->m_HighestRoundCompleted = 0;
+    EditRoundIndex(1);
+    RunPasses(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    CJButton* next = Palette()->GetNextRoundButton();
+    const CPoint over = CentreOf(next);
+    EXPECT_FALSE(next->IsEnabled());
+    for (int32_t click = 0; click < 5; click++)
+        QuickClick(session, over);
+    EXPECT_EQ(GetPlayfield()->m_RoundIndex, 1);
+    RestAt(session, CPoint{over.x + 1, over.y});
+    EXPECT_EQ(ShownTooltip(), "Finish this round in a game to edit the next one");
+
+    record->m_HighestRoundCompleted = 1;
+    RestAt(session, over);
+    EXPECT_TRUE(next->IsEnabled());
+    RestAt(session, CPoint{over.x + 1, over.y});
+    EXPECT_EQ(ShownTooltip().find("Finish this round"), std::string::npos) << ShownTooltip();
+    QuickClick(session, over);
+    RunPasses(session, 2);
+    EXPECT_EQ(GetPlayfield()->m_RoundIndex, 2);
+    EXPECT_TRUE(IsLevelEditorOpen());
+    session.ShutDown();
+}

@@ -163,9 +163,9 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     ASSERT_TRUE(points.IsScreen());
 
     // The same pictures on every run (fake clock, seeded play).
-    EXPECT_EQ(opened.Crc(), 3389542354u);
-    EXPECT_EQ(menu.Crc(), 3923057028u);
-    EXPECT_EQ(points.Crc(), 1614172263u);
+    EXPECT_EQ(opened.Crc(), 3532013606u);
+    EXPECT_EQ(menu.Crc(), 834447970u);
+    EXPECT_EQ(points.Crc(), 3389565677u);
 
     // The shipped program run by scripts/autopilot.sh does the same: the
     // same shots, the same round and style files.

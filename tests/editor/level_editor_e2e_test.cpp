@@ -28,6 +28,8 @@
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/controls/tab_control.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/tree/key_codes.h"
@@ -723,6 +725,124 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
 
 namespace {
 
+// A click as a quick hand or a touchpad's tap makes it: pressed and let go
+// within one pump of the events, then the passes the windows need.
+void QuickClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
+{
+    InjectPointerMove(point.x, point.y);
+    RunPasses(session, 1);
+    InjectButton(button, true, 1);
+    InjectButton(button, false, 1);
+    RunPasses(session, 3);
+}
+
+// A round whose file cannot be written, as the installed ones.
+void MakeFirstRoundReadOnly()
+{
+    CString path;
+    ASSERT_TRUE(GetObjectFileName(GetCurrentRoundSet()->GetSaveObject(0), path));
+    std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+}
+
+} // namespace
+
+// On a round that cannot be changed, one quick right click on the field is
+// refused with the page once; a click sends the page away, and from then
+// on the mouse is the person's again: a quick click on a brick selects it,
+// moves over the editor are no right button held, and no page comes back.
+TEST(LevelEditorSession, AQuickRefusedRightClickShowsThePageOnceAndLetsTheButtonGo)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    MakeFirstRoundReadOnly();
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    ASSERT_FALSE(editor->IsRoundEditable());
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    const uint32_t count = round->GetBrickCount();
+    CBrickBase* a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    CPoint overA;
+    ASSERT_TRUE(PointOver(*a, overA));
+    const CPoint free = PointAwayFromBricks(60.0f);
+
+    QuickClickAt(session, free, kRightButton);
+    EXPECT_TRUE(IsTutorialPageOpen()) << "the refusal shows no page";
+    EXPECT_EQ(editor->GetCapturedButtons(), 0u) << "the right button is still held by the editor";
+    // The page takes a click once its continue delay is over.
+    RunPasses(session, 90);
+    QuickClickAt(session, free, kLeftButton);
+    RunPasses(session, 60);
+    ASSERT_FALSE(IsTutorialPageOpen()) << "a click did not send the page away";
+
+    for (const CPoint& point : {overA, free, overA})
+    {
+        QuickClickAt(session, point, kLeftButton);
+        RunPasses(session, 10);
+        EXPECT_FALSE(IsTutorialPageOpen()) << "the page came back on a plain click at " << point.x << "," << point.y;
+        EXPECT_FALSE(editor->IsEditRefused());
+        EXPECT_EQ(editor->GetCapturedButtons(), 0u);
+    }
+    EXPECT_EQ(editor->GetFirstSelected(), a) << "a click on a brick selects it";
+    EXPECT_EQ(round->GetBrickCount(), count);
+    DismissTutorialPages();
+    RunPasses(session, 2);
+    Tap(session, 0, kEscapeScan);
+    EXPECT_FALSE(IsLevelEditorOpen());
+    session.ShutDown();
+}
+
+// A brick's window, opened with Enter on the brick clicked: on a round the
+// game installed every field is greyed, and a line above the pages says
+// why; on a round that can be changed there is no such line.
+TEST(LevelEditorSession, TheWindowOfABrickThatCannotChangeSaysTheRoundComesWithTheGame)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    for (bool installed : {false, true})
+    {
+        SCOPED_TRACE(installed ? "installed round" : "round of one's own");
+        if (installed)
+            MakeFirstRoundReadOnly();
+        OpenEditorFromMenu(session);
+        ASSERT_EQ(GetLevelEditor()->IsRoundEditable(), !installed);
+        CBrickBase* a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+        CPoint overA;
+        ASSERT_TRUE(PointOver(*a, overA));
+        QuickClickAt(session, overA, kLeftButton);
+        Tap(session, 0, kEnterScan);
+        ASSERT_TRUE(IsPropertyWindowOpen());
+        CPropertyWindow* window = GetOpenPropertyWindow();
+        EXPECT_EQ(window->GetObject(), a);
+        EXPECT_EQ(window->IsEditable(), !installed);
+        CJStaticText* notice = window->GetReadOnlyNotice();
+        if (!installed)
+            EXPECT_EQ(notice, nullptr);
+        else
+        {
+            ASSERT_NE(notice, nullptr);
+            EXPECT_STREQ(notice->GetText().GetText(), "This round comes with the game and cannot be changed.");
+            EXPECT_TRUE(notice->IsVisibleInTree());
+            const CRect& line = notice->GetScreenRect();
+            const CRect& frame = window->GetScreenRect();
+            EXPECT_GE(line.left, frame.left);
+            EXPECT_LE(line.right, frame.right);
+            EXPECT_LE(line.bottom, window->GetTabControl()->GetScreenRect().top) << "the line is over the pages";
+        }
+        CloseOpenPropertyWindow();
+        RunPasses(session, 2);
+        Tap(session, 0, kEscapeScan);
+        ASSERT_FALSE(IsLevelEditorOpen());
+    }
+    session.ShutDown();
+}
+
+namespace {
+
 // A copy of the brick, appended to the round at the position.
 CBrickBase* AddCopyAt(CBrickLayout& round, const CBrickBase& brick, const Vector2& at)
 {
@@ -1019,6 +1139,9 @@ TEST(LevelEditorSession, TheEditorPageShowsOncePerPlayer)
     const CTutorial* refusal = GetTutorialLibrary().GetByName("Editor Cannot Modify");
     ASSERT_NE(refusal, nullptr);
     EXPECT_NE(std::string(refusal->m_Text.m_Source.GetText()).find("copy"), std::string::npos);
+    // Where the copy is made: a set of the player's own.
+    EXPECT_NE(std::string(refusal->m_Text.m_Source.GetText()).find("File > Select/Create Round Set"),
+              std::string::npos);
     // A player who has seen no page yet.
     GetTutorialHistory(*GetStats().GetCurrentPlayer()).Reset();
     for (bool first : {true, false})

@@ -3,16 +3,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/files/file.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/install/player_shell.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/x_server/x_server.h"
 #include "tests/support/x_server/x_server_screen.h"
 
 namespace fs = std::filesystem;
@@ -340,7 +348,7 @@ TEST_F(InstalledGame, TheInstallHoldsWhatTheDesktopReadsAndNoBuildPath)
     EXPECT_EQ(m_Shell.Run("MANWIDTH=80 man -l '" + Installed("share/man/man6/vantrell.6.gz") + "' | cat"), 0)
         << m_Shell.Output();
     for (const char* told : {"/exit", "/NoJPEG", "/NoCompression", "/SkipMovies", "/ScreenWidth", "/ScreenHeight",
-                             "/ScreenBitDepth", "XDG_DATA_HOME"})
+                             "/ScreenBitDepth", "XDG_DATA_HOME", "Data/Resources/*.VantrellZK", "Select/Create"})
         EXPECT_NE(m_Shell.Output().find(told), std::string::npos) << told;
 
     // Started by someone who could write there, the install is left alone
@@ -470,5 +478,267 @@ TEST_F(PackagedInstall, TheEditorOnTheInstalledSetTellsAnUnsavableChangeOnceAndW
 {
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
     ASSERT_EQ(RunAsPlayer("", kEditorOnTheInstalledSet), 0) << m_Shell.Output();
+    EXPECT_EQ(ListTree(m_Prefix), installed);
+}
+
+namespace {
+
+constexpr const char* kNoPage = "Click mouse or press any key to continue";
+
+// The main menu's "Level Editor" for a player who never opened it: the
+// editor's page comes a while after the editor and is sent away.
+const std::string kOpenTheEditorTheFirstTime = std::string(R"(wait-until state 1 600
+wait 30
+click-window "Level Editor"
+wait-until window "Qty Selected:" 120
+wait-until window ")") + kNoPage + R"(" 600
+tutorials dismiss
+wait-until no-window-named ")" + kNoPage + R"(" 600
+wait 30
+)";
+
+// One click of a person's hand on the X server: the button at the point,
+// or in the middle of the window whose rectangle the script wrote.
+struct XClick
+{
+    const char* what;
+    int32_t button;
+    int32_t x = -1; // -1: the middle of the script's rectangle
+    int32_t y = -1;
+};
+
+// Clicks, one by one, as the installed program asks: the script writes
+// "at-N.txt" (a window's rectangle) in the player's data folder when click
+// N may come; the real pointer moves there and the button is pressed and
+// released at once, then the script hears of it through "clicked-N".
+class CXClicker
+{
+public:
+    CXClicker(std::string display, std::string folder, std::vector<XClick> clicks)
+        : m_Display(std::move(display))
+        , m_Folder(std::move(folder))
+        , m_Clicks(std::move(clicks))
+    {
+    }
+
+    void ClickWhatIsWaiting()
+    {
+        if (m_Clicked >= m_Clicks.size())
+            return;
+        const std::string number = std::to_string(m_Clicked + 1);
+        std::ifstream place(m_Folder + "at-" + number + ".txt");
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        if (!(place >> left >> top >> right >> bottom))
+            return;
+        const XClick& click = m_Clicks[m_Clicked];
+        const int32_t x = click.x >= 0 ? click.x : (left + right) / 2;
+        const int32_t y = click.y >= 0 ? click.y : (top + bottom) / 2;
+        const std::string command = "DISPLAY=" + m_Display + " xdotool mousemove --sync " + std::to_string(x) + " " +
+                                    std::to_string(y) + " click " + std::to_string(click.button);
+        if (std::system(command.c_str()) != 0)
+            m_Failed = click.what;
+        // The events reach the program before it hears of them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::ofstream(m_Folder + "clicked-" + number).put('\n');
+        m_Clicked++;
+    }
+
+    size_t Clicked() const { return m_Clicked; }
+    const std::string& Failed() const { return m_Failed; }
+
+private:
+    std::string m_Display;
+    std::string m_Folder;
+    std::vector<XClick> m_Clicks;
+    size_t m_Clicked = 0;
+    std::string m_Failed;
+};
+
+// The level editor on the installed standard set, on a real X server, every
+// click pressed and released at once by the test. One right click on the
+// field is refused and brings the page once; a click sends it away; then a
+// brick, an empty spot, "File" and "Select/Create Round Set" answer as
+// they should and no page comes back; "New" makes a set and "Select"
+// closes the screen; the next refused right click brings the page once
+// again, and leaving asks nothing.
+const std::string kQuickClicksOnTheInstalledSet = kOpenTheEditorTheFirstTime +
+                                                  R"(window-rect "Qty Selected:" "DATA/at-1.txt"
+wait-until file "DATA/clicked-1" 36000
+wait-until text "This round comes with the game and cannot be changed." 300
+wait 90
+window-rect "Qty Selected:" "DATA/at-2.txt"
+wait-until file "DATA/clicked-2" 36000
+wait 60
+expect no-window-named ")" + kNoPage + R"("
+window-rect "Qty Selected:" "DATA/at-3.txt"
+wait-until file "DATA/clicked-3" 36000
+wait 300
+expect no-window-named ")" + kNoPage + R"("
+window-rect "Qty Selected:" "DATA/at-4.txt"
+wait-until file "DATA/clicked-4" 36000
+wait 300
+expect no-window-named ")" + kNoPage + R"("
+window-rect "File" "DATA/at-5.txt"
+wait-until file "DATA/clicked-5" 36000
+wait-until window "Select/Create Round Set" 120
+wait 5
+expect no-window-named ")" + kNoPage + R"("
+window-rect "Select/Create Round Set" "DATA/at-6.txt"
+wait-until file "DATA/clicked-6" 36000
+wait-until window "Select Round Set" 120
+wait 5
+expect no-window-named ")" + kNoPage + R"("
+window-rect "New" "DATA/at-7.txt"
+wait-until file "DATA/clicked-7" 36000
+wait-until window "Name:" 120
+wait 5
+type "Mine"
+window-rect "Save" "DATA/at-8.txt"
+wait-until file "DATA/clicked-8" 36000
+wait-until file "DATA/Rounds/Mine.VantrellZK" 120
+wait 5
+window-rect "Select" "DATA/at-9.txt"
+wait-until file "DATA/clicked-9" 36000
+wait-until no-window-named "Select Round Set" 120
+wait 60
+expect no-window-named ")" + kNoPage + R"("
+window-rect "Qty Selected:" "DATA/at-10.txt"
+wait-until file "DATA/clicked-10" 36000
+wait-until text "This round comes with the game and cannot be changed." 300
+wait 90
+window-rect "Qty Selected:" "DATA/at-11.txt"
+wait-until file "DATA/clicked-11" 36000
+wait 60
+expect no-window-named ")" + kNoPage + R"("
+key Esc
+wait-until state 1 300
+expect no-window-named "Round Not Saved"
+wait 30
+click-window "Exit"
+wait 600
+expect state 99
+)";
+
+const std::vector<XClick> kQuickClicks = {
+    {"a right click on an empty spot of the field", 3, 100, 400},
+    {"a click that sends the page away", 1, 100, 400},
+    {"a click on a brick", 1, 230, 112},
+    {"a click on an empty spot", 1, 100, 400},
+    {"\"File\"", 1},
+    {"\"Select/Create Round Set\"", 1},
+    {"\"New\"", 1},
+    {"\"Save\"", 1},
+    {"\"Select\"", 1},
+    {"another right click on an empty spot of the field", 3, 100, 400},
+    {"a click that sends the second page away", 1, 100, 400},
+};
+
+} // namespace
+
+TEST_F(PackagedInstall, QuickClicksOnXAfterARefusedEditReachTheEditorAndTheSetScreen)
+{
+    if (!HasTool("Xvfb") || !HasTool("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
+    const std::map<std::string, std::string> installed = ListTree(m_Prefix);
+    ScopedXServer server("800x600x24");
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    CXClicker clicker(server.Display(), DataFolder(), kQuickClicks);
+    const pid_t program =
+        m_Shell.StartAsPlayerOnX(Installed("games/vantrell"), server.Display(), Script(kQuickClicksOnTheInstalledSet));
+    ASSERT_GT(program, 0);
+    EXPECT_EQ(m_Shell.WaitForPlayer(program, [&clicker] { clicker.ClickWhatIsWaiting(); }), 0) << m_Shell.Output();
+    EXPECT_EQ(clicker.Failed(), "") << "xdotool failed";
+    EXPECT_EQ(clicker.Clicked(), kQuickClicks.size());
+    EXPECT_EQ(ListTree(m_Prefix), installed);
+    EXPECT_NE(RoundSetText(DataFolder() + "Rounds/Mine.VantrellZK"), "");
+}
+
+namespace {
+
+// Level Editor, File > Select/Create Round Set: the screen opens over the
+// editor.
+const std::string kOpenTheSetScreen = kOpenTheEditorTheFirstTime + R"(click-window "File"
+wait 5
+click-window "Select/Create Round Set"
+wait-until window "Select Round Set" 120
+wait 5
+)";
+
+// A brick placed with the right button on an empty spot of the round the
+// editor shows, taken without the refusal's page, and the editor left
+// with Escape, which saves the round without a word; then the game ends.
+std::string PlaceABrickAt(const std::string& at)
+{
+    return "tutorials dismiss\nmove " + at + "\nwait 5\nclick " + at + " right\nwait 300\nexpect no-window-named \"" +
+           kNoPage + R"("
+key Esc
+wait-until state 1 300
+expect no-window-named "Round Not Saved"
+wait 30
+click-window "Exit"
+wait 600
+expect state 99
+)";
+}
+
+// A friend makes the set "Shared" with "New" and closes the screen.
+const std::string kMakeTheSharedSet = kOpenTheSetScreen + R"(click-window "New"
+wait-until window "Name:" 120
+type "Shared"
+click-window "Save"
+wait-until file "DATA/Rounds/Shared.VantrellZK" 120
+wait 5
+click 646 165
+wait 10
+key Esc
+wait-until state 1 300
+wait 30
+click-window "Exit"
+wait 600
+expect state 99
+)";
+
+// The player finds the copied set beside the standard set, chooses it, and
+// edits its first round. The screen lists the sets as the library does at
+// start-up, by item name: the player's folder's full path comes before the
+// installed set's name, so the copy is the first row.
+const std::string kEditTheCopiedSet = kOpenTheSetScreen + R"(click 170 218
+wait 2
+click-window "Select"
+wait-until no-window-named "Select Round Set" 120
+wait 60
+)" + PlaceABrickAt("100 400");
+
+} // namespace
+
+// The advice of the installed round's page followed: a round set file
+// copied into the player's "Rounds" folder (here one a friend made) is
+// listed in "Select/Create Round Set" beside the installed set, opens in
+// the editor, and its rounds are changed and saved there. The install is
+// never written.
+TEST_F(PackagedInstall, ARoundSetCopiedIntoThePlayersRoundsFolderIsListedEditedAndSaved)
+{
+    const std::map<std::string, std::string> installed = ListTree(m_Prefix);
+    ScopedTempFolder friendsFolder;
+    CPlayerShell friendsShell(friendsFolder);
+    std::string friendsScript = kMakeTheSharedSet;
+    for (size_t at = friendsScript.find("DATA/"); at != std::string::npos;
+         at = friendsScript.find("DATA/", at + friendsShell.DataFolder().size()))
+        friendsScript.replace(at, 5, friendsShell.DataFolder());
+    ASSERT_EQ(friendsShell.RunAsPlayer(Installed("games/vantrell"), "", friendsScript), 0) << friendsShell.Output();
+    const std::string given = friendsShell.DataFolder() + "Rounds/Shared.VantrellZK";
+    const std::string made = RoundSetText(given);
+    ASSERT_NE(made, "");
+
+    const std::string copy = DataFolder() + "Rounds/Shared.VantrellZK";
+    ASSERT_EQ(m_Shell.Run("mkdir -p '" + DataFolder() + "Rounds' && cp '" + given + "' '" + copy + "'" +
+                          (geteuid() == 0 ? " && chown -R 65534:65534 '" + DataFolder() + "'" : std::string())),
+              0)
+        << m_Shell.Output();
+    ASSERT_EQ(RunAsPlayer("", Script(kEditTheCopiedSet)), 0) << m_Shell.Output();
+    const std::string edited = RoundSetText(copy);
+    EXPECT_NE(edited, "");
+    EXPECT_TRUE(edited != made) << "the copy's round was not saved";
+
     EXPECT_EQ(ListTree(m_Prefix), installed);
 }

@@ -301,6 +301,7 @@ TEST_F(PropertyWindowTest, ReadOnlyPropertiesAndReadOnlyFilesDisableTheirEditors
     GiveFile(&thing, "thing.txt");
     CPropertyWindow* window = Open(&thing);
     ASSERT_TRUE(window->IsEditable());
+    EXPECT_EQ(window->GetReadOnlyNotice(), nullptr);
     EXPECT_TRUE(EditorNamed(window, "Score")->GetLabelWindow()->IsEnabled());
     EXPECT_TRUE(ControlOf(EditorNamed(window, "Score"))->IsEnabled());
     EXPECT_FALSE(EditorNamed(window, "Locked")->GetLabelWindow()->IsEnabled());
@@ -312,6 +313,11 @@ TEST_F(PropertyWindowTest, ReadOnlyPropertiesAndReadOnlyFilesDisableTheirEditors
     EXPECT_FALSE(window->IsEditable());
     EXPECT_FALSE(EditorNamed(window, "Score")->GetLabelWindow()->IsEnabled());
     EXPECT_FALSE(ControlOf(EditorNamed(window, "Name"))->IsEnabled());
+    // The greyed fields are told of, over the pages.
+    ASSERT_NE(window->GetReadOnlyNotice(), nullptr);
+    EXPECT_STREQ(window->GetReadOnlyNotice()->GetText().GetText(),
+                 "This file comes with the game and cannot be changed.");
+    EXPECT_LE(window->GetReadOnlyNotice()->GetScreenRect().bottom, window->GetTabControl()->GetScreenRect().top);
     Close();
 
     for (int32_t shift : {SCAN_LEFT_SHIFT, SCAN_RIGHT_SHIFT})

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_server_screen.h"
@@ -45,12 +47,44 @@ int CPlayerShell::Run(const std::string& line)
 
 int CPlayerShell::RunAsPlayer(const std::string& program, const std::string& arguments, const std::string& script)
 {
+    return Run(PlayerLine(program, arguments, script, "SDL_VIDEODRIVER=dummy "));
+}
+
+pid_t CPlayerShell::StartAsPlayerOnX(const std::string& program, const std::string& display, const std::string& script)
+{
+    const std::string output = m_Folder + "shell-output";
+    const std::string line = "{ " + PlayerLine(program, "", script, "SDL_VIDEODRIVER=x11 DISPLAY=" + display + " ") +
+                             "; } >'" + output + "' 2>&1";
+    const pid_t started = fork();
+    if (started == 0)
+    {
+        execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return started < 0 ? -1 : started;
+}
+
+int CPlayerShell::WaitForPlayer(pid_t started, const std::function<void()>& meanwhile)
+{
+    int status = -1;
+    while (waitpid(started, &status, WNOHANG) == 0)
+    {
+        meanwhile();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    m_Output = ReadBytes(m_Folder + "shell-output");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string CPlayerShell::PlayerLine(const std::string& program, const std::string& arguments,
+                                     const std::string& script, const std::string& video)
+{
     std::string line = "cd / && ";
     if (geteuid() == 0)
         line += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     line += "env -i PATH=/usr/bin:/bin:/usr/games HOME='" + m_Folder + "home' XDG_CONFIG_HOME='" + m_Folder +
             "config' XDG_DATA_HOME='" + m_Folder + "data' XDG_CACHE_HOME='" + m_Folder + "cache' XDG_RUNTIME_DIR='" +
-            m_Folder + "runtime' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 ";
+            m_Folder + "runtime' " + video + "SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 ";
     for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
     {
         if (const char* value = std::getenv(passed))
@@ -62,5 +96,5 @@ int CPlayerShell::RunAsPlayer(const std::string& program, const std::string& arg
         chmod((m_Folder + "script.txt").c_str(), 0644);
         line += "VP_AUTOPILOT='" + m_Folder + "script.txt' ";
     }
-    return Run(line + "'" + program + "' " + arguments);
+    return line + "'" + program + "' " + arguments;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 
 class ScopedTempFolder;
@@ -28,12 +31,24 @@ public:
     // without a slash is looked up in the player's PATH, which holds
     // /usr/games as a Debian user's does.
     int RunAsPlayer(const std::string& program, const std::string& arguments, const std::string& script = "");
+    // The same on the X server's display, driven by the script while the
+    // test works the server's pointer and keys; answers the process (-1
+    // when it did not start). WaitForPlayer calls meanwhile every 50 ms
+    // until it ends, then answers its exit code (-1 when it did not exit),
+    // its output and errors Output().
+    pid_t StartAsPlayerOnX(const std::string& program, const std::string& display, const std::string& script);
+    int WaitForPlayer(pid_t started, const std::function<void()>& meanwhile);
 
     std::string DataFolder() const { return m_Folder + "data/Vantrell Pellucine/"; }
     std::string ConfigFolder() const { return m_Folder + "config/Vantrell Pellucine/"; }
     std::string CacheFolder() const { return m_Folder + "cache/Vantrell Pellucine/"; }
 
 private:
+    // The shell line that starts the program as the player with the video
+    // driver's settings ("SDL_VIDEODRIVER=... ").
+    std::string PlayerLine(const std::string& program, const std::string& arguments, const std::string& script,
+                           const std::string& video);
+
     const ScopedTempFolder& m_Temp;
     std::string m_Folder;
     std::string m_Output;
