@@ -377,6 +377,58 @@ TEST_F(FrameCacheFiles, LosslessBlocksWhenAskedOrWhenLossyIsNoSmaller)
     }
 }
 
+// A smooth opaque picture with one speck (a step of 1 in every channel) in
+// about every pixels: the lossless planes pay for each speck, while the
+// JPEG, all but blind to them, keeps its size.
+CFrame SpeckledFrame(uint32_t every)
+{
+    CFrame frame;
+    frame.Create(96, 64, 32);
+    uint32_t seed = 12345;
+    for (int32_t y = 0; y < 64; y++)
+        for (int32_t x = 0; x < 96; x++)
+        {
+            seed = seed * 1103515245u + 12345u;
+            const uint32_t speck = (seed >> 16) % every == 0 ? 1u : 0u;
+            WritePixel(frame, x, y,
+                       0xFFu << 24 | (40u + 2u * x + speck) << 16 | (200u - 2u * y + speck) << 8 |
+                           (90u + x + y + speck));
+        }
+    return frame;
+}
+
+// The rule applied by the encoder to the sizes of the forms it made: two
+// pictures whose lossless blocks lie just either side of the least size at
+// which their lossy block is worth its loss; the lossy one is smaller in
+// both, and chosen only where the rule says so.
+TEST_F(FrameCacheFiles, TheEncoderChoosesByTheSizesOfTheFormsItMadeAtTheEdgeOfTheRule)
+{
+    const struct
+    {
+        uint32_t speckEvery;
+        uint8_t kind;
+    } cases[] = {{26, 0}, {32, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.speckEvery);
+        const CFrame frame = SpeckledFrame(c.speckEvery);
+        const size_t lossless = ImageBlock(frame, 80, true).size();
+        CFile lossyFile;
+        lossyFile.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
+        ASSERT_EQ(lossyFile.WriteByte(0), 1u);
+        ASSERT_TRUE(EncodeJpegWithAlpha(frame, lossyFile, 80));
+        const size_t lossy = lossyFile.GetSize();
+        // The least lossless size at which this lossy block is chosen.
+        size_t edge = lossy;
+        while (!IsLossyBlockWorthItsLoss(lossy, edge))
+            edge++;
+        ASSERT_LT(lossy, lossless);
+        ASSERT_LT(std::max(lossless, edge) - std::min(lossless, edge), edge / 8)
+            << lossless << " lossless, the edge at " << edge;
+        EXPECT_EQ(ImageBlock(frame, 80).at(0), c.kind) << lossy << " lossy of " << lossless << " lossless";
+    }
+}
+
 // The edge of the rule, where a picture's two forms come close: a large
 // block is lossy only below 95 % of its lossless size, a small one only
 // 200 bytes further below.
