@@ -228,7 +228,10 @@ static const ProfileContents& LoadProfile(const std::string& systemPath)
         return cached;
     if (static_cast<uint64_t>(status.st_size) > kLargestProfileFileSize)
     {
-        SetProfileAside(systemPath, "is larger than 1 MiB, far more than settings take", status, &cached);
+        SetProfileAside(systemPath,
+                        "is larger than " + std::to_string(kLargestProfileFileSize / 1024) +
+                            " KiB, far more than settings take",
+                        status, &cached);
         return cached;
     }
     std::string bytes;
