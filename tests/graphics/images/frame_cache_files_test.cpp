@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -260,10 +261,11 @@ TEST_F(FrameCacheFiles, LossyImageBlocksReadAsTheirColourAndAlpha)
         }
 }
 
-// A picture as painted art is: smooth colour with grain, which running
-// differences barely shrink, and an alpha of every kind (opaque, clear,
-// translucent edges) whose colour must survive beneath it.
-CFrame PaintedFrame()
+// Smooth colour ramps, each pixel moved in every channel by the grain drawn
+// for it from a seeded sequence; with every alpha, the alpha of every kind
+// (opaque, clear, translucent edges) whose colour must survive beneath it,
+// else opaque.
+CFrame RampFrame(const std::function<int32_t(uint32_t draw)>& grainOf, bool everyAlpha)
 {
     CFrame frame;
     frame.Create(96, 64, 32);
@@ -272,15 +274,23 @@ CFrame PaintedFrame()
         for (int32_t x = 0; x < 96; x++)
         {
             seed = seed * 1103515245u + 12345u;
-            const int32_t grain = static_cast<int32_t>(seed >> 16 & 15) - 8;
+            const int32_t grain = grainOf(seed >> 16);
             const auto channel = [grain](int32_t value) {
                 return static_cast<uint32_t>(std::clamp(value + grain, 0, 255));
             };
-            const uint32_t alpha = x < 32 ? 255u : x < 64 ? static_cast<uint32_t>(x * 4 + y) & 0xFF : 0u;
+            const uint32_t alpha =
+                !everyAlpha || x < 32 ? 255u : x < 64 ? static_cast<uint32_t>(x * 4 + y) & 0xFF : 0u;
             WritePixel(frame, x, y,
                        alpha << 24 | channel(40 + x * 2) << 16 | channel(200 - y * 2) << 8 | channel(90 + x + y));
         }
     return frame;
+}
+
+// A picture as painted art is: smooth colour with grain, which running
+// differences barely shrink, and an alpha of every kind.
+CFrame PaintedFrame()
+{
+    return RampFrame([](uint32_t draw) { return static_cast<int32_t>(draw & 15) - 8; }, true);
 }
 
 CFrame Decoded(const Bytes& bytes)
@@ -382,19 +392,7 @@ TEST_F(FrameCacheFiles, LosslessBlocksWhenAskedOrWhenLossyIsNoSmaller)
 // JPEG, all but blind to them, keeps its size.
 CFrame SpeckledFrame(uint32_t every)
 {
-    CFrame frame;
-    frame.Create(96, 64, 32);
-    uint32_t seed = 12345;
-    for (int32_t y = 0; y < 64; y++)
-        for (int32_t x = 0; x < 96; x++)
-        {
-            seed = seed * 1103515245u + 12345u;
-            const uint32_t speck = (seed >> 16) % every == 0 ? 1u : 0u;
-            WritePixel(frame, x, y,
-                       0xFFu << 24 | (40u + 2u * x + speck) << 16 | (200u - 2u * y + speck) << 8 |
-                           (90u + x + y + speck));
-        }
-    return frame;
+    return RampFrame([every](uint32_t draw) { return draw % every == 0 ? 1 : 0; }, false);
 }
 
 // The rule applied by the encoder to the sizes of the forms it made: two
