@@ -18,7 +18,7 @@ void XServerTest::SetUp()
             missing += (missing.empty() ? "" : ", ") + tool;
     }
     if (!missing.empty())
-        GTEST_SKIP() << missing << " not installed (scripts/install_dependencies.sh installs every X tool)";
+        GTEST_SKIP() << "not installed: " << missing << " (scripts/install_dependencies.sh installs every X tool)";
     ASSERT_TRUE(StartServer(m_Screen));
 }
 
