@@ -12,8 +12,9 @@ if(VP_TEST_SUPPORT_SOURCES)
   # compiled after it in a batch.
   set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/x_server/x_drawn_areas.cpp
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  # Pictures that differ from their pinned checksum are kept here.
-  target_compile_definitions(vp_test_support PRIVATE VP_TEST_OUT_DIR="${PROJECT_SOURCE_DIR}/build/test-out")
+  # Pictures that differ from their pinned checksum are kept here, in the
+  # build folder: the checkout may be read-only, and two builds keep their own.
+  target_compile_definitions(vp_test_support PRIVATE VP_TEST_OUT_DIR="${PROJECT_BINARY_DIR}/test-out")
   # The scripted runs of the shipped program go through the checkout's
   # script, named here: a build folder may be anywhere.
   target_compile_definitions(vp_test_support PRIVATE

@@ -62,7 +62,7 @@ void CheckTheFileIsKeptAside(const uint8_t* data, size_t size)
 {
     SetProfileNoticeSink(IgnoreNotice);
     std::string huge(reinterpret_cast<const char*>(data), size);
-    huge.resize(1024 * 1024 + 1);
+    huge.resize(kLargestProfileFileSize + 1);
     const std::string path = WriteFuzzFile("Fuzz.INI", reinterpret_cast<const uint8_t*>(huge.data()), huge.size());
     FuzzCheck(ReadSettingInt(path.c_str(), "Options", "Screen Width", 7) == 7, "a file kept aside still reads");
     FuzzCheck(ReadWholeFile(path + ".bad-0") == huge, "a file kept aside lost bytes");

@@ -1,6 +1,7 @@
 // The editor's selection, its displays and the edits made on it.
 
 #include <cmath>
+#include <vector>
 
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/palette/editor_tool_palette.h"
@@ -241,6 +242,10 @@ CBrickBase* CLevelEditorWindow::CreateBrickOfPaletteStyle()
     return brick;
 }
 
+// The round deletes the brick (off its sprite); everything that still points
+// at it forgets it first: the property history, its window, the current
+// object and the selection, which the palette and the attached tool read
+// every frame.
 void CLevelEditorWindow::RemoveBrickFromRound(CBrickBase* brick)
 {
     GetEditorHooks().ForgetObjectInPropertyHistory(brick);
@@ -253,24 +258,17 @@ void CLevelEditorWindow::RemoveBrickFromRound(CBrickBase* brick)
 
 void CLevelEditorWindow::DeleteSelectedBricks()
 {
-    CBrickLayout* round = m_pRound;
-    if (!m_RoundEditable || round == nullptr)
+    if (!m_RoundEditable || m_pRound == nullptr)
         return;
-    // The round's bricks go (each off its sprite), everything that still
-    // points at them forgets them, and so does the selection: the palette
-    // and the attached tool read it every frame.
+    std::vector<CBrickBase*> selected;
     for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
-    {
-        CBrickBase* brick = m_Selection.Get(i);
-        if (brick == nullptr)
-            continue;
-        GetEditorHooks().ForgetObjectInPropertyHistory(brick);
-        CloseWindowOnBrick(brick);
-        if (m_pCurrentObject == brick)
-            m_pCurrentObject = nullptr;
-        round->RemoveBrick(brick);
-    }
+        selected.push_back(m_Selection.Get(i));
     m_Selection.Empty();
+    for (CBrickBase* brick : selected)
+    {
+        if (brick != nullptr)
+            RemoveBrickFromRound(brick);
+    }
 }
 
 void CLevelEditorWindow::PasteBricks()

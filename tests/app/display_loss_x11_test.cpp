@@ -13,7 +13,7 @@
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_program_runs.h"
-#include "tests/support/x_server/x_server.h"
+#include "tests/support/x_server/x_server_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -98,6 +98,8 @@ int WaitForEnd(pid_t shell, std::chrono::seconds limit)
     return -1;
 }
 
+using DisplayLossOnX = XServerTest;
+
 } // namespace
 
 // The X server ends under a running game (a session closed, a server that
@@ -105,10 +107,8 @@ int WaitForEnd(pid_t shell, std::chrono::seconds limit)
 // ends it, saving what it can, instead of spinning a core for ever on the
 // dead connection. Wherever it stands: at the menu, in a game, in the
 // editor.
-TEST(DisplayLossOnX, TheProgramEndsAndSavesWhenItsDisplayGoesAway)
+TEST_F(DisplayLossOnX, TheProgramEndsAndSavesWhenItsDisplayGoesAway)
 {
-    if (!HasTool("Xvfb"))
-        GTEST_SKIP() << "Xvfb is not installed (scripts/install_dependencies.sh installs it)";
     const struct
     {
         const char* place;
@@ -126,9 +126,9 @@ TEST(DisplayLossOnX, TheProgramEndsAndSavesWhenItsDisplayGoesAway)
         temp.WriteFile("script.txt", c.script);
         ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, "script.txt");
         const std::string folder = runs.NewProgramFolder();
-        ScopedXServer server("800x600x24");
-        ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
-        const pid_t program = runs.StartOnServer(server, folder);
+        // Each case ends its server.
+        ASSERT_TRUE(StartServer("800x600x24"));
+        const pid_t program = runs.StartOnServer(Server(), folder);
         ASSERT_GT(program, 0);
         for (int32_t tick = 0; tick < 6000 && !fs::exists(folder + "there"); tick++)
         {
@@ -139,7 +139,7 @@ TEST(DisplayLossOnX, TheProgramEndsAndSavesWhenItsDisplayGoesAway)
         }
         ASSERT_TRUE(fs::exists(folder + "there")) << ReadText(folder + "program.errors");
 
-        server.Stop();
+        Server().Stop();
         const int status = WaitForEnd(program, std::chrono::seconds(60));
         const std::string errors = ReadText(folder + "program.errors");
         ASSERT_NE(status, -1) << "still running a minute after its display went away\n" << errors;

@@ -9,6 +9,7 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/generated_content.h"
 #include "tests/support/x_server/x_program_runs.h"
+#include "tests/support/x_server/x_server_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -19,13 +20,19 @@ namespace {
 // program saved, scaled to the screen with its shape kept, between black
 // bars. Skipped where the X tools are not installed.
 
-class MenuShotOnX : public ::testing::Test
+class MenuShotOnX : public XServerTest
 {
 protected:
+    MenuShotOnX()
+        : XServerTest({"xwd"})
+    {
+    }
+
     void SetUp() override
     {
-        if (!HasTool("Xvfb") || !HasTool("xwd"))
-            GTEST_SKIP() << "Xvfb and xwd are not installed (scripts/install_dependencies.sh installs them)";
+        XServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         CopyGeneratedContent(m_Temp.Path() + "generated");
         fs::copy_file(VP_PROGRAM_PATH, m_Temp.Path() + "generated/vantrell");
         m_Temp.CopyFixture("autopilot/menu_shot_x11.txt");
@@ -41,11 +48,11 @@ protected:
 
     // A run on the server: once the picture is saved, the server's screen
     // is read while the program waits, then the program is let go.
-    void RunOnServer(const ScopedXServer& server, std::string& shot, Picture& screen)
+    void RunOnServer(std::string& shot, Picture& screen)
     {
         const std::string folder = m_Runs.NewProgramFolder();
         ScreenDumps dumps;
-        const int status = m_Runs.RunOnServer(server, folder, "Menu Shot.tga", dumps, 1);
+        const int status = m_Runs.RunOnServer(Server(), folder, "Menu Shot.tga", dumps, 1);
         screen = dumps.empty() ? Picture() : dumps.front();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
         shot = ReadBytes(folder + "Menu Shot.tga");
@@ -78,11 +85,10 @@ TEST_F(MenuShotOnX, TheScreenShowsTheSavedPictureScaledBetweenBlackBars)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.screen);
-        ScopedXServer server(c.screen);
-        ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+        ASSERT_TRUE(StartServer(c.screen));
         std::string onX;
         Picture screen;
-        RunOnServer(server, onX, screen);
+        RunOnServer(onX, screen);
         EXPECT_TRUE(onX == headless) << "the picture saved on X differs from the headless one";
         ASSERT_GT(screen.width, 0) << "no screen dump";
         const Comparison result = CompareScaled(screen, shot, c.left, c.top, c.width, c.height);

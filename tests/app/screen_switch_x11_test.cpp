@@ -5,13 +5,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_program_runs.h"
+#include "tests/support/x_server/x_server_fixture.h"
 
 namespace {
 
@@ -47,10 +47,17 @@ std::string ProgramWindowSize(const std::string& display)
 // Alt+Enter as xdotool sends it: Alt down, Enter down and up, Alt up, with
 // no hold; the program's window has the keyboard while the pointer is over
 // it.
-bool PressAltEnter(const std::string& display)
+constexpr const char* kAltEnter = "mousemove --sync 100 100 key alt+Return";
+
+// A server larger than the game's screen.
+class ScreenSwitchOnX : public XServerTest
 {
-    return std::system(("DISPLAY=" + display + " xdotool mousemove --sync 100 100 key alt+Return").c_str()) == 0;
-}
+protected:
+    ScreenSwitchOnX()
+        : XServerTest({"xdotool"}, "1024x768x24")
+    {
+    }
+};
 
 } // namespace
 
@@ -58,32 +65,28 @@ bool PressAltEnter(const std::string& display)
 // Alt+Enter at the main menu makes the full screen a window of the game's
 // size, a second one the full screen again, and neither presses the menu's
 // focused button ("Play Game"), which the script checks.
-TEST(ScreenSwitchOnX, AQuickAltEnterSwitchesTheScreenAndPressesNoButton)
+TEST_F(ScreenSwitchOnX, AQuickAltEnterSwitchesTheScreenAndPressesNoButton)
 {
-    if (!HasTool("Xvfb") || !HasTool("xdotool"))
-        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     ScopedTempFolder temp;
     temp.CopyFixture(kScreenSwitchScript);
     ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, kScreenSwitchScript);
-    ScopedXServer server("1024x768x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string folder = runs.NewProgramFolder();
-    const pid_t program = runs.StartOnServer(server, folder);
+    const pid_t program = runs.StartOnServer(Server(), folder);
     ASSERT_GT(program, 0);
 
     if (AwaitFile(folder + "at-menu.txt", program))
     {
-        EXPECT_EQ(ProgramWindowSize(server.Display()), "1024x768");
-        EXPECT_TRUE(PressAltEnter(server.Display()));
+        EXPECT_EQ(ProgramWindowSize(Display()), "1024x768");
+        EXPECT_TRUE(SendInput(kAltEnter));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        EXPECT_EQ(ProgramWindowSize(server.Display()), "800x600") << "Alt+Enter made no window";
+        EXPECT_EQ(ProgramWindowSize(Display()), "800x600") << "Alt+Enter made no window";
         std::ofstream(folder + "switched").put('\n');
     }
     if (AwaitFile(folder + "at-menu-again.txt", program))
     {
-        EXPECT_TRUE(PressAltEnter(server.Display()));
+        EXPECT_TRUE(SendInput(kAltEnter));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        EXPECT_EQ(ProgramWindowSize(server.Display()), "1024x768") << "Alt+Enter did not bring the full screen back";
+        EXPECT_EQ(ProgramWindowSize(Display()), "1024x768") << "Alt+Enter did not bring the full screen back";
         std::ofstream(folder + "switched-back").put('\n');
     }
     int status = -1;

@@ -9,27 +9,33 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_drawn_areas.h"
 #include "tests/support/x_server/x_program_runs.h"
+#include "tests/support/x_server/x_server_fixture.h"
+
+class StillMenuOnX : public XServerTest
+{
+protected:
+    StillMenuOnX()
+        : XServerTest({}, "1024x768x24")
+    {
+    }
+};
 
 // The shipped program full screen on a real X server of its own: at the
 // main menu, where only the bricks' glint and the cursor move, it sends
 // the server the parts of the window that changed, not the whole window
 // with every frame. What the server is sent is what its DAMAGE extension
 // reports drawn. Skipped where Xvfb is not installed.
-TEST(StillMenuOnX, TheServerIsSentOnlyWhatMoves)
+TEST_F(StillMenuOnX, TheServerIsSentOnlyWhatMoves)
 {
-    if (!HasTool("Xvfb"))
-        GTEST_SKIP() << "Xvfb is not installed (scripts/install_dependencies.sh installs it)";
     ScopedTempFolder temp;
     temp.CopyFixture("autopilot/menu_shot_x11.txt");
     ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, "autopilot/menu_shot_x11.txt");
     const int64_t screen = 1024 * 768;
-    ScopedXServer server("1024x768x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string folder = runs.NewProgramFolder();
-    const pid_t program = runs.StartOnServer(server, folder);
+    const pid_t program = runs.StartOnServer(Server(), folder);
     ASSERT_GT(program, 0);
     const bool atMenu = AwaitFile(folder + "Menu Shot.tga", program);
-    const DrawnAreas drawn = atMenu ? WatchDrawnAreas(server.Display(), 2.0) : DrawnAreas();
+    const DrawnAreas drawn = atMenu ? WatchDrawnAreas(Display(), 2.0) : DrawnAreas();
     std::ofstream(folder + "captured").put('\n');
     int status = 0;
     waitpid(program, &status, 0);

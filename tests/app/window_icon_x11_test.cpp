@@ -12,7 +12,7 @@
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/generated_content.h"
-#include "tests/support/x_server/x_server.h"
+#include "tests/support/x_server/x_server_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -36,24 +36,29 @@ std::vector<uint64_t> Cardinals(const std::string& text)
     return numbers;
 }
 
+class WindowIconOnX : public XServerTest
+{
+protected:
+    WindowIconOnX()
+        : XServerTest({"xdotool", "xprop"})
+    {
+    }
+};
+
 } // namespace
 
 // On a real X server the desktop reads the game's emblem from the main
 // window (_NET_WM_ICON): 64 x 64, its centre the emblem's pale jewel, its
 // corner clear.
-TEST(WindowIconOnX, TheMainWindowCarriesTheGamesEmblem)
+TEST_F(WindowIconOnX, TheMainWindowCarriesTheGamesEmblem)
 {
-    if (!HasTool("Xvfb") || !HasTool("xdotool") || !HasTool("xprop"))
-        GTEST_SKIP() << "Xvfb, xdotool and xprop are not installed (scripts/install_dependencies.sh installs them)";
     ScopedTempFolder temp;
     const std::string folder = temp.Path() + "program/";
     CopyGeneratedContent(folder);
     fs::copy_file(VP_PROGRAM_PATH, folder + "vantrell");
     temp.WriteFile("script.txt", kScript);
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
 
-    const std::string display = "DISPLAY=" + server.Display() + " ";
+    const std::string display = "DISPLAY=" + Display() + " ";
     const std::string line =
         "cd '" + folder + "' && { XDG_RUNTIME_DIR='" + temp.Path() + "' XDG_CONFIG_HOME='" + temp.Path() +
         "config' SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 VP_AUTOPILOT='" + temp.Path() +

@@ -50,7 +50,7 @@ TEST_F(ContentDamagedPersonFiles, AHugeSettingsFileIsKeptAsideAndTheGameStartsWi
     const std::string huge = "[Options]\r\nScreen Width=1024\r\n" + std::string(2 * 1024 * 1024, '\0');
     WriteProgramFile(kSettings, huge);
     ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
-    EXPECT_EQ(CountInStderr("The settings file \"./Vantrell Pellucine.CFG\" is larger than 1 MiB, far more than "
+    EXPECT_EQ(CountInStderr("The settings file \"./Vantrell Pellucine.CFG\" is larger than 1088 KiB, far more than "
                             "settings take. It was kept as \"./Vantrell Pellucine.CFG.bad-0\" and the game starts "
                             "with its default settings.\n"),
               1u)
@@ -298,7 +298,8 @@ TEST_F(ContentDamagedPersonFiles, APlainPictureIsKeptBeforeItIsStoredRunLength)
 }
 
 // Pictures saved in a form the game does not read are named with the
-// reason, not left out without a word.
+// reason, once a run however many screens ask for them, not left out
+// without a word.
 TEST_F(ContentDamagedPersonFiles, APictureOfAFormTheGameDoesNotReadIsNamedWithTheReason)
 {
     const std::string picture = "Data/Resources/Backgrounds/Menu.TGA";
@@ -317,7 +318,7 @@ TEST_F(ContentDamagedPersonFiles, APictureOfAFormTheGameDoesNotReadIsNamedWithTh
         SCOPED_TRACE(c.why);
         WriteProgramFile(picture, c.bytes);
         Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=menu.txt");
-        EXPECT_GE(CountInStderr("\"Resources/Backgrounds/Menu.TGA\" cannot be shown: " + std::string(c.why)), 1u)
+        EXPECT_EQ(CountInStderr("\"Resources/Backgrounds/Menu.TGA\" cannot be shown: " + std::string(c.why)), 1u)
             << m_Stderr;
         EXPECT_TRUE(ReadProgramFile(picture) == c.bytes);
     }

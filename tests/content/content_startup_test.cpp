@@ -482,7 +482,7 @@ TEST_F(ContentStartup, TheGameSkinLoadsOverFramesOfTheKindsItsBordersNeed)
 // The preview's sample dialog as a player sees it in the skin chooser, in
 // the game's skin and in the classic look over the game's interface
 // textures. A pattern font and the tree's manual clock keep the picture the
-// same in every build; a picture that differs is kept in build/test-out.
+// same in every build; a picture that differs is kept in <build>/test-out.
 TEST_F(ContentStartup, TheSkinPreviewDrawsItsSampleInTheGameSkinAndTheClassicLook)
 {
     MountSkinLibraries();

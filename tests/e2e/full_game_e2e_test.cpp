@@ -128,7 +128,7 @@ std::vector<std::string> ShotsOfScript(const std::string& script)
 constexpr const char* kTitleSlide = "Data/Resources/Splash.TGA";
 
 // The contact sheet: the title slide and a shot of every screen the game
-// passed, each a whole screen and no two alike, left in build/test-out/full
+// passed, each a whole screen and no two alike, left in <build>/test-out/full
 // game/ (in place of an earlier run's) so that a person can look at all of
 // them at once.
 void KeepContactSheet(CGameSessionDriver& session, const std::vector<std::string>& shots)

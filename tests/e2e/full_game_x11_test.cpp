@@ -19,6 +19,7 @@
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/replay_match_fixture.h"
 #include "tests/support/x_server/x_program_runs.h"
+#include "tests/support/x_server/x_server_fixture.h"
 
 
 namespace {
@@ -103,6 +104,15 @@ Picture ReadKeyShot(const std::string& bytes)
     return picture;
 }
 
+class FullGameOnX : public XServerTest
+{
+protected:
+    FullGameOnX()
+        : XServerTest({"xwd"})
+    {
+    }
+};
+
 } // namespace
 
 // The whole-game script run by the shipped program on a real X server of
@@ -112,10 +122,8 @@ Picture ReadKeyShot(const std::string& bytes)
 // the headless run's, byte for byte, and so are the records of Ada's
 // games; the screen read during the wait is the last shot before it
 // wherever nothing moves.
-TEST(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessRunWritesAndShowsItsShot)
+TEST_F(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessRunWritesAndShowsItsShot)
 {
-    if (!HasTool("Xvfb") || !HasTool("xwd"))
-        GTEST_SKIP() << "Xvfb and xwd are not installed (scripts/install_dependencies.sh installs them)";
     ScopedTempFolder temp;
     temp.CopyFixture(kScript);
     ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, kScript);
@@ -127,12 +135,10 @@ TEST(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessRunWritesAndShowsItsShot)
     const std::string headless = runs.NewProgramFolder();
     WriteReplayMatchFixture(headless);
     std::future<int> headlessStatus = std::async(std::launch::async, [&] { return runs.RunHeadless(headless); });
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string onX = runs.NewProgramFolder();
     WriteReplayMatchFixture(onX);
     ScreenDumps screen;
-    const int status = runs.RunOnServer(server, onX, written.lastKeyShot, screen);
+    const int status = runs.RunOnServer(Server(), onX, written.lastKeyShot, screen);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(ReadBytes(onX + "program.errors"), "") << "the run on X reported something";
     EXPECT_EQ(headlessStatus.get(), 0);

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_program_runs.h"
+#include "tests/support/x_server/x_server_fixture.h"
 
 
 namespace {
@@ -26,8 +26,8 @@ constexpr int32_t kClicks = 14;
 class CQuickClicker
 {
 public:
-    CQuickClicker(const std::string& display, const std::string& folder)
-        : m_Display(display)
+    CQuickClicker(const XServerTest& server, const std::string& folder)
+        : m_Server(server)
         , m_Folder(folder)
     {
     }
@@ -39,10 +39,8 @@ public:
         int32_t left = 0, top = 0, right = 0, bottom = 0;
         if (!(place >> left >> top >> right >> bottom))
             return;
-        const std::string command = "DISPLAY=" + m_Display + " xdotool mousemove --sync " +
-                                    std::to_string((left + right) / 2) + " " + std::to_string((top + bottom) / 2) +
-                                    " click 1";
-        if (std::system(command.c_str()) != 0)
+        if (!m_Server.SendInput("mousemove --sync " + std::to_string((left + right) / 2) + " " +
+                                std::to_string((top + bottom) / 2) + " click 1"))
             m_Failed = true;
         // The events reach the program before it hears of them.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -54,10 +52,19 @@ public:
     bool Failed() const { return m_Failed; }
 
 private:
-    std::string m_Display;
+    const XServerTest& m_Server;
     std::string m_Folder;
     int32_t m_Clicked = 0;
     bool m_Failed = false;
+};
+
+class QuickClicksOnX : public XServerTest
+{
+protected:
+    QuickClicksOnX()
+        : XServerTest({"xdotool"})
+    {
+    }
 };
 
 } // namespace
@@ -67,18 +74,14 @@ private:
 // tutorial page among them) answers a click pressed and released at once,
 // as a quick hand or a touchpad's tap makes it. The script waits for what
 // each click opens and ends with code 0 only when all of them opened.
-TEST(QuickClicksOnX, EveryButtonOfAGameAnswersAClickWithoutHold)
+TEST_F(QuickClicksOnX, EveryButtonOfAGameAnswersAClickWithoutHold)
 {
-    if (!HasTool("Xvfb") || !HasTool("xdotool"))
-        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     ScopedTempFolder temp;
     temp.CopyFixture(kQuickClicksScript);
     ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, kQuickClicksScript);
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string folder = runs.NewProgramFolder();
-    CQuickClicker clicker(server.Display(), folder);
-    const int status = runs.RunOnServerWorkedBy(server, folder, [&clicker] { clicker.ClickWhatIsWaiting(); });
+    CQuickClicker clicker(*this, folder);
+    const int status = runs.RunOnServerWorkedBy(Server(), folder, [&clicker] { clicker.ClickWhatIsWaiting(); });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "status " << status << ": " << ReadBytes(folder + "program.errors");
     EXPECT_EQ(ReadBytes(folder + "program.errors"), "");

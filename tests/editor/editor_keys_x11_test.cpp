@@ -3,24 +3,18 @@
 #include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_program_runs.h"
+#include "tests/support/x_server/x_server_fixture.h"
 
 namespace {
 
 constexpr const char* kScript = "autopilot/brick_window_keys_x11.txt";
 constexpr int32_t kWidth = 800;
 constexpr int32_t kHeight = 600;
-
-// A key typed on the server's keyboard, pressed and let go at once.
-bool TypeKey(const ScopedXServer& server, const char* key)
-{
-    return std::system(("DISPLAY=" + server.Display() + " xdotool key " + key).c_str()) == 0;
-}
 
 // Where the brick's window opens: the screen's upper left, clear of the
 // pointer's corner (the script puts it at (5, 5)) and of what moves on its
@@ -51,6 +45,15 @@ uint32_t DifferencesWhereTheWindowOpens(const std::string& first, const std::str
     return differing;
 }
 
+class BrickWindowOnX : public XServerTest
+{
+protected:
+    BrickWindowOnX()
+        : XServerTest({"xdotool"})
+    {
+    }
+};
+
 } // namespace
 
 // The shipped program on a real X server of its own, a brick selected in
@@ -58,30 +61,27 @@ uint32_t DifferencesWhereTheWindowOpens(const std::string& first, const std::str
 // over the round and the palette, and Escape typed then closes that window
 // alone, leaving the editor open (the script's expectation) and showing
 // what the window covered as it was before Enter.
-TEST(BrickWindowOnX, EnterOpensABricksWindowAndEscapeClosesItAndNotTheEditor)
+// Keys are typed on the server's keyboard, each pressed and let go at once.
+TEST_F(BrickWindowOnX, EnterOpensABricksWindowAndEscapeClosesItAndNotTheEditor)
 {
-    if (!HasTool("Xvfb") || !HasTool("xdotool"))
-        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     ScopedTempFolder temp;
     temp.CopyFixture(kScript);
     ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, kScript);
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string folder = runs.NewProgramFolder();
-    const pid_t program = runs.StartOnServer(server, folder);
+    const pid_t program = runs.StartOnServer(Server(), folder);
     ASSERT_GT(program, 0);
 
     const bool selected = AwaitFile(folder + "selected.tga", program);
     EXPECT_TRUE(selected) << "the editor did not come up";
     if (selected)
     {
-        EXPECT_TRUE(TypeKey(server, "Return"));
+        EXPECT_TRUE(SendInput("key Return"));
         std::ofstream(folder + "enter-typed").put('\n');
         const bool open = AwaitFile(folder + "open.tga", program);
         EXPECT_TRUE(open) << "Enter opened no brick window";
         if (open)
         {
-            EXPECT_TRUE(TypeKey(server, "Escape"));
+            EXPECT_TRUE(SendInput("key Escape"));
             std::ofstream(folder + "escape-typed").put('\n');
         }
     }

@@ -1190,12 +1190,10 @@ TEST(LevelEditorSession, OpeningTheEditorTakesDownThePlaysRoundTitle)
             title = "Left Over";
             message->Show(CString(title));
         }
-        for (int32_t pass = 0; pass < 1500 && std::string(message->GetText().GetText()) != title; pass++)
-        {
+        ASSERT_TRUE(session.RunUntil(1500, [&] {
             DismissTutorialPages();
-            ASSERT_TRUE(session.Pass());
-        }
-        ASSERT_STREQ(message->GetText().GetText(), title);
+            return std::string(message->GetText().GetText()) == title;
+        })) << message->GetText().GetText();
         ASSERT_GT(message->GetTimeLeft(), 1.0f);
         Tap(session, 0, kF6Scan);
         ASSERT_TRUE(IsLevelEditorOpen());

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <thread>
@@ -14,14 +13,12 @@
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "tests/support/files/scoped_temp_folder.h"
-#include "tests/support/process/scoped_environment.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/window_text_fits.h"
-#include "tests/support/x_server/program_display_closer.h"
-#include "tests/support/x_server/x_server.h"
+#include "tests/support/x_server/x_server_fixture.h"
 
 namespace {
 
@@ -32,17 +29,15 @@ const char* const kEditorScript = "wait-until state 1 600\nwait 30\nkey F6\nwait
 // A brick of the round's top row.
 constexpr CPoint kBrick{431, 112};
 
-// The program in this process on a real X server, worked with the real
+// The program in this process on the test's X server, worked with the real
 // pointer: each click is pressed and let go at once, as
 // "xdotool" and a touchpad's tap send it, and the program's passes read it.
 class CEditorOnX
 {
 public:
-    explicit CEditorOnX(const ScopedXServer& server)
-        : m_Display(server.Display())
+    explicit CEditorOnX(const XServerTest& server)
+        : m_Server(server)
     {
-        m_OnTheServer.Set("SDL_VIDEODRIVER", "x11");
-        m_OnTheServer.Set("DISPLAY", m_Display);
         m_Session.AddFile("editor_on_x.txt", kEditorScript);
         m_Started = m_Session.Start(m_Session.Folder() + "editor_on_x.txt") &&
                     m_Session.RunUntil(2000, [] { return IsLevelEditorOpen(); });
@@ -75,15 +70,13 @@ private:
     // them.
     bool Send(const std::string& input)
     {
-        const bool sent = std::system(("DISPLAY=" + m_Display + " xdotool " + input).c_str()) == 0;
+        const bool sent = m_Server.SendInput(input);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         Passes(20);
         return sent;
     }
 
-    std::string m_Display;
-    // Put back once the program is closed.
-    ScopedEnvironment m_OnTheServer;
+    const XServerTest& m_Server;
     CGameSessionDriver m_Session;
     bool m_Started = false;
 };
@@ -103,21 +96,27 @@ const OpenedWindow kWindows[] = {
     {"Image Browser", "Edit", "Image Browser"},
 };
 
+// The editor opens on the server of 800 x 600 as the program's full screen.
+class WindowTextsOnX : public XServerTest
+{
+protected:
+    WindowTextsOnX()
+        : XServerTest({"xdotool"})
+    {
+    }
+};
+
 } // namespace
 
 // The level editor in the shipped program on a real X server of its own,
 // worked with quick clicks of the real pointer only: the palette, a brick's
 // window, the power-up weights and the image browser each show every text
 // whole inside its control, and every tooltip reads against its box.
-TEST(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
+TEST_F(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
 {
-    if (!HasTool("Xvfb") || !HasTool("xdotool"))
-        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     ScopedMessageBoxCapture boxes;
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
-    const ScopedProgramDisplayCloser closer;
-    CEditorOnX editor(server);
+    ShowThisProcessOnTheServer();
+    CEditorOnX editor(*this);
     ASSERT_TRUE(editor.Started()) << "the editor did not open";
 
     TextFits fits;

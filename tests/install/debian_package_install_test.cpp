@@ -21,7 +21,7 @@ const char* const kPackage = "vantrell-pellucine";
 // This build made into a Debian package by scripts/package.sh, with the
 // suite's generated content, and installed on this machine with dpkg.
 // Only root may install a package: elsewhere the test is skipped (the
-// install stage of CI runs as root). It never replaces a package a person
+// suite runs as root in CI). It never replaces a package a person
 // installed, and purges the one it installed whatever happens.
 class DebianPackage : public testing::Test
 {

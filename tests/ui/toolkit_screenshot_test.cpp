@@ -25,7 +25,7 @@
 // Whole scenes of the classic look drawn into small 16-bit frames, checked
 // by the CRC of the screenshot file. The captions use DejaVu Sans, which
 // also holds the grip and submenu glyphs. A scene that differs is kept in
-// build/test-out for a look.
+// <build>/test-out for a look.
 
 namespace {
 class ToolkitScreenshots : public FontTestFolder

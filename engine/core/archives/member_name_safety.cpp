@@ -11,7 +11,7 @@ bool IsMemberNameBelowMount(const char* name, uint32_t length)
 {
     if (length == 0)
         return true;
-    if (IsSeparator(name[0]))
+    if (IsSeparator(name[0]) || std::memchr(name, '\0', length) != nullptr)
         return false;
     uint32_t partStart = 0;
     for (uint32_t i = 0; i <= length; i++)

@@ -7,7 +7,9 @@
 // beside the data) become paths on the person's disk. A name is kept only
 // when it stays below the folder the archive is mounted at: not absolute
 // ("/x", "\x"), and no ".." among its parts. Either separator
-// counts, since names reach both the archive tree and the file system.
+// counts, since names reach both the archive tree and the file system. A
+// name holding a NUL byte is not kept either: from here on it is used as a
+// C string, cut at the NUL, so the bytes checked would not be the name used.
 bool IsMemberNameBelowMount(const char* name, uint32_t length);
 
 // The same rule for a name built from member names (a folder and a file

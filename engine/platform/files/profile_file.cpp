@@ -136,15 +136,6 @@ static bool IsUnchanged(const ProfileContents& cached, const struct stat& status
            cached.modified.tv_sec == status.st_mtim.tv_sec && cached.modified.tv_nsec == status.st_mtim.tv_nsec;
 }
 
-// No settings file nears this; a bigger one is not settings at all (a file
-// overwritten by mistake), and reading it would hold up every start.
-static const off_t kLargestProfileSize = 1024 * 1024;
-// The bound holds for what arrives from outside, not for what the game
-// writes into it: a file read at the bound grows by the keys the game adds
-// (its options, controls, window places and editor settings take a few
-// KiB), and must be read again at the next start, not set aside.
-static const off_t kRoomForOwnKeys = 64 * 1024;
-
 static void (*s_NoticeSink)(const char* text) = nullptr;
 
 void SetProfileNoticeSink(void (*sink)(const char* text))
@@ -235,9 +226,12 @@ static const ProfileContents& LoadProfile(const std::string& systemPath)
     }
     if ((cached.exists || cached.writesRefused) && IsUnchanged(cached, status))
         return cached;
-    if (status.st_size > kLargestProfileSize + kRoomForOwnKeys)
+    if (static_cast<uint64_t>(status.st_size) > kLargestProfileFileSize)
     {
-        SetProfileAside(systemPath, "is larger than 1 MiB, far more than settings take", status, &cached);
+        SetProfileAside(systemPath,
+                        "is larger than " + std::to_string(kLargestProfileFileSize / 1024) +
+                            " KiB, far more than settings take",
+                        status, &cached);
         return cached;
     }
     std::string bytes;

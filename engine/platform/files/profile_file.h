@@ -15,10 +15,17 @@
 // a name with a folder (".\Config.INI") is relative to the current folder.
 
 // A file is read once per change of its size or time. One the program
-// cannot use (unreadable, or over 1 MiB, which no settings file nears, with
-// room beyond for the keys the game itself adds) is renamed aside to
-// "<name>.bad-N", byte for byte, with one notice, and the settings start
-// afresh; when it cannot be renamed it is never written over.
+// cannot use (unreadable, or larger than kLargestProfileFileSize) is renamed
+// aside to "<name>.bad-N", byte for byte, with one notice, and the settings
+// start afresh; when it cannot be renamed it is never written over.
+
+// The largest file read as settings: 1 MiB, which no settings file nears (a
+// bigger one is a file overwritten by mistake, and reading it would hold up
+// every start), and 64 KiB of room beyond for what the game writes into it:
+// a file read at 1 MiB grows by the keys the game adds (its options,
+// controls, window places and editor settings take a few KiB), and must be
+// read again at the next start, not set aside.
+inline constexpr uint64_t kLargestProfileFileSize = 1024 * 1024 + 64 * 1024;
 
 // Where those notices go; standard error until one is set.
 void SetProfileNoticeSink(void (*sink)(const char* text));

@@ -1,8 +1,14 @@
 #include "engine/platform/files/save_result.h"
 
-#include <cstring>
+#include <string.h>
 
+// strerror's text may be overwritten by a call on another thread of the
+// process; the reentrant form (glibc's) answers the text, in the buffer or
+// a constant of its own.
 std::string SaveResult::Reason() const
 {
-    return m_Saved || m_Error == 0 ? std::string() : std::string(std::strerror(m_Error));
+    if (m_Saved || m_Error == 0)
+        return std::string();
+    char buffer[256];
+    return std::string(strerror_r(m_Error, buffer, sizeof(buffer)));
 }

@@ -237,6 +237,30 @@ TEST_F(ZipArchiveTest, MembersNamedOutsideTheMountPointAreLeftUnreadButKept)
     EXPECT_EQ(ReadAndDelete(reread.OpenMember("x.txt", OPEN_READ)), "new");
 }
 
+// A stored name is used as a C string once read, so a NUL byte in it would
+// make the name used ("..", "Evil.txt") another than the one checked: such a
+// member is left unread, with the notice of a name outside the folder.
+TEST_F(ZipArchiveTest, AMemberNameHoldingANulByteIsLeftUnreadWithOneNotice)
+{
+    const std::vector<std::string> cut = {std::string("..\0/x.txt", 9), std::string("Evil.txt\0.png", 13)};
+    std::vector<std::string> names = {"x.txt"};
+    names.insert(names.end(), cut.begin(), cut.end());
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(OpenArchive(NamedMembers(names)));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m_Archive.GetEntryCount(), names.size());
+    for (const char* used : {"Pack/..", "Pack/Evil.txt"})
+    {
+        EXPECT_FALSE(m_Archive.Contains(used)) << used;
+        EXPECT_EQ(m_Archive.OpenMember(used, OPEN_READ), nullptr) << used;
+    }
+    EXPECT_EQ(ReadMember("Pack/x.txt"), "x.txt data");
+    EXPECT_EQ(told, "\"t.zip\" holds a file named \"..\", which would lie outside the archive's folder. The game "
+                    "leaves that file unread.\n"
+                    "\"t.zip\" holds a file named \"Evil.txt\", which would lie outside the archive's folder. The "
+                    "game leaves that file unread.\n");
+}
+
 TEST_F(ZipArchiveTest, MemberStreamStaysInsideItsMember)
 {
     std::vector<TestZipMember> members = NamedMembers({"a.txt", "lines.txt", "c.txt"});

@@ -5,7 +5,7 @@
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/autopilot_program_run.h"
-#include "tests/support/x_server/x_server.h"
+#include "tests/support/x_server/x_server_fixture.h"
 
 namespace {
 
@@ -36,25 +36,23 @@ uint32_t DifferencesOutsideThePointer(const std::string& first, const std::strin
     return differing;
 }
 
+using BrowsersOnX = XServerTest;
+
 } // namespace
 
 // The level editor's browsers in the shipped program on a real X server of
 // its own (no window manager): the script that reaches each browser by its
 // key runs there as headless does and saves the same pictures. Skipped where
 // the X server is not installed.
-TEST(BrowsersOnX, TheBrowsersShowOnARealScreenAsTheyDoHeadless)
+TEST_F(BrowsersOnX, TheBrowsersShowOnARealScreenAsTheyDoHeadless)
 {
-    if (!HasTool("Xvfb"))
-        GTEST_SKIP() << "Xvfb is not installed (scripts/install_dependencies.sh installs it)";
     const std::string script = std::string(VP_FIXTURE_DIR) + "/autopilot/browsers_session.txt";
     ScopedTempFolder headless;
     ASSERT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, script, headless.Path()), 0)
         << headless.ReadFile("autopilot.errors");
 
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     ScopedTempFolder onX;
-    ASSERT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, script, onX.Path(), server.Display()), 0)
+    ASSERT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, script, onX.Path(), Display()), 0)
         << onX.ReadFile("autopilot.errors");
     for (const char* name : {"Image Browser.tga", "Asset Dependency Browser.tga", "List Browser.tga"})
     {

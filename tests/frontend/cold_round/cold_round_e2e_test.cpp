@@ -50,10 +50,13 @@ uint64_t PicturesRead()
 // The first round of a new installation, whose compiled caches do not exist
 // yet. Under the fake clock a frame's time is the work it does, and the
 // costly work is reading an item's file (building its cache on the way).
-// The round reads what it draws while its bricks are laid, a few items a
-// step: neither the pass that starts the round nor any laying pass reads
-// more than a few, yet once play begins no frame reads one, while the ball
-// follower plays for ten seconds.
+// Neither the pass that starts the round nor any laying pass reads more
+// than a few items, and once play begins no frame reads one, while the
+// ball follower plays for ten seconds. Here the menus read much of what
+// the round draws ahead of it; that a round's reading is spread over its
+// laying steps is shown where nothing was read before it:
+// PlayedRoundTest.ARoundLaidOverUnreadLibrariesReadsAFewItemsALayingStep
+// (tests/content/content_played_round_test.cpp).
 TEST(ColdRound, TheFirstRoundReadsWhatItDrawsWhileItIsLaidAndNothingOnceItPlays)
 {
     // The pass that starts the round reads the most: the background and the

@@ -88,9 +88,7 @@ TEST(DemoKeys, RecordingShowsItsNoteRefusesPlaybackAndSavesTheDemo)
     EXPECT_TRUE(box.IsBlinking());
     // Played to its end: the menu is back and the demo's note is gone (the
     // attract round's own banner may follow once its bricks are laid).
-    for (int32_t i = 0; i < 600 && recorder.IsPlaying(); i++)
-        session.Pass();
-    EXPECT_FALSE(recorder.IsPlaying());
+    EXPECT_TRUE(session.RunUntil(600, [&] { return !recorder.IsPlaying(); }));
     EXPECT_TRUE(controller.IsInMainMenuState());
     EXPECT_NE(GetOpenMainMenu(), nullptr);
     EXPECT_EQ(Joined(box).find("Demo Mode"), std::string::npos) << Joined(box);
@@ -241,9 +239,7 @@ TEST(DemoKeys, AGameInProgressEndsIntoTheRecordsBeforeTheShow)
         // Stopped, the show leaves for the menu; the game is not back.
         InjectKey(kScanEscape, true);
         InjectKey(kScanEscape, false);
-        for (int32_t i = 0; i < 60 && !controller.IsInMainMenuState(); i++)
-            held.Passes(1);
-        EXPECT_TRUE(controller.IsInMainMenuState());
+        EXPECT_TRUE(held.Driver().RunUntil(60, [&] { return controller.IsInMainMenuState(); }));
         EXPECT_FALSE(CDemoRecorder::Get().IsPlaying());
     }
 }

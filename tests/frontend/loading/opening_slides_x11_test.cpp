@@ -2,17 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "engine/graphics/slides/slide_show_input.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/menus/main_menu.h"
-#include "tests/support/process/scoped_environment.h"
 #include "tests/support/sessions/game_session_driver.h"
-#include "tests/support/x_server/program_display_closer.h"
-#include "tests/support/x_server/x_server.h"
+#include "tests/support/x_server/x_server_fixture.h"
 
 namespace {
 
@@ -36,7 +33,7 @@ void PumpAfterXInput()
     // once it stands there (from the second pump on, or at the start of a
     // server whose pointer starts there): the server takes the move before
     // the press all the same.
-    std::system(("DISPLAY=" + s_Display + " xdotool mousemove 400 300 " + s_Input).c_str());
+    SendXInput(s_Display, std::string("mousemove 400 300 ") + s_Input);
     // The events reach the program's connection before its pump reads it.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     s_ProgramPump();
@@ -50,8 +47,13 @@ struct QuickPress
     const char* xdotool;
 };
 
-class OpeningSlidesOnX : public testing::TestWithParam<QuickPress>
+class OpeningSlidesOnX : public XServerTest, public testing::WithParamInterface<QuickPress>
 {
+protected:
+    OpeningSlidesOnX()
+        : XServerTest({"xdotool"})
+    {
+    }
 };
 
 } // namespace
@@ -63,15 +65,8 @@ class OpeningSlidesOnX : public testing::TestWithParam<QuickPress>
 // Game" opened nothing).
 TEST_P(OpeningSlidesOnX, AQuickPressEndsEachWaitAndPressesNothingOnTheMenu)
 {
-    if (!HasTool("Xvfb") || !HasTool("xdotool"))
-        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
-    ScopedEnvironment onTheServer;
-    onTheServer.Set("SDL_VIDEODRIVER", "x11");
-    onTheServer.Set("DISPLAY", server.Display());
-    const ScopedProgramDisplayCloser closer;
-    s_Display = server.Display();
+    ShowThisProcessOnTheServer();
+    s_Display = Display();
     s_Input = GetParam().xdotool;
     s_WaitPumps = 0;
     CSlideShowInput& input = GetSlideShowInput();

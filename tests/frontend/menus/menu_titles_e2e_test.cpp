@@ -17,8 +17,7 @@ namespace {
 void PassUntilLaid(CHeldMenuSession& held, const CPlayfield& playfield)
 {
     held.Passes(1);
-    for (int32_t pass = 0; pass < 1200 && playfield.IsLayingBricks(); pass++)
-        held.Passes(1);
+    ASSERT_TRUE(held.Driver().RunUntil(1200, [&] { return !playfield.IsLayingBricks(); }));
     held.Passes(2);
     ASSERT_FALSE(playfield.IsLayingBricks());
 }

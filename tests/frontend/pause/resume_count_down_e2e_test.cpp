@@ -70,9 +70,8 @@ TEST(ResumeCountDown, TheBubbleIsCentredOverTheBallWithItsNumberInTheMiddle)
     GetStats().ApplyPlayerRules();
     CloseMainMenu();
     ASSERT_TRUE(controller.StartNewGame(1, 0));
-    for (int32_t pass = 0; pass < 1200 && (playfield.IsLayingBricks() || playfield.m_pBallsInPlay->Count() == 0);
-         pass++)
-        held.Passes(1);
+    ASSERT_TRUE(held.Driver().RunUntil(
+        1200, [&] { return !playfield.IsLayingBricks() && playfield.m_pBallsInPlay->Count() > 0; }));
     held.Passes(10);
     ASSERT_GT(playfield.m_pBallsInPlay->Count(), 0);
     // The ball launched: a moving ball waits out the count-down.
@@ -88,9 +87,8 @@ TEST(ResumeCountDown, TheBubbleIsCentredOverTheBallWithItsNumberInTheMiddle)
     ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
     InjectKey(kScanEscape, true);
     InjectKey(kScanEscape, false);
-    for (int32_t pass = 0; pass < 120 && !(CPauseMenu::GetOpenMenu() == nullptr && playfield.m_ResumeGuard > 0.0f);
-         pass++)
-        held.Passes(1);
+    ASSERT_TRUE(held.Driver().RunUntil(
+        120, [&] { return CPauseMenu::GetOpenMenu() == nullptr && playfield.m_ResumeGuard > 0.0f; }));
     held.Passes(2);
     ASSERT_GT(playfield.m_ResumeGuard, 0.5f) << "no count-down after the pause";
     const CSprite& ball = *playfield.m_pBallsInPlay->GetHead();
@@ -98,8 +96,7 @@ TEST(ResumeCountDown, TheBubbleIsCentredOverTheBallWithItsNumberInTheMiddle)
     const int32_t y = static_cast<int32_t>(ball.m_Position.y);
     CFrame counting;
     Keep(controller, counting);
-    for (int32_t pass = 0; pass < 300 && playfield.m_ResumeGuard > 0.0f; pass++)
-        held.Passes(1);
+    ASSERT_TRUE(held.Driver().RunUntil(300, [&] { return playfield.m_ResumeGuard <= 0.0f; }));
     held.Passes(2);
     CFrame after;
     Keep(controller, after);

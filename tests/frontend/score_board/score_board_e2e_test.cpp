@@ -148,9 +148,7 @@ TEST(ScoreBoardSession, TheBoardShowsDuringPlay)
     ASSERT_TRUE(session.Start(session.Folder() + "score_board_shot.txt"));
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);
-    for (int32_t pass = 0; pass < 600 && !controller->IsInMainMenuState(); pass++)
-        ASSERT_TRUE(session.Pass());
-    ASSERT_TRUE(controller->IsInMainMenuState());
+    ASSERT_TRUE(session.RunUntil(600, [&] { return controller->IsInMainMenuState(); }));
     // Start-up recorded where the game lives in the settings file, as the
     // machine's key, without a trailing "/".
     CString installPath;
@@ -255,8 +253,7 @@ TEST(ScoreBoardSession, ARecordingIsMarkedOnTheBoardAndItsSaveIsTold)
     ASSERT_TRUE(session.Start(session.Folder() + "hold.txt"));
     CGameController* controller = session.GetController();
     ASSERT_NE(controller, nullptr);
-    for (int32_t pass = 0; pass < 600 && !controller->IsInMainMenuState(); pass++)
-        ASSERT_TRUE(session.Pass());
+    ASSERT_TRUE(session.RunUntil(600, [&] { return controller->IsInMainMenuState(); }));
     ASSERT_TRUE(controller->StartNewGame(1, 0));
     for (int32_t pass = 0; pass < 120; pass++)
         ASSERT_TRUE(session.Pass());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -260,10 +261,11 @@ TEST_F(FrameCacheFiles, LossyImageBlocksReadAsTheirColourAndAlpha)
         }
 }
 
-// A picture as painted art is: smooth colour with grain, which running
-// differences barely shrink, and an alpha of every kind (opaque, clear,
-// translucent edges) whose colour must survive beneath it.
-CFrame PaintedFrame()
+// Smooth colour ramps, each pixel moved in every channel by the grain drawn
+// for it from a seeded sequence; with every alpha, the alpha of every kind
+// (opaque, clear, translucent edges) whose colour must survive beneath it,
+// else opaque.
+CFrame RampFrame(const std::function<int32_t(uint32_t draw)>& grainOf, bool everyAlpha)
 {
     CFrame frame;
     frame.Create(96, 64, 32);
@@ -272,15 +274,23 @@ CFrame PaintedFrame()
         for (int32_t x = 0; x < 96; x++)
         {
             seed = seed * 1103515245u + 12345u;
-            const int32_t grain = static_cast<int32_t>(seed >> 16 & 15) - 8;
+            const int32_t grain = grainOf(seed >> 16);
             const auto channel = [grain](int32_t value) {
                 return static_cast<uint32_t>(std::clamp(value + grain, 0, 255));
             };
-            const uint32_t alpha = x < 32 ? 255u : x < 64 ? static_cast<uint32_t>(x * 4 + y) & 0xFF : 0u;
+            const uint32_t alpha =
+                !everyAlpha || x < 32 ? 255u : x < 64 ? static_cast<uint32_t>(x * 4 + y) & 0xFF : 0u;
             WritePixel(frame, x, y,
                        alpha << 24 | channel(40 + x * 2) << 16 | channel(200 - y * 2) << 8 | channel(90 + x + y));
         }
     return frame;
+}
+
+// A picture as painted art is: smooth colour with grain, which running
+// differences barely shrink, and an alpha of every kind.
+CFrame PaintedFrame()
+{
+    return RampFrame([](uint32_t draw) { return static_cast<int32_t>(draw & 15) - 8; }, true);
 }
 
 CFrame Decoded(const Bytes& bytes)
@@ -374,6 +384,46 @@ TEST_F(FrameCacheFiles, LosslessBlocksWhenAskedOrWhenLossyIsNoSmaller)
         for (int32_t y = 0; y < 64; y++)
             for (int32_t x = 0; x < 96; x++)
                 ASSERT_EQ(ReadPixel(back, x, y), ReadPixel(c.frame, x, y)) << c.name;
+    }
+}
+
+// A smooth opaque picture with one speck (a step of 1 in every channel) in
+// about every pixels: the lossless planes pay for each speck, while the
+// JPEG, all but blind to them, keeps its size.
+CFrame SpeckledFrame(uint32_t every)
+{
+    return RampFrame([every](uint32_t draw) { return draw % every == 0 ? 1 : 0; }, false);
+}
+
+// The rule applied by the encoder to the sizes of the forms it made: two
+// pictures whose lossless blocks lie just either side of the least size at
+// which their lossy block is worth its loss; the lossy one is smaller in
+// both, and chosen only where the rule says so.
+TEST_F(FrameCacheFiles, TheEncoderChoosesByTheSizesOfTheFormsItMadeAtTheEdgeOfTheRule)
+{
+    const struct
+    {
+        uint32_t speckEvery;
+        uint8_t kind;
+    } cases[] = {{26, 0}, {32, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.speckEvery);
+        const CFrame frame = SpeckledFrame(c.speckEvery);
+        const size_t lossless = ImageBlock(frame, 80, true).size();
+        CFile lossyFile;
+        lossyFile.Attach(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);
+        ASSERT_EQ(lossyFile.WriteByte(0), 1u);
+        ASSERT_TRUE(EncodeJpegWithAlpha(frame, lossyFile, 80));
+        const size_t lossy = lossyFile.GetSize();
+        // The least lossless size at which this lossy block is chosen.
+        size_t edge = lossy;
+        while (!IsLossyBlockWorthItsLoss(lossy, edge))
+            edge++;
+        ASSERT_LT(lossy, lossless);
+        ASSERT_LT(std::max(lossless, edge) - std::min(lossless, edge), edge / 8)
+            << lossless << " lossless, the edge at " << edge;
+        EXPECT_EQ(ImageBlock(frame, 80).at(0), c.kind) << lossy << " lossy of " << lossless << " lossless";
     }
 }
 

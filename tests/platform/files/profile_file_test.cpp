@@ -237,7 +237,7 @@ TEST_F(ProfileFile, AFileOverOneMebibyteIsKeptAsideAndTheSettingsStartAfresh)
     EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800);
     ASSERT_EQ(notices.Notices().size(), 1u);
     EXPECT_EQ(notices.Notices()[0], "The settings file \"" + file +
-                                        "\" is larger than 1 MiB, far more than settings take. It was kept as \"" +
+                                        "\" is larger than 1088 KiB, far more than settings take. It was kept as \"" +
                                         file + ".bad-0\" and the game starts with its default settings.");
     EXPECT_EQ(m_Temp.ReadFile("huge.ini.bad-0"), huge);
 
@@ -261,7 +261,7 @@ TEST_F(ProfileFile, AFileThatCannotBeKeptAsideIsNeverWrittenOver)
     EXPECT_FALSE(WriteProfileString(file, "Options", "Screen Width", "1024"));
     ASSERT_EQ(notices.Notices().size(), 1u);
     EXPECT_EQ(notices.Notices()[0], "The settings file \"" + file +
-                                        "\" is larger than 1 MiB, far more than settings take, and it could not be "
+                                        "\" is larger than 1088 KiB, far more than settings take, and it could not be "
                                         "kept aside. The game starts with its default settings and does not save "
                                         "over it.");
     EXPECT_EQ(m_Temp.ReadFile("CD/Game.CFG"), huge);

@@ -8,20 +8,20 @@
 
 class CFrame;
 
-// build/test-out/<folder>/, made when missing: where a test leaves
-// pictures for a person to look at.
+// <build>/test-out/<folder>/ (<build>: the test program's build folder),
+// made when missing: where a test leaves pictures for a person to look at.
 std::string KeptPicturesFolder(const std::string& folder);
 
 // The pictures of a run, written as TGA files by the engine's writer
 // (16-bit frames become 24 bits) into a temporary folder; a test keeps
-// them under build/test-out/<folder>/ for a look when a golden value
+// them under <build>/test-out/<folder>/ for a look when a golden value
 // does not match.
 class CKeptPictures
 {
 public:
     // Answers the CRC-32 of the file written.
     uint32_t Write(CFrame& frame, const std::string& name);
-    // Copies every picture written so far into build/test-out/<folder>/.
+    // Copies every picture written so far into <build>/test-out/<folder>/.
     void Keep(const std::string& folder) const;
 
 private:
@@ -29,6 +29,6 @@ private:
     std::vector<std::string> m_Names;
 };
 
-// Writes a picture's bytes as build/test-out/<name> (name may hold a
+// Writes a picture's bytes as <build>/test-out/<name> (name may hold a
 // folder) for a look when a golden value does not match.
 void KeepPictureBytes(const std::string& name, const std::string& bytes);

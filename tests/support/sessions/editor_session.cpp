@@ -98,9 +98,8 @@ void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& scrip
 {
     session.AddFile("editor_session.txt", script);
     ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
-    for (int32_t i = 0; i < 300 && session.GetController()->GetState() != CGameController::STATE_MAIN_MENU; i++)
-        ASSERT_TRUE(session.Pass());
-    ASSERT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    ASSERT_TRUE(session.RunUntil(
+        300, [&] { return session.GetController()->GetState() == CGameController::STATE_MAIN_MENU; }));
     RunPasses(session, 10);
     OpenEditorOnCurrentSet(session);
 }

@@ -191,5 +191,5 @@ std::string RectText(const CRect& rect);
 
 // The CRC-32 of the frame written as a TGA by the engine's writer (16-bit
 // frames become 24 bits). When it differs from the expected value the file
-// is kept as build/test-out/<name>.tga for a look.
+// is kept as <build>/test-out/<name>.tga for a look.
 uint32_t FrameTgaCrc(CFrame& frame, const std::string& name, uint32_t expected);

@@ -12,6 +12,11 @@ bool HasTool(const char* tool)
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+bool SendXInput(const std::string& display, const std::string& arguments)
+{
+    return std::system(("DISPLAY=" + display + " xdotool " + arguments).c_str()) == 0;
+}
+
 std::string SanitizerOptionsOnX()
 {
     const char* options = std::getenv("ASAN_OPTIONS");

@@ -8,6 +8,10 @@
 // Xvfb and xwd).
 bool HasTool(const char* tool);
 
+// xdotool's command line sent to the server of the display (":3"); false
+// when xdotool failed.
+bool SendXInput(const std::string& display, const std::string& arguments);
+
 // The sanitizer's settings for a program run on an X server, as a shell
 // assignment ("ASAN_OPTIONS='...' "): on X, SDL loads the system's D-Bus and
 // X libraries, which keep blocks to the end and are unloaded before the leak

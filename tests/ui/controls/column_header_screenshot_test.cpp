@@ -12,7 +12,7 @@
 // DejaVu Sans, checked by the CRC of the screenshot file: each title is
 // clipped to its column at an inset of 3 (left), centred or at an inset of
 // 3 from the right; lines mark the resizable borders at offset + width - 1
-// and run along the bottom. A scene that differs is kept in build/test-out
+// and run along the bottom. A scene that differs is kept in <build>/test-out
 // for a look.
 
 namespace {

@@ -9,7 +9,7 @@
 // in DejaVu Sans and checked by the CRC of the screenshot file: the
 // current tab covers its neighbours, the others are lower, faded and
 // clipped where the next one starts. A scene that differs is kept in
-// build/test-out for a look.
+// <build>/test-out for a look.
 
 namespace {
 class TabControlScreenshot : public FontTestFolder
