@@ -346,15 +346,15 @@ TEST_F(InstalledGame, TheInstallHoldsWhatTheDesktopReadsAndNoBuildPath)
     // Started by someone who could write there, the install is left alone
     // all the same: the files go to that person's folders.
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
-    const std::string own = m_Shell.Folder();
-    ASSERT_EQ(m_Shell.Run("cd / && XDG_CONFIG_HOME='" + own + "config' XDG_DATA_HOME='" + own +
-                    "data' XDG_CACHE_HOME='" + own + "cache' XDG_RUNTIME_DIR='" + own +
+    const std::string folders = m_Shell.Folder();
+    ASSERT_EQ(m_Shell.Run("cd / && XDG_CONFIG_HOME='" + folders + "config' XDG_DATA_HOME='" + folders +
+                    "data' XDG_CACHE_HOME='" + folders + "cache' XDG_RUNTIME_DIR='" + folders +
                     "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 '" + program +
                     "' /exit"),
               0)
         << m_Shell.Output();
     EXPECT_EQ(ListTree(m_Prefix), installed);
-    EXPECT_TRUE(fs::exists(own + "config/Vantrell Pellucine/Vantrell PellucineCD.INI"));
+    EXPECT_TRUE(fs::exists(folders + "config/Vantrell Pellucine/Vantrell PellucineCD.INI"));
 
     ASSERT_EQ(m_Shell.Run("cd / && SDL_VIDEODRIVER=dummy '" + program + "' --version"), 0) << m_Shell.Output();
     EXPECT_EQ(m_Shell.Output(), "Vantrell Pellucine Version 1.0 Build 19\n");

@@ -69,9 +69,8 @@ struct ProgramKey
 // editor's letters (its browsers, its selections, the round's and the
 // set's properties).
 const ProgramKey kProgramKeys[] = {
-    {"type", "!"}, {"type", "@"}, {"type", "#"}, {"key", "F1"}, {"key", "F9"}, {"key", "A"}, {"key", "B"},
-    {"key", "E"},  {"key", "I"},  {"key", "L"},  {"key", "M"},  {"key", "N"},  {"key", "R"}, {"key", "S"},
-    {"key", "T"},  {"key", "W"},
+    {"type", "!"}, {"type", "@"}, {"type", "#"}, {"key", "F1"}, {"key", "F9"}, {"key", "A"}, {"key", "B"}, {"key", "E"},
+    {"key", "I"},  {"key", "L"},  {"key", "M"},  {"key", "N"},  {"key", "R"},  {"key", "S"}, {"key", "T"}, {"key", "W"},
 };
 
 struct WeightedWindowEvent

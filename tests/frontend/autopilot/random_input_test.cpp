@@ -87,9 +87,9 @@ TEST(RandomInput, DrawsEveryKindOfInputAPersonMakes)
     for (const char* name : {"click", "click right", "click middle", "double-click", "held click", "drag", "move",
                              "wheel", "key", "type", "wait", "window"})
         EXPECT_EQ(names.count(name), 1u) << name;
-    for (const char* key : {"Esc", "Enter", "Space", "Tab", "F1", "F2", "F3",        "F4",     "F5", "F6",
-                            "F7",  "F8",    "F9",    "F10", "F11", "F12", "Alt+Enter", "Ctrl+Z", "!",  "@",
-                            "#",   "A",     "B",     "E",   "I",   "L",   "M",         "R",      "S",  "W"})
+    for (const char* key :
+         {"Esc", "Enter",     "Space",  "Tab", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
+          "F12", "Alt+Enter", "Ctrl+Z", "!",   "@",  "#",  "A",  "B",  "E",  "I",  "L",  "M",  "R",  "S",   "W"})
         EXPECT_EQ(keys.count(key), 1u) << key;
     EXPECT_EQ(windowEvents, (std::set<std::string>{"focus", "minimise", "move", "size", "close"}));
 }

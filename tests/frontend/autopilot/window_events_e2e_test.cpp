@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <functional>
 #include <string>
 
 #include "engine/core/program/main_window.h"
@@ -17,6 +16,23 @@
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/held_menu_session.h"
 
+namespace {
+
+void EndGameThenExit()
+{
+    ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
+    CPauseMenu::GetOpenMenu()->EndGame();
+    CloseMainMenu();
+    PostCloseToMainWindow();
+}
+
+void PressTheCloseBox()
+{
+    PostWindowClose(GetMainWindow());
+}
+
+} // namespace
+
 // The soak closes the window with its close box in any state (its "window
 // close"): in the middle of a game, the program keeps the game as the way
 // out through the menus does, the pause menu's "End Game" and then the
@@ -28,16 +44,10 @@ TEST(WindowEvents, TheCloseBoxDuringAGameKeepsItAsEndGameAndExitDo)
     const struct
     {
         const char* way;
-        std::function<void()> leave;
+        void (*leave)();
     } ways[] = {
-        {"End Game, then Exit",
-         [] {
-             ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
-             CPauseMenu::GetOpenMenu()->EndGame();
-             CloseMainMenu();
-             PostCloseToMainWindow();
-         }},
-        {"the close box", [] { PostWindowClose(GetMainWindow()); }},
+        {"End Game, then Exit", EndGameThenExit},
+        {"the close box", PressTheCloseBox},
     };
     for (const auto& w : ways)
     {
@@ -65,9 +75,8 @@ TEST(WindowEvents, TheCloseBoxDuringAGameKeepsItAsEndGameAndExitDo)
             records = session.ReadFile("Stats.dat");
         }
         ASSERT_FALSE(records.empty());
-        CHeldMenuSession next(10, [&](const std::string& folder) {
-            std::ofstream(folder + "Stats.dat", std::ios::binary) << records;
-        });
+        CHeldMenuSession next(
+            10, [&](const std::string& folder) { std::ofstream(folder + "Stats.dat", std::ios::binary) << records; });
         const CPlayerStatsForRoundSet& record = *GetStats().GetCurrentRoundSetStats();
         EXPECT_EQ(record.m_CareerTotals.m_GamesFinished, 1u);
         ASSERT_EQ(record.m_AllGamesPlayedCount, 1u) << "the game is not in the high scores";
