@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# soak.sh [SECONDS] [SEED]: plays the program for SECONDS (default 300)
-# under random input a person could make (the autopilot's "random"
-# command: clicks, double clicks, held clicks, drags, moves, keys, typed
-# text and pauses, aimed at the controls on screen), headless on the fake
-# clock, run after run in one program folder, so that what one run saved
-# (players, round sets, records, settings) the next one reads. Run k draws
+# soak.sh [--installed] [SECONDS] [SEED]: plays the program for SECONDS
+# (default 300) under random input a person could make (the autopilot's
+# "random" command: clicks, double clicks, held clicks, drags, moves, keys,
+# typed text, pauses and window events, aimed at the controls on screen),
+# headless on the fake clock, run after run, so that what one run saved
+# (players, round sets, records, settings) the next one reads. The program
+# runs from a copy of its folder, which keeps the person's files beside it;
+# with --installed, as the package installs it: installed into a prefix
+# that no one may write, started from there by a user who does not own it
+# (uid 65534 when run as root), whose files go to that user's XDG folders.
+# Run k draws
 # its inputs from the seed SEED + k (default SEED: from the clock); before
 # one run in four a player's file is damaged (cut short, overwritten with
 # random bytes or zeros, emptied, or another file's bytes).
@@ -12,16 +17,20 @@
 # A run fails on a crash, a sanitizer report, a fatal report, any exit but
 # the program's own end, a hang (no input taken for VP_SOAK_HANG seconds,
 # default 120) and memory grown past VP_SOAK_GROWTH_MB (default 1024) over
-# what the program held after its first 100 inputs. Each failure leaves in
+# what the program held after its first 100 inputs. The closing line
+# counts the runs and the inputs of each kind. Each failure leaves in
 # VP_SOAK_OUT (default /tmp/soak) RUN.log, the inputs as a script that plays
-# them again (its first lines say the seed, the damage and the finding),
-# RUN.stderr (with every thread's stack, from the debugger, after a hang or
-# a crash the sanitizers did not report) and RUN.files, the files the runs
-# before it made or changed (the player's, and the game data the editor
-# saved), as the run started. A run takes VP_SOAK_STEPS inputs (default 1000).
+# them again (its first lines say the seed, the layout, the damage and the
+# finding), RUN.stderr (with every thread's stack, from the debugger, after
+# a hang or a crash the sanitizers did not report) and RUN.files, the files
+# the runs before it made or changed (the player's, and the game data the
+# editor saved), as the run started: laid out as the program folder, or as
+# the player's folders (config/, data/, ...) on the installed layout. A run
+# takes VP_SOAK_STEPS inputs (default 1000).
 #
 # soak.sh --replay LOG: plays a failed run's log again over its files (the
-# folder LOG.files beside it, when there) and checks it the same way.
+# folder LOG.files beside it, when there), on the layout it ran on, and
+# checks it the same way.
 #
 # The program is the sanitizer build's (build/asan) where there is one,
 # the release build's otherwise; VP_BUILD names another (a name under
@@ -33,18 +42,25 @@ source "$root/scripts/build_folder.sh"
 # shellcheck source=program_folder.sh
 source "$root/scripts/program_folder.sh"
 
+usage="usage: soak.sh [--installed] [SECONDS] [SEED] | --replay LOG"
 replay=""
+layout="program folder"
 if [[ "${1:-}" == "--replay" ]]; then
   if (($# != 2)) || [[ ! -f "$2" ]]; then
-    echo "usage: soak.sh --replay LOG" >&2
+    echo "$usage" >&2
     exit 2
   fi
   replay="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+  if grep -q -x "# layout: installed" "$replay"; then layout=installed; fi
 else
+  if [[ "${1:-}" == "--installed" ]]; then
+    layout=installed
+    shift
+  fi
   seconds="${1:-300}"
   seed="${2:-$(($(date +%s) % 1000000))}"
   if [[ ! "$seconds" =~ ^[0-9]+$ || ! "$seed" =~ ^[0-9]+$ ]]; then
-    echo "usage: soak.sh [SECONDS] [SEED] | --replay LOG" >&2
+    echo "$usage" >&2
     exit 2
   fi
 fi
@@ -65,10 +81,16 @@ growth_mb="${VP_SOAK_GROWTH_MB:-1024}"
 steps="${VP_SOAK_STEPS:-1000}"
 out="${VP_SOAK_OUT:-/tmp/soak}"
 mkdir -p "$out"
-work="$(mktemp -d)"
+# The installed program's player must reach it: the system's shared
+# temporary folder, which every user may enter, not TMPDIR, which may lie in
+# a folder no other user may enter.
+if [[ "$layout" == installed ]]; then work="$(mktemp -d /tmp/soak.XXXXXX)"; else work="$(mktemp -d)"; fi
+chmod 755 "$work"
 program_pid=""
 cleanup() {
   if [[ -n "$program_pid" ]]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
+  # The read-only prefix must be writable again to go.
+  chmod -R u+w "$work" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -77,29 +99,69 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:quarantine_size_mb=16}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
-# fresh_folder: the shipped program folder, and the mark its files are
-# older than; the player's files are those newer.
-folder="$work/program"
+# The program's logs, which it writes as the player.
+logs="$work/logs"
+mkdir -p "$logs"
+
+# On the installed layout: the program installed as the package installs it
+# (cmake --install, stripped, its debug information left in the build's
+# "debug" folder, where the sanitizers' symbolizer and the debugger are
+# pointed), in a prefix no one may write, owned by root when run as root,
+# and the player: uid 65534 when run as root, the user running the soak
+# otherwise.
+prefix="$work/prefix"
+as_player=()
+install_program() {
+  with_program_folder "$build_dir" env VP_INSTALL_GAME_FOLDER="$build_dir/game" \
+    cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+  chmod -R a-w "$prefix"
+  if ((EUID == 0)); then
+    as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chown 65534:65534 "$logs"
+  fi
+  local symbolizer
+  symbolizer="$(command -v llvm-symbolizer || true)"
+  if [[ -n "$symbolizer" ]]; then
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\nexec %q --debug-file-directory=%q "$@"\n' "$symbolizer" "$build_dir/debug" \
+      >"$work/bin/llvm-symbolizer"
+    chmod 755 "$work/bin/llvm-symbolizer"
+    ASAN_OPTIONS="$ASAN_OPTIONS:external_symbolizer_path=$work/bin/llvm-symbolizer"
+    UBSAN_OPTIONS="$UBSAN_OPTIONS:external_symbolizer_path=$work/bin/llvm-symbolizer"
+  fi
+}
+
+# fresh_folder: the shipped program folder, or the player's empty folders
+# on the installed layout, and the mark the shipped files are older than;
+# the person's files ($folder below) are those newer.
+if [[ "$layout" == installed ]]; then folder="$work/player"; else folder="$work/program"; fi
 fresh_folder() {
+  chmod -R u+w "$folder" 2>/dev/null || true
   rm -rf "$folder"
   mkdir -p "$folder"
-  copy_program_folder "$build_dir" "$folder"
-  mkdir -p "$folder/.runtime" "$folder/.config"
+  if [[ "$layout" == installed ]]; then
+    mkdir -p "$folder/home" "$folder/config" "$folder/data" "$folder/cache" "$folder/runtime"
+    chmod 700 "$folder/runtime"
+    if ((EUID == 0)); then chown -R 65534:65534 "$folder"; fi
+  else
+    copy_program_folder "$build_dir" "$folder"
+    mkdir -p "$folder/.runtime" "$folder/.config"
+  fi
   touch "$work/shipped.mark"
 }
 
 # The files the runs made or changed: what a failed run is replayed over,
 # the game's own data the editor saved anew under "Data/Resources" with the
-# player's.
+# player's; not the caches, nor the runtime folder.
 changed_files() {
-  (cd "$folder" && find . -type f -newer "$work/shipped.mark" -not -path "./Data/Cache/*" \
-    -not -path "./.runtime/*" | sort)
+  (cd "$folder" && find . -type f -newer "$work/shipped.mark" -not -path "./Data/Cache/*" -not -path "./cache/*" \
+    -not -path "./.runtime/*" -not -path "./runtime/*" | sort)
 }
 
 # Those of them to damage: not the game's own data, whose damage is
 # reported and ends the start by design, as an install's is.
 player_files() {
-  changed_files | grep -v '^\./Data/Resources/' || true
+  changed_files | grep -v '/Data/Resources/' || true
 }
 
 # damage FILE: one of the ways a file comes to harm, drawn from $RANDOM;
@@ -138,20 +200,36 @@ rss_mb() {
 # stacks PROGRAM [CORE] | -p PID: every thread's stack, the first thread's
 # (the one that crashed, in a core) first.
 stacks() {
-  gdb -batch -ex "thread apply all -ascending bt" "$@" 2>&1 || true
+  gdb -batch -iex "set debug-file-directory $build_dir/debug:/usr/lib/debug" -ex "thread apply all -ascending bt" \
+    "$@" 2>&1 || true
 }
 
-# play SCRIPT LOG STDERR: runs the program on the script in $folder,
-# watching it; prints the finding (nothing when the run ended well, and
-# nothing either when the time is up while it runs: the run is cut short).
-# A crash leaves its core in the folder (the kernel's core_pattern "core"
-# names it there), whose stacks go to STDERR: a build without the
-# sanitizers says nothing of where it died.
+# start_program SCRIPT: starts the program on the script, its files in
+# $folder; from the program folder, or installed, as the player, with
+# nothing of this environment but the sanitizers' options.
+start_program() {
+  if [[ "$layout" == installed ]]; then
+    cd "$folder/home" && ulimit -S -c "$(ulimit -H -c)" && exec "${as_player[@]}" env -i PATH=/usr/bin:/bin \
+      HOME="$folder/home" XDG_CONFIG_HOME="$folder/config" XDG_DATA_HOME="$folder/data" \
+      XDG_CACHE_HOME="$folder/cache" XDG_RUNTIME_DIR="$folder/runtime" SDL_VIDEODRIVER=dummy \
+      SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 ASAN_OPTIONS="$ASAN_OPTIONS" \
+      UBSAN_OPTIONS="$UBSAN_OPTIONS" VP_AUTOPILOT="$1" "$prefix/games/vantrell"
+  fi
+  cd "$folder" && ulimit -S -c "$(ulimit -H -c)" && XDG_RUNTIME_DIR="$folder/.runtime" \
+    XDG_CONFIG_HOME="$folder/.config" VP_AUTOPILOT="$1" exec ./vantrell
+}
+
+# play SCRIPT LOG STDERR: runs the program on the script, watching it;
+# prints the finding (nothing when the run ended well, and nothing either
+# when the time is up while it runs: the run is cut short). A crash leaves
+# its core in the program's folder (the kernel's core_pattern "core" names
+# it there; none in an installed one, which the player may not write),
+# whose stacks go to STDERR: a build without the sanitizers says nothing of
+# where it died.
 play() {
   local script="$1" log="$2" stderr="$3" deadline="${4:-}"
   rm -f "$folder"/core*
-  (cd "$folder" && ulimit -S -c "$(ulimit -H -c)" && XDG_RUNTIME_DIR="$folder/.runtime" \
-    XDG_CONFIG_HOME="$folder/.config" VP_AUTOPILOT="$script" exec ./vantrell) >/dev/null 2>"$stderr" &
+  (start_program "$script") >/dev/null 2>"$stderr" &
   program_pid=$!
   local lines=0 still=0 baseline=0 rss finding=""
   while kill -0 "$program_pid" 2>/dev/null; do
@@ -192,6 +270,8 @@ play() {
       if [[ -n "$core" ]]; then
         stacks "$folder/vantrell" "$core" >>"$stderr"
         rm -f "$core"
+      elif [[ "$layout" == installed ]]; then
+        echo "soak.sh: no core: the installed program's folder is read-only" >>"$stderr"
       else
         echo "soak.sh: no core in the program folder (core_pattern $(cat /proc/sys/kernel/core_pattern))" >>"$stderr"
       fi
@@ -204,6 +284,29 @@ play() {
   if [[ -n "$finding" ]]; then echo "$finding"; fi
 }
 
+# new_log FILE: an empty log the program writes, as the player.
+new_log() {
+  : >"$1"
+  if [[ "$layout" == installed ]] && ((EUID == 0)); then chown 65534:65534 "$1"; fi
+}
+
+# The inputs of each kind the runs made, by their script command.
+declare -A made=()
+count_inputs() {
+  local count command
+  while read -r count command; do
+    made[$command]=$((${made[$command]:-0} + count))
+  done < <(grep -v '^#' "$1" | awk '{ print $1 }' | sort | uniq -c)
+}
+inputs_of_each_kind() {
+  local kind text=""
+  for kind in "click:clicks" "double-click:double clicks" "drag:drags" "move:moves" "wheel:wheel turns" \
+    "key:keys" "type:typed texts" "wait:pauses" "window:window events"; do
+    text+="${text:+, }${kind#*:}: ${made[${kind%%:*}]:-0}"
+  done
+  echo "$text"
+}
+
 # The top frames of the program's own code in the report (the sanitizer's
 # or the debugger's: "#1 0x... in F(...) at FILE:LINE"), for the summary.
 stack_top() {
@@ -213,15 +316,18 @@ stack_top() {
 }
 
 if [[ -n "$replay" ]]; then
+  if [[ "$layout" == installed ]]; then install_program; fi
   fresh_folder
   if [[ -d "${replay%.log}.files" ]]; then cp -a "${replay%.log}.files/." "$folder/"; fi
+  if [[ "$layout" == installed ]] && ((EUID == 0)); then chown -R 65534:65534 "$folder"; fi
   # The log plays as it stands; the picture log's line a pass, on the disk
   # as the pass ends, tells that the program still takes its input, as the
   # random run's log of inputs does.
-  { printf 'crc-log "%s"\n' "$work/passes.txt"; cat "$replay"; } >"$work/replay.txt"
-  finding="$(play "$work/replay.txt" "$work/passes.txt" "$work/replay.stderr")"
+  { printf 'crc-log "%s"\n' "$logs/passes.txt"; cat "$replay"; } >"$work/replay.txt"
+  new_log "$logs/passes.txt"
+  finding="$(play "$work/replay.txt" "$logs/passes.txt" "$work/replay.stderr")"
   cat "$work/replay.stderr" >&2
-  played="$(grep -c -v '^#' "$replay" || true) inputs in $(wc -l <"$work/passes.txt" 2>/dev/null || echo 0) passes"
+  played="$(grep -c -v '^#' "$replay" || true) inputs in $(wc -l <"$logs/passes.txt") passes"
   if [[ -n "$finding" ]]; then
     echo "soak.sh: the replay of $replay, $played: $finding"
     exit 1
@@ -230,7 +336,9 @@ if [[ -n "$replay" ]]; then
   exit 0
 fi
 
+# The install is part of the time given.
 deadline=$((SECONDS + seconds))
+if [[ "$layout" == installed ]]; then install_program; fi
 fresh_folder
 failed=0
 runs=0
@@ -247,18 +355,20 @@ for ((k = 0; SECONDS < deadline; k++)); do
   rm -rf "$work/files"
   mkdir -p "$work/files"
   (cd "$folder" && changed_files | xargs -r -d '\n' cp -a --parents -t "$work/files")
-  printf 'random %d %d "%s"\nquit\n' "$run_seed" "$steps" "$work/run.log" >"$work/run.txt"
-  : >"$work/run.log"
-  finding="$(play "$work/run.txt" "$work/run.log" "$work/run.stderr" "$deadline")"
+  printf 'random %d %d "%s"\nquit\n' "$run_seed" "$steps" "$logs/run.log" >"$work/run.txt"
+  new_log "$logs/run.log"
+  finding="$(play "$work/run.txt" "$logs/run.log" "$work/run.stderr" "$deadline")"
   runs=$((runs + 1))
-  inputs=$((inputs + $(grep -c -v '^#' "$work/run.log" || true)))
+  inputs=$((inputs + $(grep -c -v '^#' "$logs/run.log" || true)))
+  count_inputs "$logs/run.log"
   if [[ -z "$finding" ]]; then continue; fi
   failed=1
   {
     echo "# soak run of the seed $run_seed, $(date -u +%FT%TZ), program $build_dir/game/vantrell"
+    echo "# layout: $layout"
     echo "# damaged before the run: ${damaged:-nothing}"
     echo "# finding: $finding"
-    cat "$work/run.log"
+    cat "$logs/run.log"
   } >"$name.log"
   cp "$work/run.stderr" "$name.stderr"
   rm -rf "$name.files"
@@ -270,5 +380,6 @@ for ((k = 0; SECONDS < deadline; k++)); do
   # What the failed run left may fail every later start: start over.
   fresh_folder
 done
-echo "soak.sh: $runs runs, $inputs inputs in $seconds s from the seed $seed: $([[ $failed == 0 ]] && echo "no finding" || echo "findings above")"
+echo "soak.sh: $runs runs, $inputs inputs ($(inputs_of_each_kind)) in $seconds s from the seed $seed on the" \
+  "$layout layout: $([[ $failed == 0 ]] && echo "no finding" || echo "findings above")"
 exit "$failed"

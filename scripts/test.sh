@@ -107,13 +107,17 @@ stage "tests (ASan + UBSan build, each program whole)" run_suite "$asan_build" -
 # Random input a person could make, through the sanitizer build's program:
 # four fixed seeds of 90 s each at once, runs of 300 inputs, so that every
 # landing is judged on the same inputs (a long soak over other seeds is
-# scripts/soak.sh's by hand). What fails is kept in the build's "soak"
-# folder with the log that replays it (scripts/soak.sh --replay LOG).
+# scripts/soak.sh's by hand); the last seed plays the program as the
+# package installs it, read-only, as another user (--installed). What
+# fails is kept in the build's "soak" folder with the log that replays it
+# (scripts/soak.sh --replay LOG).
 soak_program() {
-  local base=1 status=0 pids=() i
+  local base=1 status=0 pids=() i layout
   for ((i = 0; i < 4; i++)); do
+    layout=()
+    if ((i == 3)); then layout=(--installed); fi
     VP_BUILD="$asan_build" VP_SOAK_OUT="$asan_build/soak" VP_SOAK_STEPS=300 \
-      "$root/scripts/soak.sh" 90 $((base + i * 100000)) &
+      "$root/scripts/soak.sh" "${layout[@]}" 90 $((base + i * 100000)) &
     pids+=("$!")
   done
   for pid in "${pids[@]}"; do wait "$pid" || status=1; done

@@ -51,8 +51,9 @@ protected:
         return lines;
     }
 
+    // The package, which root alone reads.
     ScopedTempFolder m_Temp;
-    CPlayerShell m_Shell{m_Temp};
+    CPlayerShell m_Shell;
     bool m_Installed = false;
 };
 

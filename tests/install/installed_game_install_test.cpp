@@ -51,7 +51,7 @@ class InstalledGame : public testing::Test
 protected:
     void SetUp() override
     {
-        m_Prefix = m_Temp.Path() + "prefix/";
+        m_Prefix = m_Shell.Folder() + "prefix/";
         ASSERT_EQ(m_Shell.Run(std::string("VP_INSTALL_GAME_FOLDER='") + GeneratedContentFolder() + "' '" +
                               VP_CMAKE_COMMAND + "' --install '" + VP_BUILD_FOLDER + "' --prefix '" + m_Prefix + "'"),
                   0)
@@ -66,8 +66,8 @@ protected:
 
     std::string Installed(const std::string& name) const { return m_Prefix + name; }
 
-    ScopedTempFolder m_Temp;
-    CPlayerShell m_Shell{m_Temp};
+    CPlayerShell m_Shell;
+    // In the shell's folder, where the player reaches it.
     std::string m_Prefix;
 };
 
@@ -354,14 +354,15 @@ TEST_F(InstalledGame, TheInstallHoldsWhatTheDesktopReadsAndNoBuildPath)
     // Started by someone who could write there, the install is left alone
     // all the same: the files go to that person's folders.
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
-    ASSERT_EQ(m_Shell.Run("cd / && XDG_CONFIG_HOME='" + m_Temp.Path() + "config' XDG_DATA_HOME='" + m_Temp.Path() +
-                    "data' XDG_CACHE_HOME='" + m_Temp.Path() + "cache' XDG_RUNTIME_DIR='" + m_Temp.Path() +
+    const std::string folders = m_Shell.Folder();
+    ASSERT_EQ(m_Shell.Run("cd / && XDG_CONFIG_HOME='" + folders + "config' XDG_DATA_HOME='" + folders +
+                    "data' XDG_CACHE_HOME='" + folders + "cache' XDG_RUNTIME_DIR='" + folders +
                     "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 '" + program +
                     "' /exit"),
               0)
         << m_Shell.Output();
     EXPECT_EQ(ListTree(m_Prefix), installed);
-    EXPECT_TRUE(fs::exists(m_Temp.Path() + "config/Vantrell Pellucine/Vantrell PellucineCD.INI"));
+    EXPECT_TRUE(fs::exists(folders + "config/Vantrell Pellucine/Vantrell PellucineCD.INI"));
 
     ASSERT_EQ(m_Shell.Run("cd / && SDL_VIDEODRIVER=dummy '" + program + "' --version"), 0) << m_Shell.Output();
     EXPECT_EQ(m_Shell.Output(), "Vantrell Pellucine Version 1.0 Build 19\n");
@@ -468,7 +469,7 @@ TEST_F(ReadOnlyInstall, EveryFileOfThePlayersLandsInTheXdgFoldersAndIsFoundAgain
     EXPECT_TRUE(fs::exists(DataFolder() + "Demo.Demo"));
     const std::string set = RoundSetText(DataFolder() + "Rounds/Mine.VantrellZK");
     EXPECT_NE(set.find("E2E"), std::string::npos) << set.substr(0, 2000);
-    EXPECT_TRUE(fs::is_directory(m_Temp.Path() + "cache/Vantrell Pellucine/Cache/Resources"));
+    EXPECT_TRUE(fs::is_directory(m_Shell.CacheFolder() + "Cache/Resources"));
 
     ASSERT_EQ(RunAsPlayer("", Script(kSecondRun)), 0) << m_Shell.Output();
     EXPECT_EQ(ListTree(m_Prefix), installed);
@@ -719,8 +720,7 @@ wait 60
 TEST_F(PackagedInstall, ARoundSetCopiedIntoThePlayersRoundsFolderIsListedEditedAndSaved)
 {
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
-    ScopedTempFolder friendsFolder;
-    CPlayerShell friendsShell(friendsFolder);
+    CPlayerShell friendsShell;
     std::string friendsScript = kMakeTheSharedSet;
     for (size_t at = friendsScript.find("DATA/"); at != std::string::npos;
          at = friendsScript.find("DATA/", at + friendsShell.DataFolder().size()))

@@ -45,7 +45,19 @@ bool StartVideoSystem()
     return true;
 }
 
+// Kept on the window itself, so that it goes with the window.
+static const char* const MINIMISED_KEY = "vp.minimised";
+
 bool IsIconic(WindowHandle window)
 {
-    return window && SDL_WasInit(SDL_INIT_VIDEO) && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+    return window && SDL_WasInit(SDL_INIT_VIDEO) &&
+           ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0 ||
+            SDL_GetWindowData(window, MINIMISED_KEY) != nullptr);
+}
+
+void NoteWindowMinimised(WindowHandle window, bool minimised)
+{
+    static char s_Minimised = 1;
+    if (window && SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_SetWindowData(window, MINIMISED_KEY, minimised ? &s_Minimised : nullptr);
 }

@@ -14,5 +14,8 @@ bool CanStartVideoSystem();
 // video system cannot start.
 bool StartVideoSystem();
 
-// The window is minimised.
+// The window is minimised. A driver that shows nothing (dummy, offscreen)
+// keeps no such state: there the window is minimised from the minimise its
+// events told (NoteWindowMinimised) until the restore they told.
 bool IsIconic(WindowHandle window);
+void NoteWindowMinimised(WindowHandle window, bool minimised);

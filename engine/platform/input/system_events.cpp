@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "engine/platform/display/clipboard.h"
+#include "engine/platform/display/video_system.h"
 #include "engine/platform/input/key_table.h"
 
 // SDL reports a press as a key event and, separately, the text it types;
@@ -162,8 +163,7 @@ void QueueActivation(bool active, bool minimised)
 
 bool IsMinimised(uint32_t windowId)
 {
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+    return IsIconic(SDL_GetWindowFromID(windowId));
 }
 
 bool DriverShowsNothing()
@@ -188,6 +188,9 @@ void QueueWindowEvent(const SDL_WindowEvent& window)
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
+        if (DriverShowsNothing())
+            NoteWindowMinimised(SDL_GetWindowFromID(window.windowID), window.event == SDL_WINDOWEVENT_MINIMIZED);
+        [[fallthrough]];
     case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     {

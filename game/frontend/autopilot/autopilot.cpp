@@ -167,6 +167,21 @@ bool ReadsAsHolding(const std::string& shown, const std::string& part)
     return part.empty();
 }
 
+// "window focus", "minimise", "close", "move X Y", "size WIDTH HEIGHT": what
+// a person does to the program's window through the window manager.
+void MakeWindowEvent(const std::vector<std::string>& words)
+{
+    const WindowHandle window = GetMainWindow();
+    if (words[0] == "focus" || words[0] == "minimise")
+        PostWindowLeftAndBack(window, words[0] == "minimise");
+    else if (words[0] == "close")
+        PostWindowClose(window);
+    else if (words[0] == "move")
+        MoveWindowAsManagerDoes(window, Number(words[1]), Number(words[2]));
+    else
+        ResizeWindowAsManagerDoes(window, Number(words[1]), Number(words[2]));
+}
+
 // The top-level window drawn over all the others; none without.
 const CJWindow* FrontTopLevelWindow()
 {
@@ -534,6 +549,8 @@ bool CAutopilot::Run(const AutopilotCommand& command)
     }
     else if (name == "quit")
         PostWindowClose(GetMainWindow());
+    else if (name == "window")
+        MakeWindowEvent(w);
     else if (name == "tutorials")
         m_DismissingTutorials = true;
     return false;

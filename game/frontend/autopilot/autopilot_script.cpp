@@ -157,6 +157,9 @@ bool CheckCommand(const AutopilotCommand& command, std::string& error)
         fits = n == 1 && w[0] == "dismiss";
     else if (name == "random")
         fits = n == 3 && AreNumbers(w, 0, 2);
+    else if (name == "window")
+        fits = (n == 1 && (w[0] == "focus" || w[0] == "minimise" || w[0] == "close")) ||
+               (n == 3 && (w[0] == "move" || w[0] == "size") && AreNumbers(w, 1, 3));
     else
     {
         error = "unknown command \"" + name + "\"";

@@ -17,7 +17,8 @@ enum class InputKind
     Key,
     ProgramKey,
     Text,
-    Pause
+    Pause,
+    WindowEvent
 };
 
 struct Weighted
@@ -33,8 +34,9 @@ const Weighted kInputs[] = {
     {InputKind::HoldControl, 5},   {InputKind::DragControl, 6},
     {InputKind::ClickAnywhere, 6}, {InputKind::RightClick, 4},
     {InputKind::Move, 8},          {InputKind::Wheel, 2},
-    {InputKind::Key, 22},          {InputKind::ProgramKey, 3},
+    {InputKind::Key, 22},          {InputKind::ProgramKey, 5},
     {InputKind::Text, 4},          {InputKind::Pause, 4},
+    {InputKind::WindowEvent, 2},
 };
 
 struct WeightedKey
@@ -54,9 +56,34 @@ const WeightedKey kKeys[] = {
     {"Alt+E", 1},     {"Alt+S", 1},  {"Alt+O", 1},     {"Alt+C", 1},  {"Alt+N", 1},     {"Y", 1},      {"N", 1},
 };
 
-// The characters the game reads as its own commands: record and play a
-// demo, show the last commercial.
-const char* const kProgramKeys[] = {"!", "@", "#"};
+struct ProgramKey
+{
+    const char* command;
+    const char* key;
+};
+
+// The keys the game controller and the editor hear past the menus,
+// browsers and dialogs open over them, which therefore take them in any
+// state: record and play a demo, show the last commercial ("type": the
+// characters), the controls window and the round's picture, and the
+// editor's letters (its browsers, its selections, the round's and the
+// set's properties).
+const ProgramKey kProgramKeys[] = {
+    {"type", "!"}, {"type", "@"}, {"type", "#"}, {"key", "F1"}, {"key", "F9"}, {"key", "A"}, {"key", "B"}, {"key", "E"},
+    {"key", "I"},  {"key", "L"},  {"key", "M"},  {"key", "N"},  {"key", "R"},  {"key", "S"}, {"key", "T"}, {"key", "W"},
+};
+
+struct WeightedWindowEvent
+{
+    const char* name;
+    uint32_t weight;
+};
+
+// What a person does to the window: leaves it and comes back most, the
+// close box (which ends the run) least.
+const WeightedWindowEvent kWindowEvents[] = {
+    {"focus", 5}, {"minimise", 4}, {"move", 3}, {"size", 2}, {"close", 1},
+};
 
 // What a person types into a name field (no double quote: a script's
 // texts are quoted).
@@ -162,7 +189,21 @@ AutopilotCommand CRandomInput::Next(const CRect& screen, const std::vector<CRect
     case InputKind::Key:
         return Command("key", {DrawWeighted(m_Random, kKeys).name});
     case InputKind::ProgramKey:
-        return Command("type", {kProgramKeys[m_Random.Below(3)]});
+    {
+        const ProgramKey& key = kProgramKeys[m_Random.Below(sizeof(kProgramKeys) / sizeof(kProgramKeys[0]))];
+        return Command(key.command, {key.key});
+    }
+    case InputKind::WindowEvent:
+    {
+        const std::string name = DrawWeighted(m_Random, kWindowEvents).name;
+        if (name == "move")
+            return Command("window", {name, std::to_string(m_Random.Between(-200, 1200)),
+                                      std::to_string(m_Random.Between(-200, 900))});
+        if (name == "size")
+            return Command("window", {name, std::to_string(m_Random.Between(200, 1920)),
+                                      std::to_string(m_Random.Between(150, 1200))});
+        return Command("window", {name});
+    }
     case InputKind::Text:
     {
         std::string text;

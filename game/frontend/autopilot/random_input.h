@@ -10,7 +10,8 @@
 // Input a person could make, drawn at random from a seed: quick, held,
 // double and right clicks on the controls on screen and anywhere, drags,
 // pointer moves, wheel notches, keys (the program's own keys among them)
-// and typed text, and pauses that let a game play on. Each input is a
+// and typed text, pauses that let a game play on, and what a person does to
+// the window (leaves it, minimises it, moves or sizes it, closes it). Each input is a
 // script command, so that a run of them written down plays back as a
 // script, input for input. The same seed and the same screens give the
 // same inputs.

@@ -90,6 +90,9 @@ CGameController::CGameController(CSlideShow* slideShow)
 
 CGameController::~CGameController()
 {
+    // The window closed during a game (its close box, the desktop's end of
+    // the session) keeps the game as the way out through the menus does.
+    EndGameInProgressIntoRecords();
     delete m_pAdvertisementRotator;
     m_pAdvertisementRotator = nullptr;
     GetEditorHooks().CloseLevelEditorTools();

@@ -159,6 +159,10 @@ private:
     // a demo or commercial that plays back, and shows the player how to
     // leave it.
     void EnterPlayback();
+    // A player's game in progress (not the attract round, a playback or
+    // the editor's test play) ends as the pause menu's "End Game" ends it:
+    // into the statistics and the high scores, saved.
+    void EndGameInProgressIntoRecords();
     bool IsModalWindowOpenBesidesMainMenu() const;
     void StartEditingFromMenus();
     // Leaves the state for the main menu and starts the attract round.

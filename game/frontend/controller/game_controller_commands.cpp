@@ -239,14 +239,18 @@ void CGameController::TellNotSaved(const CLocalizedString& headline, const CStri
         m_pTessivue->AddText(nextStep->GetText(), CTessivueDisplay::kAlternateFont);
 }
 
+void CGameController::EndGameInProgressIntoRecords()
+{
+    // A test play of the editor's round is no player's game.
+    if (m_State == STATE_PLAYING && !m_pPlayfield->m_GameOver && !m_pPlayfield->IsNonGameRound() &&
+        !m_pPlayfield->m_EditorTestPlay && !CDemoRecorder::Get().IsPlaying())
+        m_pPlayfield->EndGameIntoRecords();
+}
+
 void CGameController::EnterPlayback()
 {
-    // A game in progress is not thrown away for the show: it ends as the
-    // pause menu's "End Game" ends it, into the statistics and the high
-    // scores. A test play of the editor's round is no player's game.
-    if (m_State == STATE_PLAYING && !m_pPlayfield->m_GameOver && !m_pPlayfield->IsNonGameRound() &&
-        !m_pPlayfield->m_EditorTestPlay)
-        m_pPlayfield->EndGameIntoRecords();
+    // A game in progress is not thrown away for the show.
+    EndGameInProgressIntoRecords();
     if (m_State == STATE_MAIN_MENU)
         m_State = STATE_OTHER;
     CloseMainMenu();

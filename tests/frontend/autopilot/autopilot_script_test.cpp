@@ -102,16 +102,22 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
                              "follow-ball off\n"
                              "tutorials dismiss\n"
                              "random 17 500 \"inputs.txt\"\n"
+                             "window focus\n"
+                             "window minimise\n"
+                             "window move -10 20\n"
+                             "window size 1024 768\n"
+                             "window close\n"
                              "quit\n";
     std::vector<AutopilotCommand> commands;
     int32_t line = 0;
     std::string error;
     ASSERT_TRUE(ParseAutopilotScript(good, commands, line, error)) << line << ": " << error;
-    ASSERT_EQ(commands.size(), 31u);
+    ASSERT_EQ(commands.size(), 36u);
     EXPECT_EQ(commands[5].words, (std::vector<std::string>{"window", "Main Menu"}));
     EXPECT_EQ(commands[6].words, (std::vector<std::string>{"no-window-named", "Select Player"}));
     EXPECT_EQ(commands[15].words, (std::vector<std::string>{"Hello you"}));
-    EXPECT_EQ(commands.back().line, 32);
+    EXPECT_EQ(commands[33].words, (std::vector<std::string>{"size", "1024", "768"}));
+    EXPECT_EQ(commands.back().line, 37);
 
     const struct
     {
@@ -133,6 +139,11 @@ TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
         {"window-rect \"OK\"\n", 1},
         {"random 1 x \"log\"\n", 1},
         {"random 1 100\n", 1},
+        {"window\n", 1},
+        {"window spin\n", 1},
+        {"window close now\n", 1},
+        {"window move 10\n", 1},
+        {"window size wide 768\n", 1},
     };
     for (const auto& c : bad)
     {

@@ -62,11 +62,13 @@ TEST(RandomInput, EveryInputReadsBackAsTheCommandItWas)
 }
 
 // The mix a person makes: every kind of pointer input, the keys that
-// leave, confirm and call the program's functions, and its own typed keys.
+// leave, confirm and call the program's functions, its own typed keys and
+// the editor's letters, and what a person does to the window.
 TEST(RandomInput, DrawsEveryKindOfInputAPersonMakes)
 {
     std::set<std::string> names;
     std::set<std::string> keys;
+    std::set<std::string> windowEvents;
     CRandomInput input(99);
     for (int32_t i = 0; i < 20000; i++)
     {
@@ -79,13 +81,17 @@ TEST(RandomInput, DrawsEveryKindOfInputAPersonMakes)
         names.insert(name);
         if (name == "key" || name == "type")
             keys.insert(command.words[0]);
+        if (name == "window")
+            windowEvents.insert(command.words[0]);
     }
     for (const char* name : {"click", "click right", "click middle", "double-click", "held click", "drag", "move",
-                             "wheel", "key", "type", "wait"})
+                             "wheel", "key", "type", "wait", "window"})
         EXPECT_EQ(names.count(name), 1u) << name;
-    for (const char* key : {"Esc", "Enter", "Space", "Tab", "F1",  "F2",        "F3",     "F4", "F5", "F6", "F7",
-                            "F8",  "F9",    "F10",   "F11", "F12", "Alt+Enter", "Ctrl+Z", "!",  "@",  "#"})
+    for (const char* key :
+         {"Esc", "Enter",     "Space",  "Tab", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
+          "F12", "Alt+Enter", "Ctrl+Z", "!",   "@",  "#",  "A",  "B",  "E",  "I",  "L",  "M",  "R",  "S",   "W"})
         EXPECT_EQ(keys.count(key), 1u) << key;
+    EXPECT_EQ(windowEvents, (std::set<std::string>{"focus", "minimise", "move", "size", "close"}));
 }
 
 // Where the pointer goes: on the screen always, and mostly on a control,

@@ -8,8 +8,13 @@
 namespace fs = std::filesystem;
 
 ScopedTempFolder::ScopedTempFolder()
+    : ScopedTempFolder(fs::temp_directory_path().string())
 {
-    std::string pattern = (fs::temp_directory_path() / "vp_test_XXXXXX").string();
+}
+
+ScopedTempFolder::ScopedTempFolder(const std::string& parent)
+{
+    std::string pattern = (fs::path(parent) / "vp_test_XXXXXX").string();
     char* created = mkdtemp(pattern.data());
     m_Path = std::string(created ? created : pattern.c_str()) + "/";
 }

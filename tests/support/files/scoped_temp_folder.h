@@ -8,6 +8,8 @@ class ScopedTempFolder
 {
 public:
     ScopedTempFolder();
+    // Under another folder than the system's temporary one.
+    explicit ScopedTempFolder(const std::string& parent);
     ~ScopedTempFolder();
 
     const std::string& Path() const { return m_Path; }

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_server_screen.h"
 
 namespace {
@@ -20,26 +19,24 @@ constexpr uid_t kNobody = 65534;
 
 } // namespace
 
-CPlayerShell::CPlayerShell(const ScopedTempFolder& temp)
-    : m_Temp(temp)
-    , m_Folder(temp.Path())
+CPlayerShell::CPlayerShell()
 {
-    chmod(m_Folder.c_str(), 0755);
+    chmod(Folder().c_str(), 0755);
     for (const char* name : {"home", "config", "data", "cache", "runtime"})
     {
-        const std::string folder = m_Folder + name;
+        const std::string folder = Folder() + name;
         std::filesystem::create_directories(folder);
         if (geteuid() == 0)
         {
             EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0) << folder;
         }
     }
-    chmod((m_Folder + "runtime").c_str(), 0700);
+    chmod((Folder() + "runtime").c_str(), 0700);
 }
 
 int CPlayerShell::Run(const std::string& line)
 {
-    const std::string output = m_Folder + "shell-output";
+    const std::string output = Folder() + "shell-output";
     const int status = std::system(("{ " + line + "; } >'" + output + "' 2>&1").c_str());
     m_Output = ReadBytes(output);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -52,7 +49,7 @@ int CPlayerShell::RunAsPlayer(const std::string& program, const std::string& arg
 
 pid_t CPlayerShell::StartAsPlayerOnX(const std::string& program, const std::string& display, const std::string& script)
 {
-    const std::string output = m_Folder + "shell-output";
+    const std::string output = Folder() + "shell-output";
     const std::string line = "{ " + PlayerLine(program, "", script, "SDL_VIDEODRIVER=x11 DISPLAY=" + display + " ") +
                              "; } >'" + output + "' 2>&1";
     const pid_t started = fork();
@@ -72,7 +69,7 @@ int CPlayerShell::WaitForPlayer(pid_t started, const std::function<void()>& mean
         meanwhile();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    m_Output = ReadBytes(m_Folder + "shell-output");
+    m_Output = ReadBytes(Folder() + "shell-output");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -82,9 +79,9 @@ std::string CPlayerShell::PlayerLine(const std::string& program, const std::stri
     std::string line = "cd / && ";
     if (geteuid() == 0)
         line += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    line += "env -i PATH=/usr/bin:/bin:/usr/games HOME='" + m_Folder + "home' XDG_CONFIG_HOME='" + m_Folder +
-            "config' XDG_DATA_HOME='" + m_Folder + "data' XDG_CACHE_HOME='" + m_Folder + "cache' XDG_RUNTIME_DIR='" +
-            m_Folder + "runtime' " + video + "SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 ";
+    line += "env -i PATH=/usr/bin:/bin:/usr/games HOME='" + Folder() + "home' XDG_CONFIG_HOME='" + Folder() +
+            "config' XDG_DATA_HOME='" + Folder() + "data' XDG_CACHE_HOME='" + Folder() + "cache' XDG_RUNTIME_DIR='" +
+            Folder() + "runtime' " + video + "SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 ";
     for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
     {
         if (const char* value = std::getenv(passed))
@@ -93,8 +90,8 @@ std::string CPlayerShell::PlayerLine(const std::string& program, const std::stri
     if (!script.empty())
     {
         m_Temp.WriteFile("script.txt", script);
-        chmod((m_Folder + "script.txt").c_str(), 0644);
-        line += "VP_AUTOPILOT='" + m_Folder + "script.txt' ";
+        chmod((Folder() + "script.txt").c_str(), 0644);
+        line += "VP_AUTOPILOT='" + Folder() + "script.txt' ";
     }
     return line + "'" + program + "' " + arguments;
 }

@@ -5,21 +5,31 @@
 #include <functional>
 #include <string>
 
-class ScopedTempFolder;
+#include "tests/support/files/scoped_temp_folder.h"
 
 // The shell of the install tests: lines run with their output kept, and an
 // installed game started as its player would start it. The player is the
 // account nobody logs in as (uid 65534) when the suite runs as root, the
 // suite's own user otherwise; it has a home, XDG folders and a runtime
-// folder of its own in the temporary folder, and starts the program from a
-// folder it may not write, "/", with nothing of the suite's environment
-// but the sanitizers' options.
+// folder of its own, and starts the program from a folder it may not
+// write, "/", with nothing of the suite's environment but the sanitizers'
+// options.
+//
+// The shell's folder (Folder(), removed with the shell) holds the player's
+// folders and whatever else the player must reach, an install's prefix
+// above all. It is made in the system's shared temporary folder, "/tmp",
+// which every user may enter, and not in the suite's temporary folder
+// (TMPDIR), which may lie in a build tree inside a folder no other user
+// may enter (a clone in root's home).
 class CPlayerShell
 {
 public:
-    // Makes the player's folders below the temporary folder, which it opens
-    // to everyone so that the player reaches them.
-    explicit CPlayerShell(const ScopedTempFolder& temp);
+    // Makes the player's folders, open to everyone so that the player
+    // reaches them.
+    CPlayerShell();
+
+    // Ends in "/".
+    const std::string& Folder() const { return m_Temp.Path(); }
 
     // Runs a line in the shell; answers its exit code, -1 when it did not
     // exit. Its output and errors are Output() until the next line.
@@ -39,9 +49,9 @@ public:
     pid_t StartAsPlayerOnX(const std::string& program, const std::string& display, const std::string& script);
     int WaitForPlayer(pid_t started, const std::function<void()>& meanwhile);
 
-    std::string DataFolder() const { return m_Folder + "data/Vantrell Pellucine/"; }
-    std::string ConfigFolder() const { return m_Folder + "config/Vantrell Pellucine/"; }
-    std::string CacheFolder() const { return m_Folder + "cache/Vantrell Pellucine/"; }
+    std::string DataFolder() const { return Folder() + "data/Vantrell Pellucine/"; }
+    std::string ConfigFolder() const { return Folder() + "config/Vantrell Pellucine/"; }
+    std::string CacheFolder() const { return Folder() + "cache/Vantrell Pellucine/"; }
 
 private:
     // The shell line that starts the program as the player with the video
@@ -49,7 +59,6 @@ private:
     std::string PlayerLine(const std::string& program, const std::string& arguments, const std::string& script,
                            const std::string& video);
 
-    const ScopedTempFolder& m_Temp;
-    std::string m_Folder;
+    ScopedTempFolder m_Temp{"/tmp"};
     std::string m_Output;
 };
