@@ -12,7 +12,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/menus/menu_bar.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/ui/screen/screen_window.h"
+#include "game/frontend/controller/game_controller.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/process/scoped_environment.h"
 #include "tests/support/sessions/game_session_driver.h"
@@ -50,6 +52,8 @@ public:
     }
 
     bool Started() const { return m_Started; }
+    // The screen the program last drew.
+    const CFrameInterface& Screen() const { return *m_Session.GetController()->GetDirtyRectFrame(); }
 
     bool ClickAt(CPoint point) { return Send("mousemove --sync " + Coordinates(point) + " click 1"); }
     bool ClickOn(const CJWindow* window) { return window != nullptr && ClickAt(CentreOf(window)); }
@@ -107,8 +111,9 @@ const OpenedWindow kWindows[] = {
 
 // The level editor in the shipped program on a real X server of its own,
 // worked with quick clicks of the real pointer only: the palette, a brick's
-// window, the power-up weights and the image browser each show every text
-// whole inside its control, and every tooltip reads against its box.
+// window, the power-up weights and the image browser each stand whole on
+// the screen and show every text whole inside its control, and every
+// tooltip and value reads against its box.
 TEST(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
 {
     if (!HasTool("Xvfb") || !HasTool("xdotool"))
@@ -120,9 +125,8 @@ TEST(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
     CEditorOnX editor(server);
     ASSERT_TRUE(editor.Started()) << "the editor did not open";
 
-    TextFits fits;
-    TooltipContrasts contrasts;
-    MeasureShownTexts(*GetScreenWindow(), fits, contrasts);
+    ShownTexts shown;
+    MeasureShownTexts(*GetScreenWindow(), editor.Screen(), shown);
     std::set<std::string> expected = {"Editor"};
     for (const OpenedWindow& window : kWindows)
     {
@@ -131,7 +135,7 @@ TEST(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
         ASSERT_TRUE(IsLevelEditorOpen()) << "a click on the round left the editor";
         EXPECT_TRUE(editor.ChooseFromMenu(window.menu, window.row)) << "no menu row " << window.row;
         EXPECT_NE(FindShownWindow(GetScreenWindow(), window.title), nullptr) << "the clicks opened no window";
-        MeasureShownTexts(*GetScreenWindow(), fits, contrasts);
+        MeasureShownTexts(*GetScreenWindow(), editor.Screen(), shown);
         expected.insert(window.title);
         auto* opened = dynamic_cast<CJDialog*>(FindShownWindow(GetScreenWindow(), window.title));
         ASSERT_NE(opened, nullptr);
@@ -139,7 +143,8 @@ TEST(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
         EXPECT_EQ(FindShownWindow(GetScreenWindow(), window.title), nullptr) << "the close box left the window open";
         ASSERT_TRUE(IsLevelEditorOpen()) << "the close box closed the editor too";
     }
-    EXPECT_EQ(ExpectEveryTextFitsAndReads(fits, contrasts), expected);
-    EXPECT_FALSE(contrasts.empty());
+    EXPECT_EQ(ExpectEveryTextFitsAndReads(shown), expected);
+    EXPECT_FALSE(shown.tooltips.empty());
+    EXPECT_FALSE(shown.values.empty());
     EXPECT_TRUE(boxes.Boxes().empty());
 }
