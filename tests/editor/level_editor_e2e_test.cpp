@@ -1073,6 +1073,12 @@ TEST(LevelEditorSession, OpeningTheEditorTakesDownThePlaysRoundTitle)
             ASSERT_TRUE(session.Pass());
         }
         ASSERT_STREQ(message->GetText().GetText(), title);
+        // The page on launching comes as the test play begins; F6 is
+        // refused while a page stands.
+        for (int32_t pass = 0; pass < 120 && opening.title != nullptr && !IsTutorialPageOpen(); pass++)
+            ASSERT_TRUE(session.Pass());
+        DismissTutorialPages();
+        RunPasses(session, 2);
         ASSERT_GT(message->GetTimeLeft(), 1.0f);
         Tap(session, 0, kF6Scan);
         ASSERT_TRUE(IsLevelEditorOpen());
@@ -1123,6 +1129,10 @@ TEST(LevelEditorSession, ALostBallInTheTestGameReopensTheEditor)
     }
     EXPECT_TRUE(lost);
     EXPECT_TRUE(IsLevelEditorOpen());
+    // The page on launching, which the test game's first step brought, may
+    // still stand over the editor: it takes the next key.
+    DismissTutorialPages();
+    RunPasses(session, 2);
     Tap(session, 0, kEscapeScan);
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     session.ShutDown();
