@@ -7,6 +7,8 @@
 #include "content/lint/lint_libraries.h"
 #include "content/lint/lint_report.h"
 #include "engine/object/class_info.h"
+#include "engine/object/reference_visitor.h"
+#include "game/bricks/actions/action_display_tutorial_page.h"
 #include "game/bricks/backgrounds/background_definition.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
@@ -15,6 +17,8 @@
 #include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/round/tutorial.h"
+#include "game/records/stats.h"
 
 namespace {
 
@@ -22,6 +26,9 @@ namespace {
 // linter asks by property name so it needs no kind of its own.
 constexpr const char* kCoinsPerLevel = "Coins Per Level";
 constexpr const char* kCoinsARoundHolds = "5";
+// The page a new player's first round shows: how to launch the ball that
+// waits on the ship, and how to pause.
+constexpr const char* kLaunchPage = "Launch";
 
 // Where a level is reported: its own file in "Rounds", or the file of the
 // set that carries it inside.
@@ -101,6 +108,43 @@ void LintLevel(CBrickLayout& level, const CLevelPlace& place, CLintReport& repor
     LintCoins(level, place, report);
 }
 
+// Finds the actions of a level's scripts that show a given page.
+class CPageActionFinder : public CReferenceVisitor
+{
+public:
+    explicit CPageActionFinder(int32_t page)
+        : m_Page(page)
+    {
+    }
+
+    void VisitObject(CObject* object) override
+    {
+        const auto* action = dynamic_cast<const CActionDisplayTutialPage*>(object);
+        m_Found = m_Found || (action != nullptr && action->m_Tutorial == m_Page);
+    }
+    void VisitListReference(int32_t, const Property*, void*) override {}
+
+    bool Found() const { return m_Found; }
+
+private:
+    int32_t m_Page;
+    bool m_Found = false;
+};
+
+// A new player meets a ball held on the ship: the first round of the
+// standard set says how to launch it and how to pause.
+void LintFirstRoundShowsLaunchPage(CBrickLayout& level, const CLevelPlace& place, CLintReport& report)
+{
+    const int32_t page = GetTutorialLibrary().Find(kLaunchPage, -1);
+    CPageActionFinder finder(page);
+    if (page > 0)
+        level.VisitReferences(finder);
+    if (!finder.Found())
+        report.Add(place.file, place.item,
+                   std::string("the standard set's first round shows no page \"") + kLaunchPage +
+                       "\", so a new player is not told how to launch the ball and how to pause");
+}
+
 } // namespace
 
 void LintRoundSets(CLintFatalCatcher& catcher, CLintReport& report)
@@ -124,6 +168,8 @@ void LintRoundSets(CLintFatalCatcher& catcher, CLintReport& report)
                 const CLevelPlace place = PlaceOfSetRound(s, r, level);
                 LintSetRoundBackground(*level, place, report);
                 LintSetRoundThumbnail(*level, place, report);
+                if (r == 0 && name == kStandardRoundSet)
+                    LintFirstRoundShowsLaunchPage(*level, place, report);
             }
         });
     }

@@ -5,7 +5,8 @@ class CLintFatalCatcher;
 
 // What a shipped round set promises a player: every set has a round, and
 // every round of a set is played with the score board showing and is shown
-// in the round choosers by a thumbnail of its own.
+// in the round choosers by a thumbnail of its own; and the standard set's
+// first round shows a new player the page "Launch".
 void LintRoundSets(CLintFatalCatcher& catcher, CLintReport& report);
 
 // What every level (each item of "Rounds" and each round a set holds)

@@ -9,9 +9,10 @@
 #include "content/objects/object_item.h"
 
 // The tutorial: the pages the game asks for by name or through its style
-// sheets, power-ups and scripts, each a picture "Tutorial/<page>" and a
-// text; item 0 of "Tutorial", where a page index of 0 means no page; the
-// display options and the page window's two sounds.
+// sheets, power-ups and scripts (the first round's "Launch"), each a
+// picture "Tutorial/<page>" and a text; item 0 of "Tutorial", where a page
+// index of 0 means no page; the display options and the page window's two
+// sounds.
 
 namespace {
 
@@ -47,6 +48,9 @@ struct CTutorialPage
 };
 
 const CTutorialPage kPages[] = {
+    {"Launch", ESubject::ArrowUp, {150, 220, 255}, {40, 90, 170},
+     "Your ball waits on the ship. The left button (or Space) launches it; move the mouse to steer the ship. "
+     "The right button (or Pause) pauses the game, and Escape opens the pause menu."},
     {"Blue Destroyed", ESubject::BrokenBrick, {120, 170, 255}, {30, 60, 170},
      "You broke a blue brick. A round ends when every brick it waits for is gone, so keep the ball in play until "
      "the last one breaks."},

@@ -28,10 +28,17 @@ constexpr const char* kToThreeHits = "Change To Brick Style=Common/Three Hits\n"
 constexpr const char* kCarriesStarfish =
     "Simultaneous PlugIn=CBrickPlugInStarFish\n{\nImage=Starfish1\n}\n";
 
+// Once play begins (the ball then waits on the ship), the page that says
+// how to launch it and how to pause; a player sees it once.
+constexpr const char* kShowsLaunchPage = "Simultaneous PlugIn=CBrickPlugInTriggerActionEveryXSeconds\n{\n"
+                                         "Time To Wait=0\n"
+                                         "Action=CActionDisplayTutialPage\n{\nTutorial=Launch\n}\n"
+                                         "Repeat Limit=1\n}\n";
+
 // A cut gem of one-hit bricks in the arena's three colours: a gold and
 // red crown over a blue girdle, narrowing to a gold point, so the first
 // wall shows the colours a round is built of and no brick needs more than
-// one hit.
+// one hit. The point carries the launch page.
 void MakeRound01(CContentTree& tree, const char* item)
 {
     CRoundPlan plan{"First Wall", kArena, "No Rings: the first round teaches serving and aiming."};
@@ -40,7 +47,7 @@ void MakeRound01(CContentTree& tree, const char* item)
     AddBrickRow(plan, kNormal, kRed, 5, 6, 8);
     AddBrickRow(plan, kNormal, kGold, 1, 6, 8);
     AddBrickRow(plan, kNormal, kRed, 2, 5, 9);
-    AddBrickRow(plan, kNormal, kGold, 6, 7, 7);
+    plan.bricks.push_back({kNormal, kGold, 7, 6, nullptr, kShowsLaunchPage});
     AddRound(tree, item, plan);
 }
 

@@ -279,6 +279,12 @@ const BrokenCopy kBrokenCopies[] = {
      "Resources/Starfish.Tutorial.txt: Starfish: ", "the page has no text"},
     {"PageArtMissing", {}, Replacing("Resources/Starfish.Tutorial.txt", "\tArt=Tutorial/Starfish\r\n", ""),
      "Resources/Starfish.Tutorial.txt: Starfish: ", "the page has no picture"},
+    // A new player would meet the ball held on the ship without a word of
+    // how to launch it.
+    {"FirstRoundShowingAnotherPage", {},
+     Replacing("Resources/Rounds/Standard/Round 01.Vantrell", "Tutorial=Launch", "Tutorial=Starfish"),
+     "Resources/Rounds/Standard/Round 01.Vantrell: Rounds/Standard/Round 01: ",
+     "the standard set's first round shows no page \"Launch\""},
     {"RoundWithNoBrickToDestroy", {.normalBricks = false}, kNothingMore,
      "Resources/Lint Fixture Round.Vantrell: Lint Fixture Round: ", "no brick must be destroyed"},
     {"SetWithoutRounds", {.withRounds = false}, kNothingMore,

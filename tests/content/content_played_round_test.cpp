@@ -52,7 +52,7 @@ namespace {
 // The goldens: each follows from the play logic and the generated content
 // alone, so it changes only when one of them does.
 constexpr uint32_t kFinalPictureCrc = 0x0ABC5221;
-constexpr uint64_t kRecordingHash = 0xC6F8409EDC0659F7;
+constexpr uint64_t kRecordingHash = 0x191A791D74F9DC24;
 constexpr uint64_t kReplayedDrawsHash = 0x6BB3E24D78DA904D;
 
 constexpr int32_t kPictureInterval = 60;

@@ -493,8 +493,8 @@ TEST_F(ContentStartup, TheSkinPreviewDrawsItsSampleInTheGameSkinAndTheClassicLoo
         int32_t skin;
         uint32_t crc;
     } cases[] = {
-        {"preview_vantrell", skins.FindOrFail("Vantrell", -1), 926077783u},
-        {"preview_classic", skins.AddItemWithObject(new CJWindowClassicTheme, "Classic"), 2244287193u},
+        {"preview_vantrell", skins.FindOrFail("Vantrell", -1), 3756502239u},
+        {"preview_classic", skins.AddItemWithObject(new CJWindowClassicTheme, "Classic"), 3079064137u},
     };
     const std::unique_ptr<CFontBitmap> font = MakePatternFont();
     for (const auto& c : cases)

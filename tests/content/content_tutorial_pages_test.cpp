@@ -45,7 +45,7 @@ protected:
 TEST_F(TutorialContentTest, EveryPageHasItsOwnPictureAndText)
 {
     for (const char* name : {"Starfish", "Suggest Harder Setting", "Suggest Easier Setting", "Blue Destroyed",
-                             "Steel Hit", "Three Hits Hit", "Teleporter Hit", "Power-Up Destroyed", "Rings"})
+                             "Steel Hit", "Three Hits Hit", "Teleporter Hit", "Power-Up Destroyed", "Rings", "Launch"})
     {
         SCOPED_TRACE(name);
         const int32_t index = GetTutorialLibrary().Find(name, -1);

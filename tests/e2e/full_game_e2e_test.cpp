@@ -41,7 +41,7 @@ struct PinnedFile
     const char* name;
     uint32_t crc;
 };
-const PinnedFile kPinned[] = {{kDemo, 2561669355u},
+const PinnedFile kPinned[] = {{kDemo, 1173183150u},
                               {"Live.crc", 1618434550u},
                               {"Replay.crc", 2279905905u},
                               {"Vantrell Screen Shot 00.TGA", 1503215364u},

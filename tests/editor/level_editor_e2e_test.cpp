@@ -1194,6 +1194,14 @@ TEST(LevelEditorSession, OpeningTheEditorTakesDownThePlaysRoundTitle)
             DismissTutorialPages();
             return std::string(message->GetText().GetText()) == title;
         })) << message->GetText().GetText();
+        // The page on launching comes as the test play begins; F6 is
+        // refused while a page stands.
+        if (opening.title != nullptr)
+        {
+            ASSERT_TRUE(session.RunUntil(120, [] { return IsTutorialPageOpen(); }));
+        }
+        DismissTutorialPages();
+        RunPasses(session, 2);
         ASSERT_GT(message->GetTimeLeft(), 1.0f);
         Tap(session, 0, kF6Scan);
         ASSERT_TRUE(IsLevelEditorOpen());
@@ -1244,6 +1252,10 @@ TEST(LevelEditorSession, ALostBallInTheTestGameReopensTheEditor)
     }
     EXPECT_TRUE(lost);
     EXPECT_TRUE(IsLevelEditorOpen());
+    // The page on launching, which the test game's first step brought, may
+    // still stand over the editor: it takes the next key.
+    DismissTutorialPages();
+    RunPasses(session, 2);
     Tap(session, 0, kEscapeScan);
     EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
     session.ShutDown();

@@ -11,7 +11,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/menus/menu_bar.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/ui/screen/screen_window.h"
+#include "game/frontend/controller/game_controller.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
@@ -45,6 +47,8 @@ public:
     }
 
     bool Started() const { return m_Started; }
+    // The screen the program last drew.
+    const CFrameInterface& Screen() const { return *m_Session.GetController()->GetDirtyRectFrame(); }
 
     bool ClickAt(CPoint point) { return Send("mousemove --sync " + Coordinates(point) + " click 1"); }
     bool ClickOn(const CJWindow* window) { return window != nullptr && ClickAt(CentreOf(window)); }
@@ -110,8 +114,9 @@ protected:
 
 // The level editor in the shipped program on a real X server of its own,
 // worked with quick clicks of the real pointer only: the palette, a brick's
-// window, the power-up weights and the image browser each show every text
-// whole inside its control, and every tooltip reads against its box.
+// window, the power-up weights and the image browser each stand whole on
+// the screen and show every text whole inside its control, and every
+// tooltip and value reads against its box.
 TEST_F(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
 {
     ScopedMessageBoxCapture boxes;
@@ -119,9 +124,8 @@ TEST_F(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
     CEditorOnX editor(*this);
     ASSERT_TRUE(editor.Started()) << "the editor did not open";
 
-    TextFits fits;
-    TooltipContrasts contrasts;
-    MeasureShownTexts(*GetScreenWindow(), fits, contrasts);
+    ShownTexts shown;
+    MeasureShownTexts(*GetScreenWindow(), editor.Screen(), shown);
     std::set<std::string> expected = {"Editor"};
     for (const OpenedWindow& window : kWindows)
     {
@@ -130,7 +134,7 @@ TEST_F(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
         ASSERT_TRUE(IsLevelEditorOpen()) << "a click on the round left the editor";
         EXPECT_TRUE(editor.ChooseFromMenu(window.menu, window.row)) << "no menu row " << window.row;
         EXPECT_NE(FindShownWindow(GetScreenWindow(), window.title), nullptr) << "the clicks opened no window";
-        MeasureShownTexts(*GetScreenWindow(), fits, contrasts);
+        MeasureShownTexts(*GetScreenWindow(), editor.Screen(), shown);
         expected.insert(window.title);
         auto* opened = dynamic_cast<CJDialog*>(FindShownWindow(GetScreenWindow(), window.title));
         ASSERT_NE(opened, nullptr);
@@ -138,7 +142,8 @@ TEST_F(WindowTextsOnX, TheEditorsWindowsOpenedByQuickClicksShowEveryTextWhole)
         EXPECT_EQ(FindShownWindow(GetScreenWindow(), window.title), nullptr) << "the close box left the window open";
         ASSERT_TRUE(IsLevelEditorOpen()) << "the close box closed the editor too";
     }
-    EXPECT_EQ(ExpectEveryTextFitsAndReads(fits, contrasts), expected);
-    EXPECT_FALSE(contrasts.empty());
+    EXPECT_EQ(ExpectEveryTextFitsAndReads(shown), expected);
+    EXPECT_FALSE(shown.tooltips.empty());
+    EXPECT_FALSE(shown.values.empty());
     EXPECT_TRUE(boxes.Boxes().empty());
 }

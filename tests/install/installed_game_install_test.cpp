@@ -141,7 +141,7 @@ std::string RoundSetText(const std::string& path)
 // Round 0 of the standard set played by a new player "Ada" (the fixture
 // script's start): shots with F10
 // and F11, a demo recorded with "!" and played back with "@"; then a round
-// set "Mine" made from the set screen, chosen (its row, the second,
+// set "Mine" made from the set screen, chosen (its row, the first by name,
 // clicked), its first round started from the set's open rounds, edited
 // from the game with F6 (a "Steel" brick named "E2E"), saved by leaving
 // the editor.
@@ -179,7 +179,7 @@ type "Mine"
 click-window "Save"
 wait-until file "DATA/Rounds/Mine.VantrellZK" 120
 wait 5
-click 170 232
+click 170 216
 wait 2
 click-window "Select"
 wait-until window "Select Player" 120

@@ -142,6 +142,7 @@ TEST_F(ToolkitScreenshots, BarWithTwoOpenPopups)
     EXPECT_EQ(FrameTgaCrc(tree.Frame(), "menu_popups", 2308573164u), 2308573164u);
 }
 
+// The well darkened inside its bevel, the value's ink over it.
 TEST_F(ToolkitScreenshots, EditBoxWithSelectionAndCaret)
 {
     CWindowTestTree& tree = Tree(160, 40);
@@ -159,7 +160,7 @@ TEST_F(ToolkitScreenshots, EditBoxWithSelectionAndCaret)
     tree.Type(KEY_LEFT);
     tree.ReleaseKey(42);
     tree.DrawTree();
-    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "edit_box", 2698544438u), 2698544438u);
+    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "edit_box", 3107637815u), 3107637815u);
 }
 
 TEST_F(ToolkitScreenshots, SliderAndScrollBars)

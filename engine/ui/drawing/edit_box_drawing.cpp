@@ -13,9 +13,12 @@
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/drawing/bevel.h"
 #include "engine/ui/controls/edit_box.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
-constexpr float DISABLED_TEXT_OPACITY = 0.4f;
+// A box that cannot be changed still shows a value to read: its text is
+// dimmed, not faded into the box.
+constexpr float DISABLED_TEXT_OPACITY = 0.75f;
 constexpr float DISABLED_SHADE_OPACITY = 0.6f;
 // The caret shows for 256 ms, then hides for as long.
 constexpr uint32_t CARET_BLINK_BIT = 256;
@@ -79,8 +82,15 @@ void CJEditBox::Draw(CFrameInterface& frame)
         shadeFade.emplace(GetBlitBlendBlackBias(), DISABLED_SHADE_OPACITY);
     }
     if (m_SunkenBackground)
+    {
+        // The well is darkened inside its bevel, so that the value's light
+        // ink reads over a light window texture as over a dark one.
+        const int32_t bevel = GetFontHeight(m_pFont) / 5;
+        if (GetWidth() > 2 * bevel && GetHeight() > 2 * bevel)
+            ShadeRect(frame, CRect{bevel, bevel, GetWidth() - bevel, GetHeight() - bevel}, BEVEL_SHADE_DARKEST);
         DrawBevel(m_pFont, frame, CRect{0, 0, GetWidth(), GetHeight()}, m_HighlightColor, m_TextColor, false,
                   BEVEL_ALL_EDGES, false);
+    }
     CRect area = TextArea();
     if (area.right <= area.left || area.bottom <= area.top || m_pFont == nullptr)
     {

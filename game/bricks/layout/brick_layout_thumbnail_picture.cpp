@@ -18,6 +18,7 @@
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/settings/paths.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
@@ -52,16 +53,19 @@ CLocalizedString s_ThumbnailNotSavedReason("\"%s\": %s.");
 
 // On the score board, where F9 tells of a thumbnail that was saved: which
 // file, why not, and, for a round of a set that cannot be written (the
-// installed one), where a thumbnail can be kept.
+// installed one), where a thumbnail can be kept. The box drops the lines
+// it has no room for, and its heading font is wide, all capitals: the file
+// goes by its name without its folders, and the why and the where in the
+// box's small font, so that all of it shows.
 void TellThumbnailNotSaved(CTessivueDisplay& box, CObject* saveObject, const SaveResult& failed)
 {
     CString fileName;
     GetObjectFileName(saveObject, fileName);
     box.ShowText(s_ThumbnailNotSaved.GetText(), CTessivueDisplay::kAlternateFont, kShownSeconds, false);
-    box.AddText(DescribeSaveFailure(s_ThumbnailNotSavedReason, fileName.GetText(), failed),
-                CTessivueDisplay::kAlternateFont);
+    box.AddText(DescribeSaveFailure(s_ThumbnailNotSavedReason, GetFileNamePart(fileName.GetText()), failed),
+                CTessivueDisplay::kNormalFont);
     if (!CanSaveObject(saveObject))
-        box.AddText(CopyTheRoundText(), CTessivueDisplay::kAlternateFont);
+        box.AddText(CopyTheRoundText(), CTessivueDisplay::kNormalFont);
 }
 
 bool HasThumbnailSize(const uint8_t* block, uint32_t size)

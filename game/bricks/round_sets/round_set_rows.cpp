@@ -1,6 +1,8 @@
 #include "game/bricks/round_sets/round_set_rows.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
@@ -31,6 +33,20 @@ bool IsRow(const CRoundSet& set, int32_t row)
     return row >= 0 && static_cast<uint32_t>(row) < set.GetRoundCount();
 }
 
+// The library's indices in the order its enumeration lists the sets: by
+// name, letter case aside, the first found first. A set made during the run
+// is appended to the library, so the library's own order changes at the
+// next start; the rows keep the order the person met.
+std::vector<uint32_t> SetsByName(CResourceLibrary<CRoundSet>& library)
+{
+    std::vector<uint32_t> order(library.GetCount());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&library](uint32_t a, uint32_t b) {
+        return library.GetNameString(a).CompareNoCase(library.GetNameString(b)) < 0;
+    });
+    return order;
+}
+
 } // namespace
 
 uint32_t OpenRoundCount(uint32_t highestCompleted, uint32_t roundCount)
@@ -46,7 +62,7 @@ void BuildRoundSetRows(CNamedValueList& rows)
     rows.RemoveAll();
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     CPlayerStats* player = GetStats().GetCurrentPlayer();
-    for (uint32_t i = 0; i < library.GetCount(); i++)
+    for (const uint32_t i : SetsByName(library))
     {
         CRoundSet* set = library.GetItemObject(i);
         if (set == nullptr)

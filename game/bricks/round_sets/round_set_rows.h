@@ -17,7 +17,9 @@ class CRoundSet;
 uint32_t OpenRoundCount(uint32_t highestCompleted, uint32_t roundCount);
 
 // "Name<TAB>Rounds<TAB>Completed" for every set of the "Round Sets"
-// library, from the current player's records (made when missing); a set
+// library, by name as the library lists them when it reads the folders (a
+// set made since then stands where the next start will list it), from the
+// current player's records (made when missing); a set
 // whose file does not read shows its file name and "cannot be read", and
 // nothing in the other columns.
 void BuildRoundSetRows(CNamedValueList& rows);

@@ -71,7 +71,9 @@ SelectRoundSetScreen::SelectRoundSetScreen(CJWindow* parent)
         m_pDownloadButton->SetTooltipText(&m_DownloadToolTip, false);
     AddButtonRow(this, m_pList, {m_pSelectButton, m_pNewButton, m_pDownloadButton}, false);
     SetDefaultButton(m_pSelectButton);
-    m_pList->SelectId(GetStats().GetRoundSet(), true);
+    // Rows stand by name, not in the library's order: the set's row is found
+    // by its index.
+    m_pList->SelectId(m_Rows.FindValue(GetStats().GetRoundSet()), true);
 }
 
 SelectRoundSetScreen::~SelectRoundSetScreen() = default;
@@ -81,10 +83,15 @@ void SelectRoundSetScreen::SetSelectionChangedCallback(CCommandCallback* callbac
     m_pSelectionChanged.reset(callback);
 }
 
+// A new set takes its place by name, so the rows below it move down: the
+// selection stays on the set it was on, not on its row.
 void SelectRoundSetScreen::RebuildRows()
 {
+    const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
     BuildRoundSetRows(m_Rows);
     m_pList->SetSourceWithOwner(&m_Rows, nullptr);
+    if (selected >= 0)
+        m_pList->SelectId(m_Rows.FindValue(selected), true);
 }
 
 void SelectRoundSetScreen::SelectChosenSet()

@@ -1,5 +1,6 @@
 #include "game/playfield/power_ups/power_up_weights_dialog.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/localization/localized_string.h"
@@ -13,6 +14,10 @@ namespace {
 CLocalizedString s_TitleText("Power Up Weights");
 
 constexpr int32_t LABEL_ROW_GAP = 2;
+// A power-up kind a row: more rows than this stand in further columns, so
+// that the window of every kind of the game fits the 800 x 600 screen.
+constexpr uint32_t ROWS_PER_COLUMN = 12;
+constexpr int32_t COLUMN_GAP = 6;
 constexpr float CHANCE_LIMIT = 100.0f;
 
 // Rounded half up. Item 0 is shown against a total it is not part of, so
@@ -31,35 +36,50 @@ PowerUpWeightsDialog::PowerUpWeightsDialog(CJWindow* parent, CBrickLayout* round
     , m_pRound(round)
 {
     AddCloseBox();
-    AddNameLabels();
-    AddNumberBoxes();
+    MakeNameLabels();
+    for (uint32_t first = 0; first < m_NameLabels.size(); first += ROWS_PER_COLUMN)
+        AddColumn(first, std::min<uint32_t>(first + ROWS_PER_COLUMN, static_cast<uint32_t>(m_NameLabels.size())));
     m_pSummaryLabel = new CJStaticText(this, "XXXXXXXXXXXXXXXXXXXXXXXXX");
     m_pSummaryLabel->SetJustification(JUSTIFY_CENTER);
-    AddChild(m_pSummaryLabel, place::CENTRED_BELOW_PREVIOUS);
+    // Below the first column, the longest, and centred in the window.
+    CJWindow* lowest = m_PercentLabels.empty()
+                           ? nullptr
+                           : m_PercentLabels[std::min<size_t>(ROWS_PER_COLUMN, m_PercentLabels.size()) - 1];
+    AddChild(m_pSummaryLabel, place::CENTRED_BELOW_ANCHOR, lowest);
     FillTexts();
 }
 
-void PowerUpWeightsDialog::AddNameLabels()
+// Every name label as wide as the longest name, right-justified, so that
+// the number boxes of a column stand in line.
+void PowerUpWeightsDialog::MakeNameLabels()
 {
     CResourceLibrary<CPowerUpBase>& library = GetPowerUpLibrary();
+    int32_t widest = 0;
     for (uint32_t i = 0; i < library.GetCount(); ++i)
     {
         CJStaticText* label = new CJStaticText(this, library.GetName(i));
         label->SetJustification(JUSTIFY_RIGHT);
-        if (i == 0)
-            AddChild(label, place::TOP_LEFT);
-        else
-            AddChild(label, place::BELOW_PREVIOUS, nullptr, 0, LABEL_ROW_GAP);
+        widest = std::max(widest, label->GetWidth());
         m_NameLabels.push_back(label);
     }
-    if (!m_NameLabels.empty())
-        EqualizeWidths(m_NameLabels.front(), m_NameLabels.back(), 0);
+    for (CJStaticText* label : m_NameLabels)
+        label->SetSize(widest, label->GetHeight());
 }
 
-void PowerUpWeightsDialog::AddNumberBoxes()
+// The rows of the items first .. end - 1, each a name, its number box and
+// its share, under one another; a column after the first starts right of
+// the previous one's top row.
+void PowerUpWeightsDialog::AddColumn(uint32_t first, uint32_t end)
 {
-    for (CJStaticText* name : m_NameLabels)
+    for (uint32_t i = first; i < end; ++i)
     {
+        CJStaticText* name = m_NameLabels[i];
+        if (i == 0)
+            AddChild(name, place::TOP_LEFT);
+        else if (i == first)
+            AddChild(name, place::RIGHT_OF_ANCHOR, m_PercentLabels[first - ROWS_PER_COLUMN], COLUMN_GAP);
+        else
+            AddChild(name, place::BELOW_ANCHOR, m_NameLabels[i - 1], 0, LABEL_ROW_GAP);
         CJSpinBox* box = new CJSpinBox(this);
         box->SetRange(0.0f, CHANCE_LIMIT);
         box->SetStep(1.0f);

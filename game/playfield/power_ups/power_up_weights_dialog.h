@@ -11,8 +11,9 @@ class CJStaticText;
 
 // "Power Up Weights": the chance of every "PowerUp" item in a round, each
 // as a share of the round's total, and the split between good, neutral and
-// bad kinds. It only shows: the chances are edited in the round's own
-// properties, and the window keeps what they were when it opened.
+// bad kinds, a row a kind in columns of twelve. It only shows: the chances
+// are edited in the round's own properties, and the window keeps what they
+// were when it opened.
 class PowerUpWeightsDialog : public CJInputCaptureWindow
 {
 public:
@@ -28,8 +29,8 @@ public:
     CJStaticText* GetSummaryLabel() const { return m_pSummaryLabel; }
 
 private:
-    void AddNameLabels();
-    void AddNumberBoxes();
+    void MakeNameLabels();
+    void AddColumn(uint32_t first, uint32_t end);
     void FillTexts();
     uint32_t ChanceOf(uint32_t item) const;
     bool IsNumberBox(const CJWindow* window) const;

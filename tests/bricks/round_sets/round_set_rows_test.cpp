@@ -41,13 +41,16 @@ protected:
     }
 };
 
+// A set made during the run is listed where the library lists it at the
+// next start, by name: "./Rounds/N" before "Standard", though the library
+// appended it.
 TEST_F(RoundSetRows, SetsShowTheirRoundsAndTheRoundsOpenToThePlayer)
 {
     std::filesystem::remove_all(Absolute("Rounds"));
     ASSERT_TRUE(CreateUserRoundSet("./Rounds/N.VantrellZK"));
     CNamedValueList rows;
     BuildRoundSetRows(rows);
-    EXPECT_EQ(Texts(rows), (std::vector<std::string>{"Standard\t3\t1=0", "N\t10\t10=1"}));
+    EXPECT_EQ(Texts(rows), (std::vector<std::string>{"N\t10\t10=1", "Standard\t3\t1=0"}));
 }
 
 // A player's set whose file does not read is listed by its file name as

@@ -129,18 +129,21 @@ TEST_F(RoundSetScreens, TheSelectScreenListsTheSetsAndSwitchesToTheChosenOne)
     int32_t changes = 0;
     screen->SetSelectionChangedCallback(new CMemberCommand([&changes] { changes++; }));
     EXPECT_EQ(ColumnWidths(*screen->GetHeader()), (std::vector<int32_t>{300, 80, 100}));
+    // By name: the player's "./Rounds/N" before "Standard", the set played,
+    // which the screen selects.
     ASSERT_EQ(screen->GetRows().GetCount(), 2u);
-    EXPECT_STREQ(screen->GetRows().GetName(0), "Standard\t3\t1");
-    EXPECT_STREQ(screen->GetRows().GetName(1), "N\t10\t10");
+    EXPECT_STREQ(screen->GetRows().GetName(0), "N\t10\t10");
+    EXPECT_STREQ(screen->GetRows().GetName(1), "Standard\t3\t1");
+    EXPECT_EQ(screen->GetList()->GetSelectedRow(), 1);
 
-    screen->GetList()->SelectId(0, true);
+    screen->GetList()->SelectId(1, true);
     screen->SelectChosenSet();
     EXPECT_TRUE(screen->IsDying());
     EXPECT_EQ(changes, 0);
 
     screen = Open(ShowSelectRoundSetScreen(&m_pTree->Root()));
     screen->SetSelectionChangedCallback(new CMemberCommand([&changes] { changes++; }));
-    screen->GetList()->SelectId(1, true);
+    screen->GetList()->SelectId(0, true);
     screen->SelectChosenSet();
     EXPECT_EQ(GetStats().GetRoundSet(), 1);
     EXPECT_EQ(changes, 1);

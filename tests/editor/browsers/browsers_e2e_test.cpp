@@ -279,7 +279,7 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     EXPECT_EQ(gridShot, 1287051396u);
     EXPECT_EQ(dependencyShot, 2103121211u);
     EXPECT_EQ(movedShot, 4116416901u);
-    EXPECT_EQ(listShot, 1986912926u);
+    EXPECT_EQ(listShot, 1924664360u);
 
     Tap(session, kEscapeScan);
     session.ShutDown();

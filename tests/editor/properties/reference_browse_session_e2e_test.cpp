@@ -52,5 +52,5 @@ TEST(ReferenceBrowseSession, BrowseSelectStoresTheStyleAndTheRoundKeepsIt)
     ASSERT_GT(browser.size(), 18u);
     ASSERT_GT(window.size(), 18u);
     EXPECT_EQ(Crc32(browser.data(), browser.size()), 1614030326u);
-    EXPECT_EQ(Crc32(window.data(), window.size()), 226798981u);
+    EXPECT_EQ(Crc32(window.data(), window.size()), 2380061892u);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/ship/player_ship_ai.h"
 #include "tests/support/files/scoped_temp_folder.h"
@@ -59,6 +60,11 @@ TEST(QuickTapSession, ATapWithinOnePumpLaunchesTheBallAndPauses)
 
     ASSERT_TRUE(session.RunUntil(kMaxPasses, [&] { return WaitingBall(*controller) != nullptr; }))
         << "no ball waited on the ship";
+    // The guest's first round opens with the page on launching: it goes
+    // without a key, which would reach the ship as it closes the page.
+    ASSERT_TRUE(session.RunUntil(kMaxPasses, [] { return IsTutorialPageOpen(); }));
+    DismissTutorialPages();
+    ASSERT_TRUE(session.RunUntil(kMaxPasses, [] { return !IsTutorialPageOpen(); }));
     for (int32_t quiet = 0; quiet < kQuietPasses; quiet++)
         ASSERT_TRUE(session.Pass());
     const CSprite* ball = WaitingBall(*controller);

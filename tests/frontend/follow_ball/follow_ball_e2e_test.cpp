@@ -146,7 +146,10 @@ TEST(FollowBallSession, TheCrcLogSumsThePlayfieldOfThePictureJustDrawn)
     });
     EXPECT_EQ(exitCode, 0);
     session.ShutDown();
-    EXPECT_EQ(pageStood, std::vector<int32_t>{71});
+    // The guest's first round opens with the page on launching, which the
+    // ball follower's Shoot closes once the page takes input (a second);
+    // then the first broken brick's page, which the script's Space closes.
+    EXPECT_EQ(pageStood, (std::vector<int32_t>{61, 71}));
     EXPECT_TRUE(boxes.Boxes().empty());
 
     const std::string picture = session.ReadFile("Picture.tga");

@@ -10,6 +10,7 @@
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
@@ -73,6 +74,10 @@ TEST(ResumeCountDown, TheBubbleIsCentredOverTheBallWithItsNumberInTheMiddle)
     ASSERT_TRUE(held.Driver().RunUntil(
         1200, [&] { return !playfield.IsLayingBricks() && playfield.m_pBallsInPlay->Count() > 0; }));
     held.Passes(10);
+    // A new player's first round opens with the page on launching.
+    ASSERT_TRUE(IsTutorialPageOpen());
+    DismissTutorialPages();
+    held.Passes(2);
     ASSERT_GT(playfield.m_pBallsInPlay->Count(), 0);
     // The ball launched: a moving ball waits out the count-down.
     InjectKey(kScanSpace, true);

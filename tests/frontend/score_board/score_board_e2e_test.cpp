@@ -279,3 +279,64 @@ TEST(ScoreBoardSession, ARecordingIsMarkedOnTheBoardAndItsSaveIsTold)
     EXPECT_FALSE(session.ReadFile("Data/Demo.Demo").empty());
     session.ShutDown();
 }
+
+namespace {
+
+// The lines the text box holds now, joined by blanks.
+std::string BoxText(const CTessivueDisplay& box)
+{
+    std::string text;
+    for (uint32_t i = 0; i < box.GetLineCount(); i++)
+        text += (i == 0 ? "" : " ") + std::string(box.GetLine(i).GetText());
+    return text;
+}
+
+} // namespace
+
+// F9 on a round whose file cannot be written, as the installed set's: the
+// box says so, names the file and tells where a round can be kept, every
+// word of it in the box, and keeps it whole until its time is up.
+TEST(ScoreBoardSession, F9OnARoundThatCannotBeWrittenIsToldWholeForAsLongAsItShows)
+{
+    if (!IsFakeClockFromStart())
+    {
+        EXPECT_EQ(RunCurrentTestOnTheFakeClock(), 0);
+        return;
+    }
+    CGameSessionDriver session;
+    std::filesystem::permissions(session.Folder() + "Data/Resources/Rounds/Standard/Round 01.Vantrell",
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    // Space ends the laying of the bricks; F9 comes once the ball waits on
+    // the ship.
+    session.AddFile(
+        "thumbnail.txt",
+        "wait-until state 0 100000\ntutorials dismiss\nwait 60\nkey Space\nwait 300\nkey F9\nwait 100000\n");
+    ASSERT_TRUE(session.Start(session.Folder() + "thumbnail.txt"));
+    CGameController* controller = session.GetController();
+    ASSERT_NE(controller, nullptr);
+    for (int32_t pass = 0; pass < 600 && !controller->IsInMainMenuState(); pass++)
+        ASSERT_TRUE(session.Pass());
+    ASSERT_TRUE(controller->StartNewGame(1, 0));
+    const CTessivueDisplay& box = *controller->GetTessivueDisplay();
+    auto told = [&box] { return box.GetLineCount() > 0 && BoxText(box).starts_with("Thumbnail not saved"); };
+    ASSERT_TRUE(session.RunUntil(2000, told)) << "the box says \"" << BoxText(box) << "\"";
+    const std::string whole = BoxText(box);
+    EXPECT_EQ(whole, "Thumbnail not saved \"Round 01.Vantrell\": Permission denied. Make a round set of your own "
+                     "with File > Select/Create Round Set and copy the round into it");
+    const float firstTimeout = box.GetTimeout();
+    float lastTimeout = firstTimeout;
+    for (int32_t pass = 0; pass < 2000 && told(); pass++)
+    {
+        if (BoxText(box) != whole)
+        {
+            ADD_FAILURE() << "\"" << BoxText(box) << "\" " << lastTimeout << " s before its end";
+            break;
+        }
+        lastTimeout = box.GetTimeout();
+        ASSERT_TRUE(session.Pass());
+    }
+    EXPECT_GE(firstTimeout - lastTimeout, 9.0f) << "shown for " << firstTimeout - lastTimeout << " s only";
+    session.ShutDown();
+}

@@ -147,3 +147,29 @@ TEST_F(PowerUpWeightsDialogTest, ValueChangesOfTheNumberBoxesStayInsideAndTheClo
     m_pTree->UpdateTree();
     EXPECT_EQ(dialog.Get(), nullptr);
 }
+
+// More kinds than a column holds stand in further columns, each starting at
+// the top, so that the window of every kind the game has stays on the
+// 800 x 600 screen, title bar and close box included.
+TEST_F(PowerUpWeightsDialogTest, ManyKindsStandInColumnsAndTheWindowStaysOnTheScreen)
+{
+    for (int32_t i = 0; i < 26; ++i)
+    {
+        CPowerUpBase* kind = new CPowerUpBase;
+        kind->m_KarmaType = POWER_UP_KARMA_NEUTRAL;
+        GetPowerUpLibrary().AddItemWithObject(kind, ("Kind " + std::to_string(i)).c_str());
+    }
+    PowerUpWeightsDialog* dialog = Open({0, 50, 30, 20});
+    ASSERT_EQ(dialog->GetItemCount(), 30u);
+    for (const uint32_t first : {12u, 24u})
+    {
+        const CRect top = dialog->GetNameLabel(first)->GetRect();
+        EXPECT_EQ(top.top, dialog->GetNameLabel(0)->GetRect().top) << first;
+        EXPECT_GT(top.left, dialog->GetPercentLabel(first - 12)->GetRect().right) << first;
+        EXPECT_EQ(dialog->GetNameLabel(first + 1)->GetRect().left, top.left) << first;
+    }
+    EXPECT_GE(dialog->GetSummaryLabel()->GetRect().top, dialog->GetPercentLabel(11)->GetRect().bottom);
+    const CRect& window = dialog->GetScreenRect();
+    EXPECT_TRUE(window.left >= 0 && window.top >= 0 && window.right <= 800 && window.bottom <= 600)
+        << window.left << ", " << window.top << " - " << window.right << ", " << window.bottom;
+}

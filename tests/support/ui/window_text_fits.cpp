@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "engine/core/color/color_contrast.h"
 #include "engine/graphics/fonts/font.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/dialog.h"
@@ -26,6 +29,9 @@ constexpr int32_t kLineGap = 2;
 // the button, and the space around the caption lies within it; the classic
 // look of the editor's windows draws its bevel in that space.
 constexpr int32_t kSkinButtonFrame = 2;
+// The game's screen.
+constexpr int32_t kScreenWidth = 800;
+constexpr int32_t kScreenHeight = 600;
 
 // A caption as a failure names it; an arrow's by its character codes.
 std::string Named(const CString& caption)
@@ -111,8 +117,74 @@ void ProbeTooltip(CJWindow& window, const std::string& dialog, CScreenWindow& ro
     root.ClearTooltip();
 }
 
-void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& root, TextFits& fits,
-                  TooltipContrasts& contrasts)
+// How far the rectangle reaches beyond the screen, in pixels summed over its
+// four sides; 0 when it stands whole on the screen.
+int32_t PixelsOffScreen(const CRect& rect)
+{
+    return std::max(0, -rect.left) + std::max(0, -rect.top) + std::max(0, rect.right - kScreenWidth) +
+           std::max(0, rect.bottom - kScreenHeight);
+}
+
+void KeepPlace(WindowPlaces& places, const std::string& title, const CRect& rect)
+{
+    auto [kept, added] = places.emplace(title, rect);
+    if (!added && PixelsOffScreen(rect) > PixelsOffScreen(kept->second))
+        kept->second = rect;
+}
+
+// The contrast of a value's ink with its box as the screen shows it: the
+// box is the colour most of the text area shows, the ink the colour that
+// stands out most from it. None when no part of the area is shown.
+std::optional<double> ValueContrast(const CJEditBox& box, const CFrameInterface& screen)
+{
+    // The part its parents show: a field scrolled out of a property list
+    // stands where the list shows others.
+    const CRect& rect = box.GetVisibleRect();
+    const int32_t inset = box.GetBevelWidth() + 1;
+    const int32_t left = std::max(rect.left + inset, 0);
+    const int32_t top = std::max(rect.top + inset, 0);
+    const int32_t right = std::min(rect.right - inset, screen.GetWidth());
+    const int32_t bottom = std::min(rect.bottom - inset, screen.GetHeight());
+    // Each value met: how often, and where first.
+    std::map<uint32_t, std::pair<int32_t, CPoint>> met;
+    for (int32_t y = top; y < bottom; y++)
+    {
+        for (int32_t x = left; x < right; x++)
+        {
+            auto [entry, added] = met.emplace(screen.GetPixelValue(x, y), std::make_pair(0, CPoint{x, y}));
+            entry->second.first++;
+        }
+    }
+    if (met.empty())
+        return std::nullopt;
+    const auto most = std::max_element(met.begin(), met.end(),
+                                       [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+    CColor background;
+    screen.GetPixel(most->second.second.x, most->second.second.y, background);
+    double best = 1.0;
+    for (const auto& [value, seen] : met)
+    {
+        CColor ink;
+        if (screen.GetPixel(seen.second.x, seen.second.y, ink))
+            best = std::max(best, ContrastRatio(ink, background));
+    }
+    return best;
+}
+
+void KeepValue(ValueContrasts& values, const std::string& dialog, const CJEditBox& box, const CFrameInterface& screen)
+{
+    if (box.GetText().IsEmpty())
+        return;
+    const std::optional<double> contrast = ValueContrast(box, screen);
+    if (!contrast)
+        return;
+    auto [kept, added] = values.emplace(std::make_pair(dialog, Named(box.GetText())), *contrast);
+    if (!added)
+        kept->second = std::max(kept->second, *contrast);
+}
+
+void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& root, const CFrameInterface& screen,
+                  ShownTexts& shown)
 {
     for (CJWindow* child = window.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
     {
@@ -120,46 +192,65 @@ void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& ro
             continue;
         const bool titled = dynamic_cast<const CJDialog*>(child) != nullptr && !child->GetText().IsEmpty();
         const std::string title = titled ? child->GetText().GetText() : dialog;
-        MeasureTexts(*child, title, root, fits, contrasts);
-        ProbeTooltip(*child, title, root, contrasts);
+        if (titled)
+            KeepPlace(shown.places, title, child->GetScreenRect());
+        MeasureTexts(*child, title, root, screen, shown);
+        ProbeTooltip(*child, title, root, shown.tooltips);
         CString text;
         if (const auto* button = dynamic_cast<const CJButton*>(child))
         {
             if (std::optional<TextFit> fit = CaptionFit(*button, text))
-                Keep(fits, {dialog, "button", Named(text)}, *fit);
+                Keep(shown.fits, {dialog, "button", Named(text)}, *fit);
         }
         else if (const auto* label = dynamic_cast<const CJStaticText*>(child))
         {
             if (std::optional<TextFit> fit = LabelFit(*label))
-                Keep(fits, {dialog, "label", Named(label->GetText())}, *fit);
+                Keep(shown.fits, {dialog, "label", Named(label->GetText())}, *fit);
         }
         else if (const auto* dropDown = dynamic_cast<const CJDropDown*>(child))
         {
             if (std::optional<TextFit> fit = ChoiceFit(*dropDown, text))
-                Keep(fits, {dialog, "drop-down", Named(text)}, *fit);
+                Keep(shown.fits, {dialog, "drop-down", Named(text)}, *fit);
+        }
+        else if (const auto* box = dynamic_cast<const CJEditBox*>(child))
+        {
+            KeepValue(shown.values, dialog, *box, screen);
         }
     }
 }
 
 } // namespace
 
-void MeasureShownTexts(CScreenWindow& root, TextFits& fits, TooltipContrasts& contrasts)
+void MeasureShownTexts(CScreenWindow& root, const CFrameInterface& screen, ShownTexts& shown)
 {
     for (CJWindow* top = root.GetFrontChild(); top != nullptr; top = top->GetNextSibling())
-        if (top->IsVisible())
-            MeasureTexts(*top, top->GetText().GetText(), root, fits, contrasts);
+    {
+        if (!top->IsVisible())
+            continue;
+        if (dynamic_cast<const CJDialog*>(top) != nullptr)
+            KeepPlace(shown.places, top->GetText().GetText(), top->GetScreenRect());
+        MeasureTexts(*top, top->GetText().GetText(), root, screen, shown);
+    }
 }
 
-std::set<std::string> ExpectEveryTextFitsAndReads(const TextFits& fits, const TooltipContrasts& contrasts)
+std::set<std::string> ExpectEveryTextFitsAndReads(const ShownTexts& shown)
 {
     std::set<std::string> measured;
-    for (const auto& [place, fit] : fits)
+    for (const auto& [place, fit] : shown.fits)
     {
         measured.insert(std::get<0>(place));
         EXPECT_LE(fit.text, fit.room) << std::get<0>(place) << " / " << std::get<1>(place) << " \"" << std::get<2>(place)
                                       << "\"";
     }
-    for (const auto& [tooltip, contrast] : contrasts)
+    for (const auto& [tooltip, contrast] : shown.tooltips)
         EXPECT_GE(contrast, kLeastTooltipContrast) << tooltip.first << " / tooltip \"" << tooltip.second << "\"";
+    for (const auto& [value, contrast] : shown.values)
+        EXPECT_GE(contrast, kLeastValueContrast) << value.first << " / value \"" << value.second << "\"";
+    for (const auto& [title, rect] : shown.places)
+    {
+        EXPECT_EQ(PixelsOffScreen(rect), 0)
+            << "\"" << title << "\" stands at (" << rect.left << ", " << rect.top << ") - (" << rect.right << ", "
+            << rect.bottom << "), off the " << kScreenWidth << " x " << kScreenHeight << " screen";
+    }
     return measured;
 }

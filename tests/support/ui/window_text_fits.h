@@ -7,14 +7,19 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/geometry/rect.h"
+
+class CFrameInterface;
 class CScreenWindow;
 
 // What every text of the shown windows needs and the room its control gives
 // it: the captions of buttons (clear of the skin's frame and with the space
 // the skin asks around them), the arrows of spin boxes, labels and the
-// shown choice of drop-downs; and the contrast of every tooltip with its
-// box. Windows are named by their titles ("" is the main menu's column of
-// buttons, "Editor" the editor's palette).
+// shown choice of drop-downs; the contrast of every tooltip with its box
+// and of every value with its box, as drawn on the screen; and the place of
+// every window, which stands whole on the screen, title bar and close box
+// included. Windows are named by their titles ("" is the main menu's column
+// of buttons, "Editor" the editor's palette).
 
 // What a text needs and the room its control gives it, in pixels.
 struct TextFit
@@ -28,14 +33,31 @@ using TextPlace = std::tuple<std::string, std::string, std::string>;
 using TextFits = std::map<TextPlace, TextFit>;
 // Window title and tooltip text, to the lowest contrast it was shown with.
 using TooltipContrasts = std::map<std::pair<std::string, std::string>, double>;
+// Window title and the value of an edit box (a spin box's number, a
+// property's text), to the best contrast its ink had with its box on the
+// screen: a window fading in shows its values faint for a moment.
+using ValueContrasts = std::map<std::pair<std::string, std::string>, double>;
+// Window title, to the screen rectangle it stood in furthest off the screen.
+using WindowPlaces = std::map<std::string, CRect>;
+
+struct ShownTexts
+{
+    TextFits fits;
+    TooltipContrasts tooltips;
+    ValueContrasts values;
+    WindowPlaces places;
+};
 
 // Small text on a box reads at this contrast ratio or more.
 constexpr double kLeastTooltipContrast = 4.5;
+constexpr double kLeastValueContrast = 4.5;
 
-// Measures every visible window of the screen now, keeping the tightest fit
-// and the lowest contrast met so far.
-void MeasureShownTexts(CScreenWindow& root, TextFits& fits, TooltipContrasts& contrasts);
+// Measures every visible window of the screen now, keeping the tightest fit,
+// the lowest tooltip contrast and the place furthest off the screen met so
+// far; the values' ink is read from the screen the program last drew.
+void MeasureShownTexts(CScreenWindow& root, const CFrameInterface& screen, ShownTexts& shown);
 
-// Expects every text measured to fit and every tooltip to read; answers
-// the titles of the windows measured.
-std::set<std::string> ExpectEveryTextFitsAndReads(const TextFits& fits, const TooltipContrasts& contrasts);
+// Expects every text measured to fit, every tooltip and value to read and
+// every window to stand on the screen; answers the titles of the windows
+// measured.
+std::set<std::string> ExpectEveryTextFitsAndReads(const ShownTexts& shown);
