@@ -255,6 +255,17 @@ wait 600
 expect state 99
 )";
 
+// Escape leaves the editor, which saves without a word (no "Round Not
+// Saved" box), and Exit ends the game.
+const std::string kLeaveTheEditorAndExit = R"(key Esc
+wait-until state 1 300
+expect no-window-named "Round Not Saved"
+wait 30
+click-window "Exit"
+wait 600
+expect state 99
+)";
+
 // File > Select/Create Round Set opens its screen and asks nothing; its
 // close box closes it.
 const std::string kSetScreenAsksNothing = R"(click-window "File"
@@ -307,14 +318,7 @@ wait-until window "Qty Selected:" 120
 wait 60
 move 300 250
 wait 10
-)" + kSetScreenAsksNothing + R"(key Esc
-wait-until state 1 300
-expect no-window-named "Round Not Saved"
-wait 30
-click-window "Exit"
-wait 600
-expect state 99
-)";
+)" + kSetScreenAsksNothing + kLeaveTheEditorAndExit;
 
 } // namespace
 
@@ -611,14 +615,7 @@ window-rect "Qty Selected:" "DATA/at-11.txt"
 wait-until file "DATA/clicked-11" 36000
 wait 60
 expect no-window-named ")" + kNoPage + R"("
-key Esc
-wait-until state 1 300
-expect no-window-named "Round Not Saved"
-wait 30
-click-window "Exit"
-wait 600
-expect state 99
-)";
+)" + kLeaveTheEditorAndExit;
 
 const std::vector<XClick> kQuickClicks = {
     {"a right click on an empty spot of the field", 3, 100, 400},
@@ -671,15 +668,7 @@ wait 5
 std::string PlaceABrickAt(const std::string& at)
 {
     return "tutorials dismiss\nmove " + at + "\nwait 5\nclick " + at + " right\nwait 300\nexpect no-window-named \"" +
-           kNoPage + R"("
-key Esc
-wait-until state 1 300
-expect no-window-named "Round Not Saved"
-wait 30
-click-window "Exit"
-wait 600
-expect state 99
-)";
+           kNoPage + "\"\n" + kLeaveTheEditorAndExit;
 }
 
 // A friend makes the set "Shared" with "New" and closes the screen.
