@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "engine/core/lists/virtual_array.h"
@@ -44,6 +46,18 @@ void ShowDataNotice(const char* text)
 {
     std::fprintf(stderr, "%s\n", text);
     std::fflush(stderr);
+}
+
+void ShowDataNoticeOnce(const char* text)
+{
+    static std::mutex lock;
+    static std::set<std::string> told;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!told.insert(text).second)
+            return;
+    }
+    ShowDataNotice(text);
 }
 
 void ShowSystemMessageBox(const char* caption, const char* text)

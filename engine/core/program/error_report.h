@@ -17,6 +17,10 @@ void ShowErrorReport(const char* title, const char* text);
 // archive it skips): one line on stderr naming the file, and the program
 // goes on. A player is not stopped by a box for what the program mends.
 void ShowDataNotice(const char* text);
+// The same, told once a run: for a notice that every reader of the same
+// file would raise again (a picture each screen asks for, a song the mixer
+// restarts), where the second telling says nothing new.
+void ShowDataNoticeOnce(const char* text);
 
 // A plain message box with an OK button on the main window.
 void ShowSystemMessageBox(const char* caption, const char* text);

@@ -1,8 +1,5 @@
 #include "engine/graphics/images/frame_image_io.h"
 
-#include <mutex>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "engine/core/files/data_file_save.h"
@@ -24,20 +21,6 @@ void CFrameImageIO::RegisterProperties(CClassInfo*)
 }
 
 namespace {
-
-// A picture is asked for by every screen and cache that shows it, each of
-// which would tell the same refusal again: each is told once a run.
-void TellRefusedPicture(const CString& text)
-{
-    static std::mutex lock;
-    static std::set<std::string> told;
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        if (!told.insert(text.GetText()).second)
-            return;
-    }
-    ShowDataNotice(text.GetText());
-}
 
 // The registry, with the TGA handler entered when it is first used.
 std::vector<CFrameImageIO*>& GetHandlers()
@@ -213,7 +196,8 @@ bool CFrameImageIO::LoadFrame(CFrame& frame, CImageFilterChain* chain, uint32_t 
         CString text;
         text.Format("\"%s\" cannot be shown: %s.", m_Path.GetText(),
                     DescribeRefusal(buffer.data(), size).GetText());
-        TellRefusedPicture(text);
+        // Every screen and cache that shows the picture asks for it again.
+        ShowDataNoticeOnce(text.GetText());
         return false;
     }
     // The file may be a person's own picture (a background they drew): its
