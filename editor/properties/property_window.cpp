@@ -349,9 +349,35 @@ bool CPropertyWindow::ClipboardToFocusOrCurrentEditor(bool (CJWindow::*control)(
     return current != nullptr && (current->*editor)(!doIt);
 }
 
+// The greyed editors take no typing, but the clipboard keys reach the
+// current one all the same: asked only whether it would act, it changes
+// nothing, and its change is refused.
+bool CPropertyWindow::ChangeFromClipboard(bool (CJWindow::*control)(bool), bool (PropertyEditor::*editor)(bool),
+                                          bool doIt)
+{
+    if (m_Editable || !doIt)
+        return ClipboardToFocusOrCurrentEditor(control, editor, doIt);
+    if (!ClipboardToFocusOrCurrentEditor(control, editor, false))
+        return false;
+    RefuseChange();
+    return true;
+}
+
+// A brick of the edited round is refused as the round's other edits are,
+// with the page that says why; another file's window says why above its
+// pages, and the refusal only sounds.
+void CPropertyWindow::RefuseChange()
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    if (editor != nullptr && IsEditedRoundFile(m_pFileContext))
+        editor->RefuseEdit();
+    else
+        PlayToolkitSound("Player Error.wav");
+}
+
 bool CPropertyWindow::Cut(bool doIt)
 {
-    return ClipboardToFocusOrCurrentEditor(&CJWindow::Cut, &PropertyEditor::Cut, doIt);
+    return ChangeFromClipboard(&CJWindow::Cut, &PropertyEditor::Cut, doIt);
 }
 
 bool CPropertyWindow::Copy(bool doIt)
@@ -361,12 +387,12 @@ bool CPropertyWindow::Copy(bool doIt)
 
 bool CPropertyWindow::Paste(bool doIt)
 {
-    return ClipboardToFocusOrCurrentEditor(&CJWindow::Paste, &PropertyEditor::Paste, doIt);
+    return ChangeFromClipboard(&CJWindow::Paste, &PropertyEditor::Paste, doIt);
 }
 
 bool CPropertyWindow::Delete(bool doIt)
 {
-    return ClipboardToFocusOrCurrentEditor(&CJWindow::Delete, &PropertyEditor::Clear, doIt);
+    return ChangeFromClipboard(&CJWindow::Delete, &PropertyEditor::Clear, doIt);
 }
 
 void CPropertyWindow::Update(float step)

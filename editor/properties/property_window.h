@@ -113,6 +113,10 @@ private:
     bool OfferToEditors(CJWindow* source, int32_t code);
     bool ClipboardToFocusOrCurrentEditor(bool (CJWindow::*control)(bool), bool (PropertyEditor::*editor)(bool),
                                          bool doIt);
+    // Cut, Paste and Delete: a window that cannot save its file changes no
+    // value; a change it refuses is told.
+    bool ChangeFromClipboard(bool (CJWindow::*control)(bool), bool (PropertyEditor::*editor)(bool), bool doIt);
+    void RefuseChange();
 
     CJHorizontalMenuBar* m_pMenuBar = nullptr;
     int32_t m_PendingLabelGap = 0;

@@ -307,7 +307,7 @@ bool CLevelEditorWindow::MouseWheel(int32_t steps, CPoint point)
 {
     if (CJWindow::MouseWheel(steps, point))
         return true;
-    if (m_pActiveTool != nullptr || !m_RoundEditable || m_Selection.GetCount() == 0)
+    if (m_pActiveTool != nullptr || m_Selection.GetCount() == 0)
         return false;
     CBrickBase* first = m_Selection.GetFirst();
     if (first == nullptr)
@@ -316,6 +316,11 @@ bool CLevelEditorWindow::MouseWheel(int32_t steps, CPoint point)
     {
         if (m_Selection.Get(i) == nullptr || m_Selection.Get(i)->GetClassInfo() != first->GetClassInfo())
             return false;
+    }
+    if (!m_RoundEditable)
+    {
+        RefuseEdit();
+        return true;
     }
     const int32_t style = NextAllowedStyle(*first, steps < 1 ? -1 : 1);
     for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
@@ -405,6 +410,15 @@ bool CLevelEditorWindow::Cut(bool doIt)
         return m_pAttachedTool->Cut(doIt);
     if (CJWindow::Cut(doIt))
         return true;
+    if (!m_RoundEditable)
+    {
+        // Refused whole: the clipboard keeps what it held, as the round
+        // and the selection keep their bricks.
+        const bool possible = m_Selection.GetFirst() != nullptr;
+        if (possible && doIt)
+            RefuseEdit();
+        return possible;
+    }
     const bool possible = Copy(doIt);
     if (possible && doIt)
         Delete(true);
@@ -436,6 +450,13 @@ bool CLevelEditorWindow::Delete(bool doIt)
         return true;
     if (!doIt)
         return false;
+    if (!m_RoundEditable)
+    {
+        // Nothing leaves the round, so nothing leaves the selection.
+        if (m_Selection.GetFirst() != nullptr)
+            RefuseEdit();
+        return false;
+    }
     CloseOpenPropertyWindow();
     DeleteSelectedBricks();
     CEditorLayoutScope layout;

@@ -274,8 +274,13 @@ void CLevelEditorWindow::DeleteSelectedBricks()
 void CLevelEditorWindow::PasteBricks()
 {
     CBrickLayout* round = m_pRound;
-    if (!m_RoundEditable || round == nullptr)
+    if (round == nullptr)
         return;
+    if (!m_RoundEditable)
+    {
+        RefuseEdit();
+        return;
+    }
     CObject* pasted = CObjectClipboard::Get().Paste(false);
     if (pasted == nullptr)
     {

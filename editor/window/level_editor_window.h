@@ -111,6 +111,11 @@ public:
     // the round's save object as file context (double-click, Enter).
     void OpenCurrentObjectProperties();
 
+    // An edit the round cannot take (it comes with the game): nothing
+    // changes, and the page that says why comes once, when the buttons are
+    // up, however often the gesture was refused meanwhile.
+    void RefuseEdit();
+
     CEditorToolPalette* GetToolPalette() const { return m_pToolPalette; }
     bool IsRoundEditable() const { return m_RoundEditable; }
     bool IsEditRefused() const { return m_RefusedEdit; }
@@ -120,7 +125,6 @@ public:
 
 private:
     void ClearSelectionAndCurrent();
-    void RefuseEdit();
     void CloseWithSave();
     void PressLeft(CPoint point);
     void DragSelection(CPoint point);

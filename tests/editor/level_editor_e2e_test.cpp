@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,6 +27,8 @@
 #include "engine/graphics/screen/on_screen_message.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
+#include "engine/object/properties/property.h"
+#include "engine/object/properties/property_editor.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
@@ -838,6 +842,225 @@ TEST(LevelEditorSession, TheWindowOfABrickThatCannotChangeSaysTheRoundComesWithT
         Tap(session, 0, kEscapeScan);
         ASSERT_FALSE(IsLevelEditorOpen());
     }
+    session.ShutDown();
+}
+
+namespace {
+
+constexpr int32_t kKeyX = 45;
+
+// What a refused edit leaves as it was: the round's text, the selection
+// and the clipboard.
+struct CEditorKeeps
+{
+    std::string round;
+    std::vector<const CBrickBase*> selection;
+    std::string clipboard;
+
+    bool operator==(const CEditorKeeps&) const = default;
+};
+
+CEditorKeeps WhatTheEditorKeeps()
+{
+    CEditorKeeps keeps;
+    uint32_t size = 0;
+    uint8_t* text = WriteObjectToMemory(GetLevelEditor()->GetRound(), size);
+    keeps.round.assign(reinterpret_cast<const char*>(text), size);
+    std::free(text);
+    const CSelectedBricks& selection = GetLevelEditor()->GetSelection();
+    for (uint32_t i = 0; i < selection.GetCount(); i++)
+        keeps.selection.push_back(selection.Get(i));
+    const uint8_t* block = GetClipboard().GetData("CObject", &size);
+    if (block != nullptr)
+        keeps.clipboard.assign(reinterpret_cast<const char*>(block), size);
+    CString text8;
+    if (GetClipboard().GetText(text8))
+        keeps.clipboard.append(text8.GetText());
+    return keeps;
+}
+
+// How often the page that says why an edit was refused was asked for.
+size_t RefusalPagesAskedFor()
+{
+    const int32_t page = GetTutorialLibrary().IndexOfObject(GetTutorialLibrary().GetByName("Editor Cannot Modify"));
+    return static_cast<size_t>(
+        std::count_if(s_TutorialCalls.begin(), s_TutorialCalls.end(),
+                      [page](const std::pair<int32_t, bool>& call) { return call.first == page; }));
+}
+
+// The pages shown as the game shows them, each noted first.
+void NoteAndShowTutorial(int32_t page, bool forced)
+{
+    s_TutorialCalls.emplace_back(page, forced);
+    ShowTutorial(page, forced);
+}
+
+// The places a gesture of the table aims at, and another brick than the
+// one it edits.
+struct CRefusalPlaces
+{
+    CPoint overBrick;
+    CPoint free;
+    CBrickBase* other;
+};
+
+using RefusalStep = void (*)(CGameSessionDriver& session, const CRefusalPlaces& at);
+
+struct CRefusedEdit
+{
+    const char* gesture;
+    // Made before what the editor keeps is taken: a window the gesture
+    // needs, or nothing.
+    RefusalStep before;
+    RefusalStep act;
+};
+
+void PressMoveRelease(CGameSessionDriver& session, CPoint from, CPoint to, uint32_t button)
+{
+    InjectPointerMove(from.x, from.y);
+    InjectButton(button, true, 1);
+    RunPasses(session, 1);
+    for (int32_t step = 1; step <= 4; step++)
+    {
+        InjectPointerMove(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4);
+        RunPasses(session, 1);
+    }
+    InjectButton(button, false, 1);
+    RunPasses(session, 1);
+}
+
+void NothingFirst(CGameSessionDriver&, const CRefusalPlaces&)
+{
+}
+
+void PressDelete(CGameSessionDriver& session, const CRefusalPlaces&)
+{
+    Tap(session, 0, kDeleteScan);
+}
+
+void PressCtrlX(CGameSessionDriver& session, const CRefusalPlaces&)
+{
+    Tap(session, kCtrlScan, kKeyX);
+}
+
+void PressCtrlVOverFreeSpace(CGameSessionDriver& session, const CRefusalPlaces& at)
+{
+    InjectPointerMove(at.free.x, at.free.y);
+    RunPasses(session, 1);
+    Tap(session, kCtrlScan, kKeyV);
+}
+
+void DragTheBrick(CGameSessionDriver& session, const CRefusalPlaces& at)
+{
+    PressMoveRelease(session, at.overBrick, CPoint{at.overBrick.x + 24, at.overBrick.y + 12}, kLeftButton);
+}
+
+void PressDownArrow(CGameSessionDriver& session, const CRefusalPlaces&)
+{
+    Tap(session, 0, kDownArrowScan);
+}
+
+void RightClickFreeSpace(CGameSessionDriver& session, const CRefusalPlaces& at)
+{
+    QuickClickAt(session, at.free, kRightButton);
+}
+
+void RightDragOverTheBrick(CGameSessionDriver& session, const CRefusalPlaces& at)
+{
+    PressMoveRelease(session, at.overBrick, CPoint{at.overBrick.x + 8, at.overBrick.y}, kRightButton);
+}
+
+// Enter opens the selected brick's window; its "Debug" page shows the
+// brick's position, the editor the clipboard keys reach there, and the
+// other brick's position is on the clipboard as text.
+void OpenThePositionWithAnotherOnTheClipboard(CGameSessionDriver& session, const CRefusalPlaces& at)
+{
+    Tap(session, 0, kEnterScan);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    CJTabControl* tabs = window->GetTabControl();
+    for (int32_t page = 0; page < tabs->GetPageCount(); page++)
+    {
+        if (std::string(tabs->GetPage(page)->GetText().GetText()) == "Debug")
+            tabs->SelectPage(page);
+    }
+    RunPasses(session, 2);
+    const PropertyEditor* current = window->FindEditorOnCurrentPage();
+    ASSERT_NE(current, nullptr);
+    ASSERT_STREQ(current->GetProperty()->GetName(), "Brick Position");
+    CString position;
+    current->GetProperty()->ToText(at.other, position);
+    GetClipboard().SetText(position);
+}
+
+void TurnTheWheel(CGameSessionDriver& session, const CRefusalPlaces& at)
+{
+    InjectPointerMove(at.free.x, at.free.y);
+    InjectWheel(1.0f);
+    InjectWheel(1.0f);
+    RunPasses(session, 2);
+}
+
+} // namespace
+
+// On a round that comes with the game every edit is refused through the
+// real input, and each says why: the page comes once for the gesture,
+// and the round, the selection and the clipboard are as they were.
+TEST(LevelEditorSession, EveryRefusedEditShowsThePageOnceAndChangesNothing)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    MakeFirstRoundReadOnly();
+    OpenEditorFromMenu(session);
+    const CPlayfieldHooks savedHooks = GetPlayfieldHooks();
+    GetPlayfieldHooks().ShowTutorial = NoteAndShowTutorial;
+    CLevelEditorWindow* editor = GetLevelEditor();
+    ASSERT_FALSE(editor->IsRoundEditable());
+    CBrickBase* a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    CBrickBase* b = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead()->GetNext());
+    ASSERT_NE(b, nullptr);
+    CRefusalPlaces places{};
+    places.other = b;
+    CPoint overB{};
+    ASSERT_TRUE(PointOver(*a, places.overBrick));
+    ASSERT_TRUE(PointOver(*b, overB));
+    places.free = PointAwayFromBricks(60.0f);
+    // Another brick on the clipboard than the one the cut takes.
+    QuickClickAt(session, overB, kLeftButton);
+    Tap(session, kCtrlScan, kKeyC);
+
+    const CRefusedEdit edits[] = {
+        {"Delete", NothingFirst, PressDelete},
+        {"Ctrl+X", NothingFirst, PressCtrlX},
+        {"Ctrl+V", NothingFirst, PressCtrlVOverFreeSpace},
+        {"a drag of the brick", NothingFirst, DragTheBrick},
+        {"the arrow's nudge", NothingFirst, PressDownArrow},
+        {"the right button on an empty spot", NothingFirst, RightClickFreeSpace},
+        {"the right button dragged over the brick", NothingFirst, RightDragOverTheBrick},
+        {"the wheel", NothingFirst, TurnTheWheel},
+        {"Ctrl+V into the brick's position", OpenThePositionWithAnotherOnTheClipboard, PressCtrlVOverFreeSpace},
+    };
+    for (const CRefusedEdit& edit : edits)
+    {
+        SCOPED_TRACE(edit.gesture);
+        QuickClickAt(session, places.overBrick, kLeftButton);
+        ASSERT_EQ(editor->GetSingleSelected(), a);
+        edit.before(session, places);
+        const CEditorKeeps before = WhatTheEditorKeeps();
+        s_TutorialCalls.clear();
+        edit.act(session, places);
+        RunPasses(session, 30);
+        EXPECT_EQ(RefusalPagesAskedFor(), 1u);
+        EXPECT_TRUE(IsTutorialPageOpen());
+        EXPECT_TRUE(WhatTheEditorKeeps() == before) << "the refused edit changed the round, selection or clipboard";
+        DismissTutorialPages();
+        RunPasses(session, 3);
+        CloseOpenPropertyWindow();
+        RunPasses(session, 2);
+    }
+    GetPlayfieldHooks() = savedHooks;
+    Tap(session, 0, kEscapeScan);
     session.ShutDown();
 }
 

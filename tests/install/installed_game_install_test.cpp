@@ -281,7 +281,8 @@ expect no-window-named "Select Round Set"
 
 // The level editor on the installed standard set, played by another user
 // than its owner. Opened and taken to the round-set screen unchanged, it
-// asks nothing. A brick's drag is refused with the page that says why; a
+// asks nothing. A brick's drag, then Delete and Ctrl+X on it, are each
+// refused with the page that says why; a
 // brick placed with Insert cannot be saved, and leaving tells so once, with
 // the system's reason and where a round can be kept. Left unsaved, the
 // change is not asked about again: not when the set screen opens, not when
@@ -298,6 +299,14 @@ wait 120
 wait 30
 expect text "This round comes with the game and cannot be changed."
 click 300 300
+wait 120
+key Delete
+wait 30
+expect text "This round comes with the game and cannot be changed."
+wait 120
+key Ctrl+X
+wait 30
+expect text "This round comes with the game and cannot be changed."
 wait 120
 move 100 400
 wait 5
