@@ -61,6 +61,7 @@ CPlayerDetailsDialog::CPlayerDetailsDialog(CJWindow* parent, const CString& titl
     , m_pPlayer(player)
     , m_NewPlayer(player == nullptr)
     , m_ReturnToSelect(player == nullptr)
+    , m_ResetTutorial(false)
     , m_pResetTutorialButton(nullptr)
 {
     using namespace place;
@@ -156,6 +157,8 @@ void CPlayerDetailsDialog::Save()
     // chose, which the default may be standing in for.
     if (m_ChosenShip != m_pPlayer->m_ShipArt)
         m_pPlayer->ChooseShip(m_ChosenShip);
+    if (m_ResetTutorial)
+        GetTutorialHistory(*m_pPlayer).Reset();
     CStats& stats = GetStats();
     if (m_NewPlayer)
     {
@@ -180,7 +183,7 @@ void CPlayerDetailsDialog::OnCommand(CJWindow* source, int32_t code)
         Save();
     else if (source != nullptr && source == m_pResetTutorialButton)
     {
-        GetTutorialHistory(*m_pPlayer).Reset();
+        m_ResetTutorial = true;
         m_pResetTutorialButton->SetEnabled(false);
     }
     else if (source == m_pNextShipButton)

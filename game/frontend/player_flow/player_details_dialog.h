@@ -9,10 +9,11 @@ class CJEditBox;
 class CPlayerStats;
 class SpriteWindow;
 
-// A profile's name and ship. Made for a new player (none given) it owns the
-// player until "Save" hands it to the records, and either button leads back
-// to a fresh select-player dialog; for an existing player (the statistics
-// window's "Edit Player") it edits that player and simply closes.
+// A profile's name, ship and tutorial. Made for a new player (none given)
+// it owns the player until "Save" hands it to the records, and either
+// button leads back to a fresh select-player dialog; for an existing player
+// (the statistics window's "Edit Player") it edits that player and simply
+// closes.
 class CPlayerDetailsDialog : public CJInputCaptureWindow
 {
 public:
@@ -45,6 +46,9 @@ private:
     CPlayerStats* m_pPlayer;
     bool m_NewPlayer;
     bool m_ReturnToSelect;
+    // "Reset Tutorial" was pressed: the history is emptied with the save,
+    // and Cancel leaves it as it was.
+    bool m_ResetTutorial;
     int32_t m_ChosenShip;
     CJEditBox* m_pNameBox;
     CJButton* m_pResetTutorialButton;

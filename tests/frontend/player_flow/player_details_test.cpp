@@ -166,7 +166,9 @@ TEST_F(PlayerDetailsTest, WithoutASelectableShipTheChoiceStaysAndTheRefusalSound
     EXPECT_EQ(m_pTree->Sounds().back(), "Player Error.wav");
 }
 
-TEST_F(PlayerDetailsTest, ResetTutorialEmptiesTheHistoryAtOnceEvenWhenCancelled)
+// "Reset Tutorial" greys itself and empties the history with "Save";
+// "Cancel" leaves it as it was.
+TEST_F(PlayerDetailsTest, ResetTutorialEmptiesTheHistoryOnSaveAndCancelKeepsIt)
 {
     CPlayerStats* player = GetStats().GetPlayer(0);
     {
@@ -175,16 +177,20 @@ TEST_F(PlayerDetailsTest, ResetTutorialEmptiesTheHistoryAtOnceEvenWhenCancelled)
         EXPECT_FALSE(details.GetResetTutorialButton()->IsEnabled());
     }
     GetTutorialHistory(*player).Add(2);
-    CPlayerDetailsDialog* details = new CPlayerDetailsDialog(&m_pTree->Root(), CString("Edit"), player);
-    m_pTree->Root().AddChildFront(details);
-    EXPECT_TRUE(details->GetResetTutorialButton()->IsEnabled());
-    Fire(details->GetResetTutorialButton());
-    EXPECT_FALSE(details->GetResetTutorialButton()->IsEnabled());
-    Fire(details->GetCancelButton());
-    m_pTree->UpdateTree();
-    EXPECT_FALSE(GetTutorialHistory(*player).HasEntries());
-    // An existing player's dialog simply closes.
-    EXPECT_EQ(Front(), m_pMenu);
+    for (const bool save : {false, true})
+    {
+        SCOPED_TRACE(save ? "Save" : "Cancel");
+        CPlayerDetailsDialog* details = new CPlayerDetailsDialog(&m_pTree->Root(), CString("Edit"), player);
+        m_pTree->Root().AddChildFront(details);
+        EXPECT_TRUE(details->GetResetTutorialButton()->IsEnabled());
+        Fire(details->GetResetTutorialButton());
+        EXPECT_FALSE(details->GetResetTutorialButton()->IsEnabled());
+        Fire(save ? details->GetSaveButton() : details->GetCancelButton());
+        m_pTree->UpdateTree();
+        EXPECT_EQ(GetTutorialHistory(*player).HasEntries(), !save);
+        // An existing player's dialog simply closes.
+        EXPECT_EQ(Front(), m_pMenu);
+    }
 }
 
 TEST_F(PlayerDetailsTest, AKilledSaveLeavesTheOldOrTheNewRecords)

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/player_flow/player_details_dialog.h"
+#include "game/frontend/statistics/statistics_page.h"
+#include "game/frontend/statistics/statistics_window.h"
+#include "game/playfield/round/tutorial.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/window_centre.h"
+
+namespace {
+
+// Where a press lands on the list's row that starts with the text, as it
+// stands on the screen; (-1, -1) when no row does.
+CPoint RowStartingWith(CJListBox& list, const std::string& start)
+{
+    for (int32_t row = 0; row < list.GetRowCount(); row++)
+    {
+        CString text;
+        list.GetRowText(text, row);
+        if (std::string(text.GetText()).rfind(start, 0) != 0)
+            continue;
+        const CRect& rect = list.GetScreenRect();
+        return CPoint{rect.left + 40,
+                      rect.top + list.GetDialogUnit() + row * list.GetRowHeight() + list.GetRowHeight() / 2};
+    }
+    return CPoint{-1, -1};
+}
+
+// The player details dialog shown in the window's tree, if any.
+CPlayerDetailsDialog* ShownDetailsDialog(CJWindow* window)
+{
+    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (!child->IsVisible() || child->IsDying())
+            continue;
+        if (CPlayerDetailsDialog* details = dynamic_cast<CPlayerDetailsDialog*>(child))
+            return details;
+        if (CPlayerDetailsDialog* details = ShownDetailsDialog(child))
+            return details;
+    }
+    return nullptr;
+}
+
+// The statistics window of the main menu, then "Edit Player" on the
+// player's row: the player's details.
+CPlayerDetailsDialog* EditPlayerFromTheMenu(CGameSessionDriver& session, const std::string& name)
+{
+    CJWindow* scores = FindShownWindow(GetScreenWindow(), HighScoresCaption().GetText());
+    if (scores == nullptr)
+        return nullptr;
+    ClickAt(session, CentreOf(scores), kLeftButton);
+    RunPasses(session, 10);
+    CStatisticsWindow* statistics = dynamic_cast<CStatisticsWindow*>(FindShownWindow(GetScreenWindow(), "Statistics"));
+    if (statistics == nullptr)
+        return nullptr;
+    CPlayersPage* players = statistics->GetPlayersPage();
+    const CPoint row = RowStartingWith(*players->GetListBox(), name + "\t");
+    if (row.x < 0)
+        return nullptr;
+    ClickAt(session, row, kLeftButton);
+    ClickAt(session, CentreOf(players->GetEditButton()), kLeftButton);
+    RunPasses(session, 5);
+    return ShownDetailsDialog(GetScreenWindow());
+}
+
+struct CResetTutorialEnd
+{
+    const char* button;
+    bool historyKept;
+};
+
+} // namespace
+
+// Statistics, "Edit Player", "Reset Tutorial": the dialog's answer decides.
+// "Cancel" leaves the player's tutorial as it was; "Save" empties it, and
+// the records saved say so.
+TEST(ResetTutorialSession, CancelChangesNothingAndSaveResets)
+{
+    const CResetTutorialEnd ends[] = {{"Cancel", true}, {"Save", false}};
+    for (const CResetTutorialEnd& end : ends)
+    {
+        SCOPED_TRACE(end.button);
+        ScopedMessageBoxCapture boxes;
+        CGameSessionDriver session;
+        session.AddFile("session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
+        ASSERT_TRUE(session.Start(session.Folder() + "session.txt"));
+        ASSERT_TRUE(session.RunUntil(
+            300, [&] { return session.GetController()->GetState() == CGameController::STATE_MAIN_MENU; }));
+        RunPasses(session, 30);
+        CPlayerStats* ada = new CPlayerStats;
+        ada->m_Name = "Ada";
+        GetStats().AddPlayer(ada);
+        GetTutorialHistory(*ada).Add(1);
+        GetTutorialHistory(*ada).Add(2);
+        ASSERT_TRUE(GetStats().Save());
+
+        CPlayerDetailsDialog* details = EditPlayerFromTheMenu(session, "Ada");
+        ASSERT_NE(details, nullptr);
+        ASSERT_EQ(details->GetPlayer(), ada);
+        ClickAt(session, CentreOf(details->GetResetTutorialButton()), kLeftButton);
+        EXPECT_FALSE(details->GetResetTutorialButton()->IsEnabled());
+        CJWindow* button = FindShownWindow(details, end.button);
+        ASSERT_NE(button, nullptr);
+        ClickAt(session, CentreOf(button), kLeftButton);
+        RunPasses(session, 5);
+        EXPECT_EQ(ShownDetailsDialog(GetScreenWindow()), nullptr);
+        EXPECT_EQ(GetTutorialHistory(*ada).HasEntries(), end.historyKept);
+
+        std::unique_ptr<CStats> saved = std::make_unique<CStats>();
+        saved->Reload();
+        bool found = false;
+        for (uint32_t i = 0; i < saved->GetPlayerCount(); i++)
+        {
+            CPlayerStats* player = saved->GetPlayer(i);
+            if (std::string(player->m_Name.GetText()) != "Ada")
+                continue;
+            found = true;
+            EXPECT_EQ(GetTutorialHistory(*player).HasEntries(), end.historyKept) << "as saved";
+        }
+        EXPECT_TRUE(found);
+        session.ShutDown();
+    }
+}
