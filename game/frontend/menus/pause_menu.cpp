@@ -27,6 +27,8 @@ CLocalizedString s_KeepPlayingCaption("Keep &Playing");
 CLocalizedString s_EndGameCaption("&End Game");
 CLocalizedString s_EndGameTitle("End Game Confirmation");
 CLocalizedString s_EndGameText("Would you like to suspend this game so it can be continued later?");
+CLocalizedString s_EndTestPlayText("Would you like to end this test play and go back to the editor?",
+                                   "Asked on Abort Game in the level editor's test play, which cannot be suspended");
 CLocalizedString s_SuspendTitle("Suspend Game Confirmation");
 CLocalizedString s_SuspendText(
     "This option will stop the game in progress and allow you to continue playing it at a later time.  When you "
@@ -157,9 +159,13 @@ void CPauseMenu::AskAbort()
         EndGame();
         return;
     }
-    CJMessageBox* box = new CJMessageBox(this, s_EndGameTitle.GetText(), s_EndGameText.GetText(), GetParent(),
-                                         &s_KeepPlayingCaption.GetText(), nullptr);
-    if (CanSuspend(playfield))
+    // The question offers what the buttons do: a game that cannot be put
+    // aside is not asked whether to suspend it.
+    const bool canSuspend = CanSuspend(playfield);
+    CJMessageBox* box = new CJMessageBox(this, s_EndGameTitle.GetText(),
+                                         canSuspend ? s_EndGameText.GetText() : s_EndTestPlayText.GetText(),
+                                         GetParent(), &s_KeepPlayingCaption.GetText(), nullptr);
+    if (canSuspend)
         box->AddButton(s_SuspendCaption.GetText(), new CMemberCommand(this, &CPauseMenu::SuspendGame));
     box->AddButton(s_EndGameCaption.GetText(), new CMemberCommand(this, &CPauseMenu::EndGame));
     m_Confirmation.Set(box);

@@ -83,10 +83,15 @@ bool TypeIntoNumberEditor(CGameSessionDriver& session, CObject* object, const ch
     return true;
 }
 
-void OpenEditorOnCurrentSet(CGameSessionDriver& session)
+void StartRoundOneFromTheMenu(CGameSessionDriver& session)
 {
     CloseMenuScreens();
     ASSERT_TRUE(session.GetController()->StartNewGame(1, 0));
+}
+
+void OpenEditorOnCurrentSet(CGameSessionDriver& session)
+{
+    StartRoundOneFromTheMenu(session);
     OpenLevelEditor();
     RunPasses(session, 2);
     ASSERT_TRUE(IsLevelEditorOpen());

@@ -14,6 +14,9 @@ class CObject;
 // as the menu's "Level Editor" does; the editor's first tutorial page is
 // dismissed so that clicks reach the round.
 void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& script);
+// The main menu's screens go and a game starts on round 1 of the current
+// set on Normal, as the menus' way to a game ends.
+void StartRoundOneFromTheMenu(CGameSessionDriver& session);
 void OpenEditorOnCurrentSet(CGameSessionDriver& session);
 void RunPasses(CGameSessionDriver& session, int32_t count);
 // A key pressed and let go (with the modifier held around it, unless 0),
