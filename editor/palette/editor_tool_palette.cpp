@@ -162,10 +162,26 @@ void CEditorToolPalette::RefreshRoundButtons()
     m_pPreviousRound->RefreshState();
     m_pNextRound->RefreshState();
     const int32_t round = GetPlayfield()->m_RoundIndex;
+    ShowRoundNumber(round);
     const bool notReached =
         round >= 0 && static_cast<uint32_t>(round) + 1 < GetPlayfield()->GetRoundCount() && !CanStepToNextRound();
     m_pNextRound->SetTooltipText(notReached ? &s_NextRoundNotReached.GetText() : nullptr, true);
     m_pNextRound->SetMovesWhenDisabled(notReached);
+}
+
+// The round list's Insert, Delete and moves renumber the round shown. A
+// number of more digits widens its button, and the next-round button keeps
+// its gap beside it.
+void CEditorToolPalette::ShowRoundNumber(int32_t round)
+{
+    CString number;
+    FormatRoundNumber(number, round);
+    if (number.Compare(m_pRoundNumber->GetText()) == 0)
+        return;
+    const int32_t gap = m_pNextRound->GetRect().left - m_pRoundNumber->GetRect().right;
+    m_pRoundNumber->SetText(number);
+    m_pRoundNumber->PainterMetrics();
+    m_pNextRound->SetX(m_pRoundNumber->GetRect().right + gap);
 }
 
 void CEditorToolPalette::StepToRound(int32_t step)

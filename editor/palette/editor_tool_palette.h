@@ -76,6 +76,7 @@ public:
 private:
     void BuildRoundRow();
     void RefreshRoundButtons();
+    void ShowRoundNumber(int32_t round);
     void BuildBackgroundAndSwitches();
     void ChangeBackground();
     void SwitchPolygonTool();

@@ -13,7 +13,10 @@
 #include "editor/properties/property_window.h"
 #include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/files/data_files.h"
+#include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/settings.h"
+#include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
@@ -30,7 +33,9 @@
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set.h"
 #include "game/bricks/round_sets/round_set_editor_window.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
@@ -675,5 +680,68 @@ TEST(EditorPalette, TheGreyedNextRoundButtonSaysWhyItIsClosed)
     RunPasses(session, 2);
     EXPECT_EQ(GetPlayfield()->m_RoundIndex, 2);
     EXPECT_TRUE(IsLevelEditorOpen());
+    session.ShutDown();
+}
+
+namespace {
+
+// The child of the window, shown and not going, whose text is the text.
+CJWindow* ShownChildReading(CJWindow* window, const std::string& text)
+{
+    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (child->IsVisible() && !child->IsDying() && child->GetText().GetText() == text)
+            return child;
+    }
+    return nullptr;
+}
+
+struct CRoundListStep
+{
+    const char* press;
+    std::function<CJWindow*()> button;
+    const char* number;
+};
+
+} // namespace
+
+// The round list's Insert, moves and Delete renumber the round the editor
+// shows, round 9: the palette's number follows it, whole in its button
+// with the next-round button beside it, and the round shown stays the one
+// edited.
+TEST(EditorPalette, TheRoundNumberSaysTheRoundShownAfterTheRoundListChanges)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    EditRoundIndex(8);
+    RunPasses(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    CBrickLayout* shown = GetLevelEditor()->GetRound();
+    QuickClick(session, CentreOf(Palette()->GetRoundNumberButton()));
+    RoundSetEditorWindow* rounds = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
+    ASSERT_NE(rounds, nullptr);
+    ASSERT_TRUE(rounds->IsEditable());
+    const CRoundListStep steps[] = {
+        {"Insert on the round's row", [rounds] { return ShownChildReading(rounds, "Insert"); }, "10"},
+        {"Move Down on the new round's row", [rounds] { return rounds->GetMoveDownButton(); }, "9"},
+        {"Move Up on the new round's row", [rounds] { return rounds->GetMoveUpButton(); }, "10"},
+        {"Delete on the new round's row", [rounds] { return ShownChildReading(rounds, "Delete"); }, "9"},
+    };
+    for (const CRoundListStep& step : steps)
+    {
+        SCOPED_TRACE(step.press);
+        CJWindow* button = step.button();
+        ASSERT_NE(button, nullptr);
+        QuickClick(session, CentreOf(button));
+        const int32_t index = GetPlayfield()->m_RoundIndex;
+        EXPECT_EQ(GetCurrentRoundSet()->GetRound(static_cast<uint32_t>(index)), shown);
+        CJButton* number = Palette()->GetRoundNumberButton();
+        EXPECT_EQ(std::string(number->GetText().GetText()), step.number);
+        EXPECT_GE(number->GetWidth(), number->GetFont()->GetTextWidth(number->GetText()) + 2 * number->GetBevelWidth());
+        EXPECT_GT(Palette()->GetNextRoundButton()->GetRect().left, number->GetRect().right);
+    }
+    rounds->Close();
+    RunPasses(session, 2);
     session.ShutDown();
 }
