@@ -7,6 +7,7 @@
 #include "editor/commands/document_opener.h"
 #include "editor/commands/editor_commands.h"
 #include "editor/palette/editor_tool_palette.h"
+#include "engine/core/localization/localized_string.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/member_command.h"
@@ -33,6 +34,16 @@ void TestPlayWithMarkers(CEditorToolPalette& palette)
     EditorCommandTestPlay(*palette.GetEditor(), true);
 }
 
+// The two "Align Center" rows read alike; each says which centre it takes.
+CLocalizedString
+    s_AlignHorizontalCentresTip("Horizontal centre: moves the selected bricks left or right into one "
+                                "column, at the middle of their x positions",
+                                "The tooltip of the first \"Align Center\" row of the editor's Align menu");
+CLocalizedString s_AlignVerticalCentresTip("Vertical centre: moves the selected bricks up or down into one row, at "
+                                           "the middle of their y positions",
+                                           "The tooltip of the second \"Align Center\" row of the editor's Align "
+                                           "menu");
+
 // One row of a menu; a row without label is a separator.
 struct CMenuRow
 {
@@ -40,6 +51,7 @@ struct CMenuRow
     int32_t hotkey;
     EditorQuery enabled;
     PaletteCommand command;
+    const CLocalizedString* tooltip = nullptr;
 };
 
 const CMenuRow kSeparator = {nullptr, 0, nullptr, nullptr};
@@ -88,11 +100,12 @@ const CMenuRow kSelectRows[] = {
 const CMenuRow kAlignRows[] = {
     {"Align Left", 52, EditorCanEditSeveral, OnEditor<EditorCommandAlignLeft>},
     {"Align Right", 54, EditorCanEditSeveral, OnEditor<EditorCommandAlignRight>},
-    {"Align Center", 0, EditorCanEditSeveral, OnEditor<EditorCommandAlignHorizontalCentres>},
+    {"Align Center", 0, EditorCanEditSeveral, OnEditor<EditorCommandAlignHorizontalCentres>,
+     &s_AlignHorizontalCentresTip},
     kSeparator,
     {"Align Top", 56, EditorCanEditSeveral, OnEditor<EditorCommandAlignTop>},
     {"Align Bottom", 50, EditorCanEditSeveral, OnEditor<EditorCommandAlignBottom>},
-    {"Align Center", 53, EditorCanEditSeveral, OnEditor<EditorCommandAlignVerticalCentres>},
+    {"Align Center", 53, EditorCanEditSeveral, OnEditor<EditorCommandAlignVerticalCentres>, &s_AlignVerticalCentresTip},
     kSeparator,
     {"Space Evenly", 69, EditorCanEditSeveral, OnEditor<EditorCommandSpaceEvenly>},
     kSeparator,
@@ -121,7 +134,10 @@ void AddRow(CEditorToolPalette& palette, CJPopupMenu& popup, const CMenuRow& row
         enabled = [owner, query] { return query(*owner->GetEditor()); };
     CMemberCommand* action = new CMemberCommand(
         owner, [owner, command] { command(*owner); }, std::move(enabled));
-    popup.AddItem(new CJMenuItem(&popup, row.label, action, row.hotkey));
+    CJMenuItem* item = new CJMenuItem(&popup, row.label, action, row.hotkey);
+    if (row.tooltip != nullptr)
+        item->SetTooltip(row.tooltip->GetText());
+    popup.AddItem(item);
 }
 
 template <size_t N>

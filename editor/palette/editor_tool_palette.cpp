@@ -212,6 +212,9 @@ void CEditorToolPalette::Update(float step)
         return;
     tool->RefreshState();
     m_pPolygonBox->SetEnabled(tool->IsEnabled());
+    // Greyed, it says why when the pointer rests on it.
+    m_pPolygonBox->SetTooltipText(tool->GetWhyUnusable(), true);
+    m_pPolygonBox->SetMovesWhenDisabled(tool->GetWhyUnusable() != nullptr);
     if (m_pEditor->GetAttachedTool() != tool && m_pPolygonBox->GetChecked() != 0)
     {
         m_PolygonOn = 0;

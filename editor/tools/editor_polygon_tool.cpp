@@ -1,6 +1,7 @@
 #include "editor/tools/editor_polygon_tool.h"
 
 #include "editor/window/level_editor_window.h"
+#include "engine/core/localization/localized_string.h"
 #include "engine/object/edited_object_save.h"
 #include "engine/object/object_files.h"
 #include "game/bricks/base/brick_base.h"
@@ -9,6 +10,14 @@
 #include "game/playfield/sprites/game_sprite.h"
 
 namespace {
+
+CLocalizedString s_SelectOneBrick("Select one brick to edit its shape",
+                                  "The tooltip of the editor's greyed \"Ed.Poly\" switch while no single brick is "
+                                  "selected");
+CLocalizedString s_ShapeOfAnInstalledStyle(
+    "This brick's shape is its style's, which comes with the game and cannot be changed. A Path Polygon brick's "
+    "path can be edited.",
+    "The tooltip of the editor's greyed \"Ed.Poly\" switch while the selected brick's style cannot be saved");
 
 bool IsPathBrick(const CBrickBase& brick)
 {
@@ -33,6 +42,7 @@ CEditorPolygonTool::CEditorPolygonTool(CLevelEditorWindow* editor)
     , m_pTarget(nullptr)
     , m_pStyleSheetBrick(nullptr)
     , m_pEditedPolygon(nullptr)
+    , m_pWhyUnusable(nullptr)
 {
 }
 
@@ -61,8 +71,21 @@ void CEditorPolygonTool::SetFocused(bool focused)
 
 void CEditorPolygonTool::RefreshState()
 {
+    m_pWhyUnusable = FindWhyUnusable();
+    SetEnabled(m_pWhyUnusable == nullptr);
+}
+
+// A brick's own shape is its style sheet's, shared by every brick of that
+// style: a sheet that cannot be saved keeps its shape. A path brick's path
+// is the brick's own.
+const CString* CEditorPolygonTool::FindWhyUnusable() const
+{
     CBrickBase* brick = GetEditor()->GetSingleSelected();
-    SetEnabled(brick != nullptr && (IsPathBrick(*brick) || CanSaveObject(brick->GetStyleSheet())));
+    if (brick == nullptr)
+        return &s_SelectOneBrick.GetText();
+    if (IsPathBrick(*brick) || CanSaveObject(brick->GetStyleSheet()))
+        return nullptr;
+    return &s_ShapeOfAnInstalledStyle.GetText();
 }
 
 void CEditorPolygonTool::OnSelectionChanged()

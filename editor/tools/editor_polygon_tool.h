@@ -32,6 +32,9 @@ public:
     // Usable with one brick selected that is a path brick or whose style
     // sheet's file can be saved.
     void RefreshState() override;
+    // Why it cannot be used now, for the greyed switch to say; null while
+    // it can.
+    const CString* GetWhyUnusable() const { return m_pWhyUnusable; }
     void OnSelectionChanged() override;
     bool WantsClipboard() const override;
     Vector2 ToToolCoordinates(CPoint windowPoint) const override;
@@ -39,10 +42,13 @@ public:
     CBrickBase* GetTarget() const { return m_pTarget; }
 
 private:
+    const CString* FindWhyUnusable() const;
+
     CBrickBase* m_pTarget;
     // The target when its polygon lives in its style sheet.
     CBrickBase* m_pStyleSheetBrick;
     // The polygon the target handed out when the tool was attached.
     const Polygon2D* m_pEditedPolygon;
+    const CString* m_pWhyUnusable;
     CBrickPolygonOwner m_Owner;
 };

@@ -745,3 +745,111 @@ TEST(EditorPalette, TheRoundNumberSaysTheRoundShownAfterTheRoundListChanges)
     RunPasses(session, 2);
     session.ShutDown();
 }
+
+namespace {
+
+// What the tooltip cases work on: the editor's first brick, and the Align
+// menu once a case opened it.
+struct CTooltipScene
+{
+    CGameSessionDriver& session;
+    CBrickBase* brick;
+    CJPopupMenu* align = nullptr;
+};
+
+struct CTooltipCase
+{
+    const char* what;
+    void (*before)(CTooltipScene& scene);
+    CJWindow* (*control)(CTooltipScene& scene);
+    const char* tooltip;
+};
+
+void SelectNoBrick(CTooltipScene&)
+{
+    GetLevelEditor()->Select(nullptr, false);
+}
+
+void SelectTheBrick(CTooltipScene& scene)
+{
+    GetLevelEditor()->Select(scene.brick, false);
+}
+
+// The brick's style sheet file as the game installs it: no one may write it.
+void MakeTheBricksStyleReadOnly(CTooltipScene& scene)
+{
+    CString path;
+    ASSERT_TRUE(GetObjectFileName(scene.brick->GetStyleSheet(), path));
+    std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+}
+
+void OpenTheAlignMenu(CTooltipScene& scene)
+{
+    CJWindow* title = ShownChildReading(Palette()->GetMenuBar(), "Align");
+    ASSERT_NE(title, nullptr);
+    QuickClick(scene.session, CentreOf(title));
+    scene.align = dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild());
+    ASSERT_NE(scene.align, nullptr);
+}
+
+void NothingMore(CTooltipScene&)
+{
+}
+
+CJWindow* PolygonSwitch(CTooltipScene&)
+{
+    return Palette()->GetPolygonBox();
+}
+
+CJWindow* FirstAlignCenter(CTooltipScene& scene)
+{
+    return scene.align != nullptr ? ShownChildReading(scene.align, "Align Center") : nullptr;
+}
+
+CJWindow* SecondAlignCenter(CTooltipScene& scene)
+{
+    return scene.align != nullptr ? ShownChildReading(scene.align, "Align Center (5)") : nullptr;
+}
+
+} // namespace
+
+// Greyed or alike, a control says on its tooltip what its looks cannot:
+// "Ed.Poly" why it is greyed (no single brick, or a brick whose shape is
+// its style's and the style comes with the game), and each of the Align
+// menu's two "Align Center" rows which centre it takes.
+TEST(EditorPalette, GreyedAndLookAlikeControlsSayWhyOnTheirTooltips)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CTooltipScene scene{session, GetPlayfield()->GetCurrentRound()->GetBrick(0)};
+    const CTooltipCase cases[] = {
+        {"Ed.Poly with no brick selected", SelectNoBrick, PolygonSwitch, "Select one brick to edit its shape"},
+        {"Ed.Poly with one brick whose style can be saved", SelectTheBrick, PolygonSwitch, ""},
+        {"Ed.Poly with one brick whose style comes with the game", MakeTheBricksStyleReadOnly, PolygonSwitch,
+         "This brick's shape is its style's, which comes with the game and cannot be changed. A Path Polygon "
+         "brick's path can be edited."},
+        {"the first Align Center", OpenTheAlignMenu, FirstAlignCenter,
+         "Horizontal centre: moves the selected bricks left or right into one column, at the middle of their x "
+         "positions"},
+        {"the second Align Center", NothingMore, SecondAlignCenter,
+         "Vertical centre: moves the selected bricks up or down into one row, at the middle of their y positions"},
+    };
+    for (const CTooltipCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.before(scene);
+        RunPasses(session, 2);
+        CJWindow* control = c.control(scene);
+        ASSERT_NE(control, nullptr);
+        const CPoint over = CentreOf(control);
+        RestAt(session, over);
+        RestAt(session, CPoint{over.x + 1, over.y});
+        EXPECT_EQ(ShownTooltip(), c.tooltip);
+    }
+    Tap(session, 0, kEscapeScan);
+    session.ShutDown();
+}

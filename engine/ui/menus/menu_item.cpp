@@ -165,6 +165,14 @@ bool CJMenuItem::ActivateByHotkey()
     return true;
 }
 
+bool CJMenuItem::OnHover(CPoint point)
+{
+    if (m_Tooltip.IsEmpty() || !RectContains(m_VisibleRect, point))
+        return CJWindow::OnHover(point);
+    ShowTooltip(true, m_Tooltip, -1, -1);
+    return true;
+}
+
 void CJMenuItem::RefreshState()
 {
     if (m_pCommand != nullptr && m_pCommand->HasEnableQuery())

@@ -38,6 +38,10 @@ public:
     bool Hotkey(int32_t key) override;
     bool ActivateByHotkey() override;
     void RefreshState() override;
+    // Shown while the pointer rests on the item, greyed or not: what its
+    // text alone cannot tell.
+    void SetTooltip(const CString& text) { m_Tooltip = text; }
+    bool OnHover(CPoint point) override;
     // Sizes the item to its text.
     void SetText(const CString& text) override;
     void Draw(CFrameInterface& frame) override;
@@ -63,6 +67,7 @@ private:
     CCommandCallback* m_pCommand = nullptr;
     CJPopupMenu* m_pSubmenu = nullptr;
     bool m_ShowsArrow = false;
+    CString m_Tooltip;
 };
 
 // A thin sunken line between groups of items; disabled and no tab stop.
