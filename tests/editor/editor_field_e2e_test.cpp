@@ -46,6 +46,25 @@ constexpr int32_t kCopyLetterScan = 46;
 constexpr int32_t kListBrowserKeyScan = 38;
 constexpr int32_t kPasteLetterScan = 47;
 
+// A point over the brick that picking finds there; (-1, -1) when none near
+// its sprite's corner is.
+CPoint PointPickingBrick(const CBrickBase* brick)
+{
+    const CSprite* sprite = brick->GetSprite();
+    const CPoint at{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+    for (int32_t d = 0; d <= 20; d++)
+        for (const CPoint& point : {CPoint{at.x + d, at.y}, CPoint{at.x, at.y + d}, CPoint{at.x + d, at.y + d}})
+            if (GetLevelEditor()->BrickAtPoint(point) == brick)
+                return point;
+    return CPoint{-1, -1};
+}
+
+CBrickBase* FirstBrickOfTheRound()
+{
+    CSprite* sprite = GetPlayfield()->m_pBricks->GetHead();
+    return sprite != nullptr ? FirstBehaviourAs<CBrickBase>(sprite) : nullptr;
+}
+
 // The editor's windows in front of the palette, shown or not.
 uint32_t WindowsOverThePalette()
 {
@@ -58,6 +77,78 @@ uint32_t WindowsOverThePalette()
 }
 
 } // namespace
+
+// A designer selects a brick, chooses something on the palette with the
+// mouse and nudges the brick with the arrows ("Arrows nudge by a pixel"):
+// each arrow moves it a pixel, the chosen style stays, and the next brick
+// placed with the right button has that style.
+TEST(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorToolPalette* palette = editor->GetToolPalette();
+    CBrickBase* brick = FirstBrickOfTheRound();
+    ASSERT_NE(brick, nullptr);
+    ASSERT_GE(palette->GetStyleButtons().GetCount(), 3u);
+
+    struct PaletteClick
+    {
+        const char* what;
+        std::function<void()> click;
+    };
+    auto clickStyleCell = [&] { ClickAt(session, CentreOf(palette->GetStyleButtons()[2]), kLeftButton); };
+    auto openAndLeaveBackgroundList = [&] {
+        const CRect& list = palette->GetBackgroundDropDown()->GetScreenRect();
+        ClickAt(session, CPoint{list.right - 4, (list.top + list.bottom) / 2}, kLeftButton);
+        ASSERT_NE(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
+        Tap(session, 0, kEscapeScan);
+    };
+    const PaletteClick clicks[] = {
+        {"a style cell", clickStyleCell},
+        {"the background list's arrow, its list left with Escape", openAndLeaveBackgroundList},
+    };
+    struct Arrow
+    {
+        int32_t scan;
+        float dx;
+        float dy;
+    };
+    const Arrow arrows[] = {
+        {kNudgeLeftScan, -1, 0}, {kNudgeRightScan, 1, 0}, {kNudgeUpScan, 0, -1}, {kNudgeDownScan, 0, 1}};
+    for (const PaletteClick& click : clicks)
+    {
+        SCOPED_TRACE(click.what);
+        const CPoint over = PointPickingBrick(brick);
+        ASSERT_GE(over.x, 0);
+        ClickAt(session, over, kLeftButton);
+        ASSERT_EQ(editor->GetSingleSelected(), brick);
+        click.click();
+        ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
+        const int32_t style = palette->GetSelectedStyleIndex();
+        for (const Arrow& arrow : arrows)
+        {
+            const Vector2 before = brick->m_StartPosition;
+            Tap(session, 0, arrow.scan);
+            EXPECT_EQ(brick->m_StartPosition.x, before.x + arrow.dx) << "arrow " << arrow.scan;
+            EXPECT_EQ(brick->m_StartPosition.y, before.y + arrow.dy) << "arrow " << arrow.scan;
+            EXPECT_EQ(palette->GetSelectedStyleIndex(), style) << "arrow " << arrow.scan << " changed the style";
+            EXPECT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr)
+                << "arrow " << arrow.scan << " opened the background list";
+        }
+    }
+
+    const int32_t chosen = palette->GetSelectedStyleIndex();
+    const CPoint empty{150, 450};
+    ASSERT_EQ(editor->BrickAtPoint(empty), nullptr);
+    ClickAt(session, empty, kRightButton);
+    ASSERT_NE(editor->GetSingleSelected(), nullptr);
+    EXPECT_NE(editor->GetSingleSelected(), brick);
+    EXPECT_EQ(editor->GetSingleSelected()->m_StyleSheet, chosen);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
 
 // Each browser, opened by its key: the screen switched with it open (Alt+
 // Enter) leaves it shown; closed with Escape it opens shown again, and so
