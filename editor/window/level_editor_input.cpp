@@ -93,6 +93,9 @@ bool CLevelEditorWindow::MouseMove(CPoint point, CPoint movement, const CSequenc
 
 bool CLevelEditorWindow::TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor)
 {
+    const bool pressed = (buttons & ~m_CapturedButtons) != 0;
+    if (pressed && RectContains(GetPlayfield()->m_ClipRect, point))
+        m_LastFieldPress = point;
     if (m_pAttachedTool != nullptr)
         return m_pAttachedTool->TrackMouse(point, movement, buttons, cursor);
     if ((buttons & kEditorLeftButtonHeld) != 0)

@@ -65,6 +65,26 @@ CBrickBase* FirstBrickOfTheRound()
     return sprite != nullptr ? FirstBehaviourAs<CBrickBase>(sprite) : nullptr;
 }
 
+// Where the copy's sprite stands: the point a paste put it under.
+CPoint SpritePointOf(const CBrickBase* brick)
+{
+    return CPoint{static_cast<int32_t>(brick->m_StartPosition.x) + CLevelEditorWindow::kSpriteOffsetX,
+                  static_cast<int32_t>(brick->m_StartPosition.y) + CLevelEditorWindow::kSpriteOffsetY};
+}
+
+// Edit > Paste with the mouse: the bar's "Edit", then the row.
+void PasteWithTheMenu(CGameSessionDriver& session)
+{
+    CJWindow* edit = FindShownWindow(GetLevelEditor()->GetToolPalette()->GetMenuBar(), "Edit");
+    ASSERT_NE(edit, nullptr);
+    ClickAt(session, CentreOf(edit), kLeftButton);
+    CJWindow* popup = dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild());
+    ASSERT_NE(popup, nullptr);
+    CJWindow* row = FindShownWindow(popup, "Paste Ctrl+V");
+    ASSERT_NE(row, nullptr);
+    ClickAt(session, CentreOf(row), kLeftButton);
+}
+
 // The editor's windows in front of the palette, shown or not.
 uint32_t WindowsOverThePalette()
 {
@@ -146,6 +166,79 @@ TEST(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
     ASSERT_NE(editor->GetSingleSelected(), nullptr);
     EXPECT_NE(editor->GetSingleSelected(), brick);
     EXPECT_EQ(editor->GetSingleSelected()->m_StyleSheet, chosen);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Copied bricks pasted from the Edit menu land in view where the person
+// last pressed on the field, or in the field's centre before any press;
+// Ctrl+V pastes under the pointer while it is over the field, and where
+// the person last pressed while it is over the palette.
+TEST(EditorField, PastedBricksLandInViewWhereThePersonWorks)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = editor->GetRound();
+    CBrickBase* source = FirstBrickOfTheRound();
+    ASSERT_NE(source, nullptr);
+    CDynamicArray<CObject*> copied;
+    copied.Add(source);
+    editor->SetSelection(copied);
+    Tap(session, kCtrlScan, kCopyLetterScan);
+    ASSERT_TRUE(CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()));
+
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const CPoint centre{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
+    const CPoint worked{200, 420};
+    const CPoint pointer{120, 380};
+    const CPoint overPalette = CentreOf(editor->GetToolPalette());
+    const CPoint none{-1, -1};
+    // A press on the field first, the pointer put somewhere (or left where
+    // the menu's row was), the menu's row or the keys.
+    struct Paste
+    {
+        const char* way;
+        CPoint press;
+        CPoint pointer;
+        bool fromMenu;
+        CPoint expected;
+    };
+    const Paste pastes[] = {
+        {"the menu before any press on the field", none, none, true, centre},
+        {"the menu after a press on the field", worked, none, true, worked},
+        {"Ctrl+V over the field", none, pointer, false, pointer},
+        {"Ctrl+V over the palette", none, overPalette, false, worked},
+    };
+    for (const Paste& paste : pastes)
+    {
+        SCOPED_TRACE(paste.way);
+        if (paste.press.x >= 0)
+            ClickAt(session, paste.press, kLeftButton);
+        if (paste.pointer.x >= 0)
+        {
+            InjectPointerMove(paste.pointer.x, paste.pointer.y);
+            RunPasses(session, 1);
+        }
+        const uint32_t bricks = round->GetBrickCount();
+        if (paste.fromMenu)
+            PasteWithTheMenu(session);
+        else
+            Tap(session, kCtrlScan, kPasteLetterScan);
+        ASSERT_EQ(round->GetBrickCount(), bricks + 1);
+        CBrickBase* pasted = round->GetBrick(bricks);
+        EXPECT_EQ(editor->GetSingleSelected(), pasted);
+        const CPoint at = SpritePointOf(pasted);
+        EXPECT_EQ(at.x, paste.expected.x);
+        EXPECT_EQ(at.y, paste.expected.y);
+        const CRect& palette = editor->GetToolPalette()->GetScreenRect();
+        const bool underPalette =
+            at.x >= palette.left && at.x < palette.right && at.y >= palette.top && at.y < palette.bottom;
+        const bool onField = at.x >= field.left && at.x < field.right && at.y >= field.top && at.y < field.bottom;
+        EXPECT_TRUE(onField && !underPalette) << "out of sight at " << at.x << ", " << at.y;
+    }
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
