@@ -96,17 +96,31 @@ uint32_t WindowsOverThePalette()
     return count;
 }
 
+// The program on to the editor over round 1; at the end closed as the
+// close box does, no message box having been shown.
+class EditorField : public testing::Test
+{
+protected:
+    void SetUp() override { StartEditorAtRoundOne(m_Session, ReadFixtureFile("autopilot/editor_session.txt")); }
+
+    void TearDown() override
+    {
+        m_Session.ShutDown();
+        EXPECT_TRUE(m_Boxes.Boxes().empty());
+    }
+
+    ScopedMessageBoxCapture m_Boxes;
+    CGameSessionDriver m_Session;
+};
+
 } // namespace
 
 // A designer selects a brick, chooses something on the palette with the
 // mouse and nudges the brick with the arrows ("Arrows nudge by a pixel"):
 // each arrow moves it a pixel, the chosen style stays, and the next brick
 // placed with the right button has that style.
-TEST(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
+TEST_F(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
 {
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver session;
-    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     CEditorToolPalette* palette = editor->GetToolPalette();
     CBrickBase* brick = FirstBrickOfTheRound();
@@ -118,12 +132,12 @@ TEST(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
         const char* what;
         std::function<void()> click;
     };
-    auto clickStyleCell = [&] { ClickAt(session, CentreOf(palette->GetStyleButtons()[2]), kLeftButton); };
+    auto clickStyleCell = [&] { ClickAt(m_Session, CentreOf(palette->GetStyleButtons()[2]), kLeftButton); };
     auto openAndLeaveBackgroundList = [&] {
         const CRect& list = palette->GetBackgroundDropDown()->GetScreenRect();
-        ClickAt(session, CPoint{list.right - 4, (list.top + list.bottom) / 2}, kLeftButton);
+        ClickAt(m_Session, CPoint{list.right - 4, (list.top + list.bottom) / 2}, kLeftButton);
         ASSERT_NE(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
-        Tap(session, 0, kEscapeScan);
+        Tap(m_Session, 0, kEscapeScan);
     };
     const PaletteClick clicks[] = {
         {"a style cell", clickStyleCell},
@@ -142,7 +156,7 @@ TEST(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
         SCOPED_TRACE(click.what);
         const CPoint over = PointPickingBrick(brick);
         ASSERT_GE(over.x, 0);
-        ClickAt(session, over, kLeftButton);
+        ClickAt(m_Session, over, kLeftButton);
         ASSERT_EQ(editor->GetSingleSelected(), brick);
         click.click();
         ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
@@ -150,7 +164,7 @@ TEST(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
         for (const Arrow& arrow : arrows)
         {
             const Vector2 before = brick->m_StartPosition;
-            Tap(session, 0, arrow.scan);
+            Tap(m_Session, 0, arrow.scan);
             EXPECT_EQ(brick->m_StartPosition.x, before.x + arrow.dx) << "arrow " << arrow.scan;
             EXPECT_EQ(brick->m_StartPosition.y, before.y + arrow.dy) << "arrow " << arrow.scan;
             EXPECT_EQ(palette->GetSelectedStyleIndex(), style) << "arrow " << arrow.scan << " changed the style";
@@ -162,23 +176,18 @@ TEST(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
     const int32_t chosen = palette->GetSelectedStyleIndex();
     const CPoint empty{150, 450};
     ASSERT_EQ(editor->BrickAtPoint(empty), nullptr);
-    ClickAt(session, empty, kRightButton);
+    ClickAt(m_Session, empty, kRightButton);
     ASSERT_NE(editor->GetSingleSelected(), nullptr);
     EXPECT_NE(editor->GetSingleSelected(), brick);
     EXPECT_EQ(editor->GetSingleSelected()->m_StyleSheet, chosen);
-    session.ShutDown();
-    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 // Copied bricks pasted from the Edit menu land in view where the person
 // last pressed on the field, or in the field's centre before any press;
 // Ctrl+V pastes under the pointer while it is over the field, and where
 // the person last pressed while it is over the palette.
-TEST(EditorField, PastedBricksLandInViewWhereThePersonWorks)
+TEST_F(EditorField, PastedBricksLandInViewWhereThePersonWorks)
 {
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver session;
-    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     editor->GetToolPalette()->SetSnap(false);
     CBrickLayout* round = editor->GetRound();
@@ -187,7 +196,7 @@ TEST(EditorField, PastedBricksLandInViewWhereThePersonWorks)
     CDynamicArray<CObject*> copied;
     copied.Add(source);
     editor->SetSelection(copied);
-    Tap(session, kCtrlScan, kCopyLetterScan);
+    Tap(m_Session, kCtrlScan, kCopyLetterScan);
     ASSERT_TRUE(CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()));
 
     const CRect& field = GetPlayfield()->m_ClipRect;
@@ -216,17 +225,17 @@ TEST(EditorField, PastedBricksLandInViewWhereThePersonWorks)
     {
         SCOPED_TRACE(paste.way);
         if (paste.press.x >= 0)
-            ClickAt(session, paste.press, kLeftButton);
+            ClickAt(m_Session, paste.press, kLeftButton);
         if (paste.pointer.x >= 0)
         {
             InjectPointerMove(paste.pointer.x, paste.pointer.y);
-            RunPasses(session, 1);
+            RunPasses(m_Session, 1);
         }
         const uint32_t bricks = round->GetBrickCount();
         if (paste.fromMenu)
-            PasteWithTheMenu(session);
+            PasteWithTheMenu(m_Session);
         else
-            Tap(session, kCtrlScan, kPasteLetterScan);
+            Tap(m_Session, kCtrlScan, kPasteLetterScan);
         ASSERT_EQ(round->GetBrickCount(), bricks + 1);
         CBrickBase* pasted = round->GetBrick(bricks);
         EXPECT_EQ(editor->GetSingleSelected(), pasted);
@@ -239,19 +248,14 @@ TEST(EditorField, PastedBricksLandInViewWhereThePersonWorks)
         const bool onField = at.x >= field.left && at.x < field.right && at.y >= field.top && at.y < field.bottom;
         EXPECT_TRUE(onField && !underPalette) << "out of sight at " << at.x << ", " << at.y;
     }
-    session.ShutDown();
-    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 // Each browser, opened by its key: the screen switched with it open (Alt+
 // Enter) leaves it shown; closed with Escape it opens shown again, and so
 // it does where an earlier close stored it hidden. Nothing hidden is left
 // over the palette, so one Escape leaves the editor.
-TEST(EditorField, EveryBrowserOpensShownAfterItsCloseAndAcrossAScreenSwitch)
+TEST_F(EditorField, EveryBrowserOpensShownAfterItsCloseAndAcrossAScreenSwitch)
 {
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver session;
-    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
     CLevelEditorWindow* editor = GetLevelEditor();
     struct Browser
     {
@@ -274,30 +278,28 @@ TEST(EditorField, EveryBrowserOpensShownAfterItsCloseAndAcrossAScreenSwitch)
     for (const Browser& browser : browsers)
     {
         SCOPED_TRACE(browser.name);
-        Tap(session, 0, browser.key);
+        Tap(m_Session, 0, browser.key);
         expectShownInFront("opened");
         const bool fullScreen = GetScreenFrame()->IsFullScreen();
-        Tap(session, kAltScan, kEnterScan);
-        RunPasses(session, 2);
+        Tap(m_Session, kAltScan, kEnterScan);
+        RunPasses(m_Session, 2);
         EXPECT_NE(GetScreenFrame()->IsFullScreen(), fullScreen) << "the screen did not switch";
         expectShownInFront("after the switch");
-        Tap(session, 0, kEscapeScan);
+        Tap(m_Session, 0, kEscapeScan);
         EXPECT_EQ(WindowsOverThePalette(), 0u);
         EXPECT_EQ(ReadSettingInt(GetEditorSettingsFileName(), browser.name, "Show Window", -1), 1)
             << "stored hidden at its close";
 
-        Tap(session, 0, browser.key);
+        Tap(m_Session, 0, browser.key);
         expectShownInFront("opened again");
-        Tap(session, 0, kEscapeScan);
+        Tap(m_Session, 0, kEscapeScan);
 
         WriteSettingInt(GetEditorSettingsFileName(), browser.name, "Show Window", 0);
-        Tap(session, 0, browser.key);
+        Tap(m_Session, 0, browser.key);
         expectShownInFront("stored hidden");
-        Tap(session, 0, kEscapeScan);
+        Tap(m_Session, 0, kEscapeScan);
         EXPECT_EQ(WindowsOverThePalette(), 0u);
     }
-    Tap(session, 0, kEscapeScan);
+    Tap(m_Session, 0, kEscapeScan);
     EXPECT_FALSE(IsLevelEditorOpen()) << "Escape closed something unseen";
-    session.ShutDown();
-    EXPECT_TRUE(boxes.Boxes().empty());
 }
