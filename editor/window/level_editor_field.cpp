@@ -27,7 +27,8 @@ CPoint CLevelEditorWindow::PastePoint() const
     const CPoint pointer = GetMouseState().GetPosition();
     if (!m_PastingFromMenu && ShowsFieldAt(pointer))
         return pointer;
-    if (m_LastFieldPress.x >= 0)
+    // A window may have come over it since.
+    if (m_LastFieldPress.x >= 0 && ShowsFieldAt(m_LastFieldPress))
         return m_LastFieldPress;
     const CRect& field = GetPlayfield()->m_ClipRect;
     return CPoint{(field.left + field.right) / 2, (field.top + field.bottom) / 2};

@@ -94,9 +94,6 @@ public:
     // Edit > Paste: as the keys paste, but where the person last worked on
     // the field, the pointer being on the menu.
     void PasteFromMenu();
-    // Whether the screen point shows the field: inside the playfield's area
-    // and under none of the windows over it.
-    bool ShowsFieldAt(CPoint point) const;
     // The next style of the library the brick can take and the round's
     // background (or the common styles) offers, stepping by step and never
     // to entry 0; the brick's own when none does.
@@ -136,8 +133,12 @@ private:
     void PlaceBrick();
     bool SnapWanted() const;
     void RemoveBrickFromRound(CBrickBase* brick);
-    // Where pasted bricks start: the pointer while it shows the field, else
-    // the last press on the field, else the field's centre; always in view.
+    // Whether the screen point shows the field: inside the playfield's area
+    // and under none of the windows over it.
+    bool ShowsFieldAt(CPoint point) const;
+    // Where pasted bricks start, in view: the pointer while it shows the
+    // field, else the last press on the field while that still shows, else
+    // the field's centre.
     CPoint PastePoint() const;
 
     CBrickLayout* m_pRound;

@@ -183,9 +183,10 @@ TEST_F(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
 }
 
 // Copied bricks pasted from the Edit menu land in view where the person
-// last pressed on the field, or in the field's centre before any press;
-// Ctrl+V pastes under the pointer while it is over the field, and where
-// the person last pressed while it is over the palette.
+// last pressed on the field, or in the field's centre before any press or
+// once a window covers that place; Ctrl+V pastes under the pointer while it
+// is over the field, and where the person last pressed while it is over the
+// palette.
 TEST_F(EditorField, PastedBricksLandInViewWhereThePersonWorks)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
@@ -204,28 +205,38 @@ TEST_F(EditorField, PastedBricksLandInViewWhereThePersonWorks)
     const CPoint worked{200, 420};
     const CPoint pointer{120, 380};
     const CPoint overPalette = CentreOf(editor->GetToolPalette());
+    // Where the list browser opens, in the field's top left corner.
+    const CPoint underBrowser{60, 60};
     const CPoint none{-1, -1};
-    // A press on the field first, the pointer put somewhere (or left where
-    // the menu's row was), the menu's row or the keys.
+    // A press on the field first, a browser opened over the field, the
+    // pointer put somewhere (or left where the menu's row was), the menu's
+    // row or the keys. The browser stays: it comes last.
     struct Paste
     {
         const char* way;
         CPoint press;
+        bool browserOpened;
         CPoint pointer;
         bool fromMenu;
         CPoint expected;
     };
     const Paste pastes[] = {
-        {"the menu before any press on the field", none, none, true, centre},
-        {"the menu after a press on the field", worked, none, true, worked},
-        {"Ctrl+V over the field", none, pointer, false, pointer},
-        {"Ctrl+V over the palette", none, overPalette, false, worked},
+        {"the menu before any press on the field", none, false, none, true, centre},
+        {"the menu after a press on the field", worked, false, none, true, worked},
+        {"Ctrl+V over the field", none, false, pointer, false, pointer},
+        {"Ctrl+V over the palette", none, false, overPalette, false, worked},
+        {"the menu after a press where a browser opened since", underBrowser, true, none, true, centre},
     };
     for (const Paste& paste : pastes)
     {
         SCOPED_TRACE(paste.way);
         if (paste.press.x >= 0)
             ClickAt(m_Session, paste.press, kLeftButton);
+        if (paste.browserOpened)
+        {
+            Tap(m_Session, 0, kListBrowserKeyScan);
+            ASSERT_TRUE(RectContains(editor->GetFrontChild()->GetScreenRect(), underBrowser));
+        }
         if (paste.pointer.x >= 0)
         {
             InjectPointerMove(paste.pointer.x, paste.pointer.y);
