@@ -1,5 +1,6 @@
 #include "editor/browsers/asset_dependency_browser.h"
 
+#include "editor/browsers/browser_placement.h"
 #include "editor/browsers/registry_list_choice.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/app/pump_system_events.h"
@@ -74,7 +75,7 @@ CAssetDependencyBrowser::CAssetDependencyBrowser(CJWindow* parent)
     m_ButtonBottomSpace = GetHeight() - m_pEditButton->GetRect().top;
     FillItems();
     BringToFront(m_pItemList);
-    LoadPlacement(GetText().GetText(), true);
+    LoadBrowserPlacement(*this, GetText().GetText());
     m_pUpperHeader->LoadColumnWidths();
     m_pLowerHeader->LoadColumnWidths();
 }

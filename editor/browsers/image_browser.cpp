@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/browsers/browser_placement.h"
 #include "editor/browsers/folder_only_source.h"
 #include "editor/browsers/image_browser_item.h"
 #include "editor/browsers/image_browser_window.h"
@@ -126,7 +127,7 @@ CImageBrowser::CImageBrowser(CJWindow* parent, const CString& caption, int32_t m
         m_pConfirmButton->SetEnabled(false);
     }
 
-    LoadPlacement(caption.GetText(), true);
+    LoadBrowserPlacement(*this, caption.GetText());
     const CString section = SettingsSection();
     const char* file = GetEditorSettingsFileName();
     if (file != nullptr)

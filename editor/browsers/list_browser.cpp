@@ -1,5 +1,6 @@
 #include "editor/browsers/list_browser.h"
 
+#include "editor/browsers/browser_placement.h"
 #include "editor/browsers/registry_list_choice.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/localization/localized_string.h"
@@ -54,7 +55,7 @@ CListBrowser::CListBrowser(CJWindow* parent)
     m_ButtonBottomSpace = GetHeight() - m_pEditButton->GetRect().top;
     FillItems();
     BringToFront(m_pItemList);
-    LoadPlacement(GetText().GetText(), true);
+    LoadBrowserPlacement(*this, GetText().GetText());
 }
 
 CListBrowser::~CListBrowser()

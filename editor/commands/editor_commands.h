@@ -25,7 +25,8 @@ void EditorCommandLevelProperties(CLevelEditorWindow& editor);
 void EditorCommandPowerUpWeights(CEditorToolPalette& palette);
 
 // The clipboard rows hand the operation to the root window, which offers it
-// to whichever window handles it.
+// to whichever window handles it; bricks pasted from the menu land where the
+// person last worked on the field.
 void EditorCommandCut(CLevelEditorWindow& editor);
 void EditorCommandCopy(CLevelEditorWindow& editor);
 void EditorCommandPaste(CLevelEditorWindow& editor);

@@ -74,9 +74,9 @@ void EditorCommandCopy(CLevelEditorWindow&)
     GetScreenWindow()->Copy(true);
 }
 
-void EditorCommandPaste(CLevelEditorWindow&)
+void EditorCommandPaste(CLevelEditorWindow& editor)
 {
-    GetScreenWindow()->Paste(true);
+    editor.PasteFromMenu();
 }
 
 void EditorCommandDelete(CLevelEditorWindow&)

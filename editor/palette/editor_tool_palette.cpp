@@ -15,6 +15,7 @@
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/backgrounds/background_library.h"
@@ -37,8 +38,6 @@ const CString kSnapCaption("Snap Tool");
 const CString kRoundNameSample("Resources/Levels/Round Set/Round Name.Level");
 const char kPlacementName[] = "Brick Tool Palette";
 
-constexpr int32_t kKeyLeft = 11;
-constexpr int32_t kKeyRight = 12;
 constexpr int32_t kKeyP = 80;
 constexpr int32_t kDefaultSnapRadius = 6;
 
@@ -89,7 +88,7 @@ void CEditorToolPalette::BuildRoundRow()
 {
     const int32_t round = GetPlayfield()->m_RoundIndex;
     m_pPreviousRound = new CJButton(this, kPreviousRoundCaption);
-    m_pPreviousRound->SetHotkeyChar(kKeyLeft);
+    m_pPreviousRound->SetHotkeyChar(KEY_LEFT);
     m_pPreviousRound->SetCommand(new CMemberCommand(
         this, [this] { StepToRound(-1); }, [] { return CanStepToPreviousRound(); }));
     AddChild(m_pPreviousRound, place::BELOW_PREVIOUS, m_pMenuBar);
@@ -102,7 +101,7 @@ void CEditorToolPalette::BuildRoundRow()
     AddChild(m_pRoundNumber, place::RIGHT_OF_PREVIOUS, m_pPreviousRound);
 
     m_pNextRound = new CJButton(this, kNextRoundCaption);
-    m_pNextRound->SetHotkeyChar(kKeyRight);
+    m_pNextRound->SetHotkeyChar(KEY_RIGHT);
     m_pNextRound->SetCommand(new CMemberCommand(
         this, [this] { StepToRound(1); }, [] { return CanStepToNextRound(); }));
     AddChild(m_pNextRound, place::RIGHT_OF_PREVIOUS, m_pRoundNumber);
@@ -220,6 +219,16 @@ void CEditorToolPalette::Update(float step)
         m_PolygonOn = 0;
         m_pPolygonBox->SetChecked(0);
     }
+}
+
+// A style button would step the chosen style with Left and Right, and the
+// background list would open on Up and Down: a designer who picked a style
+// and then nudged the bricks would place the next one in another style.
+bool CEditorToolPalette::KeyDown(int32_t key)
+{
+    if (key == KEY_UP || key == KEY_DOWN || key == KEY_LEFT || key == KEY_RIGHT)
+        return false;
+    return CJToolWindow::KeyDown(key);
 }
 
 void CEditorToolPalette::OnCommand(CJWindow* source, int32_t code)

@@ -37,6 +37,9 @@ public:
 
     void Update(float step) override;
     void OnCommand(CJWindow* source, int32_t code) override;
+    // The arrows are the field's: they nudge the selected bricks whichever
+    // of the palette's controls was clicked last.
+    bool KeyDown(int32_t key) override;
 
     // The round's background's styles and the common ones, in palette order.
     void CollectStyles();

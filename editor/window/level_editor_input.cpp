@@ -93,6 +93,11 @@ bool CLevelEditorWindow::MouseMove(CPoint point, CPoint movement, const CSequenc
 
 bool CLevelEditorWindow::TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor)
 {
+    // A press (its button not captured yet) on the field is where the
+    // person works: a paste from the menu goes there.
+    const bool pressed = (buttons & ~m_CapturedButtons) != 0;
+    if (pressed && RectContains(GetPlayfield()->m_ClipRect, point))
+        m_LastFieldPress = point;
     if (m_pAttachedTool != nullptr)
         return m_pAttachedTool->TrackMouse(point, movement, buttons, cursor);
     if ((buttons & kEditorLeftButtonHeld) != 0)

@@ -293,7 +293,7 @@ void CLevelEditorWindow::PasteBricks()
     if (bricks != nullptr && bricks->GetCount() > 0)
     {
         ClearSelectionAndCurrent();
-        const CPoint pointer = GetMouseState().GetPosition();
+        const CPoint at = PastePoint();
         Vector2 offset{0.0f, 0.0f};
         for (uint32_t i = 0; i < bricks->GetCount(); i++)
         {
@@ -302,8 +302,8 @@ void CLevelEditorWindow::PasteBricks()
                 continue;
             CBrickBase* copy = static_cast<CBrickBase*>(source->CreateSameClass());
             if (copies.GetCount() == 0)
-                offset = Vector2{static_cast<float>(pointer.x - kSpriteOffsetX) - copy->m_StartPosition.x,
-                                 static_cast<float>(pointer.y - kSpriteOffsetY) - copy->m_StartPosition.y};
+                offset = Vector2{static_cast<float>(at.x - kSpriteOffsetX) - copy->m_StartPosition.x,
+                                 static_cast<float>(at.y - kSpriteOffsetY) - copy->m_StartPosition.y};
             copy->m_StartPosition.x += offset.x;
             copy->m_StartPosition.y += offset.y;
             round->AppendBrick(copy);

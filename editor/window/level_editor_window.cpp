@@ -252,6 +252,8 @@ CLevelEditorWindow::CLevelEditorWindow()
     , m_RightCaptured(false)
     , m_DragStarted(false)
     , m_LastDragPoint{0, 0}
+    , m_LastFieldPress{-1, -1}
+    , m_PastingFromMenu(false)
     , m_Closed(false)
 {
     s_pLevelEditor = this;

@@ -91,6 +91,9 @@ public:
     CBrickBase* CreateBrickOfPaletteStyle();
     void DeleteSelectedBricks();
     void PasteBricks();
+    // Edit > Paste: as the keys paste, but where the person last worked on
+    // the field, the pointer being on the menu.
+    void PasteFromMenu();
     // The next style of the library the brick can take and the round's
     // background (or the common styles) offers, stepping by step and never
     // to entry 0; the brick's own when none does.
@@ -134,6 +137,13 @@ private:
     void PlaceBrick();
     bool SnapWanted() const;
     void RemoveBrickFromRound(CBrickBase* brick);
+    // Whether the screen point shows the field: inside the playfield's area
+    // and under none of the windows over it.
+    bool ShowsFieldAt(CPoint point) const;
+    // Where pasted bricks start, in view: the pointer while it shows the
+    // field, else the last press on the field while that still shows, else
+    // the field's centre.
+    CPoint PastePoint() const;
 
     CBrickLayout* m_pRound;
     CObject* m_pSaveObject;
@@ -156,6 +166,9 @@ private:
     bool m_RightCaptured;
     bool m_DragStarted;
     CPoint m_LastDragPoint;
+    // The last press on the field; (-1, -1) before the first.
+    CPoint m_LastFieldPress;
+    bool m_PastingFromMenu;
     bool m_Closed;
 };
 

@@ -106,6 +106,7 @@ void CJWindow::Initialise(CJWindow* parent)
     m_ParseAmpersand = true;
     m_HasPlacementName = false;
     m_PersistSize = false;
+    m_PlacementSaved = false;
     m_Rect = m_VisibleRect = m_ScreenRect = m_ClipRect = CRect{0, 0, 0, 0};
     m_ContentWidth = m_ContentHeight = 0;
     m_pScrollState = nullptr;
@@ -156,11 +157,7 @@ void CJWindow::TearDown()
     m_TornDown = true;
     if (CScreenWindow* root = GetScreenWindow())
         root->ForgetTooltipOf(this);
-    if (m_HasPlacementName)
-    {
-        CString name = m_PlacementName;
-        SavePlacement(name.GetText(), m_PersistSize);
-    }
+    SaveOwnPlacement();
     while (m_pFrontChild != nullptr)
         m_pFrontChild->DestroyNow();
     if (m_pParent != nullptr)
@@ -232,6 +229,10 @@ void CJWindow::Destroy()
         DestroyNow();
         return;
     }
+    // Stored now, as the person left it: hidden while it waits, it would be
+    // stored hidden and open unseen next time, and whoever closed it may
+    // open the next one of its name in this same pass.
+    SaveOwnPlacement();
     // Hidden without a notice or a focus move: the window is only waiting
     // for the scope's end, and must neither take input nor stop routing.
     m_Dying = true;

@@ -362,6 +362,8 @@ protected:
     CString m_PlacementName;
     bool m_HasPlacementName;
     bool m_PersistSize;
+    // The window's end stores its placement once, when it begins.
+    bool m_PlacementSaved;
     int32_t m_HotkeyPosition;
     int32_t m_HotkeyLength;
     int32_t m_HotkeyLetter;
@@ -416,6 +418,7 @@ private:
 
     void Initialise(CJWindow* parent);
     void DestroyNow();
+    void SaveOwnPlacement();
     void FreeScrollStateWhenEmpty();
     void StoreHotkeySpan(int32_t position, int32_t length, int32_t letter);
     bool AnyChildHasHotkey(int32_t letter) const;

@@ -370,6 +370,15 @@ void CJWindow::LoadPlacement(const char* name, bool withSize)
         MoveTo(m_Rect.left + 10, m_Rect.top + 10);
 }
 
+void CJWindow::SaveOwnPlacement()
+{
+    if (!m_HasPlacementName || m_PlacementSaved)
+        return;
+    m_PlacementSaved = true;
+    CString name = m_PlacementName;
+    SavePlacement(name.GetText(), m_PersistSize);
+}
+
 void CJWindow::SavePlacement(const char* name, bool withSize)
 {
     const char* file = GetEditorSettingsFileName();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/settings/settings.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/ui/window_test_tree.h"
 
@@ -68,6 +69,32 @@ TEST_F(PersistedPlacement, TheSixKeysRoundTrip)
     EXPECT_FALSE(again->IsVisible());
     EXPECT_TRUE(again->IsTransparent());
     EXPECT_TRUE(again->GetFrontChild()->IsTransparent());
+}
+
+// A window closed while input is routed (a close box, Escape) waits hidden
+// for the routing's end: it is stored as the person left it, and at the
+// close, where the next window of its name opened in that pass reads it.
+TEST_F(PersistedPlacement, AWindowClosedDuringRoutingIsStoredAsItWasAtTheClose)
+{
+    struct Closing
+    {
+        const char* name;
+        bool shown;
+    };
+    for (const Closing& closing : {Closing{"Shown Browser", true}, Closing{"Hidden Browser", false}})
+    {
+        SCOPED_TRACE(closing.name);
+        CJWindow* window = AddChild(AddParent(), {20, 30, 120, 90}, closing.name);
+        window->LoadPlacement(nullptr, true);
+        window->Show(closing.shown, false);
+        {
+            CDeferredDestroyScope routing;
+            window->Destroy();
+            EXPECT_EQ(Stored(closing.name, "Show Window"), closing.shown ? 1 : 0);
+            EXPECT_EQ(Stored(closing.name, "Position X"), 20);
+        }
+        EXPECT_EQ(Stored(closing.name, "Show Window"), closing.shown ? 1 : 0);
+    }
 }
 
 TEST_F(PersistedPlacement, WithoutSizeOnlyThePositionAndFlagsAreKept)

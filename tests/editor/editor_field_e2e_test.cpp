@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "editor/clipboard/object_clipboard.h"
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/core/settings/settings.h"
+#include "engine/graphics/screen/screen_frame.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/menus/popup_list.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/toolkit_state.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/first_behaviour.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/window_centre.h"
+
+// The level editor's keys and commands act on the field the person works
+// on, through the real input path with the editor open over round 1 of the
+// standard set: the arrows after a click on the palette, Edit > Paste, and
+// the browsers across a switch of the screen.
+
+namespace {
+
+constexpr int32_t kNudgeUpScan = 0x148;
+constexpr int32_t kNudgeDownScan = 0x150;
+constexpr int32_t kNudgeLeftScan = 0x14B;
+constexpr int32_t kNudgeRightScan = 0x14D;
+constexpr int32_t kDependencyBrowserKeyScan = 30;
+constexpr int32_t kImageBrowserKeyScan = 48;
+constexpr int32_t kCopyLetterScan = 46;
+constexpr int32_t kListBrowserKeyScan = 38;
+constexpr int32_t kPasteLetterScan = 47;
+
+// A point over the brick that picking finds there; (-1, -1) when none near
+// its sprite's corner is.
+CPoint PointPickingBrick(const CBrickBase* brick)
+{
+    const CSprite* sprite = brick->GetSprite();
+    const CPoint at{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+    for (int32_t d = 0; d <= 20; d++)
+        for (const CPoint& point : {CPoint{at.x + d, at.y}, CPoint{at.x, at.y + d}, CPoint{at.x + d, at.y + d}})
+            if (GetLevelEditor()->BrickAtPoint(point) == brick)
+                return point;
+    return CPoint{-1, -1};
+}
+
+CBrickBase* FirstBrickOfTheRound()
+{
+    CSprite* sprite = GetPlayfield()->m_pBricks->GetHead();
+    return sprite != nullptr ? FirstBehaviourAs<CBrickBase>(sprite) : nullptr;
+}
+
+// Where the copy's sprite stands: the point a paste put it under.
+CPoint SpritePointOf(const CBrickBase* brick)
+{
+    return CPoint{static_cast<int32_t>(brick->m_StartPosition.x) + CLevelEditorWindow::kSpriteOffsetX,
+                  static_cast<int32_t>(brick->m_StartPosition.y) + CLevelEditorWindow::kSpriteOffsetY};
+}
+
+// Edit > Paste with the mouse: the bar's "Edit", then the row.
+void PasteWithTheMenu(CGameSessionDriver& session)
+{
+    CJWindow* edit = FindShownWindow(GetLevelEditor()->GetToolPalette()->GetMenuBar(), "Edit");
+    ASSERT_NE(edit, nullptr);
+    ClickAt(session, CentreOf(edit), kLeftButton);
+    CJWindow* popup = dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild());
+    ASSERT_NE(popup, nullptr);
+    CJWindow* row = FindShownWindow(popup, "Paste Ctrl+V");
+    ASSERT_NE(row, nullptr);
+    ClickAt(session, CentreOf(row), kLeftButton);
+}
+
+// The editor's windows in front of the palette, shown or not.
+uint32_t WindowsOverThePalette()
+{
+    uint32_t count = 0;
+    CLevelEditorWindow* editor = GetLevelEditor();
+    for (CJWindow* window = editor->GetFrontChild(); window != editor->GetToolPalette();
+         window = window->GetNextSibling())
+        count++;
+    return count;
+}
+
+// The program on to the editor over round 1; at the end closed as the
+// close box does, no message box having been shown.
+class EditorField : public testing::Test
+{
+protected:
+    void SetUp() override { StartEditorAtRoundOne(m_Session, ReadFixtureFile("autopilot/editor_session.txt")); }
+
+    void TearDown() override
+    {
+        m_Session.ShutDown();
+        EXPECT_TRUE(m_Boxes.Boxes().empty());
+    }
+
+    ScopedMessageBoxCapture m_Boxes;
+    CGameSessionDriver m_Session;
+};
+
+} // namespace
+
+// A designer selects a brick, chooses something on the palette with the
+// mouse and nudges the brick with the arrows ("Arrows nudge by a pixel"):
+// each arrow moves it a pixel, the chosen style stays, and the next brick
+// placed with the right button has that style.
+TEST_F(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorToolPalette* palette = editor->GetToolPalette();
+    CBrickBase* brick = FirstBrickOfTheRound();
+    ASSERT_NE(brick, nullptr);
+    ASSERT_GE(palette->GetStyleButtons().GetCount(), 3u);
+
+    struct PaletteClick
+    {
+        const char* what;
+        std::function<void()> click;
+    };
+    auto clickStyleCell = [&] { ClickAt(m_Session, CentreOf(palette->GetStyleButtons()[2]), kLeftButton); };
+    auto openAndLeaveBackgroundList = [&] {
+        const CRect& list = palette->GetBackgroundDropDown()->GetScreenRect();
+        ClickAt(m_Session, CPoint{list.right - 4, (list.top + list.bottom) / 2}, kLeftButton);
+        ASSERT_NE(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
+        Tap(m_Session, 0, kEscapeScan);
+    };
+    const PaletteClick clicks[] = {
+        {"a style cell", clickStyleCell},
+        {"the background list's arrow, its list left with Escape", openAndLeaveBackgroundList},
+    };
+    struct Arrow
+    {
+        int32_t scan;
+        float dx;
+        float dy;
+    };
+    const Arrow arrows[] = {
+        {kNudgeLeftScan, -1, 0}, {kNudgeRightScan, 1, 0}, {kNudgeUpScan, 0, -1}, {kNudgeDownScan, 0, 1}};
+    for (const PaletteClick& click : clicks)
+    {
+        SCOPED_TRACE(click.what);
+        const CPoint over = PointPickingBrick(brick);
+        ASSERT_GE(over.x, 0);
+        ClickAt(m_Session, over, kLeftButton);
+        ASSERT_EQ(editor->GetSingleSelected(), brick);
+        click.click();
+        ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
+        const int32_t style = palette->GetSelectedStyleIndex();
+        for (const Arrow& arrow : arrows)
+        {
+            const Vector2 before = brick->m_StartPosition;
+            Tap(m_Session, 0, arrow.scan);
+            EXPECT_EQ(brick->m_StartPosition.x, before.x + arrow.dx) << "arrow " << arrow.scan;
+            EXPECT_EQ(brick->m_StartPosition.y, before.y + arrow.dy) << "arrow " << arrow.scan;
+            EXPECT_EQ(palette->GetSelectedStyleIndex(), style) << "arrow " << arrow.scan << " changed the style";
+            EXPECT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr)
+                << "arrow " << arrow.scan << " opened the background list";
+        }
+    }
+
+    const int32_t chosen = palette->GetSelectedStyleIndex();
+    const CPoint empty{150, 450};
+    ASSERT_EQ(editor->BrickAtPoint(empty), nullptr);
+    ClickAt(m_Session, empty, kRightButton);
+    ASSERT_NE(editor->GetSingleSelected(), nullptr);
+    EXPECT_NE(editor->GetSingleSelected(), brick);
+    EXPECT_EQ(editor->GetSingleSelected()->m_StyleSheet, chosen);
+}
+
+// Copied bricks pasted from the Edit menu land in view where the person
+// last pressed on the field, or in the field's centre before any press or
+// once a window covers that place; Ctrl+V pastes under the pointer while it
+// is over the field, and where the person last pressed while it is over the
+// palette.
+TEST_F(EditorField, PastedBricksLandInViewWhereThePersonWorks)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = editor->GetRound();
+    CBrickBase* source = FirstBrickOfTheRound();
+    ASSERT_NE(source, nullptr);
+    CDynamicArray<CObject*> copied;
+    copied.Add(source);
+    editor->SetSelection(copied);
+    Tap(m_Session, kCtrlScan, kCopyLetterScan);
+    ASSERT_TRUE(CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()));
+
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const CPoint centre{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
+    const CPoint worked{200, 420};
+    const CPoint pointer{120, 380};
+    const CPoint overPalette = CentreOf(editor->GetToolPalette());
+    // Where the list browser opens, in the field's top left corner.
+    const CPoint underBrowser{60, 60};
+    const CPoint none{-1, -1};
+    // A press on the field first, a browser opened over the field, the
+    // pointer put somewhere (or left where the menu's row was), the menu's
+    // row or the keys. The browser stays: it comes last.
+    struct Paste
+    {
+        const char* way;
+        CPoint press;
+        bool browserOpened;
+        CPoint pointer;
+        bool fromMenu;
+        CPoint expected;
+    };
+    const Paste pastes[] = {
+        {"the menu before any press on the field", none, false, none, true, centre},
+        {"the menu after a press on the field", worked, false, none, true, worked},
+        {"Ctrl+V over the field", none, false, pointer, false, pointer},
+        {"Ctrl+V over the palette", none, false, overPalette, false, worked},
+        {"the menu after a press where a browser opened since", underBrowser, true, none, true, centre},
+    };
+    for (const Paste& paste : pastes)
+    {
+        SCOPED_TRACE(paste.way);
+        if (paste.press.x >= 0)
+            ClickAt(m_Session, paste.press, kLeftButton);
+        if (paste.browserOpened)
+        {
+            Tap(m_Session, 0, kListBrowserKeyScan);
+            ASSERT_TRUE(RectContains(editor->GetFrontChild()->GetScreenRect(), underBrowser));
+        }
+        if (paste.pointer.x >= 0)
+        {
+            InjectPointerMove(paste.pointer.x, paste.pointer.y);
+            RunPasses(m_Session, 1);
+        }
+        const uint32_t bricks = round->GetBrickCount();
+        if (paste.fromMenu)
+            PasteWithTheMenu(m_Session);
+        else
+            Tap(m_Session, kCtrlScan, kPasteLetterScan);
+        ASSERT_EQ(round->GetBrickCount(), bricks + 1);
+        CBrickBase* pasted = round->GetBrick(bricks);
+        EXPECT_EQ(editor->GetSingleSelected(), pasted);
+        const CPoint at = SpritePointOf(pasted);
+        EXPECT_EQ(at.x, paste.expected.x);
+        EXPECT_EQ(at.y, paste.expected.y);
+        const CRect& palette = editor->GetToolPalette()->GetScreenRect();
+        const bool underPalette =
+            at.x >= palette.left && at.x < palette.right && at.y >= palette.top && at.y < palette.bottom;
+        const bool onField = at.x >= field.left && at.x < field.right && at.y >= field.top && at.y < field.bottom;
+        EXPECT_TRUE(onField && !underPalette) << "out of sight at " << at.x << ", " << at.y;
+    }
+}
+
+// Each browser, opened by its key: the screen switched with it open (Alt+
+// Enter) leaves it shown; closed with Escape it opens shown again, and so
+// it does where an earlier close stored it hidden. Nothing hidden is left
+// over the palette, so one Escape leaves the editor.
+TEST_F(EditorField, EveryBrowserOpensShownAfterItsCloseAndAcrossAScreenSwitch)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    struct Browser
+    {
+        const char* name;
+        int32_t key;
+    };
+    const Browser browsers[] = {{"Image Browser", kImageBrowserKeyScan},
+                                {"List Browser", kListBrowserKeyScan},
+                                {"Asset Dependency Browser", kDependencyBrowserKeyScan}};
+    const CRect screen = GetScreenWindow()->GetScreenRect();
+    auto expectShownInFront = [&](const char* when) {
+        CJWindow* front = editor->GetFrontChild();
+        ASSERT_NE(front, static_cast<CJWindow*>(editor->GetToolPalette())) << when << ": nothing opened";
+        EXPECT_TRUE(front->IsVisible()) << when;
+        const CRect& rect = front->GetScreenRect();
+        EXPECT_TRUE(rect.left < screen.right && rect.right > screen.left && rect.top < screen.bottom &&
+                    rect.bottom > screen.top)
+            << when << ": off the screen";
+    };
+    for (const Browser& browser : browsers)
+    {
+        SCOPED_TRACE(browser.name);
+        Tap(m_Session, 0, browser.key);
+        expectShownInFront("opened");
+        const bool fullScreen = GetScreenFrame()->IsFullScreen();
+        Tap(m_Session, kAltScan, kEnterScan);
+        RunPasses(m_Session, 2);
+        EXPECT_NE(GetScreenFrame()->IsFullScreen(), fullScreen) << "the screen did not switch";
+        expectShownInFront("after the switch");
+        Tap(m_Session, 0, kEscapeScan);
+        EXPECT_EQ(WindowsOverThePalette(), 0u);
+        EXPECT_EQ(ReadSettingInt(GetEditorSettingsFileName(), browser.name, "Show Window", -1), 1)
+            << "stored hidden at its close";
+
+        Tap(m_Session, 0, browser.key);
+        expectShownInFront("opened again");
+        Tap(m_Session, 0, kEscapeScan);
+
+        WriteSettingInt(GetEditorSettingsFileName(), browser.name, "Show Window", 0);
+        Tap(m_Session, 0, browser.key);
+        expectShownInFront("stored hidden");
+        Tap(m_Session, 0, kEscapeScan);
+        EXPECT_EQ(WindowsOverThePalette(), 0u);
+    }
+    Tap(m_Session, 0, kEscapeScan);
+    EXPECT_FALSE(IsLevelEditorOpen()) << "Escape closed something unseen";
+}
