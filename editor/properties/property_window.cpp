@@ -266,13 +266,6 @@ void CPropertyWindow::SaveAndLetGo()
     }
     if (s_pOpenWindow == this)
         s_pOpenWindow = nullptr;
-    if (m_HasPlacementName)
-    {
-        SavePlacement(PLACEMENT_NAME, false);
-        // Stored once, as the window was: a deferred deletion would store it
-        // again, hidden.
-        m_HasPlacementName = false;
-    }
 }
 
 void CPropertyWindow::GoBack()
