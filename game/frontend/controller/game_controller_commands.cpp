@@ -144,8 +144,7 @@ bool CGameController::OnCharacterTyped(int32_t keyCode)
         PlaySound("Score.wav");
         break;
     case kKeyF9:
-        if (CBrickLayout* round = m_pPlayfield->GetCurrentRound())
-            round->CaptureThumbnail(true);
+        m_pPlayfield->AskForThumbnail();
         PlaySound("Score.wav");
         break;
     case kKeyExclamationMark:
