@@ -5,7 +5,9 @@ find_package(JPEG REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(SDL2 REQUIRED)
 # Only to hear of the X display going away (engine/platform/display/
-# display_loss.cpp): SDL loads the same library for its X video driver.
+# display_loss.cpp) and to bring the running copy's window to the front for
+# a second start (window_to_front.cpp): SDL loads the same library for its X
+# video driver.
 find_package(X11 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)

@@ -9,6 +9,7 @@
 #include "engine/app/main_window.h"
 #include "engine/app/main_window_proc.h"
 #include "engine/app/pump_system_events.h"
+#include "engine/app/second_start.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/stream.h"
@@ -18,7 +19,6 @@
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/program/profiler.h"
 #include "engine/graphics/screen/screen_frame.h"
-#include "engine/platform/system/single_instance.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/platform/display/display_loss.h"
 #include "engine/platform/display/video_system.h"
@@ -82,10 +82,9 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
     if (!CanStartVideoSystem())
         FailStart("No display found: the game needs a graphical desktop (an X11 or Wayland display) to show its "
                   "window. To run it without one, set SDL_VIDEODRIVER=dummy.");
-    if (!AcquireSingleInstanceLock("QorCurrentlyRunningMutex.lock"))
+    if (!TakeSingleInstanceLock())
     {
-        ShowSystemMessageBox("Program Already Running", "This program is already running.  Click on the button on "
-                                                        "the Windows task bar to activate it.");
+        AnswerSecondStart();
         exitCode = -1;
         return false;
     }
@@ -98,6 +97,7 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
         FailStart("Can't register my game class");
     if (!CreateMainWindow())
         FailStart("Can't allocate my window");
+    NameMainWindowToSecondStarts();
     SetCurrentFolderToProgram();
     // A program folder no one may write (an install for every user) runs
     // all the same: the player's files go to the player's own folders

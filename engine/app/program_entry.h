@@ -1,10 +1,12 @@
 #pragma once
 
 // The program: answers "--help" and "--version" and ends (0); refuses a
-// second copy (-1, after saying so), makes the main window, enters the
-// program folder, has the installed game services build the game, then
-// runs the main loop until a close is asked for, then shuts the game down
-// and answers the code asked for; a fatal report ends the process with -1.
+// second copy (-1, after bringing the running copy's window to the front,
+// or saying so where it cannot: second_start.h), makes the main window,
+// enters the program folder, has the installed game services build the
+// game, then runs the main loop until a close is asked for, then shuts the
+// game down and answers the code asked for; a fatal report ends the process
+// with -1.
 int WinMain(int argc, const char* const* argv);
 
 // What WinMain does before its loop. Answers true when the game was built

@@ -108,6 +108,10 @@ TEST_F(ProgramTest, ASecondCopyIsRefused)
     EXPECT_EQ(Run("\"$P\" /exit"), 255);
     close(lock);
     EXPECT_NE(m_Stderr.find("Program Already Running"), std::string::npos) << m_Stderr;
+    // The holder here has no window to bring to the front: the person is
+    // told how to find it, in this desktop's words.
+    EXPECT_NE(m_Stderr.find("This program is already running.  Switch to its window with Alt+Tab"), std::string::npos)
+        << m_Stderr;
     EXPECT_FALSE(fs::exists(ProgramFile("Vantrell Pellucine.CFG")));
     // The lock goes with the process that held it; the file stays.
     EXPECT_EQ(Run("\"$P\" /exit"), 0) << m_Stderr;

@@ -2,12 +2,17 @@
 
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/x_server/x_covering_window.h"
 #include "tests/support/x_server/x_program_runs.h"
 
 // A key typed on a real X keyboard while a window stands over the main
@@ -153,3 +158,81 @@ TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyBehindWindowOnX, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<KeyBehindWindowCase>& info) { return info.param.name; });
+
+namespace {
+
+// The game at its main menu until the test has typed; then "s" (High
+// Scores), typed with the pointer over the screen, must have reached it.
+constexpr const char* kKeyAfterSecondStart = "wait-until state 1 600\n"
+                                             "wait 30\n"
+                                             "window-rect \"Play Game\" \"open.txt\"\n"
+                                             "wait-until file \"typed\" 6000\n"
+                                             "wait-until window \"Statistics\" 120\n"
+                                             "window-rect \"Statistics\" \"checked.txt\"\n"
+                                             "quit\n";
+
+// Waits for the process for the seconds given; false when it still runs.
+bool EndsWithin(pid_t process, int32_t seconds, int& status)
+{
+    for (int32_t tick = 0; tick < seconds * 10; tick++)
+    {
+        if (waitpid(process, &status, WNOHANG) == process)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+} // namespace
+
+// The game runs full screen under another window, which has the keyboard
+// (the terminal it is started again from); the second start brings the
+// running game to the front with the keyboard, so that the next key typed
+// reaches it, says so on the terminal and ends at once, without a box
+// waiting unseen.
+TEST(SecondStartOnX, BringsTheRunningGameToTheFrontAndEnds)
+{
+    if (!HasTool("Xvfb") || !HasTool("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
+    ScopedTempFolder temp;
+    const std::string script = "second.txt";
+    std::ofstream(temp.Path() + script) << kKeyAfterSecondStart;
+    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, script);
+    ScopedXServer server("800x600x24");
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    const std::string folder = runs.NewProgramFolder();
+    const pid_t running = runs.StartOnServer(server, folder);
+    ASSERT_GT(running, 0);
+    const bool open = AwaitFile(folder + "open.txt", running);
+    EXPECT_TRUE(open) << "the main menu did not open";
+    if (open)
+    {
+        ScopedCoveringWindow terminal(server.Display());
+        EXPECT_TRUE(terminal.IsInFront());
+        const pid_t second = runs.StartOnServer(server, folder, "second.errors");
+        ASSERT_GT(second, 0);
+        int secondStatus = -1;
+        EXPECT_TRUE(EndsWithin(second, 60, secondStatus)) << "the second start waits";
+        EXPECT_TRUE(WIFEXITED(secondStatus) && WEXITSTATUS(secondStatus) == 255) << "status " << secondStatus;
+        const std::string told = ReadBytes(folder + "second.errors");
+        EXPECT_NE(told.find("This program is already running.  Its window has been brought to the front."),
+                  std::string::npos)
+            << told;
+        EXPECT_FALSE(terminal.IsInFront()) << "the game stays behind";
+        const std::string command = "DISPLAY=" + server.Display() + " xdotool mousemove --sync 400 450 key s";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ofstream(folder + "typed").put('\n');
+    }
+    // Left behind the terminal without the keyboard, the game stands still
+    // and never ends by itself.
+    int status = -1;
+    if (!EndsWithin(running, 120, status))
+    {
+        kill(running, SIGKILL);
+        waitpid(running, &status, 0);
+    }
+    const std::string errors = ReadBytes(folder + "program.errors");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << errors;
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(ReadBytes(folder + "checked.txt") != "") << "the key did not reach the game";
+}

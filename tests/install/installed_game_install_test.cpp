@@ -740,3 +740,29 @@ TEST_F(PackagedInstall, ARoundSetCopiedIntoThePlayersRoundsFolderIsListedEditedA
 
     EXPECT_EQ(ListTree(m_Prefix), installed);
 }
+
+namespace {
+
+// "Download" without a web address in the channel settings tells where set
+// files go; its box is closed, then the screen with its close box.
+const std::string kAskWhereSetsGo = kOpenTheSetScreen + R"(click-window "Download"
+wait-until text "To play more round sets, put their files in the folder" 120
+expect text "DATA/Rounds"
+key Enter
+wait 10
+click 646 165
+wait 10
+)" + kLeaveTheEditorAndExit;
+
+} // namespace
+
+// The advice names a folder the player may write to, in full: the player's
+// own "Rounds", made for it, where the set list finds the files; never
+// "./Rounds" beside the install, which is root's.
+TEST_F(ReadOnlyInstall, DownloadNamesThePlayersOwnRoundsFolder)
+{
+    const std::map<std::string, std::string> installed = ListTree(m_Prefix);
+    ASSERT_EQ(RunAsPlayer("", Script(kAskWhereSetsGo)), 0) << m_Shell.Output();
+    EXPECT_TRUE(fs::is_directory(DataFolder() + "Rounds"));
+    EXPECT_EQ(ListTree(m_Prefix), installed);
+}

@@ -11,7 +11,14 @@
 
 #include "engine/platform/files/profile_file.h"
 
-static std::string LockFilePath(const char* name)
+namespace {
+
+// The file of the lock this process holds; -1 before one is taken.
+int s_HeldLock = -1;
+// A note is a line or two: more is not one of ours.
+constexpr size_t kNoteLimit = 4096;
+
+std::string LockFilePath(const char* name)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/')
@@ -21,6 +28,8 @@ static std::string LockFilePath(const char* name)
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     return path;
 }
+
+} // namespace
 
 bool AcquireSingleInstanceLock(const char* name)
 {
@@ -36,5 +45,28 @@ bool AcquireSingleInstanceLock(const char* name)
             return false;
         }
     }
+    // A note left by a copy that has ended says nothing of this one.
+    s_HeldLock = descriptor;
+    SetSingleInstanceNote(std::string());
     return true;
+}
+
+// A reader may come between the two calls and find the note empty, which
+// it takes as no note.
+bool SetSingleInstanceNote(const std::string& note)
+{
+    return s_HeldLock >= 0 && ftruncate(s_HeldLock, 0) == 0 &&
+           pwrite(s_HeldLock, note.data(), note.size(), 0) == static_cast<ssize_t>(note.size());
+}
+
+std::string ReadSingleInstanceNote(const char* name)
+{
+    const int descriptor = open(LockFilePath(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::string();
+    std::string note(kNoteLimit, '\0');
+    const ssize_t read = pread(descriptor, note.data(), note.size(), 0);
+    close(descriptor);
+    note.resize(read > 0 ? static_cast<size_t>(read) : 0);
+    return note;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Takes the lock that tells a second copy of the program that one already
 // runs: an exclusive lock on a file of that name in $XDG_RUNTIME_DIR, else
 // in the config folder. The lock is held until the process ends, however
@@ -7,3 +9,12 @@
 // another process holds it. A file that cannot be opened at all takes no
 // lock and answers true: a missing runtime folder must not stop the game.
 bool AcquireSingleInstanceLock(const char* name);
+
+// What the copy holding the lock leaves for the copies it turns away (how
+// they reach its window), in the lock's file: empty from the moment the
+// lock is taken, replaced by each note. False when it was not written
+// (no lock taken, a full disk): the copies turned away then tell the
+// person without it.
+bool SetSingleInstanceNote(const std::string& note);
+// The note of the copy holding the named lock; empty when it left none.
+std::string ReadSingleInstanceNote(const char* name);

@@ -1,8 +1,11 @@
 #include "game/bricks/round_sets/select_round_set_screen.h"
 
+#include <string>
+
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/settings/settings.h"
+#include "engine/platform/files/player_files.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/tree/command_callback.h"
@@ -30,9 +33,25 @@ CLocalizedString s_NewToolTip("Create your own set of rounds");
 CLocalizedString s_Download("Download");
 CLocalizedString s_DownloadToolTip("To play more round sets, put their files in the folder \"./Rounds\" beside the "
                                    "game.");
+CLocalizedString s_DownloadToolTipOwnFolder("To play more round sets, put their files in the folder \"%s\".");
 
 constexpr int32_t kSetListWidth = 500;
 constexpr int32_t kSetListHeight = 200;
+
+// Where set files go: beside the game where the player may write there;
+// else the player's own folder (made now, so that it can be found), named
+// in full, as "./Rounds" beside an install names a folder the player may
+// not write to.
+CString WhereSetFilesGo()
+{
+    if (IsGameFolderWritable())
+        return s_DownloadToolTip.GetText();
+    std::string folder = GetPlayerFilePath(PlayerFileKind::RoundSets, "./Rounds/");
+    folder.pop_back();
+    CString text;
+    text.Format(s_DownloadToolTipOwnFolder.GetText().GetText(), folder.c_str());
+    return text;
+}
 
 CString ChannelText(const char* key, const CString& fallback)
 {
@@ -45,7 +64,7 @@ CString ChannelText(const char* key, const CString& fallback)
 SelectRoundSetScreen::SelectRoundSetScreen(CJWindow* parent)
     : CJInputCaptureWindow(parent, s_SelectSetTitle.GetText())
     , m_DownloadName(ChannelText("Additional Levels Button Name", s_Download.GetText()))
-    , m_DownloadToolTip(ChannelText("Additional Levels Button Tool Tip", s_DownloadToolTip.GetText()))
+    , m_DownloadToolTip(ChannelText("Additional Levels Button Tool Tip", WhereSetFilesGo()))
     // No site of ours offers sets: an address comes only from the settings.
     , m_DownloadAddress(ChannelText(kDownloadAddressSetting, CString()))
     , m_OpenDocument(&OpenDocument)

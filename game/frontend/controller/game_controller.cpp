@@ -93,6 +93,7 @@ CGameController::~CGameController()
     // The window closed during a game (its close box, the desktop's end of
     // the session) keeps the game as the way out through the menus does.
     EndGameInProgressIntoRecords();
+    SaveDemoLeftAtTheEnd();
     delete m_pAdvertisementRotator;
     m_pAdvertisementRotator = nullptr;
     GetEditorHooks().CloseLevelEditorTools();

@@ -144,6 +144,9 @@ private:
     // Stores the finished recording and says so; a failure tells the player
     // why and keeps the recording for the next "!" to store again.
     void SaveDemo();
+    // The program ends: a recording under way, or one kept after its save
+    // failed, is stored as "!" stores it.
+    void SaveDemoLeftAtTheEnd();
     // The score board's box tells of a file written: the message and the
     // file's name (its folder is the player's, named in the README and by
     // "--help"; the box's letters are capitals, which would misspell it).

@@ -8,6 +8,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_type.h"
+#include "engine/core/program/error_report.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
@@ -143,8 +144,7 @@ bool CGameController::OnCharacterTyped(int32_t keyCode)
         PlaySound("Score.wav");
         break;
     case kKeyF9:
-        if (CBrickLayout* round = m_pPlayfield->GetCurrentRound())
-            round->CaptureThumbnail(true);
+        m_pPlayfield->AskForThumbnail();
         PlaySound("Score.wav");
         break;
     case kKeyExclamationMark:
@@ -216,11 +216,29 @@ void CGameController::SaveDemo()
     ShowFileWritten(s_DemoSavedText, file);
 }
 
-// Where the score board is on screen its text box tells, else a message box.
+// The close box, Alt+F4 or Exit must not throw away what the person is
+// recording.
+void CGameController::SaveDemoLeftAtTheEnd()
+{
+    CDemoRecorder& recorder = CDemoRecorder::Get();
+    if (!recorder.IsRecording() && !m_DemoUnsaved)
+        return;
+    recorder.StopRecording();
+    SaveDemo();
+}
+
+// Where the score board is on screen its text box tells, else a message box;
+// at the program's end, when the game's windows are going, the system's
+// box.
 void CGameController::TellNotSaved(const CLocalizedString& headline, const CString& file, const SaveResult& failed,
                                    const CLocalizedString* nextStep, float seconds)
 {
     const CString reason = DescribeSaveFailure(s_NotSavedReason, file.GetText(), failed);
+    if (IsShuttingDown())
+    {
+        ShowSystemMessageBox(headline.GetText().GetText(), reason.GetText());
+        return;
+    }
     if (!IsScoreBoardOnScreen())
     {
         CString text(reason);

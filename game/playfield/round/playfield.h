@@ -154,6 +154,9 @@ public:
     void Draw(CDirtyRectFrame* frame);
     void DrawBackground(CFrameInterface* frame);
     void DrawOverlays(CDirtyRectFrame* frame);
+    // The round's thumbnail is captured, forced, in the next drawn frame
+    // (F9).
+    void AskForThumbnail();
     // The mid-ground sequence's current frame, at the full detail level.
     void DrawMidLayer(CDirtyRectFrame* frame);
     // The drawing records (playfield_draw_records.cpp).
@@ -265,12 +268,14 @@ private:
     void DrawList(CDirtyRectFrame* frame, CSpriteList* list);
     void DrawGameOverPicture(CDirtyRectFrame* frame);
     void DrawResumeCountDown(CDirtyRectFrame* frame);
+    void TakeDueThumbnail();
     // The finished game into the records, its ranking as the end screen
     // words it; false for a game of 0 points, which is not kept.
     bool RecordFinishedGame(CGameStats*& archived, CString& message);
 
     // The general object "Brick Layer", looked up once.
     int32_t m_BrickLayerIndex;
+    bool m_ThumbnailAsked = false;
     CRoundReadAhead m_RoundReadAhead;
 };
 

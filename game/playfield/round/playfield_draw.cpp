@@ -68,7 +68,9 @@ void CPlayfield::DrawList(CDirtyRectFrame* frame, CSpriteList* list)
 void CPlayfield::Draw(CDirtyRectFrame* frame)
 {
     CPlayfieldHooks& hooks = GetPlayfieldHooks();
-    const bool editorOpen = GetEditorHooks().IsLevelEditorOpen();
+    // A picture of the round asked for shows the round as it plays, without
+    // the editor's marks: they are drawn again with the next frame.
+    const bool editorOpen = GetEditorHooks().IsLevelEditorOpen() && !m_ThumbnailAsked;
     if (CMessageStream* stream = GetRecordingStream())
         RecordClipRect(*stream, true);
     frame->SetBoundsOverride(&m_ClipRect);
@@ -141,18 +143,31 @@ void CPlayfield::DrawBackground(CFrameInterface* frame)
 
 void CPlayfield::DrawOverlays(CDirtyRectFrame* frame)
 {
-    if (!m_ScoreBoardShown)
-        return;
-    if (m_pBrickLayer != nullptr)
+    if (m_ScoreBoardShown && m_pBrickLayer != nullptr)
         m_pBrickLayer->Draw(frame);
-    if (m_RoundStarted)
-    {
-        if (CBrickLayout* round = GetCurrentRound())
-            round->CaptureThumbnail(false);
-        m_RoundStarted = false;
-    }
-    if (m_ResumeGuard > 0.0f)
+    TakeDueThumbnail();
+    if (m_ScoreBoardShown && m_ResumeGuard > 0.0f)
         DrawResumeCountDown(frame);
+}
+
+void CPlayfield::AskForThumbnail()
+{
+    m_ThumbnailAsked = true;
+}
+
+// Taken here, from the field as drawn, before any window (the editor's
+// palette among them), page or the pointer goes over it: once a round with
+// the score board has started, and whenever asked.
+void CPlayfield::TakeDueThumbnail()
+{
+    const bool started = m_RoundStarted && m_ScoreBoardShown;
+    if (!started && !m_ThumbnailAsked)
+        return;
+    if (CBrickLayout* round = GetCurrentRound())
+        round->CaptureThumbnail(m_ThumbnailAsked);
+    if (started)
+        m_RoundStarted = false;
+    m_ThumbnailAsked = false;
 }
 
 void CPlayfield::DrawResumeCountDown(CDirtyRectFrame* frame)

@@ -77,6 +77,8 @@ void CPlayfield::ResetRoundFields()
     m_SpeedSum = 0.0f;
     m_LastSpeed = 0.0f;
     m_RoundStarted = false;
+    // A picture asked for is the round's that was shown, not this one's.
+    m_ThumbnailAsked = false;
     m_LevelEndingCountdown = 0;
     m_TallyCountdown = 0;
     m_RoundCleared = false;

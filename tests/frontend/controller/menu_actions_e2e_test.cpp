@@ -230,8 +230,8 @@ TEST(MenuActions, TheCommandKeysPlayTheirSounds)
     controller.OnCharacterTyped(kKeyF9);
     EXPECT_EQ(TimesSoundPlayed("Score.wav"), scores + 1);
 
-    // In a game the thumbnail key captures the round whatever it held: its
-    // automatic capture ends.
+    // In a game the thumbnail key captures the round whatever it held, in
+    // the frame drawn next: its automatic capture ends.
     CloseMainMenu();
     ASSERT_TRUE(controller.StartNewGame(1, 0));
     session.Passes(2);
@@ -240,6 +240,7 @@ TEST(MenuActions, TheCommandKeysPlayTheirSounds)
     ASSERT_TRUE(round->IsCurrentRoundSavable());
     round->m_AutomaticThumbnail = true;
     controller.OnCharacterTyped(kKeyF9);
+    session.Passes(1);
     EXPECT_FALSE(round->m_AutomaticThumbnail);
     EXPECT_NE(round->GetThumbnail(), nullptr);
 }

@@ -6,15 +6,20 @@
 #include <set>
 #include <vector>
 
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/window/level_editor_window.h"
 #include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu.h"
+#include "game/frontend/tutorial/show_tutorial.h"
+#include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "tests/support/sessions/held_menu_session.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/sdl_input_events.h"
 
 // F9 during a game pictures the round for its chooser button: the capture
@@ -120,7 +125,7 @@ Planes ShrinkSmoothly(Planes& source)
 }
 
 // The share of channel values of the picture more than one 5-6-5 step away
-// from the reference: the picture is kept in 5-6-5, so one step is
+// from the reference (of the same size): the picture is kept in 5-6-5, so one step is
 // rounding, more is a difference that shows.
 double ShareOffByMoreThanAStep(Planes& picture, Planes& reference)
 {
@@ -133,7 +138,7 @@ double ShareOffByMoreThanAStep(Planes& picture, Planes& reference)
             if (apart * steps[channel] / 255.0 > 1.5)
                 off++;
         }
-    return static_cast<double>(off) / (3.0 * kWidth * kHeight);
+    return static_cast<double>(off) / (3.0 * static_cast<double>(picture.channels[0].size()));
 }
 
 } // namespace
@@ -150,8 +155,6 @@ TEST(ThumbnailCapture, F9PicturesTheRoundSmoothlyFromTheScreen)
     ASSERT_TRUE(round->IsCurrentRoundSavable());
     CDirtyRectFrame* screen = GetPlayfieldHooks().GetDrawFrame();
     ASSERT_NE(screen, nullptr);
-    // The capture reads the screen as the last pass drew it.
-    Planes shown = ReadPlanes(*screen, round->GetCaptureRect());
     const uint32_t blockBefore = round->m_CompressedThumbnailSize;
     // The best JPEG quality keeps the block's own loss small.
     round->m_ThumbnailQuality = 100;
@@ -160,6 +163,9 @@ TEST(ThumbnailCapture, F9PicturesTheRoundSmoothlyFromTheScreen)
     session.Passes(1);
     EXPECT_FALSE(round->m_AutomaticThumbnail);
     EXPECT_NE(round->m_CompressedThumbnailSize, blockBefore);
+    // The capture read the field as the pass drew it, over which nothing
+    // stands in play (no window, no pointer).
+    Planes shown = ReadPlanes(*screen, round->GetCaptureRect());
 
     CFrame plain;
     plain.Create(kWidth, kHeight, 16);
@@ -176,5 +182,81 @@ TEST(ThumbnailCapture, F9PicturesTheRoundSmoothlyFromTheScreen)
         for (int32_t x = 0; x < kWidth; x++)
             colours.insert(plain.GetPixelValue(x, y));
     EXPECT_GT(colours.size(), 64u);
+    session.Driver().ShutDown();
+}
+
+namespace {
+
+// The round's stored picture, read back as planes.
+Planes StoredPicture(CBrickLayout& round)
+{
+    CFrame plain;
+    plain.Create(kWidth, kHeight, 16);
+    plain.BlitAt(round.GetThumbnail(), 0, 0, &GetBlitNormal());
+    return ReadPlanes(plain, CRect{0, 0, kWidth, kHeight});
+}
+
+// The part of the picture that shows the screen's area.
+Planes PartShowing(Planes& picture, const CRect& capture, const CRect& area)
+{
+    const int32_t width = capture.right - capture.left;
+    const int32_t height = capture.bottom - capture.top;
+    const CRect part{(area.left - capture.left) * kWidth / width, (area.top - capture.top) * kHeight / height,
+                     (area.right - capture.left) * kWidth / width, (area.bottom - capture.top) * kHeight / height};
+    Planes cut;
+    cut.width = part.right - part.left;
+    cut.height = part.bottom - part.top;
+    for (int32_t channel = 0; channel < 3; channel++)
+        for (int32_t y = part.top; y < part.bottom; y++)
+            for (int32_t x = part.left; x < part.right; x++)
+                cut.channels[channel].push_back(picture.At(channel, x, y));
+    return cut;
+}
+
+} // namespace
+
+// F9 in the level editor, its palette standing over the capture rectangle:
+// the stored picture shows the round where the palette stands, as F9 in
+// play pictured the same round, not the palette.
+TEST(ThumbnailCapture, F9InTheEditorPicturesTheRoundWithoutThePalette)
+{
+    CHeldMenuSession session(120);
+    CGameController& controller = session.Controller();
+    CloseMainMenu();
+    ASSERT_TRUE(controller.StartNewGame(1, 0));
+    // No background creatures, which would move between the two pictures.
+    controller.SetBackgroundDetailLevel(0);
+    session.Passes(400);
+    CBrickLayout* round = controller.GetPlayfield()->GetCurrentRound();
+    ASSERT_NE(round, nullptr);
+    ASSERT_TRUE(round->IsCurrentRoundSavable());
+    round->m_ThumbnailQuality = 100;
+    PushKeyPress(kF9Scan);
+    session.Passes(2);
+    Planes inPlay = StoredPicture(*round);
+
+    PushKeyPress(kF6Scan);
+    session.Passes(120);
+    ASSERT_NE(GetLevelEditor(), nullptr);
+    DismissTutorialPages();
+    session.Passes(2);
+    ASSERT_EQ(controller.GetPlayfield()->GetCurrentRound(), round);
+    const CRect capture = round->GetCaptureRect();
+    const CRect palette = GetLevelEditor()->GetToolPalette()->GetScreenRect();
+    const CRect covered{std::max(capture.left, palette.left), std::max(capture.top, palette.top),
+                        std::min(capture.right, palette.right), std::min(capture.bottom, palette.bottom)};
+    ASSERT_GT(covered.right - covered.left, 50) << "the palette stands beside the capture rectangle";
+    ASSERT_GT(covered.bottom - covered.top, 50) << "the palette stands beside the capture rectangle";
+    CTessivueDisplay& box = *controller.GetTessivueDisplay();
+    box.Clear();
+    PushKeyPress(kF9Scan);
+    session.Passes(2);
+    ASSERT_GT(box.GetLineCount(), 0u);
+    ASSERT_STREQ(box.GetLine(0).GetText(), "Thumbnail Updated");
+    Planes inEditor = StoredPicture(*round);
+
+    Planes played = PartShowing(inPlay, capture, covered);
+    Planes edited = PartShowing(inEditor, capture, covered);
+    EXPECT_LT(ShareOffByMoreThanAStep(edited, played), 0.05);
     session.Driver().ShutDown();
 }

@@ -57,10 +57,14 @@ int ScriptedProgramRuns::RunHeadless(const std::string& folder) const
     return std::system(command.c_str());
 }
 
-pid_t ScriptedProgramRuns::StartOnServer(const ScopedXServer& server, const std::string& folder) const
+pid_t ScriptedProgramRuns::StartOnServer(const ScopedXServer& server, const std::string& folder,
+                                         const std::string& errorsFile) const
 {
+    // The shell becomes the program, so that the process answered is the
+    // program's own.
     const std::string command = "cd '" + folder + "' && " + Environment(folder) + SanitizerOptionsOnX() +
-                                "SDL_VIDEODRIVER=x11 DISPLAY=" + server.Display() + " ./vantrell 2> program.errors";
+                                "SDL_VIDEODRIVER=x11 DISPLAY=" + server.Display() + " exec ./vantrell 2> '" +
+                                errorsFile + "'";
     const pid_t program = fork();
     if (program == 0)
     {

@@ -43,8 +43,10 @@ public:
                     ScreenDumps& screen, int32_t dumps = 8) const;
     // A run on the server left to the test, which types and clicks on the
     // server meanwhile; answers the program's process (-1 when it did not
-    // start), to be waited for with waitpid.
-    pid_t StartOnServer(const ScopedXServer& server, const std::string& folder) const;
+    // start), to be waited for with waitpid (or ended by kill). A second run in the same
+    // folder (a second start of the program) writes its errors elsewhere.
+    pid_t StartOnServer(const ScopedXServer& server, const std::string& folder,
+                        const std::string& errorsFile = "program.errors") const;
 
     // A run on the server worked from outside while it lasts: work is
     // called every 50 ms (the test's real pointer and keys). Answers the
