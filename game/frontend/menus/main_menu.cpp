@@ -224,7 +224,12 @@ void CMainMenu::OnCommand(CJWindow* source, int32_t code)
     if (source == m_pPlayGame)
         OpenSelectPlayerDialog(this);
     else if (source == m_pHighScores)
-        OpenStatisticsWindow(-1, nullptr, nullptr);
+    {
+        // It stands over the menu, which stays behind it: whatever takes
+        // the screen from the menu takes the statistics along.
+        if (CStatisticsWindow* statistics = OpenStatisticsWindow(-1, nullptr, nullptr))
+            statistics->GoWith(this);
+    }
     else if (source == m_pLevelEditor)
     {
         DropReturnWindow();
