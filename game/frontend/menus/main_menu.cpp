@@ -74,6 +74,8 @@ CMainMenu::CMainMenu(CJWindow* themeParent)
       m_RebuildRequested(false)
 {
     s_pOpenMainMenu = this;
+    // The game's keys act over the menu: a demo, a commercial, the editor.
+    SetPassesKeysToGame(true);
     SetMargin(0);
     SetSize(kMenuWidth, kMenuHeight);
     BuildButtonColumn();
