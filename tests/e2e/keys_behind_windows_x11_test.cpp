@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/guest_game_script.h"
 #include "tests/support/x_server/x_program_runs.h"
 
 // A key typed on a real X keyboard while a window stands over the main
@@ -41,19 +42,12 @@ struct KeyBehindWindowCase
 constexpr const char* kControlsOverMenu = "key F1\n"
                                           "wait-until window \"Controls Configuration\" 60\n";
 // A guest's game from the first round, paused.
-constexpr const char* kPauseOverGame = "click-window \"Play Game\"\n"
-                                       "wait-until window \"Select Player\" 60\n"
-                                       "wait 5\n"
-                                       "click-window \"Anonymous Guest\"\n"
-                                       "wait-until window \"New Game Options\" 60\n"
-                                       "wait 5\n"
-                                       "click-window \"1\"\n"
-                                       "wait-until state 0 60\n"
-                                       "tutorials dismiss\n"
-                                       "wait-until no-window 300\n"
-                                       "wait 30\n"
-                                       "key Esc\n"
-                                       "wait-until window \"Pause\" 60\n";
+constexpr const char* kPauseInGame = "tutorials dismiss\n"
+                                     "wait-until no-window 300\n"
+                                     "wait 30\n"
+                                     "key Esc\n"
+                                     "wait-until window \"Pause\" 60\n";
+const std::string kPauseOverGame = std::string(kGuestGameScript) + kPauseInGame;
 // The level editor over round 1 of the standard set, its "File" menu open.
 constexpr const char* kFileMenuOverEditor = "key F6\n"
                                             "wait 30\n"
@@ -87,9 +81,10 @@ const KeyBehindWindowCase kCases[] = {
      "expect no-window-named \"Select Player\"\n"},
     {"ControlsComeBackOverTheMenu", kMenuBackOverControls, "Controls Configuration", "Play Game", "F1",
      "expect window \"Controls Configuration\"\n"},
-    {"CommercialUnderPause", kPauseOverGame, "Pause", "Pause", "numbersign", "expect recorder idle\nexpect state 0\n"},
-    {"RecordingUnderPause", kPauseOverGame, "Pause", "Pause", "exclam", "expect recorder idle\n"},
-    {"ControlsUnderPause", kPauseOverGame, "Pause", "Pause", "F1",
+    {"CommercialUnderPause", kPauseOverGame.c_str(), "Pause", "Pause", "numbersign",
+     "expect recorder idle\nexpect state 0\n"},
+    {"RecordingUnderPause", kPauseOverGame.c_str(), "Pause", "Pause", "exclam", "expect recorder idle\n"},
+    {"ControlsUnderPause", kPauseOverGame.c_str(), "Pause", "Pause", "F1",
      "expect no-window-named \"Controls Configuration\"\n"},
     {"CommercialUnderEditorsMenu", kFileMenuOverEditor, "Menu", "Test Play Round (F6)", "numbersign",
      "expect recorder idle\nexpect window \"Editor\"\n"},
@@ -193,29 +188,21 @@ constexpr const char* kHighScores = "click-window \"High Scores\"\n"
                                     "wait-until window \"Statistics\" 60\n";
 // A guest's game from the first round, played until it scored, then ended
 // from the pause menu: its statistics come up.
-constexpr const char* kGameStatistics = "click-window \"Play Game\"\n"
-                                        "wait-until window \"Select Player\" 60\n"
-                                        "wait 5\n"
-                                        "click-window \"Anonymous Guest\"\n"
-                                        "wait-until window \"New Game Options\" 60\n"
-                                        "wait 5\n"
-                                        "click-window \"1\"\n"
-                                        "wait-until state 0 60\n"
-                                        "tutorials dismiss\n"
-                                        "follow-ball on\n"
-                                        "wait-until score > 0 6000\n"
-                                        "follow-ball off\n"
-                                        "wait-until no-window 300\n"
-                                        "wait 30\n"
-                                        "key Esc\n"
-                                        "wait-until window \"Pause\" 60\n"
-                                        "wait 5\n"
-                                        "click-window \"Abort Game\"\n"
-                                        "wait-until window \"End Game Confirmation\" 60\n"
-                                        "wait 5\n"
-                                        "click-window \"End Game\"\n"
-                                        "wait-until window \"Statistics\" 300\n"
-                                        "wait 5\n";
+constexpr const char* kScoreThenEndTheGame = "tutorials dismiss\n"
+                                             "follow-ball on\n"
+                                             "wait-until score > 0 6000\n"
+                                             "follow-ball off\n"
+                                             "wait-until no-window 300\n"
+                                             "wait 30\n"
+                                             "key Esc\n"
+                                             "wait-until window \"Pause\" 60\n"
+                                             "wait 5\n"
+                                             "click-window \"Abort Game\"\n"
+                                             "wait-until window \"End Game Confirmation\" 60\n"
+                                             "wait 5\n"
+                                             "click-window \"End Game\"\n"
+                                             "wait-until window \"Statistics\" 300\n"
+                                             "wait 5\n";
 constexpr const char* kNoShow = "expect recorder idle\nexpect state 1\n";
 constexpr const char* kNoEditor = "expect no-window-named \"Editor\"\nexpect state 1\n";
 // The first round's file, where F9 would store the round's new picture.
@@ -223,6 +210,7 @@ constexpr const char* kRoundFile = "Data/Resources/Rounds/Standard/Round 01.Vant
 
 const std::string kDemoThenSoundOptions = std::string(kDemoRecorded) + kSoundOptions;
 const std::string kDemoThenVideoOptions = std::string(kDemoRecorded) + kVideoOptions;
+const std::string kGameStatistics = std::string(kGuestGameScript) + kScoreThenEndTheGame;
 
 const KeyBehindWindowCase kWindowsNotModal[] = {
     {"DemoUnderSoundOptions", kDemoThenSoundOptions.c_str(), "Sound Options", "DONE", "at", kNoShow},
@@ -230,8 +218,9 @@ const KeyBehindWindowCase kWindowsNotModal[] = {
     {"RecordingUnderVideoOptions", kVideoOptions, "Configure Video", " Done ", "exclam", "expect recorder idle\n"},
     {"EditorUnderSoundOptions", kSoundOptions, "Sound Options", "DONE", "F6", kNoEditor},
     {"EditorUnderHighScores", kHighScores, "Statistics", "Close", "F6", kNoEditor},
-    {"EditorUnderGameStatistics", kGameStatistics, "Statistics", "Close", "F6", "expect no-window-named \"Editor\"\n"},
-    {"ThumbnailUnderGameStatistics", kGameStatistics, "Statistics", "Close", "F9", "", kRoundFile},
+    {"EditorUnderGameStatistics", kGameStatistics.c_str(), "Statistics", "Close", "F6",
+     "expect no-window-named \"Editor\"\n"},
+    {"ThumbnailUnderGameStatistics", kGameStatistics.c_str(), "Statistics", "Close", "F9", "", kRoundFile},
 };
 
 } // namespace

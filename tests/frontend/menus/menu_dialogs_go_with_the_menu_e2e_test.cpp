@@ -5,6 +5,7 @@
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/autopilot_program_run.h"
+#include "tests/support/sessions/guest_game_script.h"
 
 // The statistics opened from the main menu's "High Scores" stand over the
 // menu, which waits behind them; a click on the menu's empty space brings
@@ -34,14 +35,7 @@ const MenuRoad kRoads[] = {
                              "wait 5\n"
                              "click-window \"Edit Round (F6)\"\n"
                              "wait-until window \"Editor\" 60\n"},
-    {"Game", "click-window \"Play Game\"\n"
-             "wait-until window \"Select Player\" 60\n"
-             "wait 5\n"
-             "click-window \"Anonymous Guest\"\n"
-             "wait-until window \"New Game Options\" 60\n"
-             "wait 5\n"
-             "click-window \"1\"\n"
-             "wait-until state 0 60\n"},
+    {"Game", kGuestGameScript},
 };
 
 void PrintTo(const MenuRoad& road, std::ostream* out)
