@@ -2,7 +2,9 @@
 # soak.sh [--installed] [SECONDS] [SEED]: plays the program for SECONDS
 # (default 300) under random input a person could make (the autopilot's
 # "random" command: clicks, double clicks, held clicks, drags, moves, keys,
-# typed text, pauses and window events, aimed at the controls on screen),
+# typed text, pauses and window events, aimed at the controls on screen,
+# and presses by caption on the buttons that open the front end's windows,
+# the game's own keys typed over what they opened),
 # headless on the fake clock, run after run, so that what one run saved
 # (players, round sets, records, settings) the next one reads. The program
 # runs from a copy of its folder, which keeps the person's files beside it;
@@ -301,7 +303,7 @@ count_inputs() {
 inputs_of_each_kind() {
   local kind text=""
   for kind in "click:clicks" "double-click:double clicks" "drag:drags" "move:moves" "wheel:wheel turns" \
-    "key:keys" "type:typed texts" "wait:pauses" "window:window events"; do
+    "key:keys" "type:typed texts" "wait:pauses" "window:window events" "click-window:window buttons"; do
     text+="${text:+, }${kind#*:}: ${made[${kind%%:*}]:-0}"
   done
   echo "$text"

@@ -258,6 +258,9 @@ CLevelEditorWindow::CLevelEditorWindow()
 {
     s_pLevelEditor = this;
     GetTypedWordTriggers().Disable();
+    // The game's keys (F9's thumbnail, the recorder's) work in the editor,
+    // with its palette and its own windows inside it.
+    SetPassesKeysToGame(true);
     m_pPolygonTool = new CEditorPolygonTool(this);
     SetTheme(CJWindowClassicTheme::GetDefault());
     if (CFont* font = GetFontLibrary().FindFont("Med Gold"))

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/guest_game_script.h"
 #include "tests/support/x_server/x_covering_window.h"
 #include "tests/support/x_server/x_program_runs.h"
 
@@ -39,24 +40,19 @@ struct KeyBehindWindowCase
     const char* key;
     // Script lines that hold after the key: nothing happened behind.
     const char* nothingBehind;
+    // A file of the program folder the key must leave as it was, or none.
+    const char* unchangedFile = nullptr;
 };
 
 constexpr const char* kControlsOverMenu = "key F1\n"
                                           "wait-until window \"Controls Configuration\" 60\n";
 // A guest's game from the first round, paused.
-constexpr const char* kPauseOverGame = "click-window \"Play Game\"\n"
-                                       "wait-until window \"Select Player\" 60\n"
-                                       "wait 5\n"
-                                       "click-window \"Anonymous Guest\"\n"
-                                       "wait-until window \"New Game Options\" 60\n"
-                                       "wait 5\n"
-                                       "click-window \"1\"\n"
-                                       "wait-until state 0 60\n"
-                                       "tutorials dismiss\n"
-                                       "wait-until no-window 300\n"
-                                       "wait 30\n"
-                                       "key Esc\n"
-                                       "wait-until window \"Pause\" 60\n";
+constexpr const char* kPauseInGame = "tutorials dismiss\n"
+                                     "wait-until no-window 300\n"
+                                     "wait 30\n"
+                                     "key Esc\n"
+                                     "wait-until window \"Pause\" 60\n";
+const std::string kPauseOverGame = std::string(kGuestGameScript) + kPauseInGame;
 // The level editor over round 1 of the standard set, its "File" menu open.
 constexpr const char* kFileMenuOverEditor = "key F6\n"
                                             "wait 30\n"
@@ -65,15 +61,17 @@ constexpr const char* kFileMenuOverEditor = "key F6\n"
                                             "wait 120\n"
                                             "click 492 31\n"
                                             "wait-until window \"Test Play Round (F6)\" 60\n";
-// The same, then a commercial played and stopped: the main menu comes
-// back, over the controls window.
+// The controls window over the main menu, then the menu clicked, which
+// brings it to the front, and a commercial played to its end (a key typed
+// meanwhile would be the controls window's, in front again): the main
+// menu comes back, over the controls window.
 constexpr const char* kMenuBackOverControls = "key F1\n"
                                               "wait-until window \"Controls Configuration\" 60\n"
+                                              "click 5 5\n"
+                                              "wait 10\n"
                                               "type \"#\"\n"
                                               "wait-until recorder playing 60\n"
-                                              "wait 30\n"
-                                              "type \"z\"\n"
-                                              "wait-until window \"Play Game\" 60\n";
+                                              "wait-until window \"Play Game\" 3000\n";
 constexpr const char* kMenuStays = "expect state 1\n"
                                    "expect window \"Play Game\"\n"
                                    "expect recorder idle\n";
@@ -88,9 +86,10 @@ const KeyBehindWindowCase kCases[] = {
      "expect no-window-named \"Select Player\"\n"},
     {"ControlsComeBackOverTheMenu", kMenuBackOverControls, "Controls Configuration", "Play Game", "F1",
      "expect window \"Controls Configuration\"\n"},
-    {"CommercialUnderPause", kPauseOverGame, "Pause", "Pause", "numbersign", "expect recorder idle\nexpect state 0\n"},
-    {"RecordingUnderPause", kPauseOverGame, "Pause", "Pause", "exclam", "expect recorder idle\n"},
-    {"ControlsUnderPause", kPauseOverGame, "Pause", "Pause", "F1",
+    {"CommercialUnderPause", kPauseOverGame.c_str(), "Pause", "Pause", "numbersign",
+     "expect recorder idle\nexpect state 0\n"},
+    {"RecordingUnderPause", kPauseOverGame.c_str(), "Pause", "Pause", "exclam", "expect recorder idle\n"},
+    {"ControlsUnderPause", kPauseOverGame.c_str(), "Pause", "Pause", "F1",
      "expect no-window-named \"Controls Configuration\"\n"},
     {"CommercialUnderEditorsMenu", kFileMenuOverEditor, "Menu", "Test Play Round (F6)", "numbersign",
      "expect recorder idle\nexpect window \"Editor\"\n"},
@@ -142,6 +141,7 @@ TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
 
     const bool open = AwaitFile(folder + "open.txt", program);
     EXPECT_TRUE(open) << "the window did not open";
+    const std::string unchanged = c.unchangedFile != nullptr ? ReadBytes(folder + c.unchangedFile) : "";
     if (open)
     {
         const std::string command = "DISPLAY=" + server.Display() + " xdotool key " + c.key;
@@ -154,9 +154,83 @@ TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << errors;
     EXPECT_EQ(errors, "");
     EXPECT_TRUE(ReadBytes(folder + "checked.txt") != "") << "the program ended at the key";
+    if (c.unchangedFile != nullptr)
+    {
+        EXPECT_TRUE(ReadBytes(folder + c.unchangedFile) == unchanged) << c.unchangedFile << " was written";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyBehindWindowOnX, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<KeyBehindWindowCase>& info) { return info.param.name; });
+
+// The same over the windows that are not modal: the dialogs the main menu
+// opens (the options' sound and video dialogs, the high scores) and the
+// statistics at the end of a game. The game's keys act behind none of
+// them: "@" plays no demo, "!" arms no recording, F6 opens no editor, F9
+// writes no round picture. (Over the statistics the list searches its rows
+// for the characters typed, so the function keys are the ones that could
+// act behind it.)
+
+namespace {
+
+// A demo recorded over the main menu, which "@" would play: five seconds,
+// still playing when the test looks.
+constexpr const char* kDemoRecorded = "type \"!\"\n"
+                                      "wait 300\n"
+                                      "type \"!\"\n"
+                                      "wait 10\n";
+constexpr const char* kSoundOptions = "click-window \"Options\"\n"
+                                      "wait-until window \"Configure Sound\" 60\n"
+                                      "wait 5\n"
+                                      "click-window \"Configure Sound\"\n"
+                                      "wait-until window \"Sound Options\" 60\n";
+constexpr const char* kVideoOptions = "click-window \"Options\"\n"
+                                      "wait-until window \"Configure Video\" 60\n"
+                                      "wait 5\n"
+                                      "click-window \"Configure Video\"\n"
+                                      "wait-until front-window \"Configure Video\" 60\n";
+constexpr const char* kHighScores = "click-window \"High Scores\"\n"
+                                    "wait-until window \"Statistics\" 60\n";
+// A guest's game from the first round, played until it scored, then ended
+// from the pause menu: its statistics come up.
+constexpr const char* kScoreThenEndTheGame = "tutorials dismiss\n"
+                                             "follow-ball on\n"
+                                             "wait-until score > 0 6000\n"
+                                             "follow-ball off\n"
+                                             "wait-until no-window 300\n"
+                                             "wait 30\n"
+                                             "key Esc\n"
+                                             "wait-until window \"Pause\" 60\n"
+                                             "wait 5\n"
+                                             "click-window \"Abort Game\"\n"
+                                             "wait-until window \"End Game Confirmation\" 60\n"
+                                             "wait 5\n"
+                                             "click-window \"End Game\"\n"
+                                             "wait-until window \"Statistics\" 300\n"
+                                             "wait 5\n";
+constexpr const char* kNoShow = "expect recorder idle\nexpect state 1\n";
+constexpr const char* kNoEditor = "expect no-window-named \"Editor\"\nexpect state 1\n";
+// The first round's file, where F9 would store the round's new picture.
+constexpr const char* kRoundFile = "Data/Resources/Rounds/Standard/Round 01.Vantrell";
+
+const std::string kDemoThenSoundOptions = std::string(kDemoRecorded) + kSoundOptions;
+const std::string kDemoThenVideoOptions = std::string(kDemoRecorded) + kVideoOptions;
+const std::string kGameStatistics = std::string(kGuestGameScript) + kScoreThenEndTheGame;
+
+const KeyBehindWindowCase kWindowsNotModal[] = {
+    {"DemoUnderSoundOptions", kDemoThenSoundOptions.c_str(), "Sound Options", "DONE", "at", kNoShow},
+    {"DemoUnderVideoOptions", kDemoThenVideoOptions.c_str(), "Configure Video", " Done ", "at", kNoShow},
+    {"RecordingUnderVideoOptions", kVideoOptions, "Configure Video", " Done ", "exclam", "expect recorder idle\n"},
+    {"EditorUnderSoundOptions", kSoundOptions, "Sound Options", "DONE", "F6", kNoEditor},
+    {"EditorUnderHighScores", kHighScores, "Statistics", "Close", "F6", kNoEditor},
+    {"EditorUnderGameStatistics", kGameStatistics.c_str(), "Statistics", "Close", "F6",
+     "expect no-window-named \"Editor\"\n"},
+    {"ThumbnailUnderGameStatistics", kGameStatistics.c_str(), "Statistics", "Close", "F9", "", kRoundFile},
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(KeysOverWindowsNotModal, KeyBehindWindowOnX, testing::ValuesIn(kWindowsNotModal),
                          [](const testing::TestParamInfo<KeyBehindWindowCase>& info) { return info.param.name; });
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ui/controls/panel.h"
+#include "engine/ui/tree/window_tie.h"
 
 class CFramePainter;
 class CJButton;
@@ -52,6 +53,11 @@ public:
     // stays on the edges being dragged.
     void ResizeTo(const CRect& rect, int32_t edges, CPoint pointer);
 
+    // Opened for a window that does not hold it (a box beside the menu its
+    // buttons call, the statistics over the main menu): the dialog goes when
+    // that window goes. Null unties it.
+    void GoWith(CJWindow* window) { m_OpenedFor.Watch(window); }
+
     void SetMovable(bool movable) { m_Movable = movable; }
     bool IsMovable() const { return m_Movable; }
     int32_t GetMinimumWidth() const { return m_MinimumWidth; }
@@ -73,6 +79,7 @@ private:
     int32_t m_MinimumWidth = 0;
     int32_t m_MinimumHeight = 0;
     CFramePainter* m_pFramePainter = nullptr;
+    CWindowTie m_OpenedFor{this};
 };
 
 // A dialog without title whose grip bar runs along its left (orientation

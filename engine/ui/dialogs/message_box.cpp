@@ -43,7 +43,10 @@ void CJMessageBox::Build(const CString& text, CJWindow* owner, const CString* ca
     AddChild(m_pLabel, 1, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
     m_pOkButton = new CJButton(this, caption != nullptr ? *caption : OkButtonCaption());
     if (command != nullptr)
+    {
         m_pOkButton->SetCommand(command);
+        GoWithWindowReachedBy(*command);
+    }
     AddChild(m_pOkButton, 12, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
     m_pOkButton->SetHotkeyChar(KEY_ENTER);
     if (owner != nullptr)
@@ -63,6 +66,7 @@ CJButton* CJMessageBox::AddButton(const CString& caption, CCommandCallback* comm
         CCompositeCommand* both = new CCompositeCommand(command);
         both->Add(new CMemberCommand(static_cast<CJWindow*>(this), &CJWindow::RequestClose));
         button->SetCommand(both);
+        GoWithWindowReachedBy(*command);
     }
     AddChild(button, 1, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
     // The row is the run of siblings from OK to the new button; focusing
@@ -72,6 +76,14 @@ CJButton* CJMessageBox::AddButton(const CString& caption, CCommandCallback* comm
     WidenForRow(button);
     ArrangeRow(m_pOkButton, button, 0, true, true, GetSpacing());
     return button;
+}
+
+// A box's question is about the window its buttons call: once that window
+// went, the buttons would reach nothing, and the box goes with it.
+void CJMessageBox::GoWithWindowReachedBy(const CCommandCallback& command)
+{
+    if (CJWindow* window = command.GetWindowReached())
+        GoWith(window);
 }
 
 void CJMessageBox::WidenForRow(CJButton* last)

@@ -12,7 +12,8 @@ const CString& OkButtonCaption();
 // The modal message box: a label with the message, wrapped at 500 pixels,
 // an "OK" button and optionally further buttons in one row. Any plain
 // button, Enter and Escape close it; a button with a command runs it and
-// then closes the box.
+// then closes the box. A box whose buttons call a window goes with that
+// window.
 class CJMessageBox : public CJDialog
 {
 public:
@@ -32,6 +33,7 @@ public:
 
 private:
     void Build(const CString& text, CJWindow* owner, const CString* caption, CCommandCallback* command);
+    void GoWithWindowReachedBy(const CCommandCallback& command);
     void WidenForRow(CJButton* last);
 
     CJStaticText* m_pLabel = nullptr;

@@ -29,8 +29,3 @@ void CJContextMenu::OpenAtPointer()
     root->AddChildFront(this, place::AT_POINTER);
     RefreshState();
 }
-
-void CJContextMenu::CTie::OnWindowGone()
-{
-    m_pMenu->Destroy();
-}

@@ -2,6 +2,7 @@
 
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/window_tie.h"
 
 // A popup opened at the pointer for a window (a browser's grid, an editor
 // tool), whose rows act for that window. It lies on the root over
@@ -25,19 +26,5 @@ public:
     CJWindow* GetWindow() const { return m_Tie.GetWindow(); }
 
 private:
-    class CTie : public CWindowWatch
-    {
-    public:
-        explicit CTie(CJContextMenu* menu)
-            : m_pMenu(menu)
-        {
-        }
-
-    private:
-        void OnWindowGone() override;
-
-        CJContextMenu* m_pMenu;
-    };
-
-    CTie m_Tie;
+    CWindowTie m_Tie;
 };

@@ -52,6 +52,13 @@ public:
     // Nothing under a window claimed the hover: no tooltip.
     bool OnHover(CPoint point) override;
 
+    // Whether the game leaves its own keys alone: a modal window stands
+    // anywhere (a box, a menu, a popup list), or the window in front is not
+    // a screen of the game (a dialog, an input-capture screen, the
+    // statistics, the controls window), modal or not. With no window in
+    // front the play has them.
+    bool KeepsKeysFromGame() const;
+
     // Draws the tree while the root is visible.
     void DrawAll();
 

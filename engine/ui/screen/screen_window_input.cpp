@@ -186,6 +186,18 @@ bool CScreenWindow::KeyDown(int32_t key)
     return RunClipboardKey(key);
 }
 
+bool CScreenWindow::KeepsKeysFromGame() const
+{
+    if (HoldsOpenModalWindow())
+        return true;
+    for (const CJWindow* child = GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (child->IsVisible() && !child->IsDying())
+            return !child->PassesKeysToGame();
+    }
+    return false;
+}
+
 bool CScreenWindow::Hotkey(int32_t key)
 {
     return FindHotkeyAmongChildren(key, true);

@@ -11,3 +11,8 @@ bool CCommandCallback::HasEnableQuery()
 {
     return false;
 }
+
+CJWindow* CCommandCallback::GetWindowReached() const
+{
+    return nullptr;
+}

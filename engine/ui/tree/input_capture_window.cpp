@@ -74,14 +74,14 @@ void CJInputCaptureWindow::TakeReturnWindow(CJWindow* window, const CRect& rect)
 {
     if (CJWindow* previous = ReleaseReturnWindow())
         previous->Destroy();
-    m_ReturnWindow.Set(window);
+    m_ReturnWindow.Watch(window);
     m_ReturnRect = rect;
 }
 
 CJWindow* CJInputCaptureWindow::ReleaseReturnWindow()
 {
-    CJWindow* window = m_ReturnWindow.Get();
-    m_ReturnWindow.Set(nullptr);
+    CJWindow* window = m_ReturnWindow.GetWindow();
+    m_ReturnWindow.Watch(nullptr);
     // Ended by another or back in the tree: no longer this window's.
     if (window == nullptr || window->IsDying() || window->GetParent() != nullptr)
         return nullptr;
@@ -121,8 +121,11 @@ void CJInputCaptureWindow::PassReturnWindowTo(CJInputCaptureWindow* other, bool 
 {
     CDeferredDestroyScope scope;
     CJWindow* parent = m_pParent;
+    // Handed on also while something else ends it: the next screen then
+    // goes with it as this one would have.
+    CJWindow* waiting = m_ReturnWindow.GetWindow();
     CJWindow* passed = ReleaseReturnWindow();
-    other->TakeReturnWindow(passed, passed != nullptr ? passed->GetRect() : CRect{});
+    other->TakeReturnWindow(waiting, passed != nullptr ? passed->GetRect() : CRect{});
     if (passed != nullptr)
         passed->Show(false, false);
     Close();

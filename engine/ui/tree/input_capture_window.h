@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/dialogs/dialog.h"
-#include "engine/ui/tree/window_weak_pointer.h"
+#include "engine/ui/tree/window_tie.h"
 
 // The base of the game's menu screens and front-end dialogs: keyboard
 // navigation of its buttons, a default and a cancel button, and the window
@@ -10,13 +10,14 @@
 // The return window: a window is the return window of the one screen that
 // replaced it (OpenOver), detached from the tree and hidden; that screen
 // owns it and alone gives it back (when it goes), passes it on
-// (PassReturnWindowTo) or drops it with the chain behind it. It stops being
-// a return window at the first of these, or when anything else ends it or
-// links it into the tree again: the game closes its main menu when a game,
-// the editor or a show takes the screen, whichever screen waits behind the
-// dialogs. The screen watches its return window, so it finds one that went
-// that way gone and forgets it: it never gives back, hands on or deletes a
-// window that is no longer waiting for it.
+// (PassReturnWindowTo) or drops it with the chain behind it. The screen is
+// opened for it and tied to it: when anything else ends the return window
+// (the game closes its main menu when a game, the editor or a show takes the
+// screen, whichever screen waits behind the dialogs), the screen goes too,
+// and the screens opened over it after it, since none of them has a window
+// to go back to and their commands would reach one that is gone. A return
+// window that something linked into the tree again is no longer the
+// screen's to give back or delete.
 class CJInputCaptureWindow : public CJDialog
 {
 public:
@@ -38,7 +39,7 @@ public:
 
     void SetDefaultButton(CJWindow* button) { m_pDefaultButton = button; }
     void SetCancelButton(CJWindow* button) { m_pCancelButton = button; }
-    CJWindow* GetReturnWindow() const { return m_ReturnWindow.Get(); }
+    CJWindow* GetReturnWindow() const { return m_ReturnWindow.GetWindow(); }
 
 protected:
     // Gives the return window back before the children and the link go.
@@ -46,14 +47,15 @@ protected:
 
 private:
     void Init();
+    // The previous return window, when this window still held it, goes.
     void TakeReturnWindow(CJWindow* window, const CRect& rect);
-    // Ends this window's hold on its return window: the window when it still
-    // waits for it, else null.
+    // Ends this window's hold on its return window and the tie to it: the
+    // window when it still waits for this one, else null.
     CJWindow* ReleaseReturnWindow();
     // At parent, or at the root when there is none.
     static void AddInFront(CJWindow* parent, CJWindow* window, bool centred);
 
-    CWindowWeakPointer<CJWindow> m_ReturnWindow;
+    CWindowTie m_ReturnWindow{this};
     CJWindow* m_pDefaultButton = nullptr;
     CJWindow* m_pCancelButton = nullptr;
     CRect m_ReturnRect{};

@@ -77,6 +77,7 @@ public:
     }
     bool IsEnabled() override { return !IsWindowGone() && (!m_Enable || m_Enable()); }
     bool HasEnableQuery() override { return static_cast<bool>(m_Enable); }
+    CJWindow* GetWindowReached() const override { return m_Window.Get(); }
 
 private:
     void Reach(CJWindow* window)

@@ -112,7 +112,7 @@ void CJWindow::Initialise(CJWindow* parent)
     m_pScrollState = nullptr;
     m_pParent = m_pFrontChild = m_pBackChild = m_pNextSibling = m_pPrevSibling = nullptr;
     m_Focused = m_TabStop = m_HoverWithChildren = m_OwnHotkey = false;
-    m_MovesWhenDisabled = m_AlwaysOutlined = m_Modal = false;
+    m_MovesWhenDisabled = m_AlwaysOutlined = m_Modal = m_PassesKeysToGame = false;
     m_Visible = true;
     m_Enabled = true;
     m_Opacity = 1.0f;

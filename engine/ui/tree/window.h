@@ -223,6 +223,11 @@ public:
     bool IsFocused() const { return m_Focused; }
     void SetModal(bool modal) { m_Modal = modal; }
     bool IsModal() const { return m_Modal; }
+    // A screen of the game itself (the main menu, the level editor): the
+    // game's own keys act while it is the window in front, as they do over
+    // the play, but not while a dialog stands before the game.
+    void SetPassesKeysToGame(bool passes) { m_PassesKeysToGame = passes; }
+    bool PassesKeysToGame() const { return m_PassesKeysToGame; }
     bool IsTransparent() const { return m_Transparent; }
     // The whole subtree.
     void SetTransparent(bool transparent);
@@ -376,6 +381,7 @@ protected:
     bool m_MovesWhenDisabled;
     bool m_AlwaysOutlined;
     bool m_Modal;
+    bool m_PassesKeysToGame;
     bool m_Transparent;
     int32_t m_Layer;
     bool m_FirstShown;

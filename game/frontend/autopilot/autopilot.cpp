@@ -144,6 +144,18 @@ std::vector<CRect> VisibleControls(const CRect& screen)
     return controls;
 }
 
+// The texts of the visible, enabled windows: what "click-window" finds.
+std::vector<std::string> ShownCaptions()
+{
+    std::vector<std::string> captions;
+    AnyWindow(Root(), [&](CJWindow* window) {
+        if (window->IsEnabledInTree() && !window->GetText().IsEmpty())
+            captions.push_back(window->GetText().GetText());
+        return false;
+    });
+    return captions;
+}
+
 // Whether the window's text holds the part as a person reads it: a line
 // break the window put in where it wrapped stands for the blank it took, or
 // for nothing inside a word too long for its line.
@@ -317,7 +329,7 @@ bool CAutopilot::DrawRandomInput()
     CScreenWindow* root = Root();
     const CRect screen =
         root != nullptr ? root->GetScreenRect() : CRect{0, 0, DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT};
-    AutopilotCommand input = m_pRandomInput->Next(screen, VisibleControls(screen));
+    AutopilotCommand input = m_pRandomInput->Next(screen, VisibleControls(screen), ShownCaptions());
     input.line = random.line;
     // Written before it is made, so that the log of a run the input ends
     // holds it.

@@ -1,5 +1,6 @@
 #include "game/frontend/autopilot/random_input.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -18,7 +19,8 @@ enum class InputKind
     ProgramKey,
     Text,
     Pause,
-    WindowEvent
+    WindowEvent,
+    OpenWindow
 };
 
 struct Weighted
@@ -36,7 +38,7 @@ const Weighted kInputs[] = {
     {InputKind::Move, 8},          {InputKind::Wheel, 2},
     {InputKind::Key, 22},          {InputKind::ProgramKey, 5},
     {InputKind::Text, 4},          {InputKind::Pause, 4},
-    {InputKind::WindowEvent, 2},
+    {InputKind::WindowEvent, 2},   {InputKind::OpenWindow, 4},
 };
 
 struct WeightedKey
@@ -72,6 +74,23 @@ const ProgramKey kProgramKeys[] = {
     {"type", "!"}, {"type", "@"}, {"type", "#"}, {"key", "F1"}, {"key", "F9"}, {"key", "A"}, {"key", "B"}, {"key", "E"},
     {"key", "I"},  {"key", "L"},  {"key", "M"},  {"key", "N"},  {"key", "R"},  {"key", "S"}, {"key", "T"}, {"key", "W"},
 };
+
+// The buttons, by caption, that open the front end's windows: the main
+// menu's dialogs and the options', and the way from a game to its
+// end-of-game statistics (the pause menu's "Abort Game", the question's
+// "End Game"). A person meets them all; random clicks among everything on
+// the screen reached them too seldom.
+const char* const kWindowOpeners[] = {"Play Game",       "High Scores",     "Options",
+                                      "Configure Sound", "Configure Video", "Configure Controls",
+                                      "Credits",         "Abort Game",      "End Game"};
+
+// The game's own keys, typed over the window a button just opened: none
+// may act behind it.
+const ProgramKey kGameKeys[] = {
+    {"type", "!"}, {"type", "@"}, {"type", "#"}, {"type", "~"}, {"key", "F1"},
+    {"key", "F5"}, {"key", "F6"}, {"key", "F7"}, {"key", "F9"},
+};
+constexpr int32_t kMostKeysOverOpenedWindow = 3;
 
 struct WeightedWindowEvent
 {
@@ -141,11 +160,39 @@ const CRect& CRandomInput::Target(const CRect& screen, const std::vector<CRect>&
     return controls[m_Random.Below(static_cast<uint32_t>(controls.size()))];
 }
 
-AutopilotCommand CRandomInput::Next(const CRect& screen, const std::vector<CRect>& controls)
+bool CRandomInput::PickWindowOpener(const std::vector<std::string>& captions, std::string& caption)
 {
-    int32_t x = 0, y = 0;
-    switch (DrawWeighted(m_Random, kInputs).kind)
+    std::vector<const char*> shown;
+    for (const char* opener : kWindowOpeners)
     {
+        if (std::find(captions.begin(), captions.end(), opener) != captions.end())
+            shown.push_back(opener);
+    }
+    if (shown.empty())
+        return false;
+    caption = shown[m_Random.Below(static_cast<uint32_t>(shown.size()))];
+    return true;
+}
+
+AutopilotCommand CRandomInput::Next(const CRect& screen, const std::vector<CRect>& controls,
+                                    const std::vector<std::string>& captions)
+{
+    if (m_KeysOverOpenedWindow > 0)
+    {
+        m_KeysOverOpenedWindow--;
+        const ProgramKey& key = kGameKeys[m_Random.Below(sizeof(kGameKeys) / sizeof(kGameKeys[0]))];
+        return Command(key.command, {key.key});
+    }
+    InputKind kind = DrawWeighted(m_Random, kInputs).kind;
+    std::string opener;
+    while (kind == InputKind::OpenWindow && !PickWindowOpener(captions, opener))
+        kind = DrawWeighted(m_Random, kInputs).kind;
+    int32_t x = 0, y = 0;
+    switch (kind)
+    {
+    case InputKind::OpenWindow:
+        m_KeysOverOpenedWindow = m_Random.Between(1, kMostKeysOverOpenedWindow);
+        return Command("click-window", {opener});
     case InputKind::ClickControl:
         PointIn(Target(screen, controls), x, y);
         return Command("click", Numbers({x, y}));

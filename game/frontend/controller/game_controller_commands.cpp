@@ -96,12 +96,14 @@ bool DemoFileOpens()
 
 bool CGameController::OnCharacterTyped(int32_t keyCode)
 {
-    // A modal window or an open menu keeps the keys it does not take:
-    // none may act behind it (start a demo or a commercial, which close
-    // what it stands on, or open a window over it). A screenshot changes
-    // nothing, and pictures the window too.
+    // A window standing before the game (a dialog, the statistics, the
+    // controls window, an open menu), modal or not, keeps the keys it does
+    // not take: none may act behind it (start a demo or a commercial, which
+    // close what it stands on, arm a recording unseen, open the editor or a
+    // window over it). A screenshot changes nothing, and pictures the window
+    // too.
     CScreenWindow* root = GetScreenWindow();
-    if (root != nullptr && root->HoldsOpenModalWindow() && keyCode != kKeyF10 && keyCode != kKeyF11)
+    if (root != nullptr && root->KeepsKeysFromGame() && keyCode != kKeyF10 && keyCode != kKeyF11)
         return CGameBase::OnCharacterTyped(keyCode);
     if (m_pPlayfield != nullptr && m_pPlayfield->HandleKey(keyCode))
         return true;

@@ -74,6 +74,8 @@ CMainMenu::CMainMenu(CJWindow* themeParent)
       m_RebuildRequested(false)
 {
     s_pOpenMainMenu = this;
+    // The game's keys act over the menu: a demo, a commercial, the editor.
+    SetPassesKeysToGame(true);
     SetMargin(0);
     SetSize(kMenuWidth, kMenuHeight);
     BuildButtonColumn();
@@ -224,7 +226,12 @@ void CMainMenu::OnCommand(CJWindow* source, int32_t code)
     if (source == m_pPlayGame)
         OpenSelectPlayerDialog(this);
     else if (source == m_pHighScores)
-        OpenStatisticsWindow(-1, nullptr, nullptr);
+    {
+        // It stands over the menu, which stays behind it: whatever takes
+        // the screen from the menu takes the statistics along.
+        if (CStatisticsWindow* statistics = OpenStatisticsWindow(-1, nullptr, nullptr))
+            statistics->GoWith(this);
+    }
     else if (source == m_pLevelEditor)
     {
         DropReturnWindow();

@@ -72,8 +72,6 @@ CPauseMenu::~CPauseMenu()
 {
     if (s_pOpenMenu == this)
         s_pOpenMenu = nullptr;
-    if (CJMessageBox* box = m_Confirmation.Get())
-        box->Close();
     if (CTessivueDisplay* display = GetHudDisplay())
         display->Clear();
 }
@@ -168,7 +166,6 @@ void CPauseMenu::AskAbort()
     if (canSuspend)
         box->AddButton(s_SuspendCaption.GetText(), new CMemberCommand(this, &CPauseMenu::SuspendGame));
     box->AddButton(s_EndGameCaption.GetText(), new CMemberCommand(this, &CPauseMenu::EndGame));
-    m_Confirmation.Set(box);
 }
 
 void CPauseMenu::AskSuspend()
@@ -176,7 +173,6 @@ void CPauseMenu::AskSuspend()
     CJMessageBox* box = new CJMessageBox(this, s_SuspendTitle.GetText(), s_SuspendText.GetText(), GetParent(),
                                          &s_KeepPlayingCaption.GetText(), nullptr);
     box->AddButton(s_SuspendCaption.GetText(), new CMemberCommand(this, &CPauseMenu::SuspendGame));
-    m_Confirmation.Set(box);
 }
 
 void CPauseMenu::SuspendGame()

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/ui/tree/input_capture_window.h"
-#include "engine/ui/tree/window_weak_pointer.h"
 
 class CJButton;
-class CJMessageBox;
 
 // The menu that stops a game: the options, the statistics, ending the game,
 // suspending it for later, and going on. While it is open the playfield
@@ -48,9 +46,6 @@ private:
     CJButton* m_pAbort = nullptr;
     CJButton* m_pSuspend = nullptr;
     CJButton* m_pContinue = nullptr;
-    // The confirmation box stands beside the menu over the screen; it
-    // calls the menu, so it goes with it.
-    CWindowWeakPointer<CJMessageBox> m_Confirmation;
 };
 
 // Opens the pause menu over the root screen window during a game; answers

@@ -103,10 +103,12 @@ void CStatisticsWindow::OnCommand(CJWindow* source, int32_t code)
         CJInputCaptureWindow::OnCommand(source, code);
 }
 
-void OpenStatisticsWindow(int32_t difficulty, const CGameStats* highlight, const CString* message)
+CStatisticsWindow* OpenStatisticsWindow(int32_t difficulty, const CGameStats* highlight, const CString* message)
 {
     CGameBase* game = GetGameObject();
     if (game == nullptr || game->GetScreenWindow() == nullptr)
-        return;
-    game->AddTopLevelWindow(new CStatisticsWindow(game->GetScreenWindow(), difficulty, highlight, message), true);
+        return nullptr;
+    auto* window = new CStatisticsWindow(game->GetScreenWindow(), difficulty, highlight, message);
+    game->AddTopLevelWindow(window, true);
+    return window;
 }

@@ -52,5 +52,6 @@ private:
 const CString& HighScoresCaption();
 
 // The window over the root screen window, at the front: the menus' way
-// (difficulty -1, no game, no message) and the game-over screen's.
-void OpenStatisticsWindow(int32_t difficulty, const CGameStats* highlight, const CString* message);
+// (difficulty -1, no game, no message) and the game-over screen's. None
+// without a root.
+CStatisticsWindow* OpenStatisticsWindow(int32_t difficulty, const CGameStats* highlight, const CString* message);

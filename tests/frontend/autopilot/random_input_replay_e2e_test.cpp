@@ -19,20 +19,22 @@ size_t Lines(const std::string& text)
 // The soak's promise: a run of random input, its log played again as the
 // script in a fresh program folder, shows the same pictures pass for pass,
 // so that whatever a run found plays again exactly. The seed's 300 inputs
-// go through the menus, dialogs and a game, and leave the window and come
-// back, minimise it, move it and size it, without ending the program.
+// go through the menus and the dialogs, typing the game's keys over those
+// they opened by their buttons, and leave the window and come back,
+// minimise it, move it and size it, without ending the program.
 TEST(RandomInputReplay, TheLogPlaysTheRunAgainPictureForPicture)
 {
     ScopedTempFolder first;
     first.WriteFile("random.txt", "crc-log \"pictures.txt\"\n"
-                                  "random 41 300 \"inputs.txt\"\n"
+                                  "random 84 300 \"inputs.txt\"\n"
                                   "expect file \"inputs.txt\"\n"
                                   "quit\n");
     ASSERT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, first.Path() + "random.txt", first.Path()), 0)
         << first.ReadFile("autopilot.errors");
     const std::string inputs = first.ReadFile("inputs.txt");
     ASSERT_EQ(Lines(inputs), 301u) << inputs;
-    for (const char* event : {"window focus", "window minimise", "window move ", "window size "})
+    for (const char* event :
+         {"window focus", "window minimise", "window move ", "window size ", "click-window \"High Scores\""})
         EXPECT_NE(inputs.find(std::string("\n") + event), std::string::npos) << event;
     const std::string pictures = first.ReadFile("pictures.txt");
     EXPECT_GT(Lines(pictures), 2000u);

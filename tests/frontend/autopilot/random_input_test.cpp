@@ -130,3 +130,43 @@ TEST(RandomInput, ClicksLandOnTheScreenAndMostlyOnTheControls)
         EXPECT_GE(onControls, static_cast<int32_t>(c.leastOnControls * clicks));
     }
 }
+
+// The buttons that open the front end's windows are pressed by caption,
+// only while one is shown, and the game's own keys are typed over what
+// they opened, at once.
+TEST(RandomInput, PressesAShownButtonThatOpensAWindowAndTypesTheGamesKeysOverIt)
+{
+    const std::set<std::string> gameKeys = {"!", "@", "#", "~", "F1", "F5", "F6", "F7", "F9"};
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> captions;
+        std::set<std::string> pressed;
+    } cases[] = {
+        {"nothing shown", {}, {}},
+        {"no such button shown", {"Exit", "Level Editor"}, {}},
+        {"the main menu",
+         {"Play Game", "High Scores", "Level Editor", "Options", "Exit"},
+         {"Play Game", "High Scores", "Options"}},
+        {"the pause menu's question", {"Keep Playing", "Suspend Game", "End Game"}, {"End Game"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CRandomInput input(5);
+        std::vector<AutopilotCommand> drawn;
+        for (int32_t i = 0; i < 20000; i++)
+            drawn.push_back(input.Next(kScreen, {{10, 10, 60, 30}}, c.captions));
+        std::set<std::string> pressed;
+        for (size_t i = 0; i + 1 < drawn.size(); i++)
+        {
+            if (drawn[i].name != "click-window")
+                continue;
+            pressed.insert(drawn[i].words[0]);
+            const AutopilotCommand& next = drawn[i + 1];
+            EXPECT_TRUE((next.name == "key" || next.name == "type") && gameKeys.count(next.words[0]) == 1)
+                << FormatAutopilotCommand(next);
+        }
+        EXPECT_EQ(pressed, c.pressed);
+    }
+}

@@ -160,3 +160,44 @@ TEST(MessageBox, ShowMessageBoxAddsAModalCentredBoxToTheWindowsParent)
     EXPECT_EQ(inside->GetParent(), loose);
     loose->Destroy();
 }
+
+// A box over the root asks about a window beside it (a menu's question
+// whose buttons call the menu): once that window goes, the buttons would
+// reach nothing, and the box goes with it. A box whose buttons call no
+// window stays.
+TEST(MessageBox, ABoxWhoseButtonsCallAWindowGoesWithThatWindow)
+{
+    enum class Calls
+    {
+        AnAddedButton,
+        TheOkButton,
+        NoWindow,
+    };
+    const struct
+    {
+        const char* what;
+        Calls calls;
+        bool goes;
+    } cases[] = {
+        {"an added button calls the window", Calls::AnAddedButton, true},
+        {"the OK button calls the window", Calls::TheOkButton, true},
+        {"the buttons call no window", Calls::NoWindow, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CWindowTestTree tree;
+        CProbeWindow* window = tree.AddProbe(&tree.Root(), "window", {0, 0, 300, 300});
+        auto callWindow = [window] { return new CMemberCommand(window, [window] { window->RequestClose(); }); };
+        CJMessageBox* box = OpenBox(tree, c.calls == Calls::TheOkButton ? callWindow() : nullptr);
+        int32_t runs = 0;
+        box->AddButton(CString("Yes"),
+                       c.calls == Calls::AnAddedButton ? callWindow() : new CMemberCommand([&runs] { ++runs; }));
+        {
+            CDeferredDestroyScope scope;
+            window->Destroy();
+        }
+        EXPECT_EQ(Count(tree.Log(), "inside.~"), c.goes ? 1u : 0u);
+        EXPECT_EQ(tree.Root().GetFrontChild(), c.goes ? nullptr : static_cast<CJWindow*>(box));
+    }
+}

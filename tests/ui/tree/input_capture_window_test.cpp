@@ -128,45 +128,46 @@ TEST(InputCapture, DroppedReturnWindowsComeBackNever)
     EXPECT_EQ(tree.Root().GetFrontChild(), nullptr);
 }
 
-// A waits behind B (and C) when something else ends it, as the game closes
-// its main menu behind the player's dialogs: B forgets it, and neither
-// gives it back, hands it on nor deletes it a second time.
-TEST(InputCapture, AReturnWindowEndedByAnotherIsForgottenByItsScreen)
+// A waits behind B when something else ends it, as the game closes its
+// main menu behind the player's dialogs for a game, the editor or a show:
+// B goes with it, and so does every screen opened over B or in its place,
+// since none has a window to go back to. A is deleted once, never given back.
+TEST(InputCapture, TheScreensOverAReturnWindowAnotherEndsGoWithIt)
 {
+    enum class Chain
+    {
+        BOverA,
+        CInBsPlaceWhileAEnds,
+        COverBOverA,
+    };
     const struct
     {
         const char* name;
-        bool passedOn;
-        bool dropped;
-    } cases[] = {{"closed", false, false}, {"passed on, then closed", true, false}, {"dropped", false, true}};
+        Chain chain;
+    } cases[] = {{"B over A", Chain::BOverA},
+                 {"C in B's place while A ends", Chain::CInBsPlaceWhileAEnds},
+                 {"C over B over A", Chain::COverBOverA}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         CWindowTestTree tree;
         CJInputCaptureWindow* a = nullptr;
         CJInputCaptureWindow* b = OpenBOverA(tree, a);
+        CJInputCaptureWindow* next = new CJInputCaptureWindow(&tree.Root(), "C");
+        tree.AddProbe(next, "c", {0, 0, 1, 1});
+        if (c.chain == Chain::COverBOverA)
+            b->OpenOver(next, true);
         {
             CDeferredDestroyScope scope;
             a->Close();
-            // Still waiting for the scope's end: no longer b's all the same.
-            EXPECT_EQ(b->GetReturnWindow(), a);
-            if (c.passedOn)
-            {
-                CJInputCaptureWindow* next = new CJInputCaptureWindow(&tree.Root(), "C");
+            if (c.chain == Chain::CInBsPlaceWhileAEnds)
                 b->PassReturnWindowTo(next, false);
-                b = next;
-            }
         }
+        if (c.chain == Chain::BOverA)
+            next->Destroy();
         EXPECT_EQ(Count(tree.Log(), "a.~"), 1u);
-        EXPECT_EQ(b->GetReturnWindow(), nullptr);
-        {
-            CDeferredDestroyScope scope;
-            if (c.dropped)
-                b->CloseWithoutReturn();
-            else
-                b->Close();
-        }
-        EXPECT_EQ(Count(tree.Log(), "a.~"), 1u);
+        EXPECT_EQ(Count(tree.Log(), "b.~"), 1u);
+        EXPECT_EQ(Count(tree.Log(), "c.~"), 1u);
         EXPECT_EQ(tree.Root().GetFrontChild(), nullptr);
     }
 }

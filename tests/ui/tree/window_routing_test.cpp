@@ -335,3 +335,62 @@ TEST_F(WindowRouting, AModalWindowShownAnywhereBelowIsFoundAndAHiddenOrClosingOn
         EXPECT_EQ(tree.Root().HoldsOpenModalWindow(), c.found) << c.what;
     }
 }
+
+// What the game asks before its own keys act: whether a window stands
+// before it. A modal window anywhere does, and so does a top-level window
+// in front that is not one of the game's screens (a dialog, modal or not);
+// the game's screen in front lets the keys through, whatever waits behind
+// it, and nothing in front is the play. A hidden window or one closing is
+// not in front.
+TEST_F(WindowRouting, AWindowInFrontOtherThanTheGamesScreensKeepsTheGamesKeys)
+{
+    enum class Front
+    {
+        Nothing,
+        GameScreen,
+        Dialog,
+        GameScreenOverADialog,
+        GameScreenOverAModalQuestion,
+        HiddenDialog,
+        ClosingDialog,
+    };
+    const struct
+    {
+        const char* what;
+        Front front;
+        bool kept;
+    } cases[] = {
+        {"nothing: the play", Front::Nothing, false},
+        {"the game's screen", Front::GameScreen, false},
+        {"a dialog that is not modal", Front::Dialog, true},
+        {"the game's screen over a dialog", Front::GameScreenOverADialog, false},
+        {"the game's screen over a modal question", Front::GameScreenOverAModalQuestion, true},
+        {"a hidden dialog over the game's screen", Front::HiddenDialog, false},
+        {"a dialog closing over the game's screen", Front::ClosingDialog, false},
+    };
+    for (const auto& c : cases)
+    {
+        CWindowTestTree tree;
+        CDeferredDestroyScope scope;
+        CProbeWindow* dialog = nullptr;
+        if (c.front != Front::Nothing && c.front != Front::GameScreen)
+            dialog = tree.AddProbe(&tree.Root(), "dialog", {100, 100, 300, 300});
+        if (c.front == Front::GameScreenOverAModalQuestion)
+            tree.AddProbe(dialog, "question", {10, 10, 100, 100})->SetModal(true);
+        if (c.front != Front::Nothing && c.front != Front::Dialog)
+        {
+            CProbeWindow* screen = tree.AddProbe(&tree.Root(), "screen", {0, 0, 800, 600});
+            screen->SetPassesKeysToGame(true);
+            tree.Root().BringToFront(screen);
+        }
+        if (c.front == Front::HiddenDialog || c.front == Front::ClosingDialog)
+        {
+            tree.Root().BringToFront(dialog);
+            if (c.front == Front::HiddenDialog)
+                dialog->Show(false, false);
+            else
+                dialog->Destroy();
+        }
+        EXPECT_EQ(tree.Root().KeepsKeysFromGame(), c.kept) << c.what;
+    }
+}

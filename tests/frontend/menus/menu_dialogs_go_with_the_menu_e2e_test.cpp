@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/autopilot_program_run.h"
+#include "tests/support/sessions/guest_game_script.h"
+
+// The statistics opened from the main menu's "High Scores" stand over the
+// menu, which waits behind them; a click on the menu's empty space brings
+// the menu to the front. Whatever then takes the screen from the menu (a
+// show, the editor, a game) takes the statistics along: no window opened
+// from the menu stays on the screen once the menu is gone, whose commands
+// would reach nothing.
+
+namespace {
+
+struct MenuRoad
+{
+    const char* name;
+    // Script lines that close the main menu for something else, ending
+    // where that has the screen.
+    const char* road;
+};
+
+const MenuRoad kRoads[] = {
+    // A short demo recorded over the menu first, for "@" to play.
+    {"Demo", "type \"!\"\nwait 120\ntype \"!\"\nwait 5\ntype \"@\"\nwait-until recorder playing 60\n"},
+    {"Commercial", "type \"#\"\nwait-until recorder playing 60\n"},
+    {"EditorByItsKey", "key F6\nwait-until window \"Editor\" 60\n"},
+    {"EditorByTheMenusButton", "click-window \"Level Editor\"\nwait-until window \"Editor\" 60\n"},
+    {"EditorFromTheOptions", "click-window \"Options\"\n"
+                             "wait-until window \"Edit Round (F6)\" 60\n"
+                             "wait 5\n"
+                             "click-window \"Edit Round (F6)\"\n"
+                             "wait-until window \"Editor\" 60\n"},
+    {"Game", kGuestGameScript},
+};
+
+void PrintTo(const MenuRoad& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+// The statistics over the menu, and the menu brought to the front.
+std::string ScriptFor(const MenuRoad& road)
+{
+    std::string script = "wait-until state 1 600\n"
+                         "move 5 5\n"
+                         "wait 30\n"
+                         "click-window \"High Scores\"\n"
+                         "wait-until window \"Statistics\" 60\n"
+                         "wait 5\n"
+                         "click 5 5\n"
+                         "wait 10\n"
+                         "expect window \"Statistics\"\n";
+    script += road.road;
+    script += "wait 5\n"
+              "expect no-window-named \"Statistics\"\n"
+              "quit\n";
+    return script;
+}
+
+class MenuRoadWithStatistics : public testing::TestWithParam<MenuRoad>
+{
+};
+
+} // namespace
+
+TEST_P(MenuRoadWithStatistics, TheStatisticsGoWithTheMenu)
+{
+    ScopedTempFolder folder;
+    folder.WriteFile("script.txt", ScriptFor(GetParam()));
+    EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "script.txt", folder.Path()), 0)
+        << folder.ReadFile("autopilot.errors");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MenuRoadWithStatistics, testing::ValuesIn(kRoads),
+                         [](const testing::TestParamInfo<MenuRoad>& info) { return info.param.name; });
