@@ -2,10 +2,13 @@
 
 #include <sys/wait.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_program_runs.h"
@@ -153,3 +156,134 @@ TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyBehindWindowOnX, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<KeyBehindWindowCase>& info) { return info.param.name; });
+
+// A quick double click on the real X pointer acts once, where it was aimed:
+// when its first click closes the window under the pointer or opens one
+// over it, the second press reaches neither what now lies there nor a
+// window behind; on a control that stays under the pointer it is a double
+// click as ever. The script opens the window, says where the control to
+// double-click is, and checks what holds once the test has clicked.
+
+namespace {
+
+struct DoubleClickCase
+{
+    const char* name;
+    // Script lines that open the window the control is in.
+    std::string opening;
+    // The control the test double-clicks, low in its middle, where the
+    // control that comes under the pointer lies.
+    const char* aimed;
+    // Script lines that hold after the double click.
+    const char* afterwards;
+    // A window still there at the end, whose place the script writes last.
+    const char* remaining;
+};
+
+// The level editor over round 1.
+constexpr const char* kEditorOverRoundOne = "key F6\n"
+                                            "wait 30\n"
+                                            "tutorials dismiss\n"
+                                            "wait 120\n";
+// The same with its first row's brick selected, the controls window over it.
+const std::string kControlsOverEditorWithABrick = std::string(kEditorOverRoundOne) +
+                                                  "click 431 112\n"
+                                                  "wait 10\n"
+                                                  "key F1\n"
+                                                  "wait-until window \"Controls Configuration\" 60\n";
+// A guest's game that scored, paused.
+constexpr const char* kPauseAfterPoints = "click-window \"Play Game\"\n"
+                                          "wait-until window \"Select Player\" 60\n"
+                                          "wait 5\n"
+                                          "click-window \"Anonymous Guest\"\n"
+                                          "wait-until window \"New Game Options\" 60\n"
+                                          "wait 5\n"
+                                          "click-window \"1\"\n"
+                                          "wait-until state 0 60\n"
+                                          "tutorials dismiss\n"
+                                          "wait-until no-window 300\n"
+                                          "follow-ball on\n"
+                                          "wait-until score > 0 6000\n"
+                                          "follow-ball off\n"
+                                          "wait-until no-window 300\n"
+                                          "wait 30\n"
+                                          "key Esc\n"
+                                          "wait-until window \"Pause\" 60\n";
+
+const DoubleClickCase kDoubleClickCases[] = {
+    // Done closes the options; the main menu's Exit comes back under the pointer.
+    {"OptionsDoneOverTheMenusExit", "click-window \"Options\"\nwait-until window \"Configure Sound\" 60\n", "Done",
+     "expect state 1\nexpect no-window-named \"Configure Sound\"\n", "Play Game"},
+    // CANCEL closes the controls window; the editor under it would open the
+    // selected brick's properties.
+    {"ControlsCancelOverTheEditor", kControlsOverEditorWithABrick, " CANCEL ",
+     "expect no-window-named \"Controls Configuration\"\nexpect no-window-named \"Name:\"\nexpect state 0\n", "Editor"},
+    // Abort Game opens the question with its Suspend Game under the pointer.
+    {"AbortGameUnderItsQuestion", kPauseAfterPoints, "Abort Game",
+     "expect window \"End Game Confirmation\"\nexpect state 0\n", "End Game Confirmation"},
+    // The palette's style stays under the pointer: a double click opens its window.
+    {"PaletteStyleOpensItsWindow", kEditorOverRoundOne, "Blue", "expect window \"Score:\"\n", "Score:"},
+};
+
+void PrintTo(const DoubleClickCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string DoubleClickScriptFor(const DoubleClickCase& c)
+{
+    std::string script = "wait-until state 1 600\nmove 5 5\nwait 30\n";
+    script += c.opening;
+    script += "wait 10\n";
+    script += std::string("window-rect \"") + c.aimed + "\" \"open.txt\"\n";
+    script += "wait-until file \"clicked\" 6000\nwait 60\n";
+    script += c.afterwards;
+    script += std::string("window-rect \"") + c.remaining + "\" \"checked.txt\"\n";
+    script += "quit\n";
+    return script;
+}
+
+class DoubleClickOnX : public testing::TestWithParam<DoubleClickCase>
+{
+};
+
+} // namespace
+
+TEST_P(DoubleClickOnX, ActsOnceWhereItWasAimed)
+{
+    if (!HasTool("Xvfb") || !HasTool("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
+    const DoubleClickCase& c = GetParam();
+    ScopedTempFolder temp;
+    const std::string script = "double_click.txt";
+    std::ofstream(temp.Path() + script) << DoubleClickScriptFor(c);
+    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, script);
+    ScopedXServer server("800x600x24");
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    const std::string folder = runs.NewProgramFolder();
+    const pid_t program = runs.StartOnServer(server, folder);
+    ASSERT_GT(program, 0);
+
+    const bool open = AwaitFile(folder + "open.txt", program);
+    EXPECT_TRUE(open) << "the window did not open";
+    if (open)
+    {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        std::ifstream(folder + "open.txt") >> left >> top >> right >> bottom;
+        // Two clicks 80 ms apart: one double click to X and to SDL.
+        EXPECT_TRUE(SendXInput(server.Display(), "mousemove --sync " + std::to_string((left + right) / 2) + " " +
+                                                     std::to_string(bottom - 3) + " click --repeat 2 --delay 80 1"));
+        // The events reach the program before it hears of them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::ofstream(folder + "clicked").put('\n');
+    }
+    int status = -1;
+    waitpid(program, &status, 0);
+    const std::string errors = ReadBytes(folder + "program.errors");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << errors;
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(ReadBytes(folder + "checked.txt") != "") << "the program ended at the double click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, DoubleClickOnX, testing::ValuesIn(kDoubleClickCases),
+                         [](const testing::TestParamInfo<DoubleClickCase>& info) { return info.param.name; });
