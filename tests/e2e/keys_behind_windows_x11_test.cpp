@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -27,7 +27,7 @@ struct KeyBehindWindowCase
 {
     const char* name;
     // Script lines that open the window.
-    const char* opening;
+    std::string opening;
     // The top-level window drawn in front once it is open, and still after
     // the key.
     const char* front;
@@ -41,20 +41,22 @@ struct KeyBehindWindowCase
 
 constexpr const char* kControlsOverMenu = "key F1\n"
                                           "wait-until window \"Controls Configuration\" 60\n";
-// A guest's game from the first round, paused.
-constexpr const char* kPauseOverGame = "click-window \"Play Game\"\n"
-                                       "wait-until window \"Select Player\" 60\n"
-                                       "wait 5\n"
-                                       "click-window \"Anonymous Guest\"\n"
-                                       "wait-until window \"New Game Options\" 60\n"
-                                       "wait 5\n"
-                                       "click-window \"1\"\n"
-                                       "wait-until state 0 60\n"
-                                       "tutorials dismiss\n"
-                                       "wait-until no-window 300\n"
-                                       "wait 30\n"
-                                       "key Esc\n"
-                                       "wait-until window \"Pause\" 60\n";
+// A guest's game from the first round, under way.
+constexpr const char* kGuestsGame = "click-window \"Play Game\"\n"
+                                    "wait-until window \"Select Player\" 60\n"
+                                    "wait 5\n"
+                                    "click-window \"Anonymous Guest\"\n"
+                                    "wait-until window \"New Game Options\" 60\n"
+                                    "wait 5\n"
+                                    "click-window \"1\"\n"
+                                    "wait-until state 0 60\n"
+                                    "tutorials dismiss\n"
+                                    "wait-until no-window 300\n";
+constexpr const char* kPause = "wait 30\n"
+                               "key Esc\n"
+                               "wait-until window \"Pause\" 60\n";
+// The same, paused.
+const std::string kPauseOverGame = std::string(kGuestsGame) + kPause;
 // The level editor over round 1 of the standard set, its "File" menu open.
 constexpr const char* kFileMenuOverEditor = "key F6\n"
                                             "wait 30\n"
@@ -100,38 +102,47 @@ void PrintTo(const KeyBehindWindowCase& c, std::ostream* out)
     *out << c.name;
 }
 
-// The script the program runs: open the window, say where it is, wait
-// for the test's key, check, and say so.
-std::string ScriptFor(const KeyBehindWindowCase& c)
+// The script the program runs: from the main menu, open a window, say
+// where the window named placed is ("open.txt"), wait for the test's file
+// done, check, and say where the window named remaining is
+// ("checked.txt").
+std::string ScriptAround(const std::string& opening, const std::string& placed, const std::string& done,
+                         const std::string& checks, const std::string& remaining)
 {
     std::string script = "wait-until state 1 600\nmove 5 5\nwait 30\n";
-    script += c.opening;
+    script += opening;
     script += "wait 10\n";
-    script += std::string("window-rect \"") + c.inside + "\" \"open.txt\"\n";
-    script += "wait-until file \"typed\" 6000\nwait 30\n";
-    script += std::string("expect front-window \"") + c.front + "\"\n";
-    script += std::string("expect window \"") + c.inside + "\"\n";
-    script += c.nothingBehind;
-    script += std::string("window-rect \"") + c.inside + "\" \"checked.txt\"\n";
+    script += "window-rect \"" + placed + "\" \"open.txt\"\n";
+    script += "wait-until file \"" + done + "\" 6000\nwait 30\n";
+    script += checks;
+    script += "window-rect \"" + remaining + "\" \"checked.txt\"\n";
     script += "quit\n";
     return script;
 }
 
-class KeyBehindWindowOnX : public testing::TestWithParam<KeyBehindWindowCase>
+// The window opened, the test's key typed, nothing behind.
+std::string ScriptFor(const KeyBehindWindowCase& c)
 {
-};
+    const std::string checks = std::string("expect front-window \"") + c.front + "\"\n" + "expect window \"" +
+                               c.inside + "\"\n" + c.nothingBehind;
+    return ScriptAround(c.opening, c.inside, "typed", checks, c.inside);
+}
 
-} // namespace
-
-TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
+// The real program on an X server of its own, run by the script: once the
+// script has written where its window is ("open.txt"), the test's real
+// input, xdotool's arguments made from the program's folder, acts on the
+// server and the file done tells the script, which checks and writes
+// "checked.txt" last. The run ends with code 0 and no error.
+void RunWithInputOnX(const std::string& script, const char* done,
+                     const std::function<std::string(const std::string& folder)>& xdotoolArguments,
+                     const char* endedAtTheInput)
 {
     if (!HasTool("Xvfb") || !HasTool("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
-    const KeyBehindWindowCase& c = GetParam();
     ScopedTempFolder temp;
-    const std::string script = "keys.txt";
-    std::ofstream(temp.Path() + script) << ScriptFor(c);
-    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, script);
+    const std::string scriptName = "script.txt";
+    std::ofstream(temp.Path() + scriptName) << script;
+    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, scriptName);
     ScopedXServer server("800x600x24");
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     const std::string folder = runs.NewProgramFolder();
@@ -142,16 +153,30 @@ TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
     EXPECT_TRUE(open) << "the window did not open";
     if (open)
     {
-        const std::string command = "DISPLAY=" + server.Display() + " xdotool key " + c.key;
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ofstream(folder + "typed").put('\n');
+        EXPECT_TRUE(SendXInput(server.Display(), xdotoolArguments(folder))) << "xdotool failed";
+        // The events reach the program before it hears of them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::ofstream(folder + done).put('\n');
     }
     int status = -1;
     waitpid(program, &status, 0);
     const std::string errors = ReadBytes(folder + "program.errors");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << errors;
     EXPECT_EQ(errors, "");
-    EXPECT_TRUE(ReadBytes(folder + "checked.txt") != "") << "the program ended at the key";
+    EXPECT_TRUE(ReadBytes(folder + "checked.txt") != "") << endedAtTheInput;
+}
+
+class KeyBehindWindowOnX : public testing::TestWithParam<KeyBehindWindowCase>
+{
+};
+
+} // namespace
+
+TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
+{
+    const std::string key = std::string("key ") + GetParam().key;
+    RunWithInputOnX(
+        ScriptFor(GetParam()), "typed", [&key](const std::string&) { return key; }, "the program ended at the key");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyBehindWindowOnX, testing::ValuesIn(kCases),
@@ -192,23 +217,12 @@ const std::string kControlsOverEditorWithABrick = std::string(kEditorOverRoundOn
                                                   "key F1\n"
                                                   "wait-until window \"Controls Configuration\" 60\n";
 // A guest's game that scored, paused.
-constexpr const char* kPauseAfterPoints = "click-window \"Play Game\"\n"
-                                          "wait-until window \"Select Player\" 60\n"
-                                          "wait 5\n"
-                                          "click-window \"Anonymous Guest\"\n"
-                                          "wait-until window \"New Game Options\" 60\n"
-                                          "wait 5\n"
-                                          "click-window \"1\"\n"
-                                          "wait-until state 0 60\n"
-                                          "tutorials dismiss\n"
-                                          "wait-until no-window 300\n"
-                                          "follow-ball on\n"
-                                          "wait-until score > 0 6000\n"
-                                          "follow-ball off\n"
-                                          "wait-until no-window 300\n"
-                                          "wait 30\n"
-                                          "key Esc\n"
-                                          "wait-until window \"Pause\" 60\n";
+const std::string kPauseAfterPoints = std::string(kGuestsGame) +
+                                      "follow-ball on\n"
+                                      "wait-until score > 0 6000\n"
+                                      "follow-ball off\n"
+                                      "wait-until no-window 300\n" +
+                                      kPause;
 
 const DoubleClickCase kDoubleClickCases[] = {
     // Done closes the options; the main menu's Exit comes back under the pointer.
@@ -232,15 +246,17 @@ void PrintTo(const DoubleClickCase& c, std::ostream* out)
 
 std::string DoubleClickScriptFor(const DoubleClickCase& c)
 {
-    std::string script = "wait-until state 1 600\nmove 5 5\nwait 30\n";
-    script += c.opening;
-    script += "wait 10\n";
-    script += std::string("window-rect \"") + c.aimed + "\" \"open.txt\"\n";
-    script += "wait-until file \"clicked\" 6000\nwait 60\n";
-    script += c.afterwards;
-    script += std::string("window-rect \"") + c.remaining + "\" \"checked.txt\"\n";
-    script += "quit\n";
-    return script;
+    return ScriptAround(c.opening, c.aimed, "clicked", c.afterwards, c.remaining);
+}
+
+// Two clicks 80 ms apart, one double click to X and to SDL, low in the
+// middle of the control the script placed in "open.txt".
+std::string DoubleClickTheAimedControl(const std::string& folder)
+{
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    std::ifstream(folder + "open.txt") >> left >> top >> right >> bottom;
+    return "mousemove --sync " + std::to_string((left + right) / 2) + " " + std::to_string(bottom - 3) +
+           " click --repeat 2 --delay 80 1";
 }
 
 class DoubleClickOnX : public testing::TestWithParam<DoubleClickCase>
@@ -251,38 +267,8 @@ class DoubleClickOnX : public testing::TestWithParam<DoubleClickCase>
 
 TEST_P(DoubleClickOnX, ActsOnceWhereItWasAimed)
 {
-    if (!HasTool("Xvfb") || !HasTool("xdotool"))
-        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
-    const DoubleClickCase& c = GetParam();
-    ScopedTempFolder temp;
-    const std::string script = "double_click.txt";
-    std::ofstream(temp.Path() + script) << DoubleClickScriptFor(c);
-    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, script);
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
-    const std::string folder = runs.NewProgramFolder();
-    const pid_t program = runs.StartOnServer(server, folder);
-    ASSERT_GT(program, 0);
-
-    const bool open = AwaitFile(folder + "open.txt", program);
-    EXPECT_TRUE(open) << "the window did not open";
-    if (open)
-    {
-        int32_t left = 0, top = 0, right = 0, bottom = 0;
-        std::ifstream(folder + "open.txt") >> left >> top >> right >> bottom;
-        // Two clicks 80 ms apart: one double click to X and to SDL.
-        EXPECT_TRUE(SendXInput(server.Display(), "mousemove --sync " + std::to_string((left + right) / 2) + " " +
-                                                     std::to_string(bottom - 3) + " click --repeat 2 --delay 80 1"));
-        // The events reach the program before it hears of them.
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        std::ofstream(folder + "clicked").put('\n');
-    }
-    int status = -1;
-    waitpid(program, &status, 0);
-    const std::string errors = ReadBytes(folder + "program.errors");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << errors;
-    EXPECT_EQ(errors, "");
-    EXPECT_TRUE(ReadBytes(folder + "checked.txt") != "") << "the program ended at the double click";
+    RunWithInputOnX(DoubleClickScriptFor(GetParam()), "clicked", DoubleClickTheAimedControl,
+                    "the program ended at the double click");
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, DoubleClickOnX, testing::ValuesIn(kDoubleClickCases),
