@@ -19,11 +19,12 @@ namespace {
 constexpr const char* kQuickClicksScript = "autopilot/quick_clicks_x11.txt";
 // The buttons the script has the test click, in order.
 constexpr int32_t kClicks = 14;
-// Longer than the double-click time (SDL's 500 ms): a click on a button
-// that opened a moment ago, a few pixels from the last one, would be the
-// second click of a double click on the last button, which no window
-// opened since takes.
-constexpr auto kBetweenClicks = std::chrono::milliseconds(600);
+// Longer than the double-click time (SDL's 500 ms, counted from when the
+// program reads each press, which a slow build reads a pass late): a click
+// on a button that opened a moment ago, a few pixels from the last one,
+// would be the second click of a double click on the last button, which no
+// window opened since takes.
+constexpr auto kBetweenClicks = std::chrono::milliseconds(1000);
 
 // Clicks, one by one, each button the script has placed in "at-N.txt":
 // the real pointer is moved to its middle and the left button pressed and
