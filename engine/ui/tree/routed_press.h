@@ -16,7 +16,8 @@ class CJWindow;
 class CRoutedPressScope
 {
 public:
-    // pressCount: the mouse's press count when the press was taken.
+    // pressCount: the mouse's press count when the press was taken (for a
+    // double click's second press, when its first was).
     CRoutedPressScope(uint64_t pressCount, CPoint point);
     ~CRoutedPressScope();
 
