@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -101,21 +102,74 @@ void PrintTo(const KeyBehindWindowCase& c, std::ostream* out)
     *out << c.name;
 }
 
-// The script the program runs: open the window, say where it is, wait
-// for the test's key, check, and say so.
-std::string ScriptFor(const KeyBehindWindowCase& c)
+// The script the program runs: from the main menu, open a window, say
+// where the window named placed is ("open.txt"), wait for the test's file
+// done, check, and say where the window named remaining is
+// ("checked.txt").
+std::string ScriptAround(const std::string& opening, const std::string& placed, const std::string& done,
+                         const std::string& checks, const std::string& remaining)
 {
     std::string script = "wait-until state 1 600\nmove 5 5\nwait 30\n";
-    script += c.opening;
+    script += opening;
     script += "wait 10\n";
-    script += std::string("window-rect \"") + c.inside + "\" \"open.txt\"\n";
-    script += "wait-until file \"typed\" 6000\nwait 30\n";
-    script += std::string("expect front-window \"") + c.front + "\"\n";
-    script += std::string("expect window \"") + c.inside + "\"\n";
-    script += c.nothingBehind;
-    script += std::string("window-rect \"") + c.inside + "\" \"checked.txt\"\n";
+    script += "window-rect \"" + placed + "\" \"open.txt\"\n";
+    script += "wait-until file \"" + done + "\" 6000\nwait 30\n";
+    script += checks;
+    script += "window-rect \"" + remaining + "\" \"checked.txt\"\n";
     script += "quit\n";
     return script;
+}
+
+// The window opened, the test's key typed, nothing behind.
+std::string ScriptFor(const KeyBehindWindowCase& c)
+{
+    const std::string checks = std::string("expect front-window \"") + c.front + "\"\n" + "expect window \"" +
+                               c.inside + "\"\n" + c.nothingBehind;
+    return ScriptAround(c.opening, c.inside, "typed", checks, c.inside);
+}
+
+// The real program on an X server of its own, run by the script: once the
+// script has written where its window is ("open.txt"), the test's real
+// input, xdotool's arguments made from the program's folder, acts on the
+// server and the file done tells the script, which checks and writes
+// "checked.txt" last. The run ends with code 0 and no error, and leaves the
+// unchanged file of the program folder, when one is named, as it was.
+void RunWithInputOnX(const std::string& script, const char* done,
+                     const std::function<std::string(const std::string& folder)>& xdotoolArguments,
+                     const char* endedAtTheInput, const char* unchangedFile = nullptr)
+{
+    if (!HasTool("Xvfb") || !HasTool("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
+    ScopedTempFolder temp;
+    const std::string scriptName = "script.txt";
+    std::ofstream(temp.Path() + scriptName) << script;
+    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, scriptName);
+    ScopedXServer server("800x600x24");
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    const std::string folder = runs.NewProgramFolder();
+    const pid_t program = runs.StartOnServer(server, folder);
+    ASSERT_GT(program, 0);
+
+    const bool open = AwaitFile(folder + "open.txt", program);
+    EXPECT_TRUE(open) << "the window did not open";
+    const std::string unchanged = unchangedFile != nullptr ? ReadBytes(folder + unchangedFile) : "";
+    if (open)
+    {
+        EXPECT_TRUE(SendXInput(server.Display(), xdotoolArguments(folder))) << "xdotool failed";
+        // The events reach the program before it hears of them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::ofstream(folder + done).put('\n');
+    }
+    int status = -1;
+    waitpid(program, &status, 0);
+    const std::string errors = ReadBytes(folder + "program.errors");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << errors;
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(ReadBytes(folder + "checked.txt") != "") << endedAtTheInput;
+    if (unchangedFile != nullptr)
+    {
+        EXPECT_TRUE(ReadBytes(folder + unchangedFile) == unchanged) << unchangedFile << " was written";
+    }
 }
 
 class KeyBehindWindowOnX : public testing::TestWithParam<KeyBehindWindowCase>
@@ -126,38 +180,11 @@ class KeyBehindWindowOnX : public testing::TestWithParam<KeyBehindWindowCase>
 
 TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
 {
-    if (!HasTool("Xvfb") || !HasTool("xdotool"))
-        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     const KeyBehindWindowCase& c = GetParam();
-    ScopedTempFolder temp;
-    const std::string script = "keys.txt";
-    std::ofstream(temp.Path() + script) << ScriptFor(c);
-    ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, script);
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
-    const std::string folder = runs.NewProgramFolder();
-    const pid_t program = runs.StartOnServer(server, folder);
-    ASSERT_GT(program, 0);
-
-    const bool open = AwaitFile(folder + "open.txt", program);
-    EXPECT_TRUE(open) << "the window did not open";
-    const std::string unchanged = c.unchangedFile != nullptr ? ReadBytes(folder + c.unchangedFile) : "";
-    if (open)
-    {
-        const std::string command = "DISPLAY=" + server.Display() + " xdotool key " + c.key;
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ofstream(folder + "typed").put('\n');
-    }
-    int status = -1;
-    waitpid(program, &status, 0);
-    const std::string errors = ReadBytes(folder + "program.errors");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << errors;
-    EXPECT_EQ(errors, "");
-    EXPECT_TRUE(ReadBytes(folder + "checked.txt") != "") << "the program ended at the key";
-    if (c.unchangedFile != nullptr)
-    {
-        EXPECT_TRUE(ReadBytes(folder + c.unchangedFile) == unchanged) << c.unchangedFile << " was written";
-    }
+    const std::string key = std::string("key ") + c.key;
+    RunWithInputOnX(
+        ScriptFor(c), "typed", [&key](const std::string&) { return key; }, "the program ended at the key",
+        c.unchangedFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyBehindWindowOnX, testing::ValuesIn(kCases),
@@ -191,23 +218,25 @@ constexpr const char* kVideoOptions = "click-window \"Options\"\n"
                                       "wait-until front-window \"Configure Video\" 60\n";
 constexpr const char* kHighScores = "click-window \"High Scores\"\n"
                                     "wait-until window \"Statistics\" 60\n";
-// A guest's game from the first round, played until it scored, then ended
-// from the pause menu: its statistics come up.
-constexpr const char* kScoreThenEndTheGame = "tutorials dismiss\n"
-                                             "follow-ball on\n"
-                                             "wait-until score > 0 6000\n"
-                                             "follow-ball off\n"
-                                             "wait-until no-window 300\n"
-                                             "wait 30\n"
-                                             "key Esc\n"
-                                             "wait-until window \"Pause\" 60\n"
-                                             "wait 5\n"
-                                             "click-window \"Abort Game\"\n"
-                                             "wait-until window \"End Game Confirmation\" 60\n"
-                                             "wait 5\n"
-                                             "click-window \"End Game\"\n"
-                                             "wait-until window \"Statistics\" 300\n"
-                                             "wait 5\n";
+// A guest's game from the first round played until it scored, then
+// paused.
+constexpr const char* kScoreThenPause = "tutorials dismiss\n"
+                                        "follow-ball on\n"
+                                        "wait-until score > 0 6000\n"
+                                        "follow-ball off\n"
+                                        "wait-until no-window 300\n"
+                                        "wait 30\n"
+                                        "key Esc\n"
+                                        "wait-until window \"Pause\" 60\n";
+// The same, then ended from the pause menu: its statistics come up.
+const std::string kScoreThenEndTheGame = std::string(kScoreThenPause) +
+                                         "wait 5\n"
+                                         "click-window \"Abort Game\"\n"
+                                         "wait-until window \"End Game Confirmation\" 60\n"
+                                         "wait 5\n"
+                                         "click-window \"End Game\"\n"
+                                         "wait-until window \"Statistics\" 300\n"
+                                         "wait 5\n";
 constexpr const char* kNoShow = "expect recorder idle\nexpect state 1\n";
 constexpr const char* kNoEditor = "expect no-window-named \"Editor\"\nexpect state 1\n";
 // The first round's file, where F9 would store the round's new picture.
@@ -310,3 +339,90 @@ TEST(SecondStartOnX, BringsTheRunningGameToTheFrontAndEnds)
     EXPECT_EQ(errors, "");
     EXPECT_TRUE(ReadBytes(folder + "checked.txt") != "") << "the key did not reach the game";
 }
+
+// A quick double click on the real X pointer acts once, where it was aimed:
+// when its first click closes the window under the pointer or opens one
+// over it, the second press reaches neither what now lies there nor a
+// window behind; on a control that stays under the pointer it is a double
+// click as ever. The script opens the window, says where the control to
+// double-click is, and checks what holds once the test has clicked.
+
+namespace {
+
+struct DoubleClickCase
+{
+    const char* name;
+    // Script lines that open the window the control is in.
+    std::string opening;
+    // The control the test double-clicks, low in its middle, where the
+    // control that comes under the pointer lies.
+    const char* aimed;
+    // Script lines that hold after the double click.
+    const char* afterwards;
+    // A window still there at the end, whose place the script writes last.
+    const char* remaining;
+};
+
+// The level editor over round 1.
+constexpr const char* kEditorOverRoundOne = "key F6\n"
+                                            "wait 30\n"
+                                            "tutorials dismiss\n"
+                                            "wait 120\n";
+// The same with its first row's brick selected, the controls window over it.
+const std::string kControlsOverEditorWithABrick = std::string(kEditorOverRoundOne) +
+                                                  "click 431 112\n"
+                                                  "wait 10\n"
+                                                  "key F1\n"
+                                                  "wait-until window \"Controls Configuration\" 60\n";
+// A guest's game that scored, paused.
+const std::string kPauseAfterPoints = std::string(kGuestGameScript) + kScoreThenPause;
+
+const DoubleClickCase kDoubleClickCases[] = {
+    // Done closes the options; the main menu's Exit comes back under the pointer.
+    {"OptionsDoneOverTheMenusExit", "click-window \"Options\"\nwait-until window \"Configure Sound\" 60\n", "Done",
+     "expect state 1\nexpect no-window-named \"Configure Sound\"\n", "Play Game"},
+    // CANCEL closes the controls window; the editor under it would open the
+    // selected brick's properties.
+    {"ControlsCancelOverTheEditor", kControlsOverEditorWithABrick, " CANCEL ",
+     "expect no-window-named \"Controls Configuration\"\nexpect no-window-named \"Name:\"\nexpect state 0\n", "Editor"},
+    // Abort Game opens the question with its Suspend Game under the pointer.
+    {"AbortGameUnderItsQuestion", kPauseAfterPoints, "Abort Game",
+     "expect window \"End Game Confirmation\"\nexpect state 0\n", "End Game Confirmation"},
+    // The palette's style stays under the pointer: a double click opens its window.
+    {"PaletteStyleOpensItsWindow", kEditorOverRoundOne, "Blue", "expect window \"Score:\"\n", "Score:"},
+};
+
+void PrintTo(const DoubleClickCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string DoubleClickScriptFor(const DoubleClickCase& c)
+{
+    return ScriptAround(c.opening, c.aimed, "clicked", c.afterwards, c.remaining);
+}
+
+// Two clicks 80 ms apart, one double click to X and to SDL, low in the
+// middle of the control the script placed in "open.txt".
+std::string DoubleClickTheAimedControl(const std::string& folder)
+{
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    std::ifstream(folder + "open.txt") >> left >> top >> right >> bottom;
+    return "mousemove --sync " + std::to_string((left + right) / 2) + " " + std::to_string(bottom - 3) +
+           " click --repeat 2 --delay 80 1";
+}
+
+class DoubleClickOnX : public testing::TestWithParam<DoubleClickCase>
+{
+};
+
+} // namespace
+
+TEST_P(DoubleClickOnX, ActsOnceWhereItWasAimed)
+{
+    RunWithInputOnX(DoubleClickScriptFor(GetParam()), "clicked", DoubleClickTheAimedControl,
+                    "the program ended at the double click");
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, DoubleClickOnX, testing::ValuesIn(kDoubleClickCases),
+                         [](const testing::TestParamInfo<DoubleClickCase>& info) { return info.param.name; });

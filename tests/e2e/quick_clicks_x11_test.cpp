@@ -19,10 +19,17 @@ namespace {
 constexpr const char* kQuickClicksScript = "autopilot/quick_clicks_x11.txt";
 // The buttons the script has the test click, in order.
 constexpr int32_t kClicks = 14;
+// Longer than the double-click time (SDL's 500 ms, counted from when the
+// program reads each press, which a slow build reads a pass late): a click
+// on a button that opened a moment ago, a few pixels from the last one,
+// would be the second click of a double click on the last button, which no
+// window opened since takes.
+constexpr auto kBetweenClicks = std::chrono::milliseconds(1000);
 
 // Clicks, one by one, each button the script has placed in "at-N.txt":
 // the real pointer is moved to its middle and the left button pressed and
-// released at once, then the script hears of it through "clicked-N".
+// released at once, then the script hears of it through "clicked-N". Each
+// click is a click of its own, as a person makes it on a window just seen.
 class CQuickClicker
 {
 public:
@@ -39,6 +46,8 @@ public:
         int32_t left = 0, top = 0, right = 0, bottom = 0;
         if (!(place >> left >> top >> right >> bottom))
             return;
+        std::this_thread::sleep_until(m_LastClick + kBetweenClicks);
+        m_LastClick = std::chrono::steady_clock::now();
         if (!m_Server.SendInput("mousemove --sync " + std::to_string((left + right) / 2) + " " +
                                 std::to_string((top + bottom) / 2) + " click 1"))
             m_Failed = true;
@@ -56,6 +65,7 @@ private:
     std::string m_Folder;
     int32_t m_Clicked = 0;
     bool m_Failed = false;
+    std::chrono::steady_clock::time_point m_LastClick;
 };
 
 class QuickClicksOnX : public XServerTest

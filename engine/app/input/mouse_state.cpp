@@ -17,6 +17,7 @@ CMouseState::CMouseState()
     , m_ButtonsDown(0)
     , m_ButtonsPressed(0)
     , m_DoubleClicks(0)
+    , m_PressCount(0)
     , m_WheelSteps(0.0f)
 {
     HideSystemCursor();
@@ -33,6 +34,7 @@ void CMouseState::Reset()
     m_ButtonsDown = 0;
     m_ButtonsPressed = 0;
     m_DoubleClicks = 0;
+    m_PressCount = 0;
     m_WheelSteps = 0.0f;
 }
 
@@ -59,6 +61,7 @@ void CMouseState::SetButtonDown(uint32_t button)
 {
     m_ButtonsDown |= button;
     m_ButtonsPressed |= button;
+    m_PressCount++;
 }
 
 void CMouseState::SetDoubleClick(uint32_t button)

@@ -62,6 +62,10 @@ public:
     // take; the mask's double clicks, latched presses and down bits are then
     // cleared: the second press is the double click's alone.
     bool TakeDoubleClick(uint32_t buttons);
+    // How many presses the buttons made since the state was built, a double
+    // click's second press among them. The windows date what opened by it:
+    // a press counted up to a window's opening came before it.
+    uint64_t GetPressCount() const { return m_PressCount; }
 
     // One step per wheel notch, fractions kept for later.
     void AddWheelSteps(float steps) { m_WheelSteps += steps; }
@@ -117,6 +121,7 @@ private:
     uint32_t m_ButtonsDown;
     uint32_t m_ButtonsPressed;
     uint32_t m_DoubleClicks;
+    uint64_t m_PressCount;
     float m_WheelSteps;
 };
 

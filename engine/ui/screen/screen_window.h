@@ -113,8 +113,27 @@ private:
         uint32_t interval = 0;
         bool repeat = false;
     };
+    // A button's latest press that reached the windows.
+    struct PressRecord
+    {
+        bool taken = false;
+        // The window under the pointer that the press reached first.
+        CWindowWeakPointer<CJWindow> aimedAt;
+        CPoint point{0, 0};
+        // The mouse's press count when the press was taken, and when its
+        // gesture began: a double click's second press goes on the first's.
+        uint64_t pressCount = 0;
+        uint64_t gestureCount = 0;
+    };
 
     void PollMouseButtons(CPoint point);
+    // A double click's second press, when its first press reached the
+    // windows, goes where the first went or nowhere: the window the first
+    // was aimed at must still be the one under the first press's place
+    // (its click closed or opened nothing there) or under the pointer.
+    bool IsStillAimedAt(const PressRecord& first, CPoint point);
+    // The button's press, aimed at what is under the pointer now.
+    void PressButton(int32_t button, CPoint point, uint64_t pressCount, uint64_t gestureCount);
     // The button's MouseUp, and its repeats end.
     void ReleaseButton(int32_t button, CPoint point);
     void PollTypedKeys();
@@ -146,6 +165,7 @@ private:
     bool m_TargetTakesHoverTexts;
     CPoint m_LastPointer;
     std::array<RepeatRecord, BUTTON_COUNT> m_Repeats;
+    std::array<PressRecord, BUTTON_COUNT> m_Presses;
     int32_t m_CurrentButton;
     uint32_t m_PreviousDown;
     bool m_TearingDown;

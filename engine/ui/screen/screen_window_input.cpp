@@ -5,9 +5,15 @@
 // pump is a press in this pass and a release in the next, and a release and
 // a new press within one pump are both delivered in this pass, the release
 // first. A double click a window takes replaces its second press, which
-// then gives neither a press nor a release. A button held over a window
+// then gives neither a press nor a release; so does a double click whose
+// first click closed or opened the window under the pointer: it acts once,
+// where it was aimed. Each press, and its release, is routed as the press
+// it is (routed_press.h), so that a window opened since it began under
+// the pointer takes no part in it. A button held over a window
 // that asked for repeats repeats its press on the tick counter; ticks
 // compare as a signed difference so that the counter's wrap stops nothing.
+
+#include <array>
 
 #include "engine/app/input/key_repeat.h"
 #include "engine/app/input/keyboard_state.h"
@@ -18,6 +24,7 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
+#include "engine/ui/tree/routed_press.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
 
@@ -53,6 +60,7 @@ void CScreenWindow::PollMouseButtons(CPoint point)
     CMouseState& mouse = GetMouseState();
     const uint32_t held = mouse.GetButtonsDown();
     const uint32_t latched = mouse.TakeButtonsPressed();
+    const uint64_t pressCount = mouse.GetPressCount();
     // Releases come first, as they happened first: a button the windows
     // hold that is up now, or that was pressed again since (and so was let
     // go in between).
@@ -63,13 +71,34 @@ void CScreenWindow::PollMouseButtons(CPoint point)
     const uint32_t previous = m_PreviousDown & ~released;
 
     uint32_t down = held | latched;
+    // The press count at which each button's gesture began: its press's
+    // own, or for a double click's second press the first's.
+    std::array<uint64_t, BUTTON_COUNT> gestures;
+    gestures.fill(pressCount);
     for (int32_t i = 0; i < BUTTON_COUNT; ++i)
     {
         uint32_t bit = 1u << i;
         if (!mouse.TakeDoubleClick(bit))
             continue;
+        // The press just before this one reached the windows; else both
+        // came within one pump, and the windows saw no first press.
+        const PressRecord& first = m_Presses[static_cast<size_t>(i)];
+        if (first.taken && first.pressCount + 1 == pressCount)
+        {
+            if (!IsStillAimedAt(first, point))
+            {
+                down &= ~bit;
+                continue;
+            }
+            gestures[static_cast<size_t>(i)] = first.gestureCount;
+        }
         bool continueAsPress = false;
-        if (DoubleClick(i, point, continueAsPress) && !continueAsPress)
+        bool taken = false;
+        {
+            CRoutedPressScope routed(gestures[static_cast<size_t>(i)], point);
+            taken = DoubleClick(i, point, continueAsPress);
+        }
+        if (taken && !continueAsPress)
             down &= ~bit;
         else if ((held & bit) != 0)
             mouse.SetButtonsDown(mouse.GetButtonsDown() | bit);
@@ -85,7 +114,7 @@ void CScreenWindow::PollMouseButtons(CPoint point)
             GetToolkitState().m_FocusOutline = false;
             m_CurrentButton = i;
             record = RepeatRecord{};
-            MouseDown(i, point);
+            PressButton(i, point, pressCount, gestures[static_cast<size_t>(i)]);
             RefreshCursor();
         }
         else if ((down & bit) != 0)
@@ -111,10 +140,32 @@ void CScreenWindow::PollMouseButtons(CPoint point)
     m_PreviousDown = down;
 }
 
+bool CScreenWindow::IsStillAimedAt(const PressRecord& first, CPoint point)
+{
+    const CJWindow* aimed = first.aimedAt.Get();
+    return aimed != nullptr && (FindPressTarget(first.point) == aimed || FindPressTarget(point) == aimed);
+}
+
+void CScreenWindow::PressButton(int32_t button, CPoint point, uint64_t pressCount, uint64_t gestureCount)
+{
+    PressRecord& press = m_Presses[static_cast<size_t>(button)];
+    press.taken = true;
+    press.aimedAt.Set(FindPressTarget(point));
+    press.point = point;
+    press.pressCount = pressCount;
+    press.gestureCount = gestureCount;
+    CRoutedPressScope routed(gestureCount, point);
+    MouseDown(button, point);
+}
+
 void CScreenWindow::ReleaseButton(int32_t button, CPoint point)
 {
     m_CurrentButton = button;
-    MouseUp(button, point);
+    {
+        const PressRecord& press = m_Presses[static_cast<size_t>(button)];
+        CRoutedPressScope routed(press.gestureCount, press.point);
+        MouseUp(button, point);
+    }
     RefreshCursor();
     m_Repeats[static_cast<size_t>(button)].window = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/app/input/mouse_state.h"
 #include "engine/ui/drawing/bevel.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/screen/screen_window.h"
@@ -124,6 +125,7 @@ void CJWindow::Initialise(CJWindow* parent)
     m_DragDistance = 0;
     m_Dying = false;
     m_TornDown = false;
+    MarkOpened();
     m_pFirstWatch = nullptr;
 
     int32_t unit = GetDialogUnit();
@@ -252,6 +254,8 @@ void CJWindow::Show(bool visible, bool activate)
     if (m_Dying || m_Visible == visible)
         return;
     m_Visible = visible;
+    if (visible)
+        MarkOpened();
     OnShowChanged(visible);
     if (!activate || m_pParent == nullptr)
         return;
@@ -327,6 +331,7 @@ void CJWindow::AddChild(CJWindow* child, int32_t code, CJWindow* anchor, int32_t
 {
     FocusFirstTabStopOf(child);
     bool wasEmpty = m_pFrontChild == nullptr;
+    child->MarkOpened();
     child->m_pParent = this;
     child->m_pPrevSibling = m_pBackChild;
     child->m_pNextSibling = nullptr;
@@ -344,6 +349,7 @@ void CJWindow::AddChild(CJWindow* child, int32_t code, CJWindow* anchor, int32_t
 
 void CJWindow::LinkFront(CJWindow* child)
 {
+    child->MarkOpened();
     child->m_pParent = this;
     child->m_pPrevSibling = nullptr;
     child->m_pNextSibling = m_pFrontChild;
@@ -418,8 +424,16 @@ void CJWindow::SendToBack(CJWindow* child)
 {
     if (m_pFrontChild == m_pBackChild)
         return;
+    // A step back in the z-order, not an opening.
+    const uint64_t openedAtPress = child->m_OpenedAtPress;
     RemoveChild(child);
     AddChild(child, 0, nullptr, DEFAULT_GAP, DEFAULT_GAP, PLACE_NO_GROWTH);
+    child->m_OpenedAtPress = openedAtPress;
+}
+
+void CJWindow::MarkOpened()
+{
+    m_OpenedAtPress = GetMouseState().GetPressCount();
 }
 
 void CJWindow::SendCommand(int32_t code)

@@ -317,6 +317,13 @@ public:
     // Input helpers.
     uint32_t GetCapturedButtons() const { return m_CapturedButtons; }
     CPoint GetPressPoint() const { return m_PressPoint; }
+    // The mouse's press count when the window last opened (was added to a
+    // parent or shown): the presses counted up to it came before it.
+    uint64_t GetOpenedAtPress() const { return m_OpenedAtPress; }
+    // The window a press at the point would reach first, by the rule the
+    // presses are routed by: the deepest one under the point (a modal
+    // front child wherever the point is); this window when no child is.
+    CJWindow* FindPressTarget(CPoint point);
     // Puts the pointer back at the press point and ends every capture.
     void CancelMouseCapture();
     // True once the pointer went threshold (a squared distance) away from
@@ -429,6 +436,10 @@ private:
     void StoreHotkeySpan(int32_t position, int32_t length, int32_t letter);
     bool AnyChildHasHotkey(int32_t letter) const;
     void LinkFront(CJWindow* child);
+    void MarkOpened();
+    // Whether a press at the point reaches the child before its later
+    // siblings.
+    bool PressReaches(const CJWindow* child, CPoint point) const;
     void FocusFirstTabStopOf(CJWindow* child);
     bool AskVisibleChildren(bool (CJWindow::*operation)(bool), bool doIt);
     bool FocusTabStop(bool backward);
@@ -442,6 +453,7 @@ private:
     void PlaceAtPointer(int32_t gx, int32_t gy);
 
     bool m_TornDown;
+    uint64_t m_OpenedAtPress;
     // The weak pointers to this window, cleared when it is deleted.
     CWindowWatch* m_pFirstWatch;
 };

@@ -5,6 +5,14 @@
 // calls into a child: a handler may destroy windows, which inside the
 // root's deferred-destroy scope only marks them dying (hidden, not modal),
 // and dying windows are passed over.
+//
+// A press belongs to the windows that were under the pointer when it
+// began (routed_press.h): one that opened since over the place pressed
+// takes no part in the press, nor in its release. For a press it stands in
+// front like a pane of glass: nothing behind it gets the press either. A
+// release passes it by, as if it were not there, to reach whoever saw the
+// press; and no window opened since the press keeps the release from them
+// by being modal.
 
 #include <vector>
 
@@ -12,6 +20,7 @@
 #include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
+#include "engine/ui/tree/routed_press.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "engine/ui/tree/window.h"
@@ -30,15 +39,34 @@ uint32_t ButtonMask(int32_t button)
 }
 } // namespace
 
+// A modal front child takes every press: a popup closes itself on a press
+// outside it.
+bool CJWindow::PressReaches(const CJWindow* child, CPoint point) const
+{
+    return TakesPartInPress(child) &&
+           (RectContains(child->m_VisibleRect, point) || (child == m_pFrontChild && child->m_Modal));
+}
+
+CJWindow* CJWindow::FindPressTarget(CPoint point)
+{
+    for (CJWindow* child = m_pFrontChild; child != nullptr; child = child->m_pNextSibling)
+    {
+        if (PressReaches(child, point))
+            return child->FindPressTarget(point);
+        if (child->m_Modal)
+            break;
+    }
+    return this;
+}
+
 bool CJWindow::MouseDown(int32_t button, CPoint point)
 {
     bool broughtToFront = false;
     for (CJWindow* child = m_pFrontChild; child != nullptr;)
     {
-        // A modal front child takes every press: a popup closes itself on
-        // a press outside it.
-        bool hit = TakesPartInPress(child) &&
-                   (RectContains(child->m_VisibleRect, point) || (child == m_pFrontChild && child->m_Modal));
+        bool hit = PressReaches(child, point);
+        if (hit && OpenedOverRoutedPress(*child))
+            return true;
         if (hit && child != m_pFrontChild && !broughtToFront)
         {
             BringToFront(child);
@@ -65,10 +93,9 @@ bool CJWindow::DoubleClick(int32_t button, CPoint point, bool& continueAsPress)
     for (CJWindow* child = m_pFrontChild; child != nullptr;)
     {
         CJWindow* next = child->m_pNextSibling;
-        if (TakesPartInPress(child) &&
-            (RectContains(child->m_VisibleRect, point) || (child == m_pFrontChild && child->m_Modal)))
+        if (PressReaches(child, point))
         {
-            if (child->DoubleClick(button, point, continueAsPress))
+            if (OpenedOverRoutedPress(*child) || child->DoubleClick(button, point, continueAsPress))
                 return true;
         }
         if (child->m_Modal)
@@ -96,10 +123,13 @@ bool CJWindow::MouseUp(int32_t button, CPoint point)
     for (CJWindow* child = m_pFrontChild; child != nullptr;)
     {
         CJWindow* next = child->m_pNextSibling;
-        if (!child->m_Dying && child->MouseUp(button, point))
-            return true;
-        if (child->m_Modal)
-            break;
+        if (!child->m_Dying && !OpenedOverRoutedPress(*child))
+        {
+            if (child->MouseUp(button, point))
+                return true;
+            if (child->m_Modal && !OpenedSinceRoutedPress(*child))
+                break;
+        }
         child = next;
     }
     return false;

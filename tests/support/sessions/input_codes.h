@@ -12,6 +12,8 @@ constexpr int32_t kShiftScan = 42;
 constexpr int32_t kAltScan = 56;
 constexpr int32_t kF6Scan = 64;
 constexpr int32_t kF10Scan = 68;
+// The player's "Timeout" key.
+constexpr int32_t kPauseScan = 69;
 constexpr int32_t kDeleteScan = 0x153;
 
 constexpr uint32_t kLeftButton = 1;
