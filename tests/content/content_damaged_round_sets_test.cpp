@@ -223,39 +223,37 @@ TEST_F(ContentDamagedRoundSets, ARoundFileHoldingOtherDataIsNamedWhereItsCheckpo
     EXPECT_EQ(ReadProgramFile(round), background);
 }
 
-// Ada opens the level editor on her set from the main menu for the first
-// time, and its page goes; then Escape leaves it.
-const char kOpenTheEditorAndLeave[] = R"(wait-until state 1 600
+// From the main menu, "Level Editor" on the set chosen last; and Escape,
+// which leaves it, saving what changed.
+const std::string kOpenTheEditor = R"(wait-until state 1 600
 wait 30
 click-window "Level Editor"
 wait-until window "Qty Selected:" 120
-wait-until window "Click mouse or press any key to continue" 600
-tutorials dismiss
-wait-until no-window-named "Click mouse or press any key to continue" 600
-wait 30
-key Esc
+)";
+const std::string kLeaveTheEditor = R"(key Esc
 wait-until state 1 300
 wait 30
 quit
 )";
 
+// Ada opens the editor on her set for the first time, its page goes, and
+// she leaves.
+const std::string kOpenTheEditorAndLeave =
+    kOpenTheEditor + R"(wait-until window "Click mouse or press any key to continue" 600
+tutorials dismiss
+wait-until no-window-named "Click mouse or press any key to continue" 600
+wait 30
+)" + kLeaveTheEditor;
+
 // Ada opens the editor again and puts a brick on an empty spot of her
 // round: the set is changed and saved as she leaves.
-const char kPlaceABrickAndLeave[] = R"(wait-until state 1 600
-wait 30
-click-window "Level Editor"
-wait-until window "Qty Selected:" 120
-wait 60
+const std::string kPlaceABrickAndLeave = kOpenTheEditor + R"(wait 60
 tutorials dismiss
 move 100 400
 wait 5
 click 100 400 right
 wait 30
-key Esc
-wait-until state 1 300
-wait 30
-quit
-)";
+)" + kLeaveTheEditor;
 
 // Ada's set, each time with one name of its first round turned into that
 // of a library item that is missing (a style made where it could not be

@@ -111,6 +111,20 @@ protected:
         ASSERT_NE(GetOpenPropertyWindow(), nullptr);
     }
 
+    // The brick's "Style Sheet" row brought up and its "New" clicked: the
+    // new-file dialog in front, or null.
+    CFileNameDialog* ClickNewStyle()
+    {
+        OpenBrick();
+        CObjectReferenceEditor* style = ReferenceEditor(m_pBrick, "Style Sheet");
+        if (style == nullptr)
+            return nullptr;
+        GetOpenPropertyWindow()->ShowEditor(style);
+        RunPasses(m_Session, 1);
+        ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
+        return dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
+    }
+
     ScopedMessageBoxCapture m_Boxes;
     CGameSessionDriver m_Session;
     CBrickBase* m_pBrick = nullptr;
@@ -261,13 +275,7 @@ TEST_F(ReferenceEditorSession, AnEditFromTheDependencyBrowserLeavesTheStyleBrows
 
 TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWholeOne)
 {
-    OpenBrick();
-    CObjectReferenceEditor* style = ReferenceEditor(m_pBrick, "Style Sheet");
-    ASSERT_NE(style, nullptr);
-    GetOpenPropertyWindow()->ShowEditor(style);
-    RunPasses(m_Session, 1);
-    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
-    auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
+    CFileNameDialog* dialog = ClickNewStyle();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsModal());
     EXPECT_STREQ(dialog->GetText().GetText(), "Create new BrickStyleSheet");
@@ -327,13 +335,7 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
 // brick keeps its style.
 TEST_F(ReferenceEditorSession, NewWhereNoFileCanBeMadeSaysSoAndMakesNothing)
 {
-    OpenBrick();
-    CObjectReferenceEditor* style = ReferenceEditor(m_pBrick, "Style Sheet");
-    ASSERT_NE(style, nullptr);
-    GetOpenPropertyWindow()->ShowEditor(style);
-    RunPasses(m_Session, 1);
-    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
-    auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
+    CFileNameDialog* dialog = ClickNewStyle();
     ASSERT_NE(dialog, nullptr);
     ASSERT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "Common");
     dialog->GetNameBox()->SetText("Refused");
