@@ -773,9 +773,9 @@ wait 60
 // brick of a set of her own: the style is saved in her own folder, below
 // "Resources/Brick Style Sheets" as the game's are, and the set names it.
 // At the next start the set reads and its round is changed and saved,
-// still naming the style. With the style's file gone, the set still opens,
-// one notice says what is missing, and leaving the editor leaves the set's
-// file as it was. The install is never written.
+// still naming the style. With the style's file damaged, then gone, the set
+// still opens, one line says what became of the style, and leaving the
+// editor leaves the set's file as it was. The install is never written.
 TEST_F(ReadOnlyInstall, ANewBrickStyleIsKeptInThePlayersFolderAndASetNamingAMissingOneStillOpens)
 {
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
@@ -793,14 +793,29 @@ TEST_F(ReadOnlyInstall, ANewBrickStyleIsKeptInThePlayersFolderAndASetNamingAMiss
     EXPECT_TRUE(edited != made) << "the set's round was not saved";
     EXPECT_NE(edited.find("\tStyle Sheet=Common/Violet\r\n"), std::string::npos) << edited.substr(0, 2000);
 
-    ASSERT_EQ(m_Shell.Run("rm '" + style + "'"), 0) << m_Shell.Output();
-    const std::string bytes = ReadBytes(set);
-    ASSERT_EQ(RunAsPlayer("", Script(kOpenTheEditorAgain + kLeaveTheEditorAndExit)), 0) << m_Shell.Output();
-    const std::string output = m_Shell.Output();
-    EXPECT_NE(output.find(missingNotice), std::string::npos) << output;
-    EXPECT_EQ(output.find(missingNotice), output.rfind(missingNotice)) << output;
-    EXPECT_EQ(output.find("cannot be read"), std::string::npos) << output;
-    EXPECT_TRUE(ReadBytes(set) == bytes);
+    const struct
+    {
+        const char* what;
+        std::string shell;
+        std::string told;
+    } cases[] = {
+        {"damaged", "echo 'not a style' >'" + style + "'",
+         "Violet.BrickStyleSheet\" could not be read, so the game goes on without it."},
+        {"gone", "rm '" + style + "'", missingNotice},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(m_Shell.Run(row.shell), 0) << m_Shell.Output();
+        const std::string bytes = ReadBytes(set);
+        ASSERT_EQ(RunAsPlayer("", Script(kOpenTheEditorAgain + kLeaveTheEditorAndExit)), 0) << m_Shell.Output();
+        const std::string output = m_Shell.Output();
+        EXPECT_NE(output.find(row.told), std::string::npos) << output;
+        EXPECT_EQ(output.find(row.told), output.rfind(row.told)) << output;
+        EXPECT_EQ(output.find("cannot be read"), std::string::npos) << output;
+        EXPECT_EQ(output.find("Fatal"), std::string::npos) << output;
+        EXPECT_TRUE(ReadBytes(set) == bytes);
+    }
 
     EXPECT_EQ(ListTree(m_Prefix), installed);
 }

@@ -412,8 +412,9 @@ static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
 // missing without a word, its users handed nothing. A file gone since the
 // folder was listed is only missing, and is looked for again next time.
 //
-// A person's own file in the extra folder (a set a player made, fetched or
-// edited) is the exception: the program does not need it to run, and a
+// A person's own file, in the extra folder (a set a player made, fetched or
+// edited) or in the player's own copy of the folder (a style made on an
+// install), is the exception: the program does not need it to run, and a
 // report would stop the game for a file the player may not even know how
 // to mend. Whatever it holds, it gives its item or none, and the library's
 // users list it as damaged. So is every item of a library whose users
@@ -427,7 +428,7 @@ CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, 
     // An object file that is there and gives no item is read once; the
     // loaders of pictures keep their own rules.
     m_ItemFileUnreadable = IsFileThere(path.GetText(), GetOpenFlags());
-    if (IsInExtraFolder(path) || UsersManageWithoutItems())
+    if (IsPersonsFile(path) || UsersManageWithoutItems())
         return LoadPersonsItemFile(path, out);
     CObject* object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
     if (object == nullptr && IsThereWithoutObjectText(path.GetText(), GetOpenFlags()))
@@ -442,12 +443,18 @@ CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, 
     return KeepIfOfItemClass(object, path, out);
 }
 
-bool CObjectLibrary::IsInExtraFolder(const CString& path) const
+// Whether the path lies below the folder (null for none).
+static bool IsBelow(const CString& path, const char* folder)
 {
-    if (m_Parameters.extraFolder == nullptr)
+    if (folder == nullptr || *folder == '\0')
         return false;
-    const CString extra = AsFolder(m_Parameters.extraFolder);
-    return path.GetLength() > extra.GetLength() && path.CompareNoCaseN(extra.GetText(), extra.GetLength()) == 0;
+    const CString root = AsFolder(folder);
+    return path.GetLength() > root.GetLength() && path.CompareNoCaseN(root.GetText(), root.GetLength()) == 0;
+}
+
+bool CObjectLibrary::IsPersonsFile(const CString& path) const
+{
+    return IsBelow(path, m_Parameters.extraFolder) || IsBelow(path, m_PlayersFolder.GetText());
 }
 
 // A report the file's data raises is refused: the read then stops where it

@@ -55,7 +55,9 @@ uint64_t GetLibraryItemReadCount();
 // PlayerFileKind::LibraryItems, then the folder), which the library lists
 // beside its folder, its items named as the game's are. So a brick style
 // made there is kept, and a round set naming it finds it again at the next
-// start. Of two items of one name the game's, found first, is kept.
+// start. Of two items of one name the game's, found first, is kept. Those
+// files are the person's: one that does not read gives no item rather than
+// stopping the game (LoadItemFile).
 //
 // CResourceLibrary<T> below gives a library its item class; this part is
 // the same for every item class.
@@ -186,7 +188,8 @@ private:
     int32_t AppendItem(const CString& name, CObject* object);
     int32_t AddNewItem(const CString& requestedName, CClassInfo* itemClass, bool& saved);
     void GetItemPathWithoutExtension(const CResourceLibraryItem& item, CString& out) const;
-    bool IsInExtraFolder(const CString& path) const;
+    // In the extra folder or the player's own copy of the folder.
+    bool IsPersonsFile(const CString& path) const;
     CObject* LoadPersonsItemFile(const CString& path, CObject** out);
     CObject* KeepIfOfItemClass(CObject* object, const CString& path, CObject** out);
     static void DeleteItem(CResourceLibraryItem* item);
