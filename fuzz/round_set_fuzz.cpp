@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (RunReader([&] { set = library.GetItemObject(static_cast<uint32_t>(index)); }) && set != nullptr)
     {
         Exercise(*set);
-        CheckObjectTextRoundTrip(*set);
+        CheckObjectTextRoundTrip(*set, true);
     }
 
     std::filesystem::remove(GetFuzzFolder() + "Data/Resources/" + kSetName + ".VantrellZK");

@@ -255,7 +255,7 @@ void CEditorToolPalette::ChangeBackground()
     CBrickLayout* layout = m_pEditor->GetRound();
     if (layout == nullptr || chosen < 0 || static_cast<uint32_t>(chosen) >= GetBackgroundLibrary().GetCount())
         return;
-    layout->m_Background = chosen;
+    layout->ChooseBackground(chosen);
     GetPlayfield()->SetBackground(GetBackgroundLibrary().GetItemObject(static_cast<uint32_t>(chosen)));
     CollectStyles();
     BuildStylePalette();

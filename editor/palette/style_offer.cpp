@@ -23,8 +23,6 @@ bool IsStyleOfferedFor(int32_t styleIndex, int32_t background)
 {
     if (styleIndex <= 0 || static_cast<uint32_t>(styleIndex) >= GetBrickStyleSheetLibrary().GetCount())
         return false;
-    if (IsCommonStyleSheet(styleIndex))
-        return true;
     CBrickStyleSheet* sheet = GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(styleIndex));
-    return sheet != nullptr && sheet->GetTheme() == background;
+    return sheet != nullptr && (IsCommonStyleSheet(styleIndex) || sheet->GetTheme() == background);
 }

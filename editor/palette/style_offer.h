@@ -6,6 +6,7 @@
 // belongs to the background its folder names; those in the folder "Common"
 // (case ignored) are offered over every background, since no background
 // bears that name. Entry 0 of the library stands for no style and is never
-// offered.
+// offered, nor is a style whose file does not read (a player's own, damaged
+// since it was made): there is no style to lay bricks of.
 bool IsCommonStyleSheet(int32_t styleIndex);
 bool IsStyleOfferedFor(int32_t styleIndex, int32_t background);

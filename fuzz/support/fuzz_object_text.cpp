@@ -22,13 +22,14 @@ std::string ObjectTextOf(CObject& object)
     return text;
 }
 
-void CheckObjectTextRoundTrip(CObject& object)
+void CheckObjectTextRoundTrip(CObject& object, bool personsFile)
 {
     const std::string text = ObjectTextOf(object);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto size = static_cast<uint32_t>(text.size());
     std::unique_ptr<CObject> copy;
     const bool read = RunReader([&] {
-        copy.reset(CreateObjectFromText(reinterpret_cast<const uint8_t*>(text.data()),
-                                        static_cast<uint32_t>(text.size())));
+        copy.reset(personsFile ? CreateObjectFromTextRefusing(bytes, size) : CreateObjectFromText(bytes, size));
     });
     FuzzCheck(read && copy != nullptr, "an object's own text does not read");
     FuzzCheck(ObjectTextOf(*copy) == text, "an object's own text reads as another object");

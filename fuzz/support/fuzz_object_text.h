@@ -10,8 +10,10 @@ class CObject;
 std::string ObjectTextOf(CObject& object);
 
 // Aborts unless the object's text reads back into an object that writes
-// the very same text: a loaded file saves and reloads equal.
-void CheckObjectTextRoundTrip(CObject& object);
+// the very same text: a loaded file saves and reloads equal. A person's
+// file is read back as the program reads one, with what it names that is
+// missing standing in.
+void CheckObjectTextRoundTrip(CObject& object, bool personsFile = false);
 // Elements that the declared counts of an object text make the reader
 // accept. Counts above the reader's limit end in the fatal report before
 // anything is made, so only accepted ones cost anything.

@@ -223,4 +223,91 @@ TEST_F(ContentDamagedRoundSets, ARoundFileHoldingOtherDataIsNamedWhereItsCheckpo
     EXPECT_EQ(ReadProgramFile(round), background);
 }
 
+// From the main menu, "Level Editor" on the set chosen last; and Escape,
+// which leaves it, saving what changed.
+const std::string kOpenTheEditor = R"(wait-until state 1 600
+wait 30
+click-window "Level Editor"
+wait-until window "Qty Selected:" 120
+)";
+const std::string kLeaveTheEditor = R"(key Esc
+wait-until state 1 300
+wait 30
+quit
+)";
+
+// Ada opens the editor on her set for the first time, its page goes, and
+// she leaves.
+const std::string kOpenTheEditorAndLeave =
+    kOpenTheEditor + R"(wait-until window "Click mouse or press any key to continue" 600
+tutorials dismiss
+wait-until no-window-named "Click mouse or press any key to continue" 600
+wait 30
+)" + kLeaveTheEditor;
+
+// Ada opens the editor again and puts a brick on an empty spot of her
+// round: the set is changed and saved as she leaves.
+const std::string kPlaceABrickAndLeave = kOpenTheEditor + R"(wait 60
+tutorials dismiss
+move 100 400
+wait 5
+click 100 400 right
+wait 30
+)" + kLeaveTheEditor;
+
+// Ada's set, each time with one name of its first round turned into that
+// of a library item that is missing (a style made where it could not be
+// kept, a theme left behind when the set was shared). The set is read and
+// opened all the same, and a notice says once what is missing; leaving the
+// editor unchanged leaves the file's bytes, and a change keeps the missing
+// name in the file, so that the item works again once it is back.
+TEST_F(ContentDamagedRoundSets, ASetNamingAMissingItemOpensAndKeepsTheName)
+{
+    WriteProgramFile("make.txt", ReadFixtureFile("autopilot/new_player_ada.txt") + kMakeSetMineSteps + "quit\n");
+    ASSERT_EQ(Run("", "VP_AUTOPILOT=make.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+    const std::string mine = CompressedFileText(ProgramFile("Rounds/Mine.VantrellZK"));
+    const std::string records = WithSetMineChosen(ReadProgramFile("Stats.dat"));
+    ASSERT_FALSE(records.empty()) << ReadProgramFile("Stats.dat");
+
+    struct Case
+    {
+        const char* property;
+        const char* named;
+        const char* missing;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"Style Sheet", "Common/Blue", "Common/Mine", "BrickStyleSheet"},
+        {"Background Type", "Backgrounds/Arena", "Backgrounds/Gone", "Background Definition"},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.property);
+        const std::string named = std::string("\t") + row.property + "=" + row.named + "\r\n";
+        const std::string missing = std::string("\t") + row.property + "=" + row.missing + "\r\n";
+        std::string text = mine;
+        const size_t at = text.find(named);
+        ASSERT_NE(at, std::string::npos) << text.substr(0, 2000);
+        text.replace(at, named.size(), missing);
+        const std::string damaged = CompressedBlockBytes(text);
+        WriteProgramFile("Rounds/Mine.VantrellZK", damaged);
+        WriteProgramFile("Stats.dat", records);
+        const std::string notice = std::string("names \"") + row.missing + "\", which is not in the \"" + row.list +
+                                   "\" list: a stand-in takes its place, and the file goes on naming it.\n";
+
+        WriteProgramFile("open.txt", kOpenTheEditorAndLeave);
+        EXPECT_EQ(Run("", "VP_AUTOPILOT=open.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+        EXPECT_EQ(CountInStderr(notice), 1u) << m_Stderr;
+        EXPECT_EQ(CountInStderr("cannot be read"), 0u) << m_Stderr;
+        EXPECT_EQ(CountInStderr("Fatal"), 0u) << m_Stderr;
+        EXPECT_TRUE(ReadProgramFile("Rounds/Mine.VantrellZK") == damaged);
+
+        WriteProgramFile("place.txt", kPlaceABrickAndLeave);
+        EXPECT_EQ(Run("", "VP_AUTOPILOT=place.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
+        const std::string changed = CompressedFileText(ProgramFile("Rounds/Mine.VantrellZK"));
+        EXPECT_GT(changed.size(), text.size());
+        EXPECT_NE(changed.find(missing), std::string::npos) << changed.substr(0, 2000);
+    }
+}
+
 } // namespace

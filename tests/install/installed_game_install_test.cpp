@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/files/file.h"
+#include "tests/support/files/compressed_block_bytes.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/install/player_shell.h"
 #include "tests/support/sessions/generated_content.h"
@@ -126,17 +126,6 @@ protected:
             << m_Shell.Output();
     }
 };
-
-// A round set is saved compressed: its text, through the engine's reader.
-std::string RoundSetText(const std::string& path)
-{
-    CFile file;
-    if (!file.Open(path.c_str(), OPEN_READ | OPEN_NAME_UNCHANGED | OPEN_COMPRESSED | OPEN_NO_REPORT))
-        return std::string();
-    std::string text(file.GetSize(), '\0');
-    text.resize(file.Read(text.data(), static_cast<uint32_t>(text.size())));
-    return text;
-}
 
 // Round 0 of the standard set played by a new player "Ada" (the fixture
 // script's start): shots with F10
@@ -480,7 +469,7 @@ TEST_F(ReadOnlyInstall, EveryFileOfThePlayersLandsInTheXdgFoldersAndIsFoundAgain
     EXPECT_TRUE(fs::exists(DataFolder() + "Vantrell Screen Shot 00.TGA"));
     EXPECT_TRUE(fs::exists(DataFolder() + "Vantrell Screen Shot 00.jpg"));
     EXPECT_TRUE(fs::exists(DataFolder() + "Demo.Demo"));
-    const std::string set = RoundSetText(DataFolder() + "Rounds/Mine.VantrellZK");
+    const std::string set = CompressedFileText(DataFolder() + "Rounds/Mine.VantrellZK");
     EXPECT_NE(set.find("E2E"), std::string::npos) << set.substr(0, 2000);
     EXPECT_TRUE(fs::is_directory(m_Shell.CacheFolder() + "Cache/Resources"));
 
@@ -657,7 +646,7 @@ TEST_F(PackagedInstall, QuickClicksOnXAfterARefusedEditReachTheEditorAndTheSetSc
     EXPECT_EQ(clicker.Failed(), "") << "xdotool failed";
     EXPECT_EQ(clicker.Clicked(), kQuickClicks.size());
     EXPECT_EQ(ListTree(m_Prefix), installed);
-    EXPECT_NE(RoundSetText(DataFolder() + "Rounds/Mine.VantrellZK"), "");
+    EXPECT_NE(CompressedFileText(DataFolder() + "Rounds/Mine.VantrellZK"), "");
 }
 
 namespace {
@@ -725,7 +714,7 @@ TEST_F(PackagedInstall, ARoundSetCopiedIntoThePlayersRoundsFolderIsListedEditedA
         friendsScript.replace(at, 5, friendsShell.DataFolder());
     ASSERT_EQ(friendsShell.RunAsPlayer(Installed("games/vantrell"), "", friendsScript), 0) << friendsShell.Output();
     const std::string given = friendsShell.DataFolder() + "Rounds/Shared.VantrellZK";
-    const std::string made = RoundSetText(given);
+    const std::string made = CompressedFileText(given);
     ASSERT_NE(made, "");
 
     const std::string copy = DataFolder() + "Rounds/Shared.VantrellZK";
@@ -734,7 +723,7 @@ TEST_F(PackagedInstall, ARoundSetCopiedIntoThePlayersRoundsFolderIsListedEditedA
               0)
         << m_Shell.Output();
     ASSERT_EQ(RunAsPlayer("", Script(kEditTheCopiedSet)), 0) << m_Shell.Output();
-    const std::string edited = RoundSetText(copy);
+    const std::string edited = CompressedFileText(copy);
     EXPECT_NE(edited, "");
     EXPECT_TRUE(edited != made) << "the copy's round was not saved";
 
@@ -764,5 +753,104 @@ TEST_F(ReadOnlyInstall, DownloadNamesThePlayersOwnRoundsFolder)
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
     ASSERT_EQ(RunAsPlayer("", Script(kAskWhereSetsGo)), 0) << m_Shell.Output();
     EXPECT_TRUE(fs::is_directory(DataFolder() + "Rounds"));
+    EXPECT_EQ(ListTree(m_Prefix), installed);
+}
+
+namespace {
+
+// The set screen over the editor: "New" makes the set "Mine", whose row
+// (the player's folder's full path sorts before the installed set's name)
+// is chosen; the editor opens its first round, a copy of "Template".
+const std::string kMakeAndChooseTheSetMine = kOpenTheSetScreen + R"(click-window "New"
+wait-until window "Name:" 120
+type "Mine"
+click-window "Save"
+wait-until file "DATA/Rounds/Mine.VantrellZK" 120
+wait 5
+click 170 218
+wait 2
+click-window "Select"
+wait-until no-window-named "Select Round Set" 120
+wait 60
+)";
+
+// The first brick of the round (a Normal "Blue" of "Template"), double
+// clicked; on its "Debug" page the "Style Sheet" row's "New" makes the
+// style "Violet" where the dialog proposes, beside "Blue" in "Common", and
+// opens it; Escape closes its window, and the editor is left.
+const std::string kMakeTheStyleViolet = R"(double-click 231 136
+wait 60
+click 90 71
+wait 5
+click-window "New"
+wait-until window "Create new BrickStyleSheet" 120
+wait 5
+type "Violet"
+click-window "Save"
+wait-until no-window-named "Create new BrickStyleSheet" 120
+wait 30
+key Esc
+wait 10
+)" + kLeaveTheEditorAndExit;
+
+// "Level Editor" on the main menu, whose page was sent away before: the
+// editor opens on the first round of the set chosen last.
+const std::string kOpenTheEditorAgain = R"(wait-until state 1 600
+wait 30
+click-window "Level Editor"
+wait-until window "Qty Selected:" 120
+wait 60
+)";
+
+} // namespace
+
+// The player of a read-only install makes a brick style in the editor for a
+// brick of a set of her own: the style is saved in her own folder, below
+// "Resources/Brick Style Sheets" as the game's are, and the set names it.
+// At the next start the set reads and its round is changed and saved,
+// still naming the style. With the style's file damaged, then gone, the set
+// still opens, one line says what became of the style, and leaving the
+// editor leaves the set's file as it was. The install is never written.
+TEST_F(ReadOnlyInstall, ANewBrickStyleIsKeptInThePlayersFolderAndASetNamingAMissingOneStillOpens)
+{
+    const std::map<std::string, std::string> installed = ListTree(m_Prefix);
+    ASSERT_EQ(RunAsPlayer("", Script(kMakeAndChooseTheSetMine + kMakeTheStyleViolet)), 0) << m_Shell.Output();
+    const std::string style = DataFolder() + "Resources/Brick Style Sheets/Common/Violet.BrickStyleSheet";
+    EXPECT_TRUE(fs::exists(style)) << m_Shell.Output();
+    const std::string set = DataFolder() + "Rounds/Mine.VantrellZK";
+    const std::string made = CompressedFileText(set);
+    EXPECT_NE(made.find("\tStyle Sheet=Common/Violet\r\n"), std::string::npos) << made.substr(0, 2000);
+
+    const std::string missingNotice = "names \"Common/Violet\", which is not in the \"BrickStyleSheet\" list";
+    ASSERT_EQ(RunAsPlayer("", Script(kOpenTheEditorAgain + PlaceABrickAt("100 400"))), 0) << m_Shell.Output();
+    EXPECT_EQ(m_Shell.Output().find(missingNotice), std::string::npos) << m_Shell.Output();
+    const std::string edited = CompressedFileText(set);
+    EXPECT_TRUE(edited != made) << "the set's round was not saved";
+    EXPECT_NE(edited.find("\tStyle Sheet=Common/Violet\r\n"), std::string::npos) << edited.substr(0, 2000);
+
+    const struct
+    {
+        const char* what;
+        std::string shell;
+        std::string told;
+    } cases[] = {
+        {"damaged", "echo 'not a style' >'" + style + "'",
+         "Violet.BrickStyleSheet\" could not be read, so the game goes on without it."},
+        {"gone", "rm '" + style + "'", missingNotice},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(m_Shell.Run(row.shell), 0) << m_Shell.Output();
+        const std::string bytes = ReadBytes(set);
+        ASSERT_EQ(RunAsPlayer("", Script(kOpenTheEditorAgain + kLeaveTheEditorAndExit)), 0) << m_Shell.Output();
+        const std::string output = m_Shell.Output();
+        EXPECT_NE(output.find(row.told), std::string::npos) << output;
+        EXPECT_EQ(output.find(row.told), output.rfind(row.told)) << output;
+        EXPECT_EQ(output.find("cannot be read"), std::string::npos) << output;
+        EXPECT_EQ(output.find("Fatal"), std::string::npos) << output;
+        EXPECT_TRUE(ReadBytes(set) == bytes);
+    }
+
     EXPECT_EQ(ListTree(m_Prefix), installed);
 }

@@ -115,3 +115,8 @@ void LeaveRefusingReports()
 {
     s_RefusingDepth--;
 }
+
+bool IsRefusingReports()
+{
+    return s_RefusingDepth > 0;
+}

@@ -66,6 +66,9 @@ struct RefusedReport
 // The scope's edges; RunRefusingReports pairs them.
 void EnterRefusingReports();
 void LeaveRefusingReports();
+// Whether a person's file is being read: readers that can do without a
+// value the file names (a missing library item) read on without it there.
+bool IsRefusingReports();
 
 // True when the reader ran to its end; false when its data would have
 // raised a fatal report.

@@ -21,11 +21,11 @@ protected:
 
 // What the new-file dialog asks for and answers: the dialog's title, the
 // folder the new file's location is relative to (a library's folder, under
-// the data folder), the proposed location, name and extension, and the
-// command to run when the user confirms. The dialog reads the typed
-// location and name back into the record and builds the result. The caller
-// owns the record; a dialog still open when the record goes is told, and
-// closes without it.
+// the data folder) and where it is saved, the proposed location, name and
+// extension, and the command to run when the user confirms. The dialog
+// reads the typed location and name back into the record and builds the
+// result. The caller owns the record; a dialog still open when the record
+// goes is told, and closes without it.
 class CFileNameRequest
 {
 public:
@@ -50,6 +50,11 @@ public:
 
     CString m_Title;
     CString m_BaseFolder;
+    // Where the new file is written, when elsewhere than the base folder:
+    // the player's own copy of it (a full path) where the base folder is
+    // the game's, which keeps no file of the player's. A name taken, or a
+    // location found, in either folder counts.
+    CString m_SaveFolder;
     // Relative to the base folder; edited in the dialog.
     CString m_Location;
     // Without the extension; edited in the dialog.

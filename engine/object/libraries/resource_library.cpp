@@ -243,6 +243,7 @@ CNewObjectRequest* CObjectLibrary::CreateNewItemChooser()
     request->m_TypeName = itemClass->GetNameWithoutPrefix();
     request->m_pBaseClass = itemClass;
     request->m_pChosenClass = itemClass;
+    request->m_SaveFolder = m_PlayersFolder;
     return request;
 }
 
@@ -375,6 +376,7 @@ void CObjectLibrary::Disarm()
     DeleteAllItems();
     m_Folder.Empty();
     m_SearchFolder.Empty();
+    m_PlayersFolder.Empty();
 }
 
 void CObjectLibrary::Register(const char* displayName, const char* folder)
@@ -410,8 +412,9 @@ static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
 // missing without a word, its users handed nothing. A file gone since the
 // folder was listed is only missing, and is looked for again next time.
 //
-// A person's own file in the extra folder (a set a player made, fetched or
-// edited) is the exception: the program does not need it to run, and a
+// A person's own file, in the extra folder (a set a player made, fetched or
+// edited) or in the player's own copy of the folder (a style made on an
+// install), is the exception: the program does not need it to run, and a
 // report would stop the game for a file the player may not even know how
 // to mend. Whatever it holds, it gives its item or none, and the library's
 // users list it as damaged. So is every item of a library whose users
@@ -425,7 +428,7 @@ CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, 
     // An object file that is there and gives no item is read once; the
     // loaders of pictures keep their own rules.
     m_ItemFileUnreadable = IsFileThere(path.GetText(), GetOpenFlags());
-    if (IsInExtraFolder(path) || UsersManageWithoutItems())
+    if (IsPersonsFile(path) || UsersManageWithoutItems())
         return LoadPersonsItemFile(path, out);
     CObject* object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
     if (object == nullptr && IsThereWithoutObjectText(path.GetText(), GetOpenFlags()))
@@ -440,12 +443,18 @@ CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, 
     return KeepIfOfItemClass(object, path, out);
 }
 
-bool CObjectLibrary::IsInExtraFolder(const CString& path) const
+// Whether the path lies below the folder (null for none).
+static bool IsBelow(const CString& path, const char* folder)
 {
-    if (m_Parameters.extraFolder == nullptr)
+    if (folder == nullptr || *folder == '\0')
         return false;
-    const CString extra = AsFolder(m_Parameters.extraFolder);
-    return path.GetLength() > extra.GetLength() && path.CompareNoCaseN(extra.GetText(), extra.GetLength()) == 0;
+    const CString root = AsFolder(folder);
+    return path.GetLength() > root.GetLength() && path.CompareNoCaseN(root.GetText(), root.GetLength()) == 0;
+}
+
+bool CObjectLibrary::IsPersonsFile(const CString& path) const
+{
+    return IsBelow(path, m_Parameters.extraFolder) || IsBelow(path, m_PlayersFolder.GetText());
 }
 
 // A report the file's data raises is refused: the read then stops where it
@@ -517,7 +526,8 @@ void CObjectLibrary::Enumerate(const char* folderText, int32_t flags)
     SearchFolder(AsFolder(m_SearchFolder.GetText()), flags);
     if (m_Items.GetCount() == 0)
         SearchCacheFolder(stripped, namesRoot, flags);
-    MakeFoundNames(namesRoot, stripped);
+    MakeFoundNames(namesRoot, stripped, 0);
+    AddPlayersItems(stripped, flags);
     AddExtraFolderItems(flags);
     SortAndRemoveDuplicates();
     RebuildFolderTree();
@@ -601,10 +611,12 @@ void CObjectLibrary::SearchCacheFolder(CStringArray& stripped, CString& namesRoo
 // Found names are paths below the data folder: they lose the library
 // folder, their extension and the '-' that marks a file or folder as not
 // searched by itself, so Resources/A/-B.Background becomes the item A/B.
-void CObjectLibrary::MakeFoundNames(const CString& namesRoot, const CStringArray& stripped)
+// Items from first on are named so.
+void CObjectLibrary::MakeFoundNames(const CString& namesRoot, const CStringArray& stripped, uint32_t first)
 {
-    for (CResourceLibraryItem* item : m_Items)
+    for (uint32_t i = first; i < m_Items.GetCount(); i++)
     {
+        CResourceLibraryItem* item = m_Items[i];
         CString& name = item->m_Name;
         name.RemovePrefix(namesRoot);
         for (const CString& extension : stripped)
@@ -617,6 +629,28 @@ void CObjectLibrary::MakeFoundNames(const CString& namesRoot, const CStringArray
             item->m_DashedFile = !m_Parameters.folderItems;
         }
     }
+}
+
+// Where the game folder keeps no file of the player's (an install), the
+// player's own copy of the folder, searched as the folder is, holds the
+// items made in the editor; they are named as the game's are. Folder items
+// (which no editor makes) and a library with a folder of the players' own
+// (the round sets' "Rounds/") have no such copy.
+void CObjectLibrary::AddPlayersItems(const CStringArray& stripped, int32_t flags)
+{
+    m_PlayersFolder.Empty();
+    if (m_Parameters.folderItems || m_Parameters.extraFolder != nullptr || m_Extensions.GetCount() == 0 ||
+        IsGameFolderWritable())
+        return;
+    const std::string players = GetPlayerFolder(PlayerFileKind::LibraryItems);
+    m_PlayersFolder.AssignPath(players.c_str(), m_Folder.GetText());
+    CString searchRoot;
+    searchRoot.AssignPath(players.c_str(), m_SearchFolder.GetText());
+    const uint32_t first = m_Items.GetCount();
+    SearchFolder(AsFolder(searchRoot.GetText()), flags | static_cast<int32_t>(OPEN_NAME_UNCHANGED));
+    MakeFoundNames(AsFolder(m_PlayersFolder.GetText()), stripped, first);
+    for (uint32_t i = first; i < m_Items.GetCount(); i++)
+        m_Items[i]->m_PlayersOwn = true;
 }
 
 // The extra folder is searched as it stands, not under the data folder; its
@@ -773,7 +807,9 @@ void CObjectLibrary::GetItemFilePath(uint32_t index, CString& out)
 
 void CObjectLibrary::GetItemPathWithoutExtension(const CResourceLibraryItem& item, CString& out) const
 {
-    if (IsPathByItself(item.m_Name))
+    if (item.m_PlayersOwn)
+        out.AssignPath(m_PlayersFolder.GetText(), item.m_Name.GetText());
+    else if (IsPathByItself(item.m_Name))
         out = item.m_Name;
     else
         out.AssignPath(m_Folder.GetText(), item.m_Name.GetText());
@@ -888,6 +924,7 @@ int32_t CObjectLibrary::AddNewItem(const CString& requestedName, CClassInfo* ite
         return -1;
     object->SetDefaults();
     const int32_t index = AppendItem(name, object);
+    m_Items[static_cast<uint32_t>(index)]->m_PlayersOwn = m_PlayersFolder.HasText();
     saved = static_cast<bool>(SaveItem(static_cast<uint32_t>(index)));
     return index;
 }

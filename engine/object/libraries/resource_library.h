@@ -29,6 +29,9 @@ struct CResourceLibraryItem
     // The object file is there but gave no object (damaged, cut short, too
     // large, of another class): it is read once a run, not at every use.
     bool m_Unreadable = false;
+    // The file lies in the player's own copy of the library folder: it is
+    // read from and saved to that copy.
+    bool m_PlayersOwn = false;
     CResourceUsage m_Usage;
 };
 
@@ -45,6 +48,16 @@ uint64_t GetLibraryItemReadCount();
 // when the item's object is first asked for. An item that asks for itself
 // while it is being read stops the program. Edited items are saved back to
 // their own files; new items are saved at once under the folder.
+//
+// Where the game folder keeps none of the player's files (an install), a
+// new item made in the editor is the player's: it is saved below the
+// player's own copy of the library folder (GetPlayerFolder of
+// PlayerFileKind::LibraryItems, then the folder), which the library lists
+// beside its folder, its items named as the game's are. So a brick style
+// made there is kept, and a round set naming it finds it again at the next
+// start. Of two items of one name the game's, found first, is kept. Those
+// files are the person's: one that does not read gives no item rather than
+// stopping the game (LoadItemFile).
 //
 // CResourceLibrary<T> below gives a library its item class; this part is
 // the same for every item class.
@@ -84,7 +97,9 @@ public:
     void RemoveAll() override;
     using CResourceLibraryBase::AddByName;
     int32_t AddByName(const CString& name) override;
-    // Null when the library has no extension to create files with.
+    // Null when the library has no extension to create files with. The
+    // request saves below the player's own copy of the folder where new
+    // items go there.
     CNewObjectRequest* CreateNewItemChooser() override;
     // Sets the request's saved flag.
     int32_t AddFromRequest(CNewObjectRequest* request) override;
@@ -163,7 +178,8 @@ private:
     void ShowEnumeratingMessage();
     void SearchFolder(const CString& searchRoot, int32_t flags);
     void SearchCacheFolder(CStringArray& stripped, CString& namesRoot, int32_t flags);
-    void MakeFoundNames(const CString& namesRoot, const CStringArray& stripped);
+    void MakeFoundNames(const CString& namesRoot, const CStringArray& stripped, uint32_t first);
+    void AddPlayersItems(const CStringArray& stripped, int32_t flags);
     void AddExtraFolderItems(int32_t flags);
     void AddFolderItems(const char* folder, int32_t flags);
     void SortAndRemoveDuplicates();
@@ -172,7 +188,8 @@ private:
     int32_t AppendItem(const CString& name, CObject* object);
     int32_t AddNewItem(const CString& requestedName, CClassInfo* itemClass, bool& saved);
     void GetItemPathWithoutExtension(const CResourceLibraryItem& item, CString& out) const;
-    bool IsInExtraFolder(const CString& path) const;
+    // In the extra folder or the player's own copy of the folder.
+    bool IsPersonsFile(const CString& path) const;
     CObject* LoadPersonsItemFile(const CString& path, CObject** out);
     CObject* KeepIfOfItemClass(CObject* object, const CString& path, CObject** out);
     static void DeleteItem(CResourceLibraryItem* item);
@@ -183,6 +200,10 @@ private:
     CPoolArray<CResourceLibraryItem*> m_Items;
     CString m_Folder;       // items are named relative to it
     CString m_SearchFolder; // what the enumeration searches
+    // The player's own copy of the folder, a full path, where new items go
+    // when the game folder keeps none of the player's files; empty
+    // otherwise (new items go to the folder itself).
+    CString m_PlayersFolder;
     const char* m_pDisplayName;
     CListFolderTree* m_pFolderTree;
     bool m_EnumerationPending;

@@ -68,6 +68,7 @@ std::string GetPlayerFolder(PlayerFileKind kind)
     case PlayerFileKind::Pictures:
     case PlayerFileKind::Demos:
     case PlayerFileKind::RoundSets:
+    case PlayerFileKind::LibraryItems:
         return XdgBaseFolder("XDG_DATA_HOME", ".local/share") + kGameFolderName;
     case PlayerFileKind::Caches:
         return XdgBaseFolder("XDG_CACHE_HOME", ".cache") + kGameFolderName;

@@ -16,6 +16,7 @@
 //   settings, records                 $XDG_CONFIG_HOME/Vantrell Pellucine/
 //   screenshots, win screens, demos   $XDG_DATA_HOME/Vantrell Pellucine/
 //   player-made round sets            $XDG_DATA_HOME/Vantrell Pellucine/Rounds/
+//   items made in the level editor    $XDG_DATA_HOME/Vantrell Pellucine/Resources/...
 //   caches                            $XDG_CACHE_HOME/Vantrell Pellucine/
 //
 // each variable, when unset or not an absolute path, standing for its usual
@@ -32,6 +33,9 @@ enum class PlayerFileKind
     Pictures,
     Demos,
     RoundSets,
+    // New items of the game's libraries (brick styles, backgrounds, ...),
+    // each below its library's folder of the data folder ("Resources/...").
+    LibraryItems,
     Caches,
 };
 
@@ -49,7 +53,8 @@ std::string GetPlayerFilePath(PlayerFileKind kind, const std::string& name);
 bool IsGameFolderWritable();
 
 // The player's XDG folder for files of that kind, with its trailing "/"
-// (round sets: the folder their "Rounds/" lies in); not made.
+// (round sets: the folder their "Rounds/" lies in; library items: the one
+// their library folders lie in); not made.
 std::string GetPlayerFolder(PlayerFileKind kind);
 
 // The game folder of a program at that path, with its trailing "/": the

@@ -17,6 +17,8 @@ namespace {
 CLocalizedString s_UnusableNameText("Can not create file.  This name can not be used.");
 CLocalizedString s_NoFolderText("Folder does not exist.  Would you like to create a new folder named");
 CLocalizedString s_FolderNotMadeText("Could not create folder");
+CLocalizedString s_FolderNotWritableText("Can not create file.  The folder \"%s\" cannot be written.",
+                                         "The folder the new file would be saved in");
 CLocalizedString s_CreateFolderCaption("Create Folder");
 
 // Sizes the boxes: thirty characters for the location and the name, ten
@@ -110,6 +112,18 @@ CString CFileNameDialog::FullPath(const CString& relative) const
     return path;
 }
 
+const CString& CFileNameDialog::SaveFolder() const
+{
+    return m_pRequest->m_SaveFolder.HasText() ? m_pRequest->m_SaveFolder : m_pRequest->m_BaseFolder;
+}
+
+CString CFileNameDialog::SavePath(const CString& relative) const
+{
+    CString path;
+    path.AssignPath(SaveFolder().GetText(), relative.GetText());
+    return path;
+}
+
 bool CFileNameDialog::Accept()
 {
     if (m_pRequest == nullptr)
@@ -124,19 +138,32 @@ bool CFileNameDialog::Accept()
     }
     CString fileName = request.m_Name;
     fileName += request.m_Extension;
-    if (!IsUsableNewFileName(request.m_BaseFolder, request.m_Location, fileName))
+    if (!IsUsableNewFileName(SaveFolder(), request.m_Location, fileName))
     {
         ShowError(s_UnusableNameText.GetText());
         return false;
     }
-    if (CanOpenDataFile(FullPath(request.m_Result).GetText(), 0))
+    if (CanOpenDataFile(FullPath(request.m_Result).GetText(), 0) ||
+        CanOpenDataFile(SavePath(request.m_Result).GetText(), 0))
     {
         ShowError(FileExistsText().GetText());
         return false;
     }
-    if (!FolderExists(FullPath(request.m_Location).GetText(), 0))
+    if (!FolderExists(FullPath(request.m_Location).GetText(), 0) &&
+        !FolderExists(SavePath(request.m_Location).GetText(), 0))
     {
         OfferToCreateFolder();
+        return false;
+    }
+    // Told while the person can still choose another place: a new item that
+    // could not be saved would be shown as one that comes with the game,
+    // and whatever names it would be left naming nothing.
+    if (!CanMakeFilesIn(SavePath(request.m_Location)))
+    {
+        CString text;
+        text.Format(s_FolderNotWritableText.GetText().GetText(),
+                    GetDataPath(SavePath(request.m_Location).GetText(), 0).GetText());
+        ShowError(text);
         return false;
     }
     if (CExecutableCommand* command = request.GetCallback())
@@ -149,7 +176,7 @@ void CFileNameDialog::CreateFolderAndAccept()
 {
     if (m_pRequest == nullptr)
         return;
-    if (EnsureFolderExists(FullPath(m_pRequest->m_Location).GetText(), 0))
+    if (EnsureFolderExists(SavePath(m_pRequest->m_Location).GetText(), 0))
         Accept();
     else
         ShowError(s_FolderNotMadeText.GetText());

@@ -11,14 +11,16 @@ class CJStaticText;
 
 // Asks where and under which name a new data file goes: the user edits the
 // request's location and name (the extension is shown only), and Save
-// checks them. A blank name, a name that cannot stand on disk, or a file
-// that already exists (loose or in an archive, in any letter case) is
-// refused with a message over the dialog and the dialog stays open; a
-// missing location folder is offered for creation. Once accepted, the
-// result is in the request, its done command has run once, and the dialog
-// closes. The dialog never deletes the request; when the request's owner
-// frees it first (its property window or browser closed or was rebuilt),
-// the dialog closes in its next update and accepts nothing until then.
+// checks them. A blank name, a name that cannot stand on disk, a file that
+// already exists (loose or in an archive, in any letter case, in the base
+// folder or where it would be saved), or a location where the person may
+// not make files is refused with a message over the dialog and the dialog
+// stays open; a location found in neither folder is offered for creation
+// where the file is saved. Once accepted, the result is in the request,
+// its done command has run once, and the dialog closes. The dialog never
+// deletes the request; when the request's owner frees it first (its
+// property window or browser closed or was rebuilt), the dialog closes in
+// its next update and accepts nothing until then.
 class CFileNameDialog : public CJDialog, private CFileNameRequestWatcher
 {
 public:
@@ -54,6 +56,9 @@ private:
     void ShowError(const CString& text);
     void OfferToCreateFolder();
     CString FullPath(const CString& relative) const;
+    // Where the new file is saved: the request's save folder, or its base.
+    const CString& SaveFolder() const;
+    CString SavePath(const CString& relative) const;
 
     CFileNameRequest* m_pRequest;
     CJStaticText* m_pLocationLabel = nullptr;

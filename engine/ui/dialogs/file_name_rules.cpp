@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/files/data_files.h"
+#include "engine/core/files/loose_files.h"
 #include "engine/core/strings/ref_string.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/text_encoding.h"
 
 namespace {
@@ -58,4 +60,25 @@ bool IsUsableNewFileName(const CString& baseFolder, const CString& typedLocation
     CString whole;
     whole.AssignPath(baseFolder.GetText(), relative.GetText());
     return BytesOnDisk(GetDataPath(whole.GetText(), 0)) <= PATH_LIMIT;
+}
+
+bool CanMakeFilesIn(const CString& folder)
+{
+    std::string path = GetDataPath(folder.GetText(), 0).GetText();
+    for (;;)
+    {
+        while (path.size() > 1 && IsSeparator(path.back()))
+            path.pop_back();
+        if (path.empty())
+            return CanCreateFilesIn(".");
+        if (FileExists(path.c_str()))
+            return CanCreateFilesIn(path);
+        const size_t separator = path.find_last_of("/\\");
+        if (separator == std::string::npos)
+            path.clear();
+        else if (separator + 1 < path.size())
+            path.resize(separator + 1);
+        else
+            return false;
+    }
 }

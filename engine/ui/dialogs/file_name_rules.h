@@ -9,3 +9,9 @@ class CString;
 // no folder or file name is longer than 255 bytes on disk and the whole
 // path not longer than 4,095.
 bool IsUsableNewFileName(const CString& baseFolder, const CString& location, const CString& fileName);
+
+// Whether a new file can be made in the folder (an engine name under the
+// data folder, or a full path) along with the folders a save makes on its
+// way: the nearest of the folder and those above it that exists takes new
+// entries from the person running the program.
+bool CanMakeFilesIn(const CString& folder);

@@ -42,9 +42,10 @@ void CBrickBase::RegisterProperties(CClassInfo* classInfo)
         new BoolProperty("Spawned by Brick Layer", VP_MEMBER(m_SpawnedByBrickLayer), EDITOR_EDITABLE, true, nullptr));
     classInfo->AddProperty(new FloatPointProperty("Debug/Brick Position", VP_MEMBER(m_StartPosition), EDITOR_EDITABLE,
                                                   0.0f, 0.0f, nullptr));
-    classInfo->AddProperty(new LibraryItemProperty("Debug/Style Sheet", VP_MEMBER(m_StyleSheet),
-                                                   &GetBrickStyleSheetLibrary(), EDITOR_EDITABLE, nullptr, nullptr,
-                                                   false));
+    auto* styleSheet = new LibraryItemProperty("Debug/Style Sheet", VP_MEMBER(m_StyleSheet),
+                                               &GetBrickStyleSheetLibrary(), EDITOR_EDITABLE, nullptr, nullptr, false);
+    styleSheet->KeepMissingNameIn(VP_MEMBER(m_MissingStyleSheet));
+    classInfo->AddProperty(styleSheet);
     classInfo->AddProperty(new NestedObjectProperty("PlugIns", VP_MEMBER(m_PlugIns), EDITOR_EDITABLE));
 }
 
@@ -306,7 +307,30 @@ bool CBrickBase::SetStyleSheetIfCompatible(int32_t index)
     if (!IsStyleSheetCompatible(GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(index))))
         return false;
     m_StyleSheet = index;
+    m_MissingStyleSheet.Empty();
     return true;
+}
+
+void CBrickBase::AfterLoad(CTypedObjectReceiver* receiver)
+{
+    CSpriteAI::AfterLoad(receiver);
+    if (m_MissingStyleSheet.HasText())
+        StandInForMissingStyle();
+}
+
+// The first style of the library the kind takes, from index 1 (index 0 is
+// no style, whose bricks a round drops); none leaves index 0.
+void CBrickBase::StandInForMissingStyle()
+{
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+    for (uint32_t i = 1; i < styles.GetCount(); i++)
+    {
+        if (IsStyleSheetCompatible(styles.GetItemObject(i)))
+        {
+            m_StyleSheet = static_cast<int32_t>(i);
+            return;
+        }
+    }
 }
 
 namespace {

@@ -161,7 +161,8 @@ public:
     bool IsDestroyed() const;
     // The style sheet is of the class the kind needs, or derives from it.
     bool IsStyleSheetCompatible(const CBrickStyleSheet* styleSheet) const;
-    // Takes the library's style sheet at the index when it is compatible.
+    // Takes the library's style sheet at the index when it is compatible,
+    // in place of a missing one the brick still names.
     bool SetStyleSheetIfCompatible(int32_t index);
     // The hit flow; true when the brick was destroyed or damaged.
     bool HitByBallOrShot(CHitterOfBricks* hitter, const Vector2& normal);
@@ -188,12 +189,20 @@ public:
     // Destroyed after the seconds (1 to 99 frames) unless indestructible.
     void ArmCountdown(float seconds);
 
+    // A style the brick's file names that the library lacks (a person's
+    // round set read on without it) stands in as the first style the kind
+    // takes, while the brick keeps naming the missing one in its file.
+    void AfterLoad(CTypedObjectReceiver* receiver) override;
+
     CGameSprite* GetSprite() const { return m_pSprite; }
     const CString& GetName() const { return m_Name; }
     CBrickPlugInSimultaneous& GetPlugIns() { return m_PlugIns; }
 
     Vector2 m_StartPosition;
     int32_t m_StyleSheet;
+    // The missing style the file names while another stands in; empty
+    // otherwise.
+    CString m_MissingStyleSheet;
     bool m_SpawnedByBrickLayer;
     CString m_Name;
     // Push motion in pixels per frame; not saved.
@@ -213,6 +222,7 @@ protected:
 private:
     // Marks the sprite dead; the brick list deletes it with the brick.
     void MarkDead();
+    void StandInForMissingStyle();
     void BindToSprite(CGameSprite* sprite, bool lent);
 
     CGameSprite* m_pSprite;

@@ -38,8 +38,10 @@ void CBrickLayout::RegisterProperties(CClassInfo* classInfo)
     classInfo->AddProperty(new TextProperty("Note 3", VP_MEMBER(m_Note3), EDITOR_EDITABLE, ""));
     classInfo->AddProperty(new TextProperty("Note 4", VP_MEMBER(m_Note4), EDITOR_EDITABLE, ""));
     classInfo->AddProperty(new TextProperty("Note 5", VP_MEMBER(m_Note5), EDITOR_EDITABLE, ""));
-    classInfo->AddProperty(new LibraryItemProperty("Background Type", VP_MEMBER(m_Background), &GetBackgroundLibrary(),
-                                                   EDITOR_EDITABLE, nullptr, nullptr, false));
+    auto* background = new LibraryItemProperty("Background Type", VP_MEMBER(m_Background), &GetBackgroundLibrary(),
+                                               EDITOR_EDITABLE, nullptr, nullptr, false);
+    background->KeepMissingNameIn(VP_MEMBER(m_MissingBackground));
+    classInfo->AddProperty(background);
     classInfo->AddProperty(new UnsignedIntProperty("Last Brick ID Assigned", VP_MEMBER(m_LastBrickIdAssigned),
                                                    EDITOR_HIDDEN, kFirstBrickId, nullptr, 0, 0));
     classInfo->AddProperty(PowerUpListProperty("Power-Ups/Automatic Power Ups", VP_MEMBER(m_AutomaticPowerUpCount),
@@ -137,6 +139,12 @@ void CBrickLayout::MoveBrick(uint32_t from, uint32_t to)
     else
         std::copy_backward(m_pBricks + to, m_pBricks + from, m_pBricks + from + 1);
     m_pBricks[to] = moving;
+}
+
+void CBrickLayout::ChooseBackground(int32_t index)
+{
+    m_Background = index;
+    m_MissingBackground.Empty();
 }
 
 CString CBrickLayout::MakeUniqueBrickName(const CString& base)

@@ -146,6 +146,9 @@ public:
     // Takes the brick at from out of the order and puts it back at to, an
     // index of the order without it (the end of "Bricks" is drawn in front).
     void MoveBrick(uint32_t from, uint32_t to);
+    // Takes the theme at the index, in place of a missing one the round
+    // still names.
+    void ChooseBackground(int32_t index);
 
     // Stored as written; shown in the player's language.
     CStringPair m_DisplayName;
@@ -159,6 +162,9 @@ public:
     CString m_Note5;
     // The theme: an index into "Background Definition".
     int32_t m_Background;
+    // The missing theme the file names while the first stands in (a
+    // person's round set read on without it); empty otherwise.
+    CString m_MissingBackground;
     uint32_t m_LastBrickIdAssigned;
     // "PowerUp" indices.
     uint32_t m_AutomaticPowerUpCount;

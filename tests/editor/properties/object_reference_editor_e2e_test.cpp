@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -36,6 +37,7 @@
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/sanitized_build.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 
 // The reference editors over the game's own lists, in the real program with
@@ -107,6 +109,20 @@ protected:
         OpenObjectProperties(m_pBrick, GetEditedRoundSaveObject());
         RunPasses(m_Session, 2);
         ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    }
+
+    // The brick's "Style Sheet" row brought up and its "New" clicked: the
+    // new-file dialog in front, or null.
+    CFileNameDialog* ClickNewStyle()
+    {
+        OpenBrick();
+        CObjectReferenceEditor* style = ReferenceEditor(m_pBrick, "Style Sheet");
+        if (style == nullptr)
+            return nullptr;
+        GetOpenPropertyWindow()->ShowEditor(style);
+        RunPasses(m_Session, 1);
+        ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
+        return dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
     }
 
     ScopedMessageBoxCapture m_Boxes;
@@ -259,13 +275,7 @@ TEST_F(ReferenceEditorSession, AnEditFromTheDependencyBrowserLeavesTheStyleBrows
 
 TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWholeOne)
 {
-    OpenBrick();
-    CObjectReferenceEditor* style = ReferenceEditor(m_pBrick, "Style Sheet");
-    ASSERT_NE(style, nullptr);
-    GetOpenPropertyWindow()->ShowEditor(style);
-    RunPasses(m_Session, 1);
-    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
-    auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
+    CFileNameDialog* dialog = ClickNewStyle();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsModal());
     EXPECT_STREQ(dialog->GetText().GetText(), "Create new BrickStyleSheet");
@@ -317,4 +327,32 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
         EXPECT_EQ(m_Session.ReadFile(createdFile.substr(0, createdFile.rfind('/') + 1) + name), whole) << name;
     }
     EXPECT_GT(written, 0);
+}
+
+// "New" where no file can be made (the folder's owner-write bit cleared,
+// which binds root as well): Save says so over the dialog, which stays
+// open for another place, and nothing is made: no item, no file, and the
+// brick keeps its style.
+TEST_F(ReferenceEditorSession, NewWhereNoFileCanBeMadeSaysSoAndMakesNothing)
+{
+    CFileNameDialog* dialog = ClickNewStyle();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "Common");
+    dialog->GetNameBox()->SetText("Refused");
+    const std::filesystem::path folder =
+        std::filesystem::path(m_Session.Folder()) / "Data/Resources/Brick Style Sheets/Common";
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+
+    CJMessageBox* box = FrontMessageBox(GetScreenWindow());
+    ASSERT_NE(box, nullptr);
+    std::string told = MessageBoxText(box);
+    std::replace(told.begin(), told.end(), '\n', ' ');
+    EXPECT_EQ(told.rfind("Can not create file.  The folder \"", 0), 0u) << told;
+    EXPECT_NE(told.find("Brick Style Sheets/Common\" cannot be written."), std::string::npos) << told;
+    EXPECT_FALSE(dialog->IsDying());
+    EXPECT_EQ(GetBrickStyleSheetLibrary().Find("Common/Refused", -1), -1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Refused.BrickStyleSheet"));
+    EXPECT_EQ(m_pBrick->m_StyleSheet, GetBrickStyleSheetLibrary().Find("Common/Blue", -1));
 }

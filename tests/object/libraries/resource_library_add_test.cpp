@@ -13,6 +13,7 @@
 #include "engine/object/object_files.h"
 #include "tests/object/libraries/library_test_items.h"
 #include "tests/support/files/archive_test_folder.h"
+#include "tests/support/process/scoped_environment.h"
 
 namespace fs = std::filesystem;
 
@@ -196,4 +197,42 @@ TEST_F(ResourceLibraryAdding, LibraryThatCannotMakeItemsAddsNothing)
     folderItems.Init(nullptr, "Resources", 0);
     EXPECT_EQ(folderItems.CreateNewItemChooser(), nullptr);
     EXPECT_EQ(FilesIn("Data/Resources"), (std::vector<std::string>{"X.Background"}));
+}
+
+// Where the game folder keeps no file of the player's (its owner-write bit
+// cleared, which binds root as well), the player's own copy of the library
+// folder below the XDG data folder is listed beside the folder under the
+// same item names, the game's item kept of two of one name; the player's
+// items are read from that copy, and a new item is made and saved there.
+TEST_F(ResourceLibraryAdding, WithoutAWritableGameFolderNewItemsLiveInThePlayersOwnCopy)
+{
+    const std::string players = Absolute("data/Vantrell Pellucine/Resources/");
+    m_Folder.WriteFile("data/Vantrell Pellucine/Resources/Mine/Own.Background",
+                       ObjectFileText("CLibraryTestItem", {"Name=Own"}));
+    m_Folder.WriteFile("data/Vantrell Pellucine/Resources/X.Background",
+                       ObjectFileText("CLibraryTestItem", {"Name=Shadow"}));
+    ScopedEnvironment environment;
+    environment.Set("XDG_DATA_HOME", Absolute("data"));
+    fs::permissions(Absolute(""), fs::perms::owner_write, fs::perm_options::remove);
+
+    EXPECT_EQ(m_Library.GetCount(), 2u);
+    const int32_t own = m_Library.Find("Mine/Own", -1);
+    const int32_t game = m_Library.Find("X", -1);
+    ASSERT_NE(own, -1);
+    ASSERT_NE(game, -1);
+    EXPECT_STREQ(m_Library.GetItemObject(static_cast<uint32_t>(own))->m_Name.GetText(), "Own");
+    EXPECT_STREQ(m_Library.GetItemObject(static_cast<uint32_t>(game))->m_Name.GetText(), "Old");
+    std::unique_ptr<CNewObjectRequest> request(m_Library.CreateNewItemChooser());
+    EXPECT_EQ(std::string(request->m_SaveFolder.GetText()) + "/", players);
+    bool saved = false;
+    const int32_t made = m_Library.AddByName(CString("Mine/Made"), saved);
+    fs::permissions(Absolute(""), fs::perms::owner_write, fs::perm_options::add);
+
+    EXPECT_TRUE(saved);
+    CString path;
+    m_Library.GetItemFilePath(static_cast<uint32_t>(made), path);
+    EXPECT_EQ(std::string(path.GetText()), players + "Mine/Made.Background");
+    EXPECT_EQ(FileBytes("data/Vantrell Pellucine/Resources/Mine/Made.Background"),
+              ObjectFileText("CLibraryTestItem", {"Name=", "Requires="}));
+    EXPECT_FALSE(fs::exists(Absolute("Data/Resources/Mine")));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/program/error_report.h"
 #include "engine/object/object_files.h"
 #include "engine/object/reference_visitor.h"
 #include "tests/object/properties/composite_kinds_object.h"
@@ -206,4 +207,34 @@ TEST(ListItemProperty, AKeptMissingNameIsWrittenUntilAValueTakesItsPlace)
     ASSERT_TRUE(ReadObjectText(&copy, missing));
     copy.SetDefaults();
     EXPECT_TRUE(copy.m_MissingSong.IsEmpty());
+}
+
+// A person's file (read inside RunRefusingReports, as a player's round set
+// is) naming an item its list lacks is not refused for it: the default
+// stands in, the file is not brought up to date from the stand-in, and one
+// notice a run says which file names which missing item of which list.
+TEST(ListItemProperty, APersonsFileNamingAMissingItemReadsWithTheDefaultAndSaysSoOnce)
+{
+    ScopedTempFolder folder;
+    const std::string text = "CTestComposite\r\n{\r\n\tDestroyed Sound=Gone.wav\r\n}\r\n";
+    folder.WriteFile("Mine.txt", text);
+    const std::string path = folder.Path() + "Mine.txt";
+    testing::internal::CaptureStderr();
+    for (int32_t read = 0; read < 2; read++)
+    {
+        CObject* object = nullptr;
+        EXPECT_TRUE(RunRefusingReports([&] {
+            object = LoadObjectFromFile(path.c_str(), 0, true, nullptr);
+            return object != nullptr;
+        }));
+        EXPECT_EQ(object != nullptr ? static_cast<CTestComposite*>(object)->m_Sound : -1, 0);
+        delete object;
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    const std::string notice = "\"" + path +
+                               ":Destroyed Sound\" names \"Gone.wav\", which is not in the \"Sound List\" list: a "
+                               "stand-in takes its place, and is named in its place when the file is saved.\n";
+    EXPECT_NE(told.find(notice), std::string::npos) << told;
+    EXPECT_EQ(told.find(notice), told.rfind(notice)) << told;
+    EXPECT_EQ(folder.ReadFile("Mine.txt"), text);
 }

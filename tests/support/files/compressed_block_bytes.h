@@ -21,3 +21,15 @@ inline std::string CompressedBlockBytes(const std::string& bytes)
     packed.Read(block.data(), static_cast<uint32_t>(block.size()));
     return block;
 }
+
+// The text of a compressed file (a player's round set) at the path, as the
+// engine's reader inflates it; empty when the file does not open.
+inline std::string CompressedFileText(const std::string& path)
+{
+    CFile file;
+    if (!file.Open(path.c_str(), OPEN_READ | OPEN_NAME_UNCHANGED | OPEN_COMPRESSED | OPEN_NO_REPORT))
+        return std::string();
+    std::string text(file.GetSize(), '\0');
+    text.resize(file.Read(text.data(), static_cast<uint32_t>(text.size())));
+    return text;
+}

@@ -31,6 +31,7 @@ const char* const NO_NAME = "You must specify a file name.";
 const char* const EXISTS = "Can not create file.  File with same name already exists.";
 const char* const UNUSABLE = "Can not create file.  This name can not be used.";
 const char* const NO_FOLDER = "Folder does not exist.  Would you like to create a new folder named";
+const char* const NOT_WRITABLE = "Can not create file.  The folder \"";
 
 class FileNameDialogTest : public ArchiveTestFolder
 {
@@ -131,6 +132,9 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         CString name;
         const char* message; // null: accepted
         const char* result;
+        // Below the test's folder: where the file is saved, when elsewhere
+        // than the base folder (the player's own copy of a game's folder).
+        const char* saveFolder = nullptr;
     };
     CString wide("b");
     wide.MakeWide();
@@ -161,10 +165,20 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         {"127 two-byte characters", CString("Bricks"), repeated(e, 127), UNUSABLE, nullptr},
         {"a path past 4095 bytes", deep, CString("a"), UNUSABLE, nullptr},
         {"a missing folder", CString("Bricks/Deeper"), CString("New"), NO_FOLDER, nullptr},
+        {"a folder where no file can be made", CString("Locked"), CString("New"), NOT_WRITABLE, nullptr},
+        {"a name taken where it is saved", CString("Taken"), CString("Mine"), EXISTS, nullptr, "Players"},
+        {"a folder found where it is saved", CString("Own"), CString("New"), nullptr, "Own/New.x", "Players"},
+        {"a folder found in the base folder", CString("Bricks"), CString("Mine"), nullptr, "Bricks/Mine.x", "Players"},
     };
+    m_Folder.WriteFile("Players/Taken/Mine.x", "the player's");
+    m_Folder.WriteFile("Players/Own/Other.x", "the player's");
+    fs::create_directories(Absolute("Data/Resources/Locked"));
+    // The owner-write bit binds root as well.
+    fs::permissions(Absolute("Data/Resources/Locked"), fs::perms::owner_write, fs::perm_options::remove);
     int32_t accepted = 0;
     for (const Case& c : cases)
     {
+        m_Request.m_SaveFolder = c.saveFolder != nullptr ? CString(Absolute(c.saveFolder).c_str()) : CString();
         CWindowWeakPointer<CFileNameDialog> dialog(Open(c.location, c.name));
         bool answer = false;
         {
@@ -197,6 +211,7 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         }
         EXPECT_EQ(m_DoneCount, accepted) << c.what;
     }
+    fs::permissions(Absolute("Data/Resources/Locked"), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_FALSE(fs::exists(Absolute("Data/Resources/bricks")));
     EXPECT_FALSE(fs::exists(Absolute("Data/Resources/Bricks/Deeper")));
 }

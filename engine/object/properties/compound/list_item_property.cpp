@@ -1,6 +1,7 @@
 #include "engine/object/properties/compound/list_item_property.h"
 
 #include "engine/core/lists/virtual_array.h"
+#include "engine/core/program/error_report.h"
 #include "engine/object/current_file_scope.h"
 #include "engine/object/properties/property_editor.h"
 #include "engine/object/object_stream.h"
@@ -82,17 +83,34 @@ int32_t ListItemProperty::ResolveName(const void* object, const char* text, bool
     const int32_t index = list->Find(text, -1);
     if (index != -1)
         return index;
-    if (m_FallbackToDefault)
-    {
-        NoteStandInValue();
-        if (standsIn != nullptr)
-            *standsIn = true;
-    }
-    if (m_FallbackToDefault && m_DefaultMayBeMissing)
+    // A person's file (a round set, a pasted brick) is not lost for an item
+    // it names that is gone (a style made where it could not be kept, one
+    // left behind when the file was shared): the default stands in, and the
+    // person hears which item is missing.
+    const bool personsFile = standsIn != nullptr && IsRefusingReports();
+    if (!m_FallbackToDefault && !personsFile)
+        return list->FindOrFail(text, -1);
+    NoteStandInValue();
+    if (standsIn != nullptr)
+        *standsIn = true;
+    if (!m_FallbackToDefault)
+        TellMissingItem(list, text);
+    if (m_DefaultMayBeMissing || !m_FallbackToDefault)
         return FindDefault(list);
-    if (m_FallbackToDefault)
-        return HasDefaultName() ? list->FindOrFail(m_pDefaultName, -1) : 0;
-    return list->FindOrFail(text, -1);
+    return HasDefaultName() ? list->FindOrFail(m_pDefaultName, -1) : 0;
+}
+
+// Once a run for each file and item: every brick of a style says the same.
+// What a save then writes is said too: the name, where the property keeps
+// it, else the stand-in's.
+void ListItemProperty::TellMissingItem(VirtualArray* list, const char* name) const
+{
+    CString text;
+    text.Format("\"%s\" names \"%s\", which is not in the \"%s\" list: a stand-in takes its place, %s.",
+                CurrentFileName().GetText(), name, list->GetListName().GetText(),
+                m_MissingNameOffset >= 0 ? "and the file goes on naming it"
+                                         : "and is named in its place when the file is saved");
+    ShowDataNoticeOnce(text.GetText());
 }
 
 int32_t ListItemProperty::FindDefault(VirtualArray* list) const

@@ -13,9 +13,11 @@ class VirtualArray;
 // item and for a blank name.
 //
 // A name missing from the list is fatal, naming the file and the property,
-// unless the property falls back to its default. A default missing from its
-// list is fatal too, unless the property allows it: then it stands for
-// index 0, quietly (for a list whose default item the program makes sure of
+// unless the property falls back to its default, or the file is a person's
+// (read inside RunRefusingReports): there the default stands in and a
+// notice says once which item is missing. A default missing from its list
+// is fatal too, unless the property allows it: then it stands for index 0,
+// quietly (for a list whose default item the program makes sure of
 // elsewhere, once, rather than at each object made).
 //
 // A default stood in for a missing name is the program's choice of the
@@ -86,8 +88,10 @@ protected:
     ListItemProperty(const ListItemProperty& other) = default;
 
 private:
-    // Sets standsIn when the default stands in for the missing name.
+    // standsIn is given for a name read from a file, and set when the
+    // default stands in for it.
     int32_t ResolveName(const void* object, const char* text, bool* standsIn = nullptr) const;
+    void TellMissingItem(VirtualArray* list, const char* name) const;
     CString* MissingNameMember(void* object) const;
     // The default's index; a default missing from its list is fatal,
     // reported against the program's built-in values, unless allowed.
