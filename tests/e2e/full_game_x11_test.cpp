@@ -131,12 +131,15 @@ TEST_F(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessRunWritesAndShowsItsSho
     ASSERT_FALSE(written.lastKeyShot.empty()) << "the script takes no shot before the capture";
 
     // The two runs side by side: a whole game takes minutes under the
-    // sanitizers.
+    // sanitizers. Both folders are made before either run starts: a shell
+    // forked while the second copy of the program is still open for
+    // writing inherits that descriptor, and the kernel then refuses to run
+    // the copy ("Text file busy").
     const std::string headless = runs.NewProgramFolder();
     WriteReplayMatchFixture(headless);
-    std::future<int> headlessStatus = std::async(std::launch::async, [&] { return runs.RunHeadless(headless); });
     const std::string onX = runs.NewProgramFolder();
     WriteReplayMatchFixture(onX);
+    std::future<int> headlessStatus = std::async(std::launch::async, [&] { return runs.RunHeadless(headless); });
     ScreenDumps screen;
     const int status = runs.RunOnServer(Server(), onX, written.lastKeyShot, screen);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
