@@ -3,11 +3,11 @@
 #include "editor/browsers/browser_commands.h"
 #include "editor/browsers/image_browser.h"
 #include "editor/browsers/image_browser_window.h"
+#include "editor/browsers/new_item_dialog.h"
 #include "editor/browsers/registry_list_choice.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/libraries/new_object_request.h"
-#include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/menus/context_menu.h"
 #include "engine/ui/tree/member_command.h"
 
@@ -15,7 +15,6 @@ namespace {
 CLocalizedString s_Open("Open", "Image browser menu: confirm the selected cell");
 CLocalizedString s_BrowseDependencies("Brows Asset Dependencies",
                                       "Image browser menu: what refers to the selected item and what it refers to");
-constexpr int32_t kCentred = 6;
 } // namespace
 
 void CImageBrowser::OpenContextMenu()
@@ -43,11 +42,7 @@ void CImageBrowser::CreateNewItem()
     request->m_Location = m_pGrid->GetCurrentFolder();
     request->m_Title = NewItemTitle(*request);
     request->SetCallback(new CMemberCommand(this, [this] { AddCreatedItem(); }));
-    if (CFileNameDialog* dialog = request->OpenDialog(this))
-    {
-        dialog->SetModal(true);
-        AddChildFront(dialog, kCentred);
-    }
+    OpenNewItemDialog(*this, request);
 }
 
 void CImageBrowser::AddCreatedItem()

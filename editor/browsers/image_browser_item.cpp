@@ -9,8 +9,8 @@ constexpr int32_t kNarrowestPicture = 80;
 constexpr int32_t kCellBorder = 2;
 } // namespace
 
-CImageBrowserItem::CImageBrowserItem(CResourceRef* reference, bool placeholder, const CString& label,
-                                     CFont* labelFont, int32_t folderNode)
+CImageBrowserItem::CImageBrowserItem(CResourceRef* reference, bool placeholder, const CString& label, CFont* labelFont,
+                                     int32_t folderNode)
     : m_pReference(reference)
     , m_Placeholder(placeholder)
     , m_Width(0)
@@ -53,6 +53,7 @@ CImageBrowserItem::CImageBrowserItem(CResourceRef* reference, bool placeholder, 
 
 CImageBrowserItem::~CImageBrowserItem()
 {
+    delete m_pLoaded;
     delete m_pReference;
 }
 

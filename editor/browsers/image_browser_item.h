@@ -24,6 +24,9 @@ public:
     CImageBrowserItem(const CImageBrowserItem&) = delete;
     CImageBrowserItem& operator=(const CImageBrowserItem&) = delete;
 
+    // A placeholder whose picture is not loaded yet.
+    bool IsUnloaded() const { return m_Placeholder && m_pLoaded == nullptr; }
+
     bool IsFolder() const { return m_FolderNode >= 0; }
     // The item's index in the list, or -1 for a folder cell.
     int32_t GetItemIndex() const;
@@ -41,4 +44,7 @@ public:
     int32_t m_LabelLines;
     CString m_Label;
     int32_t m_FolderNode;
+    // A placeholder's cell once its picture loaded, owned, waiting to take
+    // the placeholder's place.
+    CImageBrowserItem* m_pLoaded = nullptr;
 };

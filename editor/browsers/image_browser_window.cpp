@@ -127,9 +127,10 @@ CResourceRef* CImageBrowserWindow::MakeThumbnail(int32_t itemIndex)
 
 void CImageBrowserWindow::AddItemCell(int32_t itemIndex)
 {
-    const CString label = m_pList != nullptr ? ImageFilePart(m_pList->GetName(static_cast<uint32_t>(itemIndex))) : CString();
-    const bool ready = m_pList == nullptr || m_pList->IsItemLoaded(static_cast<uint32_t>(itemIndex)) ||
-                       m_pMaker == &MakeNameOnlyRef;
+    const CString label =
+        m_pList != nullptr ? ImageFilePart(m_pList->GetName(static_cast<uint32_t>(itemIndex))) : CString();
+    const bool ready =
+        m_pList == nullptr || m_pList->IsItemLoaded(static_cast<uint32_t>(itemIndex)) || m_pMaker == &MakeNameOnlyRef;
     if (ready)
         m_Items.push_back(new CImageBrowserItem(MakeThumbnail(itemIndex), false, label, m_pLabelFont, -1));
     else
@@ -253,7 +254,7 @@ void CImageBrowserWindow::Select(int32_t cell)
 {
     m_Selected = cell >= 0 && static_cast<size_t>(cell) < m_Items.size() ? cell : -1;
     ScrollIntoView(m_Selected);
-    if (CImageBrowserItem* item = GetSelectedCell(); item != nullptr && item->m_Placeholder)
+    if (CImageBrowserItem* item = GetSelectedCell(); item != nullptr && item->IsUnloaded())
         LoadCell(m_Selected);
     SendCommand(1);
 }

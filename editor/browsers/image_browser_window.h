@@ -16,7 +16,9 @@ class CNewObjectRequest;
 // Items not loaded yet show a placeholder and load one at a time while the
 // grid updates: the selected placeholder first, then the one under the
 // pointer, then the first; each load makes the next wait twice as long as
-// it took (at most 10 s), so that browsing stays smooth.
+// it took (at most 10 s), so that browsing stays smooth. A picture loaded
+// while the pointer is over the grid takes its cell once the pointer
+// leaves: the cells are laid out again for it.
 //
 // Tells its parent code 1 when the selection changes and code 0 to confirm
 // the selected cell (double-click, Enter, "Open").
@@ -56,6 +58,9 @@ public:
     int32_t NextPlaceholder() const;
     void LoadCell(int32_t cell);
     void LoadEveryPlaceholder();
+    // The loaded pictures take their placeholders' places.
+    void ShowLoadedPictures();
+    bool IsPointerOverGrid() const;
     // Off clears the due load; on makes one due at once when a placeholder
     // waits.
     void SetAutoLoad(bool autoLoad);

@@ -1,11 +1,17 @@
 // The image browser's placeholders: which one loads next, how a load
 // replaces its cell, and how long the next one waits.
+//
+// A loaded picture is seldom the placeholder's size, and the grid lays its
+// cells out again for it: a picture that loads while the pointer is over
+// the grid waits until the pointer leaves, so that no cell moves from
+// under a click aimed at it.
 
 #include <algorithm>
 
 #include "editor/browsers/image_browser_item.h"
 #include "editor/browsers/image_browser_window.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/app/input/mouse_state.h"
 #include "engine/core/lists/resource_ref.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/platform/system/tick_counter.h"
@@ -24,28 +30,29 @@ void CImageBrowserWindow::MakeLoadDue(uint32_t delayMs)
 
 bool CImageBrowserWindow::HasPlaceholder() const
 {
-    return std::any_of(m_Items.begin(), m_Items.end(), [](const CImageBrowserItem* item) { return item->m_Placeholder; });
+    return std::any_of(m_Items.begin(), m_Items.end(),
+                       [](const CImageBrowserItem* item) { return item->IsUnloaded(); });
 }
 
 int32_t CImageBrowserWindow::NextPlaceholder() const
 {
     const CImageBrowserItem* selected = GetSelectedCell();
-    if (selected != nullptr && selected->m_Placeholder)
+    if (selected != nullptr && selected->IsUnloaded())
         return m_Selected;
     if (m_Hovered >= 0 && static_cast<size_t>(m_Hovered) < m_Items.size() &&
-        m_Items[static_cast<size_t>(m_Hovered)]->m_Placeholder)
+        m_Items[static_cast<size_t>(m_Hovered)]->IsUnloaded())
         return m_Hovered;
     for (size_t i = 0; i < m_Items.size(); ++i)
-        if (m_Items[i]->m_Placeholder)
+        if (m_Items[i]->IsUnloaded())
             return static_cast<int32_t>(i);
     return -1;
 }
 
 void CImageBrowserWindow::LoadCell(int32_t cell)
 {
-    if (cell < 0 || static_cast<size_t>(cell) >= m_Items.size() || !m_Items[static_cast<size_t>(cell)]->m_Placeholder)
+    if (cell < 0 || static_cast<size_t>(cell) >= m_Items.size() || !m_Items[static_cast<size_t>(cell)]->IsUnloaded())
         return;
-    CImageBrowserItem*& slot = m_Items[static_cast<size_t>(cell)];
+    CImageBrowserItem* slot = m_Items[static_cast<size_t>(cell)];
     const int32_t itemIndex = slot->GetItemIndex();
     // Loading may end the program on a broken file: the round being edited
     // is written first, so that nothing edited is lost.
@@ -53,12 +60,30 @@ void CImageBrowserWindow::LoadCell(int32_t cell)
     const uint32_t start = GetTickCount();
     if (m_pList->HoldsObjects())
         m_pList->GetItem(static_cast<uint32_t>(itemIndex));
-    CImageBrowserItem* loaded = new CImageBrowserItem(MakeThumbnail(itemIndex), false, slot->m_Label, m_pLabelFont, -1);
-    delete slot;
-    slot = loaded;
-    m_LayoutDirty = true;
+    slot->m_pLoaded = new CImageBrowserItem(MakeThumbnail(itemIndex), false, slot->m_Label, m_pLabelFont, -1);
+    if (!IsPointerOverGrid())
+        ShowLoadedPictures();
     const uint32_t twice = 2 * (GetTickCount() - start);
     MakeLoadDue(twice >= kLoadDelayCutOffMs ? kLongestLoadDelayMs : twice);
+}
+
+void CImageBrowserWindow::ShowLoadedPictures()
+{
+    for (CImageBrowserItem*& item : m_Items)
+    {
+        if (item->m_pLoaded == nullptr)
+            continue;
+        CImageBrowserItem* loaded = item->m_pLoaded;
+        item->m_pLoaded = nullptr;
+        delete item;
+        item = loaded;
+        m_LayoutDirty = true;
+    }
+}
+
+bool CImageBrowserWindow::IsPointerOverGrid() const
+{
+    return IsVisible() && RectContains(m_VisibleRect, GetMouseState().GetPosition());
 }
 
 void CImageBrowserWindow::LoadEveryPlaceholder()
@@ -84,6 +109,8 @@ void CImageBrowserWindow::Update(float step)
         if (m_AutoLoad)
             LoadCell(NextPlaceholder());
     }
+    if (!IsPointerOverGrid())
+        ShowLoadedPictures();
     for (CImageBrowserItem* item : m_Items)
         item->m_pReference->Update(step);
     Layout();

@@ -1,6 +1,7 @@
 #include "editor/browsers/list_browser.h"
 
 #include "editor/browsers/browser_placement.h"
+#include "editor/browsers/new_item_dialog.h"
 #include "editor/browsers/registry_list_choice.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/localization/localized_string.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
-#include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/placement_codes.h"
 
@@ -85,11 +85,7 @@ void CListBrowser::CreateNewItem()
         return;
     AimNewItemRequest(m_pNewItemRequest, m_pItemList, m_pSelectedList);
     m_pNewItemRequest->SetCallback(new CMemberCommand(this, [this] { AddCreatedItem(); }));
-    if (CFileNameDialog* dialog = m_pNewItemRequest->OpenDialog(this))
-    {
-        dialog->SetModal(true);
-        AddChildFront(dialog, place::CENTRED);
-    }
+    OpenNewItemDialog(*this, m_pNewItemRequest);
 }
 
 void CListBrowser::AddCreatedItem()

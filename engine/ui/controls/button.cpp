@@ -1,11 +1,14 @@
 #include "engine/ui/controls/button.h"
 
+#include <cstdint>
+
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/window_font.h"
 #include "engine/ui/skins/skin_painter.h"
 #include "engine/ui/skins/skin_theme.h"
 
@@ -355,12 +358,47 @@ void CJButton::RefreshState()
 
 bool CJButton::OnHover(CPoint point)
 {
-    if (HitsButton(point) && !m_TooltipText.IsEmpty())
+    if (!HitsButton(point))
+        return CJWindow::OnHover(point);
+    if (GetShownCaption().Compare(m_Text) != 0)
+    {
+        CString whole = m_Text;
+        if (!m_TooltipText.IsEmpty())
+        {
+            whole += "\n";
+            whole += m_TooltipText;
+        }
+        ShowTooltipAt(m_TooltipFromHover != 0, -1, whole, -1, -1, 0);
+        return true;
+    }
+    if (!m_TooltipText.IsEmpty())
     {
         ShowTooltipAt(m_TooltipFromHover != 0, m_TooltipHotkeyPosition, m_TooltipText, -1, -1, m_TooltipHotkeyLength);
         return true;
     }
     return CJWindow::OnHover(point);
+}
+
+CString CJButton::GetShownCaption() const
+{
+    return FitTextToWidth(m_pFont, m_Text, GetCaptionRoom());
+}
+
+bool CJButton::DrawsCaption() const
+{
+    return (m_pImage == nullptr && m_pShapedImage == nullptr) || m_CaptionOverImage;
+}
+
+int32_t CJButton::GetCaptionRoom() const
+{
+    return DrawsCaption() ? m_pPainter->GetCaptionRoom() : INT32_MAX;
+}
+
+void CJButton::DrawCaption(CFrameInterface& frame, int32_t x, int32_t y, int32_t justification)
+{
+    const CString shown = GetShownCaption();
+    const bool whole = shown.Compare(m_Text) == 0;
+    DrawTextOf(frame, x, y, justification, shown, whole ? shown.GetLength() : shown.GetLength() - kCutMarkLength);
 }
 
 bool CJButton::WantsAutoHotkey() const

@@ -90,6 +90,15 @@ public:
     bool IsCaptionOverImage() const { return m_CaptionOverImage; }
     const CString& GetTooltipText() const { return m_TooltipText; }
     CJButton* GetNextInRing() const { return m_pNextInRing; }
+    // The caption as the button shows it: whole, or its start and "..." on
+    // a button narrower than the caption, which then shows it whole in its
+    // tooltip, above the tooltip text of its own.
+    CString GetShownCaption() const;
+    // True when the caption is drawn: the button shows no picture, or shows
+    // its caption over it.
+    bool DrawsCaption() const;
+    // The painters' caption: the shown one, as DrawText draws the text.
+    void DrawCaption(CFrameInterface& frame, int32_t x, int32_t y, int32_t justification);
 
 protected:
     void Init(CJButton* ringMember);
@@ -99,6 +108,8 @@ protected:
     // A screen point in the button's content coordinates.
     CPoint ToContent(CPoint screenPoint) const;
     CButtonPainter* GetPainter() const { return m_pPainter; }
+    // The width the caption is drawn in; a caption wider is cut.
+    virtual int32_t GetCaptionRoom() const;
 
     // Where the left button went down, in content coordinates.
     CPoint m_ButtonPressPoint;

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/check_box.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/blit/types/blit_black_bias.h"
@@ -49,6 +50,11 @@ void CJCheckBox::FitToCaption()
     int32_t captionWidth = m_pFont->GetTextWidth(m_Text.IsEmpty() ? CString("XXX") : m_Text);
     int32_t lineHeight = m_pFont->GetLineHeight() + 2;
     SetSize(m_BoxSize + captionWidth + 1, m_BoxSize > lineHeight ? m_BoxSize : lineHeight);
+}
+
+int32_t CJCheckBox::GetCaptionRoom() const
+{
+    return INT32_MAX;
 }
 
 void CJCheckBox::SetText(const CString& text)

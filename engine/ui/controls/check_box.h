@@ -23,6 +23,8 @@ public:
     void Draw(CFrameInterface& frame) override;
     // Sizes the box to the caption as well.
     void SetText(const CString& text) override;
+    // The box grows with its caption, which is never cut.
+    int32_t GetCaptionRoom() const override;
     void Click() override;
     void PlayClickSound() override;
 

@@ -88,6 +88,11 @@ CJListBox::~CJListBox()
         header->SetChangeCallback(nullptr);
 }
 
+const CJHeader* CJListBox::GetHeader() const
+{
+    return m_Header.Get();
+}
+
 int32_t CJListBox::GetDisplayUnit() const
 {
     return GetFontHeight(m_pFont) / 5;

@@ -94,6 +94,14 @@ public:
     int32_t GetMaximumWidth() const { return m_MaximumWidth; }
     bool IsTreeMode() const { return m_TreeMode; }
     CJScrollBar* GetScrollBar() const { return m_pScrollBar; }
+    const CJHeader* GetHeader() const;
+    // How far right of the rows' left edge a row's text starts: its
+    // depth's indent and, in a decorated tree, the icon before it.
+    int32_t GetRowTextIndent(int32_t row) const;
+    // A row's text or, with a header, one of its fields, as the list draws
+    // it: cut to the room its column (or the list) gives it, and shown whole
+    // by the tooltip over it.
+    CString GetShownField(int32_t row, uint32_t column);
     const CString& GetSearchText() const { return m_SearchText; }
     int32_t GetMatchOffset() const { return m_MatchOffset; }
     bool IsSorted() const { return m_Sorted; }
@@ -204,6 +212,9 @@ private:
     uint32_t ColumnAtScreenX(int32_t x) const;
     // The tab-separated field of a row's text.
     static CString Field(const CString& text, uint32_t column);
+    // The field cut to its room: the column's span (or the list's, left of
+    // its scroll bar) from where the text starts, indent first.
+    CString ShownField(const CString& field, uint32_t column, int32_t indent);
 
     // Keys.
     bool TreeKey(int32_t key);

@@ -1,5 +1,7 @@
 #include "engine/ui/dialogs/dialog.h"
 
+#include <algorithm>
+
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"
@@ -22,6 +24,10 @@ CLocalizedString s_LanguageName("English", "In the following line, do not locali
 constexpr int32_t MINIMUM_SIZE = 10;
 constexpr int32_t CORNER_BUTTON_SIZE = 13;
 constexpr int32_t SWITCH_GAP = 5;
+// The title bar runs inside the frame's bevel; a title keeps this much clear
+// of the buttons beside it.
+constexpr int32_t TITLE_BAR_END = 3;
+constexpr int32_t TITLE_CLEARANCE = 2;
 
 // Pointer shapes over and while dragging an edge: horizontal, vertical and
 // the two diagonals.
@@ -261,6 +267,46 @@ void CJDialog::PlaceCornerControls()
         m_pResizeGrip->Place(4, nullptr, 1, 0, PLACE_NO_GROWTH);
 }
 
+void CJDialog::SetText(const CString& text)
+{
+    CJPanel::SetText(text);
+    FitTitle();
+}
+
+CRect CJDialog::GetTitleRoom() const
+{
+    const int32_t width = GetWidth();
+    const int32_t barHeight = GetTitleHeight();
+    CRect room{TITLE_BAR_END, 0, width - TITLE_BAR_END, barHeight};
+    for (const CJWindow* child = GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        const CRect& rect = child->GetRect();
+        if (!child->IsVisible() || rect.top >= barHeight)
+            continue;
+        if (rect.left + rect.right < width)
+            room.left = std::max(room.left, rect.right + TITLE_CLEARANCE);
+        else
+            room.right = std::min(room.right, rect.left - TITLE_CLEARANCE);
+    }
+    return room;
+}
+
+void CJDialog::FitTitle()
+{
+    CFont* font = m_pFramePainter != nullptr ? m_pFramePainter->GetTitleFont() : nullptr;
+    if (font == nullptr || m_Text.IsEmpty() || !m_pFramePainter->DrawsTitleAmongButtons())
+        return;
+    // The buttons keep their distances from their sides as the dialog
+    // widens: the wider of the two reaches decides.
+    const CRect room = GetTitleRoom();
+    const int32_t reach = std::max(room.left, GetWidth() - room.right);
+    const int32_t needed = font->GetTextWidth(m_Text) + 2 * reach;
+    if (needed <= GetWidth())
+        return;
+    m_MinimumWidth = std::max(m_MinimumWidth, needed);
+    SetWidth(needed);
+}
+
 int32_t CJDialog::GetTitleHeight() const
 {
     if (m_Text.IsEmpty() || m_pFont == nullptr)
@@ -294,6 +340,7 @@ void CJDialog::AddCloseBox()
     m_pCloseBox->SetTabStop(false);
     m_pCloseBox->SetTooltipText(&s_CloseText.GetText(), true);
     AddChild(m_pCloseBox, 3, nullptr, 2, 2, PLACE_NO_GROWTH);
+    FitTitle();
 }
 
 void CJDialog::AddResizeGrip()
@@ -316,6 +363,7 @@ void CJDialog::AddTransparencyToggle()
     AddChild(m_pTransparencySwitch, 3, nullptr, 2, 2, PLACE_NO_GROWTH);
     if (m_pCloseBox != nullptr)
         m_pTransparencySwitch->SetX(m_pCloseBox->GetRect().left - m_pTransparencySwitch->GetWidth() - SWITCH_GAP);
+    FitTitle();
 }
 
 CJToolWindow::CJToolWindow(CJWindow* parent, int32_t orientation)

@@ -38,6 +38,8 @@ public:
     // Below the minimum size, while a grip exists, the right or bottom edge
     // moves out; the controls in the corners are placed again.
     void SetRect(const CRect& rect) override;
+    // A title wider than the room its bar leaves it widens the dialog.
+    void SetText(const CString& text) override;
     int32_t GetTitleHeight() const override;
     const CSequence* GetCursor(CPoint localPoint) override;
     virtual void DrawFrame(CFrameInterface& frame);
@@ -71,6 +73,13 @@ private:
     void Init();
     void ApplyMinimumSize(CRect& rect) const;
     void PlaceCornerControls();
+    // The part of the title bar the title may take: between the bar's ends
+    // and the buttons standing in it, those left of the middle ("Back") and
+    // those right of it (the close box, the transparency switch).
+    CRect GetTitleRoom() const;
+    // Widens the dialog, and its least width with it, until the title,
+    // centred on the dialog, stands clear of the buttons on either side.
+    void FitTitle();
 
     CJButton* m_pCloseBox = nullptr;
     CJResizeControl* m_pResizeGrip = nullptr;

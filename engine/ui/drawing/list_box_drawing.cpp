@@ -107,14 +107,21 @@ void CJListBox::DrawRows(CFrameInterface& frame, bool raised)
             if (y >= height)
                 break;
             const CListRow& drawn = m_Rows[static_cast<size_t>(row)];
-            int32_t indent = (m_IndentOffset + drawn.m_Depth) * indentWidth;
-            DrawRow(frame, unit + 1, y, indent + iconWidth, GetRowSpacing() / 2, row);
+            DrawRow(frame, unit + 1, y, GetRowTextIndent(row), GetRowSpacing() / 2, row);
             if (decorated)
                 DrawTreeDecoration(frame, row, y, indentWidth, iconWidth, previousDepth < drawn.m_Depth);
             previousDepth = drawn.m_Depth;
         }
     }
     CJWindow::Draw(frame);
+}
+
+int32_t CJListBox::GetRowTextIndent(int32_t row) const
+{
+    const bool decorated = m_TreeMode && !m_TypingCaret && !m_SingleRowDisplay;
+    const int32_t indentWidth = m_TypingCaret || m_SingleRowDisplay ? 0 : GetIndentWidth();
+    const int32_t depth = m_Rows[static_cast<size_t>(row)].m_Depth;
+    return (m_IndentOffset + depth) * indentWidth + (decorated ? GetIconWidth() : 0);
 }
 
 void CJListBox::DrawSelectionBar(CFrameInterface& frame, int32_t y)
@@ -166,6 +173,7 @@ void CJListBox::DrawRowText(CFrameInterface& frame, int32_t x, int32_t y, const 
     if (m_pFont == nullptr)
         return;
     int32_t unit = GetDisplayUnit();
+    int32_t indent = x - (unit + 1);
     int32_t listRight = GetWidth() - (m_pScrollBar != nullptr ? m_pScrollBar->GetWidth() : 0);
     const CAimedClip aimed(m_RowClip, frame);
     COffsetClippedProxyFrame& clipped = m_RowClip;
@@ -173,7 +181,7 @@ void CJListBox::DrawRowText(CFrameInterface& frame, int32_t x, int32_t y, const 
     if (header == nullptr || header->GetColumnCount() <= 1)
     {
         clipped.SetClipRect(CRect{0, 0, listRight, GetHeight()});
-        m_pFont->DrawText(clipped, x, y, text);
+        m_pFont->DrawText(clipped, x, y, ShownField(text, 0, indent));
         return;
     }
     int32_t inset = header->GetInset();
@@ -187,11 +195,39 @@ void CJListBox::DrawRowText(CFrameInterface& frame, int32_t x, int32_t y, const 
                                                          : left + inset;
         // The first column keeps the row's indent.
         if (column == 0)
-            textX += x - (unit + 1);
+            textX += indent;
         clipped.SetClipRect(CRect{left, 0, std::min(left + columnWidth, listRight), GetHeight()});
-        m_pFont->DrawText(clipped, textX, y, Field(text, column), justification,
+        m_pFont->DrawText(clipped, textX, y, ShownField(Field(text, column), column, indent), justification,
                           header->HasFixedDigits(column) ? '8' : 0);
     }
+}
+
+CString CJListBox::ShownField(const CString& field, uint32_t column, int32_t indent)
+{
+    const int32_t unit = GetDisplayUnit();
+    const int32_t listRight = GetWidth() - (m_pScrollBar != nullptr ? m_pScrollBar->GetWidth() : 0);
+    const CJHeader* header = m_Header.Get();
+    if (header == nullptr || header->GetColumnCount() <= 1)
+        return FitTextToWidth(m_pFont, field, listRight - (unit + 1 + indent));
+    // A column of fixed digits lines its figures up rather than cutting them.
+    if (header->HasFixedDigits(column))
+        return field;
+    const int32_t left = unit + 1 + header->GetColumnOffset(column);
+    const int32_t span = std::min(left + header->GetColumnWidth(column), listRight) - left;
+    const int32_t justification = header->GetColumnJustification(column);
+    const int32_t room = justification == JUSTIFY_CENTER  ? span
+                         : justification == JUSTIFY_RIGHT ? span - header->GetInset()
+                                                          : span - header->GetInset() - (column == 0 ? indent : 0);
+    return FitTextToWidth(m_pFont, field, room);
+}
+
+CString CJListBox::GetShownField(int32_t row, uint32_t column)
+{
+    CString text;
+    GetRowText(text, row);
+    const CJHeader* header = m_Header.Get();
+    const bool columns = header != nullptr && header->GetColumnCount() > 1;
+    return ShownField(columns ? Field(text, column) : text, column, GetRowTextIndent(row));
 }
 
 void CJListBox::DrawTreeDecoration(CFrameInterface& frame, int32_t row, int32_t y, int32_t indentWidth,

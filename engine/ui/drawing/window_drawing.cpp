@@ -169,6 +169,12 @@ void CJWindow::DrawOutline(CFrameInterface& frame, const CColor& colour)
 
 void CJWindow::DrawText(CFrameInterface& frame, int32_t x, int32_t y, int32_t justification)
 {
+    DrawTextOf(frame, x, y, justification, m_Text, m_Text.GetLength());
+}
+
+void CJWindow::DrawTextOf(CFrameInterface& frame, int32_t x, int32_t y, int32_t justification, const CString& text,
+                          uint32_t ownCharacters)
+{
     bool faded = !m_Enabled || (m_pParent != nullptr && !m_pParent->m_Enabled) || IsGreyed();
     std::optional<CScopedBlitOpacity> textFade;
     std::optional<CScopedBlitOpacity> shadeFade;
@@ -177,19 +183,19 @@ void CJWindow::DrawText(CFrameInterface& frame, int32_t x, int32_t y, int32_t ju
         textFade.emplace(GetBlitTransparentMask(), DISABLED_WINDOW_TEXT_OPACITY);
         shadeFade.emplace(GetBlitBlendBlackBias(), DISABLED_WINDOW_SHADE_OPACITY);
     }
-    if (m_Text.IsEmpty())
+    if (text.IsEmpty())
         return;
-    if (m_Text.Compare("/\\") == 0)
+    if (text.Compare("/\\") == 0)
     {
         DrawArrowPixels(frame, x, y, y - 1, m_HighlightColor);
         return;
     }
-    if (m_Text.Compare("\\/") == 0)
+    if (text.Compare("\\/") == 0)
     {
         DrawArrowPixels(frame, x, y, y, m_HighlightColor);
         return;
     }
-    if (m_Text.Compare("><") == 0)
+    if (text.Compare("><") == 0)
     {
         frame.DrawLine(x - 3, y - 2, x + 1, y + 2, m_HighlightColor);
         frame.DrawLine(x + 1, y - 2, x - 3, y + 2, m_HighlightColor);
@@ -198,13 +204,14 @@ void CJWindow::DrawText(CFrameInterface& frame, int32_t x, int32_t y, int32_t ju
     if (m_pFont == nullptr)
         return;
     if (justification == 1)
-        x -= m_pFont->GetMultiLineWidth(m_Text) / 2;
+        x -= m_pFont->GetMultiLineWidth(text) / 2;
     else if (justification == 2)
-        x -= m_pFont->GetTextWidth(m_Text);
-    if (m_HotkeyPosition != NO_HOTKEY_POSITION && !faded)
+        x -= m_pFont->GetTextWidth(text);
+    if (m_HotkeyPosition != NO_HOTKEY_POSITION && !faded &&
+        static_cast<uint32_t>(m_HotkeyPosition + m_HotkeyLength) <= ownCharacters)
     {
-        int32_t before = m_pFont->GetTextWidth(m_Text, m_HotkeyPosition);
-        int32_t span = m_pFont->GetTextWidth(m_Text, m_HotkeyPosition + m_HotkeyLength) - before;
+        int32_t before = m_pFont->GetTextWidth(text, m_HotkeyPosition);
+        int32_t span = m_pFont->GetTextWidth(text, m_HotkeyPosition + m_HotkeyLength) - before;
         int32_t top = y + m_pFont->GetLineHeight() + m_BevelWidth / 2;
         if (top > GetHeight() - 1)
             top = GetHeight() - 1;
@@ -213,7 +220,7 @@ void CJWindow::DrawText(CFrameInterface& frame, int32_t x, int32_t y, int32_t ju
                          static_cast<uint8_t>(alpha));
         frame.FillRect(x + before + 1, top, x + before + span - 1, top + 1, underline);
     }
-    m_pFont->DrawMultiLineText(frame, x, y, m_Text, 0, 0);
+    m_pFont->DrawMultiLineText(frame, x, y, text, 0, 0);
 }
 
 CFrameInterface* CJWindow::GetWindowTexture()

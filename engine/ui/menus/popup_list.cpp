@@ -6,6 +6,7 @@
 #include "engine/core/lists/virtual_array.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/drawing/texture_tiling.h"
 #include "engine/ui/tree/window_font.h"
@@ -44,6 +45,7 @@ CJPopupList::CJPopupList(CJDropDown* owner)
     if (top < 0)
         top = rootRect.bottom - height;
     MoveTo(ownerRect.left - rootRect.left, top - rootRect.top);
+    FitWidthToRows();
     root->BringToFront(this);
 }
 
@@ -157,8 +159,14 @@ void CJPopupList::Expand(int32_t row)
     CJListBox::Expand(row);
     m_Expanding = false;
     MeasureWidestText();
-    int32_t unit = GetFontHeight(m_pFont) / 5;
-    SetWidth(std::min(m_WidestText, m_MaximumWidth) + 2 * unit + 3);
+    FitWidthToRows();
+}
+
+void CJPopupList::FitWidthToRows()
+{
+    const int32_t unit = GetFontHeight(m_pFont) / 5;
+    const int32_t bar = m_pScrollBar != nullptr ? m_pScrollBar->GetWidth() : 0;
+    SetWidth(std::min(m_WidestText, m_MaximumWidth) + 2 * unit + 3 + bar);
     CJWindow* root = GetRootWindow();
     if (root != nullptr && m_ScreenRect.right > root->GetScreenRect().right)
         MoveTo(m_Rect.left - (m_ScreenRect.right - root->GetScreenRect().right), m_Rect.top);

@@ -36,6 +36,10 @@ protected:
 
 private:
     void LetGoOfOwner();
+    // As wide as the rows' widest text and, when the rows need one, the
+    // scroll bar beside it: the bar stands inside the list and would cover
+    // the ends of the widest rows. Kept inside the root's right edge.
+    void FitWidthToRows();
 
     CJDropDown* m_pOwner;
     // Set while a row expands: the focus changes that brings do not close

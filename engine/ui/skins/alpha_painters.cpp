@@ -68,13 +68,12 @@ void CAlphaButtonPainter::Paint(CFrameInterface& frame)
                                        false);
     }
     PaintImages(frame, pressed);
-    bool hasImage = button.GetImage() != nullptr || button.GetShapedImage() != nullptr;
     CFont* font = button.GetFont();
-    if ((!hasImage || button.IsCaptionOverImage()) && font != nullptr)
+    if (button.DrawsCaption() && font != nullptr)
     {
         int32_t shift = skin.m_ApplyTextOffsetWhenPressed ? pressed : 0;
         int32_t y = (height - font->GetTextBlockHeight(button.GetText(), CAPTION_LINE_GAP)) / 2 + shift;
-        button.DrawText(frame, CaptionX(shift), y, button.GetTextJustification());
+        button.DrawCaption(frame, CaptionX(shift), y, button.GetTextJustification());
     }
     int32_t bevel = button.GetBevelWidth();
     if (button.GetOverlayImage() != nullptr && button.IsPointerInside())
@@ -121,16 +120,25 @@ void CAlphaButtonPainter::UpdateMetrics()
     if (font == nullptr)
         return;
     int64_t bevels = 2 * int64_t{button.GetBevelWidth()} + 2;
-    // The space around the caption begins inside the border's frame, which
-    // would otherwise touch the first and last letters; whichever border
-    // the pointer brings, it keeps clear of them. The font's line height
-    // already holds blank above and below the letters.
-    const CAlphaSkinData& skin = m_pTheme->GetSkinData();
-    int64_t frame = std::max({BorderSideWidth(skin.m_pButtonBorder), BorderSideWidth(skin.m_pPressedButtonBorder),
-                              BorderSideWidth(skin.m_pHoverButtonBorder)});
-    int64_t width = font->GetWrappedTextWidth(button.GetText(), NO_WRAP_WIDTH, CAPTION_LINE_GAP) + 2 * frame;
+    int64_t width = font->GetWrappedTextWidth(button.GetText(), NO_WRAP_WIDTH, CAPTION_LINE_GAP) + 2 * GetBorderFrame();
     int64_t height = font->GetTextBlockHeight(button.GetText(), CAPTION_LINE_GAP);
     button.SetSize(BoundedCoordinate(width + bevels), BoundedCoordinate(height + bevels));
+}
+
+int32_t CAlphaButtonPainter::GetCaptionRoom() const
+{
+    return BoundedCoordinate(int64_t{CButtonPainter::GetCaptionRoom()} - 2 * GetBorderFrame());
+}
+
+// The space around the caption begins inside the border's frame, which would
+// otherwise touch the first and last letters; whichever border the pointer
+// brings, it keeps clear of them. The font's line height already holds blank
+// above and below the letters.
+int64_t CAlphaButtonPainter::GetBorderFrame() const
+{
+    const CAlphaSkinData& skin = m_pTheme->GetSkinData();
+    return std::max({BorderSideWidth(skin.m_pButtonBorder), BorderSideWidth(skin.m_pPressedButtonBorder),
+                     BorderSideWidth(skin.m_pHoverButtonBorder)});
 }
 
 CAlphaTextPainter::CAlphaTextPainter(CJWindowAlphaTheme* theme, CJStaticText* text)
@@ -171,6 +179,11 @@ void CAlphaFramePainter::Paint(CFrameInterface& frame)
     proxy.SetClipRect(widened);
     font->DrawText(frame, width / 2, y, dialog.GetText(), JUSTIFY_CENTER);
     proxy.SetClipRect(saved);
+}
+
+bool CAlphaFramePainter::DrawsTitleAmongButtons() const
+{
+    return false;
 }
 
 CFont* CAlphaFramePainter::GetTitleFont()

@@ -15,10 +15,14 @@ public:
     bool HandleMessage(CMessage& message) override;
     void Paint(CFrameInterface& frame) override;
     void UpdateMetrics() override;
+    int32_t GetCaptionRoom() const override;
     bool HasNoBorder() const { return m_NoBorder; }
 
 private:
     void PaintImages(CFrameInterface& frame, int32_t pressed);
+    // The widest side of the borders the button may show, which the
+    // caption keeps clear of.
+    int64_t GetBorderFrame() const;
 
     CJWindowAlphaTheme* m_pTheme;
     bool m_NoBorder;
@@ -42,6 +46,8 @@ public:
     CAlphaFramePainter(CJWindowAlphaTheme* theme, CJDialog* dialog);
     void Paint(CFrameInterface& frame) override;
     CFont* GetTitleFont() override;
+    // The skin's titles stand on a heading plate of their own.
+    bool DrawsTitleAmongButtons() const override;
 
 private:
     CJWindowAlphaTheme* m_pTheme;

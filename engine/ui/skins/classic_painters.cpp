@@ -35,8 +35,8 @@ void CClassicButtonPainter::Paint(CFrameInterface& frame)
         // the pressed face.
         CRect rect = button.GetRect();
         TileTexture(frame, button.GetWindowTexture(),
-                 CRect{rect.left, rect.top, rect.right - pressed, rect.bottom - pressed},
-                 CRect{pressed, pressed, width, height});
+                    CRect{rect.left, rect.top, rect.right - pressed, rect.bottom - pressed},
+                    CRect{pressed, pressed, width, height});
     }
     if (image != nullptr || shaped != nullptr)
     {
@@ -58,10 +58,10 @@ void CClassicButtonPainter::Paint(CFrameInterface& frame)
         else
             frame.BlitAt(image, bevel + pressed, bevel + pressed, &normal);
     }
-    if ((image == nullptr && shaped == nullptr) || button.IsCaptionOverImage())
+    if (button.DrawsCaption())
     {
         int32_t y = (height - button.GetFont()->GetLineHeight()) / 2 + pressed;
-        button.DrawText(frame, CaptionX(pressed), y, button.GetTextJustification());
+        button.DrawCaption(frame, CaptionX(pressed), y, button.GetTextJustification());
     }
     if (shaped != nullptr)
         return;
@@ -102,7 +102,7 @@ void CClassicFramePainter::Paint(CFrameInterface& frame)
         CRect bar{3, 3, width - 3, titleBottom};
         if (bar.right > bar.left && bar.bottom > bar.top && !dialog.IsTransparent())
             TileTexture(frame, dialog.IsActive() ? toolkit.m_pWindowTitleTile : toolkit.m_pInactiveWindowTitleTile,
-                     CRect{0, 0, bar.right - bar.left, bar.bottom - bar.top}, bar);
+                        CRect{0, 0, bar.right - bar.left, bar.bottom - bar.top}, bar);
     }
     font->DrawText(frame, width / 2, (fontHeight / 5) * 2 + 1, dialog.GetText(), JUSTIFY_CENTER);
     CRect dark{1, titleBottom + 1, width, titleBottom + 2};

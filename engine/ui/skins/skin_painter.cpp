@@ -13,10 +13,20 @@ CFont* CFramePainter::GetTitleFont()
     return m_pDialog->GetFont();
 }
 
+bool CFramePainter::DrawsTitleAmongButtons() const
+{
+    return true;
+}
+
 int32_t CButtonPainter::PressedOffset() const
 {
     const CJButton& button = *m_pButton;
     return (button.IsHeld() && button.IsPointerInside()) || button.IsFlashing() || button.GetChecked() != 0;
+}
+
+int32_t CButtonPainter::GetCaptionRoom() const
+{
+    return m_pButton->GetWidth() - 2 * (m_pButton->GetBevelWidth() + 1);
 }
 
 int32_t CButtonPainter::CaptionX(int32_t shift) const

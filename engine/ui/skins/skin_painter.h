@@ -44,6 +44,8 @@ public:
     virtual void Paint(CFrameInterface& frame) = 0;
     // Gives the button its default size.
     virtual void UpdateMetrics() = 0;
+    // The width a caption has inside the button's bevel and frame.
+    virtual int32_t GetCaptionRoom() const;
 
 protected:
     // 1 while the button looks pressed: held with the pointer on it,
@@ -80,6 +82,9 @@ public:
     // Border, background and title.
     virtual void Paint(CFrameInterface& frame) = 0;
     virtual CFont* GetTitleFont();
+    // True when the title stands in the title bar among the dialog's
+    // buttons there (the close box, "Back"), which must leave it room.
+    virtual bool DrawsTitleAmongButtons() const;
 
 protected:
     CJDialog* m_pDialog;

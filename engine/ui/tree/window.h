@@ -422,6 +422,11 @@ protected:
     // Saves the placement, deletes the children front first and unlinks the
     // window; once only.
     virtual void TearDown();
+    // Another text drawn as DrawText draws the window's own, whose first
+    // ownCharacters characters are the window text's: the hotkey is
+    // underlined only when it lies among them.
+    void DrawTextOf(CFrameInterface& frame, int32_t x, int32_t y, int32_t justification, const CString& text,
+                    uint32_t ownCharacters);
     // Hotkey's search of the children from the front; with frontOnly, of
     // the front one that is shown only (its subtree and its own letter).
     bool FindHotkeyAmongChildren(int32_t key, bool frontOnly);

@@ -1,5 +1,6 @@
 #include "engine/ui/tree/window_font.h"
 
+#include "engine/core/strings/ref_string.h"
 #include "engine/graphics/fonts/font.h"
 
 int32_t GetFontHeight(CFont* font)
@@ -10,4 +11,23 @@ int32_t GetFontHeight(CFont* font)
 int32_t GetFontTextWidth(CFont* font, const CString& text)
 {
     return font != nullptr ? font->GetTextWidth(text) : 0;
+}
+
+CString FitTextToWidth(CFont* font, const CString& text, int32_t width)
+{
+    if (font == nullptr || text.Find("\n") >= 0 || font->GetTextWidth(text) <= width)
+        return text;
+    const int32_t room = width - font->GetTextWidth(CString(kCutMark));
+    int32_t kept = 0;
+    while (static_cast<uint32_t>(kept) < text.GetLength() && font->GetTextWidth(text, kept + 1) <= room)
+        kept++;
+    // The dots alone would say nothing: a box too small for a letter and
+    // them (a close box's "X") shows its text as it always did.
+    if (kept == 0)
+        return text;
+    CString shown;
+    text.Left(shown, static_cast<uint32_t>(kept));
+    shown.TrimRight();
+    shown += kCutMark;
+    return shown;
 }

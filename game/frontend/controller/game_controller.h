@@ -4,6 +4,7 @@
 
 #include "engine/app/game_base.h"
 #include "engine/app/game_services.h"
+#include "engine/core/geometry/point.h"
 #include "engine/core/geometry/rect.h"
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/strings/ref_string.h"
@@ -174,6 +175,12 @@ private:
     void DrawVersionText(CFrameInterface& frame);
     void UpdatePlayState(float step, bool windowOpen);
     void DrawPlayfieldPart();
+    // Where the text box stands during a playback: on the score board, or,
+    // when the picture on the screen has none (a recording of the main
+    // menu's attract round, or the main menu's own picture the frame before
+    // a replay's first picture is painted), over the main menu's button
+    // column, whose plate the picture keeps empty while the menu is closed.
+    CPoint PlaybackTextBoxCorner() const;
     void LoadLibraries(CSlideShow* slideShow);
     void ShowChannelAndSplash(CSlideShow* slideShow);
     void PreloadEverythingFromArchives();
@@ -199,6 +206,11 @@ private:
     CRoundPictureReadAhead m_PictureReadAhead;
     // A finished recording that could not be stored yet.
     bool m_DemoUnsaved = false;
+    // The middle of the main menu's button column when a playback last
+    // closed the menu; the screen's middle before.
+    CPoint m_MenuColumnMiddle{400, 300};
+    // The picture last painted on the screen has the score board.
+    bool m_ScoreBoardPainted = false;
 };
 
 // The one controller; none before it is built and after it is gone.

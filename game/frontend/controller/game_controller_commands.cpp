@@ -273,6 +273,12 @@ void CGameController::EnterPlayback()
     EndGameInProgressIntoRecords();
     if (m_State == STATE_MAIN_MENU)
         m_State = STATE_OTHER;
+    if (const CMainMenu* menu = GetOpenMainMenu())
+    {
+        const CRect top = menu->GetPlayGameButton()->GetScreenRect();
+        const CRect bottom = menu->GetExitButton()->GetScreenRect();
+        m_MenuColumnMiddle = CPoint{(top.left + top.right) / 2, (top.top + bottom.bottom) / 2};
+    }
     CloseMainMenu();
     m_pTessivue->ShowText(s_DemoModeText.GetText(), CTessivueDisplay::kAlternateFont, kDemoTextSeconds, true);
     m_pTessivue->AddText(s_PressAnyKeyText.GetText(), CTessivueDisplay::kAlternateFont);
@@ -437,8 +443,7 @@ void CGameController::StartEditingFromMenus()
 {
     CloseMainMenu();
     CStats& stats = GetStats();
-    const uint32_t difficulty =
-        stats.GetPlayerCount() > 0 ? stats.GetCurrentPlayer()->m_LastSelectedDifficulty : 1;
+    const uint32_t difficulty = stats.GetPlayerCount() > 0 ? stats.GetCurrentPlayer()->m_LastSelectedDifficulty : 1;
     if (!StartNewGame(difficulty, 0))
     {
         if (m_State == STATE_MAIN_MENU)

@@ -25,6 +25,7 @@
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/score_board/advertisement_rotator.h"
 #include "game/frontend/score_board/score_board.h"
+#include "game/frontend/score_board/ui_layout.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "game/playfield/round/music_mixer.h"
@@ -213,7 +214,11 @@ void CGameController::DrawPlayfieldPart()
     if (recorder.IsPlaying())
     {
         if (m_pTessivue != nullptr)
+        {
+            const CPoint corner = PlaybackTextBoxCorner();
+            m_pTessivue->MoveTo(corner.x, corner.y);
             m_pTessivue->Draw(*m_pDirtyRectFrame);
+        }
     }
     else
     {
@@ -229,6 +234,15 @@ void CGameController::DrawPlayfieldPart()
     recorder.EndFrame();
 }
 
+CPoint CGameController::PlaybackTextBoxCorner() const
+{
+    const CTessivueLayout& layout = GetTessivueLayout();
+    if (m_ScoreBoardPainted)
+        return CPoint{layout.m_Position.x, layout.m_Position.y};
+    return CPoint{m_MenuColumnMiddle.x - m_pTessivue->GetWidth() / 2,
+                  m_MenuColumnMiddle.y - m_pTessivue->GetHeight() / 2};
+}
+
 void CGameController::PaintDirtyArea()
 {
     if (m_PendingRedraw.left == m_PendingRedraw.right)
@@ -239,7 +253,8 @@ void CGameController::PaintDirtyArea()
     clipped.SetClipRect(m_PendingRedraw);
     clipped.FillRect(m_PendingRedraw, CColor(0, 0, 0, 255));
     m_pPlayfield->DrawBackground(&clipped);
-    if (m_pPlayfield->m_ScoreBoardShown)
+    m_ScoreBoardPainted = m_pPlayfield->m_ScoreBoardShown;
+    if (m_ScoreBoardPainted)
         DrawScoreBoardFrame(clipped);
     if (m_State == STATE_MAIN_MENU)
         DrawVersionText(clipped);

@@ -3,6 +3,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/graphics/sequences/sequence_ref.h"
 #include "engine/ui/tree/placement_codes.h"
@@ -14,6 +15,10 @@ CLocalizedString s_OneRing("Only 1 ring collected");
 CLocalizedString s_SomeRings("Only %d[Rings] rings collected");
 
 constexpr float kPartialMarkerOpacity = 0.3f;
+// The number stands on a dark plate: over a pale picture (the folder of a
+// round without a picture of its own) it would not read.
+const CColor kNumberPlate(0, 0, 0, 170);
+constexpr int32_t kNumberPlatePadding = 2;
 
 CString RoundCaption(uint32_t round)
 {
@@ -67,8 +72,21 @@ CRoundThumbnailButton::~CRoundThumbnailButton() = default;
 void CRoundThumbnailButton::Draw(CFrameInterface& frame)
 {
     CJButton::Draw(frame);
-    const int32_t fontHeight = GetFont() != nullptr ? GetFont()->GetHeight() : 0;
-    DrawText(frame, GetClientWidth() - GetMargin(), GetClientHeight() - GetMargin() - fontHeight, 2);
+    const CRect caption = GetCaptionRect();
+    frame.FillRect(
+        CRect{caption.left - kNumberPlatePadding, caption.top, caption.right + kNumberPlatePadding, caption.bottom},
+        kNumberPlate);
+    DrawText(frame, caption.right, caption.top, JUSTIFY_RIGHT);
+}
+
+CRect CRoundThumbnailButton::GetCaptionRect() const
+{
+    CFont* font = GetFont();
+    const int32_t right = GetClientWidth() - GetMargin();
+    if (font == nullptr)
+        return CRect{right, 0, right, 0};
+    const int32_t top = GetClientHeight() - GetMargin() - font->GetHeight();
+    return CRect{right - font->GetTextWidth(GetText()), top, right, top + font->GetLineHeight()};
 }
 
 void CRoundThumbnailButton::AddRingMarker(bool allRings, uint32_t ringSum, const CString& allRingsText)

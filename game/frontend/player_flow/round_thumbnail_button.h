@@ -23,6 +23,8 @@ public:
     ~CRoundThumbnailButton() override;
 
     void Draw(CFrameInterface& frame) override;
+    // Where the caption stands, in the button's own coordinates.
+    CRect GetCaptionRect() const;
 
     // The ring marker at the bottom-left corner: the playing "Coin" when
     // every ring was found, a faded still one for some, none for none. The

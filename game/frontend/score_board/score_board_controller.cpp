@@ -46,7 +46,11 @@ void CGameController::DrawScoreBoardValues(CFrameInterface& target)
     if (CDemoRecorder::Get().IsRecording())
         DrawRecordingMark(target, layout, look);
     if (m_pTessivue != nullptr)
+    {
+        const CTessivueLayout& box = GetTessivueLayout();
+        m_pTessivue->MoveTo(box.m_Position.x, box.m_Position.y);
         m_pTessivue->Draw(target);
+    }
 }
 
 void CGameController::SetRoundBanner()

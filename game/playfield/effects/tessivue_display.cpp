@@ -179,6 +179,14 @@ void CTessivueDisplay::Clear()
     m_TotalHeight = 0;
 }
 
+void CTessivueDisplay::MoveTo(int32_t left, int32_t top)
+{
+    m_Right = left + GetWidth();
+    m_Bottom = top + GetHeight();
+    m_Left = left;
+    m_Top = top;
+}
+
 void CTessivueDisplay::Update(float step)
 {
     if (m_Timeout <= 0.0f)
@@ -208,28 +216,49 @@ float CTessivueDisplay::AdvanceBlink(float fade)
     return 0.0f;
 }
 
+CRect CTessivueDisplay::GetLineRect(uint32_t index) const
+{
+    int32_t top = FirstLineTop();
+    for (uint32_t i = 0; i < index; i++)
+        top += m_LineFonts[i]->GetPointSize();
+    const int32_t width = m_LineFonts[index]->GetTextWidth(m_Lines[index]);
+    const int32_t left = CentreX() - width / 2;
+    return CRect{left, top, left + width, top + m_LineFonts[index]->GetPointSize()};
+}
+
+int32_t CTessivueDisplay::CentreX() const
+{
+    return m_Left + (m_Right - m_Left) / 2;
+}
+
+int32_t CTessivueDisplay::BlockTop() const
+{
+    return m_Top +
+           static_cast<int32_t>(static_cast<uint32_t>(m_Bottom - static_cast<int32_t>(m_TotalHeight) - m_Top) / 2);
+}
+
+int32_t CTessivueDisplay::FirstLineTop() const
+{
+    return BlockTop() + (m_pPicture != nullptr ? m_pPicture->GetHeight() / 2 : 0);
+}
+
 void CTessivueDisplay::Draw(CFrameInterface& destination)
 {
     const float fade = m_Timeout > 0.0f && m_Timeout <= kFadeOutSeconds ? 2.0f * m_Timeout : 1.0f;
     CBoxOpacity opacity;
     opacity.Set(AdvanceBlink(fade));
 
-    const int32_t x = m_Left + (m_Right - m_Left) / 2;
-    int32_t y = m_Top + static_cast<int32_t>(static_cast<uint32_t>(m_Bottom - static_cast<int32_t>(m_TotalHeight) -
-                                                                   m_Top) /
-                                             2);
+    const int32_t x = CentreX();
     if (m_pPicture != nullptr)
     {
         const int32_t width = m_pPicture->GetWidth();
         const int32_t height = m_pPicture->GetHeight();
         destination.BlitAt(m_pPicture, x - width / 2 - m_pPicture->GetUpperLeftXOffset(),
-                           y - height / 2 - m_pPicture->GetUpperLeftYOffset(), opacity.Normal());
-        y += height / 2;
+                           BlockTop() - height / 2 - m_pPicture->GetUpperLeftYOffset(), opacity.Normal());
     }
     for (uint32_t i = 0; i < m_LineCount; i++)
     {
-        m_LineFonts[i]->DrawText(destination, x, y, m_Lines[i], JUSTIFY_CENTER);
-        y += m_LineFonts[i]->GetPointSize();
+        m_LineFonts[i]->DrawText(destination, x, GetLineRect(i).top, m_Lines[i], JUSTIFY_CENTER);
         // Blinking takes the picture and the first line only.
         if (i == 0)
             opacity.Set(fade);

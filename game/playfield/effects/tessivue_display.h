@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/geometry/rect.h"
 #include "engine/core/strings/ref_string.h"
 
 class CFont;
@@ -44,6 +45,11 @@ public:
     void ExtendTimeout(float seconds);
     // Empties the box; the timeout stays.
     void Clear();
+    // The box, its size kept, with its upper left corner there; the lines
+    // keep the wrapping they were given.
+    void MoveTo(int32_t left, int32_t top);
+    int32_t GetWidth() const { return m_Right - m_Left; }
+    int32_t GetHeight() const { return m_Bottom - m_Top; }
     // Counts the timeout down; the step that uses it up empties the box.
     void Update(float step);
     void Draw(CFrameInterface& destination);
@@ -55,6 +61,9 @@ public:
     float GetTimeout() const { return m_Timeout; }
     uint32_t GetTotalHeight() const { return m_TotalHeight; }
     bool IsBlinking() const { return m_Blink; }
+    // Where a line stands on the screen: centred in the box, the lines and
+    // the picture above them together centred top to bottom.
+    CRect GetLineRect(uint32_t index) const;
 
     CTessivueDisplay(const CTessivueDisplay&) = delete;
     CTessivueDisplay& operator=(const CTessivueDisplay&) = delete;
@@ -66,6 +75,10 @@ private:
     void AppendLine(const CString& line, CFont* font);
     // The opacity of the picture and the first line this draw.
     float AdvanceBlink(float fade);
+    int32_t CentreX() const;
+    // The top of the picture's middle, or of the first line without one.
+    int32_t BlockTop() const;
+    int32_t FirstLineTop() const;
 
     int32_t m_Left;
     int32_t m_Top;

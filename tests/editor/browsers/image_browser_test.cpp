@@ -449,7 +449,8 @@ TEST_F(ImageBrowsers, CreateNewAsksForTheFileAddsTheItemAndSelectsIt)
     browser->GetFolderList()->SelectId(Folder(browser, "Sub"), false);
     browser->CreateNewItem();
     GetFileNameDialogMakers() = saved;
-    auto* dialog = dynamic_cast<CFileNameDialog*>(browser->GetFrontChild());
+    // Beside the browser, where it stands whole whatever the browser's size.
+    auto* dialog = dynamic_cast<CFileNameDialog*>(browser->GetParent()->GetFrontChild());
     CNewObjectRequest* request = browser->GetGrid()->GetNewItemRequest();
     ASSERT_NE(request, nullptr);
     EXPECT_STREQ(request->m_Title.GetText(), "Create new Thing");
@@ -677,9 +678,19 @@ TEST_F(ImageBrowsers, AHoveredPlaceholderLoadsBeforeTheFirstUnlessOneIsSelected)
     EXPECT_EQ(grid->NextPlaceholder(), 3);
     m_Tree.AdvanceClock(1500);
     m_Tree.UpdateTree();
-    EXPECT_FALSE(grid->GetCell(3)->m_Placeholder);
-    EXPECT_TRUE(grid->GetCell(2)->m_Placeholder);
+    EXPECT_FALSE(grid->GetCell(3)->IsUnloaded());
+    EXPECT_TRUE(grid->GetCell(2)->IsUnloaded());
     EXPECT_EQ(m_List.GetThumbnailsMade(), 1);
+    // The picture waits while the pointer rests on the grid, so that no
+    // cell moves from under it; it takes its cell once the pointer leaves.
+    const CRect placeholder{beta->m_CellLeft, beta->m_CellTop, beta->m_CellRight, beta->m_CellBottom};
+    EXPECT_TRUE(grid->GetCell(3)->m_Placeholder);
+    EXPECT_EQ(RectText(CRect{grid->GetCell(3)->m_CellLeft, grid->GetCell(3)->m_CellTop, grid->GetCell(3)->m_CellRight,
+                             grid->GetCell(3)->m_CellBottom}),
+              RectText(placeholder));
+    m_Tree.MoveMouse(screen.right + 5, screen.bottom + 5);
+    m_Tree.UpdateTree();
+    EXPECT_FALSE(grid->GetCell(3)->m_Placeholder);
 }
 
 TEST_F(ImageBrowsers, AThumbnailMakerAnsweringNothingCountsAsTheDefaultMaker)

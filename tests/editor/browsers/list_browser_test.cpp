@@ -106,7 +106,8 @@ TEST_F(ListBrowsers, NewAddsTheItemBesideTheSelectedRowRefillsAndSelectsIt)
     ASSERT_NE(request, nullptr);
     EXPECT_STREQ(request->m_Location.GetText(), "Crates");
     EXPECT_STREQ(request->m_Title.GetText(), "Create new Thing");
-    auto* dialog = dynamic_cast<CFileNameDialog*>(browser->GetFrontChild());
+    // Beside the browser, where it stands whole whatever the browser's size.
+    auto* dialog = dynamic_cast<CFileNameDialog*>(browser->GetParent()->GetFrontChild());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsModal());
     request->m_Result = "Crates/Medium.txt";

@@ -11,14 +11,19 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/alpha_theme.h"
 #include "engine/ui/tree/window_font.h"
+#include "game/frontend/player_flow/round_thumbnail_button.h"
+#include "game/playfield/effects/tessivue_display.h"
+#include "tests/support/ui/ink_contrast.h"
 
 namespace {
 
@@ -32,6 +37,8 @@ constexpr int32_t kSkinButtonFrame = 2;
 // The game's screen.
 constexpr int32_t kScreenWidth = 800;
 constexpr int32_t kScreenHeight = 600;
+// The title bar of the editor's look runs inside the frame's bevel.
+constexpr int32_t kTitleBarEnd = 3;
 
 // A caption as a failure names it; an arrow's by its character codes.
 std::string Named(const CString& caption)
@@ -62,7 +69,7 @@ std::optional<TextFit> CaptionFit(const CJButton& button, CString& caption)
         return std::nullopt;
     if ((button.GetImage() != nullptr || button.GetShapedImage() != nullptr) && !button.IsCaptionOverImage())
         return std::nullopt;
-    caption = button.GetText();
+    caption = button.GetShownCaption();
     caption.TrimLeft();
     caption.TrimRight();
     if (caption.IsEmpty() || caption.Compare("X") == 0)
@@ -96,6 +103,133 @@ std::optional<TextFit> ChoiceFit(const CJDropDown& dropDown, CString& choice)
     const int32_t unit = std::max(1, GetFontHeight(row->GetFont()) / 5);
     const int32_t shown = std::min(row->GetRect().right, dropDown.GetArrowButton()->GetRect().left + 1);
     return TextFit{GetFontTextWidth(row->GetFont(), choice), shown - row->GetRect().left - 2 * unit - 3};
+}
+
+// Hovers the point of a window as the root does when the pointer rests
+// there; true when the tooltip shown holds the whole text.
+bool TooltipShowsWhole(CJWindow& window, CPoint point, const CString& whole, CScreenWindow& root)
+{
+    root.ClearTooltip();
+    window.OnHover(point);
+    const bool shown = std::string(root.GetTooltipText().GetText()).find(whole.GetText()) != std::string::npos;
+    root.ClearTooltip();
+    return shown;
+}
+
+// A caption cut to its button shows whole in the button's tooltip.
+void ExpectCutCaptionInTooltip(CJButton& button, const std::string& dialog, CScreenWindow& root, CutTexts& cuts)
+{
+    if (button.GetShownCaption().Compare(button.GetText()) == 0)
+        return;
+    const CRect& rect = button.GetScreenRect();
+    if (!TooltipShowsWhole(button, CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, button.GetText(),
+                           root))
+        cuts.emplace(dialog, Named(button.GetText()));
+}
+
+// A dialog's title and the room its title bar leaves it, centred on the
+// dialog, between the buttons standing in the bar (a "Back" on the left;
+// the transparency switch, the close box and the like on the right) and the
+// bar's ends. The game's skin draws its titles on a plate of their own
+// above the frame.
+std::optional<TextFit> TitleFit(const CJDialog& dialog)
+{
+    CFont* font = dialog.GetFont();
+    if (font == nullptr || dialog.GetText().IsEmpty() ||
+        dynamic_cast<const CJWindowAlphaTheme*>(dialog.GetTheme()) != nullptr)
+        return std::nullopt;
+    const int32_t width = dialog.GetWidth();
+    int32_t left = kTitleBarEnd;
+    int32_t right = width - kTitleBarEnd;
+    for (const CJWindow* child = dialog.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        const CRect& rect = child->GetRect();
+        if (!child->IsVisible() || rect.top >= dialog.GetTitleHeight())
+            continue;
+        if (rect.left + rect.right < width)
+            left = std::max(left, rect.right);
+        else
+            right = std::min(right, rect.left);
+    }
+    return TextFit{font->GetTextWidth(dialog.GetText()), 2 * std::min(width / 2 - left, right - width / 2)};
+}
+
+// The tab-separated field of a list row's text.
+CString FieldOf(const CString& text, uint32_t column)
+{
+    std::string rest = text.GetText();
+    for (uint32_t i = 0; i < column; i++)
+    {
+        const size_t tab = rest.find('\t');
+        if (tab == std::string::npos)
+            return CString();
+        rest.erase(0, tab + 1);
+    }
+    return CString(rest.substr(0, rest.find('\t')).c_str());
+}
+
+// The rows of a list the list shows, each text in its column as the list
+// shows it: the room runs from where the text starts to the column's end
+// (or the list's, left of its scroll bar), as the list clips it; a text the
+// list cut shows whole in the tooltip over it.
+void MeasureListRows(CJListBox& list, const std::string& dialog, CScreenWindow& root, ShownTexts& shown)
+{
+    CFont* font = list.GetFont();
+    if (font == nullptr || list.GetSource() == nullptr || list.GetRowCount() == 0)
+        return;
+    const int32_t unit = GetFontHeight(font) / 5;
+    const int32_t rowHeight = list.GetRowHeight();
+    const int32_t listRight = list.GetWidth() - (list.GetScrollBar() != nullptr ? list.GetScrollBar()->GetWidth() : 0);
+    const CJHeader* header = list.GetHeader();
+    const uint32_t columns = header != nullptr && header->GetColumnCount() > 1 ? header->GetColumnCount() : 1;
+    const CRect& at = list.GetScreenRect();
+    for (int32_t row = list.GetScrollPosition() / rowHeight;
+         row < list.GetRowCount() && unit + row * rowHeight - list.GetScrollPosition() + 1 < list.GetHeight(); row++)
+    {
+        CString text;
+        list.GetRowText(text, row);
+        const int32_t indent = list.GetRowTextIndent(row);
+        const int32_t rowMiddle = at.top + unit + row * rowHeight - list.GetScrollPosition() + rowHeight / 2;
+        for (uint32_t column = 0; column < columns; column++)
+        {
+            const CString whole = columns > 1 ? FieldOf(text, column) : text;
+            const CString cut = list.GetShownField(row, column);
+            if (whole.IsEmpty())
+                continue;
+            const int32_t left = unit + 1 + (columns > 1 ? header->GetColumnOffset(column) : 0);
+            const int32_t right = columns > 1 ? std::min(left + header->GetColumnWidth(column), listRight) : listRight;
+            const int32_t inset = columns > 1 ? header->GetInset() : 0;
+            const int32_t justification = columns > 1 ? header->GetColumnJustification(column) : JUSTIFY_LEFT;
+            const int32_t room = justification == JUSTIFY_CENTER  ? right - left
+                                 : justification == JUSTIFY_RIGHT ? right - left - inset
+                                                                  : right - left - inset - (column == 0 ? indent : 0);
+            Keep(shown.fits, {dialog, "list row", Named(cut)}, TextFit{GetFontTextWidth(font, cut), room});
+            if (cut.Compare(whole) != 0 &&
+                !TooltipShowsWhole(list, CPoint{at.left + left + inset + 2, rowMiddle}, whole, root))
+                shown.cutWithoutTooltip.emplace(dialog, Named(whole));
+        }
+    }
+}
+
+void KeepInk(InkContrasts& inks, const std::string& dialog, const CString& text, double contrast)
+{
+    auto [kept, added] = inks.emplace(std::make_pair(dialog, Named(text)), contrast);
+    if (!added)
+        kept->second = std::min(kept->second, contrast);
+}
+
+// A round's number on its thumbnail against the picture under it.
+void MeasureCaptionOverPicture(const CRoundThumbnailButton& button, const std::string& dialog,
+                               const CFrameInterface& screen, InkContrasts& inks)
+{
+    if (button.GetFont() == nullptr)
+        return;
+    const CRect caption = button.GetCaptionRect();
+    const CRect& at = button.GetScreenRect();
+    const CRect onScreen{at.left + caption.left, at.top + caption.top, at.left + caption.right,
+                         at.top + caption.bottom};
+    if (std::optional<double> contrast = InkContrast(screen, onScreen, button.GetFont()->GetGeneratedColor()))
+        KeepInk(inks, dialog, button.GetText(), *contrast);
 }
 
 // Hovers the window as the root does when the pointer rests on it, and
@@ -190,17 +324,30 @@ void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& ro
     {
         if (!child->IsVisible())
             continue;
-        const bool titled = dynamic_cast<const CJDialog*>(child) != nullptr && !child->GetText().IsEmpty();
+        const auto* titledDialog = dynamic_cast<const CJDialog*>(child);
+        const bool titled = titledDialog != nullptr && !child->GetText().IsEmpty();
         const std::string title = titled ? child->GetText().GetText() : dialog;
         if (titled)
+        {
             KeepPlace(shown.places, title, child->GetScreenRect());
+            if (std::optional<TextFit> fit = TitleFit(*titledDialog))
+                Keep(shown.fits, {title, "title", title}, *fit);
+        }
         MeasureTexts(*child, title, root, screen, shown);
         ProbeTooltip(*child, title, root, shown.tooltips);
         CString text;
-        if (const auto* button = dynamic_cast<const CJButton*>(child))
+        if (const auto* thumbnail = dynamic_cast<const CRoundThumbnailButton*>(child))
+            MeasureCaptionOverPicture(*thumbnail, dialog, screen, shown.inks);
+        if (auto* list = dynamic_cast<CJListBox*>(child);
+            list != nullptr && dynamic_cast<const CJDropDown*>(&window) == nullptr)
+            MeasureListRows(*list, dialog, root, shown);
+        if (auto* button = dynamic_cast<CJButton*>(child))
         {
             if (std::optional<TextFit> fit = CaptionFit(*button, text))
+            {
                 Keep(shown.fits, {dialog, "button", Named(text)}, *fit);
+                ExpectCutCaptionInTooltip(*button, dialog, root, shown.cutWithoutTooltip);
+            }
         }
         else if (const auto* label = dynamic_cast<const CJStaticText*>(child))
         {
@@ -227,9 +374,25 @@ void MeasureShownTexts(CScreenWindow& root, const CFrameInterface& screen, Shown
     {
         if (!top->IsVisible())
             continue;
-        if (dynamic_cast<const CJDialog*>(top) != nullptr)
+        if (const auto* dialog = dynamic_cast<const CJDialog*>(top))
+        {
             KeepPlace(shown.places, top->GetText().GetText(), top->GetScreenRect());
+            if (std::optional<TextFit> fit = TitleFit(*dialog))
+                Keep(shown.fits, {top->GetText().GetText(), "title", top->GetText().GetText()}, *fit);
+        }
         MeasureTexts(*top, top->GetText().GetText(), root, screen, shown);
+    }
+}
+
+void MeasureHudTexts(const CTessivueDisplay& hud, const CFrameInterface& screen, ShownTexts& shown)
+{
+    for (uint32_t line = 0; line < hud.GetLineCount(); line++)
+    {
+        if (hud.GetLine(line).IsEmpty() || hud.GetLineFont(line) == nullptr)
+            continue;
+        if (std::optional<double> contrast =
+                InkContrast(screen, hud.GetLineRect(line), hud.GetLineFont(line)->GetGeneratedColor()))
+            KeepInk(shown.inks, "Tessivue", hud.GetLine(line), *contrast);
     }
 }
 
@@ -239,13 +402,20 @@ std::set<std::string> ExpectEveryTextFitsAndReads(const ShownTexts& shown)
     for (const auto& [place, fit] : shown.fits)
     {
         measured.insert(std::get<0>(place));
-        EXPECT_LE(fit.text, fit.room) << std::get<0>(place) << " / " << std::get<1>(place) << " \"" << std::get<2>(place)
-                                      << "\"";
+        EXPECT_LE(fit.text, fit.room) << std::get<0>(place) << " / " << std::get<1>(place) << " \""
+                                      << std::get<2>(place) << "\"";
     }
     for (const auto& [tooltip, contrast] : shown.tooltips)
         EXPECT_GE(contrast, kLeastTooltipContrast) << tooltip.first << " / tooltip \"" << tooltip.second << "\"";
     for (const auto& [value, contrast] : shown.values)
         EXPECT_GE(contrast, kLeastValueContrast) << value.first << " / value \"" << value.second << "\"";
+    for (const auto& [dialog, text] : shown.cutWithoutTooltip)
+        ADD_FAILURE() << dialog << " / \"" << text << "\" is cut, and no tooltip shows it whole";
+    for (const auto& [ink, contrast] : shown.inks)
+    {
+        measured.insert(ink.first);
+        EXPECT_GE(contrast, kLeastInkContrast) << ink.first << " / over a picture \"" << ink.second << "\"";
+    }
     for (const auto& [title, rect] : shown.places)
     {
         EXPECT_EQ(PixelsOffScreen(rect), 0)

@@ -11,13 +11,18 @@
 
 class CFrameInterface;
 class CScreenWindow;
+class CTessivueDisplay;
 
 // What every text of the shown windows needs and the room its control gives
-// it: the captions of buttons (clear of the skin's frame and with the space
-// the skin asks around them), the arrows of spin boxes, labels and the
-// shown choice of drop-downs; the contrast of every tooltip with its box
-// and of every value with its box, as drawn on the screen; and the place of
-// every window, which stands whole on the screen, title bar and close box
+// it (a text too long for any room a window can give shows its start and
+// "...", and whole in the tooltip over it): the captions of buttons (clear of the skin's frame and with the space
+// the skin asks around them), the arrows of spin boxes, labels, the shown
+// choice of drop-downs, the rows of lists in each column, and the titles of
+// dialogs between the buttons in their title bars; the contrast of every
+// tooltip with its box, of every value with its box and of the texts drawn
+// over pictures (round numbers on thumbnails, the score board's text box)
+// with what they stand on, as drawn on the screen; and the place of every
+// window, which stands whole on the screen, title bar and close box
 // included. Windows are named by their titles ("" is the main menu's column
 // of buttons, "Editor" the editor's palette).
 
@@ -37,25 +42,38 @@ using TooltipContrasts = std::map<std::pair<std::string, std::string>, double>;
 // property's text), to the best contrast its ink had with its box on the
 // screen: a window fading in shows its values faint for a moment.
 using ValueContrasts = std::map<std::pair<std::string, std::string>, double>;
+// Window title and a text drawn over a picture, to the lowest contrast its
+// ink had with what it stood on.
+using InkContrasts = std::map<std::pair<std::string, std::string>, double>;
 // Window title, to the screen rectangle it stood in furthest off the screen.
 using WindowPlaces = std::map<std::string, CRect>;
+
+// Window title and a text shown cut to its room (its start and "...")
+// whose tooltip did not show it whole.
+using CutTexts = std::set<std::pair<std::string, std::string>>;
 
 struct ShownTexts
 {
     TextFits fits;
+    CutTexts cutWithoutTooltip;
     TooltipContrasts tooltips;
     ValueContrasts values;
+    InkContrasts inks;
     WindowPlaces places;
 };
 
 // Small text on a box reads at this contrast ratio or more.
 constexpr double kLeastTooltipContrast = 4.5;
 constexpr double kLeastValueContrast = 4.5;
+constexpr double kLeastInkContrast = 4.5;
 
 // Measures every visible window of the screen now, keeping the tightest fit,
 // the lowest tooltip contrast and the place furthest off the screen met so
 // far; the values' ink is read from the screen the program last drew.
 void MeasureShownTexts(CScreenWindow& root, const CFrameInterface& screen, ShownTexts& shown);
+// Measures the lines of the score board's text box ("Tessivue") against
+// what the screen shows under them.
+void MeasureHudTexts(const CTessivueDisplay& hud, const CFrameInterface& screen, ShownTexts& shown);
 
 // Expects every text measured to fit, every tooltip and value to read and
 // every window to stand on the screen; answers the titles of the windows

@@ -50,5 +50,5 @@ TEST_F(ColumnHeaderScreenshot, FourColumnsOverAListLookAsBefore)
     list->SetHeader(header);
     header->SetSortColumn(1);
     tree.DrawTree();
-    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "column_header_over_list", 2773222519u), 2773222519u);
+    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "column_header_over_list", 2749947336u), 2749947336u);
 }

@@ -432,8 +432,9 @@ TEST_F(ListBoxes, ColumnsClipTheirFieldsAndDisabledRowsDrawAtHalfOpacity)
     }
     EXPECT_EQ(rows[0].glyphs, 2);
     EXPECT_EQ(rows[0].right, 68 - 3);
-    // Five of ten name glyphs fit; the size is cut at its column's left.
-    EXPECT_EQ(rows[1].glyphs, 5 + 3);
+    // The name too long for its column shows its first letter and "..."
+    // inside it; the size, in fixed digits, is cut at its column's left.
+    EXPECT_EQ(rows[1].glyphs, 1 + 3 + 3);
     EXPECT_FLOAT_EQ(rows[1].opacity, rows[0].opacity * 0.5f);
 }
 } // namespace
