@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -46,6 +47,10 @@ constexpr int32_t kThreeSeconds = 180;
 constexpr int32_t kBesideLabel = 40;
 // Keys typed in one go, fewer than the program keeps between passes.
 constexpr size_t kKeysPerPass = 8;
+// SDL's double-click distance, and longer than its double-click time of
+// 500 ms, counted from when the program reads each press.
+constexpr int32_t kDoubleClickRadius = 32;
+constexpr auto kPastADoubleClick = std::chrono::milliseconds(1000);
 // The most passes a step waits for the program to get where it leads.
 constexpr int32_t kAwaitPasses = 1200;
 
@@ -68,13 +73,18 @@ public:
     ShownTexts& Shown() { return m_Shown; }
     void Measure() { MeasureShownTexts(*GetScreenWindow(), Screen(), m_Shown); }
 
-    bool ClickAt(CPoint point) { return Send("mousemove --sync " + Coordinates(point) + " click 1"); }
+    bool ClickAt(CPoint point)
+    {
+        AwaitPastADoubleClick(point);
+        return Send("mousemove --sync " + Coordinates(point) + " click 1");
+    }
     bool PointAt(const CJWindow* window)
     {
         return window != nullptr && Send("mousemove --sync " + Coordinates(CentreOf(window)));
     }
     bool DoubleClickAt(CPoint point)
     {
+        AwaitPastADoubleClick(point);
         return Send("mousemove --sync " + Coordinates(point) + " click --repeat 2 --delay 80 1");
     }
     bool ClickOn(const CJWindow* window) { return window != nullptr && ClickAt(CentreOf(window)); }
@@ -175,6 +185,19 @@ public:
     static CEditorToolPalette* Palette() { return GetLevelEditor()->GetToolPalette(); }
 
 private:
+    // A click near the last one, soon after it, would be the second click
+    // of a double click, which a window the first click opened or closed
+    // does not pass on: a person closing a stack of windows by close boxes
+    // that lie on one another waits to see the next one first.
+    void AwaitPastADoubleClick(CPoint point)
+    {
+        if (std::abs(point.x - m_LastClick.x) <= kDoubleClickRadius &&
+            std::abs(point.y - m_LastClick.y) <= kDoubleClickRadius)
+            std::this_thread::sleep_until(m_LastClickTime + kPastADoubleClick);
+        m_LastClick = point;
+        m_LastClickTime = std::chrono::steady_clock::now();
+    }
+
     static std::string Coordinates(CPoint point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
     // The screen the program last drew.
     const CFrameInterface& Screen() const { return *m_Session.GetController()->GetDirtyRectFrame(); }
@@ -237,6 +260,8 @@ private:
     CGameSessionDriver m_Session;
     ShownTexts m_Shown;
     bool m_Started = false;
+    CPoint m_LastClick{-1000, -1000};
+    std::chrono::steady_clock::time_point m_LastClickTime;
 };
 
 // The first shown drop-down below the window that shows the choice ("" any).
