@@ -91,12 +91,12 @@ static bool ReadWholeFile(const char* fileName, uint32_t extraFlags, uint32_t he
     return file.Read(bytes.data(), size) == size;
 }
 
-bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags)
+bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags, NoticeFor damageTold)
 {
     std::vector<uint8_t> bytes;
     if (m_State != STATE_IDLE || !ReadWholeFile(fileName, extraFlags, 0, bytes))
         return false;
-    Play(target, fileName, bytes);
+    Play(target, fileName, bytes, damageTold);
     return true;
 }
 
@@ -108,29 +108,30 @@ bool CDemoRecorder::PlayHeld(CFrameInterface* target, const char* name)
     const std::vector<uint8_t> bytes(held, held + m_Stream.GetLength());
     if (m_State != STATE_IDLE || bytes.empty())
         return false;
-    Play(target, name, bytes);
+    Play(target, name, bytes, NoticeFor::Person);
     return true;
 }
 
-void CDemoRecorder::Play(CFrameInterface* target, const char* fileName, const std::vector<uint8_t>& bytes)
+void CDemoRecorder::Play(CFrameInterface* target, const char* fileName, const std::vector<uint8_t>& bytes,
+                         NoticeFor damageTold)
 {
     m_State = STATE_PLAYING;
     m_Stream.Rewind();
     m_Clips.clear();
     m_pTargetFrame = target;
-    AppendFile(fileName, bytes);
+    AppendFile(fileName, bytes, damageTold);
 }
 
 void CDemoRecorder::AppendFile(const char* fileName, uint32_t extraFlags)
 {
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(fileName, extraFlags, m_Stream.GetLength(), bytes))
-        AppendFile(fileName, bytes);
+        AppendFile(fileName, bytes, NoticeFor::Stderr);
 }
 
-void CDemoRecorder::AppendFile(const char* fileName, const std::vector<uint8_t>& bytes)
+void CDemoRecorder::AppendFile(const char* fileName, const std::vector<uint8_t>& bytes, NoticeFor damageTold)
 {
-    m_Clips.push_back(Clip{m_Stream.GetLength(), CString(fileName)});
+    m_Clips.push_back(Clip{m_Stream.GetLength(), CString(fileName), damageTold});
     m_Stream.AppendBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
@@ -142,9 +143,11 @@ bool CDemoRecorder::ReplayRecord()
         if (m_Clips.front().start == position)
             m_Stream.ResetSymbolMaps();
         m_PlayingFileName = m_Clips.front().fileName;
+        m_PlayingDamageTold = m_Clips.front().damageTold;
         m_Clips.erase(m_Clips.begin());
     }
-    const bool replayed = RunRefusingReports([this] {
+    // What the reader finds is said once, below, in the person's words.
+    const bool replayed = RunRefusingReports(NoticeFor::Stderr, [this] {
         m_Stream.DispatchMessage();
         return true;
     });
@@ -156,7 +159,7 @@ bool CDemoRecorder::ReplayRecord()
         notice.Format("The recording \"%s\" is damaged or was made by another version of the game; its playback "
                       "ends here.",
                       m_PlayingFileName.GetText());
-        ShowDataNotice(notice.GetText());
+        ShowDataNotice(notice.GetText(), m_PlayingDamageTold);
     }
     return replayed;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/program/error_report.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/platform/files/save_result.h"
 
@@ -41,12 +42,17 @@ public:
     SaveResult Save(const char* fileName, uint32_t extraFlags);
     // Only from idle: a recording in progress is never thrown away. False,
     // and nothing changes, when the file does not open or is too large.
-    bool PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags);
+    // The notice that a damaged file ends its playback goes to whom the
+    // caller says: the person for a recording of theirs.
+    bool PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags,
+                  NoticeFor damageTold = NoticeFor::Stderr);
     // Only from idle: plays again what the stream holds (a finished
     // recording that was not stored yet), which stays held for its save. A
-    // damaged one's notice calls it by name. False for an empty stream.
+    // damaged one's notice calls it by name, to the person who recorded it.
+    // False for an empty stream.
     bool PlayHeld(CFrameInterface* target, const char* name);
-    // Queues a further clip, whole, behind the ones queued.
+    // Queues a further clip, whole, behind the ones queued: the game's own
+    // (a commercial's), whose damage is told on stderr.
     void AppendFile(const char* fileName, uint32_t extraFlags);
     // Before a frame is drawn: replays one recorded frame; the demo ends
     // when the data does, or at data no writer produced.
@@ -82,8 +88,8 @@ private:
 
     // False when the record's data would have raised a fatal report.
     bool ReplayRecord();
-    void Play(CFrameInterface* target, const char* fileName, const std::vector<uint8_t>& bytes);
-    void AppendFile(const char* fileName, const std::vector<uint8_t>& bytes);
+    void Play(CFrameInterface* target, const char* fileName, const std::vector<uint8_t>& bytes, NoticeFor damageTold);
+    void AppendFile(const char* fileName, const std::vector<uint8_t>& bytes, NoticeFor damageTold);
     void FinishPlaying();
 
     State m_State;
@@ -96,11 +102,12 @@ private:
     {
         uint32_t start;
         CString fileName;
+        NoticeFor damageTold;
     };
     std::vector<Clip> m_Clips;
-    // The file of the clip being replayed, for the notice a damaged one
-    // gets.
+    // The clip being replayed, for the notice a damaged one gets.
     CString m_PlayingFileName;
+    NoticeFor m_PlayingDamageTold = NoticeFor::Stderr;
 };
 
 // Replay of the message that closes every recorded frame: ends the frame's

@@ -124,6 +124,13 @@ void StopSoundBeforeFatalExit()
     GetGameServices().StopSoundCallbacks();
 }
 
+// A settings file set aside takes every choice the person made with it:
+// the person hears of it on the screen too.
+void TellSettingsSetAside(const char* text)
+{
+    ShowDataNotice(text, NoticeFor::Person);
+}
+
 // The settings file as the system spells its path, for notices a person
 // acts on.
 std::string SettingsFileAsShown()
@@ -149,7 +156,7 @@ int32_t ReadScreenBitDepthSetting()
     CString notice;
     notice.Format("%s: \"Screen Bit Depth\"=%s cannot be shown; starting at 16 bits.", SettingsFileAsShown().c_str(),
                   stored.GetText());
-    ShowDataNotice(notice.GetText());
+    ShowDataNotice(notice.GetText(), NoticeFor::Person);
     return 16;
 }
 
@@ -268,7 +275,7 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
     RegisterAsGameObject();
     GetMouseState().HidePointer();
 
-    SetProfileNoticeSink(ShowDataNotice);
+    SetProfileNoticeSink(TellSettingsSetAside);
     const bool writable = IsGameFolderWritable();
     CString product;
     GetProductName(product);
@@ -389,7 +396,7 @@ void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t hei
                       SettingsFileAsShown().c_str(), ShownSize(writtenWidth, fileWidth, settingWidth).GetText(),
                       ShownSize(writtenHeight, fileHeight, settingHeight).GetText(), DEFAULT_SCREEN_WIDTH,
                       DEFAULT_SCREEN_HEIGHT);
-        ShowDataNotice(notice.GetText());
+        ShowDataNotice(notice.GetText(), NoticeFor::Person);
         set = SetScreenModeOrDeeper(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT, depth);
     }
     if (!set)

@@ -74,7 +74,7 @@ void ReportTextCutShort(const char* fileName, CObjectStream& stream)
     text.Format("\"%s\" ends at line %u before its last object is closed: the file was cut short and cannot be "
                 "read.",
                 fileName, stream.CountTextLines());
-    ShowDataNotice(text.GetText());
+    ShowDataNotice(text.GetText(), NoticeForFileBeingRead());
 }
 
 // Stores the object's text under the file name, compressed when the
@@ -228,11 +228,12 @@ bool ReadObjectFromStream(CObject* object, CObjectStream& stream)
     return LoadObjectText(object, stream);
 }
 
+// The records tell of a file of theirs that does not read in their own
+// box.
 bool ReadObjectFromFileRefusing(CObject* object, const char* fileName, uint32_t flags)
 {
     return RunRefusingReports(
-        [&]
-        {
+        NoticeFor::Stderr, [&] {
             // The compressed open reads the whole file, and reads a plainly
             // written one as it stands.
             CObjectStream stream;
@@ -313,20 +314,21 @@ const CClassInfo* GetClassOfText(const uint8_t* bytes, uint32_t size)
     return FindCreatableClass(stream);
 }
 
+// Text from the clipboard is read each time the menus ask whether it
+// pastes, not only when the person pastes it: what it lacks is no file of
+// theirs to tell of.
 CObject* CreateObjectFromTextRefusing(const uint8_t* bytes, uint32_t size)
 {
     std::unique_ptr<CObject> object;
-    const bool read = RunRefusingReports(
-        [&]
-        {
-            CObjectStream stream;
-            OpenOnBytes(stream, bytes, size);
-            const CClassInfo* classInfo = FindCreatableClass(stream);
-            if (classInfo == nullptr)
-                return false;
-            object.reset(classInfo->CreateObject());
-            return LoadObjectText(object.get(), stream);
-        });
+    const bool read = RunRefusingReports(NoticeFor::Stderr, [&] {
+        CObjectStream stream;
+        OpenOnBytes(stream, bytes, size);
+        const CClassInfo* classInfo = FindCreatableClass(stream);
+        if (classInfo == nullptr)
+            return false;
+        object.reset(classInfo->CreateObject());
+        return LoadObjectText(object.get(), stream);
+    });
     return read ? object.release() : nullptr;
 }
 

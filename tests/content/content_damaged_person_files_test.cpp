@@ -7,6 +7,7 @@
 #include "tests/content/player_scripts.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/files/test_zip_writer.h"
+#include "tests/support/sessions/file_notice_box_steps.h"
 
 namespace fs = std::filesystem;
 
@@ -425,6 +426,51 @@ TEST_F(ContentDamagedPersonFiles, APlainPictureTheGameMayNotWriteIsReadAsItStand
     EXPECT_EQ(CountInStderr("Fatal"), 0u) << m_Stderr;
     EXPECT_TRUE(ReadProgramFile(picture) == plain);
     EXPECT_FALSE(fs::exists(ProgramFile(picture + ".before-update-1")));
+}
+
+// A person who starts the game from the desktop never sees stderr: what it
+// read with a stand-in or did without among the person's own files (the
+// settings, a recording) is told in a box over the main menu, and the game
+// goes on; a picture of the game's own that it does not read is no file of
+// the person's, and stays on stderr.
+TEST_F(ContentDamagedPersonFiles, WhatAPersonsFileLacksIsToldInABoxTheGameOwnsStayOnStderr)
+{
+    const std::string recording = ReadProgramFile("Data/Resources/Standard Round 01.Demo").substr(0, 12);
+    const struct
+    {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        const char* onStderr;
+        std::string steps;
+    } cases[] = {
+        {"settings too large", kSettings, "[Options]\r\n" + std::string(2 * 1024 * 1024, 'x'), "is larger than",
+         FileNoticeBoxSteps({"Vantrell Pellucine.CFG", "starts with its default settings"})},
+        {"a depth not shown", kSettings, "[Options]\r\nScreen Bit Depth=15\r\n", "starting at 16 bits",
+         FileNoticeBoxSteps({"Screen Bit Depth", "starting at 16 bits"})},
+        {"a recording cut short", "Data/Demo.Demo", recording, "its playback ends here",
+         "type \"@\"\nwait 30\n" + FileNoticeBoxSteps({"Demo.Demo", "its playback ends here"})},
+        {"the game's picture", "Data/Resources/Backgrounds/Menu.TGA", TgaPicture(2, 16, 800, 600),
+         "Menu.TGA\" cannot be shown", "wait 60\nexpect no-window-named \"About Your Files\"\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const bool there = fs::exists(ProgramFile(c.file));
+        const std::string original = there ? ReadProgramFile(c.file) : "";
+        WriteProgramFile(c.file, c.bytes);
+        WriteProgramFile("told.txt", "wait-until state 1 600\nwait 30\n" + c.steps +
+                                         "wait 10\nexpect no-window-named \"About Your Files\"\nquit\n");
+        EXPECT_EQ(Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=told.txt"), 0)
+            << m_Stderr << ReadProgramFile("autopilot.errors");
+        EXPECT_EQ(CountInStderr(c.onStderr), 1u) << m_Stderr;
+        EXPECT_EQ(CountInStderr("Fatal"), 0u) << m_Stderr;
+        fs::remove(ProgramFile(c.file + std::string(".bad-0")));
+        if (there)
+            WriteProgramFile(c.file, original);
+        else
+            fs::remove(ProgramFile(c.file));
+    }
 }
 
 } // namespace

@@ -6,46 +6,62 @@
 #include "tests/content/damaged_program_folder.h"
 #include "tests/content/player_scripts.h"
 #include "tests/support/files/compressed_block_bytes.h"
+#include "tests/support/sessions/file_notice_box_steps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// From "New Game Options": "Change", and the set above the current one is
-// chosen; a damaged set cannot be, and the list stays.
-const char kChooseTheSetAbove[] = R"(click-window "Change"
+// From "New Game Options": "Change", and, once the steps given are taken
+// over the set list, the set above the current one is chosen; a damaged
+// set cannot be, and the list stays.
+std::string ChooseTheSetAboveSteps(const std::string& overTheList)
+{
+    return R"(click-window "Change"
 wait-until window "Select Round Set" 120
 wait 5
-key Up
+)" + overTheList +
+           R"(key Up
 click-window "Select"
 wait 10
 expect window "Select Round Set"
 )";
+}
 
-// Ada plays again: her first checkpoint, whose round is cut short, starts
-// nothing; in the set list a damaged set cannot be chosen.
+// Ada plays again: she is told that her set, which does not read, gives
+// way to the standard one; her first checkpoint, whose round is cut short,
+// starts nothing; the set list tells of the damaged sets it lists, whose
+// rows cannot be chosen.
 const std::string kPlayScript = R"(wait-until state 1 600
 wait 30
 click-window "Play Game"
 wait-until window "Select Player" 120
 wait 5
 click-window "Ada"
-)" + kRoundOneCannotBeReadSteps + kChooseTheSetAbove + R"(screenshot "sets.tga"
+)" + FileNoticeBoxSteps({"Mine.VantrellZK", "is played instead"}) +
+                                kRoundOneCannotBeReadSteps +
+                                ChooseTheSetAboveSteps(FileNoticeBoxSteps({"Garbled.VantrellZK", "Round.VantrellZK"}) +
+                                                       "expect no-window-named \"About Your Files\"\n") +
+                                R"(screenshot "sets.tga"
 quit
 )";
 
-// "Play Game" twice, each time told there is nothing to play, then
-// "Exit": the menu stays where it was and still answers.
-const char kNothingToPlayScript[] = R"(wait-until state 1 600
+// "Play Game" twice, each time told there is nothing to play (the first
+// time also, over that, that the player's own set is cut short, in a box
+// that does not come back), then "Exit": the menu stays where it was and
+// still answers.
+const std::string kNothingToPlayScript = R"(wait-until state 1 600
 wait 30
 click-window "Play Game"
-wait-until window "No Rounds to Play" 120
+)" + FileNoticeBoxSteps({"Mine.VantrellZK", "cut short"}) +
+                                         R"(wait-until window "No Rounds to Play" 120
 wait 5
 key Enter
 wait 10
 click-window "Play Game"
 wait-until window "No Rounds to Play" 120
 wait 5
+expect no-window-named "About Your Files"
 key Enter
 wait 10
 click-window "Exit"
@@ -73,7 +89,7 @@ wait 5
 click-window "Anonymous Guest"
 wait-until window "New Game Options" 120
 wait 5
-)" + std::string(kChooseTheSetAbove) + "quit\n";
+)" + ChooseTheSetAboveSteps("") + "quit\n";
 
 // A compressed set whose display name inflates to 65 MiB of one letter.
 std::string InflatingSet()
@@ -223,16 +239,20 @@ TEST_F(ContentDamagedRoundSets, ARoundFileHoldingOtherDataIsNamedWhereItsCheckpo
     EXPECT_EQ(ReadProgramFile(round), background);
 }
 
-// From the main menu, "Level Editor" on the set chosen last; and Escape,
-// which leaves it, saving what changed.
-const std::string kOpenTheEditor = R"(wait-until state 1 600
+// The main menu stands.
+const std::string kTheMenuStands = R"(wait-until state 1 600
 wait 30
-click-window "Level Editor"
+)";
+// From the main menu, "Level Editor" on the set chosen last; and Escape,
+// which leaves it, saving what changed. No box about the person's files
+// came back.
+const std::string kOpenTheEditor = R"(click-window "Level Editor"
 wait-until window "Qty Selected:" 120
 )";
 const std::string kLeaveTheEditor = R"(key Esc
 wait-until state 1 300
 wait 30
+expect no-window-named "About Your Files"
 quit
 )";
 
@@ -258,9 +278,10 @@ wait 30
 // Ada's set, each time with one name of its first round turned into that
 // of a library item that is missing (a style made where it could not be
 // kept, a theme left behind when the set was shared). The set is read and
-// opened all the same, and a notice says once what is missing; leaving the
-// editor unchanged leaves the file's bytes, and a change keeps the missing
-// name in the file, so that the item works again once it is back.
+// opened all the same, and a notice says once what is missing, on the
+// screen over the main menu as well as on stderr; leaving the editor
+// unchanged leaves the file's bytes, and a change keeps the missing name in
+// the file, so that the item works again once it is back.
 TEST_F(ContentDamagedRoundSets, ASetNamingAMissingItemOpensAndKeepsTheName)
 {
     WriteProgramFile("make.txt", ReadFixtureFile("autopilot/new_player_ada.txt") + kMakeSetMineSteps + "quit\n");
@@ -295,14 +316,15 @@ TEST_F(ContentDamagedRoundSets, ASetNamingAMissingItemOpensAndKeepsTheName)
         const std::string notice = std::string("names \"") + row.missing + "\", which is not in the \"" + row.list +
                                    "\" list: a stand-in takes its place, and the file goes on naming it.\n";
 
-        WriteProgramFile("open.txt", kOpenTheEditorAndLeave);
+        const std::string box = kTheMenuStands + FileNoticeBoxSteps({row.missing});
+        WriteProgramFile("open.txt", box + kOpenTheEditorAndLeave);
         EXPECT_EQ(Run("", "VP_AUTOPILOT=open.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
         EXPECT_EQ(CountInStderr(notice), 1u) << m_Stderr;
         EXPECT_EQ(CountInStderr("cannot be read"), 0u) << m_Stderr;
         EXPECT_EQ(CountInStderr("Fatal"), 0u) << m_Stderr;
         EXPECT_TRUE(ReadProgramFile("Rounds/Mine.VantrellZK") == damaged);
 
-        WriteProgramFile("place.txt", kPlaceABrickAndLeave);
+        WriteProgramFile("place.txt", box + kPlaceABrickAndLeave);
         EXPECT_EQ(Run("", "VP_AUTOPILOT=place.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
         const std::string changed = CompressedFileText(ProgramFile("Rounds/Mine.VantrellZK"));
         EXPECT_GT(changed.size(), text.size());

@@ -794,14 +794,15 @@ std::vector<std::string> Concat(std::vector<std::string> first, const std::vecto
 
 } // namespace
 
-// Each state's update makes its steps in one fixed order; the music mixer
-// and the base update (with the sound tick) always close it.
+// Each state's update makes its steps in one fixed order; the music mixer,
+// the notices about the person's files and the base update (with the sound
+// tick) always close it.
 TEST_F(GameControllerContentTest, UpdateStepsRunInTheirFixedOrderInEachState)
 {
     CGameController& controller = Start();
     controller.SetRunning(true);
     CWindowTestTree tree;
-    const std::vector<std::string> closing = {"music mixer", "base update", "sound tick"};
+    const std::vector<std::string> closing = {"music mixer", "file notices", "base update", "sound tick"};
 
     EXPECT_EQ(LogOneUpdate(controller),
               Concat(Concat(CommonSteps(false), {"menu music", "playfield", "round pictures read ahead"}), closing));
@@ -858,7 +859,8 @@ TEST_F(GameControllerContentTest, ARunningCommercialsTextIsUpdatedAfterTheCursor
     ASSERT_GE(preview, 0);
     ASSERT_TRUE(controller.PlayCommercial(*library.GetItemObject(static_cast<uint32_t>(preview))));
     controller.SetStateOther();
-    EXPECT_EQ(LogOneUpdate(controller), Concat(CommonSteps(true), {"music mixer", "base update", "sound tick"}));
+    EXPECT_EQ(LogOneUpdate(controller),
+              Concat(CommonSteps(true), {"music mixer", "file notices", "base update", "sound tick"}));
     CDemoRecorder::Get().StopPlaying();
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/files/compressed_block_bytes.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/install/player_shell.h"
+#include "tests/support/sessions/file_notice_box_steps.h"
 #include "tests/support/sessions/generated_content.h"
 #include "tests/support/x_server/x_server.h"
 #include "tests/support/x_server/x_server_screen.h"
@@ -793,14 +794,18 @@ key Esc
 wait 10
 )" + kLeaveTheEditorAndExit;
 
-// "Level Editor" on the main menu, whose page was sent away before: the
-// editor opens on the first round of the set chosen last.
-const std::string kOpenTheEditorAgain = R"(wait-until state 1 600
+// The main menu stands, with the steps given taken over it; then "Level
+// Editor", whose page was sent away before: the editor opens on the first
+// round of the set chosen last.
+std::string OpenTheEditorAgain(const std::string& overTheMenu)
+{
+    return R"(wait-until state 1 600
 wait 30
-click-window "Level Editor"
+)" + overTheMenu + R"(click-window "Level Editor"
 wait-until window "Qty Selected:" 120
 wait 60
 )";
+}
 
 } // namespace
 
@@ -809,8 +814,9 @@ wait 60
 // "Resources/Brick Style Sheets" as the game's are, and the set names it.
 // At the next start the set reads and its round is changed and saved,
 // still naming the style. With the style's file damaged, then gone, the set
-// still opens, one line says what became of the style, and leaving the
-// editor leaves the set's file as it was. The install is never written.
+// still opens, one notice says what became of the style, on stderr and in
+// a box over the main menu that does not come back, and leaving the editor
+// leaves the set's file as it was. The install is never written.
 TEST_F(ReadOnlyInstall, ANewBrickStyleIsKeptInThePlayersFolderAndASetNamingAMissingOneStillOpens)
 {
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
@@ -822,7 +828,7 @@ TEST_F(ReadOnlyInstall, ANewBrickStyleIsKeptInThePlayersFolderAndASetNamingAMiss
     EXPECT_NE(made.find("\tStyle Sheet=Common/Violet\r\n"), std::string::npos) << made.substr(0, 2000);
 
     const std::string missingNotice = "names \"Common/Violet\", which is not in the \"BrickStyleSheet\" list";
-    ASSERT_EQ(RunAsPlayer("", Script(kOpenTheEditorAgain + PlaceABrickAt("100 400"))), 0) << m_Shell.Output();
+    ASSERT_EQ(RunAsPlayer("", Script(OpenTheEditorAgain("") + PlaceABrickAt("100 400"))), 0) << m_Shell.Output();
     EXPECT_EQ(m_Shell.Output().find(missingNotice), std::string::npos) << m_Shell.Output();
     const std::string edited = CompressedFileText(set);
     EXPECT_TRUE(edited != made) << "the set's round was not saved";
@@ -833,17 +839,21 @@ TEST_F(ReadOnlyInstall, ANewBrickStyleIsKeptInThePlayersFolderAndASetNamingAMiss
         const char* what;
         std::string shell;
         std::string told;
+        std::string box;
     } cases[] = {
         {"damaged", "echo 'not a style' >'" + style + "'",
-         "Violet.BrickStyleSheet\" could not be read, so the game goes on without it."},
-        {"gone", "rm '" + style + "'", missingNotice},
+         "Violet.BrickStyleSheet\" could not be read, so the game goes on without it.",
+         FileNoticeBoxSteps({"Violet.BrickStyleSheet", "could not be read"})},
+        {"gone", "rm '" + style + "'", missingNotice, FileNoticeBoxSteps({"Common/Violet", "BrickStyleSheet"})},
     };
     for (const auto& row : cases)
     {
         SCOPED_TRACE(row.what);
         ASSERT_EQ(m_Shell.Run(row.shell), 0) << m_Shell.Output();
         const std::string bytes = ReadBytes(set);
-        ASSERT_EQ(RunAsPlayer("", Script(kOpenTheEditorAgain + kLeaveTheEditorAndExit)), 0) << m_Shell.Output();
+        const std::string noBoxAgain = "expect no-window-named \"About Your Files\"\n";
+        ASSERT_EQ(RunAsPlayer("", Script(OpenTheEditorAgain(row.box) + noBoxAgain + kLeaveTheEditorAndExit)), 0)
+            << m_Shell.Output();
         const std::string output = m_Shell.Output();
         EXPECT_NE(output.find(row.told), std::string::npos) << output;
         EXPECT_EQ(output.find(row.told), output.rfind(row.told)) << output;

@@ -7,5 +7,5 @@ void TellFileOverBound(const char* name)
 {
     CString notice;
     notice.Format("\"%s\" is damaged (it is larger than any file of its kind) and is not used.", name);
-    ShowDataNoticeOnce(notice.GetText());
+    ShowDataNoticeOnce(notice.GetText(), NoticeForFileBeingRead());
 }

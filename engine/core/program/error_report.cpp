@@ -8,6 +8,7 @@
 
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/main_window.h"
+#include "engine/core/program/person_notices.h"
 #include "engine/platform/display/cursor.h"
 #include "engine/platform/display/message_box.h"
 
@@ -15,6 +16,7 @@ static bool s_FatalExitInProgress = false;
 static FatalExitHook s_FatalExitHook = nullptr;
 static void (*s_FatalExitCleanup)() = nullptr;
 static int s_RefusingDepth = 0;
+static NoticeFor s_RefusedReportsFor = NoticeFor::Stderr;
 static bool s_EndFatalExitsAtOnce = false;
 
 void ShowErrorReport(const char* title, const char* text)
@@ -28,8 +30,9 @@ void ShowErrorReport(const char* title, const char* text)
         const CString& file = CurrentFileName();
         const std::string named = file.HasText() ? "\"" + std::string(file.GetText()) + "\"" : "A file of yours";
         const std::string found = text ? text : "";
-        std::fprintf(stderr, "%s could not be read, so the game goes on without it. What was wrong: %s\n",
-                     named.c_str(), found.substr(0, found.find("\r\n\r\n")).c_str());
+        const std::string line = named + " could not be read, so the game goes on without it. What was wrong: " +
+                                 found.substr(0, found.find("\r\n\r\n"));
+        ShowDataNotice(line.c_str(), s_RefusedReportsFor);
         return;
     }
     std::string caption = "\"VivuVarur Explanation\" - ";
@@ -42,22 +45,24 @@ void ShowErrorReport(const char* title, const char* text)
     HideSystemCursor();
 }
 
-void ShowDataNotice(const char* text)
+void ShowDataNotice(const char* text, NoticeFor told)
 {
     std::fprintf(stderr, "%s\n", text);
     std::fflush(stderr);
+    if (told == NoticeFor::Person)
+        KeepNoticeForPerson(text);
 }
 
-void ShowDataNoticeOnce(const char* text)
+void ShowDataNoticeOnce(const char* text, NoticeFor told)
 {
     static std::mutex lock;
-    static std::set<std::string> told;
+    static std::set<std::string> toldTexts;
     {
         std::lock_guard<std::mutex> guard(lock);
-        if (!told.insert(text).second)
+        if (!toldTexts.insert(text).second)
             return;
     }
-    ShowDataNotice(text);
+    ShowDataNotice(text, told);
 }
 
 void ShowSystemMessageBox(const char* caption, const char* text)
@@ -106,17 +111,26 @@ bool IsFatalExitInProgress()
     return s_FatalExitInProgress;
 }
 
-void EnterRefusingReports()
+NoticeFor EnterRefusingReports(NoticeFor told)
 {
     s_RefusingDepth++;
+    const NoticeFor outer = s_RefusedReportsFor;
+    s_RefusedReportsFor = told;
+    return outer;
 }
 
-void LeaveRefusingReports()
+void LeaveRefusingReports(NoticeFor outerTold)
 {
     s_RefusingDepth--;
+    s_RefusedReportsFor = outerTold;
 }
 
 bool IsRefusingReports()
 {
     return s_RefusingDepth > 0;
+}
+
+NoticeFor NoticeForFileBeingRead()
+{
+    return s_RefusedReportsFor;
 }

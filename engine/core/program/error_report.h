@@ -13,14 +13,27 @@
 // reports with SetMessageBoxSink (engine/platform/display/message_box.h).
 void ShowErrorReport(const char* title, const char* text);
 
+// Who is told of damaged data the program works around. Every notice goes
+// to stderr. One about a person's own file (a set they made or were given,
+// an item they made in the editor, their recording, their settings) is
+// also kept for the screen (person_notices.h): the person may mend or
+// restore it, and would otherwise meet the stand-in without a word. The
+// game's own installed data, the clipboard and a file that tells of itself
+// in its own box (the records) stay on stderr.
+enum class NoticeFor
+{
+    Stderr,
+    Person
+};
+
 // Damaged data the program works around (a setting it cannot use, an
 // archive it skips): one line on stderr naming the file, and the program
 // goes on. A player is not stopped by a box for what the program mends.
-void ShowDataNotice(const char* text);
+void ShowDataNotice(const char* text, NoticeFor told = NoticeFor::Stderr);
 // The same, told once a run: for a notice that every reader of the same
 // file would raise again (a picture each screen asks for, a song the mixer
 // restarts), where the second telling says nothing new.
-void ShowDataNoticeOnce(const char* text);
+void ShowDataNoticeOnce(const char* text, NoticeFor told = NoticeFor::Stderr);
 
 // A plain message box with an OK button on the main window.
 void ShowSystemMessageBox(const char* caption, const char* text);
@@ -59,27 +72,36 @@ FatalExitHook SetFatalExitHook(FatalExitHook hook);
 // false, and the caller keeps the file aside and goes on with defaults.
 // Losing the program to a damaged record file would lose every profile in
 // it; a report would only tell the player what the caller says better.
+// The caller says who hears what the reader works around in the file.
 struct RefusedReport
 {
 };
 
-// The scope's edges; RunRefusingReports pairs them.
-void EnterRefusingReports();
-void LeaveRefusingReports();
+// The scope's edges; RunRefusingReports pairs them. Entering answers who
+// heard of the scope around, which leaving gives back.
+NoticeFor EnterRefusingReports(NoticeFor told);
+void LeaveRefusingReports(NoticeFor outerTold);
 // Whether a person's file is being read: readers that can do without a
 // value the file names (a missing library item) read on without it there.
 bool IsRefusingReports();
+// Who hears of what the file being read lacks: its scope's choice;
+// stderr outside any.
+NoticeFor NoticeForFileBeingRead();
 
 // True when the reader ran to its end; false when its data would have
 // raised a fatal report.
 template <typename Reader>
-bool RunRefusingReports(Reader reader)
+bool RunRefusingReports(NoticeFor told, Reader reader)
 {
     struct Scope
     {
-        Scope() { EnterRefusingReports(); }
-        ~Scope() { LeaveRefusingReports(); }
-    } scope;
+        explicit Scope(NoticeFor told)
+            : outerTold(EnterRefusingReports(told))
+        {
+        }
+        ~Scope() { LeaveRefusingReports(outerTold); }
+        const NoticeFor outerTold;
+    } scope(told);
     try
     {
         return reader();

@@ -377,6 +377,7 @@ void CObjectLibrary::Disarm()
     m_Folder.Empty();
     m_SearchFolder.Empty();
     m_PlayersFolder.Empty();
+    m_PlayersExtraFolder.Empty();
 }
 
 void CObjectLibrary::Register(const char* displayName, const char* folder)
@@ -454,7 +455,15 @@ static bool IsBelow(const CString& path, const char* folder)
 
 bool CObjectLibrary::IsPersonsFile(const CString& path) const
 {
-    return IsBelow(path, m_Parameters.extraFolder) || IsBelow(path, m_PlayersFolder.GetText());
+    return IsBelow(path, m_Parameters.extraFolder) || IsBelow(path, m_PlayersExtraFolder.GetText()) ||
+           IsBelow(path, m_PlayersFolder.GetText());
+}
+
+// The game's own sets are read as a person's are, but what they lack is
+// the install's to mend.
+NoticeFor CObjectLibrary::NoticeForItemFile(const CString& path) const
+{
+    return IsPersonsFile(path) ? NoticeFor::Person : NoticeFor::Stderr;
 }
 
 // A report the file's data raises is refused: the read then stops where it
@@ -462,12 +471,10 @@ bool CObjectLibrary::IsPersonsFile(const CString& path) const
 CObject* CObjectLibrary::LoadPersonsItemFile(const CString& path, CObject** out)
 {
     CObject* object = nullptr;
-    const bool read = RunRefusingReports(
-        [&]
-        {
-            object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
-            return object != nullptr;
-        });
+    const bool read = RunRefusingReports(NoticeForItemFile(path), [&] {
+        object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
+        return object != nullptr;
+    });
     if (!read && out != nullptr && *out != nullptr)
     {
         delete *out;
@@ -486,7 +493,7 @@ CObject* CObjectLibrary::KeepIfOfItemClass(CObject* object, const CString& path,
     text.Format("\"%s\" holds another kind of data than an item of \"%s\" (it was saved from elsewhere or copied "
                 "over), so it is left unread. Restore the file, or remove it if the item is no longer wanted.",
                 path.GetText(), GetListName().GetText());
-    ShowDataNotice(text.GetText());
+    ShowDataNotice(text.GetText(), NoticeForItemFile(path));
     delete object;
     if (out != nullptr)
         *out = nullptr;
@@ -664,8 +671,11 @@ void CObjectLibrary::AddExtraFolderItems(int32_t flags)
         return;
     const std::string playerFolder = GetPlayerFilePath(PlayerFileKind::RoundSets, extraFolder);
     AddFolderItems(extraFolder, flags);
-    if (playerFolder != extraFolder)
-        AddFolderItems(playerFolder.c_str(), flags);
+    m_PlayersExtraFolder.Empty();
+    if (playerFolder == extraFolder)
+        return;
+    m_PlayersExtraFolder = playerFolder.c_str();
+    AddFolderItems(playerFolder.c_str(), flags);
 }
 
 void CObjectLibrary::AddFolderItems(const char* folder, int32_t flags)

@@ -7,6 +7,7 @@
 #include "engine/core/strings/ref_string.h"
 #include "engine/core/lists/resource_library_base.h"
 #include "engine/core/lists/resource_usage.h"
+#include "engine/core/program/error_report.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/platform/files/save_result.h"
 
@@ -188,8 +189,11 @@ private:
     int32_t AppendItem(const CString& name, CObject* object);
     int32_t AddNewItem(const CString& requestedName, CClassInfo* itemClass, bool& saved);
     void GetItemPathWithoutExtension(const CResourceLibraryItem& item, CString& out) const;
-    // In the extra folder or the player's own copy of the folder.
+    // In the extra folder, the player's own folder of its files or the
+    // player's own copy of the folder.
     bool IsPersonsFile(const CString& path) const;
+    // The person hears of what a file of theirs lacks; stderr of the rest.
+    NoticeFor NoticeForItemFile(const CString& path) const;
     CObject* LoadPersonsItemFile(const CString& path, CObject** out);
     CObject* KeepIfOfItemClass(CObject* object, const CString& path, CObject** out);
     static void DeleteItem(CResourceLibraryItem* item);
@@ -204,6 +208,9 @@ private:
     // when the game folder keeps none of the player's files; empty
     // otherwise (new items go to the folder itself).
     CString m_PlayersFolder;
+    // The player's own folder of the extra folder's files, where the player
+    // may not write to the program folder; empty otherwise.
+    CString m_PlayersExtraFolder;
     const char* m_pDisplayName;
     CListFolderTree* m_pFolderTree;
     bool m_EnumerationPending;

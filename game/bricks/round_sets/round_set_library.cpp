@@ -89,7 +89,9 @@ CRoundSet* GetCurrentRoundSet()
     CString notice;
     notice.Format("The round set \"%s\" cannot be read; \"%s\" is played instead.", damaged.GetText(),
                   name.GetText());
-    ShowDataNotice(notice.GetText());
+    // The person chose the set, and would otherwise find another played
+    // without a word.
+    ShowDataNotice(notice.GetText(), NoticeFor::Person);
     GetStats().StandInRoundSet(fallback);
     return set;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/blit/routines/cpu_info.h"
+#include "engine/core/program/person_notices.h"
 #include "engine/core/settings/command_line.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
@@ -11,6 +12,7 @@
 #include "engine/object/editor_hooks.h"
 #include "engine/app/sound/music_player.h"
 #include "engine/app/sound/sound_list.h"
+#include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/controller_hooks.h"
 #include "game/frontend/controller/controller_rules.h"
 #include "game/frontend/score_board/advertisement_rotator.h"
@@ -33,8 +35,22 @@ CGameController* GetGameController()
     return g_pGameController;
 }
 
+namespace {
+
+// Before the controller's screen exists (the engine's start reads the
+// settings) what arises waits for the main menu.
+void NoteFileNoticeWaiting()
+{
+    if (CGameController* controller = GetGameController())
+        controller->NoteFileNoticeArose();
+}
+
+} // namespace
+
 void CGameController::Create()
 {
+    // From the start, so that the settings' notices wait for the screen.
+    SetPersonNoticeHook(&NoteFileNoticeWaiting);
     g_pLoadingSlideShow = new CSlideShow;
     CGameController* controller = new CGameController(g_pLoadingSlideShow);
     controller->LoadResources(g_pLoadingSlideShow);
@@ -108,12 +124,32 @@ CGameController::~CGameController()
         controls = nullptr;
     }
     RemoveControllerHooks();
+    // A game started again in the process (a test's next session) tells
+    // its notices afresh.
+    SetPersonNoticeHook(nullptr);
     g_pGameController = nullptr;
 }
 
 CPlayerControls* CGameController::GetPlayerControls(int32_t player) const
 {
     return player >= 0 && player < 3 ? m_pPlayerControls[player] : nullptr;
+}
+
+void CGameController::NoteFileNoticeArose()
+{
+    m_FileNotices.NoteArose(IsPlayInProgress());
+}
+
+bool CGameController::IsPlayInProgress() const
+{
+    return m_State == STATE_PLAYING && !GetEditorHooks().IsLevelEditorOpen();
+}
+
+void CGameController::TellFileNotices()
+{
+    CScreenWindow* root = GetScreenWindow();
+    if (root != nullptr && m_LoadingComplete && root->IsInputEnabled())
+        m_FileNotices.Step(*root, IsPlayInProgress());
 }
 
 void CGameControllerServices::CreateGame()

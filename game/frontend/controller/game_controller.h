@@ -9,6 +9,7 @@
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/save_result.h"
+#include "game/frontend/controller/file_notice_box.h"
 #include "game/frontend/controller/round_picture_read_ahead.h"
 
 class CAdvertisementRotator;
@@ -135,6 +136,9 @@ public:
     int32_t GetRoundBannerWidth() const { return m_RoundBannerWidth; }
     CAdvertisementRotator* GetAdvertisementRotator() const { return m_pAdvertisementRotator; }
 
+    // A notice about a file of the person's started waiting for the screen.
+    void NoteFileNoticeArose();
+
     // What the score board multiplies shown point amounts by: 1 or 57.
     static int32_t GetPointsDisplayFactor();
     static void SetPointsDisplayFactor(int32_t factor);
@@ -168,6 +172,13 @@ private:
     // into the statistics and the high scores, saved.
     void EndGameInProgressIntoRecords();
     bool IsModalWindowOpenBesidesMainMenu() const;
+    // A game, a test play, a demo or a commercial on the screen, not the
+    // editor nor the menus.
+    bool IsPlayInProgress() const;
+    // Shows the notices about the person's files that wait, once the first
+    // window stands and while the windows take input (no key is being
+    // bound).
+    void TellFileNotices();
     void StartEditingFromMenus();
     // Leaves the state for the main menu and starts the attract round.
     void EnterMainMenu();
@@ -204,6 +215,7 @@ private:
     int32_t m_BrickPatternCursor;
     bool m_LoadingComplete;
     CRoundPictureReadAhead m_PictureReadAhead;
+    CFileNoticeBox m_FileNotices;
     // A finished recording that could not be stored yet.
     bool m_DemoUnsaved = false;
     // The middle of the main menu's button column when a playback last

@@ -319,7 +319,7 @@ void CGameController::PlayDemoFile()
     EnterPlayback();
     const CString file = DemoFile();
     const bool playing = m_DemoUnsaved ? recorder.PlayHeld(m_pDirtyRectFrame, file.GetText())
-                                       : recorder.PlayFile(m_pDirtyRectFrame, file.GetText(), 0);
+                                       : recorder.PlayFile(m_pDirtyRectFrame, file.GetText(), 0, NoticeFor::Person);
     if (!playing)
         EndPlayback();
 }

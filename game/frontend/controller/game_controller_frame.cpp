@@ -102,6 +102,8 @@ void CGameController::Update(float step)
     }
     TraceUpdateStep("music mixer");
     GetMusicMixer().Update(step);
+    TraceUpdateStep("file notices");
+    TellFileNotices();
     TraceUpdateStep("base update");
     CGameBase::Update(step);
 }

@@ -223,7 +223,7 @@ TEST(ListItemProperty, APersonsFileNamingAMissingItemReadsWithTheDefaultAndSaysS
     for (int32_t read = 0; read < 2; read++)
     {
         CObject* object = nullptr;
-        EXPECT_TRUE(RunRefusingReports([&] {
+        EXPECT_TRUE(RunRefusingReports(NoticeFor::Person, [&] {
             object = LoadObjectFromFile(path.c_str(), 0, true, nullptr);
             return object != nullptr;
         }));

@@ -110,7 +110,7 @@ void ListItemProperty::TellMissingItem(VirtualArray* list, const char* name) con
                 CurrentFileName().GetText(), name, list->GetListName().GetText(),
                 m_MissingNameOffset >= 0 ? "and the file goes on naming it"
                                          : "and is named in its place when the file is saved");
-    ShowDataNoticeOnce(text.GetText());
+    ShowDataNoticeOnce(text.GetText(), NoticeForFileBeingRead());
 }
 
 int32_t ListItemProperty::FindDefault(VirtualArray* list) const
