@@ -176,6 +176,11 @@ class KeyBehindWindowOnX : public testing::TestWithParam<KeyBehindWindowCase>
 {
 };
 
+std::string KeyBehindWindowCaseName(const testing::TestParamInfo<KeyBehindWindowCase>& info)
+{
+    return info.param.name;
+}
+
 } // namespace
 
 TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
@@ -188,7 +193,7 @@ TEST_P(KeyBehindWindowOnX, ActsInTheWindowOrNowhereAndTheWindowStaysInFront)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyBehindWindowOnX, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<KeyBehindWindowCase>& info) { return info.param.name; });
+                         KeyBehindWindowCaseName);
 
 // The same over the windows that are not modal: the dialogs the main menu
 // opens (the options' sound and video dialogs, the high scores) and the
@@ -260,7 +265,7 @@ const KeyBehindWindowCase kWindowsNotModal[] = {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(KeysOverWindowsNotModal, KeyBehindWindowOnX, testing::ValuesIn(kWindowsNotModal),
-                         [](const testing::TestParamInfo<KeyBehindWindowCase>& info) { return info.param.name; });
+                         KeyBehindWindowCaseName);
 
 namespace {
 
