@@ -502,13 +502,16 @@ wait 30
 )";
 
 // One click of a person's hand on the X server: the button at the point,
-// or in the middle of the window whose rectangle the script wrote.
+// or in the middle of the window whose rectangle the script wrote; or, for
+// a row naming keys, those keys (as xdotool names them) typed where the
+// pointer is.
 struct XClick
 {
     const char* what;
     int32_t button;
     int32_t x = -1; // -1: the middle of the script's rectangle
     int32_t y = -1;
+    const char* keys = nullptr;
 };
 
 // Clicks, one by one, as the installed program asks: the script writes
@@ -537,8 +540,11 @@ public:
         const XClick& click = m_Clicks[m_Clicked];
         const int32_t x = click.x >= 0 ? click.x : (left + right) / 2;
         const int32_t y = click.y >= 0 ? click.y : (top + bottom) / 2;
-        const std::string command = "DISPLAY=" + m_Display + " xdotool mousemove --sync " + std::to_string(x) + " " +
-                                    std::to_string(y) + " click " + std::to_string(click.button);
+        const std::string command =
+            "DISPLAY=" + m_Display + " xdotool " +
+            (click.keys != nullptr ? std::string("key ") + click.keys
+                                   : "mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click " +
+                                         std::to_string(click.button));
         if (std::system(command.c_str()) != 0)
             m_Failed = click.what;
         // The events reach the program before it hears of them.
@@ -648,6 +654,72 @@ TEST_F(PackagedInstall, QuickClicksOnXAfterARefusedEditReachTheEditorAndTheSetSc
     EXPECT_EQ(clicker.Clicked(), kQuickClicks.size());
     EXPECT_EQ(ListTree(m_Prefix), installed);
     EXPECT_NE(CompressedFileText(DataFolder() + "Rounds/Mine.VantrellZK"), "");
+}
+
+namespace {
+
+constexpr const char* kRefusalPage = "This round comes with the game and cannot be changed.";
+
+// Script lines for the next input of the test's list: the refused edit
+// brings the page once, or the page goes and does not come back.
+std::string InputBringsThePage(int32_t input)
+{
+    const std::string number = std::to_string(input);
+    return "window-rect \"Qty Selected:\" \"DATA/at-" + number + ".txt\"\nwait-until file \"DATA/clicked-" + number +
+           "\" 36000\nwait-until text \"" + kRefusalPage + "\" 300\nwait 90\n";
+}
+std::string InputLeavesNoPage(int32_t input)
+{
+    const std::string number = std::to_string(input);
+    return "window-rect \"Qty Selected:\" \"DATA/at-" + number + ".txt\"\nwait-until file \"DATA/clicked-" + number +
+           "\" 36000\nwait 60\nexpect no-window-named \"" + kNoPage + "\"\n";
+}
+
+// The level editor on the installed standard set, a brick selected and
+// another copied, then each edit key on a real X keyboard: each brings the
+// page once and leaves the brick selected for the next, a key sends the
+// page away, and leaving asks nothing.
+const std::string kRefusedKeysOnTheInstalledSet =
+    kOpenTheEditorTheFirstTime + InputLeavesNoPage(1) + InputLeavesNoPage(2) + InputLeavesNoPage(3) +
+    InputBringsThePage(4) + InputLeavesNoPage(5) + InputBringsThePage(6) + InputLeavesNoPage(7) +
+    InputBringsThePage(8) + InputLeavesNoPage(9) + InputBringsThePage(10) + InputLeavesNoPage(11) +
+    kLeaveTheEditorAndExit;
+
+const std::vector<XClick> kRefusedKeys = {
+    {"a click on a brick", 1, 431, 112},
+    {"Ctrl+C, which copies it", 0, -1, -1, "ctrl+c"},
+    {"a click on the brick beside it", 1, 230, 112},
+    {"Delete", 0, -1, -1, "Delete"},
+    {"a key that sends the page away", 0, -1, -1, "space"},
+    {"Ctrl+X", 0, -1, -1, "ctrl+x"},
+    {"a key that sends the page away", 0, -1, -1, "space"},
+    {"Ctrl+V", 0, -1, -1, "ctrl+v"},
+    {"a key that sends the page away", 0, -1, -1, "space"},
+    {"Down, the arrow's nudge", 0, -1, -1, "Down"},
+    {"a key that sends the page away", 0, -1, -1, "space"},
+};
+
+} // namespace
+
+// What the installed round refuses from the keyboard says so, typed on a
+// real X keyboard by another user than the install's owner: Delete, Ctrl+X,
+// Ctrl+V and an arrow each bring the page once, and the selection stays
+// for the next. The install is never written.
+TEST_F(PackagedInstall, EveryRefusedEditKeyOnXShowsThePageOnce)
+{
+    if (!HasTool("Xvfb") || !HasTool("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
+    const std::map<std::string, std::string> installed = ListTree(m_Prefix);
+    ScopedXServer server("800x600x24");
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    CXClicker clicker(server.Display(), DataFolder(), kRefusedKeys);
+    const pid_t program =
+        m_Shell.StartAsPlayerOnX(Installed("games/vantrell"), server.Display(), Script(kRefusedKeysOnTheInstalledSet));
+    ASSERT_GT(program, 0);
+    EXPECT_EQ(m_Shell.WaitForPlayer(program, [&clicker] { clicker.ClickWhatIsWaiting(); }), 0) << m_Shell.Output();
+    EXPECT_EQ(clicker.Failed(), "") << "xdotool failed";
+    EXPECT_EQ(clicker.Clicked(), kRefusedKeys.size());
+    EXPECT_EQ(ListTree(m_Prefix), installed);
 }
 
 namespace {
