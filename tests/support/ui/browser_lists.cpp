@@ -1,6 +1,8 @@
 #include "tests/support/ui/browser_lists.h"
 
+#include "engine/core/color/color.h"
 #include "engine/core/lists/list_registry.h"
+#include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/object/reference_visitor.h"
 
