@@ -503,15 +503,15 @@ wait 30
 
 // One click of a person's hand on the X server: the button at the point,
 // or in the middle of the window whose rectangle the script wrote; or, for
-// a row naming keys, those keys (as xdotool names them) typed where the
-// pointer is.
+// a row with a keyboard command of xdotool's ("key ctrl+x", "type Violet"),
+// that command, where the pointer is.
 struct XClick
 {
     const char* what;
     int32_t button;
     int32_t x = -1; // -1: the middle of the script's rectangle
     int32_t y = -1;
-    const char* keys = nullptr;
+    const char* keyboard = nullptr;
 };
 
 // Clicks, one by one, as the installed program asks: the script writes
@@ -542,7 +542,7 @@ public:
         const int32_t y = click.y >= 0 ? click.y : (top + bottom) / 2;
         const std::string command =
             "DISPLAY=" + m_Display + " xdotool " +
-            (click.keys != nullptr ? std::string("key ") + click.keys
+            (click.keyboard != nullptr ? std::string(click.keyboard)
                                    : "mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click " +
                                          std::to_string(click.button));
         if (std::system(command.c_str()) != 0)
@@ -563,6 +563,15 @@ private:
     size_t m_Clicked = 0;
     std::string m_Failed;
 };
+
+// Script lines that say where the next input of the test's list goes (the
+// window named) and wait until it was made.
+std::string AwaitInputAt(int32_t input, const std::string& window)
+{
+    const std::string number = std::to_string(input);
+    return "window-rect \"" + window + "\" \"DATA/at-" + number + ".txt\"\nwait-until file \"DATA/clicked-" + number +
+           "\" 36000\n";
+}
 
 // The level editor on the installed standard set, on a real X server, every
 // click pressed and released at once by the test. One right click on the
@@ -664,15 +673,11 @@ constexpr const char* kRefusalPage = "This round comes with the game and cannot 
 // brings the page once, or the page goes and does not come back.
 std::string InputBringsThePage(int32_t input)
 {
-    const std::string number = std::to_string(input);
-    return "window-rect \"Qty Selected:\" \"DATA/at-" + number + ".txt\"\nwait-until file \"DATA/clicked-" + number +
-           "\" 36000\nwait-until text \"" + kRefusalPage + "\" 300\nwait 90\n";
+    return AwaitInputAt(input, "Qty Selected:") + "wait-until text \"" + kRefusalPage + "\" 300\nwait 90\n";
 }
 std::string InputLeavesNoPage(int32_t input)
 {
-    const std::string number = std::to_string(input);
-    return "window-rect \"Qty Selected:\" \"DATA/at-" + number + ".txt\"\nwait-until file \"DATA/clicked-" + number +
-           "\" 36000\nwait 60\nexpect no-window-named \"" + kNoPage + "\"\n";
+    return AwaitInputAt(input, "Qty Selected:") + "wait 60\nexpect no-window-named \"" + kNoPage + "\"\n";
 }
 
 // The level editor on the installed standard set, a brick selected and
@@ -687,16 +692,16 @@ const std::string kRefusedKeysOnTheInstalledSet =
 
 const std::vector<XClick> kRefusedKeys = {
     {"a click on a brick", 1, 431, 112},
-    {"Ctrl+C, which copies it", 0, -1, -1, "ctrl+c"},
+    {"Ctrl+C, which copies it", 0, -1, -1, "key ctrl+c"},
     {"a click on the brick beside it", 1, 230, 112},
-    {"Delete", 0, -1, -1, "Delete"},
-    {"a key that sends the page away", 0, -1, -1, "space"},
-    {"Ctrl+X", 0, -1, -1, "ctrl+x"},
-    {"a key that sends the page away", 0, -1, -1, "space"},
-    {"Ctrl+V", 0, -1, -1, "ctrl+v"},
-    {"a key that sends the page away", 0, -1, -1, "space"},
-    {"Down, the arrow's nudge", 0, -1, -1, "Down"},
-    {"a key that sends the page away", 0, -1, -1, "space"},
+    {"Delete", 0, -1, -1, "key Delete"},
+    {"a key that sends the page away", 0, -1, -1, "key space"},
+    {"Ctrl+X", 0, -1, -1, "key ctrl+x"},
+    {"a key that sends the page away", 0, -1, -1, "key space"},
+    {"Ctrl+V", 0, -1, -1, "key ctrl+v"},
+    {"a key that sends the page away", 0, -1, -1, "key space"},
+    {"Down, the arrow's nudge", 0, -1, -1, "key Down"},
+    {"a key that sends the page away", 0, -1, -1, "key space"},
 };
 
 } // namespace
@@ -847,24 +852,32 @@ wait-until no-window-named "Select Round Set" 120
 wait 60
 )";
 
-// The first brick of the round (a Normal "Blue" of "Template"), double
-// clicked; on its "Debug" page the "Style Sheet" row's "New" makes the
-// style "Violet" where the dialog proposes, beside "Blue" in "Common", and
-// opens it; Escape closes its window, and the editor is left.
-const std::string kMakeTheStyleViolet = R"(double-click 231 136
-wait 60
-click 90 71
+// The first brick of the round (a Normal "Blue" of "Template") selected
+// and Enter typed; on its window's "Debug" page the "Style Sheet" row's
+// "New" makes the style "Violet" where the dialog proposes, beside "Blue"
+// in "Common", and opens it; Escape closes its window, and the editor is
+// left. Every click and key comes from the X server's pointer and keyboard.
+const std::string kMakeTheStyleViolet = AwaitInputAt(1, "Qty Selected:") + "wait 30\n" +
+                                        AwaitInputAt(2, "Qty Selected:") + "wait 60\n" +
+                                        AwaitInputAt(3, "Qty Selected:") + "wait 10\n" + AwaitInputAt(4, "New") +
+                                        R"(wait-until window "Create new BrickStyleSheet" 120
 wait 5
-click-window "New"
-wait-until window "Create new BrickStyleSheet" 120
-wait 5
-type "Violet"
-click-window "Save"
-wait-until no-window-named "Create new BrickStyleSheet" 120
+)" + AwaitInputAt(5, "Save") + "wait 10\n" +
+                                        AwaitInputAt(6, "Save") +
+                                        R"(wait-until no-window-named "Create new BrickStyleSheet" 120
 wait 30
 key Esc
 wait 10
 )" + kLeaveTheEditorAndExit;
+
+const std::vector<XClick> kMakingTheStyleViolet = {
+    {"a click on the round's first brick", 1, 231, 136},
+    {"Enter, which opens its window", 0, -1, -1, "key Return"},
+    {"the \"Debug\" page's tab", 1, 90, 71},
+    {"the style sheet's \"New\"", 1},
+    {"the new style's name", 0, -1, -1, "type Violet"},
+    {"\"Save\"", 1},
+};
 
 // The main menu stands, with the steps given taken over it; then "Level
 // Editor", whose page was sent away before: the editor opens on the first
@@ -891,8 +904,21 @@ wait 60
 // leaves the set's file as it was. The install is never written.
 TEST_F(ReadOnlyInstall, ANewBrickStyleIsKeptInThePlayersFolderAndASetNamingAMissingOneStillOpens)
 {
+    if (!HasTool("Xvfb") || !HasTool("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
-    ASSERT_EQ(RunAsPlayer("", Script(kMakeAndChooseTheSetMine + kMakeTheStyleViolet)), 0) << m_Shell.Output();
+    {
+        ScopedXServer server("800x600x24");
+        ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+        CXClicker clicker(server.Display(), DataFolder(), kMakingTheStyleViolet);
+        const pid_t program = m_Shell.StartAsPlayerOnX(Installed("games/vantrell"), server.Display(),
+                                                       Script(kMakeAndChooseTheSetMine + kMakeTheStyleViolet));
+        ASSERT_GT(program, 0);
+        ASSERT_EQ(m_Shell.WaitForPlayer(program, [&clicker] { clicker.ClickWhatIsWaiting(); }), 0)
+            << m_Shell.Output();
+        EXPECT_EQ(clicker.Failed(), "") << "xdotool failed";
+        EXPECT_EQ(clicker.Clicked(), kMakingTheStyleViolet.size());
+    }
     const std::string style = DataFolder() + "Resources/Brick Style Sheets/Common/Violet.BrickStyleSheet";
     EXPECT_TRUE(fs::exists(style)) << m_Shell.Output();
     const std::string set = DataFolder() + "Rounds/Mine.VantrellZK";
