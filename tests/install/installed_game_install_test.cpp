@@ -573,6 +573,22 @@ std::string AwaitInputAt(int32_t input, const std::string& window)
            "\" 36000\n";
 }
 
+// The installed program run by the player on an X server of its own, its
+// script given: each input of the list is made when the script asks for it
+// (CXClicker). The run ends with code 0 and every input was made.
+void PlayOnX(CPlayerShell& shell, const std::string& program, const std::string& dataFolder,
+             const std::string& script, const std::vector<XClick>& inputs)
+{
+    ScopedXServer server("800x600x24");
+    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
+    CXClicker clicker(server.Display(), dataFolder, inputs);
+    const pid_t started = shell.StartAsPlayerOnX(program, server.Display(), script);
+    ASSERT_GT(started, 0);
+    EXPECT_EQ(shell.WaitForPlayer(started, [&clicker] { clicker.ClickWhatIsWaiting(); }), 0) << shell.Output();
+    EXPECT_EQ(clicker.Failed(), "") << "xdotool failed";
+    EXPECT_EQ(clicker.Clicked(), inputs.size());
+}
+
 // The level editor on the installed standard set, on a real X server, every
 // click pressed and released at once by the test. One right click on the
 // field is refused and brings the page once; a click sends it away; then a
@@ -652,15 +668,7 @@ TEST_F(PackagedInstall, QuickClicksOnXAfterARefusedEditReachTheEditorAndTheSetSc
     if (!HasTool("Xvfb") || !HasTool("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
-    CXClicker clicker(server.Display(), DataFolder(), kQuickClicks);
-    const pid_t program =
-        m_Shell.StartAsPlayerOnX(Installed("games/vantrell"), server.Display(), Script(kQuickClicksOnTheInstalledSet));
-    ASSERT_GT(program, 0);
-    EXPECT_EQ(m_Shell.WaitForPlayer(program, [&clicker] { clicker.ClickWhatIsWaiting(); }), 0) << m_Shell.Output();
-    EXPECT_EQ(clicker.Failed(), "") << "xdotool failed";
-    EXPECT_EQ(clicker.Clicked(), kQuickClicks.size());
+    PlayOnX(m_Shell, Installed("games/vantrell"), DataFolder(), Script(kQuickClicksOnTheInstalledSet), kQuickClicks);
     EXPECT_EQ(ListTree(m_Prefix), installed);
     EXPECT_NE(CompressedFileText(DataFolder() + "Rounds/Mine.VantrellZK"), "");
 }
@@ -715,15 +723,7 @@ TEST_F(PackagedInstall, EveryRefusedEditKeyOnXShowsThePageOnce)
     if (!HasTool("Xvfb") || !HasTool("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
-    ScopedXServer server("800x600x24");
-    ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
-    CXClicker clicker(server.Display(), DataFolder(), kRefusedKeys);
-    const pid_t program =
-        m_Shell.StartAsPlayerOnX(Installed("games/vantrell"), server.Display(), Script(kRefusedKeysOnTheInstalledSet));
-    ASSERT_GT(program, 0);
-    EXPECT_EQ(m_Shell.WaitForPlayer(program, [&clicker] { clicker.ClickWhatIsWaiting(); }), 0) << m_Shell.Output();
-    EXPECT_EQ(clicker.Failed(), "") << "xdotool failed";
-    EXPECT_EQ(clicker.Clicked(), kRefusedKeys.size());
+    PlayOnX(m_Shell, Installed("games/vantrell"), DataFolder(), Script(kRefusedKeysOnTheInstalledSet), kRefusedKeys);
     EXPECT_EQ(ListTree(m_Prefix), installed);
 }
 
@@ -907,18 +907,8 @@ TEST_F(ReadOnlyInstall, ANewBrickStyleIsKeptInThePlayersFolderAndASetNamingAMiss
     if (!HasTool("Xvfb") || !HasTool("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/install_dependencies.sh installs them)";
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
-    {
-        ScopedXServer server("800x600x24");
-        ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
-        CXClicker clicker(server.Display(), DataFolder(), kMakingTheStyleViolet);
-        const pid_t program = m_Shell.StartAsPlayerOnX(Installed("games/vantrell"), server.Display(),
-                                                       Script(kMakeAndChooseTheSetMine + kMakeTheStyleViolet));
-        ASSERT_GT(program, 0);
-        ASSERT_EQ(m_Shell.WaitForPlayer(program, [&clicker] { clicker.ClickWhatIsWaiting(); }), 0)
-            << m_Shell.Output();
-        EXPECT_EQ(clicker.Failed(), "") << "xdotool failed";
-        EXPECT_EQ(clicker.Clicked(), kMakingTheStyleViolet.size());
-    }
+    PlayOnX(m_Shell, Installed("games/vantrell"), DataFolder(), Script(kMakeAndChooseTheSetMine + kMakeTheStyleViolet),
+            kMakingTheStyleViolet);
     const std::string style = DataFolder() + "Resources/Brick Style Sheets/Common/Violet.BrickStyleSheet";
     EXPECT_TRUE(fs::exists(style)) << m_Shell.Output();
     const std::string set = DataFolder() + "Rounds/Mine.VantrellZK";
