@@ -453,6 +453,13 @@ CJWindow* FindInspectorOwner()
 
 void OpenObjectProperties(CObject* object, CObject* fileContext)
 {
+    // A library item whose file does not read has no object to show; the
+    // reader told the person why as it met the file.
+    if (object == nullptr)
+    {
+        PlayToolkitSound("Player Error.wav");
+        return;
+    }
     CJWindow* owner = FindInspectorOwner();
     CloseOpenPropertyWindow();
     if (owner != nullptr)

@@ -28,20 +28,25 @@ expect window "Select Round Set"
 )";
 }
 
-// Ada plays again: she is told that her set, which does not read, gives
-// way to the standard one; her first checkpoint, whose round is cut short,
-// starts nothing; the set list tells of the damaged sets it lists, whose
-// rows cannot be chosen.
+// Ada plays again: she is told over the main menu that her set does not
+// read, and once she is chosen that it gives way to the standard one; her
+// first checkpoint, whose round is cut short, starts nothing; the set list
+// tells of the damaged sets it lists, four to a box, whose rows cannot be
+// chosen.
 const std::string kPlayScript = R"(wait-until state 1 600
 wait 30
-click-window "Play Game"
+)" + FileNoticeBoxSteps({"Mine.VantrellZK", "empty or damaged"}) +
+                                R"(click-window "Play Game"
 wait-until window "Select Player" 120
 wait 5
 click-window "Ada"
 )" + FileNoticeBoxSteps({"Mine.VantrellZK", "is played instead"}) +
                                 kRoundOneCannotBeReadSteps +
-                                ChooseTheSetAboveSteps(FileNoticeBoxSteps({"Garbled.VantrellZK", "Round.VantrellZK"}) +
-                                                       "expect no-window-named \"About Your Files\"\n") +
+                                ChooseTheSetAboveSteps(
+                                    FileNoticeBoxSteps({"Empty.VantrellZK", "Garbled.VantrellZK", "Huge.VantrellZK",
+                                                        "Locked.VantrellZK"}) +
+                                    FileNoticeBoxSteps({"Round.VantrellZK", "Zeroed.VantrellZK"}) +
+                                    "expect no-window-named \"About Your Files\"\n") +
                                 R"(screenshot "sets.tga"
 quit
 )";

@@ -480,6 +480,17 @@ CObject* CObjectLibrary::LoadPersonsItemFile(const CString& path, CObject** out)
         delete *out;
         *out = nullptr;
     }
+    // A file that does not open as text (empty, or a damaged compressed
+    // block) raised no report to refuse: the person hears of it all the
+    // same, or the item would be gone from every list without a word.
+    if (!read && IsThereWithoutObjectText(path.GetText(), GetOpenFlags()))
+    {
+        CString text;
+        text.Format("\"%s\" is empty or damaged and cannot be read, so the game goes on without it. Restore the "
+                    "file, or remove it if the item is no longer wanted.",
+                    path.GetText());
+        ShowDataNoticeOnce(text.GetText(), NoticeForItemFile(path));
+    }
     return read ? KeepIfOfItemClass(object, path, out) : nullptr;
 }
 

@@ -34,19 +34,23 @@
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/tab_control.h"
 #include "engine/ui/controls/picture_window.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield.h"
+#include "tests/support/files/compressed_block_bytes.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/scoped_fatal_throw.h"
+#include "tests/support/ui/shown_window.h"
 
 // The shipped program with the generated content, driven through injected
 // input: F6 opens the editor, 'B', 'A' and 'L' open its browsers, F10 takes
@@ -474,4 +478,65 @@ TEST(BrowsersSession, AFontOpenedFromTheListShowsItsGlyphSheet)
     RunPasses(session, 2);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A round set of the player's whose compressed block was damaged (cut
+// short, as a full disk leaves a copy) stands in the list browser's list
+// of sets: Enter and Edit on it open nothing, there being nothing to show,
+// and a box over the editor says once which file does not read.
+TEST(BrowsersSession, ASetOfThePlayersThatDoesNotReadOpensNothingAndIsToldOnce)
+{
+    CGameSessionDriver session;
+    const std::string set = CompressedBlockBytes(session.ReadFile("Data/Resources/Vantrell Pellucine Standard.VantrellZK"));
+    ASSERT_GT(set.size(), 100u);
+    session.AddFile("Rounds/Broken.VantrellZK", set.substr(0, set.size() / 2));
+    OpenEditorByF6(session);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    Type(session, "l");
+    CListBrowser* lists = FrontBrowser<CListBrowser>();
+    ASSERT_NE(lists, nullptr);
+    VirtualArray* sets = &GetRoundSetLibrary();
+    int32_t broken = -1;
+    for (uint32_t row = 0; row < sets->GetCount(); row++)
+    {
+        if (std::string(sets->GetNameString(row).GetText()).find("Broken") != std::string::npos)
+            broken = static_cast<int32_t>(row);
+    }
+    ASSERT_GE(broken, 0);
+    lists->GetListSelector()->SelectItem(GetListRegistry().IndexOf(sets), false);
+
+    const struct
+    {
+        const char* how;
+        void (*open)(CGameSessionDriver& session, CListBrowser& lists);
+        // The first try reads the file and tells; the next one neither.
+        bool told;
+    } ways[] = {
+        {"Enter", [](CGameSessionDriver& s, CListBrowser&) { Tap(s, kEnterScan); }, true},
+        {"Edit", [](CGameSessionDriver&, CListBrowser& l) { l.GetEditButton()->Click(); }, false},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.how);
+        GetLevelEditor()->BringToFront(lists);
+        lists->GetItemList()->SelectId(broken, true);
+        way.open(session, *lists);
+        RunPasses(session, 3);
+        EXPECT_FALSE(IsPropertyWindowOpen());
+        EXPECT_TRUE(IsLevelEditorOpen());
+        CJWindow* box = FindShownWindow(GetScreenWindow(), "About Your Files");
+        if (way.told)
+        {
+            ASSERT_NE(box, nullptr) << "the person is not told";
+            EXPECT_NE(FindShownWindow(box, "\"./Rounds/Broken.VantrellZK\" is empty or damaged"), nullptr);
+            Tap(session, kEnterScan);
+            RunPasses(session, 3);
+        }
+        else
+        {
+            EXPECT_EQ(box, nullptr) << "told twice";
+        }
+    }
+    Tap(session, kEscapeScan);
+    session.ShutDown();
 }
