@@ -13,13 +13,10 @@ bool CLevelEditorWindow::ShowsFieldAt(CPoint point) const
     if (FindVisibleChildAt(CPoint{point.x - m_ScreenRect.left, point.y - m_ScreenRect.top}) != nullptr)
         return false;
     // A window of the root over the editor: a menu, a box.
-    for (const CJWindow* window = m_pParent != nullptr ? m_pParent->GetFrontChild() : nullptr;
-         window != nullptr && window != this; window = window->GetNextSibling())
-    {
-        if (window->IsVisible() && RectContains(window->GetScreenRect(), point))
-            return false;
-    }
-    return true;
+    if (m_pParent == nullptr)
+        return true;
+    const CRect& root = m_pParent->GetScreenRect();
+    return m_pParent->FindVisibleChildAt(CPoint{point.x - root.left, point.y - root.top}) == this;
 }
 
 CPoint CLevelEditorWindow::PastePoint() const

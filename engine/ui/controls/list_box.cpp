@@ -93,6 +93,11 @@ const CJHeader* CJListBox::GetHeader() const
     return m_Header.Get();
 }
 
+int32_t CJListBox::GetRowsRight() const
+{
+    return GetWidth() - (m_pScrollBar != nullptr ? m_pScrollBar->GetWidth() : 0);
+}
+
 int32_t CJListBox::GetDisplayUnit() const
 {
     return GetFontHeight(m_pFont) / 5;

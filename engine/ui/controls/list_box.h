@@ -212,6 +212,9 @@ private:
     uint32_t ColumnAtScreenX(int32_t x) const;
     // The tab-separated field of a row's text.
     static CString Field(const CString& text, uint32_t column);
+    // Where the rows end on the right: the list's edge, left of its scroll
+    // bar.
+    int32_t GetRowsRight() const;
     // The field cut to its room: the column's span (or the list's, left of
     // its scroll bar) from where the text starts, indent first.
     CString ShownField(const CString& field, uint32_t column, int32_t indent);

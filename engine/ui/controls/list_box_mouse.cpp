@@ -98,7 +98,7 @@ bool CJListBox::OnHover(CPoint point)
     uint32_t column = ColumnAtScreenX(point.x);
     int32_t unit = GetDisplayUnit();
     int32_t columnLeft = 0;
-    int32_t available = GetWidth() - (m_pScrollBar != nullptr ? m_pScrollBar->GetWidth() : 0);
+    int32_t available = GetRowsRight();
     const CJHeader* header = m_Header.Get();
     if (header != nullptr && header->GetColumnCount() > 1)
     {

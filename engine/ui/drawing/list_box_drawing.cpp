@@ -129,7 +129,7 @@ void CJListBox::DrawSelectionBar(CFrameInterface& frame, int32_t y)
     if (IsGreyed())
         return;
     int32_t unit = GetDisplayUnit();
-    int32_t right = GetWidth() - unit - 1 - (m_pScrollBar != nullptr ? m_pScrollBar->GetWidth() : 0);
+    int32_t right = GetRowsRight() - unit - 1;
     frame.FillRect(CRect{unit + 1, y, right, y + GetRowHeight()}, GetFifthColor());
 }
 
@@ -174,7 +174,7 @@ void CJListBox::DrawRowText(CFrameInterface& frame, int32_t x, int32_t y, const 
         return;
     int32_t unit = GetDisplayUnit();
     int32_t indent = x - (unit + 1);
-    int32_t listRight = GetWidth() - (m_pScrollBar != nullptr ? m_pScrollBar->GetWidth() : 0);
+    int32_t listRight = GetRowsRight();
     const CAimedClip aimed(m_RowClip, frame);
     COffsetClippedProxyFrame& clipped = m_RowClip;
     const CJHeader* header = m_Header.Get();
@@ -205,7 +205,7 @@ void CJListBox::DrawRowText(CFrameInterface& frame, int32_t x, int32_t y, const 
 CString CJListBox::ShownField(const CString& field, uint32_t column, int32_t indent)
 {
     const int32_t unit = GetDisplayUnit();
-    const int32_t listRight = GetWidth() - (m_pScrollBar != nullptr ? m_pScrollBar->GetWidth() : 0);
+    const int32_t listRight = GetRowsRight();
     const CJHeader* header = m_Header.Get();
     if (header == nullptr || header->GetColumnCount() <= 1)
         return FitTextToWidth(m_pFont, field, listRight - (unit + 1 + indent));

@@ -18,15 +18,22 @@ CString FitTextToWidth(CFont* font, const CString& text, int32_t width)
     if (font == nullptr || text.Find("\n") >= 0 || font->GetTextWidth(text) <= width)
         return text;
     const int32_t room = width - font->GetTextWidth(CString(kCutMark));
-    int32_t kept = 0;
-    while (static_cast<uint32_t>(kept) < text.GetLength() && font->GetTextWidth(text, kept + 1) <= room)
-        kept++;
+    // A text's width is the sum of its characters': the start that fits is
+    // measured in one pass, as lists cut their rows at every draw.
+    const CTextView units = text.GetUnits();
+    uint32_t kept = 0;
+    for (int32_t used = 0; kept < text.GetLength(); kept++)
+    {
+        used += font->GetCharWidth(units[kept]);
+        if (used > room)
+            break;
+    }
     // The dots alone would say nothing: a box too small for a letter and
     // them (a close box's "X") shows its text as it always did.
     if (kept == 0)
         return text;
     CString shown;
-    text.Left(shown, static_cast<uint32_t>(kept));
+    text.Left(shown, kept);
     shown.TrimRight();
     shown += kCutMark;
     return shown;

@@ -487,7 +487,8 @@ TEST(BrowsersSession, AFontOpenedFromTheListShowsItsGlyphSheet)
 TEST(BrowsersSession, ASetOfThePlayersThatDoesNotReadOpensNothingAndIsToldOnce)
 {
     CGameSessionDriver session;
-    const std::string set = CompressedBlockBytes(session.ReadFile("Data/Resources/Vantrell Pellucine Standard.VantrellZK"));
+    const std::string set =
+        CompressedBlockBytes(session.ReadFile("Data/Resources/Vantrell Pellucine Standard.VantrellZK"));
     ASSERT_GT(set.size(), 100u);
     session.AddFile("Rounds/Broken.VantrellZK", set.substr(0, set.size() / 2));
     OpenEditorByF6(session);
@@ -496,12 +497,7 @@ TEST(BrowsersSession, ASetOfThePlayersThatDoesNotReadOpensNothingAndIsToldOnce)
     CListBrowser* lists = FrontBrowser<CListBrowser>();
     ASSERT_NE(lists, nullptr);
     VirtualArray* sets = &GetRoundSetLibrary();
-    int32_t broken = -1;
-    for (uint32_t row = 0; row < sets->GetCount(); row++)
-    {
-        if (std::string(sets->GetNameString(row).GetText()).find("Broken") != std::string::npos)
-            broken = static_cast<int32_t>(row);
-    }
+    const int32_t broken = sets->Find("./Rounds/Broken", -1);
     ASSERT_GE(broken, 0);
     lists->GetListSelector()->SelectItem(GetListRegistry().IndexOf(sets), false);
 
