@@ -319,9 +319,28 @@ bool CPropertyWindow::KeyDown(int32_t key)
 {
     if (CJDialog::KeyDown(key))
         return true;
-    if (key != KEY_ESCAPE)
+    if (key == KEY_ESCAPE)
+    {
+        Close();
+        return true;
+    }
+    return RefuseTypingIntoGreyedField(key);
+}
+
+// A greyed field keeps the keys but takes no typing: what is typed into it
+// is refused there, never passed on as a letter key of the level editor
+// behind ("a" would open a browser, "x" close windows).
+bool CPropertyWindow::RefuseTypingIntoGreyedField(int32_t key)
+{
+    const CJWindow* focused = FindFocusedLeaf();
+    if (focused == this || focused->IsEnabled() || (key < KEY_SPACE && key != KEY_BACKSPACE))
         return false;
-    Close();
+    // A field greyed in a window that may change its object is read-only by
+    // its kind, not by its file: the page about the round would be untrue.
+    if (m_Editable)
+        PlayToolkitSound("Player Error.wav");
+    else
+        RefuseChange();
     return true;
 }
 

@@ -65,6 +65,8 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/window_centre.h"
 
 namespace {
 
@@ -1060,6 +1062,70 @@ TEST(LevelEditorSession, EveryRefusedEditShowsThePageOnceAndChangesNothing)
         RunPasses(session, 2);
     }
     GetPlayfieldHooks() = savedHooks;
+    Tap(session, 0, kEscapeScan);
+    session.ShutDown();
+}
+
+namespace {
+
+constexpr int32_t kKeyA = 30;
+
+// The greyed field of the named property of the open window: the control
+// that follows its label on the page, as a click on its row finds it.
+CJWindow* GreyedFieldOf(const CPropertyWindow& window, const char* property)
+{
+    for (uint32_t i = 0; i < window.GetEditorCount(); i++)
+    {
+        const PropertyEditor* editor = window.GetEditor(i);
+        if (std::strcmp(editor->GetProperty()->GetName(), property) == 0 && editor->GetLabelWindow() != nullptr)
+            return editor->GetLabelWindow()->NextTabStop();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Letters typed into the greyed "Name" of a brick on a round that comes
+// with the game are no commands of the window: "a" opens no Asset
+// Dependency Browser and "x" closes nothing; the refusal's page says why
+// once, and the name stays as it was.
+TEST(LevelEditorSession, LettersTypedIntoAGreyedFieldAreRefusedOnceAndRunNoHotkey)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    MakeFirstRoundReadOnly();
+    OpenEditorFromMenu(session);
+    const CPlayfieldHooks savedHooks = GetPlayfieldHooks();
+    GetPlayfieldHooks().ShowTutorial = NoteAndShowTutorial;
+    CBrickBase* a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
+    CPoint overA;
+    ASSERT_TRUE(PointOver(*a, overA));
+    QuickClickAt(session, overA, kLeftButton);
+    Tap(session, 0, kEnterScan);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->IsEditable());
+    CJWindow* name = GreyedFieldOf(*window, "Name");
+    ASSERT_NE(name, nullptr);
+    ASSERT_FALSE(name->IsEnabled());
+    const std::string nameBefore = a->GetName().GetText();
+    QuickClickAt(session, CentreOf(name), kLeftButton);
+    ASSERT_TRUE(name->IsFocused()) << "the click on the greyed field did not give it the keys";
+
+    s_TutorialCalls.clear();
+    Tap(session, 0, kKeyA);
+    Tap(session, 0, kKeyX);
+    RunPasses(session, 30);
+    EXPECT_EQ(FindShownWindow(GetScreenWindow(), "Asset Dependency Browser"), nullptr);
+    EXPECT_EQ(GetOpenPropertyWindow(), window) << "a letter closed the window";
+    EXPECT_EQ(RefusalPagesAskedFor(), 1u);
+    EXPECT_EQ(std::string(a->GetName().GetText()), nameBefore);
+    DismissTutorialPages();
+    RunPasses(session, 3);
+    GetPlayfieldHooks() = savedHooks;
+    CloseOpenPropertyWindow();
+    RunPasses(session, 2);
     Tap(session, 0, kEscapeScan);
     session.ShutDown();
 }
