@@ -53,9 +53,8 @@ void EditorCommandBrickProperties(CLevelEditorWindow& editor)
 
 void EditorCommandLevelProperties(CLevelEditorWindow& editor)
 {
-    CloseOpenPropertyWindow();
     if (CBrickLayout* round = editor.GetRound())
-        OpenPropertyWindow(&editor, round, editor.GetSaveObject(), true);
+        OpenObjectProperties(round, editor.GetSaveObject());
 }
 
 void EditorCommandPowerUpWeights(CEditorToolPalette& palette)

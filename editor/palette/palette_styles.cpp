@@ -106,10 +106,7 @@ void CEditorToolPalette::AddStyleButton(uint32_t position)
     CJButton* previous = position > 0 ? m_StyleButtons[position - 1] : nullptr;
     CJToggleButton* button = new CJToggleButton(this, StyleSheetName(index), previous);
     CLevelEditorWindow* editor = m_pEditor;
-    button->SetDoubleClickCommand(new CMemberCommand(editor, [editor, sheet] {
-        CloseOpenPropertyWindow();
-        OpenPropertyWindow(editor, sheet, sheet, true);
-    }));
+    button->SetDoubleClickCommand(new CMemberCommand(editor, [sheet] { OpenObjectProperties(sheet, sheet); }));
     m_StyleButtons.Add(button);
     ShowStylePicture(position);
     const CString tooltip = TypeDisplayName(*sheet);

@@ -23,6 +23,20 @@ void CPropertyHistory::DropNewest()
         m_Count--;
 }
 
+void CPropertyHistory::StartAgainAt(const CObject* object)
+{
+    if (!m_Ended)
+        return;
+    m_Ended = false;
+    if (m_Count > 0 && m_Entries[m_Count - 1].m_pObject == object)
+    {
+        m_Entries[0] = m_Entries[m_Count - 1];
+        m_Count = 1;
+    }
+    else
+        m_Count = 0;
+}
+
 void CPropertyHistory::Forget(const CObject* object)
 {
     if (object == nullptr)

@@ -56,6 +56,7 @@ CPropertyWindow::CPropertyWindow(CJWindow* owner, CObject* object, CObject* file
     CPropertyHistory& history = CPropertyHistory::Get();
     if (!keepHistory)
         history.Clear();
+    history.StartAgainAt(object);
     int32_t tab = 0;
     int32_t scroll = 0;
     CPropertyHistoryEntry* newest = history.GetNewest();
@@ -264,6 +265,7 @@ void CPropertyWindow::SaveAndLetGo()
         const CWindowScrollState* scroll = page != nullptr ? page->FindScrollState() : nullptr;
         newest->m_Scroll = scroll != nullptr ? scroll->m_ScrollY : 0;
     }
+    CPropertyHistory::Get().End();
     if (s_pOpenWindow == this)
         s_pOpenWindow = nullptr;
 }
@@ -452,6 +454,18 @@ void CloseOpenPropertyWindow()
         s_pOpenWindow->Close();
 }
 
+namespace {
+// The open window closes for the one about to open in its place, whose
+// "Back" leads to it.
+void CloseOpenPropertyWindowForNext()
+{
+    if (s_pOpenWindow == nullptr)
+        return;
+    s_pOpenWindow->Close();
+    CPropertyHistory::Get().GoOn();
+}
+} // namespace
+
 CPropertyWindow* OpenPropertyWindow(CJWindow* owner, CObject* object, CObject* fileContext, bool keepHistory)
 {
     CPropertyWindow* window = new CPropertyWindow(owner, object, fileContext, keepHistory);
@@ -480,7 +494,7 @@ void OpenObjectProperties(CObject* object, CObject* fileContext)
         return;
     }
     CJWindow* owner = FindInspectorOwner();
-    CloseOpenPropertyWindow();
+    CloseOpenPropertyWindowForNext();
     if (owner != nullptr)
         OpenPropertyWindow(owner, object, fileContext, true);
 }
@@ -488,9 +502,9 @@ void OpenObjectProperties(CObject* object, CObject* fileContext)
 void OpenObjectPropertiesInEditor(CObject* object, CObject* fileContext)
 {
     CJWindow* owner = FindInspectorOwner();
-    CloseOpenPropertyWindow();
+    CloseOpenPropertyWindowForNext();
     if (IsPropertyWindowOpen())
-        CloseOpenPropertyWindow();
+        CloseOpenPropertyWindowForNext();
     if (owner != nullptr)
         OpenPropertyWindow(owner, object, fileContext, true);
 }

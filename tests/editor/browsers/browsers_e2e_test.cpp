@@ -402,6 +402,104 @@ TEST(BrowsersSession, TheEditedRoundIsSavedBeforeEditLoadsAnItem)
     });
 }
 
+namespace {
+
+// "Common/Blue" opened from a browser made at the front of the editor, by
+// the person's own click or key in it.
+void EditBlueFromTheListBrowser(CGameSessionDriver& session, CLevelEditorWindow* editor, int32_t blue)
+{
+    auto* browser = new CListBrowser(editor);
+    editor->AddChildFront(browser);
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&GetBrickStyleSheetLibrary()), false);
+    browser->GetItemList()->SelectId(blue, false);
+    RunPasses(session, 2);
+    const CRect edit = browser->GetEditButton()->GetScreenRect();
+    InjectPointerMove((edit.left + edit.right) / 2, (edit.top + edit.bottom) / 2);
+    InjectButton(1, true, 1);
+    RunPasses(session, 1);
+    InjectButton(1, false, 1);
+    RunPasses(session, 2);
+    browser->Close();
+}
+
+void OpenBlueFromTheImageBrowser(CGameSessionDriver& session, CLevelEditorWindow* editor, int32_t blue)
+{
+    auto* browser = new CImageBrowser(editor, "Image Browser", CImageBrowser::kWithListSelector, nullptr, nullptr,
+                                      &GetBrickStyleSheetLibrary());
+    editor->AddChildFront(browser);
+    browser->SelectItem(blue);
+    RunPasses(session, 2);
+    Tap(session, kEnterScan);
+    browser->Close();
+}
+
+} // namespace
+
+// "Back" leads only along the windows still open: a style opened from the
+// List Browser's "Edit" or the Image Browser's Enter after the brick's
+// window was closed has no way back to it; opened while the brick's window
+// stands, "Back" returns to the brick.
+TEST(BrowsersSession, BackFromAStyleOpenedInABrowserReachesOnlyAWindowStillOpen)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    OpenEditorByF6(session);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickBase* brick = GetPlayfield()->GetCurrentRound()->GetBrick(0);
+    const int32_t blue = GetBrickStyleSheetLibrary().Find("Common/Blue", -1);
+    ASSERT_GT(blue, 0);
+    const struct
+    {
+        const char* way;
+        void (*open)(CGameSessionDriver& session, CLevelEditorWindow* editor, int32_t blue);
+    } ways[] = {
+        {"the List Browser's Edit", EditBlueFromTheListBrowser},
+        {"the Image Browser's Enter", OpenBlueFromTheImageBrowser},
+    };
+    for (const auto& way : ways)
+    {
+        for (const bool brickWindowClosed : {true, false})
+        {
+            SCOPED_TRACE(std::string(way.way) + (brickWindowClosed ? ", the brick's window closed" : ", left open"));
+            editor->Select(brick, false);
+            Tap(session, kEnterScan);
+            ASSERT_TRUE(IsPropertyWindowOpen());
+            ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+            if (brickWindowClosed)
+            {
+                Tap(session, kEscapeScan);
+                ASSERT_FALSE(IsPropertyWindowOpen());
+            }
+            way.open(session, editor, blue);
+            CPropertyWindow* window = GetOpenPropertyWindow();
+            ASSERT_NE(window, nullptr);
+            ASSERT_EQ(window->GetObject(), GetBrickStyleSheetLibrary().GetItem(static_cast<uint32_t>(blue)));
+            if (brickWindowClosed)
+            {
+                EXPECT_EQ(window->GetBackButton(), nullptr) << "Back leads to a window closed before";
+            }
+            else
+            {
+                ASSERT_NE(window->GetBackButton(), nullptr);
+                const CRect back = window->GetBackButton()->GetScreenRect();
+                InjectPointerMove((back.left + back.right) / 2, (back.top + back.bottom) / 2);
+                InjectButton(1, true, 1);
+                RunPasses(session, 1);
+                InjectButton(1, false, 1);
+                RunPasses(session, 2);
+                ASSERT_TRUE(IsPropertyWindowOpen());
+                EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+            }
+            CloseOpenPropertyWindow();
+            RunPasses(session, 2);
+        }
+    }
+    Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 // A font opened from the list browser shows, on its "Load" page, the sheet
 // of its glyphs over the page font's: F10's picture holds the sheet's
 // pixels wherever the page lets the picture show.
