@@ -8,6 +8,7 @@
 #include "editor/window/level_editor_window.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
+#include "engine/core/messages/message_bus.h"
 #include "engine/core/settings/settings.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
@@ -67,6 +68,7 @@ CEditorToolPalette::CEditorToolPalette(CLevelEditorWindow* editor)
     , m_SelectedStyle(-1)
     , m_SnapRadius(kDefaultSnapRadius)
     , m_SequenceRebuiltListener(this, &CEditorToolPalette::OnSequenceRebuilt, CSequenceRebuiltMessage::GetClassTypeId())
+    , m_StyleAddedListener(this, &CEditorToolPalette::OnStyleAdded, CItemAddedToVirtualArrayMessage::GetClassTypeId())
 {
     BuildLevelEditorMenu(*this);
     BuildRoundRow();

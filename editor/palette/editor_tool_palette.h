@@ -43,8 +43,9 @@ public:
 
     // The round's background's styles and the common ones, in palette order.
     void CollectStyles();
-    // The buttons again from the style list; the first is clicked.
-    void BuildStylePalette();
+    // The buttons again from the style list; the one at the position (the
+    // first unless told) is clicked.
+    void BuildStylePalette(uint32_t chosen = 0);
     // Palette order of two style sheets: the common ones first, then by the
     // class name of the bricks they make, then by library index.
     static bool CompareStyleSheetsForPalette(int32_t a, int32_t b);
@@ -87,6 +88,7 @@ private:
     void AddStyleButton(uint32_t position);
     void ShowStylePicture(uint32_t position);
     static bool OnSequenceRebuilt(void* palette, CMessage& message);
+    static bool OnStyleAdded(void* palette, CMessage& message);
 
     CLevelEditorWindow* m_pEditor;
     CJMenuBar* m_pMenuBar;
@@ -107,4 +109,5 @@ private:
     int32_t m_SelectedStyle;
     int32_t m_SnapRadius;
     CMemberCallbackListener m_SequenceRebuiltListener;
+    CMemberCallbackListener m_StyleAddedListener;
 };

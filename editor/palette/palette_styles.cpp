@@ -9,6 +9,7 @@
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/messages/engine_messages.h"
+#include "engine/core/messages/message_bus.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/class_info.h"
@@ -86,7 +87,7 @@ void CEditorToolPalette::CollectStyles()
     }
 }
 
-void CEditorToolPalette::BuildStylePalette()
+void CEditorToolPalette::BuildStylePalette(uint32_t chosen)
 {
     for (uint32_t i = m_StyleButtons.GetCount(); i > 0; i--)
         m_StyleButtons[i - 1]->Destroy();
@@ -96,7 +97,7 @@ void CEditorToolPalette::BuildStylePalette()
         return;
     for (uint32_t i = 0; i < m_StyleIndexes.GetCount(); i++)
         AddStyleButton(i);
-    m_StyleButtons[0]->Click();
+    m_StyleButtons[chosen < m_StyleButtons.GetCount() ? chosen : 0]->Click();
 }
 
 void CEditorToolPalette::AddStyleButton(uint32_t position)
@@ -126,6 +127,22 @@ void CEditorToolPalette::ShowStylePicture(uint32_t position)
     CJToggleButton* button = m_StyleButtons[position];
     button->SetImages(sheet != nullptr ? sheet->GetEditorButtonImage() : nullptr, false, true);
     button->SetSize(kStyleButtonWidth, kStyleButtonHeight);
+}
+
+// A style made while the editor is open joins the palette at once, in
+// palette order, which moves the cells after it: it becomes the chosen
+// style, so the pressed button shows where it went.
+bool CEditorToolPalette::OnStyleAdded(void* palette, CMessage& message)
+{
+    const auto& added = static_cast<const CItemAddedToVirtualArrayMessage&>(message);
+    auto* self = static_cast<CEditorToolPalette*>(palette);
+    if (added.m_pList != &GetBrickStyleSheetLibrary())
+        return false;
+    self->CollectStyles();
+    for (uint32_t position = 0; position < self->m_StyleIndexes.GetCount(); position++)
+        if (self->m_StyleIndexes[position] == added.m_Index)
+            self->BuildStylePalette(position);
+    return false;
 }
 
 bool CEditorToolPalette::OnSequenceRebuilt(void* palette, CMessage&)

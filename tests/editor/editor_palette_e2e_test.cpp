@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/browsers/list_browser.h"
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/palette/style_offer.h"
 #include "editor/properties/editors/object_reference_editor.h"
@@ -14,6 +15,7 @@
 #include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/files/data_files.h"
+#include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/fonts/font.h"
@@ -26,7 +28,10 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
@@ -47,6 +52,7 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 
 // The editor's palette in the real program, over round 1 of the standard
@@ -614,6 +620,51 @@ TEST(EditorPalette, AStyleButtonShowsItsSequenceRebuiltFromTheEditor)
     EXPECT_EQ(first->GetWidth(), CEditorToolPalette::kStyleButtonWidth);
     EXPECT_EQ(first->GetHeight(), CEditorToolPalette::kStyleButtonHeight);
 
+    Tap(session, 0, kEscapeScan);
+    session.ShutDown();
+}
+
+// A style made in the List Browser while the editor is open ("New" beside
+// an "Arena" style, its name typed, "Save") joins the palette at once in
+// palette order, and its button is the chosen one: the palette shows where
+// the new style went among the cells it moved.
+TEST(EditorPalette, ANewStyleJoinsThePaletteChosenWhereItWent)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    const std::vector<std::string> before = StyleNames();
+    const auto arena = std::find_if(before.begin(), before.end(),
+                                    [](const std::string& name) { return name.rfind("Arena/", 0) == 0; });
+    ASSERT_NE(arena, before.end());
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+
+    auto* browser = new CListBrowser(GetLevelEditor());
+    GetLevelEditor()->AddChildFront(browser);
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&styles), false);
+    browser->GetItemList()->SelectId(StyleIndex(arena->c_str()), false);
+    RunPasses(session, 2);
+    ClickAt(session, CentreOf(browser->GetNewButton()), kLeftButton);
+    RunPasses(session, 2);
+    auto* dialog = dynamic_cast<CFileNameDialog*>(FindShownWindow(GetScreenWindow(), "Create new"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "Arena");
+    InjectText("Fresh");
+    RunPasses(session, 2);
+    ClickAt(session, CentreOf(dialog->GetSaveButton()), kLeftButton);
+    RunPasses(session, 2);
+    const int32_t fresh = styles.Find("Arena/Fresh", -1);
+    ASSERT_GT(fresh, 0);
+
+    const std::vector<std::string> after = StyleNames();
+    ASSERT_EQ(after.size(), before.size() + 1) << "the palette does not offer the new style";
+    EXPECT_EQ(Palette()->GetSelectedStyleIndex(), fresh) << "the palette does not say where the new style went";
+    const CDynamicArray<int32_t>& indexes = Palette()->GetStyleIndexes();
+    for (uint32_t i = 0; i < indexes.GetCount(); i++)
+        EXPECT_EQ(Palette()->GetStyleButtons()[i]->GetChecked() != 0, indexes[i] == fresh) << after[i];
+    ExpectRowsOfFour();
+    browser->Close();
+    RunPasses(session, 2);
     Tap(session, 0, kEscapeScan);
     session.ShutDown();
 }
