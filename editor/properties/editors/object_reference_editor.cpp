@@ -230,6 +230,8 @@ void CObjectReferenceEditor::AskForNewItem()
     if (m_pNewItemRequest == nullptr || page == nullptr || m_pDropDown == nullptr)
         return;
     AimNewItemRequest(m_pNewItemRequest, m_pDropDown->GetDisplay(), GetList());
+    if (CClassInfo* kind = m_pListProperty->GetNewItemClass(GetObject()))
+        m_pNewItemRequest->m_pChosenClass = kind;
     m_pNewItemRequest->SetCallback(new CMemberCommand([this] { AddNewItem(); }));
     if (CFileNameDialog* dialog = m_pNewItemRequest->OpenDialog(page))
         page->GetRootWindow()->OpenModalWindow(dialog, kCentred);

@@ -13,15 +13,20 @@ CNewObjectDialog::CNewObjectDialog(CJWindow* parent, CNewObjectRequest* request)
     ListCreatableClasses(request->m_pBaseClass, m_Classes);
     for (uint32_t i = 0; i < m_Classes.GetCount(); ++i)
         m_ClassList.Add(m_Classes[i]->GetNameWithoutPrefix(), static_cast<int32_t>(i));
+    uint32_t chosen = 0;
+    while (chosen < m_Classes.GetCount() && m_Classes[chosen] != request->m_pChosenClass)
+        ++chosen;
+    if (chosen == m_Classes.GetCount())
+        chosen = 0;
     if (m_Classes.GetCount() != 0)
-        request->m_pChosenClass = m_Classes[0];
+        request->m_pChosenClass = m_Classes[chosen];
     if (m_Classes.GetCount() < 2)
         return;
     CJStaticText* label = new CJStaticText(this, "Class:");
     AddChild(label, place::BELOW_ANCHOR_RIGHT_ALIGNED, GetLastLabel());
     SetLastLabel(label);
     m_pClassDropDown = new CJDropDown(this, &m_ClassList, CJDropDown::WIDTH_OF_WIDEST_TEXT, nullptr);
-    m_pClassDropDown->SelectItem(0, true);
+    m_pClassDropDown->SelectItem(static_cast<int32_t>(chosen), true);
     AddChild(m_pClassDropDown, place::RIGHT_OF_PREVIOUS);
 }
 

@@ -12,8 +12,9 @@ class CNewObjectRequest;
 
 // The new-file dialog of a library's new item: besides location and name,
 // the class of the new object among the creatable classes derived from the
-// request's base class, in the registry's name order. The first of them is
-// chosen from the start; the "Class:" row shows only when there is a choice.
+// request's base class, in the registry's name order. The request's chosen
+// class is chosen from the start when it is one of them, else the first;
+// the "Class:" row shows only when there is a choice.
 class CNewObjectDialog : public CFileNameDialog
 {
 public:

@@ -45,6 +45,9 @@ void CBrickBase::RegisterProperties(CClassInfo* classInfo)
     auto* styleSheet = new LibraryItemProperty("Debug/Style Sheet", VP_MEMBER(m_StyleSheet),
                                                &GetBrickStyleSheetLibrary(), EDITOR_EDITABLE, nullptr, nullptr, false);
     styleSheet->KeepMissingNameIn(VP_MEMBER(m_MissingStyleSheet));
+    // A new style made from a brick's window is one the brick can wear.
+    styleSheet->SetNewItemClassOf(
+        [](const void* brick) { return static_cast<const CBrickBase*>(brick)->GetStyleSheetClass(); });
     classInfo->AddProperty(styleSheet);
     classInfo->AddProperty(new NestedObjectProperty("PlugIns", VP_MEMBER(m_PlugIns), EDITOR_EDITABLE));
 }

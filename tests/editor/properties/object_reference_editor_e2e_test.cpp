@@ -21,6 +21,7 @@
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/dialogs/new_object_dialog.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/screen/screen_window.h"
@@ -327,6 +328,42 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
         EXPECT_EQ(m_Session.ReadFile(createdFile.substr(0, createdFile.rfind('/') + 1) + name), whole) << name;
     }
     EXPECT_GT(written, 0);
+}
+
+// "New" on a brick's "Style Sheet" offers the kind of style that brick
+// wears, whichever brick of the round it was opened from, where the list
+// of classes starts with another kind; the dialog's class is the one made.
+TEST_F(ReferenceEditorSession, NewOffersTheStyleClassOfTheBrickItWasOpenedFrom)
+{
+    std::vector<CBrickBase*> oneOfEachKind;
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+    {
+        CBrickBase* brick = round->GetBrick(i);
+        if (std::none_of(oneOfEachKind.begin(), oneOfEachKind.end(), [brick](const CBrickBase* other) {
+                return other->GetStyleSheetClass() == brick->GetStyleSheetClass();
+            }))
+            oneOfEachKind.push_back(brick);
+    }
+    ASSERT_FALSE(oneOfEachKind.empty());
+    for (CBrickBase* brick : oneOfEachKind)
+    {
+        const std::string kind = brick->GetStyleSheetClass()->GetNameWithoutPrefix();
+        SCOPED_TRACE(kind);
+        m_pBrick = brick;
+        auto* dialog = dynamic_cast<CNewObjectDialog*>(ClickNewStyle());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetClassDropDown(), nullptr);
+        CString shown;
+        dialog->GetClassDropDown()->GetSelectedText(shown);
+        EXPECT_EQ(std::string(shown.GetText()), kind);
+        EXPECT_EQ(ReferenceEditor(brick, "Style Sheet")->GetNewItemRequest()->m_pChosenClass,
+                  brick->GetStyleSheetClass());
+        ClickAt(m_Session, CentreOf(dialog->GetCancelButton()), kLeftButton);
+        RunPasses(m_Session, 2);
+        CloseOpenPropertyWindow();
+        RunPasses(m_Session, 2);
+    }
 }
 
 // "New" where no file can be made (the folder's owner-write bit cleared,

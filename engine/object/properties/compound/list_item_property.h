@@ -5,6 +5,7 @@
 #include "engine/object/properties/property.h"
 #include "engine/object/reflection.h"
 
+class CClassInfo;
 class VirtualArray;
 
 // A member that refers to an item of a named list (a sound, a library item,
@@ -38,6 +39,16 @@ public:
     // Handed to the reference editor's chooser; this property only keeps it.
     virtual void* GetChooserFilter() const;
     void SetChooserFilter(void* filter) { m_pChooserFilter = filter; }
+
+    // The class a new item made from the reference's "New" starts as: the
+    // kind the object can take, where the list holds items of several.
+    using NewItemClassOf = CClassInfo* (*)(const void* object);
+    void SetNewItemClassOf(NewItemClassOf classOf) { m_pNewItemClassOf = classOf; }
+    // Null where the list's own class stands.
+    CClassInfo* GetNewItemClass(const void* object) const
+    {
+        return m_pNewItemClassOf != nullptr ? m_pNewItemClassOf(object) : nullptr;
+    }
 
     void SetFallbackToDefault(bool fallback) { m_FallbackToDefault = fallback; }
     void SetDefaultMayBeMissing(bool allowed) { m_DefaultMayBeMissing = allowed; }
@@ -107,6 +118,7 @@ private:
     bool m_NewButton;
     Setter m_pSetter;
     void* m_pChooserFilter;
+    NewItemClassOf m_pNewItemClassOf = nullptr;
     int32_t m_ChooserWidth;
     bool m_FallbackToDefault;
     bool m_DefaultMayBeMissing;
