@@ -1003,6 +1003,17 @@ void TurnTheWheel(CGameSessionDriver& session, const CRefusalPlaces& at)
     RunPasses(session, 2);
 }
 
+// The editor over a round that comes with the game, the pages it shows
+// noted; the hooks as they were are kept for the end.
+void OpenEditorOverAnInstalledRound(CGameSessionDriver& session, CPlayfieldHooks& savedHooks)
+{
+    StartAtMainMenu(session);
+    MakeFirstRoundReadOnly();
+    OpenEditorFromMenu(session);
+    savedHooks = GetPlayfieldHooks();
+    GetPlayfieldHooks().ShowTutorial = NoteAndShowTutorial;
+}
+
 } // namespace
 
 // On a round that comes with the game every edit is refused through the
@@ -1012,11 +1023,8 @@ TEST(LevelEditorSession, EveryRefusedEditShowsThePageOnceAndChangesNothing)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartAtMainMenu(session);
-    MakeFirstRoundReadOnly();
-    OpenEditorFromMenu(session);
-    const CPlayfieldHooks savedHooks = GetPlayfieldHooks();
-    GetPlayfieldHooks().ShowTutorial = NoteAndShowTutorial;
+    CPlayfieldHooks savedHooks;
+    OpenEditorOverAnInstalledRound(session, savedHooks);
     CLevelEditorWindow* editor = GetLevelEditor();
     ASSERT_FALSE(editor->IsRoundEditable());
     CBrickBase* a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
@@ -1093,11 +1101,8 @@ TEST(LevelEditorSession, LettersTypedIntoAGreyedFieldAreRefusedOnceAndRunNoHotke
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
-    StartAtMainMenu(session);
-    MakeFirstRoundReadOnly();
-    OpenEditorFromMenu(session);
-    const CPlayfieldHooks savedHooks = GetPlayfieldHooks();
-    GetPlayfieldHooks().ShowTutorial = NoteAndShowTutorial;
+    CPlayfieldHooks savedHooks;
+    OpenEditorOverAnInstalledRound(session, savedHooks);
     CBrickBase* a = FirstBehaviourAs<CBrickBase>(GetPlayfield()->m_pBricks->GetHead());
     CPoint overA;
     ASSERT_TRUE(PointOver(*a, overA));

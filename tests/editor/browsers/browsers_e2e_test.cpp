@@ -404,6 +404,17 @@ TEST(BrowsersSession, TheEditedRoundIsSavedBeforeEditLoadsAnItem)
 
 namespace {
 
+// A press and a release on the window's centre, a pass each.
+void ClickOn(CGameSessionDriver& session, const CJWindow* window)
+{
+    const CRect rect = window->GetScreenRect();
+    InjectPointerMove((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    InjectButton(1, true, 1);
+    RunPasses(session, 1);
+    InjectButton(1, false, 1);
+    RunPasses(session, 2);
+}
+
 // "Common/Blue" opened from a browser made at the front of the editor, by
 // the person's own click or key in it.
 void EditBlueFromTheListBrowser(CGameSessionDriver& session, CLevelEditorWindow* editor, int32_t blue)
@@ -413,12 +424,7 @@ void EditBlueFromTheListBrowser(CGameSessionDriver& session, CLevelEditorWindow*
     browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&GetBrickStyleSheetLibrary()), false);
     browser->GetItemList()->SelectId(blue, false);
     RunPasses(session, 2);
-    const CRect edit = browser->GetEditButton()->GetScreenRect();
-    InjectPointerMove((edit.left + edit.right) / 2, (edit.top + edit.bottom) / 2);
-    InjectButton(1, true, 1);
-    RunPasses(session, 1);
-    InjectButton(1, false, 1);
-    RunPasses(session, 2);
+    ClickOn(session, browser->GetEditButton());
     browser->Close();
 }
 
@@ -482,12 +488,7 @@ TEST(BrowsersSession, BackFromAStyleOpenedInABrowserReachesOnlyAWindowStillOpen)
             else
             {
                 ASSERT_NE(window->GetBackButton(), nullptr);
-                const CRect back = window->GetBackButton()->GetScreenRect();
-                InjectPointerMove((back.left + back.right) / 2, (back.top + back.bottom) / 2);
-                InjectButton(1, true, 1);
-                RunPasses(session, 1);
-                InjectButton(1, false, 1);
-                RunPasses(session, 2);
+                ClickOn(session, window->GetBackButton());
                 ASSERT_TRUE(IsPropertyWindowOpen());
                 EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
             }
