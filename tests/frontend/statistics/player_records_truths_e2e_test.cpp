@@ -21,6 +21,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
@@ -67,22 +68,6 @@ CPauseMenu* PlayAndPause(CGameSessionDriver& session)
     Tap(session, 0, kEscapeScan);
     RunPasses(session, 10);
     return CPauseMenu::GetOpenMenu();
-}
-
-// Where a press lands on the list's row that starts with the text.
-CPoint RowStartingWith(CJListBox& list, const std::string& start)
-{
-    for (int32_t row = 0; row < list.GetRowCount(); row++)
-    {
-        CString text;
-        list.GetRowText(text, row);
-        if (std::string(text.GetText()).rfind(start, 0) != 0)
-            continue;
-        const CRect& rect = list.GetScreenRect();
-        return CPoint{rect.left + 40,
-                      rect.top + list.GetDialogUnit() + row * list.GetRowHeight() + list.GetRowHeight() / 2};
-    }
-    return CPoint{-1, -1};
 }
 
 CStatisticsWindow* ShownStatistics()
