@@ -103,7 +103,7 @@ endif()
 # Scripted sessions also run the shipped program through
 # scripts/autopilot.sh and compare its pictures with the in-process run's.
 foreach(program frontend_pause_e2e_tests frontend_player_flow_e2e_tests frontend_follow_ball_e2e_tests
-    editor_e2e_tests editor_x11_tests frontend_autopilot_e2e_tests editor_browsers_x11_tests e2e_e2e_tests e2e_x11_tests)
+    frontend_tutorial_e2e_tests editor_e2e_tests editor_x11_tests frontend_autopilot_e2e_tests editor_browsers_x11_tests e2e_e2e_tests e2e_x11_tests)
   if(TARGET ${program} AND TARGET vantrell)
     add_dependencies(${program} vp_content vantrell)
     target_compile_definitions(${program} PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")

@@ -49,8 +49,8 @@ struct CTutorialPage
 
 const CTutorialPage kPages[] = {
     {"Launch", ESubject::ArrowUp, {150, 220, 255}, {40, 90, 170},
-     "Your ball waits on the ship. The left button (or Space) launches it; move the mouse to steer the ship. "
-     "The right button (or Pause) pauses the game, and Escape opens the pause menu."},
+     "Your ball waits on the ship. {Shoot} launches it; move the mouse to steer the ship. {Timeout} or Escape "
+     "pauses the game and opens the pause menu."},
     {"Blue Destroyed", ESubject::BrokenBrick, {120, 170, 255}, {30, 60, 170},
      "You broke a blue brick. A round ends when every brick it waits for is gone, so keep the ball in play until "
      "the last one breaks."},

@@ -157,6 +157,9 @@ private:
     // "--help"; the box's letters are capitals, which would misspell it).
     // Where no score board is on screen a passing notice tells as well.
     void ShowFileWritten(const CLocalizedString& message, const CString& path);
+    // A headline and a line under it in the score board's box for four
+    // seconds; where no score board is on screen, as a passing notice.
+    void ShowPassingNote(const CLocalizedString& headline, const CString& detail);
     // The main menu shows no score board, nor its box.
     bool IsScoreBoardOnScreen() const { return !IsInMainMenuState(); }
     void TellNotSaved(const CLocalizedString& headline, const CString& file, const SaveResult& failed,

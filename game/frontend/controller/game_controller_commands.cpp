@@ -56,6 +56,8 @@ CLocalizedString s_DemoSavedText("Demo saved");
 CLocalizedString s_DemoNotSavedText("Demo not saved");
 CLocalizedString s_NotSavedReason("\"%s\": %s.");
 CLocalizedString s_DemoKeptText("Press \"!\" to save it again");
+CLocalizedString s_NoDemoText("No demo yet");
+CLocalizedString s_HowToRecordText("\"!\" records one, \"!\" again stops it");
 
 void PlaySound(const char* name)
 {
@@ -305,15 +307,19 @@ void CGameController::EndPlayback()
 }
 
 // Refused, with nothing changed, while the recorder is busy or without a
-// demo to play. A recording that could not be stored is the last demo: it
-// plays, not the older file, which would take its place in the recorder
-// and be what the next "!" stores.
+// demo to play; without one, the person hears how to make one. A recording
+// that could not be stored is the last demo: it plays, not the older file,
+// which would take its place in the recorder and be what the next "!"
+// stores.
 void CGameController::PlayDemoFile()
 {
     CDemoRecorder& recorder = CDemoRecorder::Get();
-    if (recorder.IsRecording() || recorder.IsPlaying() || (!m_DemoUnsaved && !DemoFileOpens()))
+    const bool noDemo = !m_DemoUnsaved && !DemoFileOpens();
+    if (recorder.IsRecording() || recorder.IsPlaying() || noDemo)
     {
         PlaySound("Player Error.wav");
+        if (!recorder.IsRecording() && !recorder.IsPlaying())
+            ShowPassingNote(s_NoDemoText, s_HowToRecordText.GetText());
         return;
     }
     EnterPlayback();
@@ -366,18 +372,22 @@ void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame
 
 void CGameController::ShowFileWritten(const CLocalizedString& message, const CString& path)
 {
-    const CString fileName(GetFileNamePart(path.GetText()));
-    m_pTessivue->ShowText(message.GetText(), CTessivueDisplay::kAlternateFont, kFileWrittenTextSeconds, false);
-    m_pTessivue->AddText(fileName, CTessivueDisplay::kAlternateFont);
+    ShowPassingNote(message, CString(GetFileNamePart(path.GetText())));
+}
+
+void CGameController::ShowPassingNote(const CLocalizedString& headline, const CString& detail)
+{
+    m_pTessivue->ShowText(headline.GetText(), CTessivueDisplay::kAlternateFont, kFileWrittenTextSeconds, false);
+    m_pTessivue->AddText(detail, CTessivueDisplay::kAlternateFont);
     if (IsScoreBoardOnScreen())
         return;
-    // A file written is no news to answer: the notice passes as the box's
-    // would, below the main menu, which covers the picture's middle.
+    // No news to answer: the notice passes as the box's would, below the
+    // main menu, which covers the picture's middle.
     COnScreenMessage* notice = GetOnScreenMessage();
     const CRect& area = notice->GetArea();
-    CString text(message.GetText());
+    CString text(headline.GetText());
     text += ": ";
-    text += fileName;
+    text += detail;
     notice->Show(text, kFileWrittenTextSeconds, (area.bottom - area.top) * kMenuNoticeHeightPercent / 100);
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/list_box.h"
@@ -47,11 +50,16 @@ void CHighScoresPage::SetUpColumns()
 
 void CHighScoresPage::FillRows()
 {
+    struct Entry
+    {
+        uint32_t player;
+        const CGameStats* game;
+    };
     CStats& stats = GetStats();
+    std::vector<Entry> entries;
     for (uint32_t index = 0; index < stats.GetPlayerCount(); index++)
     {
-        CPlayerStats& player = *stats.GetPlayer(index);
-        const CPlayerStatsForRoundSet& record = *GetCurrentSetRecord(player);
+        const CPlayerStatsForRoundSet& record = *GetCurrentSetRecord(*stats.GetPlayer(index));
         for (uint32_t n = 0; n < record.m_AllGamesPlayedCount; n++)
         {
             const CGameStats* game = record.m_AllGamesPlayed[n];
@@ -60,10 +68,20 @@ void CHighScoresPage::FillRows()
                 continue;
             if (m_Difficulty >= 0 && game->m_LevelOfDifficulty != static_cast<uint32_t>(m_Difficulty))
                 continue;
-            const int32_t entry = m_Rows.Add(FormatHighScoreRow(player.m_Name, *game), static_cast<int32_t>(index));
-            if (game == m_pHighlight)
-                m_HighlightedRow = entry;
+            entries.push_back({index, game});
         }
+    }
+    // The list's sort keeps the entries' order among equal cells: in the
+    // order the games ended, the older of equal scores stands first, as
+    // the end of a game tells its place, whoever played each.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.game->m_EndTime < b.game->m_EndTime; });
+    for (const Entry& entry : entries)
+    {
+        const int32_t row = m_Rows.Add(FormatHighScoreRow(stats.GetPlayer(entry.player)->m_Name, *entry.game),
+                                       static_cast<int32_t>(entry.player));
+        if (entry.game == m_pHighlight)
+            m_HighlightedRow = row;
     }
 }
 

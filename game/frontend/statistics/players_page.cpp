@@ -27,6 +27,8 @@ CLocalizedString s_DeleteCaption("Delete Player");
 CLocalizedString s_DeleteTitle("Delete Confirmation");
 CLocalizedString s_DeleteText("Are you sure you want to permanently delete \"%s\" and all associated scores?");
 CLocalizedString s_CancelCaption("Cancel");
+CLocalizedString s_InGameText("\"%s\" is playing the game in progress and cannot be deleted now. End the game first, "
+                              "then delete the player.");
 
 constexpr int32_t kPlayersLeft = 0;
 constexpr int32_t kPlayersRight = 2;
@@ -144,7 +146,11 @@ int32_t CPlayersPage::SelectedDeletablePlayer()
     const int32_t player = SelectedEditablePlayer();
     if (player < 0 || !IsPlayersRunningGame(static_cast<uint32_t>(player)))
         return player;
+    // A refusal without a word would look like a button that does nothing.
     PlayRefusalSound();
+    CString text(s_InGameText.GetText());
+    text.FillStringToken(GetStats().GetPlayer(static_cast<uint32_t>(player))->m_Name);
+    new CJMessageBox(this, s_DeleteCaption.GetText(), text, TopLevelOf(this), nullptr, nullptr);
     return -1;
 }
 

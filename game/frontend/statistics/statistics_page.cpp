@@ -17,13 +17,17 @@ void CStatisticsPage::BuildList()
     AddChild(m_pHeader, place::TOP_LEFT);
     SetUpColumns();
     FillRows();
-    m_pListBox = new CJListBox(this, &m_Rows, nullptr, 0, true);
+    // The rows come once the header is bound, so that they are sorted by
+    // its column from the first: rows with equal cells keep the entries'
+    // order, where a first sort by the whole row's text would leave them
+    // in the order of the players' names.
+    m_pListBox = new CJListBox(this, static_cast<VirtualArray*>(nullptr), nullptr, 0, true);
     PrepareListBox(*m_pListBox);
     m_pListBox->SetHeader(m_pHeader);
+    m_pListBox->SetSourceWithOwner(&m_Rows, nullptr);
     m_pListBox->SetWidth(kListWidth);
     m_pListBox->SetHeight(kListHeight);
     AddChild(m_pListBox, place::BELOW_PREVIOUS, nullptr, 0, 1);
-    m_pListBox->SortAllRows();
 }
 
 void CStatisticsPage::AddMessageUnderList(const CString& message)

@@ -75,8 +75,8 @@ protected:
 private:
     // The selected profile other than the guest, or -1.
     int32_t SelectedEditablePlayer();
-    // The same, but -1 with the refusal sound for the player of the game
-    // in play.
+    // The same, but -1 for the player of the game in play, with the
+    // refusal sound and a box saying why.
     int32_t SelectedDeletablePlayer();
     void EditPlayer();
     void AskDeletion();
@@ -87,7 +87,8 @@ private:
 };
 
 // The archived games of every player at one difficulty (-1: all), best
-// first; the game just finished is found and highlighted.
+// first and, among equal scores, the older first; the game just finished is
+// found and highlighted.
 class CHighScoresPage : public CStatisticsPage
 {
 public:

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/windowed_browsable_image.h"
 #include "engine/ui/tree/placement_codes.h"
+#include "game/frontend/tutorial/tutorial_control_names.h"
 #include "game/frontend/tutorial/tutorial_display_options.h"
 #include "game/playfield/round/tutorial.h"
 
@@ -43,7 +44,7 @@ CTutorialPageWindow::CTutorialPageWindow(CJWindow* parent, const CTutorial& page
         m_pPicture->SetImage(CSequenceList::CreateReference(&GetSequenceList(), page.m_Art));
         AddChild(m_pPicture, TOP_LEFT);
     }
-    m_pText = new CJStaticText(this, page.m_Text.m_Shown);
+    m_pText = new CJStaticText(this, NameBoundControls(page.m_Text.m_Shown));
     m_pText->SetWrap(static_cast<int32_t>(m_Options.m_MaximumTextWidth), -1);
     AddChild(m_pText, m_pPicture != nullptr ? place::BELOW_PREVIOUS : TOP_LEFT, nullptr, kTextGapUnits);
     m_pContinueText = new CJStaticText(this, m_Options.m_ContinueText.m_Shown);

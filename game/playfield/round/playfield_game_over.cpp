@@ -30,6 +30,12 @@ bool CPlayfield::RecordFinishedGame(CGameStats*& archived, CString& message)
     const uint32_t difficulty = game.m_LevelOfDifficulty;
     const uint32_t overallPlace = stats.CountHigherScoresAllPlayers(points, difficulty) + 1;
     const uint32_t ownPlace = stats.GetCurrentRoundSetStats()->CountHigherScores(points, difficulty) + 1;
+    // Where the list shows the game: it keeps the older of equal scores
+    // first, so the new game stands after every game scoring at least as
+    // much (more than one point less; a recorded game scored some). Nor is
+    // a score the player has reached before a new personal best.
+    const uint32_t listedPlace = stats.CountHigherScoresAllPlayers(points - 1, difficulty) + 1;
+    const bool personalBest = stats.GetCurrentRoundSetStats()->CountHigherScores(points - 1, difficulty) == 0;
 
     CString grouped;
     grouped.FormatGrouped(points);
@@ -40,8 +46,8 @@ bool CPlayfield::RecordFinishedGame(CGameStats*& archived, CString& message)
     else
     {
         archived = stats.ArchiveCurrentGame();
-        message.Format(g_TextScoreRanks.GetText().GetText(), grouped.GetText(), static_cast<int32_t>(overallPlace));
-        if (ownPlace == 1)
+        message.Format(g_TextScoreRanks.GetText().GetText(), grouped.GetText(), static_cast<int32_t>(listedPlace));
+        if (personalBest)
             message += g_TextPersonalBest.GetText();
         message += ".";
     }

@@ -162,6 +162,24 @@ TEST(DemoKeys, TheScreenshotNoteStaysFourSeconds)
     EXPECT_FALSE(controller.GetPlayfield()->IsLayingBricks());
 }
 
+// "@" before any demo was recorded plays nothing, with the error sound, and
+// says so below the menu's buttons, and how "!" records one.
+TEST(DemoKeys, WithoutADemoAtSaysThereIsNoneAndHowToRecordOne)
+{
+    CHeldMenuSession held(120);
+    CGameController& controller = held.Controller();
+    ASSERT_TRUE(held.Driver().ReadFile("Data/Demo.Demo").empty());
+    const uint32_t errors = TimesSoundPlayed("Player Error.wav");
+    InjectText("@");
+    held.Passes(2);
+    EXPECT_EQ(TimesSoundPlayed("Player Error.wav"), errors + 1);
+    EXPECT_FALSE(CDemoRecorder::Get().IsPlaying());
+    EXPECT_TRUE(controller.IsInMainMenuState());
+    const COnScreenMessage& notice = *GetOnScreenMessage();
+    EXPECT_EQ(std::string(notice.GetText().GetText()), "No demo yet: \"!\" records one, \"!\" again stops it");
+    EXPECT_GT(notice.GetTimeLeft(), 3.0f);
+}
+
 // A demo file that opens but holds no recording plays nothing: the next
 // passes bring the menu back, state 1, the demo's note gone.
 TEST(DemoKeys, ADemoThatHoldsNoRecordingBringsTheMenuBack)

@@ -78,3 +78,89 @@ TEST_P(MenuRoadWithStatistics, TheStatisticsGoWithTheMenu)
 
 INSTANTIATE_TEST_SUITE_P(Roads, MenuRoadWithStatistics, testing::ValuesIn(kRoads),
                          [](const testing::TestParamInfo<MenuRoad>& info) { return info.param.name; });
+
+// The options opened over the main menu take its place: the menu's keys
+// that give the screen to something else ("#" a commercial, "@" a demo,
+// F7 the editor) are the options' while they stand in front, and act on
+// nothing behind them. Once the options are done, the same key or a game
+// takes the screen from the menu, and no part of the options is left on
+// it; nor after "Edit Round (F6)", which leaves from the options
+// themselves.
+
+namespace {
+
+struct OptionsRoad
+{
+    const char* name;
+    // Script lines at the main menu before the options open.
+    const char* before;
+    // The key typed over the options, or none.
+    const char* overOptions;
+    // Script lines from the options, or from the menu once they are done
+    // (when a key was typed over them), ending where the screen is taken.
+    const char* road;
+};
+
+constexpr const char* kDemoRecorded = "type \"!\"\nwait 120\ntype \"!\"\nwait 5\n";
+// The options done, a guest's game from the menu.
+const std::string kDoneThenGame =
+    std::string("click-window \"Done\"\nwait-until window \"Play Game\" 60\nwait 5\n") + kGuestGameScript;
+
+const OptionsRoad kOptionsRoads[] = {
+    {"Commercial", "", "type \"#\"\n", "type \"#\"\nwait-until recorder playing 60\n"},
+    {"Demo", kDemoRecorded, "type \"@\"\n", "type \"@\"\nwait-until recorder playing 60\n"},
+    {"EditorByF7", "", "key F7\n", "key F7\nwait-until window \"Editor\" 60\n"},
+    {"Game", "", nullptr, kDoneThenGame.c_str()},
+    {"EditRoundButton", "", nullptr, "click-window \"Edit Round (F6)\"\nwait-until window \"Editor\" 60\n"},
+};
+
+void PrintTo(const OptionsRoad& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+std::string ScriptFor(const OptionsRoad& road)
+{
+    std::string script = "wait-until state 1 600\n"
+                         "move 5 5\n"
+                         "wait 30\n";
+    script += road.before;
+    script += "click-window \"Options\"\n"
+              "wait-until window \"Configure Sound\" 60\n"
+              "wait 5\n";
+    if (road.overOptions != nullptr)
+    {
+        script += road.overOptions;
+        script += "wait 30\n"
+                  "expect front-window \"Options\"\n"
+                  "expect state 1\n"
+                  "expect recorder idle\n"
+                  "expect no-window-named \"Editor\"\n"
+                  "click-window \"Done\"\n"
+                  "wait-until window \"Play Game\" 60\n"
+                  "wait 5\n";
+    }
+    script += road.road;
+    script += "wait 5\n"
+              "expect no-window-named \"Configure Sound\"\n"
+              "expect no-window-named \"Edit Round (F6)\"\n"
+              "quit\n";
+    return script;
+}
+
+class OptionsOverTheMenu : public testing::TestWithParam<OptionsRoad>
+{
+};
+
+} // namespace
+
+TEST_P(OptionsOverTheMenu, KeepTheMenusKeysAndLeaveNothingWhenTheScreenIsTaken)
+{
+    ScopedTempFolder folder;
+    folder.WriteFile("script.txt", ScriptFor(GetParam()));
+    EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "script.txt", folder.Path()), 0)
+        << folder.ReadFile("autopilot.errors");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, OptionsOverTheMenu, testing::ValuesIn(kOptionsRoads),
+                         [](const testing::TestParamInfo<OptionsRoad>& info) { return info.param.name; });

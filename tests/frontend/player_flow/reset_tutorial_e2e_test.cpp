@@ -18,28 +18,12 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 
 namespace {
-
-// Where a press lands on the list's row that starts with the text, as it
-// stands on the screen; (-1, -1) when no row does.
-CPoint RowStartingWith(CJListBox& list, const std::string& start)
-{
-    for (int32_t row = 0; row < list.GetRowCount(); row++)
-    {
-        CString text;
-        list.GetRowText(text, row);
-        if (std::string(text.GetText()).rfind(start, 0) != 0)
-            continue;
-        const CRect& rect = list.GetScreenRect();
-        return CPoint{rect.left + 40,
-                      rect.top + list.GetDialogUnit() + row * list.GetRowHeight() + list.GetRowHeight() / 2};
-    }
-    return CPoint{-1, -1};
-}
 
 // The player details dialog shown in the window's tree, if any.
 CPlayerDetailsDialog* ShownDetailsDialog(CJWindow* window)

@@ -77,7 +77,7 @@ TEST(LaunchPage, ANewPlayersFirstRoundSaysHowToLaunchAndPauseOnce)
     const CTutorialPageWindow* page = FindPage(GetScreenWindow());
     EXPECT_TRUE(HoldsTheBall(*controller)) << "the page came before the ball was served";
     const std::string text = page->GetPageText()->GetText().GetText();
-    for (const char* words : {"left button", "Space", "launch", "right button", "Pause", "pause"})
+    for (const char* words : {"Mouse Button 1", "Space", "launch", "Mouse Button 2", "Pause", "pause"})
         EXPECT_NE(text.find(words), std::string::npos) << "no \"" << words << "\" in \"" << text << "\"";
     // Any key closes the page once it may be closed; the ball still waits.
     ASSERT_TRUE(session.RunUntil(600, [&] { return FindPage(GetScreenWindow())->GetContinueDelay() <= 0.0f; }));

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/statistics/statistics_page.h"
+#include "game/frontend/statistics/statistics_rows.h"
+#include "game/frontend/statistics/statistics_window.h"
+#include "game/frontend/tutorial/show_tutorial.h"
+#include "game/records/game_stats.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/list_row_point.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/window_centre.h"
+#include "tests/support/ui/wrapped_text.h"
+
+// What the statistics say of the player of a game and of its place agrees
+// with what they show and do: "Delete Player" on the player of the game in
+// progress says why nothing happens, and a game's place in the end-of-game
+// message is the row its list shows it at, the older of two equal scores
+// listed first.
+
+namespace {
+
+constexpr uint32_t kNormal = 1;
+
+// The program at its main menu with Ada made: her index in the records.
+uint32_t StartWithAda(CGameSessionDriver& session)
+{
+    session.AddFile("session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
+    EXPECT_TRUE(session.Start(session.Folder() + "session.txt"));
+    EXPECT_TRUE(session.RunUntil(
+        300, [&] { return session.GetController()->GetState() == CGameController::STATE_MAIN_MENU; }));
+    RunPasses(session, 30);
+    CPlayerStats* ada = new CPlayerStats;
+    ada->m_Name = "Ada";
+    GetStats().AddPlayer(ada);
+    for (uint32_t i = 0; i < GetStats().GetPlayerCount(); i++)
+    {
+        if (GetStats().GetPlayer(i) == ada)
+            return i;
+    }
+    return 0;
+}
+
+// A game of round 1 on Normal for the current player, its first page
+// dismissed, then paused by Escape.
+CPauseMenu* PlayAndPause(CGameSessionDriver& session)
+{
+    StartRoundOneFromTheMenu(session);
+    RunPasses(session, 2);
+    DismissTutorialPages();
+    RunPasses(session, 2);
+    Tap(session, 0, kEscapeScan);
+    RunPasses(session, 10);
+    return CPauseMenu::GetOpenMenu();
+}
+
+CStatisticsWindow* ShownStatistics()
+{
+    return dynamic_cast<CStatisticsWindow*>(FindShownWindow(GetScreenWindow(), "Statistics"));
+}
+
+} // namespace
+
+// Pause menu, "High Scores", the playing player's row, "Delete Player": a
+// box says the player is in the game and how to delete her; no question
+// to confirm comes, and she stays.
+TEST(PlayerRecordsTruths, DeletingThePlayerOfTheGameInProgressSaysWhyItCannot)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    const uint32_t ada = StartWithAda(session);
+    GetStats().SetCurrentPlayer(ada);
+    CPauseMenu* menu = PlayAndPause(session);
+    ASSERT_NE(menu, nullptr);
+    CJWindow* scores = FindShownWindow(menu, HighScoresCaption().GetText());
+    ASSERT_NE(scores, nullptr);
+    ClickAt(session, CentreOf(scores), kLeftButton);
+    RunPasses(session, 10);
+    CStatisticsWindow* statistics = ShownStatistics();
+    ASSERT_NE(statistics, nullptr);
+    CPlayersPage* players = statistics->GetPlayersPage();
+    const CPoint row = RowStartingWith(*players->GetListBox(), "Ada\t");
+    ASSERT_GE(row.x, 0);
+    ClickAt(session, row, kLeftButton);
+    ClickAt(session, CentreOf(players->GetDeleteButton()), kLeftButton);
+    RunPasses(session, 5);
+
+    CJMessageBox* box = FrontMessageBox(statistics);
+    ASSERT_NE(box, nullptr) << "Delete Player said nothing";
+    EXPECT_STRNE(box->GetText().GetText(), "Delete Confirmation");
+    EXPECT_PRED2(ReadsAsWrapped, MessageBoxText(box),
+                 "\"Ada\" is playing the game in progress and cannot be deleted now. End the game first, then "
+                 "delete the player.");
+    ClickAt(session, CentreOf(box->GetOkButton()), kLeftButton);
+    RunPasses(session, 5);
+    EXPECT_EQ(FrontMessageBox(statistics), nullptr);
+    EXPECT_STREQ(GetStats().GetPlayer(ada)->m_Name.GetText(), "Ada");
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+namespace {
+
+// Who scored the same as the game about to end, earlier, or what else was
+// listed before it.
+struct EarlierGame
+{
+    const char* name;
+    // The earlier game's player: Ada (listed before the guest) or the
+    // guest; and who plays the new game.
+    bool earlierByAda;
+    bool newByAda;
+    uint32_t earlierPoints;
+    int32_t place;
+    // A score the player reached before is no new personal best.
+    bool personalBest;
+};
+
+const EarlierGame kEarlierGames[] = {
+    {"TheSamePlayersEqualScore", false, false, 500, 2, false},
+    {"AnEqualScoreOfAPlayerListedBefore", true, false, 500, 2, true},
+    {"AnEqualScoreOfAPlayerListedAfter", false, true, 500, 2, true},
+    {"AHigherScore", true, false, 800, 2, true},
+    {"ALowerScore", true, false, 300, 1, true},
+};
+
+void PrintTo(const EarlierGame& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TiedScores : public testing::TestWithParam<EarlierGame>
+{
+};
+
+} // namespace
+
+// An earlier game archived on Normal, then a game of 500 points ended from
+// the pause menu ("Abort Game", "End Game"): the end-of-game message names
+// the place of the row the Normal list selects for it, and calls it a
+// personal best only above every earlier game of the player's.
+TEST_P(TiedScores, TheMessageNamesThePlaceTheListShows)
+{
+    const EarlierGame& c = GetParam();
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    const uint32_t ada = StartWithAda(session);
+    const uint32_t guest = GetStats().GetPlayerCount() - 1;
+    CGameStats earlier;
+    earlier.m_PointsScored = c.earlierPoints;
+    earlier.m_LevelOfDifficulty = kNormal;
+    earlier.m_GamesFinished = 1;
+    earlier.m_EndTime = 1;
+    GetCurrentSetRecord(*GetStats().GetPlayer(c.earlierByAda ? ada : guest))->ArchiveGame(earlier);
+    GetStats().SetCurrentPlayer(c.newByAda ? ada : guest);
+
+    CPauseMenu* menu = PlayAndPause(session);
+    ASSERT_NE(menu, nullptr);
+    GetStats().GetCurrentGame().m_PointsScored = 500;
+    ClickAt(session, CentreOf(menu->GetAbortButton()), kLeftButton);
+    RunPasses(session, 2);
+    CJMessageBox* question = FrontMessageBox(GetScreenWindow());
+    ASSERT_NE(question, nullptr);
+    CJWindow* end = FindShownWindow(question, "End Game");
+    ASSERT_NE(end, nullptr);
+    ClickAt(session, CentreOf(end), kLeftButton);
+    ASSERT_TRUE(session.RunUntil(600, [] { return ShownStatistics() != nullptr; }));
+
+    CHighScoresPage* page = ShownStatistics()->GetHighScoresPage(static_cast<int32_t>(kNormal) + 1);
+    ASSERT_NE(page, nullptr);
+    CJListBox& list = *page->GetListBox();
+    ASSERT_EQ(list.GetRowCount(), 2);
+    ASSERT_GE(list.GetSelectedRow(), 0) << "the new game is not selected";
+    CString selected;
+    list.GetRowText(selected, list.GetSelectedRow());
+    const std::string newPlayer = c.newByAda ? "Ada\t" : std::string(GetStats().GetPlayer(guest)->m_Name.GetText());
+    EXPECT_EQ(std::string(selected.GetText()).rfind(newPlayer, 0), 0u) << selected.GetText();
+    EXPECT_EQ(list.GetSelectedRow() + 1, c.place) << "the list";
+    const std::string ranks = "Your score of 500 ranks number " + std::to_string(c.place) + " in the high scores list";
+    CJWindow* message = FindShownWindow(page, "Your score of");
+    ASSERT_NE(message, nullptr);
+    EXPECT_PRED2(HoldsWrapped, std::string(message->GetText().GetText()), ranks);
+    EXPECT_EQ(HoldsWrapped(message->GetText().GetText(), "personal best"), c.personalBest)
+        << message->GetText().GetText();
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Earlier, TiedScores, testing::ValuesIn(kEarlierGames),
+                         [](const testing::TestParamInfo<EarlierGame>& info) { return info.param.name; });
