@@ -1,5 +1,8 @@
 #include "editor/browsers/asset_dependency_browser.h"
 
+#include <algorithm>
+#include <string>
+
 #include "editor/browsers/browser_placement.h"
 #include "editor/browsers/registry_list_choice.h"
 #include "editor/window/level_editor_window.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/tree/placement_codes.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 CLocalizedString s_DependencyTitle("Asset Dependency Browser",
@@ -22,12 +26,38 @@ CLocalizedString s_TypeColumn("Type");
 CLocalizedString s_NameColumn("Name");
 CLocalizedString s_PropertyColumn("Property");
 CLocalizedString s_PathColumn("Path");
-constexpr int32_t kResultWidth = 500;
+// Room for a row's list, name and property whole beside the start of its
+// path.
+constexpr int32_t kResultWidth = 640;
 constexpr int32_t kTypeWidth = 120;
 constexpr int32_t kNameWidth = 120;
 constexpr int32_t kPropertyWidth = 90;
 constexpr int32_t kPathWidth = 190;
+constexpr uint32_t kTypeColumn = 0;
+constexpr uint32_t kPropertyColumn = 2;
 constexpr uint32_t kPathColumn = 3;
+// The list and the property are a word or three: their columns grow to
+// hold them whole, up to this share of the list; names and paths can run
+// longer than any room and show their start.
+constexpr int32_t kWidestShortColumnShare = 3;
+// Between a field's end and the next column's line.
+constexpr int32_t kFieldGap = 2;
+
+// The column's field of a result row: the fields are separated by tabs.
+CString TabField(const CString& row, uint32_t column)
+{
+    const std::string text = row.GetText();
+    size_t start = 0;
+    for (uint32_t i = 0; i < column && start != std::string::npos; ++i)
+    {
+        start = text.find('\t', start);
+        if (start != std::string::npos)
+            ++start;
+    }
+    if (start == std::string::npos)
+        return CString();
+    return CString(text.substr(start, text.find('\t', start) - start).c_str());
+}
 constexpr uint32_t kResultRows = 9;
 constexpr uint32_t kItemRows = 7;
 constexpr int32_t kSelectorWidthUnits = 40;
@@ -194,6 +224,33 @@ void CAssetDependencyBrowser::ShowResults()
 {
     m_pReferencedBy->SetSourceWithOwner(&m_Upward.GetRows(), nullptr);
     m_pReferences->SetSourceWithOwner(&m_Downward.GetRows(), nullptr);
+    FitColumnsToResults();
+}
+
+void CAssetDependencyBrowser::FitColumnsToResults()
+{
+    CFont* font = m_pReferencedBy->GetFont();
+    if (font == nullptr)
+        return;
+    const int32_t widest = kResultWidth / kWidestShortColumnShare;
+    for (const uint32_t column : {kTypeColumn, kPropertyColumn})
+    {
+        int32_t needed = m_pUpperHeader->GetColumnWidth(column);
+        for (CNamedValueList* rows : {&m_Upward.GetRows(), &m_Downward.GetRows()})
+        {
+            for (uint32_t row = 0; row < rows->GetCount(); ++row)
+            {
+                const CString field = TabField(rows->GetNameString(row), column);
+                needed = std::max(needed, GetFontTextWidth(font, field) + m_pUpperHeader->GetInset() + kFieldGap);
+            }
+        }
+        needed = std::min(needed, widest);
+        if (needed > m_pUpperHeader->GetColumnWidth(column))
+        {
+            m_pUpperHeader->SetColumnWidth(column, needed, true);
+            m_pLowerHeader->SetColumnWidth(column, needed, true);
+        }
+    }
 }
 
 void CAssetDependencyBrowser::OpenResult(const CAssetReferenceVisitor& search, CJListBox* rows)

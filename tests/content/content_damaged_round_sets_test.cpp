@@ -301,10 +301,12 @@ TEST_F(ContentDamagedRoundSets, ASetNamingAMissingItemOpensAndKeepsTheName)
         const char* named;
         const char* missing;
         const char* list;
+        // What the person calls the missing item.
+        const char* word;
     };
     const Case cases[] = {
-        {"Style Sheet", "Common/Blue", "Common/Mine", "BrickStyleSheet"},
-        {"Background Type", "Backgrounds/Arena", "Backgrounds/Gone", "Background Definition"},
+        {"Style Sheet", "Common/Blue", "Common/Mine", "BrickStyleSheet", "brick style"},
+        {"Background Type", "Backgrounds/Arena", "Backgrounds/Gone", "Background Definition", "background"},
     };
     for (const Case& row : cases)
     {
@@ -321,7 +323,13 @@ TEST_F(ContentDamagedRoundSets, ASetNamingAMissingItemOpensAndKeepsTheName)
         const std::string notice = std::string("names \"") + row.missing + "\", which is not in the \"" + row.list +
                                    "\" list: a stand-in takes its place, and the file goes on naming it.\n";
 
-        const std::string box = kTheMenuStands + FileNoticeBoxSteps({row.missing});
+        // The box names her set and what is missing in her words; stderr
+        // keeps the program's.
+        const std::string box =
+            kTheMenuStands + FileNoticeBoxSteps({"Your round set", "Mine", std::string("names the ") + row.word,
+                                                 row.missing, "which the game cannot find",
+                                                 std::string("Until it is back, another ") + row.word +
+                                                     " takes its place, and the round set goes on naming"});
         WriteProgramFile("open.txt", box + kOpenTheEditorAndLeave);
         EXPECT_EQ(Run("", "VP_AUTOPILOT=open.txt"), 0) << m_Stderr << ReadProgramFile("autopilot.errors");
         EXPECT_EQ(CountInStderr(notice), 1u) << m_Stderr;

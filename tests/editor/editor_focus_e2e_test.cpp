@@ -35,6 +35,9 @@ namespace {
 
 constexpr int32_t kEnter = 28;
 constexpr int32_t kSpace = 57;
+constexpr int32_t kSlash = 53;
+constexpr int32_t kBackspace = 14;
+constexpr int32_t kEnd = 0x14F;
 constexpr int32_t kRightArrow = 0x14D;
 constexpr int32_t kInsert = 0x152;
 
@@ -358,4 +361,44 @@ TEST(EditorFocus, SpaceTypesABlankIntoTheNewRoundSetName)
     EXPECT_TRUE(std::filesystem::is_regular_file(session.Folder() + "Rounds/my set.VantrellZK"));
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The name of a new round set is what every list of sets will show: a name
+// a row already shows is refused as a file's name is, and a character no
+// file name holds is refused where it is typed with the reason shown below
+// the box, not dropped without a word ("night/day" kept as "nightday").
+TEST(EditorFocus, ANewRoundSetNameTellsTheListedNameAndTheRefusedSlash)
+{
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    ASSERT_TRUE(ClickMenuRow(session, "File", "Select/Create Round Set"));
+    ClickAt(session, CentreOf(FindShownWindow(GetScreenWindow(), "New")), kLeftButton);
+    auto* dialog = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
+    ASSERT_NE(dialog, nullptr);
+
+    // s t a n d a r d: the game's own set is listed as "Standard", its file
+    // standing elsewhere under another name.
+    for (int32_t key : {31, 20, 30, 49, 32, 30, 19, 32})
+        Tap(session, 0, key);
+    Tap(session, 0, kEnter);
+    EXPECT_FALSE(std::filesystem::exists(session.Folder() + "Rounds/standard.VantrellZK"));
+    CJWindow* told = FindShownWindow(GetScreenWindow(), "Can not create file.");
+    ASSERT_NE(told, nullptr) << "a second \"Standard\" was made without a word";
+    EXPECT_STREQ(told->GetText().GetText(), "Can not create file.  A round set with the same name is already listed.");
+    ClickAt(session, CentreOf(FindShownWindow(GetScreenWindow(), "OK")), kLeftButton);
+    ASSERT_EQ(FindShownWindow(GetScreenWindow(), "Can not create file."), nullptr);
+
+    // The name cleared with End and Backspace, then n i g h t / d a y.
+    ClickAt(session, CentreOf(dialog->GetNameBox()), kLeftButton);
+    Tap(session, 0, kEnd);
+    for (int32_t i = 0; i < 8; i++)
+        Tap(session, 0, kBackspace);
+    ASSERT_STREQ(dialog->GetNameBox()->GetText().GetText(), "");
+    ASSERT_EQ(FindShownWindow(dialog, "A name can not hold"), nullptr) << "told before any was typed";
+    for (int32_t key : {49, 23, 34, 35, 20, kSlash, 32, 30, 21})
+        Tap(session, 0, key);
+    EXPECT_STREQ(dialog->GetNameBox()->GetText().GetText(), "nightday");
+    EXPECT_NE(FindShownWindow(dialog, "A name can not hold any of these characters:  / \\ : ; * ? \" < > |"), nullptr)
+        << "the slash was dropped without a word";
+    session.ShutDown();
 }

@@ -305,6 +305,16 @@ bool GiveTheBrickAnOrbit(CEditorOnX& editor)
            editor.ClickListRow("Brick Plug In Orbit");
 }
 
+// The brick's window opened to change it, a plug-in slot given a movement
+// between two points: the slot shows the plug-in's description.
+bool GiveTheBrickAMoveBetweenPoints(CEditorOnX& editor)
+{
+    return editor.ClickAt(kBrick) && editor.ChooseFromMenu("Edit", "Edit Brick Properties", true) &&
+           editor.ClickOnShown("<new simultaneous plugin slot>") &&
+           OpenDropDown(editor, FindDropDownShowing(GetScreenWindow(), "(none)")) && editor.ClickListRow("Move") &&
+           editor.ClickListRow("Brick Plug In Move Between Points");
+}
+
 // The brick's plug-in opened from its slot, in a window of its own with
 // "Back".
 bool OpenTheOrbit(CEditorOnX& editor)
@@ -396,6 +406,12 @@ const OpenedWindow kWindows[] =
         {"Asset Dependency Browser", OpenStyleSheetDependencies},
         {"Round 01 : CBrickNormal", GiveTheBrickAnOrbit},
         {"Round 01 : CBrickPlugInOrbit", OpenTheOrbit},
+        {"Round 01 : CBrickNormal", GiveTheBrickAMoveBetweenPoints},
+        {"Round 01 : CBrickPlugInMoveBetweenPoints",
+         [](CEditorOnX& e) {
+             return e.ClickAt(kBrick) && e.ChooseFromMenu("Edit", "Edit Brick Properties", true) &&
+                    e.ClickOnShown("Brick Plug In Move Between Points");
+         }},
         {"Round 01 : CScriptPositionPointRelativeToBrickStartingPosition", OpenTheOrbitsCentre},
         {"Create new BrickStyleSheet", AskForANewStyleSheet, nullptr, true},
         {"Create new BrickStyleSheet",

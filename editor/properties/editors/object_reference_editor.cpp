@@ -1,5 +1,7 @@
 #include "editor/properties/editors/object_reference_editor.h"
 
+#include <algorithm>
+
 #include "editor/browsers/image_browser.h"
 #include "editor/browsers/registry_list_choice.h"
 #include "editor/properties/property_window.h"
@@ -10,10 +12,12 @@
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/placement_codes.h"
+#include "engine/ui/tree/window_font.h"
 
 namespace {
 CLocalizedString s_Edit("Edit", "Property window: open the referenced item's own properties");
@@ -32,6 +36,28 @@ CListRegistryEntry* FindBrowsableEntry(VirtualArray* list)
         return nullptr;
     CListRegistryEntry* entry = GetListRegistry().FindEntry(list);
     return entry != nullptr && entry->referenceFactory != nullptr ? entry : nullptr;
+}
+
+// A list of a few fixed choices (no items of a library, no folders) shows
+// each whole: the drop-down widens to its longest. The shown row keeps a
+// unit's margin at each end and ends left of the arrow, which overlaps it
+// by a pixel.
+void WidenToHoldEveryChoice(CJDropDown* dropDown, VirtualArray* list)
+{
+    CJListBox* row = dropDown->GetDisplay();
+    if (list->HoldsObjects() || list->GetFolderTree() != nullptr || row == nullptr || row->GetFont() == nullptr)
+        return;
+    int32_t widest = 0;
+    for (uint32_t i = 0; i < list->GetCount(); i++)
+        widest = std::max(widest, GetFontTextWidth(row->GetFont(), list->GetNameString(i)));
+    const int32_t unit = std::max(1, GetFontHeight(row->GetFont()) / 5);
+    const int32_t shown = std::min(row->GetRect().right, dropDown->GetArrowButton()->GetRect().left + 1);
+    const int32_t shortfall = widest - (shown - row->GetRect().left - 2 * unit - 3);
+    if (shortfall <= 0)
+        return;
+    CRect rect = dropDown->GetRect();
+    rect.right += shortfall;
+    dropDown->SetRect(rect);
 }
 } // namespace
 
@@ -115,6 +141,8 @@ void CObjectReferenceEditor::CreateControl(bool enabled)
         rect.right = rect.left + m_pListProperty->GetChooserWidth();
         m_pDropDown->SetRect(rect);
     }
+    else
+        WidenToHoldEveryChoice(m_pDropDown, list);
     m_pDropDown->SelectItem(GetCurrentIndex(), false);
     m_pDropDown->SetEnabled(enabled);
     m_pDropDown->SetEnterConfirms(m_ReopenOnChange);

@@ -45,15 +45,15 @@ void ShowErrorReport(const char* title, const char* text)
     HideSystemCursor();
 }
 
-void ShowDataNotice(const char* text, NoticeFor told)
+void ShowDataNotice(const char* text, NoticeFor told, const char* forPerson)
 {
     std::fprintf(stderr, "%s\n", text);
     std::fflush(stderr);
     if (told == NoticeFor::Person)
-        KeepNoticeForPerson(text);
+        KeepNoticeForPerson(forPerson != nullptr ? forPerson : text);
 }
 
-void ShowDataNoticeOnce(const char* text, NoticeFor told)
+void ShowDataNoticeOnce(const char* text, NoticeFor told, const char* forPerson)
 {
     static std::mutex lock;
     static std::set<std::string> toldTexts;
@@ -62,7 +62,7 @@ void ShowDataNoticeOnce(const char* text, NoticeFor told)
         if (!toldTexts.insert(text).second)
             return;
     }
-    ShowDataNotice(text, told);
+    ShowDataNotice(text, told, forPerson);
 }
 
 void ShowSystemMessageBox(const char* caption, const char* text)

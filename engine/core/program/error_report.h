@@ -29,11 +29,15 @@ enum class NoticeFor
 // Damaged data the program works around (a setting it cannot use, an
 // archive it skips): one line on stderr naming the file, and the program
 // goes on. A player is not stopped by a box for what the program mends.
-void ShowDataNotice(const char* text, NoticeFor told = NoticeFor::Stderr);
+// Stderr keeps the text exactly, in the program's terms (paths, list
+// names) for whoever mends data; a person's box shows the words for the
+// person when they are given (which of the person's sets is affected, what
+// is missing, what the game does meanwhile), else the same text.
+void ShowDataNotice(const char* text, NoticeFor told = NoticeFor::Stderr, const char* forPerson = nullptr);
 // The same, told once a run: for a notice that every reader of the same
 // file would raise again (a picture each screen asks for, a song the mixer
 // restarts), where the second telling says nothing new.
-void ShowDataNoticeOnce(const char* text, NoticeFor told = NoticeFor::Stderr);
+void ShowDataNoticeOnce(const char* text, NoticeFor told = NoticeFor::Stderr, const char* forPerson = nullptr);
 
 // A plain message box with an OK button on the main window.
 void ShowSystemMessageBox(const char* caption, const char* text);

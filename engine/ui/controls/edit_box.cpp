@@ -252,8 +252,12 @@ bool CJEditBox::TypeCharacter(int32_t key)
 {
     if (m_UpperCase && key >= 'a' && key <= 'z')
         key -= 'a' - 'A';
-    if (m_RefusedCharacters.FindChar(static_cast<char16_t>(key), 0, true) >= 0 ||
-        (m_NumericOnly && !IsNumericCharacter(key)))
+    if (m_RefusedCharacters.FindChar(static_cast<char16_t>(key), 0, true) >= 0)
+    {
+        TellRefusedCharacter();
+        return false;
+    }
+    if (m_NumericOnly && !IsNumericCharacter(key))
     {
         PlayRefusalSound();
         return false;
@@ -285,6 +289,13 @@ bool CJEditBox::TypeCharacter(int32_t key)
     }
     Accept(before);
     return true;
+}
+
+void CJEditBox::TellRefusedCharacter()
+{
+    PlayRefusalSound();
+    if (CJWindow* notice = m_RefusalNotice.Get())
+        notice->Show(true, false);
 }
 
 void CJEditBox::Accept(const CString& before)

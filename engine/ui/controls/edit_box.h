@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ui/tree/window.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 // A single line of text entry: caret, selection, insert or overwrite
 // typing, the clipboard, refused characters, a numeric-only mode, a length
@@ -46,6 +47,11 @@ public:
     const CSequence* GetCursor(CPoint localPoint) override;
 
     void SetRefusedCharacters(const char* characters);
+    // A window (a line saying which characters a name cannot hold) shown
+    // once a refused character is typed or pasted, so that a person who
+    // hears no sound still learns why the character did not appear; none
+    // by default.
+    void SetRefusalNotice(CJWindow* notice) { m_RefusalNotice.Set(notice); }
     void SetEditable(bool editable) { m_Editable = editable; }
     void SetNumericOnly(bool numericOnly) { m_NumericOnly = numericOnly; }
     // 0: unlimited.
@@ -82,6 +88,7 @@ private:
     bool HandleCommandKey(int32_t key);
     bool HandleInsertKey();
     bool TypeCharacter(int32_t key);
+    void TellRefusedCharacter();
     void DeleteAndAccept(const CString& before);
     // Notifies the parent when the text passes the check, else puts the
     // text from before the edit back.
@@ -98,6 +105,7 @@ private:
     int32_t m_ScrollOffset;
     bool m_NumericOnly;
     CString m_RefusedCharacters;
+    CWindowWeakPointer<CJWindow> m_RefusalNotice;
     uint8_t m_MaximumLength;
     float m_Minimum;
     float m_Maximum;

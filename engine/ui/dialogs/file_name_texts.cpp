@@ -5,6 +5,7 @@ CLocalizedString s_ErrorTitle("Error");
 CLocalizedString s_NoFileName("You must specify a file name.");
 CLocalizedString s_FileExists("Can not create file.  File with same name already exists.");
 CLocalizedString s_CancelCaption("Cancel");
+CLocalizedString s_RefusedInName("A name can not hold any of these characters:  / \\ : ; * ? \" < > |");
 } // namespace
 
 const CLocalizedString& ErrorTitleText()
@@ -25,4 +26,9 @@ const CLocalizedString& FileExistsText()
 const CLocalizedString& CancelCaptionText()
 {
     return s_CancelCaption;
+}
+
+const CLocalizedString& RefusedInNameText()
+{
+    return s_RefusedInName;
 }

@@ -9,3 +9,5 @@ const CLocalizedString& ErrorTitleText();
 const CLocalizedString& NoFileNameText();
 const CLocalizedString& FileExistsText();
 const CLocalizedString& CancelCaptionText();
+// Told when a character no file name may hold is typed into a name.
+const CLocalizedString& RefusedInNameText();

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/round_sets/button_row.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/round_set_user_made.h"
 
 namespace {
@@ -20,6 +21,7 @@ CLocalizedString s_Title("New Round Set");
 CLocalizedString s_NameLabel("Name:");
 CLocalizedString s_Save("Save");
 CLocalizedString s_NotWritten("Can not create file.  The file could not be written.");
+CLocalizedString s_NameListed("Can not create file.  A round set with the same name is already listed.");
 CLocalizedString s_NotWrittenReason("\"%s\": %s.");
 
 const char* const kFolder = "./Rounds";
@@ -41,9 +43,15 @@ NewRoundSetDialog::NewRoundSetDialog(CJWindow* parent, CCommandCallback* onCreat
     m_pNameBox->SetText("");
     m_pNameBox->SetRefusedCharacters(kRefused);
     AddChild(m_pNameBox, place::RIGHT_OF_PREVIOUS);
+    // Its line is kept free, so that the dialog does not grow under the
+    // pointer when it shows.
+    CJStaticText* refusal = new CJStaticText(this, RefusedInNameText().GetText());
+    AddChild(refusal, place::BELOW_ANCHOR, label);
+    refusal->Show(false, false);
+    m_pNameBox->SetRefusalNotice(refusal);
     m_pSaveButton = new CJButton(this, s_Save.GetText());
     m_pCancelButton = new CJButton(this, CancelCaptionText().GetText());
-    AddButtonRow(this, label, {m_pSaveButton, m_pCancelButton}, false);
+    AddButtonRow(this, refusal, {m_pSaveButton, m_pCancelButton}, false);
     // The name box takes the keys: the blank of a name is typed, never a
     // click of the button that would otherwise hold the focus.
     BringToFront(m_pNameBox);
@@ -74,6 +82,11 @@ void NewRoundSetDialog::Validate()
     if (name.IsEmpty())
     {
         ShowError(NoFileNameText().GetText());
+        return;
+    }
+    if (IsRoundSetNameListed(name))
+    {
+        ShowError(s_NameListed.GetText());
         return;
     }
     // The dialog stays open on the name, so the player may free some room

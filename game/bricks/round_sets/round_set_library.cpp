@@ -104,6 +104,22 @@ CString RoundSetFileName(uint32_t index)
     return CString(GetFileNamePart(path.GetText()));
 }
 
+bool IsRoundSetNameListed(const CString& name)
+{
+    CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
+    for (uint32_t i = 0; i < library.GetCount(); i++)
+    {
+        CRoundSet* set = library.GetItemObject(i);
+        if (set == nullptr)
+            continue;
+        CString shown;
+        set->GetDisplayName(shown);
+        if (shown.CompareNoCase(name) == 0)
+            return true;
+    }
+    return false;
+}
+
 void SelectRoundSet(uint32_t index)
 {
     GetStats().SetRoundSet(static_cast<int32_t>(index));

@@ -112,3 +112,19 @@ TEST(PersonNotices, ANoticeWaitsOnceARun)
     EXPECT_FALSE(ArePersonNoticesWaiting());
     testing::internal::GetCapturedStderr();
 }
+
+// The box speaks to the person in their words, where stderr keeps the
+// program's exact text for whoever mends the data.
+TEST(PersonNotices, TheScreenTakesThePersonsWordsAndStderrTheProgramsText)
+{
+    ScopedPersonNoticeHook hook;
+    testing::internal::CaptureStderr();
+    RunRefusingReports(NoticeFor::Person, [] {
+        ShowDataNoticeOnce("\"/home/ada/Rounds/Mine.VantrellZK\" names \"Common/Gone\".", NoticeForFileBeingRead(),
+                           "Your round set \"Mine\" names the brick style \"Common/Gone\".");
+        return true;
+    });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "\"/home/ada/Rounds/Mine.VantrellZK\" names \"Common/Gone\".\n");
+    EXPECT_EQ(TakePersonNotices(),
+              std::vector<std::string>{"Your round set \"Mine\" names the brick style \"Common/Gone\"."});
+}

@@ -281,8 +281,8 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
 
     // The pictures, as this build draws them.
     EXPECT_EQ(gridShot, 1287051396u);
-    EXPECT_EQ(dependencyShot, 293209510u);
-    EXPECT_EQ(movedShot, 1391109706u);
+    EXPECT_EQ(dependencyShot, 802861968u);
+    EXPECT_EQ(movedShot, 3058636758u);
     EXPECT_EQ(listShot, 1924664360u);
 
     Tap(session, kEscapeScan);

@@ -34,6 +34,9 @@ constexpr int32_t kLineGap = 2;
 // the button, and the space around the caption lies within it; the classic
 // look of the editor's windows draws its bevel in that space.
 constexpr int32_t kSkinButtonFrame = 2;
+// A list's column may take this share of the list; a text it would hold
+// whole is shown whole.
+constexpr int32_t kWidestColumnShare = 3;
 // The game's screen.
 constexpr int32_t kScreenWidth = 800;
 constexpr int32_t kScreenHeight = 600;
@@ -207,6 +210,8 @@ void MeasureListRows(CJListBox& list, const std::string& dialog, CScreenWindow& 
             if (cut.Compare(whole) != 0 &&
                 !TooltipShowsWhole(list, CPoint{at.left + left + inset + 2, rowMiddle}, whole, root))
                 shown.cutWithoutTooltip.emplace(dialog, Named(whole));
+            if (cut.Compare(whole) != 0 && GetFontTextWidth(font, whole) + inset <= list.GetWidth() / kWidestColumnShare)
+                shown.cutInNarrowColumns.emplace(dialog, Named(whole));
         }
     }
 }
@@ -411,6 +416,8 @@ std::set<std::string> ExpectEveryTextFitsAndReads(const ShownTexts& shown)
         EXPECT_GE(contrast, kLeastValueContrast) << value.first << " / value \"" << value.second << "\"";
     for (const auto& [dialog, text] : shown.cutWithoutTooltip)
         ADD_FAILURE() << dialog << " / \"" << text << "\" is cut, and no tooltip shows it whole";
+    for (const auto& [dialog, text] : shown.cutInNarrowColumns)
+        ADD_FAILURE() << dialog << " / \"" << text << "\" is cut in a list column narrower than what it holds";
     for (const auto& [ink, contrast] : shown.inks)
     {
         measured.insert(ink.first);

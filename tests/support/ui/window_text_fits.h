@@ -52,10 +52,17 @@ using WindowPlaces = std::map<std::string, CRect>;
 // whose tooltip did not show it whole.
 using CutTexts = std::set<std::pair<std::string, std::string>>;
 
+// Window title and a list's text that its column showed cut though a
+// column of a third of the list would hold it whole: the column is narrower
+// than what it usually holds. Names that can run longer than any room are
+// wider than that, and may show their start and "...".
+using CutInNarrowColumns = std::set<std::pair<std::string, std::string>>;
+
 struct ShownTexts
 {
     TextFits fits;
     CutTexts cutWithoutTooltip;
+    CutInNarrowColumns cutInNarrowColumns;
     TooltipContrasts tooltips;
     ValueContrasts values;
     InkContrasts inks;

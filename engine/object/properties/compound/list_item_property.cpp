@@ -3,6 +3,7 @@
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
 #include "engine/object/current_file_scope.h"
+#include "engine/object/libraries/item_words.h"
 #include "engine/object/properties/property_editor.h"
 #include "engine/object/object_stream.h"
 #include "engine/object/properties/property_reading.h"
@@ -105,12 +106,25 @@ int32_t ListItemProperty::ResolveName(const void* object, const char* text, bool
 // it, else the stand-in's.
 void ListItemProperty::TellMissingItem(VirtualArray* list, const char* name) const
 {
+    const char* file = CurrentFileName().GetText();
     CString text;
-    text.Format("\"%s\" names \"%s\", which is not in the \"%s\" list: a stand-in takes its place, %s.",
-                CurrentFileName().GetText(), name, list->GetListName().GetText(),
+    text.Format("\"%s\" names \"%s\", which is not in the \"%s\" list: a stand-in takes its place, %s.", file,
+                name, list->GetListName().GetText(),
                 m_MissingNameOffset >= 0 ? "and the file goes on naming it"
                                          : "and is named in its place when the file is saved");
-    ShowDataNoticeOnce(text.GetText(), NoticeForFileBeingRead());
+    // The person hears of their own set or round by its name, and of what
+    // is missing by what they call it.
+    const char* kind = ItemWordOfFile(file);
+    const char* missing = ItemWordOfList(list->GetListName().GetText());
+    CString forPerson;
+    forPerson.Format("Your %s \"%s\" names the %s \"%s\", which the game cannot find. Until it is back, another "
+                     "%s takes its place",
+                     kind, ItemNameOfFile(file).c_str(), missing, name, missing);
+    if (m_MissingNameOffset >= 0)
+        forPerson.AppendFormat(", and the %s goes on naming \"%s\".", kind, name);
+    else
+        forPerson.AppendFormat("; saving the %s names that one instead.", kind);
+    ShowDataNoticeOnce(text.GetText(), NoticeForFileBeingRead(), forPerson.GetText());
 }
 
 int32_t ListItemProperty::FindDefault(VirtualArray* list) const
