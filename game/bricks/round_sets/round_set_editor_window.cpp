@@ -123,20 +123,20 @@ void RoundSetEditorWindow::EditSelectedRound()
 void RoundSetEditorWindow::MoveSelectedUp()
 {
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
-    if (m_Editable && MoveRoundUp(*m_pSet, selected, CurrentRound()))
+    if (IsChangeAllowed() && MoveRoundUp(*m_pSet, selected, CurrentRound()))
         RebuildRows(selected - 1);
 }
 
 void RoundSetEditorWindow::MoveSelectedDown()
 {
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
-    if (m_Editable && MoveRoundDown(*m_pSet, selected, CurrentRound()))
+    if (IsChangeAllowed() && MoveRoundDown(*m_pSet, selected, CurrentRound()))
         RebuildRows(selected + 1);
 }
 
 void RoundSetEditorWindow::InsertRound()
 {
-    if (!m_Editable)
+    if (!IsChangeAllowed())
         return;
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
     InsertRoundAt(*m_pSet, selected, CurrentRound());
@@ -146,8 +146,18 @@ void RoundSetEditorWindow::InsertRound()
 void RoundSetEditorWindow::DeleteSelectedRound()
 {
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
-    if (m_Editable && DeleteRoundAt(*m_pSet, selected, CurrentRound()))
+    if (IsChangeAllowed() && DeleteRoundAt(*m_pSet, selected, CurrentRound()))
         RebuildRows(-1);
+}
+
+// A set that comes with the game keeps its rounds as they are: the change
+// is refused as the editor refuses the round's own, with the page that
+// says why, before anything changes.
+bool RoundSetEditorWindow::IsChangeAllowed() const
+{
+    if (!m_Editable)
+        GetEditorHooks().RefuseRoundEdit();
+    return m_Editable;
 }
 
 void RoundSetEditorWindow::OnCommand(CJWindow* source, int32_t code)
