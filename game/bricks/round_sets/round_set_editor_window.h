@@ -23,8 +23,10 @@ public:
     void MoveSelectedUp();
     void MoveSelectedDown();
     void InsertRound();
-    void DeleteSelectedRound();
+    // Delete: a round that holds bricks is asked about first.
+    void AskDeletion();
 
+    void Update(float step) override;
     void OnCommand(CJWindow* source, int32_t code) override;
 
     bool IsEditable() const { return m_Editable; }
@@ -42,6 +44,8 @@ private:
     void RebuildRows(int32_t selectedRow);
     // Whether the set may change; a set that may not refuses the change.
     bool IsChangeAllowed() const;
+    void DeleteRound(int32_t row);
+    void RefreshButtons();
 
     bool m_Editable;
     CRoundSet* m_pSet;
