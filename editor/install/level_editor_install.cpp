@@ -72,5 +72,9 @@ void InstallLevelEditor()
     };
     hooks.EditRoundIndex = &EditRoundIndex;
     hooks.CloseLevelEditorTools = &CloseLevelEditorTools;
+    hooks.RefuseRoundEdit = [] {
+        if (CLevelEditorWindow* editor = GetLevelEditor())
+            editor->RefuseEdit();
+    };
     GetPlayfieldHooks().DrawBackgroundEditorMarks = &DrawBackgroundEditorMarks;
 }

@@ -257,6 +257,19 @@ void CEditorToolPalette::ChangeBackground()
     CBrickLayout* layout = m_pEditor->GetRound();
     if (layout == nullptr || chosen < 0 || static_cast<uint32_t>(chosen) >= GetBackgroundLibrary().GetCount())
         return;
+    if (chosen == layout->m_Background)
+        return;
+    // A round that comes with the game keeps its background, and the list
+    // shows it again; an open list closes as Escape closes it, and the
+    // page that says why comes over the editor.
+    if (!m_pEditor->IsRoundEditable())
+    {
+        m_pEditor->RefuseEdit();
+        if (m_pBackground->GetPopup() != nullptr)
+            m_pBackground->FinishPopup(false);
+        m_pBackground->SelectItem(layout->m_Background, true);
+        return;
+    }
     layout->ChooseBackground(chosen);
     GetPlayfield()->SetBackground(GetBackgroundLibrary().GetItemObject(static_cast<uint32_t>(chosen)));
     CollectStyles();

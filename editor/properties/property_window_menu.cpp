@@ -86,9 +86,15 @@ void CPropertyWindow::BrowseAssetDependencies()
 }
 
 // The window is built again around the new value, on the same tab and
-// scroll: the history keeps them for the same object.
+// scroll: the history keeps them for the same object. A greyed window
+// refuses it before the object changes, as it refuses its fields' changes.
 void CPropertyWindow::InsertOptionalProperty(Property* property)
 {
+    if (!m_Editable)
+    {
+        RefuseChange();
+        return;
+    }
     CObject* object = m_pObject;
     CObject* fileContext = m_pFileContext;
     property->GetValueStorage(object);

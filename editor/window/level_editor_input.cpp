@@ -377,7 +377,10 @@ bool CLevelEditorWindow::KeyDown(int32_t key)
     switch (UpperCaseKey(key))
     {
     case KEY_INSERT:
-        CreateBrickOfPaletteStyle();
+        if (m_RoundEditable)
+            CreateBrickOfPaletteStyle();
+        else
+            RefuseEdit();
         return false;
     case KEY_DELETE:
         Delete(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "editor/palette/editor_tool_palette.h"
@@ -19,6 +20,8 @@
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/screen/on_screen_message.h"
+#include "engine/object/class_info.h"
+#include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
@@ -87,6 +90,42 @@ CJMessageBox* TellRoundNotSaved(CObject* saveObject, const SaveResult& failed)
         return nullptr;
     }
     return ShowMessageBox(s_pLevelEditor, s_NotSavedTitle.GetText(), text);
+}
+
+// The save object as its file holds it: the last save, since a failed
+// one leaves the old file whole. The file is read into a new object
+// first, so that one that no longer reads (gone, damaged) leaves the
+// object in memory as it is, and answers false.
+bool ReadStoredRound(CObject* saveObject)
+{
+    CString path;
+    if (!GetObjectFileName(saveObject, path))
+        return false;
+    const uint32_t flags = saveObject->GetSaveFlags();
+    const std::unique_ptr<CObject> stored(saveObject->GetClassInfo()->CreateObject());
+    return ReadObjectFromFileRefusing(stored.get(), path.GetText(), flags) &&
+           ReadObjectFromFileRefusing(saveObject, path.GetText(), flags);
+}
+
+// A round left unsaved is not kept changed in memory, where a game or the
+// editor would meet it again: the editor closes without saving, the round
+// becomes the stored one again, and the editor opens on it once more, so
+// that the leave runs as from the editor that asked. The property
+// window's "Back" forgets the objects the read replaced. False when the
+// stored round could not be read, and the round stays as it is.
+bool ReopenOnStoredRound()
+{
+    CLevelEditorWindow* editor = s_pLevelEditor;
+    CObject* saveObject = GetEditedRoundSaveObject();
+    if (editor == nullptr || saveObject == nullptr)
+        return false;
+    CObject* round = editor->GetRound();
+    CloseLevelEditorTools();
+    GetEditorHooks().ForgetObjectInPropertyHistory(saveObject);
+    GetEditorHooks().ForgetObjectInPropertyHistory(round);
+    const bool restored = ReadStoredRound(saveObject);
+    OpenLevelEditor();
+    return restored;
 }
 
 constexpr int32_t kEditorSize = 9999;
@@ -224,8 +263,9 @@ bool IsRoundSavedForLeaving(const std::function<void()>& leave)
     if (box == nullptr)
         return false;
     const auto leaveUnsaved = [leave, left = DescribeRound(saveObject)] {
-        s_LeftUnsaved = left;
         s_LeavingUnsaved = true;
+        if (!ReopenOnStoredRound())
+            s_LeftUnsaved = left;
         leave();
         s_LeavingUnsaved = false;
     };

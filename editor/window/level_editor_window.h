@@ -200,8 +200,10 @@ void AddWhereTheRoundCanBeKept(CString& text, CObject* fileContext);
 // What a command that leaves the round asks first (Exit, test play,
 // another round or set): true once the round is saved. Otherwise the
 // editor stays open on it, told as above, and the box offers "Leave
-// Unsaved", which runs the leave again without saving. A round left
-// unsaved so is not told of again, nor held, until it changes.
+// Unsaved", which makes the round the one its file holds again (the last
+// save) and runs the leave again. A round whose stored file no longer
+// reads stays as it is, and is not told of again, nor held, until it
+// changes.
 bool IsRoundSavedForLeaving(const std::function<void()>& leave);
 // The object saved for the open editor's round; closed, the one saved for
 // the playfield's round of the current set (the level, or the set holding

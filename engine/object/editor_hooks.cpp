@@ -41,6 +41,7 @@ constinit CEditorHooks s_EditorHooks = {
     []() {},
     [](int32_t) {},
     []() {},
+    []() {},
     false,
 };
 }

@@ -102,6 +102,10 @@ struct CEditorHooks
     void (*EditRoundIndex)(int32_t round);
     // The level editor's tool windows close before the game goes.
     void (*CloseLevelEditorTools)();
+    // A change the round list was asked for where the set cannot be saved
+    // (it comes with the game): the editor's one refusal, with the page
+    // that says why.
+    void (*RefuseRoundEdit)();
 
     // Raised by the level editor's commands while they build or rebuild the
     // round's bricks, and restored afterwards: edited bricks then show their

@@ -38,19 +38,6 @@
 
 namespace {
 
-
-// The window's button whose caption holds the text.
-CJButton* ButtonOf(CJWindow* window, const char* caption)
-{
-    for (CJWindow* part = window->GetFrontChild(); part != nullptr; part = part->GetNextSibling())
-    {
-        auto* button = dynamic_cast<CJButton*>(part);
-        if (button != nullptr && button->GetText().Find(caption) >= 0)
-            return button;
-    }
-    return nullptr;
-}
-
 // The program folder made on the disk, the editor open over round 1.
 std::unique_ptr<CGameSessionDriver> StartEditorOnDisk(const CSmallDisk& disk)
 {
@@ -109,7 +96,8 @@ void ExpectFileHoldsTheObject(CObject* object)
 // The editor's Exit (Escape) on a full disk: the person is told what could
 // not be saved and why, the editor stays open on the edited round and the
 // file keeps its old bytes. With room again, Exit saves and leaves. An
-// edit left with "Leave Unsaved" leaves the file as it was.
+// edit left with "Leave Unsaved" leaves the file as it was, and the round
+// in memory as the file holds it.
 TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved)
 {
     CSmallDisk disk(DiskSizeForProgram());
@@ -148,7 +136,8 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     CString reopened;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), reopened));
     const float saved = SavedFirstBrickX(reopened);
-    GetPlayfield()->GetCurrentRound()->GetBrick(0)->m_StartPosition.x = 88.0f;
+    CBrickLayout* edited = GetPlayfield()->GetCurrentRound();
+    edited->GetBrick(0)->m_StartPosition.x = 88.0f;
     disk.Fill();
     Tap(*session, 0, kEscapeScan);
     ASSERT_TRUE(IsLevelEditorOpen());
@@ -161,6 +150,7 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     EXPECT_FALSE(IsLevelEditorOpen());
     EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr) << "leaving unsaved tells nothing more";
     EXPECT_EQ(session->GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    EXPECT_EQ(edited->GetBrick(0)->m_StartPosition.x, saved) << "the round in memory is the stored one again";
     disk.Free();
     EXPECT_EQ(SavedFirstBrickX(reopened), saved);
     session->ShutDown();

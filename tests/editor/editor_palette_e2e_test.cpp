@@ -32,6 +32,7 @@
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
@@ -53,7 +54,9 @@
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // The editor's palette in the real program, over round 1 of the standard
 // set (background "Arena", which has two styles of its own) and with the
@@ -747,6 +750,15 @@ CJWindow* ShownChildReading(CJWindow* window, const std::string& text)
     return nullptr;
 }
 
+// A point over the middle of the list's row: the rows start a few pixels
+// (the list's display unit, well under half a row) below its top.
+CPoint PointOverRow(const CJListBox& list, int32_t row)
+{
+    const CRect& rect = list.GetScreenRect();
+    const int32_t height = list.GetRowHeight();
+    return CPoint{rect.left + 60, rect.top + row * height + height / 2 + 2 - list.GetScrollPosition()};
+}
+
 struct CRoundListStep
 {
     const char* press;
@@ -773,11 +785,17 @@ TEST(EditorPalette, TheRoundNumberSaysTheRoundShownAfterTheRoundListChanges)
     RoundSetEditorWindow* rounds = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
     ASSERT_NE(rounds, nullptr);
     ASSERT_TRUE(rounds->IsEditable());
+    // The new round holds bricks: Delete asks, and its box's Delete
+    // deletes.
+    const auto confirmDeletion = [rounds]() -> CJWindow* {
+        return ButtonOf(FrontMessageBox(rounds), "Delete");
+    };
     const CRoundListStep steps[] = {
         {"Insert on the round's row", [rounds] { return ShownChildReading(rounds, "Insert"); }, "10"},
         {"Move Down on the new round's row", [rounds] { return rounds->GetMoveDownButton(); }, "9"},
         {"Move Up on the new round's row", [rounds] { return rounds->GetMoveUpButton(); }, "10"},
-        {"Delete on the new round's row", [rounds] { return ShownChildReading(rounds, "Delete"); }, "9"},
+        {"Delete on the new round's row", [rounds] { return ShownChildReading(rounds, "Delete"); }, "10"},
+        {"Delete in the box that asks", confirmDeletion, "9"},
     };
     for (const CRoundListStep& step : steps)
     {
@@ -902,5 +920,82 @@ TEST(EditorPalette, GreyedAndLookAlikeControlsSayWhyOnTheirTooltips)
         EXPECT_EQ(ShownTooltip(), c.tooltip);
     }
     Tap(session, 0, kEscapeScan);
+    session.ShutDown();
+}
+
+// The round list on round 1 of a player who has finished none (rounds 1
+// and 2 open): Delete on round 2, which holds bricks, asks first, naming
+// it and its bricks; Cancel keeps it, the box's Delete deletes it. On
+// round 1, the one edited, Delete is greyed and says why, and on round 5,
+// not reached, Edit is; a double click on round 5 says why in a box.
+TEST(EditorPalette, TheRoundListAsksBeforeDeletingBricksAndSaysWhyItDoesNot)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    ASSERT_EQ(GetPlayfield()->m_RoundIndex, 0);
+    QuickClick(session, CentreOf(Palette()->GetRoundNumberButton()));
+    auto* rounds = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
+    ASSERT_NE(rounds, nullptr);
+    ASSERT_TRUE(rounds->IsEditable());
+    CRoundSet* set = GetCurrentRoundSet();
+    const uint32_t count = set->GetRoundCount();
+    ASSERT_GE(count, 5u);
+    CBrickLayout* second = set->GetRound(1);
+    ASSERT_GT(second->GetBrickCount(), 0u);
+    CJButton* deleteButton = ButtonOf(rounds, "Delete");
+    CJButton* editButton = ButtonOf(rounds, "Edit");
+    ASSERT_NE(deleteButton, nullptr);
+    ASSERT_NE(editButton, nullptr);
+    CJListBox* list = rounds->GetList();
+
+    QuickClick(session, PointOverRow(*list, 1));
+    ASSERT_EQ(list->GetSelectedId(), 1);
+    QuickClick(session, CentreOf(deleteButton));
+    CJMessageBox* box = FrontMessageBox(rounds);
+    ASSERT_NE(box, nullptr) << "Delete took the round without a question";
+    EXPECT_STREQ(box->GetText().GetText(), "Delete Round");
+    const std::string question = "Delete round 2, \"" + std::string(second->m_DisplayName.m_Shown.GetText()) +
+                                 "\", with its " + std::to_string(second->GetBrickCount()) +
+                                 " bricks? The editor cannot bring it back.";
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), question)) << MessageBoxText(box);
+    QuickClick(session, CentreOf(ButtonOf(box, "Cancel")));
+    EXPECT_EQ(FrontMessageBox(rounds), nullptr);
+    EXPECT_EQ(set->GetRoundCount(), count);
+    EXPECT_EQ(set->GetRound(1), second) << "Cancel deleted the round";
+    QuickClick(session, CentreOf(deleteButton));
+    box = FrontMessageBox(rounds);
+    ASSERT_NE(box, nullptr);
+    QuickClick(session, CentreOf(ButtonOf(box, "Delete")));
+    EXPECT_EQ(set->GetRoundCount(), count - 1);
+    EXPECT_NE(set->GetRound(1), second);
+
+    QuickClick(session, PointOverRow(*list, 0));
+    ASSERT_EQ(list->GetSelectedId(), 0);
+    EXPECT_FALSE(deleteButton->IsEnabled());
+    EXPECT_STREQ(deleteButton->GetTooltipText().GetText(), "The round being edited cannot be deleted");
+    EXPECT_TRUE(editButton->IsEnabled());
+
+    QuickClick(session, PointOverRow(*list, 4));
+    ASSERT_EQ(list->GetSelectedId(), 4);
+    EXPECT_FALSE(editButton->IsEnabled());
+    EXPECT_STREQ(editButton->GetTooltipText().GetText(), "Finish the rounds before this one in a game to edit it");
+    EXPECT_TRUE(deleteButton->IsEnabled());
+    const CPoint overFifth = PointOverRow(*list, 4);
+    RestAt(session, overFifth);
+    InjectButton(kLeftButton, true, 1);
+    InjectButton(kLeftButton, false, 1);
+    InjectButton(kLeftButton, true, 2);
+    InjectButton(kLeftButton, false, 2);
+    RunPasses(session, 3);
+    CJMessageBox* why = FrontMessageBox(GetLevelEditor());
+    ASSERT_NE(why, nullptr) << "a double click on a round not reached says nothing";
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(why), "Finish the rounds before this one in a game to edit it"))
+        << MessageBoxText(why);
+    EXPECT_EQ(GetPlayfield()->m_RoundIndex, 0);
+    EXPECT_FALSE(rounds->IsDying());
+    why->Close();
+    rounds->Close();
+    RunPasses(session, 2);
     session.ShutDown();
 }

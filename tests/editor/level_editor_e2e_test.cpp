@@ -31,9 +31,15 @@
 #include "engine/object/properties/property_editor.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/controls/tab_control.h"
+#include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/menus/menu_item.h"
+#include "engine/ui/menus/popup_list.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/tree/key_codes.h"
@@ -42,6 +48,7 @@
 #include "game/bricks/plug_ins/brick_plug_in.h"
 #include "game/bricks/plug_ins/brick_plug_in_move_between_points.h"
 #include "game/bricks/round_sets/round_set.h"
+#include "game/bricks/round_sets/round_set_editor_window.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/scripts/script_position.h"
 #include "game/bricks/scripts/target_name_picker.h"
@@ -66,6 +73,7 @@
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 
 namespace {
@@ -742,15 +750,20 @@ void QuickClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
     RunPasses(session, 3);
 }
 
-// A round whose file cannot be written, as the installed ones.
-void MakeFirstRoundReadOnly()
+// The object's file cannot be written, as the installed ones.
+void MakeFileReadOnly(CObject* object)
 {
     CString path;
-    ASSERT_TRUE(GetObjectFileName(GetCurrentRoundSet()->GetSaveObject(0), path));
+    ASSERT_TRUE(GetObjectFileName(object, path));
     std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(),
                                  std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
+}
+
+void MakeFirstRoundReadOnly()
+{
+    MakeFileReadOnly(GetCurrentRoundSet()->GetSaveObject(0));
 }
 
 } // namespace
@@ -856,6 +869,7 @@ constexpr int32_t kKeyX = 45;
 struct CEditorKeeps
 {
     std::string round;
+    std::string set;
     std::vector<const CBrickBase*> selection;
     std::string clipboard;
 
@@ -868,6 +882,9 @@ CEditorKeeps WhatTheEditorKeeps()
     uint32_t size = 0;
     uint8_t* text = WriteObjectToMemory(GetLevelEditor()->GetRound(), size);
     keeps.round.assign(reinterpret_cast<const char*>(text), size);
+    std::free(text);
+    text = WriteObjectToMemory(GetCurrentRoundSet(), size);
+    keeps.set.assign(reinterpret_cast<const char*>(text), size);
     std::free(text);
     const CSelectedBricks& selection = GetLevelEditor()->GetSelection();
     for (uint32_t i = 0; i < selection.GetCount(); i++)
@@ -1003,12 +1020,100 @@ void TurnTheWheel(CGameSessionDriver& session, const CRefusalPlaces& at)
     RunPasses(session, 2);
 }
 
+void PressInsertOverFreeSpace(CGameSessionDriver& session, const CRefusalPlaces& at)
+{
+    InjectPointerMove(at.free.x, at.free.y);
+    RunPasses(session, 1);
+    Tap(session, 0, kInsertScan);
+}
+
+// The palette's background list opened with a click on its arrow, the
+// next background taken with Down (the round takes it at once) and the
+// list closed with Enter where it is still open.
+void ChooseTheNextBackground(CGameSessionDriver& session, const CRefusalPlaces&)
+{
+    const CRect& list = GetLevelEditor()->GetToolPalette()->GetBackgroundDropDown()->GetScreenRect();
+    QuickClickAt(session, CPoint{list.right - 4, (list.top + list.bottom) / 2}, kLeftButton);
+    ASSERT_NE(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
+    Tap(session, 0, kDownArrowScan);
+    if (dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()) != nullptr)
+        Tap(session, 0, kEnterScan);
+    ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
+}
+
+// The menu item of the popup whose text begins with the caption.
+CJMenuItem* MenuItemOf(CJPopupMenu* popup, const char* caption)
+{
+    for (CJWindow* item = popup != nullptr ? popup->GetFrontChild() : nullptr; item != nullptr;
+         item = item->GetNextSibling())
+    {
+        if (std::string(item->GetText().GetText()).rfind(caption, 0) == 0)
+            return static_cast<CJMenuItem*>(item);
+    }
+    return nullptr;
+}
+
+void OpenTheBricksWindow(CGameSessionDriver& session, const CRefusalPlaces&)
+{
+    Tap(session, 0, kEnterScan);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+}
+
+// Edit > Insert Property > Comment in the brick's window, clicked.
+void InsertACommentProperty(CGameSessionDriver& session, const CRefusalPlaces&)
+{
+    CJMenuItem* edit = static_cast<CJMenuItem*>(GetOpenPropertyWindow()->GetMenuBar()->GetFrontChild());
+    QuickClickAt(session, CentreOf(edit), kLeftButton);
+    CJMenuItem* insert = MenuItemOf(edit->GetOpenSubmenu(), "Insert Property");
+    ASSERT_NE(insert, nullptr);
+    QuickClickAt(session, CentreOf(insert), kLeftButton);
+    CJMenuItem* comment = MenuItemOf(insert->GetOpenSubmenu(), "Comment");
+    ASSERT_NE(comment, nullptr);
+    ASSERT_TRUE(comment->IsVisibleInTree());
+    QuickClickAt(session, CentreOf(comment), kLeftButton);
+}
+
+// The palette's round number opens the "Rounds" window, its row 2
+// selected.
+void OpenTheRoundsWindow(CGameSessionDriver& session, const CRefusalPlaces&)
+{
+    QuickClickAt(session, CentreOf(GetLevelEditor()->GetToolPalette()->GetRoundNumberButton()), kLeftButton);
+    auto* rounds = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
+    ASSERT_NE(rounds, nullptr);
+    rounds->GetList()->SelectId(1, false);
+}
+
+// The button of the open "Rounds" window whose caption holds the text,
+// clicked.
+void ClickInTheRoundsWindow(CGameSessionDriver& session, const char* caption)
+{
+    CJButton* button = ButtonOf(GetLevelEditor()->GetFrontChild(), caption);
+    ASSERT_NE(button, nullptr);
+    QuickClickAt(session, CentreOf(button), kLeftButton);
+}
+
+void InsertARound(CGameSessionDriver& session, const CRefusalPlaces&)
+{
+    ClickInTheRoundsWindow(session, "Insert");
+}
+
+void DeleteARound(CGameSessionDriver& session, const CRefusalPlaces&)
+{
+    ClickInTheRoundsWindow(session, "Delete");
+}
+
+void MoveARoundDown(CGameSessionDriver& session, const CRefusalPlaces&)
+{
+    ClickInTheRoundsWindow(session, "Move Down");
+}
+
 // The editor over a round that comes with the game, the pages it shows
 // noted; the hooks as they were are kept for the end.
 void OpenEditorOverAnInstalledRound(CGameSessionDriver& session, CPlayfieldHooks& savedHooks)
 {
     StartAtMainMenu(session);
     MakeFirstRoundReadOnly();
+    MakeFileReadOnly(GetCurrentRoundSet());
     OpenEditorFromMenu(session);
     savedHooks = GetPlayfieldHooks();
     GetPlayfieldHooks().ShowTutorial = NoteAndShowTutorial;
@@ -1018,7 +1123,8 @@ void OpenEditorOverAnInstalledRound(CGameSessionDriver& session, CPlayfieldHooks
 
 // On a round that comes with the game every edit is refused through the
 // real input, and each says why: the page comes once for the gesture,
-// and the round, the selection and the clipboard are as they were.
+// and the round, its set, the selection and the clipboard are as they
+// were.
 TEST(LevelEditorSession, EveryRefusedEditShowsThePageOnceAndChangesNothing)
 {
     ScopedMessageBoxCapture boxes;
@@ -1050,6 +1156,12 @@ TEST(LevelEditorSession, EveryRefusedEditShowsThePageOnceAndChangesNothing)
         {"the right button dragged over the brick", NothingFirst, RightDragOverTheBrick},
         {"the wheel", NothingFirst, TurnTheWheel},
         {"Ctrl+V into the brick's position", OpenThePositionWithAnotherOnTheClipboard, PressCtrlVOverFreeSpace},
+        {"Insert", NothingFirst, PressInsertOverFreeSpace},
+        {"the background list", NothingFirst, ChooseTheNextBackground},
+        {"Insert Property > Comment in the brick's window", OpenTheBricksWindow, InsertACommentProperty},
+        {"the round list's Insert", OpenTheRoundsWindow, InsertARound},
+        {"the round list's Delete", OpenTheRoundsWindow, DeleteARound},
+        {"the round list's Move Down", OpenTheRoundsWindow, MoveARoundDown},
     };
     for (const CRefusedEdit& edit : edits)
     {
@@ -1067,10 +1179,62 @@ TEST(LevelEditorSession, EveryRefusedEditShowsThePageOnceAndChangesNothing)
         DismissTutorialPages();
         RunPasses(session, 3);
         CloseOpenPropertyWindow();
+        if (auto* rounds = dynamic_cast<RoundSetEditorWindow*>(editor->GetFrontChild()))
+            rounds->Close();
         RunPasses(session, 2);
+        EXPECT_EQ(editor->GetToolPalette()->GetBackgroundDropDown()->GetSelectedId(), editor->GetRound()->m_Background)
+            << "the background list shows another background than the round's";
     }
     GetPlayfieldHooks() = savedHooks;
     Tap(session, 0, kEscapeScan);
+    session.ShutDown();
+}
+
+// A round whose save fails as the editor leaves it (its file became
+// read-only while it was edited), its background changed in the palette's
+// list: "Leave Unsaved" leaves the round as its file holds it, in the
+// game that follows and in the editor opened again.
+TEST(LevelEditorSession, LeaveUnsavedMakesTheRoundTheStoredOneAgain)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtMainMenu(session);
+    OpenEditorFromMenu(session);
+    CLevelEditorWindow* editor = GetLevelEditor();
+    ASSERT_TRUE(editor->IsRoundEditable());
+    CBrickLayout* round = editor->GetRound();
+    const int32_t background = round->m_Background;
+    uint32_t size = 0;
+    uint8_t* text = WriteObjectToMemory(round, size);
+    const std::string stored(reinterpret_cast<const char*>(text), size);
+    std::free(text);
+    ChooseTheNextBackground(session, CRefusalPlaces{});
+    ASSERT_NE(round->m_Background, background);
+    MakeFirstRoundReadOnly();
+
+    Tap(session, 0, kEscapeScan);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    CJMessageBox* box = FrontMessageBox(GetScreenWindow());
+    ASSERT_NE(box, nullptr);
+    ASSERT_STREQ(box->GetText().GetText(), "Round Not Saved");
+    CJButton* leave = ButtonOf(box, "Leave Unsaved");
+    ASSERT_NE(leave, nullptr);
+    QuickClickAt(session, CentreOf(leave), kLeftButton);
+    RunPasses(session, 2);
+    ASSERT_FALSE(IsLevelEditorOpen());
+    EXPECT_EQ(session.GetController()->GetState(), CGameController::STATE_MAIN_MENU);
+    CBrickLayout* after = GetCurrentRoundSet()->GetRound(0);
+    EXPECT_EQ(after->m_Background, background) << "the round left unsaved keeps the changed background";
+    text = WriteObjectToMemory(after, size);
+    EXPECT_TRUE(std::string(reinterpret_cast<const char*>(text), size) == stored)
+        << "the round in memory is not the stored one";
+    std::free(text);
+
+    OpenEditorFromMenu(session);
+    EXPECT_EQ(GetLevelEditor()->GetToolPalette()->GetBackgroundDropDown()->GetSelectedId(), background);
+    EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr);
+    Tap(session, 0, kEscapeScan);
+    EXPECT_FALSE(IsLevelEditorOpen()) << "the stored round is saved as it is, without a word";
     session.ShutDown();
 }
 

@@ -271,12 +271,11 @@ expect no-window-named "Select Round Set"
 
 // The level editor on the installed standard set, played by another user
 // than its owner. Opened and taken to the round-set screen unchanged, it
-// asks nothing. A brick's drag, then Delete and Ctrl+X on it, are each
-// refused with the page that says why; a
-// brick placed with Insert cannot be saved, and leaving tells so once, with
-// the system's reason and where a round can be kept. Left unsaved, the
-// change is not asked about again: not when the set screen opens, not when
-// the editor is left again.
+// asks nothing. A brick's drag, then Delete and Ctrl+X on it, Insert, and
+// another background taken in the palette's list (its arrow at the
+// palette's first place, top right) are each refused with the page that
+// says why; nothing changed, so neither the set screen nor leaving the
+// editor, then opened again, asks anything.
 const std::string kEditorOnTheInstalledSet = R"(wait-until state 1 600
 wait 30
 click-window "Level Editor"
@@ -297,18 +296,27 @@ wait 120
 key Ctrl+X
 wait 30
 expect text "This round comes with the game and cannot be changed."
-wait 120
+wait-until window "Click mouse or press any key to continue" 600
+tutorials dismiss
+wait-until no-window-named "Click mouse or press any key to continue" 600
+wait 30
 move 100 400
 wait 5
 key Insert
+wait-until text "This round comes with the game and cannot be changed." 300
+wait-until window "Click mouse or press any key to continue" 600
+tutorials dismiss
+wait-until no-window-named "Click mouse or press any key to continue" 600
+wait 30
+click 761 101
 wait 10
-key Esc
-wait-until window "Round Not Saved" 120
-expect text "The round could not be saved in"
-expect text "Resources/Rounds/Standard/Round 01.Vantrell"
-expect text ": Permission denied. The editor stays open on it"
-expect text "Make a round set of your own with File > Select/Create Round Set and copy the round into it."
-click-window "Leave Unsaved"
+key Down
+wait-until text "This round comes with the game and cannot be changed." 300
+wait-until window "Click mouse or press any key to continue" 600
+click 300 500
+wait-until no-window-named "Click mouse or press any key to continue" 600
+wait 30
+)" + kSetScreenAsksNothing + R"(key Esc
 wait-until state 1 300
 expect no-window-named "Round Not Saved"
 wait 30
@@ -317,7 +325,7 @@ wait-until window "Qty Selected:" 120
 wait 60
 move 300 250
 wait 10
-)" + kSetScreenAsksNothing + kLeaveTheEditorAndExit;
+)" + kLeaveTheEditorAndExit;
 
 } // namespace
 
@@ -478,7 +486,7 @@ TEST_F(ReadOnlyInstall, EveryFileOfThePlayersLandsInTheXdgFoldersAndIsFoundAgain
     EXPECT_EQ(ListTree(m_Prefix), installed);
 }
 
-TEST_F(PackagedInstall, TheEditorOnTheInstalledSetTellsAnUnsavableChangeOnceAndWhereToKeepIt)
+TEST_F(PackagedInstall, TheEditorOnTheInstalledSetRefusesEveryChangeAndLeavesWithoutAQuestion)
 {
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);
     ASSERT_EQ(RunAsPlayer("", kEditorOnTheInstalledSet), 0) << m_Shell.Output();
@@ -689,14 +697,17 @@ std::string InputLeavesNoPage(int32_t input)
 }
 
 // The level editor on the installed standard set, a brick selected and
-// another copied, then each edit key on a real X keyboard: each brings the
-// page once and leaves the brick selected for the next, a key sends the
-// page away, and leaving asks nothing.
+// another copied, then each edit key on a real X keyboard, and another
+// background taken in the palette's list with the pointer and Down: each
+// brings the page once and leaves the brick selected for the next, a key
+// (after the list, a click) sends the page away, and leaving asks
+// nothing.
 const std::string kRefusedKeysOnTheInstalledSet =
     kOpenTheEditorTheFirstTime + InputLeavesNoPage(1) + InputLeavesNoPage(2) + InputLeavesNoPage(3) +
     InputBringsThePage(4) + InputLeavesNoPage(5) + InputBringsThePage(6) + InputLeavesNoPage(7) +
     InputBringsThePage(8) + InputLeavesNoPage(9) + InputBringsThePage(10) + InputLeavesNoPage(11) +
-    kLeaveTheEditorAndExit;
+    InputBringsThePage(12) + InputLeavesNoPage(13) + AwaitInputAt(14, "Qty Selected:") + "wait 10\n" +
+    InputBringsThePage(15) + InputLeavesNoPage(16) + kLeaveTheEditorAndExit;
 
 const std::vector<XClick> kRefusedKeys = {
     {"a click on a brick", 1, 431, 112},
@@ -710,14 +721,20 @@ const std::vector<XClick> kRefusedKeys = {
     {"a key that sends the page away", 0, -1, -1, "key space"},
     {"Down, the arrow's nudge", 0, -1, -1, "key Down"},
     {"a key that sends the page away", 0, -1, -1, "key space"},
+    {"Insert", 0, -1, -1, "key Insert"},
+    {"a key that sends the page away", 0, -1, -1, "key space"},
+    {"a click on the arrow of the palette's background list", 1, 761, 101},
+    {"Down, which takes the next background", 0, -1, -1, "key Down"},
+    {"a click on an empty spot that sends the page away", 1, 100, 400},
 };
 
 } // namespace
 
 // What the installed round refuses from the keyboard says so, typed on a
 // real X keyboard by another user than the install's owner: Delete, Ctrl+X,
-// Ctrl+V and an arrow each bring the page once, and the selection stays
-// for the next. The install is never written.
+// Ctrl+V, an arrow, Insert and another background each bring the page
+// once, and the selection stays for the next. The install is never
+// written.
 TEST_F(PackagedInstall, EveryRefusedEditKeyOnXShowsThePageOnce)
 {
     if (!HasTool("Xvfb") || !HasTool("xdotool"))

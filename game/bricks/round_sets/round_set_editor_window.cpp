@@ -8,7 +8,10 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/placement_codes.h"
+#include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/button_row.h"
 #include "game/bricks/round_sets/list_selection.h"
 #include "game/bricks/round_sets/round_set.h"
@@ -28,6 +31,14 @@ CLocalizedString s_MoveUp("%s[UpArrow] Move Up %s[UpArrow]");
 CLocalizedString s_MoveDown("%s[DownArrow] Move Down %s[DownArrow]");
 CLocalizedString s_Insert("Insert");
 CLocalizedString s_Delete("Delete");
+CLocalizedString s_Cancel("Cancel");
+CLocalizedString s_NotReached("Finish the rounds before this one in a game to edit it",
+                              "Why the round list's Edit is greyed on a round the player has not reached");
+CLocalizedString s_BeingEdited("The round being edited cannot be deleted",
+                               "Why the round list's Delete is greyed on the round the editor shows");
+CLocalizedString s_DeleteTitle("Delete Round");
+CLocalizedString s_DeleteQuestion("Delete round %u, \"%s\", with its %u bricks? The editor cannot bring it back.",
+                                  "Asked before the round list deletes a round that holds bricks");
 
 constexpr int32_t kListWidth = 500;
 constexpr int32_t kListHeight = 360;
@@ -58,6 +69,19 @@ CString WithMarkerAs(const CString& text, const char* marker, char16_t character
 int32_t& CurrentRound()
 {
     return GetPlayfield()->m_RoundIndex;
+}
+
+bool IsReached(int32_t row)
+{
+    return IsRoundOpenToEdit(row, GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted);
+}
+
+// Greyed with a reason, the button says it when the pointer rests on it.
+void GreyWithReason(CJButton* button, const CString* reason)
+{
+    button->SetEnabled(reason == nullptr);
+    button->SetTooltipText(reason, true);
+    button->SetMovesWhenDisabled(reason != nullptr);
 }
 } // namespace
 
@@ -110,11 +134,33 @@ void RoundSetEditorWindow::RebuildRows(int32_t selectedRow)
     m_pList->SelectId(selectedRow, true);
 }
 
+void RoundSetEditorWindow::Update(float step)
+{
+    CJDialog::Update(step);
+    RefreshButtons();
+}
+
+// Edit and Delete are greyed on a row they cannot take, and say why, as
+// the editor's button to the next round does.
+void RoundSetEditorWindow::RefreshButtons()
+{
+    const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
+    GreyWithReason(m_pEditButton, selected >= 0 && !IsReached(selected) ? &s_NotReached.GetText() : nullptr);
+    GreyWithReason(m_pDeleteButton, selected >= 0 && selected == CurrentRound() ? &s_BeingEdited.GetText() : nullptr);
+}
+
+// A double click on a row the greyed Edit would not open says why in a
+// box.
 void RoundSetEditorWindow::EditSelectedRound()
 {
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
-    if (selected < 0 || !IsRoundOpenToEdit(selected, GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted))
+    if (selected < 0)
         return;
+    if (!IsReached(selected))
+    {
+        ShowMessageBox(this, RoundsText(), s_NotReached.GetText());
+        return;
+    }
     if (selected != CurrentRound())
         GetEditorHooks().EditRoundIndex(selected);
     Destroy();
@@ -123,31 +169,62 @@ void RoundSetEditorWindow::EditSelectedRound()
 void RoundSetEditorWindow::MoveSelectedUp()
 {
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
-    if (m_Editable && MoveRoundUp(*m_pSet, selected, CurrentRound()))
+    if (IsChangeAllowed() && MoveRoundUp(*m_pSet, selected, CurrentRound()))
         RebuildRows(selected - 1);
 }
 
 void RoundSetEditorWindow::MoveSelectedDown()
 {
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
-    if (m_Editable && MoveRoundDown(*m_pSet, selected, CurrentRound()))
+    if (IsChangeAllowed() && MoveRoundDown(*m_pSet, selected, CurrentRound()))
         RebuildRows(selected + 1);
 }
 
 void RoundSetEditorWindow::InsertRound()
 {
-    if (!m_Editable)
+    if (!IsChangeAllowed())
         return;
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
     InsertRoundAt(*m_pSet, selected, CurrentRound());
     RebuildRows(selected);
 }
 
-void RoundSetEditorWindow::DeleteSelectedRound()
+// The editor has no undo: a round that holds bricks goes only once the
+// person confirmed it, its number, name and bricks named.
+void RoundSetEditorWindow::AskDeletion()
 {
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
-    if (m_Editable && DeleteRoundAt(*m_pSet, selected, CurrentRound()))
+    if (!IsChangeAllowed() || selected < 0 || selected == CurrentRound() || m_pSet->GetRoundCount() <= 1)
+        return;
+    const CBrickLayout* round = m_pSet->GetRound(static_cast<uint32_t>(selected));
+    if (round == nullptr || round->GetBrickCount() == 0)
+    {
+        DeleteRound(selected);
+        return;
+    }
+    CString name = round->m_DisplayName.m_Shown;
+    LimitShownLength(name);
+    CString text;
+    text.Format(s_DeleteQuestion.GetText().GetText(), static_cast<uint32_t>(selected) + 1, name.GetText(),
+                round->GetBrickCount());
+    CJMessageBox* box = new CJMessageBox(this, s_DeleteTitle.GetText(), text, this, &s_Cancel.GetText(), nullptr);
+    box->AddButton(s_Delete.GetText(), new CMemberCommand(this, [this, selected] { DeleteRound(selected); }));
+}
+
+void RoundSetEditorWindow::DeleteRound(int32_t row)
+{
+    if (DeleteRoundAt(*m_pSet, row, CurrentRound()))
         RebuildRows(-1);
+}
+
+// A set that comes with the game keeps its rounds as they are: the change
+// is refused as the editor refuses the round's own, with the page that
+// says why, before anything changes.
+bool RoundSetEditorWindow::IsChangeAllowed() const
+{
+    if (!m_Editable)
+        GetEditorHooks().RefuseRoundEdit();
+    return m_Editable;
 }
 
 void RoundSetEditorWindow::OnCommand(CJWindow* source, int32_t code)
@@ -163,7 +240,7 @@ void RoundSetEditorWindow::OnCommand(CJWindow* source, int32_t code)
     else if (source == m_pInsertButton)
         InsertRound();
     else if (source == m_pDeleteButton)
-        DeleteSelectedRound();
+        AskDeletion();
     else
         CJDialog::OnCommand(source, code);
 }

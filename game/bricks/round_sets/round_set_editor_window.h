@@ -10,7 +10,8 @@ class CRoundSet;
 
 // The level editor's "Rounds" window: the rounds of the current set, to
 // open one in the editor and, when the set can be saved, to reorder,
-// insert and delete rounds. The round being edited keeps its place in the
+// insert and delete rounds; a set that cannot be saved refuses them with
+// the editor's page that says why. The round being edited keeps its place in the
 // playfield through every change, and closing the window saves the set.
 class RoundSetEditorWindow : public CJDialog
 {
@@ -22,8 +23,10 @@ public:
     void MoveSelectedUp();
     void MoveSelectedDown();
     void InsertRound();
-    void DeleteSelectedRound();
+    // Delete: a round that holds bricks is asked about first.
+    void AskDeletion();
 
+    void Update(float step) override;
     void OnCommand(CJWindow* source, int32_t code) override;
 
     bool IsEditable() const { return m_Editable; }
@@ -39,6 +42,10 @@ protected:
 private:
     // The rows again, with the row selected (none for -1).
     void RebuildRows(int32_t selectedRow);
+    // Whether the set may change; a set that may not refuses the change.
+    bool IsChangeAllowed() const;
+    void DeleteRound(int32_t row);
+    void RefreshButtons();
 
     bool m_Editable;
     CRoundSet* m_pSet;

@@ -297,7 +297,7 @@ TEST_F(RoundSetScreens, TheRoundListShowsItsColumnsArrowsAndFollowsTheEditedRoun
     window->MoveSelectedUp();
     EXPECT_EQ(m_pPlayfield->m_RoundIndex, 3);
     EXPECT_EQ(window->GetList()->GetSelectedId(), 3);
-    window->DeleteSelectedRound();
+    window->AskDeletion();
     EXPECT_EQ(window->GetRows().GetCount(), 10u);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/ui/toolkit_message_boxes.h"
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
 
@@ -23,4 +24,16 @@ std::string MessageBoxText(CJMessageBox* box)
             text = part->GetText().GetText();
     }
     return text;
+}
+
+CJButton* ButtonOf(CJWindow* window, const char* caption)
+{
+    for (CJWindow* part = window != nullptr ? window->GetFrontChild() : nullptr; part != nullptr;
+         part = part->GetNextSibling())
+    {
+        auto* button = dynamic_cast<CJButton*>(part);
+        if (button != nullptr && button->GetText().Find(caption) >= 0)
+            return button;
+    }
+    return nullptr;
 }

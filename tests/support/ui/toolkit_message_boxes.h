@@ -2,6 +2,7 @@
 
 #include <string>
 
+class CJButton;
 class CJMessageBox;
 class CJWindow;
 
@@ -15,3 +16,7 @@ CJMessageBox* FrontMessageBox(CJWindow* parent);
 
 // The box's message, as its label shows it (line breaks where it wrapped).
 std::string MessageBoxText(CJMessageBox* box);
+
+// The window's button (a box's, a dialog's) whose caption holds the text;
+// null without one.
+CJButton* ButtonOf(CJWindow* window, const char* caption);
