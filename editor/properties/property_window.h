@@ -117,6 +117,7 @@ private:
     // value; a change it refuses is told.
     bool ChangeFromClipboard(bool (CJWindow::*control)(bool), bool (PropertyEditor::*editor)(bool), bool doIt);
     void RefuseChange();
+    void ShowChangeInTheEditor();
 
     CJHorizontalMenuBar* m_pMenuBar = nullptr;
     int32_t m_PendingLabelGap = 0;

@@ -68,6 +68,11 @@ public:
     // Lays the round out again; without keepSelection the selection is
     // emptied first.
     void RelayRound(bool keepSelection);
+    // A value changed behind the editor's back (in the property window)
+    // shows at once: the round laid out again with the selection kept, and
+    // the round's name, when it changed, in the palette and the score
+    // board's banner.
+    void ShowChangedValues();
 
     // The selection.
     void RefreshSelection();
