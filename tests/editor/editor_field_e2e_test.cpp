@@ -23,6 +23,7 @@
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/editor_at_round_one_test.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
@@ -97,21 +98,8 @@ uint32_t WindowsOverThePalette()
     return count;
 }
 
-// The program on to the editor over round 1; at the end closed as the
-// close box does, no message box having been shown.
-class EditorField : public testing::Test
+class EditorField : public EditorAtRoundOneTest
 {
-protected:
-    void SetUp() override { StartEditorAtRoundOne(m_Session, ReadFixtureFile("autopilot/editor_session.txt")); }
-
-    void TearDown() override
-    {
-        m_Session.ShutDown();
-        EXPECT_TRUE(m_Boxes.Boxes().empty());
-    }
-
-    ScopedMessageBoxCapture m_Boxes;
-    CGameSessionDriver m_Session;
 };
 
 } // namespace

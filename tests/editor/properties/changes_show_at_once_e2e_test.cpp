@@ -29,10 +29,10 @@
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "game/playfield/sprites/game_sprite.h"
+#include "tests/support/sessions/editor_at_round_one_test.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
-#include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 
@@ -44,24 +44,6 @@ namespace {
 
 constexpr int32_t kDownArrowScan = 0x150;
 constexpr int32_t kLevelPropertiesLetterScan = 50;
-
-// A brick of the round that picking finds at a point of its sprite, on the
-// right of the field, away from where the property window opens.
-CBrickBase* BrickAwayFromTheWindow(CPoint& point)
-{
-    CBrickLayout* round = GetLevelEditor()->GetRound();
-    for (uint32_t i = round->GetBrickCount(); i-- > 0;)
-    {
-        CBrickBase* brick = round->GetBrick(i);
-        const CSprite* sprite = brick->GetSprite();
-        if (sprite == nullptr || sprite->m_Position.x < 400.0f)
-            continue;
-        point = CPoint{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
-        if (GetLevelEditor()->BrickAtPoint(point) == brick)
-            return brick;
-    }
-    return nullptr;
-}
 
 // The field as the game draws it, before any window, around a point.
 std::vector<uint32_t> FieldPixelsAround(CPoint point)
@@ -141,27 +123,17 @@ bool ShowsRowOf(const char* property)
     return false;
 }
 
-// The program on to the editor over round 1, the background's creatures
-// left out (they would move between two pictures of the field); at the end
-// closed as the close box does, no message box having been shown.
-class ChangesShowAtOnce : public testing::Test
+// The editor over round 1, the background's creatures left out (they
+// would move between two pictures of the field).
+class ChangesShowAtOnce : public EditorAtRoundOneTest
 {
 protected:
     void SetUp() override
     {
-        StartEditorAtRoundOne(m_Session, ReadFixtureFile("autopilot/editor_session.txt"));
+        EditorAtRoundOneTest::SetUp();
         m_Session.GetController()->SetBackgroundDetailLevel(0);
         RunPasses(m_Session, 2);
     }
-
-    void TearDown() override
-    {
-        m_Session.ShutDown();
-        EXPECT_TRUE(m_Boxes.Boxes().empty());
-    }
-
-    ScopedMessageBoxCapture m_Boxes;
-    CGameSessionDriver m_Session;
 };
 
 } // namespace
@@ -172,7 +144,7 @@ protected:
 TEST_F(ChangesShowAtOnce, ABricksNewStyleSheetShowsOnTheField)
 {
     CPoint over{};
-    CBrickBase* brick = BrickAwayFromTheWindow(over);
+    CBrickBase* brick = PickableBrick(over);
     ASSERT_NE(brick, nullptr);
     ClickAt(m_Session, over, kLeftButton);
     ASSERT_EQ(GetLevelEditor()->GetSingleSelected(), brick);
@@ -236,7 +208,7 @@ TEST_F(ChangesShowAtOnce, ARoundsNewNameShowsInThePaletteAndOnTheScoreBoard)
 TEST_F(ChangesShowAtOnce, EveryInsertedPropertyShowsItsRow)
 {
     CPoint over{};
-    CBrickBase* brick = BrickAwayFromTheWindow(over);
+    CBrickBase* brick = PickableBrick(over);
     ASSERT_NE(brick, nullptr);
     ClickAt(m_Session, over, kLeftButton);
     Tap(m_Session, 0, kEnterScan);
