@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
-#include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
@@ -17,18 +16,14 @@
 #include "engine/object/properties/property.h"
 #include "engine/object/properties/property_editor.h"
 #include "engine/platform/input/input_injection.h"
-#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/tab_control.h"
 #include "engine/ui/menus/menu_bar.h"
-#include "engine/ui/menus/menu_item.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/frontend/controller/game_controller.h"
-#include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
-#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/sessions/editor_at_round_one_test.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
@@ -45,7 +40,8 @@ namespace {
 constexpr int32_t kDownArrowScan = 0x150;
 constexpr int32_t kLevelPropertiesLetterScan = 50;
 
-// The field as the game draws it, before any window, around a point.
+// The screen's picture around a point, as drawn (the test keeps the
+// windows off it).
 std::vector<uint32_t> FieldPixelsAround(CPoint point)
 {
     std::vector<uint32_t> pixels;
