@@ -111,8 +111,17 @@ void CEditorToolPalette::BuildRoundRow()
 
     m_pRoundName = new CJStaticText(this, kRoundNameSample);
     AddChild(m_pRoundName, place::BELOW_ANCHOR, m_pPreviousRound);
+    ShowRoundName();
+}
+
+bool CEditorToolPalette::ShowRoundName()
+{
     CBrickLayout* layout = m_pEditor->GetRound();
-    m_pRoundName->SetTextOnly(layout != nullptr ? layout->m_DisplayName.m_Shown : CString());
+    const CString name = layout != nullptr ? layout->m_DisplayName.m_Shown : CString();
+    if (name.Compare(m_pRoundName->GetText()) == 0)
+        return false;
+    m_pRoundName->SetTextOnly(name);
+    return true;
 }
 
 void CEditorToolPalette::BuildBackgroundAndSwitches()

@@ -50,6 +50,9 @@ public:
     // class name of the bricks they make, then by library index.
     static bool CompareStyleSheetsForPalette(int32_t a, int32_t b);
 
+    // The edited round's display name under the round buttons; true when
+    // it differs from the one shown before.
+    bool ShowRoundName();
     void SetQuantityText(uint32_t count);
     const CString& GetQuantityText() const;
     // The style of the brick becomes the chosen one when it is offered.

@@ -288,7 +288,10 @@ bool CPropertyWindow::OnButton(CJWindow* source, int32_t code)
         return true;
     }
     if (OfferToEditors(source, code))
+    {
+        ShowChangeInTheEditor();
         return true;
+    }
     CJDialog::OnCommand(source, code);
     return false;
 }
@@ -370,7 +373,12 @@ bool CPropertyWindow::ChangeFromClipboard(bool (CJWindow::*control)(bool), bool 
                                           bool doIt)
 {
     if (m_Editable || !doIt)
-        return ClipboardToFocusOrCurrentEditor(control, editor, doIt);
+    {
+        const bool changed = ClipboardToFocusOrCurrentEditor(control, editor, doIt);
+        if (changed && doIt)
+            ShowChangeInTheEditor();
+        return changed;
+    }
     if (!ClipboardToFocusOrCurrentEditor(control, editor, false))
         return false;
     RefuseChange();
@@ -387,6 +395,15 @@ void CPropertyWindow::RefuseChange()
         editor->RefuseEdit();
     else
         PlayToolkitSound("Player Error.wav");
+}
+
+// The level editor behind lays its round out again around the changed
+// value, so that a brick's new style or a round's new name shows at once
+// rather than when the round is next laid out for another reason.
+void CPropertyWindow::ShowChangeInTheEditor()
+{
+    if (CLevelEditorWindow* editor = GetLevelEditor())
+        editor->ShowChangedValues();
 }
 
 bool CPropertyWindow::Cut(bool doIt)

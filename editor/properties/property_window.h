@@ -118,6 +118,7 @@ private:
     bool ChangeFromClipboard(bool (CJWindow::*control)(bool), bool (PropertyEditor::*editor)(bool), bool doIt);
     void RefuseChange();
     bool RefuseTypingIntoGreyedField(int32_t key);
+    void ShowChangeInTheEditor();
 
     CJHorizontalMenuBar* m_pMenuBar = nullptr;
     int32_t m_PendingLabelGap = 0;

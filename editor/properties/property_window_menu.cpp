@@ -20,7 +20,8 @@ CLocalizedString s_InsertProperty("Insert Property   ",
                                   "The submenu of the optional properties the inspected object does not hold");
 
 // Flags of the dynamic-property table: 0 offered, 1 shown greyed; others
-// are never offered.
+// are never offered. Nor is a property the window never shows (a count the
+// game keeps for itself): inserted, it would leave the menu and show no row.
 constexpr int32_t OFFERED = 0;
 constexpr int32_t GREYED = 1;
 
@@ -59,7 +60,8 @@ CJPopupMenu* CPropertyWindow::BuildInsertMenu()
     {
         Property* property = table->GetProperty(i);
         const int32_t flags = table->GetFlags(i);
-        if ((flags != OFFERED && flags != GREYED) || property->HasValue(m_pObject))
+        if ((flags != OFFERED && flags != GREYED) || property->GetEditorMode() == EDITOR_HIDDEN ||
+            property->HasValue(m_pObject))
             continue;
         CJMenuItem* item =
             new CJMenuItem(popup, property->GetName(),

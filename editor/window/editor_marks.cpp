@@ -8,11 +8,15 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/plug_ins/brick_plug_in.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
 
 void DrawEditorMarks(CFrameInterface* frame, CSprite* sprite)
 {
     static const CColor s_DarkGreen(0, 128, 0, 255);
+    // The round's picture (F9) is of the round, not of the editor.
+    if (GetPlayfield()->IsDrawingThumbnail())
+        return;
     CLevelEditorWindow* editor = GetLevelEditor();
     if (CSpriteAI* behaviour = sprite->FindAI(CBrickBase::SGetClassInfo()))
     {

@@ -290,29 +290,31 @@ void CLevelEditorWindow::PasteBricks()
     CSelectedBricks* bricks = pasted->IsKindOf(CSelectedBricks::SGetClassInfo()) ? static_cast<CSelectedBricks*>(pasted)
                                                                                  : nullptr;
     CDynamicArray<CBrickBase*> copies;
-    if (bricks != nullptr && bricks->GetCount() > 0)
-    {
-        ClearSelectionAndCurrent();
-        const CPoint at = PastePoint();
-        Vector2 offset{0.0f, 0.0f};
-        for (uint32_t i = 0; i < bricks->GetCount(); i++)
-        {
-            CBrickBase* source = bricks->Get(i);
-            if (source == nullptr)
-                continue;
-            CBrickBase* copy = static_cast<CBrickBase*>(source->CreateSameClass());
-            if (copies.GetCount() == 0)
-                offset = Vector2{static_cast<float>(at.x - kSpriteOffsetX) - copy->m_StartPosition.x,
-                                 static_cast<float>(at.y - kSpriteOffsetY) - copy->m_StartPosition.y};
-            copy->m_StartPosition.x += offset.x;
-            copy->m_StartPosition.y += offset.y;
-            round->AppendBrick(copy);
-            copies.Add(copy);
-        }
-    }
+    for (uint32_t i = 0; bricks != nullptr && i < bricks->GetCount(); i++)
+        if (CBrickBase* source = bricks->Get(i))
+            copies.Add(static_cast<CBrickBase*>(source->CreateSameClass()));
     delete pasted;
     if (copies.GetCount() == 0)
         return;
+    ClearSelectionAndCurrent();
+    // The group keeps its shape, its first brick where the paste goes.
+    const Vector2 first = copies[0]->m_StartPosition;
+    const CPoint at = PastePoint(CPoint{static_cast<int32_t>(first.x) + kSpriteOffsetX,
+                                        static_cast<int32_t>(first.y) + kSpriteOffsetY});
+    const Vector2 offset{static_cast<float>(at.x - kSpriteOffsetX) - first.x,
+                         static_cast<float>(at.y - kSpriteOffsetY) - first.y};
+    for (uint32_t i = 0; i < copies.GetCount(); i++)
+    {
+        copies[i]->m_StartPosition.x += offset.x;
+        copies[i]->m_StartPosition.y += offset.y;
+    }
+    const Vector2 aside = StepAsideFromBricks(copies);
+    for (uint32_t i = 0; i < copies.GetCount(); i++)
+    {
+        copies[i]->m_StartPosition.x += aside.x;
+        copies[i]->m_StartPosition.y += aside.y;
+        round->AppendBrick(copies[i]);
+    }
     {
         CEditorLayoutScope layout;
         RelayRound(false);
@@ -325,9 +327,14 @@ void CLevelEditorWindow::PasteBricks()
     }
     if (SnapWanted())
     {
+        const Vector2 unsnapped = copies[0]->m_StartPosition;
         m_SnapRemainder = CPoint{0, 0};
         SnapSelection(0, 0, kPlaceSnapRadius);
         m_SnapRemainder = CPoint{0, 0};
+        // Snapped exactly onto a brick, a copy would hide it or be hidden.
+        if (LiesOnABrick(copies, Vector2{0.0f, 0.0f}))
+            MoveSelection(static_cast<int32_t>(unsnapped.x - copies[0]->m_StartPosition.x),
+                          static_cast<int32_t>(unsnapped.y - copies[0]->m_StartPosition.y));
         RelayRound(true);
     }
 }

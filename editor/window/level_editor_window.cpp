@@ -407,6 +407,13 @@ void CLevelEditorWindow::RelayRound(bool keepSelection)
         m_pRound->InstantiateForEditing(false);
 }
 
+void CLevelEditorWindow::ShowChangedValues()
+{
+    RelayRound(true);
+    if (m_pToolPalette != nullptr && m_pToolPalette->ShowRoundName())
+        GetPlayfieldHooks().SetRoundBanner();
+}
+
 void CLevelEditorWindow::OnCommand(CJWindow*, int32_t)
 {
 }

@@ -5,6 +5,7 @@
 
 #include "editor/selection/selected_bricks.h"
 #include "engine/core/geometry/point.h"
+#include "engine/core/geometry/vector2d.h"
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/ui/tree/window.h"
 
@@ -32,6 +33,11 @@ class CLevelEditorWindow : public CJWindow
 public:
     static constexpr int32_t kDragThresholdSquared = 25;
     static constexpr int32_t kPlaceSnapRadius = 20;
+    // A paste that would lie on bricks moves aside by diagonal steps, each
+    // farther than the snap reaches (so that snapping does not lay it back),
+    // at most so many.
+    static constexpr int32_t kPasteStepAside = kPlaceSnapRadius + 4;
+    static constexpr int32_t kPasteStepsAside = 12;
     // A brick's sprite stands this far from its "Debug/Brick Position".
     static constexpr int32_t kSpriteOffsetX = 34;
     static constexpr int32_t kSpriteOffsetY = 23;
@@ -68,6 +74,11 @@ public:
     // Lays the round out again; without keepSelection the selection is
     // emptied first.
     void RelayRound(bool keepSelection);
+    // A value changed behind the editor's back (in the property window)
+    // shows at once: the round laid out again with the selection kept, and
+    // the round's name, when it changed, in the palette and the score
+    // board's banner.
+    void ShowChangedValues();
 
     // The selection.
     void RefreshSelection();
@@ -140,10 +151,16 @@ private:
     // Whether the screen point shows the field: inside the playfield's area
     // and under none of the windows over it.
     bool ShowsFieldAt(CPoint point) const;
-    // Where pasted bricks start, in view: the pointer while it shows the
-    // field, else the last press on the field while that still shows, else
-    // the field's centre.
-    CPoint PastePoint() const;
+    // Where the first pasted brick's sprite goes, in view: under the
+    // pointer while it shows the field; otherwise (the keys off the field,
+    // the menu) where the first brick copied stood while that shows, else
+    // the last press on the field while that shows, else the field's centre.
+    CPoint PastePoint(CPoint copiedAt) const;
+    // How far the copies, laid where PastePoint says, move so that none
+    // lies exactly on a brick of the round (the originals, the copies of
+    // the paste before): a diagonal step at a time, the first kept in view.
+    Vector2 StepAsideFromBricks(const CDynamicArray<CBrickBase*>& copies) const;
+    bool LiesOnABrick(const CDynamicArray<CBrickBase*>& copies, Vector2 shift) const;
 
     CBrickLayout* m_pRound;
     CObject* m_pSaveObject;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -22,6 +23,7 @@
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/editor_at_round_one_test.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
@@ -96,21 +98,8 @@ uint32_t WindowsOverThePalette()
     return count;
 }
 
-// The program on to the editor over round 1; at the end closed as the
-// close box does, no message box having been shown.
-class EditorField : public testing::Test
+class EditorField : public EditorAtRoundOneTest
 {
-protected:
-    void SetUp() override { StartEditorAtRoundOne(m_Session, ReadFixtureFile("autopilot/editor_session.txt")); }
-
-    void TearDown() override
-    {
-        m_Session.ShutDown();
-        EXPECT_TRUE(m_Boxes.Boxes().empty());
-    }
-
-    ScopedMessageBoxCapture m_Boxes;
-    CGameSessionDriver m_Session;
 };
 
 } // namespace
@@ -182,11 +171,11 @@ TEST_F(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
     EXPECT_EQ(editor->GetSingleSelected()->m_StyleSheet, chosen);
 }
 
-// Copied bricks pasted from the Edit menu land in view where the person
-// last pressed on the field, or in the field's centre before any press or
-// once a window covers that place; Ctrl+V pastes under the pointer while it
-// is over the field, and where the person last pressed while it is over the
-// palette.
+// Copied bricks pasted from the Edit menu, or with Ctrl+V while the pointer
+// is over the palette, land in view beside the brick copied, a diagonal
+// step on for each copy already there, whatever was pressed on the field;
+// in the field's centre once a window covers both the brick copied and the
+// last press; Ctrl+V pastes under the pointer while it is over the field.
 TEST_F(EditorField, PastedBricksLandInViewWhereThePersonWorks)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
@@ -220,11 +209,15 @@ TEST_F(EditorField, PastedBricksLandInViewWhereThePersonWorks)
         bool fromMenu;
         CPoint expected;
     };
+    // The n-th copy beside the brick copied.
+    const CPoint copiedAt = SpritePointOf(source);
+    const int32_t step = CLevelEditorWindow::kPasteStepAside;
+    auto beside = [&](int32_t n) { return CPoint{copiedAt.x + n * step, copiedAt.y + n * step}; };
     const Paste pastes[] = {
-        {"the menu before any press on the field", none, false, none, true, centre},
-        {"the menu after a press on the field", worked, false, none, true, worked},
+        {"the menu before any press on the field", none, false, none, true, beside(1)},
+        {"the menu after a press on the field", worked, false, none, true, beside(2)},
         {"Ctrl+V over the field", none, false, pointer, false, pointer},
-        {"Ctrl+V over the palette", none, false, overPalette, false, worked},
+        {"Ctrl+V over the palette", none, false, overPalette, false, beside(3)},
         {"the menu after a press where a browser opened since", underBrowser, true, none, true, centre},
     };
     for (const Paste& paste : pastes)
@@ -258,6 +251,52 @@ TEST_F(EditorField, PastedBricksLandInViewWhereThePersonWorks)
             at.x >= palette.left && at.x < palette.right && at.y >= palette.top && at.y < palette.bottom;
         const bool onField = at.x >= field.left && at.x < field.right && at.y >= field.top && at.y < field.bottom;
         EXPECT_TRUE(onField && !underPalette) << "out of sight at " << at.x << ", " << at.y;
+    }
+}
+
+// Three bricks copied, the pointer on the palette, Ctrl+V twice, with the
+// snap on and off: each paste lands beside the originals, in view, and no
+// copy lies on another brick, so that every brick of the round can be
+// picked where it shows (the selection counts no brick no one sees).
+TEST_F(EditorField, CopiesPastedOffTheFieldLandBesideTheOriginalsAndEachShows)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = editor->GetRound();
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    for (const bool snap : {true, false})
+    {
+        SCOPED_TRACE(snap ? "snap on" : "snap off");
+        editor->GetToolPalette()->SetSnap(snap);
+        // Three neighbours of a row, other ones for each pass.
+        CDynamicArray<CObject*> originals;
+        for (uint32_t i = snap ? 0 : 3; originals.GetCount() < 3; i++)
+            originals.Add(round->GetBrick(i));
+        editor->SetSelection(originals);
+        Tap(m_Session, kCtrlScan, kCopyLetterScan);
+        const CPoint overPalette = CentreOf(editor->GetToolPalette());
+        InjectPointerMove(overPalette.x, overPalette.y);
+        RunPasses(m_Session, 1);
+        for (int32_t paste = 1; paste <= 2; paste++)
+        {
+            SCOPED_TRACE(paste);
+            const uint32_t bricks = round->GetBrickCount();
+            Tap(m_Session, kCtrlScan, kPasteLetterScan);
+            ASSERT_EQ(round->GetBrickCount(), bricks + 3);
+            for (uint32_t i = 0; i < 3; i++)
+            {
+                const CBrickBase* copy = round->GetBrick(bricks + i);
+                const CBrickBase* original = static_cast<CBrickBase*>(originals[i]);
+                const CPoint at = SpritePointOf(copy);
+                const CRect& palette = editor->GetToolPalette()->GetScreenRect();
+                EXPECT_TRUE(RectContains(field, at) && !RectContains(palette, at))
+                    << "out of sight at " << at.x << ", " << at.y;
+                const float apart = std::hypot(copy->m_StartPosition.x - original->m_StartPosition.x,
+                                               copy->m_StartPosition.y - original->m_StartPosition.y);
+                EXPECT_LT(apart, 100.0f) << "copy " << i << " far from its original";
+            }
+        }
+        for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+            EXPECT_GE(PointPickingBrick(round->GetBrick(i)).x, 0) << "brick " << i << " lies hidden";
     }
 }
 

@@ -157,6 +157,9 @@ public:
     // The round's thumbnail is captured, forced, in the next drawn frame
     // (F9).
     void AskForThumbnail();
+    // Whether the frame being drawn is the one the thumbnail is taken of:
+    // it shows the round as it plays, without the editor's marks.
+    bool IsDrawingThumbnail() const { return m_ThumbnailAsked; }
     // The mid-ground sequence's current frame, at the full detail level.
     void DrawMidLayer(CDirtyRectFrame* frame);
     // The drawing records (playfield_draw_records.cpp).

@@ -70,7 +70,7 @@ void CPlayfield::Draw(CDirtyRectFrame* frame)
     CPlayfieldHooks& hooks = GetPlayfieldHooks();
     // A picture of the round asked for shows the round as it plays, without
     // the editor's marks: they are drawn again with the next frame.
-    const bool editorOpen = GetEditorHooks().IsLevelEditorOpen() && !m_ThumbnailAsked;
+    const bool editorOpen = GetEditorHooks().IsLevelEditorOpen() && !IsDrawingThumbnail();
     if (CMessageStream* stream = GetRecordingStream())
         RecordClipRect(*stream, true);
     frame->SetBoundsOverride(&m_ClipRect);

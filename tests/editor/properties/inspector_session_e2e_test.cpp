@@ -36,7 +36,7 @@ const char* const kShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Sh
                               "Vantrell Screen Shot 02.TGA"};
 // The brick's window with the new style, the picker after the drag, the
 // plug-in's window after the picker closed.
-const uint32_t kShotCrcs[] = {2213898083u, 2793957400u, 1721807257u};
+const uint32_t kShotCrcs[] = {2213898083u, 13927767u, 3759682163u};
 // The restarted program's brick and plug-in windows.
 const char* const kRestartShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Shot 01.TGA"};
 const uint32_t kRestartShotCrcs[] = {2938194642u, 414766280u};

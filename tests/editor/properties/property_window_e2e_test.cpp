@@ -117,25 +117,6 @@ void OpenEditorWithF6(CGameSessionDriver& session)
     RunPasses(session, 2);
 }
 
-// A brick of the round that picking finds at a point of its sprite, away
-// from where the inspector opens.
-CBrickBase* PickableBrick(CPoint& point)
-{
-    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
-    CBrickBase* found = nullptr;
-    for (uint32_t i = round->GetBrickCount(); i-- > 0 && found == nullptr;)
-    {
-        CBrickBase* brick = round->GetBrick(i);
-        const CSprite* sprite = brick->GetSprite();
-        if (sprite == nullptr || sprite->m_Position.x < 400.0f)
-            continue;
-        point = CPoint{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
-        if (GetLevelEditor()->BrickAtPoint(point) == brick)
-            found = brick;
-    }
-    return found;
-}
-
 std::string ObjectFileOf(CObject* object)
 {
     CString path;

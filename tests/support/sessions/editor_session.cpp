@@ -21,6 +21,8 @@
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/tutorial/show_tutorial.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/sprite.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_centre.h"
@@ -134,4 +136,21 @@ float SavedFirstBrickX(const CString& path)
         x = static_cast<CBrickLayout*>(reread)->GetBrick(0)->m_StartPosition.x;
     delete reread;
     return x;
+}
+
+CBrickBase* PickableBrick(CPoint& point)
+{
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    CBrickBase* found = nullptr;
+    for (uint32_t i = round->GetBrickCount(); i-- > 0 && found == nullptr;)
+    {
+        CBrickBase* brick = round->GetBrick(i);
+        const CSprite* sprite = brick->GetSprite();
+        if (sprite == nullptr || sprite->m_Position.x < 400.0f)
+            continue;
+        point = CPoint{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+        if (GetLevelEditor()->BrickAtPoint(point) == brick)
+            found = brick;
+    }
+    return found;
 }

@@ -6,12 +6,14 @@
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/window/level_editor_window.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/pictures/thumbnail_planes.h"
 #include "tests/support/sessions/held_menu_session.h"
 
@@ -43,14 +45,31 @@ void CheckF9InTheEditorPicturesTheRoundWithoutThePalette(CHeldMenuSession& sessi
     ASSERT_GT(covered.right - covered.left, 50) << "the palette stands beside the capture rectangle";
     ASSERT_GT(covered.bottom - covered.top, 50) << "the palette stands beside the capture rectangle";
     CTessivueDisplay& box = *controller.GetTessivueDisplay();
-    box.Clear();
-    type(ThumbnailKey::F9);
-    ASSERT_GT(box.GetLineCount(), 0u);
-    ASSERT_STREQ(box.GetLine(0).GetText(), "Thumbnail Updated");
+    const auto typeF9 = [&] {
+        box.Clear();
+        type(ThumbnailKey::F9);
+        ASSERT_GT(box.GetLineCount(), 0u);
+        ASSERT_STREQ(box.GetLine(0).GetText(), "Thumbnail Updated");
+    };
+    typeF9();
+    Planes nothingSelected = StoredPicture(*round);
+    // A brick selected, whose marks the editor draws bright over it: they
+    // are the editor's, not the round's.
+    CBrickBase* brick = round->GetBrick(0);
+    GetLevelEditor()->Select(brick, false);
+    session.Passes(2);
+    ASSERT_EQ(GetLevelEditor()->GetSingleSelected(), brick);
+    typeF9();
     Planes inEditor = StoredPicture(*round);
+    const Vector2 at = brick->GetSprite()->m_Position;
+    const CRect aroundBrick{static_cast<int32_t>(at.x) - 10, static_cast<int32_t>(at.y) - 10,
+                            static_cast<int32_t>(at.x) + 50, static_cast<int32_t>(at.y) + 35};
+    Planes selected = PartShowing(inEditor, capture, aroundBrick);
+    Planes unselected = PartShowing(nothingSelected, capture, aroundBrick);
+    EXPECT_LT(ShareOffByMoreThanAStep(selected, unselected), 0.01) << "the editor's marks are in the picture";
 
     Planes played = PartShowing(inPlay, capture, covered);
     Planes edited = PartShowing(inEditor, capture, covered);
-    EXPECT_LT(ShareOffByMoreThanAStep(edited, played), 0.05);
+    EXPECT_LT(ShareOffByMoreThanAStep(edited, played), 0.05) << "the palette is in the picture";
     session.Driver().ShutDown();
 }

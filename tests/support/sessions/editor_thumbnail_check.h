@@ -16,5 +16,6 @@ using ThumbnailKeyTyper = std::function<void(ThumbnailKey key)>;
 // A guest's game on round 1 of the standard set: F9 pictures the round in
 // play; F6 opens the level editor, whose palette stands over the capture
 // rectangle, and F9 there stores a picture that shows the round where the
-// palette stands, as the one taken in play does, and not the palette.
+// palette stands, as the one taken in play does, and not the palette; nor
+// the marks the editor draws over a selected brick.
 void CheckF9InTheEditorPicturesTheRoundWithoutThePalette(CHeldMenuSession& session, const ThumbnailKeyTyper& type);
