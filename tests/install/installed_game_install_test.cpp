@@ -949,7 +949,7 @@ TEST_F(ReadOnlyInstall, ANewBrickStyleIsKeptInThePlayersFolderAndASetNamingAMiss
         {"damaged", "echo 'not a style' >'" + style + "'",
          "Violet.BrickStyleSheet\" could not be read, so the game goes on without it.",
          FileNoticeBoxSteps({"Violet.BrickStyleSheet", "could not be read"})},
-        {"gone", "rm '" + style + "'", missingNotice, FileNoticeBoxSteps({"Common/Violet", "BrickStyleSheet"})},
+        {"gone", "rm '" + style + "'", missingNotice, FileNoticeBoxSteps({"Your round set", "the brick style", "Common/Violet"})},
     };
     for (const auto& row : cases)
     {
