@@ -199,7 +199,7 @@ void ExpectAdasTwoArchivedGames(const std::string& folder)
 // replays: a new player "Ada" starts at the first checkpoint, round 0 is
 // recorded as a demo while the ball is followed, and the demo replays as
 // many frames as were recorded, reading the file to its last byte, after
-// "@" has ended the game into the records. (The
+// "@", asked and answered "Play Demo", has ended the game into the records. (The
 // frames' pictures are not compared: the ship's arcs are drawn afresh at
 // replay from the cosmetic generator, from ends kept as whole pixels, so
 // every frame's arcs differ from the recording's.) A second game clears
