@@ -9,10 +9,11 @@
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/replay_match_fixture.h"
 #include "tests/support/ui/message_box_capture.h"
 
-// The window closed during a game of a new player "Ada" on round 2 of the
-// standard set, a demo being recorded: the game is put aside as "Suspend
+// The window closed during a game of a new player "Ada" on round 2 of a
+// small set, the first round cleared and scored, a demo being recorded: the game is put aside as "Suspend
 // Game" puts it, not ended into the records, and the recording is stored.
 // At the next start "Play Game" with Ada offers "Resume Game", and the game
 // goes on at round 2 with the score it began that round with.
@@ -35,12 +36,25 @@ constexpr const char* kNewPlayersGame = "wait-until state 1 600\n"
                                         "key Enter\n"
                                         "wait-until window \"New Game Options\" 120\n"
                                         "wait 5\n"
+                                        "click-window \"Change\"\n"
+                                        "wait-until window \"Select Round Set\" 120\n"
+                                        "wait 5\n"
+                                        "key Up\n"
+                                        "wait 2\n"
+                                        "click-window \"Select\"\n"
+                                        "wait-until window \"Select Player\" 120\n"
+                                        "wait 5\n"
+                                        "key Enter\n"
+                                        "wait-until window \"New Game Options\" 120\n"
+                                        "wait 5\n"
                                         "click-window \"1\"\n"
                                         "wait-until state 0 120\n"
                                         "tutorials dismiss\n"
+                                        "wait 600\n"
                                         "wait-until no-window 300\n"
-                                        "type \"TrunkHopz\"\n"
-                                        "wait-until round 1 600\n"
+                                        "follow-ball on\n"
+                                        "wait-until round 1 30000\n"
+                                        "follow-ball off\n"
                                         "tutorials dismiss\n"
                                         "wait-until no-window 300\n"
                                         "wait 30\n"
@@ -77,15 +91,16 @@ TEST(ClosedWindowKeepsGame, SuspendedNotRecordedAndResumedAtTheNextStart)
     ScopedMessageBoxCapture boxes;
     std::string records;
     std::string demo;
-    uint32_t roundStartScore = 0;
+    uint32_t scoreAtTheClose = 0;
     {
         CGameSessionDriver session;
+        WriteReplayMatchFixture(session.Folder());
         session.AddFile("close.txt", kNewPlayersGame);
         ASSERT_TRUE(session.Start(session.Folder() + "close.txt"));
         const CPlayfield& playfield = *session.GetController()->GetPlayfield();
-        ASSERT_TRUE(session.RunUntil(6000, [&] { return session.GetController()->IsPlaying() && playfield.m_RoundIndex == 1; }));
-        roundStartScore = playfield.GetScore();
-        EXPECT_EQ(session.RunToEnd(6000), 0);
+        EXPECT_EQ(session.RunToEnd(40000, [&] { scoreAtTheClose = playfield.GetScore(); }), 0);
+        EXPECT_EQ(playfield.m_RoundIndex, 1);
+        EXPECT_GT(scoreAtTheClose, 0u) << "a game the high scores would take";
         session.ShutDown();
 
         CStats stats;
@@ -102,6 +117,7 @@ TEST(ClosedWindowKeepsGame, SuspendedNotRecordedAndResumedAtTheNextStart)
         }
         ASSERT_NE(suspended, nullptr) << "the game was not suspended";
         EXPECT_EQ(suspended->m_EndingRoundNumber, 1u);
+        EXPECT_EQ(suspended->m_PointsScored, scoreAtTheClose) << "the ball waited on the ship";
         records = session.ReadFile(kRecords);
         demo = session.ReadFile("Data/Demo.Demo");
     }
@@ -109,6 +125,7 @@ TEST(ClosedWindowKeepsGame, SuspendedNotRecordedAndResumedAtTheNextStart)
     ASSERT_FALSE(records.empty());
 
     CGameSessionDriver session;
+    WriteReplayMatchFixture(session.Folder());
     session.AddFile(kRecords, records);
     session.AddFile("resume.txt", kResumeAdasGame);
     ASSERT_TRUE(session.Start(session.Folder() + "resume.txt"));
@@ -116,7 +133,7 @@ TEST(ClosedWindowKeepsGame, SuspendedNotRecordedAndResumedAtTheNextStart)
     ASSERT_TRUE(session.RunUntil(6000, [&] { return session.GetController()->IsPlaying(); }))
         << "\"Play Game\" with Ada offered no \"Resume Game\"";
     EXPECT_EQ(playfield.m_RoundIndex, 1);
-    EXPECT_EQ(playfield.GetScore(), roundStartScore);
+    EXPECT_EQ(playfield.GetScore(), scoreAtTheClose);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
