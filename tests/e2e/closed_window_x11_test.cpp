@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/guest_game_script.h"
+#include "tests/support/sessions/records_in_folder.h"
 #include "tests/support/x_server/x_program_runs.h"
 #include "tests/support/x_server/x_server.h"
 #include "tests/support/x_server/x_server_screen.h"
@@ -95,11 +95,8 @@ TEST(ClosedWindowOnX, AltF4SuspendsTheGameAndKeepsItOutOfTheHighScores)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << errors;
     EXPECT_EQ(errors, "");
 
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
     CStats records;
-    records.Reload();
-    std::filesystem::current_path(previous);
+    ReadRecordsInFolder(folder, records);
     ASSERT_GT(records.GetPlayerCount(), 0u);
     const CPlayerStatsForRoundSet& guest = *records.GetCurrentRoundSetStats();
     EXPECT_EQ(guest.m_AllGamesPlayedCount, 0u) << "the game went into the high scores";

@@ -22,6 +22,7 @@
 #include "tests/support/pictures/screen_shot_pixels.h"
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/records_in_folder.h"
 #include "tests/support/sessions/replay_match_fixture.h"
 #include "tests/support/ui/message_box_capture.h"
 
@@ -164,11 +165,8 @@ void KeepContactSheet(CGameSessionDriver& session, const std::vector<std::string
 // before its demo played, then the second, which cleared the set.
 void ExpectAdasTwoArchivedGames(const std::string& folder)
 {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
     CStats records;
-    records.Reload();
-    std::filesystem::current_path(previous);
+    ReadRecordsInFolder(folder, records);
     ASSERT_GT(records.GetPlayerCount(), 0u);
     CPlayerStats& ada = *records.GetCurrentPlayer();
     EXPECT_STREQ(ada.m_Name.GetText(), "Ada");

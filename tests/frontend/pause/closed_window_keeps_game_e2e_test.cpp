@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "game/frontend/controller/game_controller.h"
@@ -9,6 +8,7 @@
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/records_in_folder.h"
 #include "tests/support/sessions/replay_match_fixture.h"
 #include "tests/support/ui/message_box_capture.h"
 
@@ -75,15 +75,6 @@ constexpr const char* kResumeAdasGame = "wait-until state 1 600\n"
                                         "wait-until state 0 120\n"
                                         "wait 100000\n";
 
-// The records as the next start reads them.
-void ReadRecords(const std::string& folder, CStats& records)
-{
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    records.Reload();
-    std::filesystem::current_path(previous);
-}
-
 } // namespace
 
 TEST(ClosedWindowKeepsGame, SuspendedNotRecordedAndResumedAtTheNextStart)
@@ -104,7 +95,7 @@ TEST(ClosedWindowKeepsGame, SuspendedNotRecordedAndResumedAtTheNextStart)
         session.ShutDown();
 
         CStats stats;
-        ReadRecords(session.Folder(), stats);
+        ReadRecordsInFolder(session.Folder(), stats);
         ASSERT_GT(stats.GetPlayerCount(), 0u);
         const CPlayerStats& ada = *stats.GetCurrentPlayer();
         EXPECT_STREQ(ada.m_Name.GetText(), "Ada");
