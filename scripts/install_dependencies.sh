@@ -14,6 +14,7 @@ packages=(
   zip
   xvfb x11-apps  # the X test: its own server without a window manager, xwd of the root
   xdotool  # real X pointer and key events for the X tests
+  openbox  # a window manager for the X test that closes the game with Alt+F4
   libxdamage1  # what programs draw on the X server, watched by the X tests and measure_cpu.sh
   lbreakout2  # the whole-program CPU measure's peer, nothing else
   desktop-file-utils appstream man-db  # the install checks: desktop entry, metainfo, man page

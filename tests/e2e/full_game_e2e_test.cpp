@@ -22,6 +22,7 @@
 #include "tests/support/pictures/screen_shot_pixels.h"
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/records_in_folder.h"
 #include "tests/support/sessions/replay_match_fixture.h"
 #include "tests/support/ui/message_box_capture.h"
 
@@ -43,10 +44,10 @@ struct PinnedFile
 };
 const PinnedFile kPinned[] = {{kDemo, 1173183150u},
                               {"Live.crc", 1618434550u},
-                              {"Replay.crc", 2279905905u},
+                              {"Replay.crc", 2379297093u},
                               {"Vantrell Screen Shot 00.TGA", 1503215364u},
-                              {kScoreBoardShot, 1747200035u},
-                              {"Vantrell Screen Shot 02.TGA", 1374003319u}};
+                              {kScoreBoardShot, 418491839u},
+                              {"Vantrell Screen Shot 02.TGA", 3610968548u}};
 
 uint32_t CrcOf(const std::string& bytes)
 {
@@ -164,11 +165,8 @@ void KeepContactSheet(CGameSessionDriver& session, const std::vector<std::string
 // before its demo played, then the second, which cleared the set.
 void ExpectAdasTwoArchivedGames(const std::string& folder)
 {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
     CStats records;
-    records.Reload();
-    std::filesystem::current_path(previous);
+    ReadRecordsInFolder(folder, records);
     ASSERT_GT(records.GetPlayerCount(), 0u);
     CPlayerStats& ada = *records.GetCurrentPlayer();
     EXPECT_STREQ(ada.m_Name.GetText(), "Ada");
@@ -199,7 +197,7 @@ void ExpectAdasTwoArchivedGames(const std::string& folder)
 // replays: a new player "Ada" starts at the first checkpoint, round 0 is
 // recorded as a demo while the ball is followed, and the demo replays as
 // many frames as were recorded, reading the file to its last byte, after
-// "@" has ended the game into the records. (The
+// "@", asked and answered "Play Demo", has ended the game into the records. (The
 // frames' pictures are not compared: the ship's arcs are drawn afresh at
 // replay from the cosmetic generator, from ends kept as whole pixels, so
 // every frame's arcs differ from the recording's.) A second game clears

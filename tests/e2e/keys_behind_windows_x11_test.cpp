@@ -431,3 +431,28 @@ TEST_P(DoubleClickOnX, ActsOnceWhereItWasAimed)
 
 INSTANTIATE_TEST_SUITE_P(Clicks, DoubleClickOnX, testing::ValuesIn(kDoubleClickCases),
                          [](const testing::TestParamInfo<DoubleClickCase>& info) { return info.param.name; });
+
+// "#" typed on a real X keyboard during a guest's game, the ball still on
+// the ship of the first round: the game asks in front of it whether to end
+// it for the commercial, and nothing plays while it asks.
+TEST(ShowKeyInGameOnX, AsksBeforeTheCommercialEndsTheGame)
+{
+    const std::string script = std::string("wait-until state 1 600\nmove 5 5\nwait 30\n") + kGuestGameScript +
+                               "tutorials dismiss\n"
+                               "wait-until no-window 300\n"
+                               "wait 30\n"
+                               // A frame log opened and closed: the file the
+                               // test awaits before its key.
+                               "crc-log \"open.txt\"\n"
+                               "crc-log off\n"
+                               "wait-until file \"typed\" 6000\n"
+                               "wait 30\n"
+                               "expect front-window \"End Game Confirmation\"\n"
+                               "expect recorder idle\n"
+                               "expect state 0\n"
+                               "window-rect \"End Game Confirmation\" \"checked.txt\"\n"
+                               "quit\n";
+    RunWithInputOnX(
+        script, "typed", [](const std::string&) { return std::string("key numbersign"); },
+        "the commercial ended the game unasked");
+}

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "engine/blit/routines/cpu_info.h"
+#include "engine/core/localization/localized_string.h"
+#include "engine/core/program/error_report.h"
 #include "engine/core/program/person_notices.h"
 #include "engine/core/settings/command_line.h"
 #include "engine/core/settings/settings.h"
@@ -27,6 +29,9 @@ namespace {
 
 CGameController* g_pGameController = nullptr;
 CSlideShow* g_pLoadingSlideShow = nullptr;
+
+CLocalizedString s_NotSuspendedTitle("Game Not Suspended");
+CLocalizedString s_NotSuspendedText("Your game could not be kept for later: the player records could not be saved.");
 
 } // namespace
 
@@ -106,9 +111,7 @@ CGameController::CGameController(CSlideShow* slideShow)
 
 CGameController::~CGameController()
 {
-    // The window closed during a game (its close box, the desktop's end of
-    // the session) keeps the game as the way out through the menus does.
-    EndGameInProgressIntoRecords();
+    SuspendGameLeftAtTheEnd();
     SaveDemoLeftAtTheEnd();
     delete m_pAdvertisementRotator;
     m_pAdvertisementRotator = nullptr;
@@ -128,6 +131,17 @@ CGameController::~CGameController()
     // its notices afresh.
     SetPersonNoticeHook(nullptr);
     g_pGameController = nullptr;
+}
+
+// The window closed during a game (its close box, Alt+F4, the desktop's end
+// of the session): the person means to come back to it, so it is put aside
+// as the pause menu's "Suspend Game" puts it, not ended into the records.
+void CGameController::SuspendGameLeftAtTheEnd()
+{
+    if (!IsPlayersGameInProgress() || m_pPlayfield->SuspendGame())
+        return;
+    // The game's windows are going: the system's box tells.
+    ShowSystemMessageBox(s_NotSuspendedTitle.GetText().GetText(), s_NotSuspendedText.GetText().GetText());
 }
 
 CPlayerControls* CGameController::GetPlayerControls(int32_t player) const

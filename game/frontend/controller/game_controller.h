@@ -13,6 +13,7 @@
 #include "game/frontend/controller/round_picture_read_ahead.h"
 
 class CAdvertisementRotator;
+class CCommandCallback;
 class CCommercial;
 class CDirtyRectFrame;
 class CFrame;
@@ -123,6 +124,10 @@ public:
     // Into the level editor from play or from the menus. True when it
     // acted during play (the editor opened or a confirmation shows).
     bool ToggleEditMode();
+    // The answer to the question "@" or "#" asked during a player's game:
+    // the game ends as the pause menu's "End Game" ends it (into the
+    // statistics and the high scores, saved), then the key acts.
+    void EndGameThenPlay(int32_t keyCode);
 
     // The score board: its still part goes into the background, its values
     // into the dirty-rectangle frame every draw.
@@ -152,6 +157,9 @@ private:
     // The program ends: a recording under way, or one kept after its save
     // failed, is stored as "!" stores it.
     void SaveDemoLeftAtTheEnd();
+    // The program ends during a player's game: it is suspended, to be
+    // resumed at the next "Play Game"; a failed save is told.
+    void SuspendGameLeftAtTheEnd();
     // The score board's box tells of a file written: the message and the
     // file's name (its folder is the player's, named in the README and by
     // "--help"; the box's letters are capitals, which would misspell it).
@@ -166,14 +174,17 @@ private:
                       const CLocalizedString* nextStep, float seconds);
     void PlayDemoFile();
     void PlayLastCommercial();
-    // Leaves the menus, or ends the game in progress into the records, for
-    // a demo or commercial that plays back, and shows the player how to
-    // leave it.
+    // Leaves the menus for a demo or commercial that plays back, and shows
+    // the player how to leave it.
     void EnterPlayback();
-    // A player's game in progress (not the attract round, a playback or
-    // the editor's test play) ends as the pause menu's "End Game" ends it:
-    // into the statistics and the high scores, saved.
-    void EndGameInProgressIntoRecords();
+    // The running commercial's lines end: the one shown goes, none comes.
+    void StopCommercialLines();
+    // A player's game: not the attract round, a playback or the editor's
+    // test play, and not over.
+    bool IsPlayersGameInProgress() const;
+    // The modal "End Game Confirmation" over the game: "Continue Playing"
+    // leaves it as it is, the action's button runs the command.
+    void AskToEndGame(const CLocalizedString& question, const CLocalizedString& action, CCommandCallback* command);
     bool IsModalWindowOpenBesidesMainMenu() const;
     // A game, a test play, a demo or a commercial on the screen, not the
     // editor nor the menus.

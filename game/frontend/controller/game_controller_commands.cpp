@@ -52,6 +52,11 @@ CLocalizedString s_EndGameTitle("End Game Confirmation");
 CLocalizedString s_EndGameText("Do you really want to swith to edit mode? This will end the game in progress.");
 CLocalizedString s_ContinuePlayingText("&Continue Playing");
 CLocalizedString s_EditText("&Edit");
+CLocalizedString s_EndGameForDemoText("Do you really want to play the demo? This will end the game in progress.");
+CLocalizedString s_PlayDemoText("&Play Demo");
+CLocalizedString s_EndGameForCommercialText(
+    "Do you really want to play the commercial? This will end the game in progress.");
+CLocalizedString s_PlayCommercialText("&Play Commercial");
 CLocalizedString s_DemoSavedText("Demo saved");
 CLocalizedString s_DemoNotSavedText("Demo not saved");
 CLocalizedString s_NotSavedReason("\"%s\": %s.");
@@ -79,6 +84,26 @@ class COpenLevelEditorCommand : public CCommandCallback
 {
 public:
     void Execute() override { GetEditorHooks().OpenLevelEditor(); }
+};
+
+// The person agreed to end the game for the show: it goes into the records,
+// then the show's key acts again, no game standing in its way.
+class CEndGameThenPlayCommand : public CCommandCallback
+{
+public:
+    explicit CEndGameThenPlayCommand(int32_t keyCode)
+        : m_KeyCode(keyCode)
+    {
+    }
+
+    void Execute() override
+    {
+        if (CGameController* controller = GetGameController())
+            controller->EndGameThenPlay(m_KeyCode);
+    }
+
+private:
+    int32_t m_KeyCode;
 };
 
 // The demo "!" records and "@" plays: in the data folder, or the player's
@@ -261,18 +286,37 @@ void CGameController::TellNotSaved(const CLocalizedString& headline, const CStri
         m_pTessivue->AddText(nextStep->GetText(), CTessivueDisplay::kAlternateFont);
 }
 
-void CGameController::EndGameInProgressIntoRecords()
+// A test play of the editor's round is no player's game.
+bool CGameController::IsPlayersGameInProgress() const
 {
-    // A test play of the editor's round is no player's game.
-    if (m_State == STATE_PLAYING && !m_pPlayfield->m_GameOver && !m_pPlayfield->IsNonGameRound() &&
-        !m_pPlayfield->m_EditorTestPlay && !CDemoRecorder::Get().IsPlaying())
+    return m_State == STATE_PLAYING && !m_pPlayfield->m_GameOver && !m_pPlayfield->IsNonGameRound() &&
+           !m_pPlayfield->m_EditorTestPlay && !CDemoRecorder::Get().IsPlaying();
+}
+
+void CGameController::EndGameThenPlay(int32_t keyCode)
+{
+    if (IsPlayersGameInProgress())
         m_pPlayfield->EndGameIntoRecords();
+    if (keyCode == kKeyNumberSign)
+        PlayLastCommercial();
+    else
+        PlayDemoFile();
+}
+
+// Asked as the edit-mode key asks: one keystroke must not throw away a
+// person's game.
+void CGameController::AskToEndGame(const CLocalizedString& question, const CLocalizedString& action,
+                                   CCommandCallback* command)
+{
+    CScreenWindow* root = GetScreenWindow();
+    CJMessageBox* box = new CJMessageBox(root, s_EndGameTitle.GetText(), question.GetText(), root,
+                                         &s_ContinuePlayingText.GetText(), nullptr);
+    box->SetModal(true);
+    box->AddButton(action.GetText(), command);
 }
 
 void CGameController::EnterPlayback()
 {
-    // A game in progress is not thrown away for the show.
-    EndGameInProgressIntoRecords();
     if (m_State == STATE_MAIN_MENU)
         m_State = STATE_OTHER;
     if (const CMainMenu* menu = GetOpenMainMenu())
@@ -297,6 +341,7 @@ void CGameController::EnterPlayback()
 // would work on another round than the one the editor holds.
 void CGameController::EndPlayback()
 {
+    StopCommercialLines();
     if (!GetEditorHooks().IsLevelEditorOpen())
     {
         ShowMainMenu();
@@ -322,6 +367,11 @@ void CGameController::PlayDemoFile()
             ShowPassingNote(s_NoDemoText, s_HowToRecordText.GetText());
         return;
     }
+    if (IsPlayersGameInProgress())
+    {
+        AskToEndGame(s_EndGameForDemoText, s_PlayDemoText, new CEndGameThenPlayCommand(kKeyAtSign));
+        return;
+    }
     EnterPlayback();
     const CString file = DemoFile();
     const bool playing = m_DemoUnsaved ? recorder.PlayHeld(m_pDirtyRectFrame, file.GetText())
@@ -344,12 +394,14 @@ void CGameController::PlayLastCommercial()
         PlaySound("Player Error.wav");
         return;
     }
+    if (IsPlayersGameInProgress())
+    {
+        AskToEndGame(s_EndGameForCommercialText, s_PlayCommercialText, new CEndGameThenPlayCommand(kKeyNumberSign));
+        return;
+    }
     EnterPlayback();
     if (!PlayCommercial(*commercial))
-    {
-        m_pRunningCommercial = nullptr;
         EndPlayback();
-    }
 }
 
 void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame)
@@ -435,11 +487,7 @@ bool CGameController::ToggleEditMode()
     }
     if (!m_pPlayfield->m_EditorTestPlay && m_pPlayfield->GetScore() != 0)
     {
-        CScreenWindow* root = GetScreenWindow();
-        CJMessageBox* box = new CJMessageBox(root, s_EndGameTitle.GetText(), s_EndGameText.GetText(), root,
-                                             &s_ContinuePlayingText.GetText(), nullptr);
-        box->SetModal(true);
-        box->AddButton(s_EditText.GetText(), new COpenLevelEditorCommand);
+        AskToEndGame(s_EndGameText, s_EditText, new COpenLevelEditorCommand);
         return true;
     }
     GetEditorHooks().OpenLevelEditor();

@@ -34,20 +34,22 @@ void PressTheCloseBox()
 } // namespace
 
 // The soak closes the window with its close box in any state (its "window
-// close"): in the middle of a game, the program keeps the game as the way
-// out through the menus does, the pause menu's "End Game" and then the
-// main menu's "Exit": into the statistics and the high scores, which the
-// next start finds. Before, the close box threw the game away: the records
-// saved at the exit held it as the game being played, no more.
-TEST(WindowEvents, TheCloseBoxDuringAGameKeepsItAsEndGameAndExitDo)
+// close"). In the middle of a game the close box keeps the game for later,
+// as the pause menu's "Suspend Game" does: the next start finds it
+// suspended, not in the high scores, where the way out through the menus,
+// the pause menu's "End Game" and then the main menu's "Exit", ends it into
+// the statistics and the high scores.
+TEST(WindowEvents, TheCloseBoxDuringAGameSuspendsItWhereEndGameAndExitEndIt)
 {
     const struct
     {
         const char* way;
         void (*leave)();
+        uint32_t gamesKept;
+        bool suspended;
     } ways[] = {
-        {"End Game, then Exit", EndGameThenExit},
-        {"the close box", PressTheCloseBox},
+        {"End Game, then Exit", EndGameThenExit, 1, false},
+        {"the close box", PressTheCloseBox, 0, true},
     };
     for (const auto& w : ways)
     {
@@ -78,9 +80,13 @@ TEST(WindowEvents, TheCloseBoxDuringAGameKeepsItAsEndGameAndExitDo)
         CHeldMenuSession next(
             10, [&](const std::string& folder) { std::ofstream(folder + "Stats.dat", std::ios::binary) << records; });
         const CPlayerStatsForRoundSet& record = *GetStats().GetCurrentRoundSetStats();
-        EXPECT_EQ(record.m_CareerTotals.m_GamesFinished, 1u);
-        ASSERT_EQ(record.m_AllGamesPlayedCount, 1u) << "the game is not in the high scores";
-        EXPECT_EQ(record.m_AllGamesPlayed[0]->m_PointsScored, points);
+        EXPECT_EQ(record.m_CareerTotals.m_GamesFinished, w.gamesKept);
+        ASSERT_EQ(record.m_AllGamesPlayedCount, w.gamesKept);
+        if (w.gamesKept > 0)
+        {
+            EXPECT_EQ(record.m_AllGamesPlayed[0]->m_PointsScored, points);
+        }
+        EXPECT_EQ(record.m_pSuspendedGame != nullptr, w.suspended);
         next.Driver().ShutDown();
     }
 }

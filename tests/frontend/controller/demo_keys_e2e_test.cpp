@@ -216,12 +216,14 @@ TEST(DemoKeys, WithoutARoundTheRecordingHasNoTheme)
 
 namespace {
 constexpr int32_t kScanEscape = 1;
+constexpr int32_t kScanP = 25;
 } // namespace
 
-// "@" and "#" during a game in progress end it first as the pause menu's
-// "End Game" ends it: into the statistics and the high scores (saved),
-// where before the show threw it away; then the demo or the commercial
-// plays.
+// "@" and "#" during a game in progress ask first; answered with their own
+// button (Alt+P: "Play Demo", "Play Commercial") they end it as the pause
+// menu's "End Game" ends it: into the statistics and the high scores
+// (saved), where once the show threw it away; then the demo or the
+// commercial plays.
 TEST(DemoKeys, AGameInProgressEndsIntoTheRecordsBeforeTheShow)
 {
     CHeldMenuSession held(120);
@@ -246,8 +248,15 @@ TEST(DemoKeys, AGameInProgressEndsIntoTheRecordsBeforeTheShow)
 
         InjectText(key);
         held.Passes(2);
-        EXPECT_TRUE(CDemoRecorder::Get().IsPlaying());
+        EXPECT_FALSE(CDemoRecorder::Get().IsPlaying()) << "the show played without asking";
         const CPlayerStatsForRoundSet& record = *GetStats().GetCurrentRoundSetStats();
+        EXPECT_EQ(record.m_AllGamesPlayedCount, kept) << "the game ended without asking";
+        InjectKey(kAltScan, true);
+        InjectKey(kScanP, true);
+        InjectKey(kScanP, false);
+        InjectKey(kAltScan, false);
+        held.Passes(2);
+        EXPECT_TRUE(CDemoRecorder::Get().IsPlaying());
         EXPECT_EQ(record.m_CareerTotals.m_GamesFinished, finished + 1);
         ASSERT_EQ(record.m_AllGamesPlayedCount, kept + 1) << "the game is not in the high scores";
         EXPECT_EQ(record.m_AllGamesPlayed[kept]->m_PointsScored, points);
