@@ -50,8 +50,9 @@ const ShownScreen kScreens[] = {
 
 } // namespace
 
-// Every text fits inside its control: the captions of buttons (clear of
-// the skin's frame and with the space the skin asks around them), the
+// Every text fits inside its control: the captions of buttons, whose
+// letters every button shows whole (clear of the skin's frame and with the
+// space the skin asks around them), the
 // arrows of spin boxes, labels and the shown choice of drop-downs; every
 // tooltip reads against its box and every value against its box on the
 // screen; and every window stands whole on the screen, title bar and close
@@ -101,6 +102,10 @@ TEST(WindowTexts, EveryTextFitsItsControlAndEveryTooltipReads)
                                             "Asset Dependency Browser",
                                             "Image Browser"};
     EXPECT_EQ(measured, expected);
+    // The box asking to lose a change of the controls has no title: its
+    // answers count among the untitled windows'.
+    for (const char* answer : {"Yes", "No"})
+        EXPECT_EQ(shown.fits.count({"", "button", answer}), 1u) << "\"" << answer << "\" was not measured";
 }
 
 // Texts drawn over pictures read on them: the round numbers on the pictures

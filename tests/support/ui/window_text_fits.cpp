@@ -58,8 +58,27 @@ void Keep(TextFits& fits, const TextPlace& place, TextFit fit)
         kept->second = fit;
 }
 
+// A caption without the blanks that pad it.
+CString LettersOf(const CString& caption)
+{
+    CString letters = caption;
+    letters.TrimLeft();
+    letters.TrimRight();
+    return letters;
+}
+
+// Whether the button stands in the game's skin, as every window of the
+// front end does: its captions name commands, never a person's names, and
+// are shown whole.
+bool IsSkinned(const CJButton& button)
+{
+    return dynamic_cast<const CJWindowAlphaTheme*>(button.GetTheme()) != nullptr;
+}
+
 // A button's caption without its blank padding, and the width it has
-// inside the skin's frame and the space around the text.
+// inside the skin's frame and the space around the text: in the game's
+// skin the caption whole, in the editor's look as shown, where a name
+// longer than its button is cut and shows whole in its tooltip.
 std::optional<TextFit> CaptionFit(const CJButton& button, CString& caption)
 {
     // Check boxes draw their caption beside the box; the frame's
@@ -69,12 +88,10 @@ std::optional<TextFit> CaptionFit(const CJButton& button, CString& caption)
         return std::nullopt;
     if ((button.GetImage() != nullptr || button.GetShapedImage() != nullptr) && !button.IsCaptionOverImage())
         return std::nullopt;
-    caption = button.GetShownCaption();
-    caption.TrimLeft();
-    caption.TrimRight();
+    const bool skinned = IsSkinned(button);
+    caption = LettersOf(skinned ? button.GetText() : button.GetShownCaption());
     if (caption.IsEmpty() || caption.Compare("X") == 0)
         return std::nullopt;
-    const bool skinned = dynamic_cast<const CJWindowAlphaTheme*>(button.GetTheme()) != nullptr;
     const int32_t frame = skinned ? kSkinButtonFrame : 0;
     return TextFit{button.GetFont()->GetWrappedTextWidth(caption, kNoWrap, kLineGap),
                    button.GetWidth() - 2 * (button.GetBevelWidth() + 1 + frame)};
@@ -116,15 +133,22 @@ bool TooltipShowsWhole(CJWindow& window, CPoint point, const CString& whole, CSc
     return shown;
 }
 
-// A caption cut to its button shows whole in the button's tooltip.
-void ExpectCutCaptionInTooltip(CJButton& button, const std::string& dialog, CScreenWindow& root, CutTexts& cuts)
+// A button of the game's skin shows its caption's letters whole: what it
+// draws is read, not measured, so a caption cut to its start and "..."
+// counts against the button however its room was reckoned. A name cut to
+// its button in the editor's look shows whole in the button's tooltip.
+void MeasureCut(CJButton& button, const std::string& dialog, CScreenWindow& root, ShownTexts& shown)
 {
-    if (button.GetShownCaption().Compare(button.GetText()) == 0)
+    const CString letters = LettersOf(button.GetText());
+    const CString read = LettersOf(button.GetShownCaption());
+    if (read.Compare(letters) == 0)
         return;
     const CRect& rect = button.GetScreenRect();
-    if (!TooltipShowsWhole(button, CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, button.GetText(),
-                           root))
-        cuts.emplace(dialog, Named(button.GetText()));
+    if (IsSkinned(button))
+        shown.cutCaptions.emplace(std::make_pair(dialog, Named(letters)), Named(read));
+    else if (!TooltipShowsWhole(button, CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2},
+                                button.GetText(), root))
+        shown.cutWithoutTooltip.emplace(dialog, Named(button.GetText()));
 }
 
 // A dialog's title and the room its title bar leaves it, centred on the
@@ -346,7 +370,7 @@ void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& ro
             if (std::optional<TextFit> fit = CaptionFit(*button, text))
             {
                 Keep(shown.fits, {dialog, "button", Named(text)}, *fit);
-                ExpectCutCaptionInTooltip(*button, dialog, root, shown.cutWithoutTooltip);
+                MeasureCut(*button, dialog, root, shown);
             }
         }
         else if (const auto* label = dynamic_cast<const CJStaticText*>(child))
@@ -411,6 +435,8 @@ std::set<std::string> ExpectEveryTextFitsAndReads(const ShownTexts& shown)
         EXPECT_GE(contrast, kLeastValueContrast) << value.first << " / value \"" << value.second << "\"";
     for (const auto& [dialog, text] : shown.cutWithoutTooltip)
         ADD_FAILURE() << dialog << " / \"" << text << "\" is cut, and no tooltip shows it whole";
+    for (const auto& [caption, read] : shown.cutCaptions)
+        ADD_FAILURE() << caption.first << " / button \"" << caption.second << "\" reads \"" << read << "\"";
     for (const auto& [ink, contrast] : shown.inks)
     {
         measured.insert(ink.first);

@@ -14,11 +14,13 @@ class CScreenWindow;
 class CTessivueDisplay;
 
 // What every text of the shown windows needs and the room its control gives
-// it (a text too long for any room a window can give shows its start and
-// "...", and whole in the tooltip over it): the captions of buttons (clear of the skin's frame and with the space
-// the skin asks around them), the arrows of spin boxes, labels, the shown
-// choice of drop-downs, the rows of lists in each column, and the titles of
-// dialogs between the buttons in their title bars; the contrast of every
+// it (a text too long for any room a window can give, as a list's row or a
+// name on an editor's button, shows its start and "...", and whole in the
+// tooltip over it): the captions of buttons, whose letters every button of
+// the game's skin shows whole (clear of the skin's frame and with the space
+// the skin asks around them), the arrows of
+// spin boxes, labels, the shown choice of drop-downs, the rows of lists in
+// each column, and the titles of dialogs between the buttons in their title bars; the contrast of every
 // tooltip with its box, of every value with its box and of the texts drawn
 // over pictures (round numbers on thumbnails, the score board's text box)
 // with what they stand on, as drawn on the screen; and the place of every
@@ -51,11 +53,15 @@ using WindowPlaces = std::map<std::string, CRect>;
 // Window title and a text shown cut to its room (its start and "...")
 // whose tooltip did not show it whole.
 using CutTexts = std::set<std::pair<std::string, std::string>>;
+// Window title and a button's caption in the game's skin, to what the
+// button showed of it when that was not its letters whole.
+using CutCaptions = std::map<std::pair<std::string, std::string>, std::string>;
 
 struct ShownTexts
 {
     TextFits fits;
     CutTexts cutWithoutTooltip;
+    CutCaptions cutCaptions;
     TooltipContrasts tooltips;
     ValueContrasts values;
     InkContrasts inks;
