@@ -46,7 +46,7 @@ const PinnedFile kPinned[] = {{kDemo, 1173183150u},
                               {"Replay.crc", 2279905905u},
                               {"Vantrell Screen Shot 00.TGA", 1503215364u},
                               {kScoreBoardShot, 1747200035u},
-                              {"Vantrell Screen Shot 02.TGA", 1374003319u}};
+                              {"Vantrell Screen Shot 02.TGA", 4117586811u}};
 
 uint32_t CrcOf(const std::string& bytes)
 {

@@ -409,7 +409,9 @@ void CJButton::DrawCaption(CFrameInterface& frame, int32_t x, int32_t y, int32_t
     // cut caption starts at its first letter, so a leading blank moves it.
     const bool hotkeyInPlace = whole || m_Text.GetAt(0) == shown.GetAt(0);
     DrawTextOf(frame, x, y, justification, shown,
-               whole ? shown.GetLength() : hotkeyInPlace ? shown.GetLength() - kCutMarkLength : 0);
+               whole           ? shown.GetLength()
+               : hotkeyInPlace ? shown.GetLength() - kCutMarkLength
+                               : 0);
 }
 
 bool CJButton::WantsAutoHotkey() const

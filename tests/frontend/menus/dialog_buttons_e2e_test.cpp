@@ -67,6 +67,7 @@ TEST(WindowTexts, EveryTextFitsItsControlAndEveryTooltipReads)
     ASSERT_TRUE(session.Start(session.Folder() + "dialog_buttons_session.txt"));
 
     ShownTexts shown;
+    shown.readsInks = true;
     const int exitCode = session.RunToEnd(kMaxPasses, [&] {
         MeasureShownTexts(*GetGameObject()->GetScreenWindow(), *session.GetController()->GetDirtyRectFrame(), shown);
     });
@@ -124,6 +125,7 @@ TEST(WindowTexts, TextsOverPicturesReadOnThem)
         ASSERT_TRUE(session.Start(session.Folder() + "shown_screen.txt"));
 
         ShownTexts shown;
+        shown.readsInks = true;
         const int exitCode = session.RunToEnd(kMaxPasses, [&] {
             const CFrameInterface& drawn = *session.GetController()->GetDirtyRectFrame();
             MeasureShownTexts(*GetGameObject()->GetScreenWindow(), drawn, shown);
