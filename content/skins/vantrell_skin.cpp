@@ -13,7 +13,7 @@ static void MakeVantrellSkin(CContentTree& tree, const char* item)
                   "\tOptions=CAlphaSkinData\n\t{\n"
                   "\t\tShortcut Key Highlight Color=255,200,110\n"
                   "\t\tBackground Color=232,236,240\n"
-                  "\t\tSelect Color=120,150,170\n"
+                  "\t\tSelect Color=40,70,110\n"
                   "\t\tWindow Heading Offset=0\n"
                   "\t\tWindow Border=CAlphaSkinBorder\n\t\t{\n"
                   "\t\t\tBackground Texture=Skins/Vantrell/Window Texture\n"

@@ -163,9 +163,9 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     ASSERT_TRUE(points.IsScreen());
 
     // The same pictures on every run (fake clock, seeded play).
-    EXPECT_EQ(opened.Crc(), 3532013606u);
+    EXPECT_EQ(opened.Crc(), 3559112228u);
     EXPECT_EQ(menu.Crc(), 834447970u);
-    EXPECT_EQ(points.Crc(), 3389565677u);
+    EXPECT_EQ(points.Crc(), 2678946343u);
 
     // The shipped program run by scripts/autopilot.sh does the same: the
     // same shots, the same round and style files.

@@ -486,6 +486,65 @@ TEST_F(ReadOnlyInstall, EveryFileOfThePlayersLandsInTheXdgFoldersAndIsFoundAgain
     EXPECT_EQ(ListTree(m_Prefix), installed);
 }
 
+namespace {
+
+// The menus' plainest buttons, each expected to show its caption whole:
+// the controls' window opened with F1, the box asking to lose a changed
+// control (Timeout bound to X, then CANCEL), the video options and the
+// credits; then Exit.
+const char* const kPlainButtonsReadWhole = R"(wait-until state 1 600
+wait 30
+key F1
+wait-until window "Controls Configuration" 60
+wait 5
+expect whole-caption "    OK    "
+expect whole-caption " CANCEL "
+expect whole-caption " Joystick Setup and Calibration "
+click-window "Timeout"
+wait 5
+key X
+wait 10
+click-window " CANCEL "
+wait-until window " Yes " 60
+wait 5
+expect whole-caption " Yes "
+expect whole-caption " No "
+click-window " Yes "
+wait-until no-window-named "Controls Configuration" 60
+wait 5
+click-window "Options"
+wait-until window "Configure Video" 60
+wait 5
+click-window "Configure Video"
+wait-until window " Done " 60
+wait 5
+expect whole-caption " Done "
+click-window " Done "
+wait-until window "Credits" 60
+wait 5
+click-window "Credits"
+wait-until window " DONE " 60
+wait 5
+expect whole-caption " DONE "
+click-window " DONE "
+wait 5
+click-window "Done"
+wait-until state 1 60
+wait 30
+click-window "Exit"
+wait 600
+expect state 99
+)";
+
+} // namespace
+
+// The player of a read-only install reads the menus' plainest buttons
+// whole, their captions' padding blanks aside.
+TEST_F(ReadOnlyInstall, TheMenusPlainButtonsShowTheirCaptionsWhole)
+{
+    ASSERT_EQ(RunAsPlayer("", Script(kPlainButtonsReadWhole)), 0) << m_Shell.Output();
+}
+
 TEST_F(PackagedInstall, TheEditorOnTheInstalledSetRefusesEveryChangeAndLeavesWithoutAQuestion)
 {
     const std::map<std::string, std::string> installed = ListTree(m_Prefix);

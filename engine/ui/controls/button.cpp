@@ -381,7 +381,14 @@ bool CJButton::OnHover(CPoint point)
 
 CString CJButton::GetShownCaption() const
 {
-    return FitTextToWidth(m_pFont, m_Text, GetCaptionRoom());
+    // Blanks around a caption widen the button its painter sizes to it; they
+    // are no text to keep, so a caption whose letters fit is drawn as given,
+    // and one whose letters do not shows the start of its letters.
+    CString letters = m_Text;
+    letters.TrimLeft();
+    letters.TrimRight();
+    const CString shown = FitTextToWidth(m_pFont, letters, GetCaptionRoom());
+    return shown.Compare(letters) == 0 ? m_Text : shown;
 }
 
 bool CJButton::DrawsCaption() const
@@ -398,7 +405,13 @@ void CJButton::DrawCaption(CFrameInterface& frame, int32_t x, int32_t y, int32_t
 {
     const CString shown = GetShownCaption();
     const bool whole = shown.Compare(m_Text) == 0;
-    DrawTextOf(frame, x, y, justification, shown, whole ? shown.GetLength() : shown.GetLength() - kCutMarkLength);
+    // The hotkey's place counts the caption's characters from its first; a
+    // cut caption starts at its first letter, so a leading blank moves it.
+    const bool hotkeyInPlace = whole || m_Text.GetAt(0) == shown.GetAt(0);
+    DrawTextOf(frame, x, y, justification, shown,
+               whole           ? shown.GetLength()
+               : hotkeyInPlace ? shown.GetLength() - kCutMarkLength
+                               : 0);
 }
 
 bool CJButton::WantsAutoHotkey() const

@@ -90,9 +90,10 @@ public:
     bool IsCaptionOverImage() const { return m_CaptionOverImage; }
     const CString& GetTooltipText() const { return m_TooltipText; }
     CJButton* GetNextInRing() const { return m_pNextInRing; }
-    // The caption as the button shows it: whole, or its start and "..." on
-    // a button narrower than the caption, which then shows it whole in its
-    // tooltip, above the tooltip text of its own.
+    // The caption as the button shows it: whole, or the start of its letters
+    // and "..." on a button narrower than its letters (the blanks padding a
+    // caption are not kept), which then shows it whole in its tooltip,
+    // above the tooltip text of its own.
     CString GetShownCaption() const;
     // True when the caption is drawn: the button shows no picture, or shows
     // its caption over it.

@@ -111,6 +111,10 @@ void CJListBox::DrawRows(CFrameInterface& frame, bool raised)
             if (decorated)
                 DrawTreeDecoration(frame, row, y, indentWidth, iconWidth, previousDepth < drawn.m_Depth);
             previousDepth = drawn.m_Depth;
+            // A drop-down's box shows its one choice: the next row's top
+            // would stand under it as a second line cut short.
+            if (m_SingleRowDisplay)
+                break;
         }
     }
     CJWindow::Draw(frame);

@@ -25,6 +25,7 @@
 #include "engine/platform/input/input_injection.h"
 #include "engine/platform/input/key_names.h"
 #include "engine/platform/system/tick_counter.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/autopilot/game_state_query.h"
 #include "game/frontend/tutorial/show_tutorial.h"
@@ -367,6 +368,13 @@ bool CAutopilot::Evaluate(const std::vector<std::string>& words) const
     if (kind == "text")
         return AnyWindow(Root(),
                          [&](CJWindow* window) { return ReadsAsHolding(window->GetText().GetText(), words[1]); });
+    // A button with the caption shows its letters whole, none of it cut.
+    if (kind == "whole-caption")
+        return AnyWindow(Root(), [&](CJWindow* window) {
+            const auto* button = dynamic_cast<const CJButton*>(window);
+            return button != nullptr && words[1] == button->GetText().GetText() &&
+                   button->GetShownCaption().Compare(button->GetText()) == 0;
+        });
     if (kind == "recorder")
     {
         const CDemoRecorder::State state = CDemoRecorder::Get().GetState();

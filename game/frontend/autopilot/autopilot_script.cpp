@@ -77,7 +77,7 @@ bool CheckCondition(const std::vector<std::string>& words, size_t first, size_t&
         }
     }
     else if (kind == "window" || kind == "no-window-named" || kind == "front-window" || kind == "text" ||
-             kind == "round-name" || kind == "file")
+             kind == "round-name" || kind == "file" || kind == "whole-caption")
     {
         if (words.size() <= first + 1)
         {

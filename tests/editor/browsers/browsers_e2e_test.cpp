@@ -280,10 +280,10 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     EXPECT_GT(ReadSettingInt(file, "Image Browser", "Width", 0), 0);
 
     // The pictures, as this build draws them.
-    EXPECT_EQ(gridShot, 1287051396u);
-    EXPECT_EQ(dependencyShot, 802861968u);
-    EXPECT_EQ(movedShot, 3058636758u);
-    EXPECT_EQ(listShot, 1924664360u);
+    EXPECT_EQ(gridShot, 2268210823u);
+    EXPECT_EQ(dependencyShot, 2169056880u);
+    EXPECT_EQ(movedShot, 3269037468u);
+    EXPECT_EQ(listShot, 2379449615u);
 
     Tap(session, kEscapeScan);
     session.ShutDown();

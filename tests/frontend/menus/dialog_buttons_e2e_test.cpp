@@ -50,8 +50,9 @@ const ShownScreen kScreens[] = {
 
 } // namespace
 
-// Every text fits inside its control: the captions of buttons (clear of
-// the skin's frame and with the space the skin asks around them), the
+// Every text fits inside its control: the captions of buttons, whose
+// letters every button shows whole (clear of the skin's frame and with the
+// space the skin asks around them), the
 // arrows of spin boxes, labels and the shown choice of drop-downs; every
 // tooltip reads against its box and every value against its box on the
 // screen; and every window stands whole on the screen, title bar and close
@@ -66,6 +67,7 @@ TEST(WindowTexts, EveryTextFitsItsControlAndEveryTooltipReads)
     ASSERT_TRUE(session.Start(session.Folder() + "dialog_buttons_session.txt"));
 
     ShownTexts shown;
+    shown.readsInks = true;
     const int exitCode = session.RunToEnd(kMaxPasses, [&] {
         MeasureShownTexts(*GetGameObject()->GetScreenWindow(), *session.GetController()->GetDirtyRectFrame(), shown);
     });
@@ -101,6 +103,10 @@ TEST(WindowTexts, EveryTextFitsItsControlAndEveryTooltipReads)
                                             "Asset Dependency Browser",
                                             "Image Browser"};
     EXPECT_EQ(measured, expected);
+    // The box asking to lose a change of the controls has no title: its
+    // answers count among the untitled windows'.
+    for (const char* answer : {"Yes", "No"})
+        EXPECT_EQ(shown.fits.count({"", "button", answer}), 1u) << "\"" << answer << "\" was not measured";
 }
 
 // Texts drawn over pictures read on them: the round numbers on the pictures
@@ -119,6 +125,7 @@ TEST(WindowTexts, TextsOverPicturesReadOnThem)
         ASSERT_TRUE(session.Start(session.Folder() + "shown_screen.txt"));
 
         ShownTexts shown;
+        shown.readsInks = true;
         const int exitCode = session.RunToEnd(kMaxPasses, [&] {
             const CFrameInterface& drawn = *session.GetController()->GetDirtyRectFrame();
             MeasureShownTexts(*GetGameObject()->GetScreenWindow(), drawn, shown);

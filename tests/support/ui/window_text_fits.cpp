@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -61,8 +62,34 @@ void Keep(TextFits& fits, const TextPlace& place, TextFit fit)
         kept->second = fit;
 }
 
+void KeepInk(InkContrasts& inks, const std::string& dialog, const CString& text, double contrast)
+{
+    auto [kept, added] = inks.emplace(std::make_pair(dialog, Named(text)), contrast);
+    if (!added)
+        kept->second = std::min(kept->second, contrast);
+}
+
+// A caption without the blanks that pad it.
+CString LettersOf(const CString& caption)
+{
+    CString letters = caption;
+    letters.TrimLeft();
+    letters.TrimRight();
+    return letters;
+}
+
+// Whether the window stands in the game's skin, as every window of the
+// front end does: a button's captions there name commands, never a
+// person's names, and are shown whole.
+bool IsSkinned(const CJWindow& window)
+{
+    return dynamic_cast<const CJWindowAlphaTheme*>(window.GetTheme()) != nullptr;
+}
+
 // A button's caption without its blank padding, and the width it has
-// inside the skin's frame and the space around the text.
+// inside the skin's frame and the space around the text: in the game's
+// skin the caption whole, in the editor's look as shown, where a name
+// longer than its button is cut and shows whole in its tooltip.
 std::optional<TextFit> CaptionFit(const CJButton& button, CString& caption)
 {
     // Check boxes draw their caption beside the box; the frame's
@@ -72,12 +99,10 @@ std::optional<TextFit> CaptionFit(const CJButton& button, CString& caption)
         return std::nullopt;
     if ((button.GetImage() != nullptr || button.GetShapedImage() != nullptr) && !button.IsCaptionOverImage())
         return std::nullopt;
-    caption = button.GetShownCaption();
-    caption.TrimLeft();
-    caption.TrimRight();
+    const bool skinned = IsSkinned(button);
+    caption = LettersOf(skinned ? button.GetText() : button.GetShownCaption());
     if (caption.IsEmpty() || caption.Compare("X") == 0)
         return std::nullopt;
-    const bool skinned = dynamic_cast<const CJWindowAlphaTheme*>(button.GetTheme()) != nullptr;
     const int32_t frame = skinned ? kSkinButtonFrame : 0;
     return TextFit{button.GetFont()->GetWrappedTextWidth(caption, kNoWrap, kLineGap),
                    button.GetWidth() - 2 * (button.GetBevelWidth() + 1 + frame)};
@@ -95,6 +120,17 @@ std::optional<TextFit> LabelFit(const CJStaticText& label)
     return TextFit{width, label.GetWidth() - 2 * label.GetBevelWidth()};
 }
 
+// A label's ink against the window it stands on, as drawn on the screen.
+void MeasureLabelInk(const CJStaticText& label, const std::string& dialog, const CFrameInterface& screen,
+                     InkContrasts& inks)
+{
+    const CRect& at = label.GetScreenRect();
+    const int32_t bevel = label.GetBevelWidth();
+    const CRect inside{at.left + bevel, at.top + bevel, at.right - bevel, at.bottom - bevel};
+    if (std::optional<double> contrast = InkContrast(screen, inside, label.GetFont()->GetGeneratedColor()))
+        KeepInk(inks, dialog, label.GetText(), *contrast);
+}
+
 // The shown choice of a drop-down and the room its one row has between the
 // row's margins, left of the arrow that overlaps the row by a pixel.
 std::optional<TextFit> ChoiceFit(const CJDropDown& dropDown, CString& choice)
@@ -108,6 +144,61 @@ std::optional<TextFit> ChoiceFit(const CJDropDown& dropDown, CString& choice)
     return TextFit{GetFontTextWidth(row->GetFont(), choice), shown - row->GetRect().left - 2 * unit - 3};
 }
 
+// Whether a pixel of the rectangle stands out from the colour most of it
+// shows, by more than the grain of a window's texture.
+bool ShowsMarks(const CFrameInterface& screen, const CRect& rect)
+{
+    constexpr int32_t kGrain = 40;
+    std::map<uint32_t, std::pair<int32_t, CPoint>> met;
+    for (int32_t y = rect.top; y < rect.bottom; y++)
+    {
+        for (int32_t x = rect.left; x < rect.right; x++)
+        {
+            auto [entry, added] = met.emplace(screen.GetPixelValue(x, y), std::make_pair(0, CPoint{x, y}));
+            entry->second.first++;
+        }
+    }
+    const auto most = std::max_element(met.begin(), met.end(),
+                                       [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+    CColor ground;
+    screen.GetPixel(most->second.second.x, most->second.second.y, ground);
+    for (const auto& [value, seen] : met)
+    {
+        CColor pixel;
+        screen.GetPixel(seen.second.x, seen.second.y, pixel);
+        if (std::abs(pixel.m_Red - ground.m_Red) + std::abs(pixel.m_Green - ground.m_Green) +
+                std::abs(pixel.m_Blue - ground.m_Blue) >
+            kGrain)
+            return true;
+    }
+    return false;
+}
+
+// A drop-down shows its one choice: under the choice's line, down to the
+// box's bevel, its box is plain, with no top of the next choice's letters
+// as a second line cut short.
+void MeasureUnderChoice(const CJDropDown& dropDown, const std::string& dialog, const CFrameInterface& screen,
+                        ShownTexts& shown)
+{
+    CJListBox* row = dropDown.GetDisplay();
+    if (row == nullptr || row->GetFont() == nullptr || row->GetRowCount() < 2)
+        return;
+    const int32_t unit = std::max(1, GetFontHeight(row->GetFont()) / 5);
+    const CRect& at = row->GetScreenRect();
+    const int32_t right = std::min(at.right, dropDown.GetArrowButton()->GetScreenRect().left) - unit - 1;
+    // The box's sunken edge is a pixel wide.
+    const CRect under{at.left + unit + 1, at.top + unit + 1 + row->GetRowHeight(), right, at.bottom - 1};
+    if (under.left < 0 || under.top < 0 || under.right > screen.GetWidth() || under.bottom > screen.GetHeight() ||
+        under.bottom <= under.top || under.right <= under.left)
+        return;
+    if (ShowsMarks(screen, under))
+    {
+        CString choice;
+        const_cast<CJDropDown&>(dropDown).GetSelectedText(choice);
+        shown.inkUnderChoice.emplace(dialog, Named(choice));
+    }
+}
+
 // Hovers the point of a window as the root does when the pointer rests
 // there; true when the tooltip shown holds the whole text.
 bool TooltipShowsWhole(CJWindow& window, CPoint point, const CString& whole, CScreenWindow& root)
@@ -119,15 +210,22 @@ bool TooltipShowsWhole(CJWindow& window, CPoint point, const CString& whole, CSc
     return shown;
 }
 
-// A caption cut to its button shows whole in the button's tooltip.
-void ExpectCutCaptionInTooltip(CJButton& button, const std::string& dialog, CScreenWindow& root, CutTexts& cuts)
+// A button of the game's skin shows its caption's letters whole: what it
+// draws is read, not measured, so a caption cut to its start and "..."
+// counts against the button however its room was reckoned. A name cut to
+// its button in the editor's look shows whole in the button's tooltip.
+void MeasureCut(CJButton& button, const std::string& dialog, CScreenWindow& root, ShownTexts& shown)
 {
-    if (button.GetShownCaption().Compare(button.GetText()) == 0)
+    const CString letters = LettersOf(button.GetText());
+    const CString read = LettersOf(button.GetShownCaption());
+    if (read.Compare(letters) == 0)
         return;
     const CRect& rect = button.GetScreenRect();
-    if (!TooltipShowsWhole(button, CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, button.GetText(),
-                           root))
-        cuts.emplace(dialog, Named(button.GetText()));
+    if (IsSkinned(button))
+        shown.cutCaptions.emplace(std::make_pair(dialog, Named(letters)), Named(read));
+    else if (!TooltipShowsWhole(button, CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2},
+                                button.GetText(), root))
+        shown.cutWithoutTooltip.emplace(dialog, Named(button.GetText()));
 }
 
 // A dialog's title and the room its title bar leaves it, centred on the
@@ -216,13 +314,6 @@ void MeasureListRows(CJListBox& list, const std::string& dialog, CScreenWindow& 
     }
 }
 
-void KeepInk(InkContrasts& inks, const std::string& dialog, const CString& text, double contrast)
-{
-    auto [kept, added] = inks.emplace(std::make_pair(dialog, Named(text)), contrast);
-    if (!added)
-        kept->second = std::min(kept->second, contrast);
-}
-
 // A round's number on its thumbnail against the picture under it.
 void MeasureCaptionOverPicture(const CRoundThumbnailButton& button, const std::string& dialog,
                                const CFrameInterface& screen, InkContrasts& inks)
@@ -235,6 +326,30 @@ void MeasureCaptionOverPicture(const CRoundThumbnailButton& button, const std::s
                          at.top + caption.bottom};
     if (std::optional<double> contrast = InkContrast(screen, onScreen, button.GetFont()->GetGeneratedColor()))
         KeepInk(inks, dialog, button.GetText(), *contrast);
+}
+
+// The selected row's text against the selection bar under it, as drawn on
+// the screen; a drop-down's one row counts as its list's.
+void MeasureSelectedRow(CJListBox& list, const std::string& dialog, const CFrameInterface& screen, InkContrasts& inks)
+{
+    CFont* font = list.GetFont();
+    const int32_t row = list.GetSelectedRow();
+    if (font == nullptr || list.GetSource() == nullptr || row < 0 || row >= list.GetRowCount())
+        return;
+    const int32_t unit = GetFontHeight(font) / 5;
+    const int32_t rowHeight = list.GetRowHeight();
+    const int32_t top = unit + row * rowHeight - list.GetScrollPosition() + 1;
+    if (top < 0 || top + rowHeight > list.GetHeight())
+        return;
+    const CString text = list.GetShownField(row, 0);
+    const int32_t left = unit + 1 + list.GetRowTextIndent(row);
+    const CRect& at = list.GetScreenRect();
+    const CRect onScreen{at.left + left, at.top + top, at.left + left + GetFontTextWidth(font, text),
+                         at.top + top + rowHeight};
+    CString named("selected row: ");
+    named += text;
+    if (std::optional<double> contrast = InkContrast(screen, onScreen, font->GetGeneratedColor()))
+        KeepInk(inks, dialog, named, *contrast);
 }
 
 // Hovers the window as the root does when the pointer rests on it, and
@@ -343,26 +458,36 @@ void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& ro
         CString text;
         if (const auto* thumbnail = dynamic_cast<const CRoundThumbnailButton*>(child))
             MeasureCaptionOverPicture(*thumbnail, dialog, screen, shown.inks);
-        if (auto* list = dynamic_cast<CJListBox*>(child);
-            list != nullptr && dynamic_cast<const CJDropDown*>(&window) == nullptr)
-            MeasureListRows(*list, dialog, root, shown);
+        if (auto* list = dynamic_cast<CJListBox*>(child))
+        {
+            if (shown.readsInks && IsSkinned(*list))
+                MeasureSelectedRow(*list, dialog, screen, shown.inks);
+            if (dynamic_cast<const CJDropDown*>(&window) == nullptr)
+                MeasureListRows(*list, dialog, root, shown);
+        }
         if (auto* button = dynamic_cast<CJButton*>(child))
         {
             if (std::optional<TextFit> fit = CaptionFit(*button, text))
             {
                 Keep(shown.fits, {dialog, "button", Named(text)}, *fit);
-                ExpectCutCaptionInTooltip(*button, dialog, root, shown.cutWithoutTooltip);
+                MeasureCut(*button, dialog, root, shown);
             }
         }
         else if (const auto* label = dynamic_cast<const CJStaticText*>(child))
         {
             if (std::optional<TextFit> fit = LabelFit(*label))
+            {
                 Keep(shown.fits, {dialog, "label", Named(label->GetText())}, *fit);
+                if (shown.readsInks && IsSkinned(*label))
+                    MeasureLabelInk(*label, dialog, screen, shown.inks);
+            }
         }
         else if (const auto* dropDown = dynamic_cast<const CJDropDown*>(child))
         {
             if (std::optional<TextFit> fit = ChoiceFit(*dropDown, text))
                 Keep(shown.fits, {dialog, "drop-down", Named(text)}, *fit);
+            if (shown.readsInks)
+                MeasureUnderChoice(*dropDown, dialog, screen, shown);
         }
         else if (const auto* box = dynamic_cast<const CJEditBox*>(child))
         {
@@ -418,6 +543,10 @@ std::set<std::string> ExpectEveryTextFitsAndReads(const ShownTexts& shown)
         ADD_FAILURE() << dialog << " / \"" << text << "\" is cut, and no tooltip shows it whole";
     for (const auto& [dialog, text] : shown.cutInNarrowColumns)
         ADD_FAILURE() << dialog << " / \"" << text << "\" is cut in a list column narrower than what it holds";
+    for (const auto& [dialog, choice] : shown.inkUnderChoice)
+        ADD_FAILURE() << dialog << " / drop-down \"" << choice << "\" shows the top of a second line under it";
+    for (const auto& [caption, read] : shown.cutCaptions)
+        ADD_FAILURE() << caption.first << " / button \"" << caption.second << "\" reads \"" << read << "\"";
     for (const auto& [ink, contrast] : shown.inks)
     {
         measured.insert(ink.first);

@@ -13,18 +13,22 @@ class CFrameInterface;
 class CScreenWindow;
 class CTessivueDisplay;
 
-// What every text of the shown windows needs and the room its control gives
-// it (a text too long for any room a window can give shows its start and
-// "...", and whole in the tooltip over it): the captions of buttons (clear of the skin's frame and with the space
-// the skin asks around them), the arrows of spin boxes, labels, the shown
-// choice of drop-downs, the rows of lists in each column, and the titles of
-// dialogs between the buttons in their title bars; the contrast of every
-// tooltip with its box, of every value with its box and of the texts drawn
-// over pictures (round numbers on thumbnails, the score board's text box)
-// with what they stand on, as drawn on the screen; and the place of every
-// window, which stands whole on the screen, title bar and close box
-// included. Windows are named by their titles ("" is the main menu's column
-// of buttons, "Editor" the editor's palette).
+// What every text of the shown windows needs and the room its control gives it
+// (a text too long for any room a window can give, as a list's row or a name
+// on an editor's button, shows its start and "...", and whole in the tooltip
+// over it): the captions of buttons, whose letters every button of the game's
+// skin shows whole (clear of the skin's frame and with the space the skin asks
+// around them), the arrows of spin boxes, labels, the shown choice of
+// drop-downs, the rows of lists in each column, and the titles of dialogs
+// between the buttons in their title bars; the contrast of every tooltip with
+// its box, of every value with its box and of the texts drawn over pictures
+// (round numbers on thumbnails, the score board's text box) with what they
+// stand on, as drawn on the screen, and where asked of the labels and the
+// selected rows of the game's skin with what they stand on, and of a
+// drop-down's box under its one line (no top of a second one); and the place
+// of every window, which stands whole on the screen, title bar and close box
+// included. Windows are named by their titles ("" is the main menu's column of
+// buttons, "Editor" the editor's palette).
 
 // What a text needs and the room its control gives it, in pixels.
 struct TextFit
@@ -51,6 +55,9 @@ using WindowPlaces = std::map<std::string, CRect>;
 // Window title and a text shown cut to its room (its start and "...")
 // whose tooltip did not show it whole.
 using CutTexts = std::set<std::pair<std::string, std::string>>;
+// Window title and a button's caption in the game's skin, to what the
+// button showed of it when that was not its letters whole.
+using CutCaptions = std::map<std::pair<std::string, std::string>, std::string>;
 
 // Window title and a list's text that its column showed cut though a
 // column of a third of the list would hold it whole: the column is narrower
@@ -63,6 +70,12 @@ struct ShownTexts
     TextFits fits;
     CutTexts cutWithoutTooltip;
     CutInNarrowColumns cutInNarrowColumns;
+    CutCaptions cutCaptions;
+    // Window title and the choice of a drop-down that showed marks under it.
+    CutTexts inkUnderChoice;
+    // Whether the ink of labels, of selected rows and of drop-downs' choices
+    // is read from the screen as the program drew it in its own process.
+    bool readsInks = false;
     TooltipContrasts tooltips;
     ValueContrasts values;
     InkContrasts inks;
