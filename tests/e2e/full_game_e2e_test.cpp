@@ -46,8 +46,8 @@ const PinnedFile kPinned[] = {{kDemo, 1173183150u},
                               {"Live.crc", 1618434550u},
                               {"Replay.crc", 2379297093u},
                               {"Vantrell Screen Shot 00.TGA", 1503215364u},
-                              {kScoreBoardShot, 1747200035u},
-                              {"Vantrell Screen Shot 02.TGA", 4117586811u}};
+                              {kScoreBoardShot, 418491839u},
+                              {"Vantrell Screen Shot 02.TGA", 1235266559u}};
 
 uint32_t CrcOf(const std::string& bytes)
 {

@@ -286,11 +286,13 @@ void CGameController::TellNotSaved(const CLocalizedString& headline, const CStri
         m_pTessivue->AddText(nextStep->GetText(), CTessivueDisplay::kAlternateFont);
 }
 
-// A test play of the editor's round is no player's game.
+// The round the level editor shows, and its test play, are no player's
+// game.
 bool CGameController::IsPlayersGameInProgress() const
 {
     return m_State == STATE_PLAYING && !m_pPlayfield->m_GameOver && !m_pPlayfield->IsNonGameRound() &&
-           !m_pPlayfield->m_EditorTestPlay && !CDemoRecorder::Get().IsPlaying();
+           !m_pPlayfield->m_EditorTestPlay && !GetEditorHooks().IsLevelEditorOpen() &&
+           !CDemoRecorder::Get().IsPlaying();
 }
 
 void CGameController::EndGameThenPlay(int32_t keyCode)

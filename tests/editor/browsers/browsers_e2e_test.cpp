@@ -281,8 +281,8 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
 
     // The pictures, as this build draws them.
     EXPECT_EQ(gridShot, 2268210823u);
-    EXPECT_EQ(dependencyShot, 2169056880u);
-    EXPECT_EQ(movedShot, 3269037468u);
+    EXPECT_EQ(dependencyShot, 3076827192u);
+    EXPECT_EQ(movedShot, 787549310u);
     EXPECT_EQ(listShot, 2379449615u);
 
     Tap(session, kEscapeScan);
