@@ -130,7 +130,8 @@ protected:
 
 // Round 0 of the standard set played by a new player "Ada" (the fixture
 // script's start): shots with F10
-// and F11, a demo recorded with "!" and played back with "@"; then a round
+// and F11, a demo recorded with "!" and played back with "@" (which asks first,
+// since it ends the game in progress); then a round
 // set "Mine" made from the set screen, chosen (its row, the first by name,
 // clicked), its first round started from the set's open rounds, edited
 // from the game with F6 (a "Steel" brick named "E2E"), saved by leaving
@@ -150,6 +151,9 @@ type "!"
 wait 2
 expect file "DATA/Demo.Demo"
 type "@"
+wait-until window "End Game Confirmation" 60
+wait 5
+click-window "Play Demo"
 wait 2
 expect recorder playing
 wait-until state 1 2000

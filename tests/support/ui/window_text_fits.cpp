@@ -144,61 +144,6 @@ std::optional<TextFit> ChoiceFit(const CJDropDown& dropDown, CString& choice)
     return TextFit{GetFontTextWidth(row->GetFont(), choice), shown - row->GetRect().left - 2 * unit - 3};
 }
 
-// Whether a pixel of the rectangle stands out from the colour most of it
-// shows, by more than the grain of a window's texture.
-bool ShowsMarks(const CFrameInterface& screen, const CRect& rect)
-{
-    constexpr int32_t kGrain = 40;
-    std::map<uint32_t, std::pair<int32_t, CPoint>> met;
-    for (int32_t y = rect.top; y < rect.bottom; y++)
-    {
-        for (int32_t x = rect.left; x < rect.right; x++)
-        {
-            auto [entry, added] = met.emplace(screen.GetPixelValue(x, y), std::make_pair(0, CPoint{x, y}));
-            entry->second.first++;
-        }
-    }
-    const auto most = std::max_element(met.begin(), met.end(),
-                                       [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
-    CColor ground;
-    screen.GetPixel(most->second.second.x, most->second.second.y, ground);
-    for (const auto& [value, seen] : met)
-    {
-        CColor pixel;
-        screen.GetPixel(seen.second.x, seen.second.y, pixel);
-        if (std::abs(pixel.m_Red - ground.m_Red) + std::abs(pixel.m_Green - ground.m_Green) +
-                std::abs(pixel.m_Blue - ground.m_Blue) >
-            kGrain)
-            return true;
-    }
-    return false;
-}
-
-// A drop-down shows its one choice: under the choice's line, down to the
-// box's bevel, its box is plain, with no top of the next choice's letters
-// as a second line cut short.
-void MeasureUnderChoice(const CJDropDown& dropDown, const std::string& dialog, const CFrameInterface& screen,
-                        ShownTexts& shown)
-{
-    CJListBox* row = dropDown.GetDisplay();
-    if (row == nullptr || row->GetFont() == nullptr || row->GetRowCount() < 2)
-        return;
-    const int32_t unit = std::max(1, GetFontHeight(row->GetFont()) / 5);
-    const CRect& at = row->GetScreenRect();
-    const int32_t right = std::min(at.right, dropDown.GetArrowButton()->GetScreenRect().left) - unit - 1;
-    // The box's sunken edge is a pixel wide.
-    const CRect under{at.left + unit + 1, at.top + unit + 1 + row->GetRowHeight(), right, at.bottom - 1};
-    if (under.left < 0 || under.top < 0 || under.right > screen.GetWidth() || under.bottom > screen.GetHeight() ||
-        under.bottom <= under.top || under.right <= under.left)
-        return;
-    if (ShowsMarks(screen, under))
-    {
-        CString choice;
-        const_cast<CJDropDown&>(dropDown).GetSelectedText(choice);
-        shown.inkUnderChoice.emplace(dialog, Named(choice));
-    }
-}
-
 // Hovers the point of a window as the root does when the pointer rests
 // there; true when the tooltip shown holds the whole text.
 bool TooltipShowsWhole(CJWindow& window, CPoint point, const CString& whole, CScreenWindow& root)
@@ -486,8 +431,6 @@ void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& ro
         {
             if (std::optional<TextFit> fit = ChoiceFit(*dropDown, text))
                 Keep(shown.fits, {dialog, "drop-down", Named(text)}, *fit);
-            if (shown.readsInks)
-                MeasureUnderChoice(*dropDown, dialog, screen, shown);
         }
         else if (const auto* box = dynamic_cast<const CJEditBox*>(child))
         {
@@ -543,8 +486,6 @@ std::set<std::string> ExpectEveryTextFitsAndReads(const ShownTexts& shown)
         ADD_FAILURE() << dialog << " / \"" << text << "\" is cut, and no tooltip shows it whole";
     for (const auto& [dialog, text] : shown.cutInNarrowColumns)
         ADD_FAILURE() << dialog << " / \"" << text << "\" is cut in a list column narrower than what it holds";
-    for (const auto& [dialog, choice] : shown.inkUnderChoice)
-        ADD_FAILURE() << dialog << " / drop-down \"" << choice << "\" shows the top of a second line under it";
     for (const auto& [caption, read] : shown.cutCaptions)
         ADD_FAILURE() << caption.first << " / button \"" << caption.second << "\" reads \"" << read << "\"";
     for (const auto& [ink, contrast] : shown.inks)

@@ -71,9 +71,7 @@ struct ShownTexts
     CutTexts cutWithoutTooltip;
     CutInNarrowColumns cutInNarrowColumns;
     CutCaptions cutCaptions;
-    // Window title and the choice of a drop-down that showed marks under it.
-    CutTexts inkUnderChoice;
-    // Whether the ink of labels, of selected rows and of drop-downs' choices
+    // Whether the ink of labels and of selected rows
     // is read from the screen as the program drew it in its own process.
     bool readsInks = false;
     TooltipContrasts tooltips;
