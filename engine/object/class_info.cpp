@@ -189,10 +189,15 @@ void CClassInfo::GetDisplayName(CString& out, const char* wordToRemove) const
     if (derived)
         out = GetNameWithoutPrefix();
 
-    if (wordToRemove != nullptr && strcmp(out.GetText(), wordToRemove) != 0)
+    if (wordToRemove != nullptr)
     {
-        if (!out.RemoveSuffix(CString(wordToRemove)))
-            out.ReplaceFirst(CString(wordToRemove), CString());
+        // A derived name has no blanks yet, while the word is often another
+        // class's display name ("Brick Plug In"): match it without its blanks.
+        CString word(wordToRemove);
+        if (derived)
+            word.ReplaceAll(CString(" "), CString());
+        if (strcmp(out.GetText(), word.GetText()) != 0 && !out.RemoveSuffix(word))
+            out.ReplaceFirst(word, CString());
     }
 
     if (derived)

@@ -6,6 +6,7 @@
 #include "engine/core/memory/memory_pools.h"
 #include "engine/object/class_info.h"
 #include "engine/object/properties/compound/dynamic_properties_property.h"
+#include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/dynamic_value_set.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/reference_visitor.h"
@@ -189,6 +190,26 @@ uint32_t CObject::GetInstanceSize() const
     return GetClassInfo()->GetInstanceSize();
 }
 
+namespace
+{
+void AppendDescribedValue(const CObject& owner, const Property* property, CString& out)
+{
+    // A held object's text is its class name as files store it ("CScriptPosition..."):
+    // a person reads the class's display name instead.
+    if (const auto* pointer = dynamic_cast<const ObjectPointerProperty*>(property))
+    {
+        if (const CObject* pointed = pointer->ValueAt<CObject*>(&owner))
+        {
+            CString name;
+            pointed->GetClassInfo()->GetDisplayName(name);
+            out += name;
+        }
+        return;
+    }
+    owner.AppendPropertyText(property, out, true);
+}
+} // namespace
+
 void CObject::GetDescription(CString& out, const char* wordToRemove) const
 {
     const CClassInfo* classInfo = GetClassInfo();
@@ -200,7 +221,7 @@ void CObject::GetDescription(CString& out, const char* wordToRemove) const
         const Property* property = classInfo->GetProperty(i);
         if (property->GetEditorMode() == EDITOR_HIDDEN)
             continue;
-        AppendPropertyText(property, out, true);
+        AppendDescribedValue(*this, property, out);
         out += " ";
         described++;
     }

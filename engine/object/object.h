@@ -74,7 +74,8 @@ public:
     virtual void CopyFrom(const CObject& other);
     virtual uint32_t GetInstanceSize() const;
     // The display name, then the texts of the first two editor-visible
-    // properties, each followed by a blank.
+    // properties (a held object by its class's display name), each followed
+    // by a blank.
     virtual void GetDescription(CString& out, const char* wordToRemove) const;
 
     bool IsKindOf(const CClassInfo* classInfo) const;

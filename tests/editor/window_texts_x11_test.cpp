@@ -320,7 +320,7 @@ bool GiveTheBrickAMoveBetweenPoints(CEditorOnX& editor)
 bool OpenTheOrbit(CEditorOnX& editor)
 {
     return editor.ClickAt(kBrick) && editor.ChooseFromMenu("Edit", "Edit Brick Properties", true) &&
-           editor.ClickOnShown("Brick Plug In Orbit");
+           editor.ClickOnShown("Orbit  Relative Point");
 }
 
 // The orbit's centre opened from the orbit's window.
@@ -410,7 +410,7 @@ const OpenedWindow kWindows[] =
         {"Round 01 : CBrickPlugInMoveBetweenPoints",
          [](CEditorOnX& e) {
              return e.ClickAt(kBrick) && e.ChooseFromMenu("Edit", "Edit Brick Properties", true) &&
-                    e.ClickOnShown("Brick Plug In Move Between Points");
+                    e.ClickOnShown("Move Between Points  Relative Point");
          }},
         {"Round 01 : CScriptPositionPointRelativeToBrickStartingPosition", OpenTheOrbitsCentre},
         {"Create new BrickStyleSheet", AskForANewStyleSheet, nullptr, true},

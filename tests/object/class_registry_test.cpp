@@ -347,6 +347,8 @@ TEST(ClassInfo, DisplayNamesSpellOutTheClassName)
         {"CPlaySoundAction", "Action", "Play Sound"},
         {"Cursor", nullptr, "Cursor"},
         {"CAction", "Action", "Action"},
+        {"CBrickPlugInMoveBetweenPoints", "Brick Plug In", "Move Between Points"},
+        {"CBrickPlugIn", "Brick Plug In", "Brick Plug In"},
     };
     for (const Case& c : cases)
     {

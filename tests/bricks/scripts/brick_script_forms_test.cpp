@@ -173,6 +173,20 @@ TEST(BrickScriptFormsTest, DescriptionsNameTheirTimesAndCounts)
     EXPECT_STREQ(text.GetText(), "Trigger Action 3 Times.");
 }
 
+// A plug-in's slot in the brick's window is captioned with the plug-in's
+// description, the slot's base kind ("Brick Plug In") left out: the words
+// and the points read as a person names them, not as files store them.
+TEST(BrickScriptFormsTest, PlugInSlotCaptionsNameThePlugInAndItsPointsInWords)
+{
+    CBrickPlugInMoveBetweenPoints move;
+    move.SetDefaults();
+    CString base;
+    CBrickPlugIn::SGetClassInfo()->GetDisplayName(base);
+    CString text;
+    move.GetDescription(text, base.GetText());
+    EXPECT_STREQ(text.GetText(), "Move Between Points  Relative Point ");
+}
+
 TEST(BrickScriptFormsTest, RetriggerTimesSaturateInsteadOfOverflowing)
 {
     EXPECT_EQ(RetriggerUpdates(0.5f), 30u);
