@@ -582,8 +582,13 @@ TEST_F(GameControllerContentTest, ThePlayerWhoseGameRunsCannotBeDeleted)
         SelectPlayerRow(page, "Ada");
         page.OnCommand(page.GetDeleteButton(), 0);
         EXPECT_NE(std::find(sounds.names.begin(), sounds.names.end(), "Player Error.wav"), sounds.names.end());
-        EXPECT_EQ(QuestionOver(*window), nullptr);
+        // A box says why, under the button's own title: no question that
+        // deletes.
+        CJMessageBox* why = QuestionOver(*window);
+        ASSERT_NE(why, nullptr) << "the refusal said nothing";
+        EXPECT_STREQ(why->GetText().GetText(), "Delete Player");
         EXPECT_EQ(QuestionOver(page), nullptr);
+        why->Destroy();
     }
     EXPECT_EQ(stats.GetPlayerCount(), players);
     {

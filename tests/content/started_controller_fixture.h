@@ -12,8 +12,10 @@
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/screen/screen_frame.h"
+#include "engine/platform/files/player_files.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/delayed_call_queue.h"
+#include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/pictures/fake_display_device.h"
 #include "tests/support/pictures/quick_slide_shows.h"
@@ -44,6 +46,11 @@ protected:
         ASSERT_EQ(chdir(s_pFolder->Path().c_str()), 0);
         std::remove("Vantrell Pellucine.CFG");
         SetDataFolder(".");
+        // Each test starts without records: a controller an earlier test
+        // left in a game puts that game aside in them as it goes, and the
+        // next start would offer to resume it.
+        std::remove(GetPlayerFilePath(PlayerFileKind::Records, kStatsFileName).c_str());
+        GetStats().Reload();
         setenv("XDG_CONFIG_HOME", (s_pFolder->Path() + "config").c_str(), 1);
         m_PreviousServices = SetGameServices(&m_Services);
         m_Display.SetModes({{800, 600, 16}});
