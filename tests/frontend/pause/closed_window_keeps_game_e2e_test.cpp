@@ -7,8 +7,8 @@
 #include "game/playfield/round/playfield.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
+#include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/game_session_driver.h"
-#include "tests/support/sessions/new_player_script.h"
 #include "tests/support/sessions/records_in_folder.h"
 #include "tests/support/sessions/replay_match_fixture.h"
 #include "tests/support/ui/message_box_capture.h"
@@ -51,7 +51,6 @@ constexpr const char* kSecondRoundThenClose = "click-window \"Change\"\n"
                                               "wait 60\n"
                                               "window close\n"
                                               "wait 600\n";
-const std::string kNewPlayersGame = std::string(kNewPlayerAdaScript) + kSecondRoundThenClose;
 
 constexpr const char* kResumeAdasGame = "wait-until state 1 600\n"
                                         "wait 30\n"
@@ -76,7 +75,7 @@ TEST(ClosedWindowKeepsGame, SuspendedNotRecordedAndResumedAtTheNextStart)
     {
         CGameSessionDriver session;
         WriteReplayMatchFixture(session.Folder());
-        session.AddFile("close.txt", kNewPlayersGame);
+        session.AddFile("close.txt", ReadFixtureFile("autopilot/new_player_ada.txt") + kSecondRoundThenClose);
         ASSERT_TRUE(session.Start(session.Folder() + "close.txt"));
         const CPlayfield& playfield = *session.GetController()->GetPlayfield();
         EXPECT_EQ(session.RunToEnd(40000, [&] { scoreAtTheClose = playfield.GetScore(); }), 0);
