@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -52,6 +55,7 @@ public:
             execlp("openbox", "openbox", static_cast<char*>(nullptr));
             _exit(127);
         }
+        m_Ready = m_Process > 0 && AwaitManaging(display);
     }
     ~ScopedWindowManager()
     {
@@ -64,8 +68,40 @@ public:
     ScopedWindowManager(const ScopedWindowManager&) = delete;
     ScopedWindowManager& operator=(const ScopedWindowManager&) = delete;
 
+    // Whether the manager took the screen: a window mapped while it still
+    // starts may never be shown, and the program would wait for it forever.
+    bool IsReady() const { return m_Ready; }
+
 private:
+    // Waits, ten seconds at most, until the root window names the
+    // manager's check window, which it sets once it manages the screen.
+    static bool AwaitManaging(const std::string& display)
+    {
+        Display* connection = XOpenDisplay(display.c_str());
+        if (connection == nullptr)
+            return false;
+        const Atom check = XInternAtom(connection, "_NET_SUPPORTING_WM_CHECK", False);
+        bool managing = false;
+        for (int tries = 0; tries < 200 && !managing; tries++)
+        {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* value = nullptr;
+            managing = XGetWindowProperty(connection, DefaultRootWindow(connection), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &value) == Success &&
+                       count == 1;
+            if (value != nullptr)
+                XFree(value);
+            if (!managing)
+                usleep(50000);
+        }
+        XCloseDisplay(connection);
+        return managing;
+    }
+
     pid_t m_Process = -1;
+    bool m_Ready = false;
 };
 
 } // namespace
@@ -80,6 +116,7 @@ TEST(ClosedWindowOnX, AltF4SuspendsTheGameAndKeepsItOutOfTheHighScores)
     ScopedXServer server("800x600x24");
     ASSERT_FALSE(server.Display().empty()) << "the X server did not start";
     ScopedWindowManager manager(server.Display());
+    ASSERT_TRUE(manager.IsReady()) << "the window manager did not take the screen";
     const std::string folder = runs.NewProgramFolder();
     const pid_t program = runs.StartOnServer(server, folder);
     ASSERT_GT(program, 0);
