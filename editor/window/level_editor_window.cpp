@@ -103,8 +103,10 @@ bool ReadStoredRound(CObject* saveObject)
         return false;
     const uint32_t flags = saveObject->GetSaveFlags();
     const std::unique_ptr<CObject> stored(saveObject->GetClassInfo()->CreateObject());
-    return ReadObjectFromFileRefusing(stored.get(), path.GetText(), flags) &&
-           ReadObjectFromFileRefusing(saveObject, path.GetText(), flags);
+    if (!ReadObjectFromFileRefusing(stored.get(), path.GetText(), flags))
+        return false;
+    saveObject->CopyFrom(*stored);
+    return true;
 }
 
 // A round left unsaved is not kept changed in memory, where a game or the
