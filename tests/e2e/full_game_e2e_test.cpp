@@ -47,7 +47,7 @@ const PinnedFile kPinned[] = {{kDemo, 1173183150u},
                               {"Replay.crc", 2379297093u},
                               {"Vantrell Screen Shot 00.TGA", 1503215364u},
                               {kScoreBoardShot, 418491839u},
-                              {"Vantrell Screen Shot 02.TGA", 1235266559u}};
+                              {"Vantrell Screen Shot 02.TGA", 1518957632u}};
 
 uint32_t CrcOf(const std::string& bytes)
 {

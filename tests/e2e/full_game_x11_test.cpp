@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -29,11 +30,17 @@ constexpr const char* kScript = "autopilot/full_game.txt";
 // What the script has written when it waits for the screen's capture: the
 // files the X run must share byte for byte with the headless run (the CRC
 // logs, the named shots and the screenshot key's shots, the demo), and the
-// last of the key's shots, the picture the screen is read beside.
+// last of the key's shots, the picture the screen is read beside. And
+// where the script last put the pointer, if it did so by its place: the
+// pointer glints in a rhythm a few reads of the screen can miss, so its
+// place is passed over, not found by what moves.
 struct WrittenBeforeCapture
 {
     std::vector<std::string> files{"Data/Demo.Demo"};
     std::string lastKeyShot;
+    bool pointerKnown = false;
+    int32_t pointerX = 0;
+    int32_t pointerY = 0;
 };
 
 WrittenBeforeCapture ReadWrittenBeforeCapture(const std::string& script)
@@ -51,6 +58,14 @@ WrittenBeforeCapture ReadWrittenBeforeCapture(const std::string& script)
         if (command.name == "wait-until" && first == "file" && command.words.size() > 1 &&
             command.words[1] == "captured")
             break;
+        if (command.name == "move" || command.name == "click" || command.name == "double-click")
+        {
+            written.pointerKnown = true;
+            written.pointerX = std::atoi(command.words[0].c_str());
+            written.pointerY = std::atoi(command.words[1].c_str());
+        }
+        else if (command.name == "click-window")
+            written.pointerKnown = false;
         if ((command.name == "crc-log" && first != "off") || command.name == "screenshot")
             written.files.push_back(first);
         else if (command.name == "key" && first == "F10")
@@ -129,6 +144,7 @@ TEST_F(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessRunWritesAndShowsItsSho
     ScriptedProgramRuns runs = PrepareScriptedRuns(temp, VP_PROGRAM_PATH, kScript);
     const WrittenBeforeCapture written = ReadWrittenBeforeCapture(temp.ReadFile(kScript));
     ASSERT_FALSE(written.lastKeyShot.empty()) << "the script takes no shot before the capture";
+    ASSERT_TRUE(written.pointerKnown) << "the script leaves the pointer where a button put it";
 
     // The two runs side by side: a whole game takes minutes under the
     // sanitizers. Both folders are made before either run starts: a shell
@@ -192,6 +208,8 @@ TEST_F(FullGameOnX, TheGameOnAScreenWritesWhatTheHeadlessRunWritesAndShowsItsSho
     // leaves on each presented buffer to see whether it was kept, no part
     // of the picture.
     passedOver.push_back({0, 0, 1, 1});
+    // The pointer's arrow, its tip at the place the script gave it.
+    passedOver.push_back({written.pointerX, written.pointerY, written.pointerX + 32, written.pointerY + 32});
     // What moves (an attract round behind the windows, the animated cursor)
     // leaves most of the screen to compare.
     Picture still = screen.front();
