@@ -47,14 +47,14 @@ static void MakeOcrNumbers(CContentTree& tree, const char* item)
 static void MakeMedGold(CContentTree& tree, const char* item)
 {
     AddObjectFile(tree, "Resources/Fonts/Med Gold.FONT.TXT",
-                  "CFont\n{\n\tPoint Size=13\n\tGenerated Color=240,200,96,255\n}\n", item);
+                  "CFont\n{\n\tPoint Size=13\n\tGenerated Color=255,220,120,255\n}\n", item);
 }
 
 // The image browser's cell labels.
 static void MakeSmallGold(CContentTree& tree, const char* item)
 {
     AddObjectFile(tree, "Resources/Fonts/Small Gold.FONT.TXT",
-                  "CFont\n{\n\tPoint Size=10\n\tGenerated Color=240,200,96,255\n}\n", item);
+                  "CFont\n{\n\tPoint Size=10\n\tGenerated Color=255,220,120,255\n}\n", item);
 }
 
 // The image browser's placeholder text ("Not Loaded").

@@ -62,8 +62,8 @@ CPicture LargeFolder(bool parent)
 }
 
 const CPictureRow kTextures[] = {
-    {"Window Texture", [] { return GrainedTexture(64, 64, {150, 156, 164}, 0x7E470001u); }, kPlainTextureOptions},
-    {"Inactive Window Texture", [] { return GrainedTexture(64, 64, {128, 130, 134}, 0x7E470002u); },
+    {"Window Texture", [] { return GrainedTexture(64, 64, {56, 60, 66}, 0x7E470001u); }, kPlainTextureOptions},
+    {"Inactive Window Texture", [] { return GrainedTexture(64, 64, {46, 48, 52}, 0x7E470002u); },
      kPlainTextureOptions},
     {"Window Title Tile", [] { return TitleTile({70, 100, 150}, {36, 56, 96}); }, kPlainTextureOptions},
     {"Inactive Window Title Tile", [] { return TitleTile({120, 124, 132}, {86, 90, 98}); }, kPlainTextureOptions},

@@ -494,7 +494,7 @@ TEST_F(ContentStartup, TheSkinPreviewDrawsItsSampleInTheGameSkinAndTheClassicLoo
         uint32_t crc;
     } cases[] = {
         {"preview_vantrell", skins.FindOrFail("Vantrell", -1), 3756502239u},
-        {"preview_classic", skins.AddItemWithObject(new CJWindowClassicTheme, "Classic"), 3079064137u},
+        {"preview_classic", skins.AddItemWithObject(new CJWindowClassicTheme, "Classic"), 2107690949u},
     };
     const std::unique_ptr<CFontBitmap> font = MakePatternFont();
     for (const auto& c : cases)

@@ -46,13 +46,14 @@ public:
                m_Frame.GetBytesPerPixel() == 4;
     }
 
-    // A light grey: the three channels within a few steps of each other.
+    // The editor windows' dark grey: the three channels within a few steps
+    // of each other, neither black nor light.
     bool IsGrey(int32_t x, int32_t y) const
     {
         const uint32_t p = ReadPixel(m_Frame, x, y);
         const int32_t c0 = static_cast<int32_t>((p >> 16) & 0xff), c1 = static_cast<int32_t>((p >> 8) & 0xff),
                       c2 = static_cast<int32_t>(p & 0xff);
-        return std::abs(c0 - c1) < 12 && std::abs(c1 - c2) < 12 && c0 > 100;
+        return std::abs(c0 - c1) < 12 && std::abs(c1 - c2) < 12 && c0 > 30 && c0 < 100;
     }
 
     uint32_t Crc() const { return m_Crc; }
@@ -163,9 +164,9 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     ASSERT_TRUE(points.IsScreen());
 
     // The same pictures on every run (fake clock, seeded play).
-    EXPECT_EQ(opened.Crc(), 3559112228u);
-    EXPECT_EQ(menu.Crc(), 834447970u);
-    EXPECT_EQ(points.Crc(), 2678946343u);
+    EXPECT_EQ(opened.Crc(), 2988416003u);
+    EXPECT_EQ(menu.Crc(), 1188286255u);
+    EXPECT_EQ(points.Crc(), 2572461833u);
 
     // The shipped program run by scripts/autopilot.sh does the same: the
     // same shots, the same round and style files.

@@ -280,10 +280,10 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     EXPECT_GT(ReadSettingInt(file, "Image Browser", "Width", 0), 0);
 
     // The pictures, as this build draws them.
-    EXPECT_EQ(gridShot, 2268210823u);
-    EXPECT_EQ(dependencyShot, 3076827192u);
-    EXPECT_EQ(movedShot, 787549310u);
-    EXPECT_EQ(listShot, 2379449615u);
+    EXPECT_EQ(gridShot, 2858882544u);
+    EXPECT_EQ(dependencyShot, 2419868854u);
+    EXPECT_EQ(movedShot, 403335487u);
+    EXPECT_EQ(listShot, 3252915752u);
 
     Tap(session, kEscapeScan);
     session.ShutDown();

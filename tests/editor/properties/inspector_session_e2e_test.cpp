@@ -36,10 +36,10 @@ const char* const kShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Sh
                               "Vantrell Screen Shot 02.TGA"};
 // The brick's window with the new style, the picker after the drag, the
 // plug-in's window after the picker closed.
-const uint32_t kShotCrcs[] = {4023840868u, 2706274363u, 3437981740u};
+const uint32_t kShotCrcs[] = {1821273469u, 2582032691u, 4065870412u};
 // The restarted program's brick and plug-in windows.
 const char* const kRestartShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Shot 01.TGA"};
-const uint32_t kRestartShotCrcs[] = {3103150896u, 1525920537u};
+const uint32_t kRestartShotCrcs[] = {951310957u, 1090319221u};
 // Read before any test runs: a session an earlier test of this program
 // started sets the fake clock's variable too, long after the start.
 const bool s_InspectorOnFakeClock = IsFakeClockFromStart();

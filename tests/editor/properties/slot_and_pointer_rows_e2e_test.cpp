@@ -364,7 +364,7 @@ TEST(ContainerEditorsSession, TheProgramShowsAnArraysRows)
     RunPasses(session, 3);
     Tap(session, 0, kF10Scan);
     RunPasses(session, 2);
-    const uint32_t expected = 2693228811u;
+    const uint32_t expected = 2543507307u;
     EXPECT_EQ(WindowShotCrc(session, 0, window->GetScreenRect(), expected, "container_editors_"), expected);
 
     EndSession(session);

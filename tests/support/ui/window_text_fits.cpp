@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/core/color/color_contrast.h"
 #include "engine/graphics/fonts/font.h"
@@ -382,9 +383,21 @@ void KeepValue(ValueContrasts& values, const std::string& dialog, const CJEditBo
         kept->second = std::max(kept->second, *contrast);
 }
 
-void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& root, const CFrameInterface& screen,
-                  ShownTexts& shown)
+// Whether a window drawn in front hides some of the rectangle: the screen
+// there shows that window, not the text measured.
+bool IsPartlyHidden(const CRect& rect, const std::vector<CRect>& inFront)
 {
+    CRect overlap;
+    return std::any_of(inFront.begin(), inFront.end(),
+                       [&](const CRect& front) { return IntersectRects(rect, front, overlap); });
+}
+
+void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& root, const CFrameInterface& screen,
+                  const std::vector<CRect>& inFront, ShownTexts& shown)
+{
+    // The windows over a child: those over its parent, and its sibling
+    // windows in front of it (a browser opened inside the editor).
+    std::vector<CRect> overChild = inFront;
     for (CJWindow* child = window.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
     {
         if (!child->IsVisible())
@@ -398,14 +411,17 @@ void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& ro
             if (std::optional<TextFit> fit = TitleFit(*titledDialog))
                 Keep(shown.fits, {title, "title", title}, *fit);
         }
-        MeasureTexts(*child, title, root, screen, shown);
+        MeasureTexts(*child, title, root, screen, overChild, shown);
         ProbeTooltip(*child, title, root, shown.tooltips);
+        const bool inSight = !IsPartlyHidden(child->GetScreenRect(), overChild);
+        if (titledDialog != nullptr)
+            overChild.push_back(child->GetScreenRect());
         CString text;
-        if (const auto* thumbnail = dynamic_cast<const CRoundThumbnailButton*>(child))
+        if (const auto* thumbnail = dynamic_cast<const CRoundThumbnailButton*>(child); thumbnail != nullptr && inSight)
             MeasureCaptionOverPicture(*thumbnail, dialog, screen, shown.inks);
         if (auto* list = dynamic_cast<CJListBox*>(child))
         {
-            if (shown.readsInks && IsSkinned(*list))
+            if (shown.readsInks && inSight)
                 MeasureSelectedRow(*list, dialog, screen, shown.inks);
             if (dynamic_cast<const CJDropDown*>(&window) == nullptr)
                 MeasureListRows(*list, dialog, root, shown);
@@ -423,7 +439,7 @@ void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& ro
             if (std::optional<TextFit> fit = LabelFit(*label))
             {
                 Keep(shown.fits, {dialog, "label", Named(label->GetText())}, *fit);
-                if (shown.readsInks && IsSkinned(*label))
+                if (shown.readsInks && inSight)
                     MeasureLabelInk(*label, dialog, screen, shown.inks);
             }
         }
@@ -432,7 +448,7 @@ void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& ro
             if (std::optional<TextFit> fit = ChoiceFit(*dropDown, text))
                 Keep(shown.fits, {dialog, "drop-down", Named(text)}, *fit);
         }
-        else if (const auto* box = dynamic_cast<const CJEditBox*>(child))
+        else if (const auto* box = dynamic_cast<const CJEditBox*>(child); box != nullptr && inSight)
         {
             KeepValue(shown.values, dialog, *box, screen);
         }
@@ -443,6 +459,9 @@ void MeasureTexts(CJWindow& window, const std::string& dialog, CScreenWindow& ro
 
 void MeasureShownTexts(CScreenWindow& root, const CFrameInterface& screen, ShownTexts& shown)
 {
+    // From the front window back: what each hides is known before the
+    // windows behind it are read.
+    std::vector<CRect> inFront;
     for (CJWindow* top = root.GetFrontChild(); top != nullptr; top = top->GetNextSibling())
     {
         if (!top->IsVisible())
@@ -453,7 +472,8 @@ void MeasureShownTexts(CScreenWindow& root, const CFrameInterface& screen, Shown
             if (std::optional<TextFit> fit = TitleFit(*dialog))
                 Keep(shown.fits, {top->GetText().GetText(), "title", top->GetText().GetText()}, *fit);
         }
-        MeasureTexts(*top, top->GetText().GetText(), root, screen, shown);
+        MeasureTexts(*top, top->GetText().GetText(), root, screen, inFront, shown);
+        inFront.push_back(top->GetScreenRect());
     }
 }
 
