@@ -218,7 +218,7 @@ TEST_F(ToolkitScreenshots, TreeListWithIconsLinesSelectionAndSearch)
     tree.Type('t');
     tree.Type('w');
     tree.DrawTree();
-    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "tree_list", 1648508844u), 1648508844u);
+    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "tree_list", 553230039u), 553230039u);
     state.m_pFolderOpenIcon = nullptr;
     state.m_pFolderClosedIcon = nullptr;
     state.m_pFileIcon = nullptr;

@@ -28,6 +28,8 @@ constexpr float DISABLED_LIST_SHADE_OPACITY = 0.6f;
 constexpr float DISABLED_ROW_OPACITY = 0.5f;
 constexpr uint32_t SEARCH_TIMEOUT_MS = 2000;
 constexpr uint32_t LIST_CARET_BLINK_BIT = 256;
+// The line under the letters a search matched.
+constexpr int32_t SEARCH_MARK_HEIGHT = 2;
 constexpr int32_t MASK_DEPTHS = 32;
 
 int32_t IconWidth(const CFrameInterface* icon)
@@ -156,7 +158,14 @@ void CJListBox::DrawSearchHighlight(CFrameInterface& frame, int32_t y, int32_t i
     int32_t depth = m_Rows[static_cast<size_t>(m_Selection)].m_Depth;
     int32_t left = iconWidth + depth * indentWidth + unit + 1 + GetFontTextWidth(m_pFont, before);
     int32_t right = left + GetFontTextWidth(m_pFont, matched);
-    frame.FillRect(CRect{left, y, right, y + GetRowHeight()}, m_HighlightColor);
+    // The match is underlined, not filled: the letters are drawn over this
+    // mark in the list's ink, and a fill in a colour near that ink (the
+    // game's skin highlights in gold, its lists write in gold) hid them. A
+    // fresh search keeps a first key that matched nothing: the row shows
+    // no mark for it, as none of its letters answers the key.
+    if (matched.CompareNoCaseN(m_SearchText, m_SearchText.GetLength()) == 0)
+        frame.FillRect(CRect{left, y + GetRowHeight() - SEARCH_MARK_HEIGHT, right, y + GetRowHeight()},
+                       m_HighlightColor);
     bool caretShown = (GetTickCount() & LIST_CARET_BLINK_BIT) != 0;
     if (m_TypingCaret && m_VisibleRows == 1 && IsFocused() && IsEnabledInTree() && caretShown)
         frame.FillRect(CRect{right, y, right + 1, y + GetRowHeight()}, m_TextColor);

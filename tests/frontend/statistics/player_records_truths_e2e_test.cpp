@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "engine/core/color/color.h"
+#include "engine/graphics/fonts/font.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/message_box.h"
@@ -25,6 +32,7 @@
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/window_text_fits.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/wrapped_text.h"
 
@@ -204,3 +212,99 @@ TEST_P(TiedScores, TheMessageNamesThePlaceTheListShows)
 
 INSTANTIATE_TEST_SUITE_P(Earlier, TiedScores, testing::ValuesIn(kEarlierGames),
                          [](const testing::TestParamInfo<EarlierGame>& info) { return info.param.name; });
+
+namespace {
+
+// The screen's pixels in the rectangle, rows top first.
+std::vector<CColor> PixelsIn(const CFrameInterface& screen, const CRect& rect)
+{
+    std::vector<CColor> pixels;
+    for (int32_t y = rect.top; y < rect.bottom; y++)
+    {
+        for (int32_t x = rect.left; x < rect.right; x++)
+        {
+            CColor pixel;
+            screen.GetPixel(x, y, pixel);
+            pixels.push_back(pixel);
+        }
+    }
+    return pixels;
+}
+
+bool SamePixels(const std::vector<CColor>& a, const std::vector<CColor>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CColor& x, const CColor& y) {
+        return x.m_Red == y.m_Red && x.m_Green == y.m_Green && x.m_Blue == y.m_Blue;
+    });
+}
+
+// The share of the pixels within a few steps of the ink: a letter leaves
+// most of its box to what it stands on, a block over it none.
+double InkShare(const std::vector<CColor>& pixels, const CColor& ink)
+{
+    size_t inked = 0;
+    for (const CColor& pixel : pixels)
+    {
+        if (std::abs(pixel.m_Red - ink.m_Red) + std::abs(pixel.m_Green - ink.m_Green) +
+                std::abs(pixel.m_Blue - ink.m_Blue) <=
+            60)
+            inked++;
+    }
+    return pixels.empty() ? 1.0 : static_cast<double>(inked) / static_cast<double>(pixels.size());
+}
+
+} // namespace
+
+// A game of Ada's ended from the pause menu: its row is selected in the
+// Normal list, and the keys a person goes on pressing reach the list's
+// search. A key that matches no row leaves the row as it was drawn; one
+// that matches marks Ada's first letter without covering it: the letter
+// keeps most of its box to the selection bar, and her name reads there.
+TEST(PlayerRecordsTruths, KeysTypedAtTheEndOfAGameLeaveTheNewRowsNameReadable)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    GetStats().SetCurrentPlayer(StartWithAda(session));
+    CPauseMenu* menu = PlayAndPause(session);
+    ASSERT_NE(menu, nullptr);
+    GetStats().GetCurrentGame().m_PointsScored = 500;
+    ClickAt(session, CentreOf(menu->GetAbortButton()), kLeftButton);
+    RunPasses(session, 2);
+    CJMessageBox* question = FrontMessageBox(GetScreenWindow());
+    ASSERT_NE(question, nullptr);
+    CJWindow* end = FindShownWindow(question, "End Game");
+    ASSERT_NE(end, nullptr);
+    ClickAt(session, CentreOf(end), kLeftButton);
+    ASSERT_TRUE(session.RunUntil(600, [] { return ShownStatistics() != nullptr; }));
+    CHighScoresPage* page = ShownStatistics()->GetHighScoresPage(static_cast<int32_t>(kNormal) + 1);
+    ASSERT_NE(page, nullptr);
+    CJListBox& list = *page->GetListBox();
+    const CFrameInterface& screen = *session.GetController()->GetDirtyRectFrame();
+    const CColor ink = list.GetFont()->GetGeneratedColor();
+
+    for (const char* typed : {"q", "a"})
+    {
+        SCOPED_TRACE(typed);
+        // Past the two seconds a search grows within: each key starts one.
+        RunPasses(session, 150);
+        const CRect row = SelectedRowTextOnScreen(list);
+        ASSERT_GT(row.right, row.left) << "no row is selected";
+        const CRect firstLetter{row.left, row.top, row.left + GetFontTextWidth(list.GetFont(), "A"), row.bottom};
+        const std::vector<CColor> before = PixelsIn(screen, row);
+        InjectText(typed);
+        RunPasses(session, 3);
+        ASSERT_STREQ(list.GetSearchText().GetText(), typed) << "the key did not reach the list";
+        if (typed[0] == 'q')
+            EXPECT_TRUE(SamePixels(PixelsIn(screen, row), before)) << "a key that matches nothing marked the row";
+        else
+            EXPECT_LT(InkShare(PixelsIn(screen, firstLetter), ink), 0.5) << "the matched letter is covered";
+        ShownTexts shown;
+        shown.readsInks = true;
+        MeasureShownTexts(*GetScreenWindow(), screen, shown);
+        const auto ada = shown.inks.find({"Statistics", "selected row: Ada"});
+        ASSERT_NE(ada, shown.inks.end()) << "Ada's row is not measured";
+        EXPECT_GE(ada->second, kLeastInkContrast);
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}

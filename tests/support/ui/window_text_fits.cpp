@@ -26,6 +26,7 @@
 #include "game/frontend/player_flow/round_thumbnail_button.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "tests/support/ui/ink_contrast.h"
+#include "tests/support/ui/list_row_point.h"
 
 namespace {
 
@@ -278,23 +279,12 @@ void MeasureCaptionOverPicture(const CRoundThumbnailButton& button, const std::s
 // the screen; a drop-down's one row counts as its list's.
 void MeasureSelectedRow(CJListBox& list, const std::string& dialog, const CFrameInterface& screen, InkContrasts& inks)
 {
-    CFont* font = list.GetFont();
-    const int32_t row = list.GetSelectedRow();
-    if (font == nullptr || list.GetSource() == nullptr || row < 0 || row >= list.GetRowCount())
+    const CRect onScreen = SelectedRowTextOnScreen(list);
+    if (onScreen.right <= onScreen.left)
         return;
-    const int32_t unit = GetFontHeight(font) / 5;
-    const int32_t rowHeight = list.GetRowHeight();
-    const int32_t top = unit + row * rowHeight - list.GetScrollPosition() + 1;
-    if (top < 0 || top + rowHeight > list.GetHeight())
-        return;
-    const CString text = list.GetShownField(row, 0);
-    const int32_t left = unit + 1 + list.GetRowTextIndent(row);
-    const CRect& at = list.GetScreenRect();
-    const CRect onScreen{at.left + left, at.top + top, at.left + left + GetFontTextWidth(font, text),
-                         at.top + top + rowHeight};
     CString named("selected row: ");
-    named += text;
-    if (std::optional<double> contrast = InkContrast(screen, onScreen, font->GetGeneratedColor()))
+    named += list.GetShownField(list.GetSelectedRow(), 0);
+    if (std::optional<double> contrast = InkContrast(screen, onScreen, list.GetFont()->GetGeneratedColor()))
         KeepInk(inks, dialog, named, *contrast);
 }
 
