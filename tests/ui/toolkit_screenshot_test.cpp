@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
@@ -18,8 +22,10 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
+#include "engine/ui/tree/window_font.h"
 #include "tests/support/files/test_name_list.h"
 #include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // Whole scenes of the classic look drawn into small 16-bit frames, checked
@@ -237,4 +243,35 @@ TEST_F(ToolkitScreenshots, OpenDropDown)
     tree.Type(KEY_DOWN);
     tree.DrawTree();
     EXPECT_EQ(FrameTgaCrc(tree.Frame(), "drop_down", 3024315493u), 3024315493u);
+}
+
+// A closed drop-down's box shows its one choice: under that row, down to
+// the box's edge, it is drawn as it is under the last choice, which has
+// no next one whose letters' tops could stand there.
+TEST_F(ToolkitScreenshots, AClosedDropDownShowsItsOneChoiceAlone)
+{
+    CWindowTestTree& tree = Tree(160, 60);
+    CTestNameList names({"Bounce", "Crash", "Ping", "Whoosh", "Zap"});
+    CProbeWindow* holder = Holder(tree);
+    CJDropDown* dropDown = new CJDropDown(holder, static_cast<VirtualArray*>(&names), 30, nullptr);
+    holder->AddChild(dropDown);
+    dropDown->MoveTo(6, 6);
+    const CJListBox& box = *dropDown->GetDisplay();
+    const auto underTheChoice = [&](int32_t choice) {
+        dropDown->SelectItem(choice, true);
+        tree.DrawTree();
+        const CRect& at = box.GetScreenRect();
+        const int32_t rowBottom = at.top + GetFontHeight(box.GetFont()) / 5 + box.GetRowHeight() + 1;
+        const int32_t right = std::min(at.right, dropDown->GetArrowButton()->GetScreenRect().left);
+        std::vector<uint32_t> pixels;
+        for (int32_t y = rowBottom; y < at.bottom; y++)
+        {
+            for (int32_t x = at.left; x < right; x++)
+                pixels.push_back(ReadPixel(tree.Frame(), x, y));
+        }
+        return pixels;
+    };
+    const std::vector<uint32_t> underTheLast = underTheChoice(4);
+    ASSERT_FALSE(underTheLast.empty()) << "the box is no taller than its row";
+    EXPECT_TRUE(underTheChoice(2) == underTheLast) << "the next choice shows under \"Ping\"";
 }
