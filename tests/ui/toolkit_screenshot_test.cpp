@@ -61,8 +61,20 @@ protected:
         return holder;
     }
 
+    // A drop-down of five sound names at (6, 6) on a holder over the frame.
+    CJDropDown* SoundsDropDown(CWindowTestTree& tree)
+    {
+        CProbeWindow* holder = Holder(tree);
+        CJDropDown* dropDown = new CJDropDown(holder, static_cast<VirtualArray*>(&m_Sounds), 30, nullptr);
+        holder->AddChild(dropDown);
+        dropDown->MoveTo(6, 6);
+        holder->BringToFront(dropDown);
+        return dropDown;
+    }
+
     std::unique_ptr<CWindowTestTree> m_pTree;
     CFont m_Font;
+    CTestNameList m_Sounds{{"Bounce", "Crash", "Ping", "Whoosh", "Zap"}};
 };
 } // namespace
 
@@ -233,13 +245,8 @@ TEST_F(ToolkitScreenshots, TreeListWithIconsLinesSelectionAndSearch)
 TEST_F(ToolkitScreenshots, OpenDropDown)
 {
     CWindowTestTree& tree = Tree(160, 120);
-    CTestNameList names({"Bounce", "Crash", "Ping", "Whoosh", "Zap"});
-    CProbeWindow* holder = Holder(tree);
-    CJDropDown* dropDown = new CJDropDown(holder, static_cast<VirtualArray*>(&names), 30, nullptr);
-    holder->AddChild(dropDown);
-    dropDown->MoveTo(6, 6);
+    CJDropDown* dropDown = SoundsDropDown(tree);
     dropDown->SelectItem(2, true);
-    holder->BringToFront(dropDown);
     tree.Type(KEY_DOWN);
     tree.DrawTree();
     EXPECT_EQ(FrameTgaCrc(tree.Frame(), "drop_down", 3024315493u), 3024315493u);
@@ -251,11 +258,7 @@ TEST_F(ToolkitScreenshots, OpenDropDown)
 TEST_F(ToolkitScreenshots, AClosedDropDownShowsItsOneChoiceAlone)
 {
     CWindowTestTree& tree = Tree(160, 60);
-    CTestNameList names({"Bounce", "Crash", "Ping", "Whoosh", "Zap"});
-    CProbeWindow* holder = Holder(tree);
-    CJDropDown* dropDown = new CJDropDown(holder, static_cast<VirtualArray*>(&names), 30, nullptr);
-    holder->AddChild(dropDown);
-    dropDown->MoveTo(6, 6);
+    CJDropDown* dropDown = SoundsDropDown(tree);
     const CJListBox& box = *dropDown->GetDisplay();
     const auto underTheChoice = [&](int32_t choice) {
         dropDown->SelectItem(choice, true);

@@ -83,6 +83,27 @@ CStatisticsWindow* ShownStatistics()
     return dynamic_cast<CStatisticsWindow*>(FindShownWindow(GetScreenWindow(), "Statistics"));
 }
 
+// A game of 500 points for the current player on round 1, Normal, ended as
+// a person ends it: the pause menu's "Abort Game", then "End Game". The
+// Normal page of the statistics it ends into; null where a step is missing.
+CHighScoresPage* EndAGameOf500Points(CGameSessionDriver& session)
+{
+    CPauseMenu* menu = PlayAndPause(session);
+    if (menu == nullptr)
+        return nullptr;
+    GetStats().GetCurrentGame().m_PointsScored = 500;
+    ClickAt(session, CentreOf(menu->GetAbortButton()), kLeftButton);
+    RunPasses(session, 2);
+    CJMessageBox* question = FrontMessageBox(GetScreenWindow());
+    CJWindow* end = question != nullptr ? FindShownWindow(question, "End Game") : nullptr;
+    if (end == nullptr)
+        return nullptr;
+    ClickAt(session, CentreOf(end), kLeftButton);
+    if (!session.RunUntil(600, [] { return ShownStatistics() != nullptr; }))
+        return nullptr;
+    return ShownStatistics()->GetHighScoresPage(static_cast<int32_t>(kNormal) + 1);
+}
+
 } // namespace
 
 // Pause menu, "High Scores", the playing player's row, "Delete Player": a
@@ -178,20 +199,8 @@ TEST_P(TiedScores, TheMessageNamesThePlaceTheListShows)
     GetCurrentSetRecord(*GetStats().GetPlayer(c.earlierByAda ? ada : guest))->ArchiveGame(earlier);
     GetStats().SetCurrentPlayer(c.newByAda ? ada : guest);
 
-    CPauseMenu* menu = PlayAndPause(session);
-    ASSERT_NE(menu, nullptr);
-    GetStats().GetCurrentGame().m_PointsScored = 500;
-    ClickAt(session, CentreOf(menu->GetAbortButton()), kLeftButton);
-    RunPasses(session, 2);
-    CJMessageBox* question = FrontMessageBox(GetScreenWindow());
-    ASSERT_NE(question, nullptr);
-    CJWindow* end = FindShownWindow(question, "End Game");
-    ASSERT_NE(end, nullptr);
-    ClickAt(session, CentreOf(end), kLeftButton);
-    ASSERT_TRUE(session.RunUntil(600, [] { return ShownStatistics() != nullptr; }));
-
-    CHighScoresPage* page = ShownStatistics()->GetHighScoresPage(static_cast<int32_t>(kNormal) + 1);
-    ASSERT_NE(page, nullptr);
+    CHighScoresPage* page = EndAGameOf500Points(session);
+    ASSERT_NE(page, nullptr) << "the game did not end into the statistics";
     CJListBox& list = *page->GetListBox();
     ASSERT_EQ(list.GetRowCount(), 2);
     ASSERT_GE(list.GetSelectedRow(), 0) << "the new game is not selected";
@@ -265,19 +274,8 @@ TEST(PlayerRecordsTruths, KeysTypedAtTheEndOfAGameLeaveTheNewRowsNameReadable)
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     GetStats().SetCurrentPlayer(StartWithAda(session));
-    CPauseMenu* menu = PlayAndPause(session);
-    ASSERT_NE(menu, nullptr);
-    GetStats().GetCurrentGame().m_PointsScored = 500;
-    ClickAt(session, CentreOf(menu->GetAbortButton()), kLeftButton);
-    RunPasses(session, 2);
-    CJMessageBox* question = FrontMessageBox(GetScreenWindow());
-    ASSERT_NE(question, nullptr);
-    CJWindow* end = FindShownWindow(question, "End Game");
-    ASSERT_NE(end, nullptr);
-    ClickAt(session, CentreOf(end), kLeftButton);
-    ASSERT_TRUE(session.RunUntil(600, [] { return ShownStatistics() != nullptr; }));
-    CHighScoresPage* page = ShownStatistics()->GetHighScoresPage(static_cast<int32_t>(kNormal) + 1);
-    ASSERT_NE(page, nullptr);
+    CHighScoresPage* page = EndAGameOf500Points(session);
+    ASSERT_NE(page, nullptr) << "the game did not end into the statistics";
     CJListBox& list = *page->GetListBox();
     const CFrameInterface& screen = *session.GetController()->GetDirtyRectFrame();
     const CColor ink = list.GetFont()->GetGeneratedColor();
