@@ -23,10 +23,9 @@ class CTessivueDisplay;
 // between the buttons in their title bars; the contrast of every tooltip with
 // its box, of every value with its box and of the texts drawn over pictures
 // (round numbers on thumbnails, the score board's text box) with what they
-// stand on, as drawn on the screen, and where asked of the labels and the
-// selected rows of the game's skin with what they stand on, and of a
-// drop-down's box under its one line (no top of a second one); and the place
-// of every window, which stands whole on the screen, title bar and close box
+// stand on, as drawn on the screen, and where asked of every label and
+// selected row that no window in front hides with what it stands on; and the
+// place of every window, which stands whole on the screen, title bar and close box
 // included. Windows are named by their titles ("" is the main menu's column of
 // buttons, "Editor" the editor's palette).
 
