@@ -1,7 +1,6 @@
 #include "editor/browsers/asset_dependency_browser.h"
 
 #include <algorithm>
-#include <string>
 
 #include "editor/browsers/browser_placement.h"
 #include "editor/browsers/registry_list_choice.h"
@@ -43,21 +42,6 @@ constexpr int32_t kWidestShortColumnShare = 3;
 // Between a field's end and the next column's line.
 constexpr int32_t kFieldGap = 2;
 
-// The column's field of a result row: the fields are separated by tabs.
-CString TabField(const CString& row, uint32_t column)
-{
-    const std::string text = row.GetText();
-    size_t start = 0;
-    for (uint32_t i = 0; i < column && start != std::string::npos; ++i)
-    {
-        start = text.find('\t', start);
-        if (start != std::string::npos)
-            ++start;
-    }
-    if (start == std::string::npos)
-        return CString();
-    return CString(text.substr(start, text.find('\t', start) - start).c_str());
-}
 constexpr uint32_t kResultRows = 9;
 constexpr uint32_t kItemRows = 7;
 constexpr int32_t kSelectorWidthUnits = 40;
@@ -240,7 +224,7 @@ void CAssetDependencyBrowser::FitColumnsToResults()
         {
             for (uint32_t row = 0; row < rows->GetCount(); ++row)
             {
-                const CString field = TabField(rows->GetNameString(row), column);
+                const CString field = CJListBox::Field(rows->GetNameString(row), column);
                 needed = std::max(needed, GetFontTextWidth(font, field) + m_pUpperHeader->GetInset() + kFieldGap);
             }
         }

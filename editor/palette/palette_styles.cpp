@@ -140,8 +140,13 @@ bool CEditorToolPalette::OnStyleAdded(void* palette, CMessage& message)
         return false;
     self->CollectStyles();
     for (uint32_t position = 0; position < self->m_StyleIndexes.GetCount(); position++)
+    {
         if (self->m_StyleIndexes[position] == added.m_Index)
+        {
             self->BuildStylePalette(position);
+            break;
+        }
+    }
     return false;
 }
 

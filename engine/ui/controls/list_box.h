@@ -102,6 +102,8 @@ public:
     // it: cut to the room its column (or the list) gives it, and shown whole
     // by the tooltip over it.
     CString GetShownField(int32_t row, uint32_t column);
+    // The tab-separated field of a row's text.
+    static CString Field(const CString& text, uint32_t column);
     const CString& GetSearchText() const { return m_SearchText; }
     int32_t GetMatchOffset() const { return m_MatchOffset; }
     bool IsSorted() const { return m_Sorted; }
@@ -210,8 +212,6 @@ private:
     int32_t RowAtScreenY(int32_t y) const;
     // The header column under a screen x; 0 without a header.
     uint32_t ColumnAtScreenX(int32_t x) const;
-    // The tab-separated field of a row's text.
-    static CString Field(const CString& text, uint32_t column);
     // Where the rows end on the right: the list's edge, left of its scroll
     // bar.
     int32_t GetRowsRight() const;

@@ -113,6 +113,7 @@ RoundSetEditorWindow::RoundSetEditorWindow(CJWindow* parent)
     AddButtonRow(this, m_pList, {m_pEditButton, m_pMoveUpButton, m_pMoveDownButton, m_pInsertButton, m_pDeleteButton},
                  true);
     m_pList->SelectId(CurrentRound(), true);
+    RefreshButtons();
 }
 
 RoundSetEditorWindow::~RoundSetEditorWindow() = default;
@@ -132,16 +133,12 @@ void RoundSetEditorWindow::RebuildRows(int32_t selectedRow)
     BuildRoundRows(*m_pSet, m_Rows);
     m_pList->SetSourceWithOwner(&m_Rows, nullptr);
     m_pList->SelectId(selectedRow, true);
-}
-
-void RoundSetEditorWindow::Update(float step)
-{
-    CJDialog::Update(step);
     RefreshButtons();
 }
 
 // Edit and Delete are greyed on a row they cannot take, and say why, as
-// the editor's button to the next round does.
+// the editor's button to the next round does: again whenever the selected
+// row or the rows change.
 void RoundSetEditorWindow::RefreshButtons()
 {
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
@@ -229,6 +226,8 @@ bool RoundSetEditorWindow::IsChangeAllowed() const
 
 void RoundSetEditorWindow::OnCommand(CJWindow* source, int32_t code)
 {
+    if (source == m_pList && code == 1)
+        RefreshButtons();
     if (code != 0)
         CJDialog::OnCommand(source, code);
     else if (source == m_pEditButton || source == m_pList)

@@ -26,7 +26,6 @@ public:
     // Delete: a round that holds bricks is asked about first.
     void AskDeletion();
 
-    void Update(float step) override;
     void OnCommand(CJWindow* source, int32_t code) override;
 
     bool IsEditable() const { return m_Editable; }

@@ -361,12 +361,15 @@ void CGameController::EndPlayback()
 void CGameController::PlayDemoFile()
 {
     CDemoRecorder& recorder = CDemoRecorder::Get();
-    const bool noDemo = !m_DemoUnsaved && !DemoFileOpens();
-    if (recorder.IsRecording() || recorder.IsPlaying() || noDemo)
+    if (recorder.IsRecording() || recorder.IsPlaying())
     {
         PlaySound("Player Error.wav");
-        if (!recorder.IsRecording() && !recorder.IsPlaying())
-            ShowPassingNote(s_NoDemoText, s_HowToRecordText.GetText());
+        return;
+    }
+    if (!m_DemoUnsaved && !DemoFileOpens())
+    {
+        PlaySound("Player Error.wav");
+        ShowPassingNote(s_NoDemoText, s_HowToRecordText.GetText());
         return;
     }
     if (IsPlayersGameInProgress())

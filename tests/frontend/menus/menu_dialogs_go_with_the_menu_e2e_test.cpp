@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/guest_game_script.h"
 
@@ -70,10 +69,8 @@ class MenuRoadWithStatistics : public testing::TestWithParam<MenuRoad>
 
 TEST_P(MenuRoadWithStatistics, TheStatisticsGoWithTheMenu)
 {
-    ScopedTempFolder folder;
-    folder.WriteFile("script.txt", ScriptFor(GetParam()));
-    EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "script.txt", folder.Path()), 0)
-        << folder.ReadFile("autopilot.errors");
+    const AutopilotScriptRun run = RunAutopilotScript(VP_PROGRAM_PATH, ScriptFor(GetParam()));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, MenuRoadWithStatistics, testing::ValuesIn(kRoads),
@@ -156,10 +153,8 @@ class OptionsOverTheMenu : public testing::TestWithParam<OptionsRoad>
 
 TEST_P(OptionsOverTheMenu, KeepTheMenusKeysAndLeaveNothingWhenTheScreenIsTaken)
 {
-    ScopedTempFolder folder;
-    folder.WriteFile("script.txt", ScriptFor(GetParam()));
-    EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "script.txt", folder.Path()), 0)
-        << folder.ReadFile("autopilot.errors");
+    const AutopilotScriptRun run = RunAutopilotScript(VP_PROGRAM_PATH, ScriptFor(GetParam()));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, OptionsOverTheMenu, testing::ValuesIn(kOptionsRoads),

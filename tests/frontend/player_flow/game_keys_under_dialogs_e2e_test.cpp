@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/autopilot_program_run.h"
 
 // The game's own keys act behind none of the player's dialogs: F6 and F9
@@ -37,10 +36,8 @@ quit
 
 TEST(GameKeysUnderDialogs, TheDialogsKeepTheGamesKeysAndGoWithTheProgram)
 {
-    ScopedTempFolder folder;
-    folder.WriteFile("script.txt", kKeysOverTheDialogs);
-    EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "script.txt", folder.Path()), 0)
-        << folder.ReadFile("autopilot.errors");
+    const AutopilotScriptRun run = RunAutopilotScript(VP_PROGRAM_PATH, kKeysOverTheDialogs);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/guest_game_script.h"
 
@@ -72,10 +71,8 @@ class TutorialPageBindings : public testing::TestWithParam<BindingCase>
 
 TEST_P(TutorialPageBindings, TheLaunchPageNamesThePlayersBoundInputs)
 {
-    ScopedTempFolder folder;
-    folder.WriteFile("script.txt", ScriptFor(GetParam()));
-    EXPECT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, folder.Path() + "script.txt", folder.Path()), 0)
-        << folder.ReadFile("autopilot.errors");
+    const AutopilotScriptRun run = RunAutopilotScript(VP_PROGRAM_PATH, ScriptFor(GetParam()));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bindings, TutorialPageBindings, testing::ValuesIn(kCases),

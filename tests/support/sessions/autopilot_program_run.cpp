@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/x_server/x_server.h"
 
 int RunAutopilotProgram(const std::string& programPath, const std::string& scriptPath, const std::string& outputFolder,
@@ -23,4 +24,14 @@ int RunAutopilotProgram(const std::string& programPath, const std::string& scrip
                                 "autopilot.errors'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+AutopilotScriptRun RunAutopilotScript(const std::string& programPath, const std::string& script)
+{
+    ScopedTempFolder folder;
+    folder.WriteFile("script.txt", script);
+    AutopilotScriptRun run;
+    run.exitCode = RunAutopilotProgram(programPath, folder.Path() + "script.txt", folder.Path());
+    run.errors = folder.ReadFile("autopilot.errors");
+    return run;
 }

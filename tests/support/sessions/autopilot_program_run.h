@@ -17,6 +17,16 @@
 int RunAutopilotProgram(const std::string& programPath, const std::string& scriptPath, const std::string& outputFolder,
                         const std::string& display = "", const std::string& savedFiles = "");
 
+// The script's text run so, from a folder of its own that goes after: the
+// program's exit code and what the autopilot reported of a failed wait or
+// expectation ("autopilot.errors").
+struct AutopilotScriptRun
+{
+    int exitCode = -1;
+    std::string errors;
+};
+AutopilotScriptRun RunAutopilotScript(const std::string& programPath, const std::string& script);
+
 // How often a session runs the program beside its in-process run: twice,
 // the two runs' pictures agreeing with each other and with the in-process
 // run's; once under the sanitizers, whose runs are many times slower.
