@@ -33,7 +33,8 @@ CLocalizedString s_SuspendTitle("Suspend Game Confirmation");
 CLocalizedString s_SuspendText(
     "This option will stop the game in progress and allow you to continue playing it at a later time.  When you "
     "continue later, you will have to re-start from the beginning of this round.  Your score and the number of "
-    "Quellorbs and rings will be reset to the number you had when this round began.");
+    "rings will be reset to the number you had when this round began.  You will keep the Quellorbs you have now, "
+    "but never more than you had when this round began: a Quellorb lost in this round stays lost.");
 CLocalizedString s_SuspendedTitle("Game Suspended");
 CLocalizedString
     s_SuspendedText("Your game has been suspended.  Use the \"Play Game\" option to resume it at any time.");

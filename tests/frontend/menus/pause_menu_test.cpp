@@ -253,7 +253,9 @@ TEST_F(PauseMenuTest, EveryTextOfTheMenuIsLocalizable)
           "Would you like to suspend this game so it can be continued later?", "Suspend Game Confirmation",
           "This option will stop the game in progress and allow you to continue playing it at a later time.  When "
           "you continue later, you will have to re-start from the beginning of this round.  Your score and the "
-          "number of Quellorbs and rings will be reset to the number you had when this round began.",
+          "number of rings will be reset to the number you had when this round began.  You will keep the "
+          "Quellorbs you have now, but never more than you had when this round began: a Quellorb lost in this "
+          "round stays lost.",
           "Game Suspended", "Your game has been suspended.  Use the \"Play Game\" option to resume it at any time.",
           "Your game has been suspended, but the player records could not be saved."})
         EXPECT_NE(std::find(registered.begin(), registered.end(), text), registered.end()) << text;

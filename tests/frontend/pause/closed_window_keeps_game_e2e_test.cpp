@@ -11,6 +11,7 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/records_in_folder.h"
 #include "tests/support/sessions/replay_match_fixture.h"
+#include "tests/support/sessions/resume_game_script.h"
 #include "tests/support/ui/message_box_capture.h"
 
 // The window closed during a game of a new player "Ada" on round 2 of a
@@ -52,17 +53,7 @@ constexpr const char* kSecondRoundThenClose = "click-window \"Change\"\n"
                                               "window close\n"
                                               "wait 600\n";
 
-constexpr const char* kResumeAdasGame = "wait-until state 1 600\n"
-                                        "wait 30\n"
-                                        "click-window \"Play Game\"\n"
-                                        "wait-until window \"Select Player\" 120\n"
-                                        "wait 5\n"
-                                        "click-window \"Ada\"\n"
-                                        "wait-until window \"Resume Game\" 120\n"
-                                        "wait 5\n"
-                                        "key Enter\n"
-                                        "wait-until state 0 120\n"
-                                        "wait 100000\n";
+const std::string kResumeAdasGame = "wait-until state 1 600\nwait 30\n" + ResumeGameScript("Ada") + "wait 100000\n";
 
 } // namespace
 
