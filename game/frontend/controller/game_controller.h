@@ -124,10 +124,12 @@ public:
     // Into the level editor from play or from the menus. True when it
     // acted during play (the editor opened or a confirmation shows).
     bool ToggleEditMode();
-    // The answer to the question "@" or "#" asked during a player's game:
-    // the game ends as the pause menu's "End Game" ends it (into the
-    // statistics and the high scores, saved), then the key acts.
-    void EndGameThenPlay(int32_t keyCode);
+    // The answer to the question "@", "#" or the edit key (F6, F7, the
+    // options' "Edit Round (F6)") asked during a player's game: the game
+    // ends as the pause menu's "End Game" ends it (into the statistics and
+    // the high scores, saved), then the key acts: the show plays, or the
+    // level editor opens over the round.
+    void EndGameThenAct(int32_t keyCode);
 
     // The score board: its still part goes into the background, its values
     // into the dirty-rectangle frame every draw.

@@ -80,18 +80,12 @@ public:
     }
 };
 
-class COpenLevelEditorCommand : public CCommandCallback
+// The person agreed to end the game for the show or the editor: it goes
+// into the records, then the key acts again, no game standing in its way.
+class CEndGameThenActCommand : public CCommandCallback
 {
 public:
-    void Execute() override { GetEditorHooks().OpenLevelEditor(); }
-};
-
-// The person agreed to end the game for the show: it goes into the records,
-// then the show's key acts again, no game standing in its way.
-class CEndGameThenPlayCommand : public CCommandCallback
-{
-public:
-    explicit CEndGameThenPlayCommand(int32_t keyCode)
+    explicit CEndGameThenActCommand(int32_t keyCode)
         : m_KeyCode(keyCode)
     {
     }
@@ -99,7 +93,7 @@ public:
     void Execute() override
     {
         if (CGameController* controller = GetGameController())
-            controller->EndGameThenPlay(m_KeyCode);
+            controller->EndGameThenAct(m_KeyCode);
     }
 
 private:
@@ -295,14 +289,16 @@ bool CGameController::IsPlayersGameInProgress() const
            !CDemoRecorder::Get().IsPlaying();
 }
 
-void CGameController::EndGameThenPlay(int32_t keyCode)
+void CGameController::EndGameThenAct(int32_t keyCode)
 {
     if (IsPlayersGameInProgress())
         m_pPlayfield->EndGameIntoRecords();
     if (keyCode == kKeyNumberSign)
         PlayLastCommercial();
-    else
+    else if (keyCode == kKeyAtSign)
         PlayDemoFile();
+    else
+        GetEditorHooks().OpenLevelEditor();
 }
 
 // Asked as the edit-mode key asks: one keystroke must not throw away a
@@ -374,7 +370,7 @@ void CGameController::PlayDemoFile()
     }
     if (IsPlayersGameInProgress())
     {
-        AskToEndGame(s_EndGameForDemoText, s_PlayDemoText, new CEndGameThenPlayCommand(kKeyAtSign));
+        AskToEndGame(s_EndGameForDemoText, s_PlayDemoText, new CEndGameThenActCommand(kKeyAtSign));
         return;
     }
     EnterPlayback();
@@ -401,7 +397,7 @@ void CGameController::PlayLastCommercial()
     }
     if (IsPlayersGameInProgress())
     {
-        AskToEndGame(s_EndGameForCommercialText, s_PlayCommercialText, new CEndGameThenPlayCommand(kKeyNumberSign));
+        AskToEndGame(s_EndGameForCommercialText, s_PlayCommercialText, new CEndGameThenActCommand(kKeyNumberSign));
         return;
     }
     EnterPlayback();
@@ -492,7 +488,7 @@ bool CGameController::ToggleEditMode()
     }
     if (!m_pPlayfield->m_EditorTestPlay && m_pPlayfield->GetScore() != 0)
     {
-        AskToEndGame(s_EndGameText, s_EditText, new COpenLevelEditorCommand);
+        AskToEndGame(s_EndGameText, s_EditText, new CEndGameThenActCommand(kKeyF6));
         return true;
     }
     GetEditorHooks().OpenLevelEditor();
