@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -464,6 +465,54 @@ TEST_F(InstalledGame, TheProgramIsStrippedAndTheManPageIconsAndDocumentsAreWhatA
     EXPECT_NE(ReadBytes(Installed("share/metainfo/vantrell-pellucine.metainfo.xml"))
                   .find("<release version=\"" + version + "\""),
               std::string::npos);
+}
+
+namespace {
+
+// The places of the manual a text names: each word that ends in
+// "/readme.htm" (quotes, brackets and a closing stop aside), as the
+// install reads it: "<prefix>/" stands for the prefix, a relative path
+// starts in the text's own folder, and a full path is where it says.
+std::vector<std::string> ManualPlacesNamed(const std::string& text, const std::string& prefix,
+                                           const std::string& textFolder)
+{
+    constexpr std::string_view kManual = "/readme.htm";
+    constexpr std::string_view kPrefixMark = "<prefix>/";
+    std::vector<std::string> places;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word)
+    {
+        const size_t first = word.find_first_not_of("\"'(`");
+        const size_t last = word.find_last_not_of("\"')`.,:;");
+        if (first == std::string::npos || last < first)
+            continue;
+        word = word.substr(first, last - first + 1);
+        if (!word.ends_with(kManual))
+            continue;
+        if (word.starts_with(kPrefixMark))
+            places.push_back(prefix + word.substr(kPrefixMark.size()));
+        else if (word[0] == '/')
+            places.push_back(word);
+        else
+            places.push_back(textFolder + word);
+    }
+    return places;
+}
+
+} // namespace
+
+// The installed README names the manual where this install put it, under
+// whatever prefix it was given, and nowhere else.
+TEST_F(InstalledGame, TheReadmeNamesTheManualWhereTheInstallPutIt)
+{
+    const std::string documents = Installed("share/doc/vantrell-pellucine/");
+    const fs::path manual = Installed("share/games/vantrell-pellucine/readme.htm");
+    ASSERT_TRUE(fs::exists(manual));
+    const std::vector<std::string> places = ManualPlacesNamed(ReadBytes(documents + "README"), m_Prefix, documents);
+    EXPECT_FALSE(places.empty()) << "the README names no place of the manual";
+    for (const std::string& place : places)
+        EXPECT_TRUE(fs::exists(place) && fs::equivalent(place, manual)) << place << " is not " << manual;
 }
 
 // A read-only install owned by root, played by another user: "/exit"
