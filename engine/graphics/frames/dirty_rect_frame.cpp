@@ -86,6 +86,24 @@ void CDirtyRectFrame::SetBackgroundFrame(CFrame* background)
     MarkEverything();
 }
 
+void CDirtyRectFrame::HoldStill(CFrameInterface* source)
+{
+    auto still = std::make_unique<CFrame>();
+    still->Create(static_cast<uint32_t>(GetWidth()), static_cast<uint32_t>(GetHeight()), GetBitsPerPixel());
+    still->BlitAt(source, 0, 0, &GetBlitNormal());
+    m_pStill = std::move(still);
+    MarkEverything();
+    Clear();
+}
+
+void CDirtyRectFrame::ReleaseStill()
+{
+    if (m_pStill == nullptr)
+        return;
+    m_pStill.reset();
+    MarkEverything();
+}
+
 void CDirtyRectFrame::SetColor(int32_t red, int32_t green, int32_t blue, int32_t alpha)
 {
     m_FillColour.SetRGBA(red, green, blue, alpha);
@@ -194,13 +212,14 @@ void CDirtyRectFrame::Clear()
 {
     CRect bounds;
     GetBounds(bounds);
+    CFrame* source = RestoreSource();
     m_UnionGrid.ForEachRun([&](const CRect& run) {
-        if (m_pBackground)
+        if (source)
         {
-            CRect source = run;
+            CRect sourceRect = run;
             CRect destination = run;
-            if (ClipBlitRects(bounds, source, destination))
-                CFrame::BlitClipped(m_pBackground, source, destination, &GetBlitNormal());
+            if (ClipBlitRects(bounds, sourceRect, destination))
+                CFrame::BlitClipped(source, sourceRect, destination, &GetBlitNormal());
         }
         else if (m_FillColour.m_Alpha == 0)
         {

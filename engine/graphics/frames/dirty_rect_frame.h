@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/dirty_cell_grid.h"
@@ -25,6 +26,13 @@
 // surface's drawn grid, so each copies it at its next turn and, as its
 // last turn's cells (which the grid does not tell from that turn's
 // sprites), at the turn after.
+//
+// A picture held still (one the screen showed, with the game stopped behind
+// it) is such a lasting change: while it is held, cells are restored from it
+// instead of the background, so what is drawn over it goes without a
+// trace; every surface is given it whole, and the background whole again
+// once it is let go. Drawn in as a sprite it would go at the next restore
+// while the surfaces of the chain not presented since still showed it.
 //
 // A surface gets a full copy when the screen's brightness or fade changed
 // since it was last presented, or when its pixel (0, 0) reads black: the
@@ -76,6 +84,11 @@ public:
     // Not owned; null restores with the fill colour.
     void SetBackgroundFrame(CFrame* background);
     CFrame* GetBackgroundFrame() const { return m_pBackground; }
+    // The source's pixels from (0, 0), as far as the frame reaches, become
+    // the picture the frame shows at once and restores from until let go.
+    void HoldStill(CFrameInterface* source);
+    void ReleaseStill();
+    bool IsHoldingStill() const { return m_pStill != nullptr; }
     void SetColor(int32_t red, int32_t green, int32_t blue, int32_t alpha);
     // Not owned; null clears it.
     void SetBoundsOverride(const CRect* bounds) { m_pBoundsOverride = bounds; }
@@ -112,9 +125,12 @@ private:
     void Mark(const CRect& rect);
     void MarkEverything();
     void ResizeGrids();
+    // What restored cells come from: the still, else the background.
+    CFrame* RestoreSource() const { return m_pStill != nullptr ? m_pStill.get() : m_pBackground; }
 
     CColor m_FillColour;
     CFrame* m_pBackground = nullptr;
+    std::unique_ptr<CFrame> m_pStill;
     FlipChain<Surface> m_Chain;
     CDirtyCellGrid m_UnionGrid;
     CDirtyCellGrid m_PresentGrid;

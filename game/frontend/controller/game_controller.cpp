@@ -21,6 +21,7 @@
 #include "game/frontend/score_board/flashing_number.h"
 #include "game/frontend/score_board/ui_layout.h"
 #include "game/playfield/effects/tessivue_display.h"
+#include "game/playfield/round/delayed_call_queue.h"
 #include "game/playfield/round/music_mixer.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/ship/player_controls.h"
@@ -121,6 +122,10 @@ CGameController::~CGameController()
     delete m_pDirtyRectFrame;
     delete m_pBackgroundFrame;
     delete m_pPlayfield;
+    // What the game still had queued (a ring bonus counting up) names its
+    // library objects, which go with it: a program started again in the
+    // process must not fire it.
+    GetDelayedCallQueue().DropAll();
     for (CPlayerControls*& controls : m_pPlayerControls)
     {
         delete controls;

@@ -181,6 +181,11 @@ bool CGameController::Draw()
         m_pDirtyRectFrame->SetBufferCount(buffers);
         m_pDirtyRectFrame->InvalidateAll();
     }
+    // A picture held still in the frame stands behind the pause menu that
+    // stopped the game for it; once that menu is gone, or when none came
+    // with it, the round is drawn again, whole.
+    if (m_pDirtyRectFrame->IsHoldingStill() && CPauseMenu::GetOpenMenu() == nullptr)
+        m_pDirtyRectFrame->ReleaseStill();
     PaintDirtyArea();
     {
         // The pointer, like every sprite, is drawn into the picture itself:
@@ -222,8 +227,9 @@ void CGameController::DrawPlayfieldPart()
             m_pTessivue->Draw(*m_pDirtyRectFrame);
         }
     }
-    else
+    else if (!m_pDirtyRectFrame->IsHoldingStill())
     {
+        // A picture held still covers the round and its board.
         m_pPlayfield->Draw(m_pDirtyRectFrame);
         if (m_pPlayfield->m_ScoreBoardShown)
             DrawScoreBoardValues(*m_pDirtyRectFrame);

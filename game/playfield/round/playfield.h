@@ -132,8 +132,9 @@ public:
         float seconds;
     };
     // Plays the tune and shows the picture with the end screens' tags,
-    // keeps the screen as a "Vantrell Win Screen" screenshot and waits;
-    // without its picture only the tune plays.
+    // holds it still in the game's frame, keeps it as a "Vantrell Win
+    // Screen" screenshot and waits; without its picture only the tune
+    // plays.
     void ShowCompletionPicture(const CompletionPicture& completion);
     // Zeroes the score of a game in play and marks it cheated; the message
     // shows whenever asked.

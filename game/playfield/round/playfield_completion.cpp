@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/app/sound/sound_list.h"
-#include "engine/blit/types/blit_normal.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
@@ -86,11 +85,11 @@ void CPlayfield::ShowCompletionPicture(const CompletionPicture& completion)
     CPlayfieldHooks& hooks = GetPlayfieldHooks();
     if (CDirtyRectFrame* drawFrame = hooks.GetDrawFrame())
     {
-        // Every surface of the chain holds the picture once the show has
-        // faded it in.
+        // The picture the show faded in stands in the game's frame, the
+        // round stopped behind it, until the game lets it go.
         CScreenFrame* screen = GetScreenFrame();
         screen->LockBackBuffer();
-        drawFrame->BlitAt(screen, 0, 0, &GetBlitNormal());
+        drawFrame->HoldStill(screen);
         screen->UnlockBackBuffer();
         hooks.SaveScreenshot(kWinScreenPattern, drawFrame);
     }

@@ -512,4 +512,63 @@ TEST_F(DirtyFrameOnScreen, EveryPresentedPictureEqualsAFullRedraw)
     m_Frame.SetBackgroundFrame(nullptr);
 }
 
+// A picture the screen showed on every surface (as a slide show leaves it)
+// is held still in the frame with a window moving over it, then let go
+// with the round going on: every presented picture is what drawing
+// everything anew gives, over the picture while it is held and over the
+// background once it is let go.
+TEST_F(DirtyFrameOnScreen, AHeldStillShowsOnEverySurfaceAndTheBackgroundComesBackWhole)
+{
+    CFrame background;
+    background.Create(640, 480, 16);
+    FillWithCounting(background);
+    m_Frame.SetBackgroundFrame(&background);
+    CFrame picture;
+    picture.Create(640, 480, 16);
+    for (int32_t y = 0; y < 480; y++)
+        for (int32_t x = 0; x < 640; x++)
+            WritePixel(picture, x, y, 0x8000u | static_cast<uint32_t>(x * 7 + y * 13));
+    CFrame window;
+    window.Create(96, 64, 16);
+    window.Fill(CColor(255, 255, 255, 255));
+
+    const auto drawFrames = [&](CFrame& under, int32_t frames) {
+        for (int32_t i = 0; i < frames; i++)
+        {
+            m_Frame.Clear();
+            CFrame expected;
+            expected.Create(640, 480, 16);
+            expected.BlitAt(&under, 0, 0, &GetBlitNormal());
+            m_Frame.BlitAt(&window, 30 * i, 200, &GetBlitNormal());
+            expected.BlitAt(&window, 30 * i, 200, &GetBlitNormal());
+            ASSERT_TRUE(DrawFrame());
+            EXPECT_TRUE(ShownEquals(expected)) << "frame " << i;
+        }
+    };
+    drawFrames(background, 3);
+    for (uint32_t surface = 0; surface < m_Frame.GetBufferCount(); surface++)
+    {
+        m_Screen->LockBackBuffer();
+        m_Screen->BlitAt(&picture, 0, 0, &GetBlitNormal());
+        m_Screen->UnlockBackBuffer();
+        ASSERT_TRUE(m_Screen->Present());
+    }
+
+    m_Screen->LockBackBuffer();
+    m_Frame.HoldStill(m_Screen);
+    m_Screen->UnlockBackBuffer();
+    EXPECT_TRUE(m_Frame.IsHoldingStill());
+    {
+        SCOPED_TRACE("held");
+        drawFrames(picture, 6);
+    }
+    m_Frame.ReleaseStill();
+    EXPECT_FALSE(m_Frame.IsHoldingStill());
+    {
+        SCOPED_TRACE("let go");
+        drawFrames(background, 6);
+    }
+    m_Frame.SetBackgroundFrame(nullptr);
+}
+
 } // namespace

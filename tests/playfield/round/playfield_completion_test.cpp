@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/app/sound/sound_list.h"
+#include "engine/core/color/color.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "game/bricks/round_sets/round_set_library.h"
@@ -71,7 +73,13 @@ TEST_F(PlayfieldCompletionTest, FinishedSetShowsItsPictureAndKeepsAScreenshot)
         EXPECT_EQ(SoundPlays("Completed Game.wav"), soundsBefore + 1);
         EXPECT_EQ(Count("SaveScreenshot Vantrell Win Screen %02d.jpg"), shotsBefore + 1);
         // The screenshot's frame holds the picture, centred on the screen.
-        EXPECT_EQ(ReadPixel(m_pScreen->GetDrawFrame(), 400, 300), c.pixel);
+        CDirtyRectFrame& frame = m_pScreen->GetDrawFrame();
+        EXPECT_EQ(ReadPixel(frame, 400, 300), c.pixel);
+        // It stands there: what the next frame draws over it goes again
+        // without a trace.
+        frame.FillRect(CRect{390, 290, 410, 310}, CColor(255, 255, 255, 255));
+        frame.RestoreDirtyCells();
+        EXPECT_EQ(ReadPixel(frame, 400, 300), c.pixel);
     }
 }
 

@@ -10,6 +10,7 @@ constexpr int32_t kEnterScan = 28;
 constexpr int32_t kCtrlScan = 29;
 constexpr int32_t kShiftScan = 42;
 constexpr int32_t kAltScan = 56;
+constexpr int32_t kSpaceScan = 57;
 constexpr int32_t kF6Scan = 64;
 constexpr int32_t kF10Scan = 68;
 // The player's "Timeout" key.
