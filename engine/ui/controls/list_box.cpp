@@ -73,6 +73,8 @@ void CJListBox::Init(CTreeSource* source, CListFilter* filter, int32_t maximumWi
     m_Greyed = false;
     m_ErrorBeep = true;
     m_RoutingDoubleClick = false;
+    m_HoldingKeys = false;
+    m_LastHeldKeyTime = 0;
     SetTabStop(true);
     SetAlwaysOutlined(true);
     SetSource(source, filter, false);

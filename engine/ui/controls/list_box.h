@@ -121,6 +121,11 @@ public:
     void SetKeepScrollBar(bool keep) { m_KeepScrollBar = keep; }
     void SetGreyed(bool greyed) { m_Greyed = greyed; }
     void SetErrorBeep(bool beep) { m_ErrorBeep = beep; }
+    // Until the person works in the list (presses it, or types after a
+    // second without keys), the keys that would move its selection are
+    // taken and do nothing: keys still coming for what stood on the screen
+    // before the list leave the row the program chose.
+    void HoldSelectionFromKeys();
 
 protected:
     struct CListRow
@@ -178,6 +183,10 @@ protected:
     // Set while a double-click is routed to the children: the press that
     // comes with it must not select.
     bool m_RoutingDoubleClick;
+    // Set while the selection is held from keys, and when the hold began or
+    // last took a key.
+    bool m_HoldingKeys;
+    uint32_t m_LastHeldKeyTime;
     // The clip a row's text is drawn through, aimed at the frame for the
     // draw and let go after it: a proxy built per row cost as much as the
     // text it drew.
@@ -220,6 +229,12 @@ private:
     CString ShownField(const CString& field, uint32_t column, int32_t indent);
 
     // Keys.
+    // Whether the selection is still held from keys; a key while it is
+    // restarts the quiet the hold waits for.
+    bool HoldsKeys();
+    // The keys that move the selection: the moving keys, the tree's and
+    // the characters a search is typed with.
+    bool MovesSelection(int32_t key) const;
     bool TreeKey(int32_t key);
     bool MoveKey(int32_t key);
     // The first enabled row from start, stepping by step; -1 when none.

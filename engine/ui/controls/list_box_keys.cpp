@@ -3,7 +3,9 @@
 // the last; it looks for a leaf row starting with the text, then one
 // containing it, then any row containing it, then an item of the whole
 // list, whose folders open to show it. Only an item that gets a row counts
-// as found: a filtered or hidden item would leave nothing selected.
+// as found: a filtered or hidden item would leave nothing selected. While
+// the selection is held from keys, the keys that would move it are taken
+// and do nothing.
 
 #include <algorithm>
 
@@ -17,11 +19,32 @@
 
 namespace {
 constexpr uint32_t SEARCH_TIMEOUT_MS = 2000;
+// Longer than a keyboard waits before it repeats a held key, so that a key
+// held on keeps the hold; short enough that a person who has read what the
+// list shows and types finds the list answering.
+constexpr uint32_t KEY_HOLD_QUIET_MS = 1000;
 constexpr int32_t KEY_PLUS = '+';
 constexpr int32_t KEY_STAR = '*';
 constexpr int32_t KEY_MINUS = '-';
 constexpr int32_t KEY_SLASH = '/';
 constexpr int32_t KEY_DEL = 127;
+
+// The keys that move the selection a row or a page at a time, or to an end.
+bool IsMoveKey(int32_t key)
+{
+    switch (key)
+    {
+    case KEY_HOME:
+    case KEY_UP:
+    case KEY_DOWN:
+    case KEY_PAGE_UP:
+    case KEY_PAGE_DOWN:
+    case KEY_END:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The name after its last '/' or '\'.
 const char* FileNamePart(const char* name)
@@ -40,17 +63,14 @@ bool CJListBox::KeyDown(int32_t key)
         return true;
     if (m_pSource == nullptr)
         return false;
+    if (HoldsKeys())
+        return MovesSelection(key);
     if (m_TreeMode && TreeKey(key))
         return true;
+    if (IsMoveKey(key))
+        return MoveKey(key);
     switch (key)
     {
-    case KEY_HOME:
-    case KEY_UP:
-    case KEY_DOWN:
-    case KEY_PAGE_UP:
-    case KEY_PAGE_DOWN:
-    case KEY_END:
-        return MoveKey(key);
     case KEY_TAB:
         return FindNext();
     case KEY_SLASH:
@@ -60,6 +80,36 @@ bool CJListBox::KeyDown(int32_t key)
         break;
     }
     return TypeToSearch(key);
+}
+
+void CJListBox::HoldSelectionFromKeys()
+{
+    ClearSearch();
+    m_HoldingKeys = true;
+    m_LastHeldKeyTime = GetTickCount();
+}
+
+bool CJListBox::HoldsKeys()
+{
+    if (!m_HoldingKeys)
+        return false;
+    const uint32_t now = GetTickCount();
+    if (now - m_LastHeldKeyTime >= KEY_HOLD_QUIET_MS)
+    {
+        m_HoldingKeys = false;
+        return false;
+    }
+    m_LastHeldKeyTime = now;
+    return true;
+}
+
+bool CJListBox::MovesSelection(int32_t key) const
+{
+    if (IsMoveKey(key))
+        return true;
+    if (key == KEY_LEFT || key == KEY_RIGHT)
+        return m_TreeMode;
+    return key >= KEY_SPACE && key < KEY_DEL;
 }
 
 bool CJListBox::TreeKey(int32_t key)

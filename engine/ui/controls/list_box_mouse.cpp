@@ -34,6 +34,7 @@ bool CJListBox::TrackMouse(CPoint point, CPoint, uint32_t buttons, const CSequen
 {
     if ((buttons & LIST_BOX_BUTTON_HELD) == 0 || m_RoutingDoubleClick)
         return false;
+    m_HoldingKeys = false;
     if (RectContains(m_VisibleRect, point))
     {
         int32_t row = RowAtScreenY(point.y);

@@ -55,6 +55,8 @@ void CHighScoresPage::FillRows()
         uint32_t player;
         const CGameStats* game;
     };
+    m_Games.clear();
+    m_HighlightedRow = -1;
     CStats& stats = GetStats();
     std::vector<Entry> entries;
     for (uint32_t index = 0; index < stats.GetPlayerCount(); index++)
@@ -80,9 +82,31 @@ void CHighScoresPage::FillRows()
     {
         const int32_t row = m_Rows.Add(FormatHighScoreRow(stats.GetPlayer(entry.player)->m_Name, *entry.game),
                                        static_cast<int32_t>(entry.player));
+        m_Games.push_back(entry.game);
         if (entry.game == m_pHighlight)
             m_HighlightedRow = row;
     }
+}
+
+const CGameStats* CHighScoresPage::KeptGameOf(int32_t entry, uint32_t deletedPlayer)
+{
+    if (entry < 0 || static_cast<size_t>(entry) >= m_Games.size() ||
+        m_Rows.GetEntry(static_cast<uint32_t>(entry)).value == static_cast<int32_t>(deletedPlayer))
+        return nullptr;
+    return m_Games[static_cast<size_t>(entry)];
+}
+
+void CHighScoresPage::ListWithout(uint32_t deletedPlayer)
+{
+    // Read while the rows still name the players as before: a deleted
+    // player's game is gone, and the page keeps no pointer to it.
+    const CGameStats* selected = KeptGameOf(m_pListBox->GetSelectedId(), deletedPlayer);
+    m_pHighlight = KeptGameOf(m_HighlightedRow, deletedPlayer);
+    RebuildRows();
+    const auto kept = std::find(m_Games.begin(), m_Games.end(), selected);
+    const int32_t entry =
+        selected != nullptr && kept != m_Games.end() ? static_cast<int32_t>(kept - m_Games.begin()) : -1;
+    m_pListBox->Select(m_pListBox->RowOfId(entry), true);
 }
 
 void CHighScoresPage::PrepareListBox(CJListBox& listBox)

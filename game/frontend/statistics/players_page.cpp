@@ -29,6 +29,8 @@ CLocalizedString s_DeleteText("Are you sure you want to permanently delete \"%s\
 CLocalizedString s_CancelCaption("Cancel");
 CLocalizedString s_InGameText("\"%s\" is playing the game in progress and cannot be deleted now. End the game first, "
                               "then delete the player.");
+CLocalizedString s_GuestText("\"%s\" is the guest player, kept for anyone who plays without a name of their own, and "
+                             "cannot be deleted.");
 
 constexpr int32_t kPlayersLeft = 0;
 constexpr int32_t kPlayersRight = 2;
@@ -39,6 +41,12 @@ CJWindow* TopLevelOf(CJWindow* window)
     while (window->GetParent() != nullptr && window->GetParent()->GetParent() != nullptr)
         window = window->GetParent();
     return window;
+}
+
+// The last profile is the guest's, wherever the sort shows its row.
+bool IsGuest(uint32_t player)
+{
+    return player + 1 >= GetStats().GetPlayerCount();
 }
 
 // The profile whose game is running: deleting it would merge the game's
@@ -90,9 +98,7 @@ void CPlayersPage::AddButtons()
 
 void CPlayersPage::RefillRows()
 {
-    m_Rows.RemoveAll();
-    FillRows();
-    m_pListBox->SetSourceWithOwner(&m_Rows, nullptr);
+    RebuildRows();
     // The same entry now names another player: nothing stays chosen.
     m_pListBox->Select(-1, true);
 }
@@ -120,8 +126,7 @@ void CPlayersPage::OnCommand(CJWindow* source, int32_t code)
 int32_t CPlayersPage::SelectedEditablePlayer()
 {
     const int32_t player = GetSelectedPlayer();
-    // The last profile is the guest's, wherever the sort shows its row.
-    if (player < 0 || static_cast<uint32_t>(player) + 1 >= GetStats().GetPlayerCount())
+    if (player < 0 || IsGuest(static_cast<uint32_t>(player)))
         return -1;
     return player;
 }
@@ -143,13 +148,21 @@ void CPlayersPage::EditPlayer()
 
 int32_t CPlayersPage::SelectedDeletablePlayer()
 {
-    const int32_t player = SelectedEditablePlayer();
-    if (player < 0 || !IsPlayersRunningGame(static_cast<uint32_t>(player)))
+    const int32_t player = GetSelectedPlayer();
+    if (player < 0)
+        return -1;
+    const uint32_t index = static_cast<uint32_t>(player);
+    const CLocalizedString* refusal = nullptr;
+    if (IsGuest(index))
+        refusal = &s_GuestText;
+    else if (IsPlayersRunningGame(index))
+        refusal = &s_InGameText;
+    else
         return player;
     // A refusal without a word would look like a button that does nothing.
     PlayRefusalSound();
-    CString text(s_InGameText.GetText());
-    text.FillStringToken(GetStats().GetPlayer(static_cast<uint32_t>(player))->m_Name);
+    CString text(refusal->GetText());
+    text.FillStringToken(GetStats().GetPlayer(index)->m_Name);
     new CJMessageBox(this, s_DeleteCaption.GetText(), text, TopLevelOf(this), nullptr, nullptr);
     return -1;
 }
@@ -173,6 +186,18 @@ void CPlayersPage::DeleteSelectedPlayer()
     if (player < 0)
         return;
     if (GetStats().DeletePlayer(static_cast<uint32_t>(player)))
+    {
         RefillRows();
+        ListScoresWithout(static_cast<uint32_t>(player));
+    }
     m_Changed = true;
+}
+
+void CPlayersPage::ListScoresWithout(uint32_t deletedPlayer)
+{
+    for (CJWindow* page = GetParent()->GetFrontChild(); page != nullptr; page = page->GetNextSibling())
+    {
+        if (auto* scores = dynamic_cast<CHighScoresPage*>(page))
+            scores->ListWithout(deletedPlayer);
+    }
 }

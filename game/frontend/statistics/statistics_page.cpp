@@ -39,6 +39,13 @@ void CStatisticsPage::AddMessageUnderList(const CString& message)
     AddChild(text, place::BELOW_ANCHOR, m_pListBox);
 }
 
+void CStatisticsPage::RebuildRows()
+{
+    m_Rows.RemoveAll();
+    FillRows();
+    m_pListBox->SetSourceWithOwner(&m_Rows, nullptr);
+}
+
 int32_t CStatisticsPage::GetSelectedPlayer()
 {
     const int32_t entry = m_pListBox != nullptr ? m_pListBox->GetSelectedId() : -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/lists/named_value_list.h"
 #include "engine/ui/controls/panel.h"
@@ -39,6 +40,9 @@ protected:
     virtual void FillRows() = 0;
     // The list box sorts with it when it is not null.
     virtual void PrepareListBox(CJListBox&) {}
+    // The rows built again from the records as they are now and given to
+    // the list.
+    void RebuildRows();
 
     CJHeader* m_pHeader = nullptr;
     CJListBox* m_pListBox = nullptr;
@@ -46,7 +50,8 @@ protected:
 };
 
 // One row per player profile, in the records' order; a profile other than
-// the guest can be edited and deleted from here.
+// the guest can be edited and deleted from here, and a deletion takes the
+// player's games from the window's high-score pages at once.
 class CPlayersPage : public CStatisticsPage
 {
 public:
@@ -61,7 +66,7 @@ public:
     // it shows.
     void RefillRows();
     // "Delete Player" confirmed in the box: the player of the row selected
-    // now goes, unless it is the guest or a game is being played.
+    // now goes, unless it is the guest or the player of the game in play.
     void DeleteSelectedPlayer();
 
     CJButton* GetEditButton() const { return m_pEditButton; }
@@ -75,11 +80,13 @@ protected:
 private:
     // The selected profile other than the guest, or -1.
     int32_t SelectedEditablePlayer();
-    // The same, but -1 for the player of the game in play, with the
-    // refusal sound and a box saying why.
+    // The selected profile, or -1; -1 too for the guest and for the player
+    // of the game in play, with the refusal sound and a box saying why.
     int32_t SelectedDeletablePlayer();
     void EditPlayer();
     void AskDeletion();
+    // The high-score pages beside this one, told of the deletion.
+    void ListScoresWithout(uint32_t deletedPlayer);
 
     CJButton* m_pEditButton = nullptr;
     CJButton* m_pDeleteButton = nullptr;
@@ -97,6 +104,10 @@ public:
     int32_t GetDifficulty() const { return m_Difficulty; }
     // The entry of the highlighted game, or -1.
     int32_t GetHighlightedRow() const { return m_HighlightedRow; }
+    // The player the rows knew by that index was deleted from the records,
+    // and its games with it: the rows are built again, and the selected game
+    // and the highlighted one stay so unless they were that player's.
+    void ListWithout(uint32_t deletedPlayer);
 
 protected:
     void SetUpColumns() override;
@@ -104,7 +115,13 @@ protected:
     void PrepareListBox(CJListBox& listBox) override;
 
 private:
+    // The game of the entry unless the deleted player played it; null
+    // for -1.
+    const CGameStats* KeptGameOf(int32_t entry, uint32_t deletedPlayer);
+
     int32_t m_Difficulty;
     const CGameStats* m_pHighlight;
     int32_t m_HighlightedRow = -1;
+    // Each entry's game.
+    std::vector<const CGameStats*> m_Games;
 };

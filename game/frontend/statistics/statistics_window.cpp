@@ -76,7 +76,12 @@ void CStatisticsWindow::AddHighScoresPage(int32_t index, int32_t pageDifficulty,
         if (highlight != nullptr && page->GetHighlightedRow() >= 0)
             page->GetListBox()->SelectId(page->GetHighlightedRow(), true);
         if (message != nullptr)
+        {
             page->AddMessageUnderList(*message);
+            // The keys a person was pressing as the game ended must not
+            // move the selection off the row the message speaks of.
+            page->GetListBox()->HoldSelectionFromKeys();
+        }
     }
     m_pTabs->AddPage(page);
     m_pHighScoresPages[index] = page;

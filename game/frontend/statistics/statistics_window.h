@@ -13,7 +13,8 @@ class CPlayersPage;
 // The player records of the current round set: a "Players" page, where
 // profiles are edited and deleted, and the high scores of all difficulties
 // and of each one. At the end of a game it opens on the game's difficulty
-// with the game's row selected and the game-over message under the list.
+// with the game's row selected and the game-over message under the list;
+// keys still pressed as the game ended leave that row selected.
 //
 // The game object hears "Full Screen Window Open" when it is built,
 // "Stats Window Closing" when it closes and "Full Screen Window Not Open"

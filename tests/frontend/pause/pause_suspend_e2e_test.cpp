@@ -14,6 +14,7 @@
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/controls/tab_control.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "game/frontend/controller/game_controller.h"
@@ -28,6 +29,7 @@
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 
 namespace {
 
@@ -128,6 +130,7 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     std::map<std::string, CRect> seen;
     bool deletionTried = false;
     uint32_t playersAfterDeletion = 0;
+    int32_t refusalsSaid = 0;
     bool pauseWasCentred = false;
     bool timeoutShown = false;
     uint32_t reserveAtPause = 0;
@@ -164,9 +167,10 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
         if (statistics != nullptr && !deletionTried && controller->IsPlaying() &&
             std::filesystem::exists(session.Folder() + "Statistics Players.tga"))
         {
-            // Deleting the player of the game in play is refused: the game's
-            // end would go into another profile's records. (Tried once the
-            // page's picture is taken, so the shots stay the program's.)
+            // Deleting the player of the game in play, the guest, is
+            // refused, each time with a box that says why; the boxes are
+            // closed so that the script goes on. (Tried once the page's
+            // picture is taken, so the shots stay the program's.)
             CPlayersPage& page = *statistics->GetPlayersPage();
             CDeferredDestroyScope scope;
             page.GetListBox()->SelectId(static_cast<int32_t>(GetStats().m_CurrentPlayer), true);
@@ -174,6 +178,11 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
             page.DeleteSelectedPlayer();
             deletionTried = true;
             playersAfterDeletion = GetStats().GetPlayerCount();
+            while (CJMessageBox* refusal = FrontMessageBox(statistics))
+            {
+                refusalsSaid++;
+                refusal->Close();
+            }
         }
         if (statistics != nullptr && !statisticsShownBefore)
         {
@@ -262,6 +271,7 @@ TEST(PauseSuspendSession, PauseLookAtTheScoresResumeAndSuspend)
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(deletionTried);
     EXPECT_EQ(playersAfterDeletion, 2u);
+    EXPECT_EQ(refusalsSaid, 2);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(pauseMenusAtOnce, 1);
     EXPECT_GT(passesPaused, 0);

@@ -21,6 +21,9 @@
 #include "game/frontend/statistics/statistics_rows.h"
 #include "game/frontend/statistics/statistics_window.h"
 #include "game/frontend/tutorial/show_tutorial.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/sprite_list.h"
 #include "game/records/game_stats.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
@@ -38,9 +41,10 @@
 
 // What the statistics say of the player of a game and of its place agrees
 // with what they show and do: "Delete Player" on the player of the game in
-// progress says why nothing happens, and a game's place in the end-of-game
+// progress and on the guest says why nothing happens, a deleted player's
+// games leave every page at once, and a game's place in the end-of-game
 // message is the row its list shows it at, the older of two equal scores
-// listed first.
+// listed first, and keeps showing it while keys pressed in play arrive.
 
 namespace {
 
@@ -104,6 +108,42 @@ CHighScoresPage* EndAGameOf500Points(CGameSessionDriver& session)
     return ShownStatistics()->GetHighScoresPage(static_cast<int32_t>(kNormal) + 1);
 }
 
+// The main menu's "High Scores", clicked: the window it opened, or null.
+CStatisticsWindow* OpenStatisticsFromTheMainMenu(CGameSessionDriver& session)
+{
+    CJWindow* scores = FindShownWindow(GetScreenWindow(), HighScoresCaption().GetText());
+    if (scores == nullptr)
+        return nullptr;
+    ClickAt(session, CentreOf(scores), kLeftButton);
+    RunPasses(session, 10);
+    return ShownStatistics();
+}
+
+// A game of the player's archived on Normal, ended at the given time.
+void ArchiveNormalGame(uint32_t player, uint32_t points, int64_t endTime)
+{
+    CGameStats game;
+    game.m_PointsScored = points;
+    game.m_LevelOfDifficulty = kNormal;
+    game.m_GamesFinished = 1;
+    game.m_EndTime = endTime;
+    GetCurrentSetRecord(*GetStats().GetPlayer(player))->ArchiveGame(game);
+}
+
+// The players page's row that starts with the text, clicked, then "Delete
+// Player": the box that came over the window, or null.
+CJMessageBox* PressDeleteOnTheRow(CGameSessionDriver& session, CStatisticsWindow& statistics, const std::string& row)
+{
+    CPlayersPage* players = statistics.GetPlayersPage();
+    const CPoint at = RowStartingWith(*players->GetListBox(), row);
+    if (at.x < 0)
+        return nullptr;
+    ClickAt(session, at, kLeftButton);
+    ClickAt(session, CentreOf(players->GetDeleteButton()), kLeftButton);
+    RunPasses(session, 5);
+    return FrontMessageBox(&statistics);
+}
+
 } // namespace
 
 // Pause menu, "High Scores", the playing player's row, "Delete Player": a
@@ -123,14 +163,8 @@ TEST(PlayerRecordsTruths, DeletingThePlayerOfTheGameInProgressSaysWhyItCannot)
     RunPasses(session, 10);
     CStatisticsWindow* statistics = ShownStatistics();
     ASSERT_NE(statistics, nullptr);
-    CPlayersPage* players = statistics->GetPlayersPage();
-    const CPoint row = RowStartingWith(*players->GetListBox(), "Ada\t");
-    ASSERT_GE(row.x, 0);
-    ClickAt(session, row, kLeftButton);
-    ClickAt(session, CentreOf(players->GetDeleteButton()), kLeftButton);
-    RunPasses(session, 5);
 
-    CJMessageBox* box = FrontMessageBox(statistics);
+    CJMessageBox* box = PressDeleteOnTheRow(session, *statistics, "Ada\t");
     ASSERT_NE(box, nullptr) << "Delete Player said nothing";
     EXPECT_STRNE(box->GetText().GetText(), "Delete Confirmation");
     EXPECT_PRED2(ReadsAsWrapped, MessageBoxText(box),
@@ -140,6 +174,37 @@ TEST(PlayerRecordsTruths, DeletingThePlayerOfTheGameInProgressSaysWhyItCannot)
     RunPasses(session, 5);
     EXPECT_EQ(FrontMessageBox(statistics), nullptr);
     EXPECT_STREQ(GetStats().GetPlayer(ada)->m_Name.GetText(), "Ada");
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Main menu, "High Scores", the guest's row, "Delete Player": with the
+// refusal sound a box says why the guest stays; no question to confirm
+// comes, and the guest is still there.
+TEST(PlayerRecordsTruths, DeletingTheGuestSaysWhyItCannot)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartWithAda(session);
+    const uint32_t players = GetStats().GetPlayerCount();
+    const std::string guest = GetStats().GetPlayer(players - 1)->m_Name.GetText();
+    ASSERT_EQ(guest, "Anonymous Guest");
+    CStatisticsWindow* statistics = OpenStatisticsFromTheMainMenu(session);
+    ASSERT_NE(statistics, nullptr);
+    const uint32_t refusals = PlayerErrorSounds();
+
+    CJMessageBox* box = PressDeleteOnTheRow(session, *statistics, guest + "\t");
+    ASSERT_NE(box, nullptr) << "Delete Player said nothing";
+    EXPECT_STRNE(box->GetText().GetText(), "Delete Confirmation");
+    EXPECT_PRED2(ReadsAsWrapped, MessageBoxText(box),
+                 "\"Anonymous Guest\" is the guest player, kept for anyone who plays without a name of their own, "
+                 "and cannot be deleted.");
+    EXPECT_EQ(PlayerErrorSounds(), refusals + 1);
+    ClickAt(session, CentreOf(box->GetOkButton()), kLeftButton);
+    RunPasses(session, 5);
+    EXPECT_EQ(FrontMessageBox(statistics), nullptr);
+    ASSERT_EQ(GetStats().GetPlayerCount(), players);
+    EXPECT_EQ(GetStats().GetPlayer(players - 1)->m_Name.GetText(), guest);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -191,12 +256,7 @@ TEST_P(TiedScores, TheMessageNamesThePlaceTheListShows)
     CGameSessionDriver session;
     const uint32_t ada = StartWithAda(session);
     const uint32_t guest = GetStats().GetPlayerCount() - 1;
-    CGameStats earlier;
-    earlier.m_PointsScored = c.earlierPoints;
-    earlier.m_LevelOfDifficulty = kNormal;
-    earlier.m_GamesFinished = 1;
-    earlier.m_EndTime = 1;
-    GetCurrentSetRecord(*GetStats().GetPlayer(c.earlierByAda ? ada : guest))->ArchiveGame(earlier);
+    ArchiveNormalGame(c.earlierByAda ? ada : guest, c.earlierPoints, 1);
     GetStats().SetCurrentPlayer(c.newByAda ? ada : guest);
 
     CHighScoresPage* page = EndAGameOf500Points(session);
@@ -306,3 +366,157 @@ TEST(PlayerRecordsTruths, KeysTypedAtTheEndOfAGameLeaveTheNewRowsNameReadable)
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
+
+// Main menu, "High Scores", Ada's row on "Players", "Delete Player", then
+// "Delete Player" in the question: her game of 100 leaves the "High
+// Scores" and "Normal" pages at once, from their rows and from the screen,
+// and the guest's game stays.
+TEST(PlayerRecordsTruths, ADeletedPlayersScoresLeaveEveryPageAtOnce)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    const uint32_t ada = StartWithAda(session);
+    const uint32_t guest = GetStats().GetPlayerCount() - 1;
+    const std::string guestName = GetStats().GetPlayer(guest)->m_Name.GetText();
+    ArchiveNormalGame(ada, 100, 1);
+    ArchiveNormalGame(guest, 300, 2);
+    CStatisticsWindow* statistics = OpenStatisticsFromTheMainMenu(session);
+    ASSERT_NE(statistics, nullptr);
+    CJMessageBox* question = PressDeleteOnTheRow(session, *statistics, "Ada\t");
+    ASSERT_NE(question, nullptr);
+    ASSERT_STREQ(question->GetText().GetText(), "Delete Confirmation");
+    CJButton* confirm = ButtonOf(question, "Delete Player");
+    ASSERT_NE(confirm, nullptr);
+    ClickAt(session, CentreOf(confirm), kLeftButton);
+    RunPasses(session, 5);
+    ASSERT_EQ(GetStats().GetPlayerCount(), guest) << "Ada was not deleted";
+
+    const CFrameInterface& screen = *session.GetController()->GetDirtyRectFrame();
+    // "High Scores" and "Normal", after "Players".
+    for (int32_t page : {0, 2})
+    {
+        SCOPED_TRACE(page);
+        ClickAt(session, TabCentreOf(*statistics->GetTabs(), page + 1), kLeftButton);
+        RunPasses(session, 5);
+        ASSERT_EQ(statistics->GetTabs()->GetCurrentPage(), page + 1);
+        CJListBox& list = *statistics->GetHighScoresPage(page)->GetListBox();
+        EXPECT_EQ(RowStartingWith(list, "Ada\t").x, -1) << "the deleted player's game is listed";
+        EXPECT_GE(RowStartingWith(list, guestName + "\t").x, 0) << "the guest's game is gone";
+        EXPECT_EQ(list.GetRowCount(), 1);
+        // Below the guest's row, where Ada's stood, the list shows no letter.
+        const CRect below = RowOnScreen(list, 1);
+        ASSERT_GT(below.right, below.left);
+        EXPECT_EQ(InkShare(PixelsIn(screen, below), list.GetFont()->GetGeneratedColor()), 0.0)
+            << "the deleted player's row is still drawn";
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+namespace {
+
+// The keys a person goes on pressing as the game ends: the guest's name
+// holds the letter, Ada's row none, and the arrow moves up from her row.
+constexpr int32_t kGScan = 0x22;
+constexpr int32_t kArrowUpScan = 0x148;
+
+// How the person comes to work in the list after the game's end.
+struct WayIntoTheList
+{
+    const char* name;
+    bool click;
+};
+
+const WayIntoTheList kWaysIntoTheList[] = {
+    {"ASecondWithoutKeys", false},
+    {"AClickOnTheList", true},
+};
+
+void PrintTo(const WayIntoTheList& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeysTypedAsTheGameEnds : public testing::TestWithParam<WayIntoTheList>
+{
+};
+
+} // namespace
+
+// The guest's game of 30 archived on Normal, then Ada's game of 20 whose
+// last Quellorb is lost while "g" and the up arrow are pressed again and
+// again, through the two seconds of "Game Over" and half a second of the
+// statistics after them: in every pass the Normal list shows her new row
+// selected, the place its message names, not the guest's row above it that
+// either key would move to. Once the person works in the list (a second
+// without keys, or a click on it), "g" searches: the guest's row is
+// selected.
+TEST_P(KeysTypedAsTheGameEnds, LeaveTheNewRowSelectedUntilThePersonWorksInTheList)
+{
+    const WayIntoTheList& c = GetParam();
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    const uint32_t ada = StartWithAda(session);
+    ArchiveNormalGame(GetStats().GetPlayerCount() - 1, 30, 1);
+    GetStats().SetCurrentPlayer(ada);
+    StartRoundOneFromTheMenu(session);
+    CPlayfield* playfield = session.GetController()->GetPlayfield();
+    // Enter lays the round's bricks at once.
+    RunPasses(session, 2);
+    DismissTutorialPages();
+    Tap(session, 0, kEnterScan);
+    ASSERT_TRUE(session.RunUntil(600, [&] {
+        DismissTutorialPages();
+        return !playfield->IsLayingBricks() && playfield->m_pBallsInPlay->GetHead() != nullptr;
+    }));
+    GetStats().GetCurrentGame().m_PointsScored = 20;
+    playfield->m_BallsInReserve = 0;
+    for (CSprite* ball = playfield->m_pBallsInPlay->GetHead(); ball != nullptr; ball = ball->GetNext())
+        ball->Kill();
+
+    int32_t passesShown = 0;
+    int32_t passesOffTheNewRow = 0;
+    for (int32_t pass = 0; pass < 600 && passesShown < 30; pass++)
+    {
+        if (pass % 10 == 0)
+        {
+            const int32_t key = pass % 20 == 0 ? kGScan : kArrowUpScan;
+            InjectKey(key, true);
+            InjectKey(key, false);
+        }
+        ASSERT_TRUE(session.Pass());
+        if (CStatisticsWindow* statistics = ShownStatistics())
+        {
+            passesShown++;
+            CJListBox& list = *statistics->GetHighScoresPage(static_cast<int32_t>(kNormal) + 1)->GetListBox();
+            passesOffTheNewRow += list.GetSelectedRow() != 1;
+        }
+    }
+    ASSERT_NE(ShownStatistics(), nullptr) << "the game did not end into the statistics";
+    CHighScoresPage& normal = *ShownStatistics()->GetHighScoresPage(static_cast<int32_t>(kNormal) + 1);
+    CJWindow* message = FindShownWindow(&normal, "Your score of");
+    ASSERT_NE(message, nullptr);
+    EXPECT_PRED2(HoldsWrapped, std::string(message->GetText().GetText()),
+                 "Your score of 20 ranks number 2 in the high scores list");
+    CJListBox& list = *normal.GetListBox();
+    EXPECT_EQ(passesOffTheNewRow, 0) << "keys typed as the game ended moved the selection";
+    ASSERT_EQ(list.GetSelectedRow(), 1);
+    CString selected;
+    list.GetRowText(selected, 1);
+    EXPECT_EQ(std::string(selected.GetText()).rfind("Ada\t", 0), 0u) << selected.GetText();
+
+    if (c.click)
+        ClickAt(session, RowStartingWith(list, "Ada\t"), kLeftButton);
+    else
+        RunPasses(session, 70);
+    ASSERT_EQ(list.GetSelectedRow(), 1);
+    Tap(session, 0, kGScan);
+    RunPasses(session, 2);
+    EXPECT_STREQ(list.GetSearchText().GetText(), "g");
+    EXPECT_EQ(list.GetSelectedRow(), 0) << "the search did not act once the person worked in the list";
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, KeysTypedAsTheGameEnds, testing::ValuesIn(kWaysIntoTheList),
+                         [](const testing::TestParamInfo<WayIntoTheList>& info) { return info.param.name; });

@@ -21,6 +21,7 @@
 #include "game/frontend/statistics/statistics_rows.h"
 #include "game/frontend/statistics/statistics_window.h"
 #include "game/records/stats.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_test_tree.h"
 #include "tests/support/ui/wrapped_text.h"
 
@@ -109,6 +110,24 @@ CJStaticText* MessageOf(CStatisticsPage& page)
     return nullptr;
 }
 
+// The index of the player of that name in the records, or -1.
+int32_t PlayerNamed(const char* name)
+{
+    for (uint32_t i = 0; i < GetStats().GetPlayerCount(); i++)
+    {
+        if (GetStats().GetPlayer(i)->m_Name.Compare(name) == 0)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+// What "Delete Player" says on the guest's row.
+std::string GuestRefusal(const std::string& guest)
+{
+    return "\"" + guest +
+           "\" is the guest player, kept for anyone who plays without a name of their own, and cannot be deleted.";
+}
+
 class StatisticsWindowTest : public ::testing::Test
 {
 protected:
@@ -186,7 +205,8 @@ TEST_F(StatisticsWindowTest, EveryTextOfTheWindowIsLocalizable)
     for (const char* text :
          {"Statistics", "High Scores", "Close", "Players", "Player", "Games", "Total Time", "Rounds", "Rings",
           "Best Score", "Delete Player", "Delete Confirmation",
-          "Are you sure you want to permanently delete \"%s\" and all associated scores?", "Cancel"})
+          "Are you sure you want to permanently delete \"%s\" and all associated scores?", "Cancel",
+          "\"%s\" is the guest player, kept for anyone who plays without a name of their own, and cannot be deleted."})
         EXPECT_NE(std::find(registered.begin(), registered.end(), text), registered.end()) << text;
     EXPECT_EQ(std::count(registered.begin(), registered.end(), "Edit Player"), 2);
 }
@@ -296,7 +316,10 @@ TEST_F(StatisticsWindowTest, AFinishedGameOpensItsDifficultyWithItsRowAndTheMess
     }
 }
 
-TEST_F(StatisticsWindowTest, EditAndDeleteDoNothingWithoutASelectionOrForTheGuest)
+// Without a selection "Edit Player" and "Delete Player" do nothing; on the
+// guest's row "Edit Player" does nothing and "Delete Player" says why the
+// guest stays, asking nothing.
+TEST_F(StatisticsWindowTest, EditAndDeleteDoNothingWithoutASelectionAndDeleteRefusesTheGuest)
 {
     CStatisticsWindow* window = Open();
     CPlayersPage& page = *window->GetPlayersPage();
@@ -308,14 +331,22 @@ TEST_F(StatisticsWindowTest, EditAndDeleteDoNothingWithoutASelectionOrForTheGues
         page.OnCommand(page.GetEditButton(), 0);
         page.OnCommand(page.GetDeleteButton(), 0);
         EXPECT_FALSE(page.IsChanged()) << row;
-        for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-            EXPECT_EQ(dynamic_cast<CJMessageBox*>(child), nullptr) << row;
+        CJMessageBox* box = FrontMessageBox(window);
+        if (row < 0)
+        {
+            EXPECT_EQ(box, nullptr);
+            continue;
+        }
+        ASSERT_NE(box, nullptr) << "deleting the guest said nothing";
+        EXPECT_STREQ(box->GetText().GetText(), "Delete Player");
+        EXPECT_PRED2(ReadsAsWrapped, MessageBoxText(box), GuestRefusal(guest.GetText()));
+        box->Close();
     }
     EXPECT_EQ(GetStats().GetPlayerCount(), 4u);
 }
 
 // The guest's row, wherever a sort puts it, can be neither edited nor
-// deleted.
+// deleted; deleting it is refused in a box.
 TEST_F(StatisticsWindowTest, TheGuestCannotBeEditedOrDeletedInAnySortOrder)
 {
     // The guest leads the games and the best scores, and trails the time.
@@ -339,10 +370,11 @@ TEST_F(StatisticsWindowTest, TheGuestCannotBeEditedOrDeletedInAnySortOrder)
         Click(page.GetDeleteButton());
         EXPECT_FALSE(page.IsChanged()) << column;
         for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-        {
-            EXPECT_EQ(dynamic_cast<CJMessageBox*>(child), nullptr) << column;
             EXPECT_EQ(dynamic_cast<CPlayerDetailsDialog*>(child), nullptr) << column;
-        }
+        CJMessageBox* box = FrontMessageBox(window);
+        ASSERT_NE(box, nullptr) << column;
+        EXPECT_PRED2(ReadsAsWrapped, MessageBoxText(box), GuestRefusal(guest)) << column;
+        box->Close();
     }
     // The sorts did move the guest's row.
     EXPECT_NE(std::min_element(guestRows.begin(), guestRows.end()),
@@ -398,6 +430,54 @@ TEST_F(StatisticsWindowTest, TwoDeletionsInARowDeleteTheTwoChosenPlayers)
     EXPECT_EQ(RowTexts(page).size(), 2u);
     EXPECT_EQ(RowOf(page, "Ada"), -1);
     EXPECT_EQ(RowOf(page, "Cy"), -1);
+}
+
+// A game's end opened the window on "Hard" with Ada's game selected, and
+// Bob's game is selected on "High Scores". Deleting Cy takes her game from
+// both pages at once and leaves both selections on their games; deleting
+// Ada then leaves "Hard" with Bob's game and nothing selected.
+TEST_F(StatisticsWindowTest, ADeletionTakesThePlayersGamesFromEveryPageAndKeepsTheSelectedGames)
+{
+    CGameStats* finished = Archive(0, 900, 2);
+    Archive(1, 300, 2);
+    Archive(2, 1000, 2);
+    const CString message("You ranked second.");
+    CStatisticsWindow* window = Open(2, finished, &message);
+    CHighScoresPage& all = *window->GetHighScoresPage(0);
+    CHighScoresPage& hard = *window->GetHighScoresPage(3);
+    ASSERT_EQ(hard.GetSelectedPlayer(), 0);
+    all.GetListBox()->Select(RowOf(all, "Bob"), true);
+    CPlayersPage& players = *window->GetPlayersPage();
+    struct Step
+    {
+        const char* deleted;
+        std::vector<std::string> listed;
+        const char* selectedOnHard;
+    };
+    const Step steps[] = {
+        {"Cy", {"Ada", "Bob"}, "Ada"},
+        {"Ada", {"Bob"}, nullptr},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.deleted);
+        CDeferredDestroyScope scope;
+        players.GetListBox()->Select(RowOf(players, step.deleted), true);
+        players.DeleteSelectedPlayer();
+        ASSERT_EQ(RowOf(players, step.deleted), -1);
+        for (CHighScoresPage* page : {&all, &hard})
+        {
+            std::vector<std::string> names;
+            for (const std::string& row : RowTexts(*page))
+                names.push_back(row.substr(0, row.find('\t')));
+            EXPECT_EQ(names, step.listed) << page->GetText().GetText();
+        }
+        EXPECT_EQ(all.GetSelectedPlayer(), PlayerNamed("Bob"));
+        if (step.selectedOnHard != nullptr)
+            EXPECT_EQ(hard.GetSelectedPlayer(), PlayerNamed(step.selectedOnHard));
+        else
+            EXPECT_EQ(hard.GetListBox()->GetSelectedRow(), -1);
+    }
 }
 
 // A hand-edited records file may leave a slot of the high-score list

@@ -24,22 +24,34 @@ inline CPoint RowStartingWith(CJListBox& list, const std::string& start)
     return CPoint{-1, -1};
 }
 
-// Where the selected row's first column writes its text on the screen, as
-// wide as the text and as tall as the row; empty when no row is selected
-// or the selected one is scrolled out of the list.
-inline CRect SelectedRowTextOnScreen(CJListBox& list)
+// Where the list draws its row (a row it has or one past its last) on the
+// screen, across the list inside its frame and as tall as the row; empty
+// when that place is scrolled out of the list.
+inline CRect RowOnScreen(CJListBox& list, int32_t row)
 {
     CFont* font = list.GetFont();
-    const int32_t row = list.GetSelectedRow();
-    if (font == nullptr || list.GetSource() == nullptr || row < 0 || row >= list.GetRowCount())
+    if (font == nullptr || row < 0)
         return CRect{0, 0, 0, 0};
     const int32_t unit = GetFontHeight(font) / 5;
     const int32_t rowHeight = list.GetRowHeight();
     const int32_t top = unit + row * rowHeight - list.GetScrollPosition() + 1;
     if (top < 0 || top + rowHeight > list.GetHeight())
         return CRect{0, 0, 0, 0};
-    const int32_t left = unit + 1 + list.GetRowTextIndent(row);
     const CRect& at = list.GetScreenRect();
-    return CRect{at.left + left, at.top + top, at.left + left + GetFontTextWidth(font, list.GetShownField(row, 0)),
-                 at.top + top + rowHeight};
+    return CRect{at.left + unit + 1, at.top + top, at.right - unit - 1, at.top + top + rowHeight};
+}
+
+// Where the selected row's first column writes its text on the screen, as
+// wide as the text and as tall as the row; empty when no row is selected
+// or the selected one is scrolled out of the list.
+inline CRect SelectedRowTextOnScreen(CJListBox& list)
+{
+    const int32_t row = list.GetSelectedRow();
+    if (list.GetSource() == nullptr || row < 0 || row >= list.GetRowCount())
+        return CRect{0, 0, 0, 0};
+    const CRect band = RowOnScreen(list, row);
+    if (band.right <= band.left)
+        return band;
+    const int32_t left = band.left + list.GetRowTextIndent(row);
+    return CRect{left, band.top, left + GetFontTextWidth(list.GetFont(), list.GetShownField(row, 0)), band.bottom};
 }

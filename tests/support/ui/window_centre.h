@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry/rect.h"
+#include "engine/ui/controls/tab_control.h"
 #include "engine/ui/tree/window.h"
 
 // Where a test points to press a window: the middle of its screen rectangle.
@@ -8,4 +9,12 @@ inline CPoint CentreOf(const CJWindow* window)
 {
     const CRect& rect = window->GetScreenRect();
     return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Where a test points to press the tab of a tab control's page.
+inline CPoint TabCentreOf(const CJTabControl& tabs, int32_t page)
+{
+    const CRect& tab = tabs.GetTabRect(page);
+    const CRect& at = tabs.GetScreenRect();
+    return CPoint{at.left + (tab.left + tab.right) / 2, at.top + (tab.top + tab.bottom) / 2};
 }
