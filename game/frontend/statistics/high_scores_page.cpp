@@ -88,15 +88,15 @@ void CHighScoresPage::FillRows()
     }
 }
 
-const CGameStats* CHighScoresPage::KeptGameOf(int32_t entry, uint32_t deletedPlayer)
+const CGameStats* CHighScoresPage::KeptGameOf(int32_t entry, int32_t deletedPlayer)
 {
     if (entry < 0 || static_cast<size_t>(entry) >= m_Games.size() ||
-        m_Rows.GetEntry(static_cast<uint32_t>(entry)).value == static_cast<int32_t>(deletedPlayer))
+        m_Rows.GetEntry(static_cast<uint32_t>(entry)).value == deletedPlayer)
         return nullptr;
     return m_Games[static_cast<size_t>(entry)];
 }
 
-void CHighScoresPage::ListWithout(uint32_t deletedPlayer)
+void CHighScoresPage::ListAgain(int32_t deletedPlayer)
 {
     // Read while the rows still name the players as before: a deleted
     // player's game is gone, and the page keeps no pointer to it.

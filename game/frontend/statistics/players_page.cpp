@@ -109,6 +109,8 @@ void CPlayersPage::SetFocused(bool focused)
     {
         m_Changed = false;
         RefillRows();
+        // A name changed in "Edit Player" shows on every page at once.
+        ListScoresAgain(-1);
     }
     CStatisticsPage::SetFocused(focused);
 }
@@ -188,16 +190,16 @@ void CPlayersPage::DeleteSelectedPlayer()
     if (GetStats().DeletePlayer(static_cast<uint32_t>(player)))
     {
         RefillRows();
-        ListScoresWithout(static_cast<uint32_t>(player));
+        ListScoresAgain(player);
     }
     m_Changed = true;
 }
 
-void CPlayersPage::ListScoresWithout(uint32_t deletedPlayer)
+void CPlayersPage::ListScoresAgain(int32_t deletedPlayer)
 {
     for (CJWindow* page = GetParent()->GetFrontChild(); page != nullptr; page = page->GetNextSibling())
     {
         if (auto* scores = dynamic_cast<CHighScoresPage*>(page))
-            scores->ListWithout(deletedPlayer);
+            scores->ListAgain(deletedPlayer);
     }
 }

@@ -50,8 +50,9 @@ protected:
 };
 
 // One row per player profile, in the records' order; a profile other than
-// the guest can be edited and deleted from here, and a deletion takes the
-// player's games from the window's high-score pages at once.
+// the guest can be edited and deleted from here; a deletion takes the
+// player's games from the window's high-score pages at once, and a new
+// name shows there at once.
 class CPlayersPage : public CStatisticsPage
 {
 public:
@@ -85,8 +86,9 @@ private:
     int32_t SelectedDeletablePlayer();
     void EditPlayer();
     void AskDeletion();
-    // The high-score pages beside this one, told of the deletion.
-    void ListScoresWithout(uint32_t deletedPlayer);
+    // The high-score pages beside this one listed again from the records,
+    // told of the player deleted (-1: none).
+    void ListScoresAgain(int32_t deletedPlayer);
 
     CJButton* m_pEditButton = nullptr;
     CJButton* m_pDeleteButton = nullptr;
@@ -104,10 +106,12 @@ public:
     int32_t GetDifficulty() const { return m_Difficulty; }
     // The entry of the highlighted game, or -1.
     int32_t GetHighlightedRow() const { return m_HighlightedRow; }
-    // The player the rows knew by that index was deleted from the records,
-    // and its games with it: the rows are built again, and the selected game
-    // and the highlighted one stay so unless they were that player's.
-    void ListWithout(uint32_t deletedPlayer);
+    // The rows built again from the records as they are now, the players'
+    // names as they are now; the player the rows knew by the index
+    // deletedPlayer (-1: none) was deleted from the records, and its games
+    // with it. The selected game and the highlighted one stay so unless
+    // they were that player's.
+    void ListAgain(int32_t deletedPlayer);
 
 protected:
     void SetUpColumns() override;
@@ -117,7 +121,7 @@ protected:
 private:
     // The game of the entry unless the deleted player played it; null
     // for -1.
-    const CGameStats* KeptGameOf(int32_t entry, uint32_t deletedPlayer);
+    const CGameStats* KeptGameOf(int32_t entry, int32_t deletedPlayer);
 
     int32_t m_Difficulty;
     const CGameStats* m_pHighlight;

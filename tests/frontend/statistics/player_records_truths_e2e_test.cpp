@@ -12,11 +12,13 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/pause_menu.h"
+#include "game/frontend/player_flow/player_details_dialog.h"
 #include "game/frontend/statistics/statistics_page.h"
 #include "game/frontend/statistics/statistics_rows.h"
 #include "game/frontend/statistics/statistics_window.h"
@@ -409,6 +411,55 @@ TEST(PlayerRecordsTruths, ADeletedPlayersScoresLeaveEveryPageAtOnce)
         EXPECT_EQ(InkShare(PixelsIn(screen, below), list.GetFont()->GetGeneratedColor()), 0.0)
             << "the deleted player's row is still drawn";
     }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Main menu, "High Scores", Ada's row on "Players", "Edit Player", the name
+// typed over as "Bea" and "Save": her game of 100 stands under the new name
+// on the "High Scores" and "Normal" pages at once, and the game chosen on
+// "High Scores" stays chosen.
+TEST(PlayerRecordsTruths, ANewNameShowsOnEveryPageAtOnce)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    const uint32_t ada = StartWithAda(session);
+    ArchiveNormalGame(ada, 100, 1);
+    CStatisticsWindow* statistics = OpenStatisticsFromTheMainMenu(session);
+    ASSERT_NE(statistics, nullptr);
+    CJListBox& everyGame = *statistics->GetHighScoresPage(0)->GetListBox();
+    everyGame.Select(everyGame.RowOfId(0), true);
+    CPlayersPage* players = statistics->GetPlayersPage();
+    const CPoint row = RowStartingWith(*players->GetListBox(), "Ada\t");
+    ASSERT_GE(row.x, 0);
+    ClickAt(session, row, kLeftButton);
+    ClickAt(session, CentreOf(players->GetEditButton()), kLeftButton);
+    RunPasses(session, 5);
+    auto* details = dynamic_cast<CPlayerDetailsDialog*>(statistics->GetFrontChild());
+    ASSERT_NE(details, nullptr);
+    ClickAt(session, CentreOf(details->GetNameBox()), kLeftButton);
+    details->GetNameBox()->SelectAll();
+    InjectText("Bea");
+    RunPasses(session, 2);
+    ClickAt(session, CentreOf(details->GetSaveButton()), kLeftButton);
+    RunPasses(session, 5);
+    ASSERT_STREQ(GetStats().GetPlayer(ada)->m_Name.GetText(), "Bea");
+
+    // "High Scores" and "Normal", after "Players".
+    for (int32_t page : {0, 2})
+    {
+        SCOPED_TRACE(page);
+        ClickAt(session, TabCentreOf(*statistics->GetTabs(), page + 1), kLeftButton);
+        RunPasses(session, 5);
+        ASSERT_EQ(statistics->GetTabs()->GetCurrentPage(), page + 1);
+        CJListBox& list = *statistics->GetHighScoresPage(page)->GetListBox();
+        EXPECT_EQ(RowStartingWith(list, "Ada\t").x, -1) << "the game is listed under the old name";
+        EXPECT_GE(RowStartingWith(list, "Bea\t").x, 0) << "the game is not listed under the new name";
+    }
+    ASSERT_GE(everyGame.GetSelectedRow(), 0) << "the chosen game lost its selection";
+    CString selected;
+    everyGame.GetRowText(selected, everyGame.GetSelectedRow());
+    EXPECT_EQ(std::string(selected.GetText()).rfind("Bea\t", 0), 0u) << "the chosen row does not show the new name";
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
