@@ -25,19 +25,20 @@ CLocalizedString s_TypeColumn("Type");
 CLocalizedString s_NameColumn("Name");
 CLocalizedString s_PropertyColumn("Property");
 CLocalizedString s_PathColumn("Path");
-// Room for a row's list, name and property whole beside the start of its
-// path.
-constexpr int32_t kResultWidth = 640;
+// Room for a row's list, name and property whole with a third of the list
+// left for its path.
+constexpr int32_t kResultWidth = 700;
 constexpr int32_t kTypeWidth = 120;
 constexpr int32_t kNameWidth = 120;
 constexpr int32_t kPropertyWidth = 90;
 constexpr int32_t kPathWidth = 190;
 constexpr uint32_t kTypeColumn = 0;
+constexpr uint32_t kNameColumn = 1;
 constexpr uint32_t kPropertyColumn = 2;
 constexpr uint32_t kPathColumn = 3;
-// The list and the property are a word or three: their columns grow to
-// hold them whole, up to this share of the list; names and paths can run
-// longer than any room and show their start.
+// The list, the name and the property are a word or a few: their columns
+// grow to hold them whole, up to this share of the list; a longer name
+// and the paths show their start.
 constexpr int32_t kWidestShortColumnShare = 3;
 // Between a field's end and the next column's line.
 constexpr int32_t kFieldGap = 2;
@@ -217,7 +218,7 @@ void CAssetDependencyBrowser::FitColumnsToResults()
     if (font == nullptr)
         return;
     const int32_t widest = kResultWidth / kWidestShortColumnShare;
-    for (const uint32_t column : {kTypeColumn, kPropertyColumn})
+    for (const uint32_t column : {kTypeColumn, kNameColumn, kPropertyColumn})
     {
         int32_t needed = m_pUpperHeader->GetColumnWidth(column);
         for (CNamedValueList* rows : {&m_Upward.GetRows(), &m_Downward.GetRows()})

@@ -57,8 +57,8 @@ private:
     CJListBox* MakeResultList(CAssetReferenceVisitor& search, CJHeader* header);
     void FillItems();
     void ShowResults();
-    // Widens the columns of short words (the list, the property) to what
-    // the results hold, up to a share of the list.
+    // Widens the columns of short words (the list, the name, the property)
+    // to what the results hold, up to a share of the list.
     void FitColumnsToResults();
     void OpenResult(const CAssetReferenceVisitor& search, CJListBox* rows);
 

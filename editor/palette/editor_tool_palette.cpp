@@ -281,7 +281,8 @@ void CEditorToolPalette::ChangeBackground()
     }
     layout->ChooseBackground(chosen);
     GetPlayfield()->SetBackground(GetBackgroundLibrary().GetItemObject(static_cast<uint32_t>(chosen)));
-    CollectStyles();
+    // The same buttons in their places, greyed where the new background
+    // does not offer their style.
     BuildStylePalette();
 }
 

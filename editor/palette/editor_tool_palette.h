@@ -19,8 +19,11 @@ class CLevelEditorWindow;
 // bar, the round with buttons to the previous and next round, the round's
 // background, the count of selected bricks, the "Ed.Poly" switch of the
 // polygon tool, the "Snap Tool" switch of the vertex snap (kept in the
-// settings at once), and one button per brick style the background offers;
-// the chosen one is the style that placing, restyling and Insert use.
+// settings at once), and one button per brick style; the chosen one is the
+// style that placing, restyling and Insert use. Every style has its button
+// whatever the background, so that no button moves or goes from under the
+// pointer when the background changes: a style the background does not
+// offer is greyed, and its tooltip names the background that does.
 //
 // A style button shows the first frame of its style sheet's "Editor Button
 // Sequence" as the sequence library holds it, not a copy: the buttons take
@@ -41,11 +44,12 @@ public:
     // of the palette's controls was clicked last.
     bool KeyDown(int32_t key) override;
 
-    // The round's background's styles and the common ones, in palette order.
+    // Every style bricks can be laid of, in palette order.
     void CollectStyles();
-    // The buttons again from the style list; the one at the position (the
-    // first unless told) is clicked.
-    void BuildStylePalette(uint32_t chosen = 0);
+    // The buttons again from the style list, greyed where the round's
+    // background does not offer the style; the button of the style asked
+    // for is clicked when it is offered, else the first offered.
+    void BuildStylePalette(int32_t chosenStyle = -1);
     // Palette order of two style sheets: the common ones first, then by the
     // class name of the bricks they make, then by library index.
     static bool CompareStyleSheetsForPalette(int32_t a, int32_t b);
@@ -55,7 +59,8 @@ public:
     bool ShowRoundName();
     void SetQuantityText(uint32_t count);
     const CString& GetQuantityText() const;
-    // The style of the brick becomes the chosen one when it is offered.
+    // The style of the brick becomes the chosen one when the round's
+    // background offers it.
     void SelectStyleOf(const CBrickBase& brick);
     // The chosen style's library index; -1 when none is offered.
     int32_t GetSelectedStyleIndex() const;
@@ -89,6 +94,7 @@ private:
     void SwitchPolygonTool();
     void StepToRound(int32_t step);
     void AddStyleButton(uint32_t position);
+    bool IsOffered(int32_t styleIndex) const;
     void ShowStylePicture(uint32_t position);
     static bool OnSequenceRebuilt(void* palette, CMessage& message);
     static bool OnStyleAdded(void* palette, CMessage& message);

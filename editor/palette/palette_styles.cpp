@@ -1,5 +1,5 @@
-// The palette's style buttons: which styles the round's background offers,
-// in what order, and which one is chosen.
+// The palette's style buttons: every style, in what order, which of them
+// the round's background offers, and which one is chosen.
 
 #include <cstring>
 #include <memory>
@@ -8,6 +8,7 @@
 #include "editor/palette/style_offer.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/core/settings/paths.h"
@@ -17,11 +18,16 @@
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/placement_codes.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 
 namespace {
+
+CLocalizedString s_OfferedOnlyOver("%s, offered over \"%s\" only",
+                                   "The tooltip of a greyed style in the editor's palette: the kind of brick the "
+                                   "style makes, then the background whose rounds may use it");
 
 CBrickStyleSheet* StyleSheetAt(int32_t index)
 {
@@ -51,6 +57,16 @@ CString TypeDisplayName(const CBrickStyleSheet& sheet)
     return brick->GetTypeDisplayName();
 }
 
+// A greyed style's tooltip: the kind, and the background that offers it.
+CString OfferedOnlyOverText(CBrickStyleSheet& sheet)
+{
+    const char* background = GetBackgroundLibrary().GetName(static_cast<uint32_t>(sheet.GetTheme()));
+    CString text;
+    text.Format(s_OfferedOnlyOver.GetText().GetText(), TypeDisplayName(sheet).GetText(),
+                background != nullptr ? background : "");
+    return text;
+}
+
 } // namespace
 
 bool CEditorToolPalette::CompareStyleSheetsForPalette(int32_t a, int32_t b)
@@ -67,13 +83,10 @@ bool CEditorToolPalette::CompareStyleSheetsForPalette(int32_t a, int32_t b)
 void CEditorToolPalette::CollectStyles()
 {
     m_StyleIndexes.RemoveAll();
-    CBrickLayout* round = m_pEditor->GetRound();
-    if (round == nullptr)
-        return;
     const int32_t count = static_cast<int32_t>(GetBrickStyleSheetLibrary().GetCount());
     for (int32_t i = 1; i < count; i++)
     {
-        if (IsStyleOfferedFor(i, round->m_Background))
+        if (IsStyleUsable(i))
             m_StyleIndexes.Add(i);
     }
     // Insertion sort: the lists are short and the order must be stable.
@@ -87,17 +100,27 @@ void CEditorToolPalette::CollectStyles()
     }
 }
 
-void CEditorToolPalette::BuildStylePalette(uint32_t chosen)
+bool CEditorToolPalette::IsOffered(int32_t styleIndex) const
+{
+    CBrickLayout* round = m_pEditor->GetRound();
+    return round != nullptr && IsStyleOfferedFor(styleIndex, round->m_Background);
+}
+
+void CEditorToolPalette::BuildStylePalette(int32_t chosenStyle)
 {
     for (uint32_t i = m_StyleButtons.GetCount(); i > 0; i--)
         m_StyleButtons[i - 1]->Destroy();
     m_StyleButtons.RemoveAll();
     m_SelectedStyle = -1;
-    if (m_StyleIndexes.GetCount() == 0)
-        return;
+    CJToggleButton* chosen = nullptr;
     for (uint32_t i = 0; i < m_StyleIndexes.GetCount(); i++)
+    {
         AddStyleButton(i);
-    m_StyleButtons[chosen < m_StyleButtons.GetCount() ? chosen : 0]->Click();
+        if (m_StyleButtons[i]->IsEnabled() && (chosen == nullptr || m_StyleIndexes[i] == chosenStyle))
+            chosen = m_StyleButtons[i];
+    }
+    if (chosen != nullptr)
+        chosen->Click();
 }
 
 void CEditorToolPalette::AddStyleButton(uint32_t position)
@@ -110,7 +133,12 @@ void CEditorToolPalette::AddStyleButton(uint32_t position)
     button->SetDoubleClickCommand(new CMemberCommand(editor, [sheet] { OpenObjectProperties(sheet, sheet); }));
     m_StyleButtons.Add(button);
     ShowStylePicture(position);
-    const CString tooltip = TypeDisplayName(*sheet);
+    const bool offered = IsOffered(index);
+    button->SetEnabled(offered);
+    // Greyed, it tells which background offers it when the pointer rests
+    // on it.
+    button->SetMovesWhenDisabled(!offered);
+    const CString tooltip = offered ? TypeDisplayName(*sheet) : OfferedOnlyOverText(*sheet);
     button->SetTooltipText(&tooltip, true);
     if (position == 0)
         AddChild(button, place::BELOW_ANCHOR, m_pSnapBox);
@@ -130,23 +158,18 @@ void CEditorToolPalette::ShowStylePicture(uint32_t position)
 }
 
 // A style made while the editor is open joins the palette at once, in
-// palette order, which moves the cells after it: it becomes the chosen
-// style, so the pressed button shows where it went.
+// palette order, which moves the cells after it: offered over the round's
+// background, it becomes the chosen style, so the pressed button shows
+// where it went; greyed, the chosen style stays.
 bool CEditorToolPalette::OnStyleAdded(void* palette, CMessage& message)
 {
     const auto& added = static_cast<const CItemAddedToVirtualArrayMessage&>(message);
     auto* self = static_cast<CEditorToolPalette*>(palette);
     if (added.m_pList != &GetBrickStyleSheetLibrary())
         return false;
+    const int32_t chosen = self->IsOffered(added.m_Index) ? added.m_Index : self->GetSelectedStyleIndex();
     self->CollectStyles();
-    for (uint32_t position = 0; position < self->m_StyleIndexes.GetCount(); position++)
-    {
-        if (self->m_StyleIndexes[position] == added.m_Index)
-        {
-            self->BuildStylePalette(position);
-            break;
-        }
-    }
+    self->BuildStylePalette(chosen);
     return false;
 }
 
@@ -162,7 +185,7 @@ void CEditorToolPalette::SelectStyleOf(const CBrickBase& brick)
 {
     for (uint32_t i = 0; i < m_StyleIndexes.GetCount(); i++)
     {
-        if (m_StyleIndexes[i] == brick.m_StyleSheet)
+        if (m_StyleIndexes[i] == brick.m_StyleSheet && m_StyleButtons[i]->IsEnabled())
         {
             m_StyleButtons[i]->Click();
             return;

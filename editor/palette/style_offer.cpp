@@ -19,10 +19,16 @@ bool IsCommonStyleSheet(int32_t styleIndex)
     return slash - folder == 6 && strncasecmp(folder, "Common", 6) == 0;
 }
 
+bool IsStyleUsable(int32_t styleIndex)
+{
+    CBrickStyleSheetLibrary& library = GetBrickStyleSheetLibrary();
+    return styleIndex > 0 && static_cast<uint32_t>(styleIndex) < library.GetCount() &&
+           library.GetItemObject(static_cast<uint32_t>(styleIndex)) != nullptr;
+}
+
 bool IsStyleOfferedFor(int32_t styleIndex, int32_t background)
 {
-    if (styleIndex <= 0 || static_cast<uint32_t>(styleIndex) >= GetBrickStyleSheetLibrary().GetCount())
-        return false;
-    CBrickStyleSheet* sheet = GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(styleIndex));
-    return sheet != nullptr && (IsCommonStyleSheet(styleIndex) || sheet->GetTheme() == background);
+    return IsStyleUsable(styleIndex) &&
+           (IsCommonStyleSheet(styleIndex) ||
+            GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(styleIndex))->GetTheme() == background);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/property_window.h"
@@ -401,4 +402,66 @@ TEST(EditorFocus, ANewRoundSetNameTellsTheListedNameAndTheRefusedSlash)
     EXPECT_NE(FindShownWindow(dialog, "A name can not hold any of these characters:  / \\ : ; * ? \" < > |"), nullptr)
         << "the slash was dropped without a word";
     session.ShutDown();
+}
+
+// A listed name asked for by Enter or by a click on "Save", and the box that
+// refuses it closed by a click on its OK or by Enter: each way the name
+// box has the keys again, what is typed next edits the name, and Enter
+// saves the set under the new one.
+TEST(EditorFocus, TheNewRoundSetNameHasTheKeysAgainOnceItsRefusalCloses)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    ASSERT_TRUE(ClickMenuRow(session, "File", "Select/Create Round Set"));
+
+    NewRoundSetDialog* dialog = nullptr;
+    const auto pressEnter = [&] { Tap(session, 0, kEnter); };
+    const auto clickSave = [&] { ClickAt(session, CentreOf(FindShownWindow(dialog, "Save")), kLeftButton); };
+    const auto clickOk = [&] { ClickAt(session, CentreOf(FindShownWindow(GetScreenWindow(), "OK")), kLeftButton); };
+    struct Way
+    {
+        const char* asked;
+        std::function<void()> ask;
+        const char* closed;
+        std::function<void()> close;
+        // The new name's letters, and the file they make.
+        std::vector<int32_t> letters;
+        const char* file;
+    };
+    const Way ways[] = {
+        {"Enter", pressEnter, "a click on OK", clickOk, {50, 23, 49, 18}, "Rounds/mine.VantrellZK"},
+        {"Enter", pressEnter, "Enter", pressEnter, {24, 22, 19, 31}, "Rounds/ours.VantrellZK"},
+        {"a click on Save", clickSave, "a click on OK", clickOk, {49, 18, 31, 20}, "Rounds/nest.VantrellZK"},
+        {"a click on Save", clickSave, "Enter", pressEnter, {20, 23, 32, 18}, "Rounds/tide.VantrellZK"},
+    };
+    for (const Way& way : ways)
+    {
+        SCOPED_TRACE(std::string("asked by ") + way.asked + ", closed by " + way.closed);
+        CJWindow* newButton = FindShownWindow(GetScreenWindow(), "New");
+        ASSERT_NE(newButton, nullptr);
+        ClickAt(session, CentreOf(newButton), kLeftButton);
+        dialog = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
+        ASSERT_NE(dialog, nullptr);
+        // s t a n d a r d, the name the game's own set is listed by.
+        for (int32_t key : {31, 20, 30, 49, 32, 30, 19, 32})
+            Tap(session, 0, key);
+        way.ask();
+        ASSERT_NE(FindShownWindow(GetScreenWindow(), "Can not create file."), nullptr);
+
+        way.close();
+        ASSERT_EQ(FindShownWindow(GetScreenWindow(), "Can not create file."), nullptr);
+        EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf(), static_cast<CJWindow*>(dialog->GetNameBox()));
+        Tap(session, 0, kEnd);
+        for (int32_t i = 0; i < 8; i++)
+            Tap(session, 0, kBackspace);
+        for (int32_t key : way.letters)
+            Tap(session, 0, key);
+        Tap(session, 0, kEnter);
+        EXPECT_EQ(FindShownWindow(GetScreenWindow(), "Can not create file."), nullptr) << "the old name again";
+        EXPECT_TRUE(std::filesystem::is_regular_file(session.Folder() + way.file));
+        ASSERT_EQ(FindShownWindow(GetScreenWindow(), "New Round Set"), nullptr) << "the dialog stayed";
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/browsers/list_browser.h"
@@ -19,6 +22,7 @@
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/fonts/font.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
@@ -43,15 +47,18 @@
 #include "game/bricks/round_sets/round_set_editor_window.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
+#include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
@@ -80,13 +87,21 @@ int32_t BackgroundIndex(const char* name)
     return GetBackgroundLibrary().Find(name, 0);
 }
 
-std::vector<std::string> StyleNames()
+// The styles of the palette's buttons in palette order: every one, or
+// those the round's background offers (the buttons not greyed).
+std::vector<std::string> StyleNames(bool offeredOnly = false)
 {
     std::vector<std::string> names;
     const CDynamicArray<int32_t>& indexes = Palette()->GetStyleIndexes();
     for (uint32_t i = 0; i < indexes.GetCount(); i++)
-        names.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(indexes[i])));
+        if (!offeredOnly || Palette()->GetStyleButtons()[i]->IsEnabled())
+            names.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(indexes[i])));
     return names;
+}
+
+std::vector<std::string> OfferedStyleNames()
+{
+    return StyleNames(true);
 }
 
 // The buttons stand in rows of four: each below the one four places
@@ -144,6 +159,7 @@ TEST(EditorPalette, StylesBackgroundsPickAndRoundButtons)
         EXPECT_NE(day[i].rfind("Common/", 0), 0u) << day[i];
     EXPECT_NE(std::find(day.begin() + static_cast<long>(common), day.end(), "Arena/Red"), day.end());
     EXPECT_NE(std::find(day.begin() + static_cast<long>(common), day.end(), "Arena/Gold"), day.end());
+    EXPECT_EQ(OfferedStyleNames(), day) << "a style of the round's background is greyed";
     const CDynamicArray<int32_t>& indexes = palette->GetStyleIndexes();
     for (uint32_t i = 1; i < indexes.GetCount(); i++)
         EXPECT_FALSE(CEditorToolPalette::CompareStyleSheetsForPalette(indexes[i], indexes[i - 1])) << i;
@@ -178,7 +194,8 @@ TEST(EditorPalette, StylesBackgroundsPickAndRoundButtons)
 
     // Another background: the playfield takes it at once, the bricks stay,
     // the buttons are built again with the first chosen. "Arena Night" has
-    // no styles of its own, and still offers the common ones.
+    // no styles of its own, and still offers the common ones; the buttons
+    // of the styles of "Arena" stay, greyed.
     const uint32_t bricks = round->GetBrickCount();
     const Vector2 firstPosition = round->GetBrick(0)->m_StartPosition;
     const int32_t night = BackgroundIndex("Backgrounds/Arena Night");
@@ -188,8 +205,8 @@ TEST(EditorPalette, StylesBackgroundsPickAndRoundButtons)
     EXPECT_EQ(GetPlayfield()->m_pBackgroundDefinition, GetBackgroundLibrary().GetItemObject(night));
     EXPECT_EQ(round->GetBrickCount(), bricks);
     EXPECT_EQ(round->GetBrick(0)->m_StartPosition.x, firstPosition.x);
-    const std::vector<std::string> nightStyles = StyleNames();
-    EXPECT_EQ(nightStyles, std::vector<std::string>(day.begin(), day.begin() + static_cast<long>(common)));
+    EXPECT_EQ(StyleNames(), day);
+    EXPECT_EQ(OfferedStyleNames(), std::vector<std::string>(day.begin(), day.begin() + static_cast<long>(common)));
     ExpectRowsOfFour();
     EXPECT_EQ(palette->GetSelectedStyleIndex(), palette->GetStyleIndexes()[0]);
 
@@ -322,39 +339,21 @@ size_t MoveCommonStylesTo(CGameSessionDriver& session, const std::vector<std::st
     return moved.size();
 }
 
-// How many buttons each row of the palette holds, top row first.
-std::vector<uint32_t> RowLengths()
-{
-    std::vector<uint32_t> rows;
-    int32_t top = INT32_MIN;
-    const CDynamicArray<CJToggleButton*>& buttons = Palette()->GetStyleButtons();
-    for (uint32_t i = 0; i < buttons.GetCount(); i++)
-    {
-        if (buttons[i]->GetRect().top != top)
-        {
-            rows.push_back(0);
-            top = buttons[i]->GetRect().top;
-        }
-        rows.back()++;
-    }
-    return rows;
-}
-
 } // namespace
 
-// Over a few common styles: nine offered over "Arena" stand in rows of
-// four, four and one, the common ones first; the other common styles moved
-// to "Arena Night" are offered there alone. With every common style moved
-// to "Arena", "Arena Night" offers none: no button, no style chosen, and a
+// Over a few common styles: nine offered over "Arena", the common ones
+// first, and the other common styles, moved to "Arena Night", greyed among
+// them; over "Arena Night" those are offered with the common ones, and the
+// styles of "Arena" greyed. With every common style moved to "Arena",
+// "Arena Night" offers none: every button greyed, no style chosen, and a
 // right press places nothing.
-TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
+TEST(EditorPalette, FewStylesOfferedAndABackgroundWithoutStyles)
 {
     struct CCase
     {
         std::vector<std::string> keptCommon;
         const char* movedTo;
         std::vector<std::string> arena;
-        std::vector<uint32_t> rows;
     };
     const CCase cases[] = {
         {{"Common/Blue", "Common/Steel", "Common/Shredder", "Common/Three Hits", "Common/Coin"},
@@ -365,9 +364,8 @@ TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
          // index. The two speed-change styles outside any theme's folder
          // belong to the first background, "Arena".
          {"Common/Coin", "Common/Three Hits", "Common/Steel", "Common/Blue", "Common/Shredder", "Arena/Gold",
-          "Arena/Red", "Ball Accelerator", "Ball Decelerator"},
-         {4, 4, 1}},
-        {{}, "Arena", {}, {}},
+          "Arena/Red", "Ball Accelerator", "Ball Decelerator"}},
+        {{}, "Arena", {}},
     };
     for (const CCase& test : cases)
     {
@@ -378,14 +376,23 @@ TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
         ASSERT_GT(moved, 10u);
         StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
         ASSERT_TRUE(IsLevelEditorOpen());
+        const size_t common = test.keptCommon.size();
+        const std::vector<std::string> every = StyleNames();
+        ASSERT_EQ(every.size(), common + moved + 4) << "a style has no button";
         if (!test.arena.empty())
         {
-            EXPECT_EQ(StyleNames(), test.arena);
-            EXPECT_EQ(RowLengths(), test.rows);
+            EXPECT_EQ(OfferedStyleNames(), test.arena);
+            for (const std::string& name : every)
+            {
+                if (std::find(test.arena.begin(), test.arena.end(), name) == test.arena.end())
+                {
+                    EXPECT_EQ(name.rfind("Arena Night/", 0), 0u) << name << " is greyed";
+                }
+            }
         }
         else
         {
-            EXPECT_EQ(StyleNames().size(), moved + 4) << "every style is the round's background's";
+            EXPECT_EQ(OfferedStyleNames(), every) << "every style is the round's background's";
         }
         ExpectRowsOfFour();
         EXPECT_EQ(Palette()->GetSelectedStyleIndex(), Palette()->GetStyleIndexes()[0]);
@@ -393,8 +400,8 @@ TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
         CBrickLayout* round = GetPlayfield()->GetCurrentRound();
         const uint32_t bricks = round->GetBrickCount();
         Palette()->GetBackgroundDropDown()->SelectItem(BackgroundIndex("Backgrounds/Arena Night"), false);
-        const std::vector<std::string> night = StyleNames();
-        const size_t common = test.keptCommon.size();
+        const std::vector<std::string> night = OfferedStyleNames();
+        EXPECT_EQ(StyleNames(), every) << "a button went or moved";
         ExpectRowsOfFour();
         if (common > 0)
         {
@@ -411,7 +418,6 @@ TEST(EditorPalette, RowsOfFewStylesAndABackgroundWithoutStyles)
         else
         {
             EXPECT_TRUE(night.empty());
-            EXPECT_EQ(Palette()->GetStyleButtons().GetCount(), 0u);
             EXPECT_EQ(Palette()->GetSelectedStyleIndex(), -1);
             ClickAt(session, CPoint{300, 480}, kRightButton);
             RunPasses(session, 2);
@@ -630,9 +636,12 @@ TEST(EditorPalette, AStyleButtonShowsItsSequenceRebuiltFromTheEditor)
 // A style made in the List Browser while the editor is open ("New" beside
 // an "Arena" style, its name typed, "Save") joins the palette at once in
 // palette order, and its button is the chosen one: the palette shows where
-// the new style went among the cells it moved.
+// the new style went among the cells it moved. One made for "Arena Night"
+// (its location typed over) joins it greyed, and the chosen style stays.
 TEST(EditorPalette, ANewStyleJoinsThePaletteChosenWhereItWent)
 {
+    constexpr int32_t kEndScan = 0x14F;
+    constexpr int32_t kBackspaceScan = 14;
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
@@ -647,25 +656,69 @@ TEST(EditorPalette, ANewStyleJoinsThePaletteChosenWhereItWent)
     browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&styles), false);
     browser->GetItemList()->SelectId(StyleIndex(arena->c_str()), false);
     RunPasses(session, 2);
-    ClickAt(session, CentreOf(browser->GetNewButton()), kLeftButton);
-    RunPasses(session, 2);
-    auto* dialog = dynamic_cast<CFileNameDialog*>(FindShownWindow(GetScreenWindow(), "Create new"));
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "Arena");
-    InjectText("Fresh");
-    RunPasses(session, 2);
-    ClickAt(session, CentreOf(dialog->GetSaveButton()), kLeftButton);
-    RunPasses(session, 2);
-    const int32_t fresh = styles.Find("Arena/Fresh", -1);
-    ASSERT_GT(fresh, 0);
 
-    const std::vector<std::string> after = StyleNames();
-    ASSERT_EQ(after.size(), before.size() + 1) << "the palette does not offer the new style";
-    EXPECT_EQ(Palette()->GetSelectedStyleIndex(), fresh) << "the palette does not say where the new style went";
-    const CDynamicArray<int32_t>& indexes = Palette()->GetStyleIndexes();
-    for (uint32_t i = 0; i < indexes.GetCount(); i++)
-        EXPECT_EQ(Palette()->GetStyleButtons()[i]->GetChecked() != 0, indexes[i] == fresh) << after[i];
-    ExpectRowsOfFour();
+    struct Making
+    {
+        const char* location;
+        const char* name;
+        bool newFolder;
+        bool offered;
+    };
+    const Making makings[] = {{"Arena", "Fresh", false, true}, {"Arena Night", "Dusk", true, false}};
+    int32_t chosen = -1;
+    for (const Making& making : makings)
+    {
+        SCOPED_TRACE(making.name);
+        const size_t cells = StyleNames().size();
+        ClickAt(session, CentreOf(browser->GetNewButton()), kLeftButton);
+        RunPasses(session, 2);
+        auto* dialog = dynamic_cast<CFileNameDialog*>(FindShownWindow(GetScreenWindow(), "Create new"));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "Arena");
+        // Each box clicked, what it holds taken back and the text typed.
+        for (CJEditBox* box : {dialog->GetLocationBox(), dialog->GetNameBox()})
+        {
+            const std::string typed = box == dialog->GetNameBox() ? making.name : making.location;
+            ClickAt(session, CentreOf(box), kLeftButton);
+            Tap(session, 0, kEndScan);
+            for (uint32_t held = box->GetText().GetLength(); held > 0; held--)
+                Tap(session, 0, kBackspaceScan);
+            // A letter a pass, as a hand types.
+            for (const char letter : typed)
+            {
+                InjectText(std::string(1, letter).c_str());
+                RunPasses(session, 1);
+            }
+            ASSERT_EQ(std::string(box->GetText().GetText()), typed);
+        }
+        ClickAt(session, CentreOf(dialog->GetSaveButton()), kLeftButton);
+        RunPasses(session, 2);
+        if (making.newFolder)
+        {
+            CJWindow* create = FindShownWindow(GetScreenWindow(), "Create Folder");
+            ASSERT_NE(create, nullptr) << "no folder offered";
+            ClickAt(session, CentreOf(create), kLeftButton);
+            RunPasses(session, 2);
+        }
+        const int32_t made = styles.Find((std::string(making.location) + "/" + making.name).c_str(), -1);
+        ASSERT_GT(made, 0);
+        if (making.offered)
+            chosen = made;
+
+        const std::vector<std::string> after = StyleNames();
+        ASSERT_EQ(after.size(), cells + 1) << "the new style has no button";
+        EXPECT_EQ(Palette()->GetSelectedStyleIndex(), chosen) << "the palette does not say where the new style went";
+        const CDynamicArray<int32_t>& indexes = Palette()->GetStyleIndexes();
+        for (uint32_t i = 0; i < indexes.GetCount(); i++)
+        {
+            EXPECT_EQ(Palette()->GetStyleButtons()[i]->GetChecked() != 0, indexes[i] == chosen) << after[i];
+            if (indexes[i] == made)
+            {
+                EXPECT_EQ(Palette()->GetStyleButtons()[i]->IsEnabled(), making.offered) << after[i];
+            }
+        }
+        ExpectRowsOfFour();
+    }
     browser->Close();
     RunPasses(session, 2);
     Tap(session, 0, kEscapeScan);
@@ -998,4 +1051,125 @@ TEST(EditorPalette, TheRoundListAsksBeforeDeletingBricksAndSaysWhyItDoesNot)
     rounds->Close();
     RunPasses(session, 2);
     session.ShutDown();
+}
+
+namespace {
+
+// Where each style's button stands on the screen (left, top, right,
+// bottom), by style.
+std::map<int32_t, std::tuple<int32_t, int32_t, int32_t, int32_t>> ButtonPlaces()
+{
+    std::map<int32_t, std::tuple<int32_t, int32_t, int32_t, int32_t>> places;
+    for (uint32_t i = 0; i < Palette()->GetStyleButtons().GetCount(); i++)
+    {
+        const CRect& rect = Palette()->GetStyleButtons()[i]->GetScreenRect();
+        places[Palette()->GetStyleIndexes()[i]] = {rect.left, rect.top, rect.right, rect.bottom};
+    }
+    return places;
+}
+
+CJToggleButton* ButtonOfStyle(int32_t style)
+{
+    for (uint32_t i = 0; i < Palette()->GetStyleButtons().GetCount(); i++)
+        if (Palette()->GetStyleIndexes()[i] == style)
+            return Palette()->GetStyleButtons()[i];
+    return nullptr;
+}
+
+// The pixels the program last drew in the rectangle of the screen.
+std::vector<uint32_t> DrawnPixels(CGameSessionDriver& session, const CRect& rect)
+{
+    const CFrame& screen = *session.GetController()->GetDirtyRectFrame();
+    std::vector<uint32_t> pixels;
+    for (int32_t y = rect.top; y < rect.bottom; y++)
+        for (int32_t x = rect.left; x < rect.right; x++)
+            pixels.push_back(ReadPixel(screen, x, y));
+    return pixels;
+}
+
+} // namespace
+
+// The background taken in the palette's own list, a click on its arrow and
+// one on the row, as a person takes it. "Ocean/Reef Life" and "Backgrounds/
+// Arena Night" offer none of the styles of "Arena" (its Gold and Red, and
+// the two speed changers outside every theme's folder, the palette's last
+// row): the palette stands still, every button of the same style in the
+// same place; those four are greyed, drawn dimmed, and a rest of the
+// pointer on one names the background that offers it; the first style is
+// chosen. Back on "Arena" all four are offered again, drawn as before.
+TEST(EditorPalette, EveryStyleKeepsItsButtonInItsPlaceWhicheverBackgroundIsTaken)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CBrickLayout* round = GetPlayfield()->GetCurrentRound();
+    ASSERT_EQ(round->m_Background, BackgroundIndex("Backgrounds/Arena"));
+    const std::set<int32_t> arenas = {StyleIndex("Arena/Gold"), StyleIndex("Arena/Red"), StyleIndex("Ball Accelerator"),
+                                      StyleIndex("Ball Decelerator")};
+    ASSERT_EQ(arenas.count(0), 0u) << "a style of \"Arena\" is missing";
+    const CRect palette = Palette()->GetScreenRect();
+    const auto places = ButtonPlaces();
+    CJToggleButton* gold = ButtonOfStyle(StyleIndex("Arena/Gold"));
+    ASSERT_NE(gold, nullptr);
+    const CRect goldPlace = gold->GetScreenRect();
+    RestAt(session, CentreOf(gold));
+    RestAt(session, CPoint{CentreOf(gold).x + 1, CentreOf(gold).y});
+    const std::string goldKind = ShownTooltip();
+    ASSERT_FALSE(goldKind.empty());
+    // The pointer off the palette, which draws over what it rests on.
+    const CPoint away{300, 480};
+    RestAt(session, away);
+    const std::vector<uint32_t> goldDrawn = DrawnPixels(session, goldPlace);
+
+    struct Taking
+    {
+        const char* background;
+        bool offersArenas;
+    };
+    const Taking takings[] = {
+        {"Ocean/Reef Life", false},
+        {"Backgrounds/Arena Night", false},
+        {"Backgrounds/Arena", true},
+    };
+    for (const Taking& taking : takings)
+    {
+        SCOPED_TRACE(taking.background);
+        CJDropDown* list = Palette()->GetBackgroundDropDown();
+        ClickAt(session, CentreOf(list->GetArrowButton()), kLeftButton);
+        ASSERT_NE(list->GetPopup(), nullptr) << "the list did not open";
+        const CPoint row = RowStartingWith(*list->GetPopup(), taking.background);
+        ASSERT_GE(row.x, 0);
+        ClickAt(session, row, kLeftButton);
+        RunPasses(session, 2);
+        ASSERT_EQ(round->m_Background, BackgroundIndex(taking.background));
+
+        EXPECT_TRUE(SameRect(Palette()->GetScreenRect(), palette)) << "the palette moved or changed its size";
+        EXPECT_EQ(ButtonPlaces(), places) << "a button went or moved";
+        for (uint32_t i = 0; i < Palette()->GetStyleButtons().GetCount(); i++)
+        {
+            const int32_t style = Palette()->GetStyleIndexes()[i];
+            EXPECT_TRUE(Palette()->GetStyleButtons()[i]->IsVisible());
+            EXPECT_EQ(Palette()->GetStyleButtons()[i]->IsEnabled(), taking.offersArenas || arenas.count(style) == 0)
+                << GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style));
+        }
+        EXPECT_EQ(Palette()->GetSelectedStyleIndex(), Palette()->GetStyleIndexes()[0]);
+
+        gold = ButtonOfStyle(StyleIndex("Arena/Gold"));
+        ASSERT_NE(gold, nullptr);
+        RestAt(session, CentreOf(gold));
+        RestAt(session, CPoint{CentreOf(gold).x + 1, CentreOf(gold).y});
+        EXPECT_EQ(ShownTooltip(),
+                  taking.offersArenas ? goldKind : goldKind + ", offered over \"Backgrounds/Arena\" only");
+        RestAt(session, away);
+        if (taking.offersArenas)
+        {
+            EXPECT_EQ(DrawnPixels(session, goldPlace), goldDrawn) << "not drawn as before";
+        }
+        else
+        {
+            EXPECT_NE(DrawnPixels(session, goldPlace), goldDrawn) << "not drawn greyed";
+        }
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }

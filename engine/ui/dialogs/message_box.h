@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/dialogs/dialog.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 class CCommandCallback;
 class CJStaticText;
@@ -31,6 +32,9 @@ public:
     void OnCommand(CJWindow* source, int32_t code) override;
     bool KeyDown(int32_t key) override;
 
+protected:
+    void TearDown() override;
+
 private:
     void Build(const CString& text, CJWindow* owner, const CString* caption, CCommandCallback* command);
     void GoWithWindowReachedBy(const CCommandCallback& command);
@@ -38,6 +42,11 @@ private:
 
     CJStaticText* m_pLabel = nullptr;
     CJButton* m_pOkButton = nullptr;
+    // A click on a dialog's button (its "Save") gave that button the keys,
+    // which the person had in another control (the name typed); the box
+    // the click opened gives them back there. Null when a key or the
+    // program opened the box: the keys then go back where they were.
+    CWindowWeakPointer<CJWindow> m_KeysBeforeClick;
 };
 
 // A modal, centred box built with window as its construction parent and

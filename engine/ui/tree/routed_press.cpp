@@ -23,6 +23,11 @@ CRoutedPressScope::~CRoutedPressScope()
     s_Routed = RoutedPress{};
 }
 
+bool IsRoutingPress()
+{
+    return s_Routed.routing;
+}
+
 bool OpenedSinceRoutedPress(const CJWindow& window)
 {
     return s_Routed.routing && window.GetOpenedAtPress() >= s_Routed.pressCount;

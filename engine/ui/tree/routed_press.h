@@ -25,6 +25,8 @@ public:
     CRoutedPressScope& operator=(const CRoutedPressScope&) = delete;
 };
 
+// True while the root routes a press, or its release.
+bool IsRoutingPress();
 // True while the root routes a press and the window opened since that
 // press began.
 bool OpenedSinceRoutedPress(const CJWindow& window);

@@ -127,16 +127,16 @@ TEST_F(DependencyBrowsers, OpeningAReferringRowMovesSelectorAndItemAndSearchesAg
 TEST_F(DependencyBrowsers, ResizingWidensBothHeadersThePathColumnTakingTheRest)
 {
     CAssetDependencyBrowser* browser = Open();
-    // The header is 640 wide: "Path" ends there.
-    const std::vector<int32_t> start{120, 120, 90, 310};
+    // The header is 700 wide: "Path" ends there.
+    const std::vector<int32_t> start{120, 120, 90, 370};
     EXPECT_EQ(Widths(browser->GetUpperHeader()), start);
     EXPECT_EQ(Widths(browser->GetLowerHeader()), start);
     const int32_t resultWidth = browser->GetReferencedByList()->GetWidth();
     CRect wider = browser->GetRect();
     wider.right += 100;
     browser->SetRect(wider);
-    EXPECT_EQ(Widths(browser->GetUpperHeader()), (std::vector<int32_t>{120, 120, 90, 310 + 100}));
-    EXPECT_EQ(Widths(browser->GetLowerHeader()), (std::vector<int32_t>{120, 120, 90, 310 + 100}));
+    EXPECT_EQ(Widths(browser->GetUpperHeader()), (std::vector<int32_t>{120, 120, 90, 370 + 100}));
+    EXPECT_EQ(Widths(browser->GetLowerHeader()), (std::vector<int32_t>{120, 120, 90, 370 + 100}));
     EXPECT_EQ(browser->GetReferencedByList()->GetWidth(), resultWidth + 100);
     EXPECT_EQ(browser->GetReferencesList()->GetWidth(), resultWidth + 100);
     // Taller: the "references" list takes the height.
@@ -219,6 +219,6 @@ TEST_F(DependencyBrowsers, TheColumnTitlesAreLocalizableTexts)
     const char* file = m_Tree.SettingsFile().c_str();
     EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Xl Type Column Width", 0), 120);
     EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Xl Property Column Width", 0), 90);
-    EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Xl Path Column Width", 0), 310);
+    EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Xl Path Column Width", 0), 370);
     EXPECT_EQ(ReadSettingInt(file, "Asset Dependency Browser", "Type Column Width", 0), 0);
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "editor/browsers/asset_dependency_browser.h"
 #include "editor/browsers/image_browser.h"
@@ -16,6 +17,7 @@
 #include "editor/browsers/image_browser_window.h"
 #include "editor/browsers/list_browser.h"
 #include "editor/browsers/split_bar.h"
+#include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/previews/font_preview_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
@@ -25,6 +27,7 @@
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/fonts/font_library.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/platform/input/input_injection.h"
@@ -33,6 +36,7 @@
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/tab_control.h"
+#include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/controls/picture_window.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/toolkit_state.h"
@@ -51,6 +55,8 @@
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/scoped_fatal_throw.h"
 #include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/window_centre.h"
+#include "tests/support/ui/window_text_fits.h"
 
 // The shipped program with the generated content, driven through injected
 // input: F6 opens the editor, 'B', 'A' and 'L' open its browsers, F10 takes
@@ -281,8 +287,8 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
 
     // The pictures, as this build draws them.
     EXPECT_EQ(gridShot, 2858882544u);
-    EXPECT_EQ(dependencyShot, 2419868854u);
-    EXPECT_EQ(movedShot, 403335487u);
+    EXPECT_EQ(dependencyShot, 3784221528u);
+    EXPECT_EQ(movedShot, 2782349036u);
     EXPECT_EQ(listShot, 3252915752u);
 
     Tap(session, kEscapeScan);
@@ -634,4 +640,58 @@ TEST(BrowsersSession, ASetOfThePlayersThatDoesNotReadOpensNothingAndIsToldOnce)
     }
     Tap(session, kEscapeScan);
     session.ShutDown();
+}
+
+// The Ball Factory's style opened from the palette (a double click on its
+// cell) and its dependencies asked for in its window's Edit menu: the
+// lower list names the sequences and the sound the style refers to whole,
+// as it names their lists and the properties, where a name column of its
+// first width cut "Brick Ball Factory Generate" and "Brick Turned On.wav".
+TEST(BrowsersSession, TheDependencyBrowserShowsTheNamesWholeItsListHasRoomFor)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    OpenEditorByF6(session);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
+    const int32_t factory = GetBrickStyleSheetLibrary().Find("Common/Ball Factory", -1);
+    CJWindow* cell = nullptr;
+    for (uint32_t i = 0; i < palette->GetStyleIndexes().GetCount(); ++i)
+        if (palette->GetStyleIndexes()[i] == factory)
+            cell = palette->GetStyleButtons()[i];
+    ASSERT_NE(cell, nullptr);
+    DoubleClickAt(session, CentreOf(cell));
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    ClickOn(session, FindShownWindow(GetOpenPropertyWindow()->GetMenuBar(), "Edit"));
+    CJWindow* menuRow = FindShownWindow(GetScreenWindow()->GetFrontChild(), "Brows Asset Dependencies");
+    ASSERT_NE(menuRow, nullptr);
+    ClickOn(session, menuRow);
+    auto* dependencies =
+        dynamic_cast<CAssetDependencyBrowser*>(FindShownWindow(GetScreenWindow(), "Asset Dependency Browser"));
+    ASSERT_NE(dependencies, nullptr);
+    ASSERT_GT(dependencies->GetReferencesList()->GetRowCount(), 0);
+    RunPasses(session, 2);
+
+    // The names as the lower list shows them in their column.
+    CJListBox* references = dependencies->GetReferencesList();
+    std::set<std::string> names;
+    for (int32_t row = 0; row < references->GetRowCount(); ++row)
+        names.insert(references->GetShownField(row, 1).GetText());
+    for (const char* name : {"Brick Ball Factory Generate", "Brick Turned On.wav"})
+        EXPECT_EQ(names.count(name), 1u) << "\"" << name << "\" is not shown whole";
+    // And every text of the browser on the drawn screen.
+    ShownTexts shown;
+    MeasureShownTexts(*GetScreenWindow(), *session.GetController()->GetDirtyRectFrame(), shown);
+    const std::string browser = "Asset Dependency Browser";
+    for (const auto& [place, fit] : shown.fits)
+    {
+        if (std::get<0>(place) != browser)
+            continue;
+        EXPECT_LE(fit.text, fit.room) << std::get<1>(place) << " \"" << std::get<2>(place) << "\"";
+    }
+    for (const auto& [dialog, text] : shown.cutInNarrowColumns)
+        EXPECT_NE(dialog, browser) << "\"" << text << "\" is cut in a column narrower than what it holds";
+    Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }

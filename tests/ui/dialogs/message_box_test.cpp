@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // Message boxes: layout, buttons and keys. Every character of the harness
@@ -43,6 +45,18 @@ CJMessageBox* OpenBox(CWindowTestTree& tree, CCommandCallback* command)
         new CJMessageBox(&tree.Root(), CString("Title"), CString("Text"), &tree.Root(), nullptr, command);
     tree.AddProbe(box, "inside", {0, 0, 1, 1});
     return box;
+}
+
+// A press and its release in the middle of the window, each read by the
+// root in its own pass, as a frame of the game reads them.
+void ClickOn(CWindowTestTree& tree, const CJWindow* window)
+{
+    const CRect& rect = window->GetScreenRect();
+    tree.FeedMove((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    tree.FeedButton(0, true);
+    tree.RunRootUpdate();
+    tree.FeedButton(0, false);
+    tree.RunRootUpdate();
 }
 } // namespace
 
@@ -199,5 +213,55 @@ TEST(MessageBox, ABoxWhoseButtonsCallAWindowGoesWithThatWindow)
         }
         EXPECT_EQ(Count(tree.Log(), "inside.~"), c.goes ? 1u : 0u);
         EXPECT_EQ(tree.Root().GetFrontChild(), c.goes ? nullptr : static_cast<CJWindow*>(box));
+    }
+}
+
+// A dialog of a name box and a "Save" button, whose click refuses the name
+// in a box: the click gave "Save" the keys, and the box, however it is
+// closed, gives them back to the name box the person typed in. Keys that
+// were in a window behind the dialog before the click stay in the dialog.
+TEST(MessageBox, TheKeysGoBackToTheControlThatHadThemBeforeTheClickThatOpenedTheBox)
+{
+    const struct
+    {
+        const char* what;
+        bool keysInTheName;
+        bool closeByClick;
+    } cases[] = {
+        {"closed by a click on OK", true, true},
+        {"closed by Enter", true, false},
+        {"the keys were behind the dialog", false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CWindowTestTree tree;
+        CProbeWindow* behind = tree.AddProbe(&tree.Root(), "behind", {0, 0, 100, 100});
+        auto* dialog = new CJDialog(&tree.Root(), "Name");
+        auto* name = new CJEditBox(dialog, "0123456789");
+        dialog->AddChild(name, place::TOP_LEFT);
+        auto* save = new CJButton(dialog, "Save");
+        dialog->AddChild(save, place::BELOW_PREVIOUS, name);
+        save->SetCommand(new CMemberCommand(
+            dialog, [dialog] { ShowMessageBox(dialog, CString("Error"), CString("The name is listed.")); }));
+        tree.Root().AddChildFront(dialog, place::CENTRED);
+        if (c.keysInTheName)
+            dialog->BringToFront(name);
+        else
+            tree.Root().BringToFront(behind);
+
+        ClickOn(tree, save);
+        auto* box = dynamic_cast<CJMessageBox*>(tree.Root().GetFrontChild());
+        ASSERT_NE(box, nullptr) << "the click opened no box";
+        if (c.closeByClick)
+            ClickOn(tree, box->GetOkButton());
+        else
+        {
+            tree.FeedTyped(KEY_ENTER);
+            tree.RunRootUpdate();
+        }
+        ASSERT_EQ(tree.Root().GetFrontChild(), static_cast<CJWindow*>(dialog)) << "the box stayed";
+        EXPECT_EQ(tree.Root().FindFocusedLeaf(),
+                  c.keysInTheName ? static_cast<CJWindow*>(name) : static_cast<CJWindow*>(save));
     }
 }
