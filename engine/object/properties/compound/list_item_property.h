@@ -50,6 +50,16 @@ public:
         return m_pNewItemClassOf != nullptr ? m_pNewItemClassOf(object) : nullptr;
     }
 
+    // The items the object can take, where it cannot take every item of
+    // the list: the reference's editor offers and stores only those.
+    using TakesItem = bool (*)(const void* object, uint32_t index);
+    void SetItemsTakenBy(TakesItem takes) { m_pTakesItem = takes; }
+    bool HasItemsTaken() const { return m_pTakesItem != nullptr; }
+    bool TakesItemAt(const void* object, uint32_t index) const
+    {
+        return m_pTakesItem == nullptr || m_pTakesItem(object, index);
+    }
+
     void SetFallbackToDefault(bool fallback) { m_FallbackToDefault = fallback; }
     void SetDefaultMayBeMissing(bool allowed) { m_DefaultMayBeMissing = allowed; }
     // The member, beside the index, that keeps the missing name a fallback
@@ -119,6 +129,7 @@ private:
     Setter m_pSetter;
     void* m_pChooserFilter;
     NewItemClassOf m_pNewItemClassOf = nullptr;
+    TakesItem m_pTakesItem = nullptr;
     int32_t m_ChooserWidth;
     bool m_FallbackToDefault;
     bool m_DefaultMayBeMissing;
