@@ -74,17 +74,20 @@ bool LiesInFolder(const CString& item, const CString& folder)
     return separator(*name);
 }
 
-// The items the edited object can take, and the folders that hold any.
-class CTakenItemsFilter : public CListFilter
+// The items the property's chooser filter lets the edited object refer
+// to, and the folders that hold any.
+class CReferenceChooserFilter : public CListFilter
 {
 public:
-    CTakenItemsFilter(const ListItemProperty* property, const void* object)
+    CReferenceChooserFilter(const ListItemProperty* property, const void* object,
+                            ListItemProperty::ChooserFilter accepts)
         : m_pProperty(property)
         , m_pObject(object)
+        , m_pAccepts(accepts)
     {
     }
 
-    bool AcceptItem(VirtualArray*, uint32_t index) override { return m_pProperty->TakesItemAt(m_pObject, index); }
+    bool AcceptItem(VirtualArray*, uint32_t index) override { return m_pAccepts(m_pObject, index); }
 
     bool AcceptFolder(const CString& path) override
     {
@@ -98,6 +101,7 @@ public:
 private:
     const ListItemProperty* m_pProperty;
     const void* m_pObject;
+    ListItemProperty::ChooserFilter m_pAccepts;
 };
 } // namespace
 
@@ -138,8 +142,8 @@ CObjectReferenceEditor::CObjectReferenceEditor(const ListItemProperty* property,
     , m_OfferEdit(property->GetEditButton())
     , m_OfferNew(property->GetNewButton())
 {
-    if (property->HasItemsTaken())
-        m_pTakenItems = std::make_unique<CTakenItemsFilter>(property, object);
+    if (ListItemProperty::ChooserFilter accepts = property->GetChooserFilter())
+        m_pChooserFilter = std::make_unique<CReferenceChooserFilter>(property, object, accepts);
 }
 
 CObjectReferenceEditor::~CObjectReferenceEditor()
@@ -174,9 +178,9 @@ void CObjectReferenceEditor::CreateControl(bool enabled)
     if (page == nullptr || list == nullptr)
         return;
     if (CListFolderTree* tree = list->GetFolderTree())
-        m_pDropDown = new CJDropDown(page, tree, kDropDownWidthUnits, m_pTakenItems.get());
+        m_pDropDown = new CJDropDown(page, tree, kDropDownWidthUnits, m_pChooserFilter.get());
     else
-        m_pDropDown = new CJDropDown(page, list, kDropDownWidthUnits, m_pTakenItems.get());
+        m_pDropDown = new CJDropDown(page, list, kDropDownWidthUnits, m_pChooserFilter.get());
     if (m_pListProperty->GetChooserWidth() != -1)
     {
         CRect rect = m_pDropDown->GetRect();
@@ -206,18 +210,19 @@ void CObjectReferenceEditor::ChooseIndex(int32_t index)
 {
     VirtualArray* list = GetList();
     if (index < 0 || static_cast<uint32_t>(index) >= list->GetCount() || index == GetCurrentIndex() ||
-        RefuseItemNotTaken(index))
+        RefuseItemNotOffered(index))
         return;
     m_pListProperty->Store(GetObject(), index);
     list->ActivateItem(static_cast<uint32_t>(index));
 }
 
 // The list's none item stays in every drop-down, and the browser shows
-// every item: either may be chosen where the object cannot take it.
-bool CObjectReferenceEditor::RefuseItemNotTaken(int32_t index)
+// every item: either may be chosen where the filter leaves it out.
+bool CObjectReferenceEditor::RefuseItemNotOffered(int32_t index)
 {
-    if (index < 0 || static_cast<uint32_t>(index) >= GetList()->GetCount() ||
-        m_pListProperty->TakesItemAt(GetObject(), static_cast<uint32_t>(index)))
+    VirtualArray* list = GetList();
+    if (m_pChooserFilter == nullptr || index < 0 || static_cast<uint32_t>(index) >= list->GetCount() ||
+        m_pChooserFilter->AcceptItem(list, static_cast<uint32_t>(index)))
         return false;
     PlayToolkitSound("Player Error.wav");
     if (m_pDropDown != nullptr)
@@ -298,7 +303,7 @@ void CObjectReferenceEditor::OnBrowserConfirmed()
     // The browser closes itself after this command; the link stays only to
     // be told when it goes.
     m_pOpenBrowser = nullptr;
-    if (m_pDropDown != nullptr && !RefuseItemNotTaken(chosen))
+    if (m_pDropDown != nullptr && !RefuseItemNotOffered(chosen))
         m_pDropDown->SelectItem(chosen, false);
 }
 

@@ -50,7 +50,7 @@ void CBrickBase::RegisterProperties(CClassInfo* classInfo)
         [](const void* brick) { return static_cast<const CBrickBase*>(brick)->GetStyleSheetClass(); });
     // A style of another kind would leave the brick without a picture and
     // without a shape to pick it by: its window offers only those it wears.
-    styleSheet->SetItemsTakenBy([](const void* brick, uint32_t index) {
+    styleSheet->SetChooserFilter([](const void* brick, uint32_t index) {
         return static_cast<const CBrickBase*>(brick)->IsStyleSheetCompatible(
             GetBrickStyleSheetLibrary().GetItemObject(index));
     });

@@ -36,9 +36,13 @@ public:
 
     // The list whose items the member indexes.
     virtual VirtualArray* GetList(const void* object) const = 0;
-    // Handed to the reference editor's chooser; this property only keeps it.
-    virtual void* GetChooserFilter() const;
-    void SetChooserFilter(void* filter) { m_pChooserFilter = filter; }
+    // Whether the object may refer to the item at the index, where it may
+    // not refer to every item of the list: the reference's editor offers
+    // only those, and refuses another chosen where every item shows. Null
+    // (the default) where every item will do.
+    using ChooserFilter = bool (*)(const void* object, uint32_t index);
+    virtual ChooserFilter GetChooserFilter() const;
+    void SetChooserFilter(ChooserFilter filter) { m_pChooserFilter = filter; }
 
     // The class a new item made from the reference's "New" starts as: the
     // kind the object can take, where the list holds items of several.
@@ -48,16 +52,6 @@ public:
     CClassInfo* GetNewItemClass(const void* object) const
     {
         return m_pNewItemClassOf != nullptr ? m_pNewItemClassOf(object) : nullptr;
-    }
-
-    // The items the object can take, where it cannot take every item of
-    // the list: the reference's editor offers and stores only those.
-    using TakesItem = bool (*)(const void* object, uint32_t index);
-    void SetItemsTakenBy(TakesItem takes) { m_pTakesItem = takes; }
-    bool HasItemsTaken() const { return m_pTakesItem != nullptr; }
-    bool TakesItemAt(const void* object, uint32_t index) const
-    {
-        return m_pTakesItem == nullptr || m_pTakesItem(object, index);
     }
 
     void SetFallbackToDefault(bool fallback) { m_FallbackToDefault = fallback; }
@@ -127,9 +121,8 @@ private:
     bool m_EditButton;
     bool m_NewButton;
     Setter m_pSetter;
-    void* m_pChooserFilter;
+    ChooserFilter m_pChooserFilter;
     NewItemClassOf m_pNewItemClassOf = nullptr;
-    TakesItem m_pTakesItem = nullptr;
     int32_t m_ChooserWidth;
     bool m_FallbackToDefault;
     bool m_DefaultMayBeMissing;
