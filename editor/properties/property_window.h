@@ -90,6 +90,10 @@ public:
     PropertyEditor* GetCurrentEditor() const { return m_pCurrentEditor; }
     // The tallest a page or the window may be: the root's height less 40.
     int32_t GetHeightLimit();
+    // The level editor behind shows a value changed here at once: the
+    // window's own events and clipboard keys tell it, and an editor whose
+    // value changes another way (a dialog it opened) tells it too.
+    void ShowChangeInTheEditor();
 
 protected:
     void TearDown() override;
@@ -118,7 +122,6 @@ private:
     bool ChangeFromClipboard(bool (CJWindow::*control)(bool), bool (PropertyEditor::*editor)(bool), bool doIt);
     void RefuseChange();
     bool RefuseTypingIntoGreyedField(int32_t key);
-    void ShowChangeInTheEditor();
 
     CJHorizontalMenuBar* m_pMenuBar = nullptr;
     int32_t m_PendingLabelGap = 0;

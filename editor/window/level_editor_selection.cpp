@@ -331,8 +331,8 @@ void CLevelEditorWindow::PasteBricks()
         m_SnapRemainder = CPoint{0, 0};
         SnapSelection(0, 0, kPlaceSnapRadius);
         m_SnapRemainder = CPoint{0, 0};
-        // Snapped exactly onto a brick, a copy would hide it or be hidden.
-        if (LiesOnABrick(copies, Vector2{0.0f, 0.0f}))
+        // Snapped onto a brick, a copy would hide it or be hidden.
+        if (CoversABrick(copies, Vector2{0.0f, 0.0f}))
             MoveSelection(static_cast<int32_t>(unsnapped.x - copies[0]->m_StartPosition.x),
                           static_cast<int32_t>(unsnapped.y - copies[0]->m_StartPosition.y));
         RelayRound(true);

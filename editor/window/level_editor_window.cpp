@@ -413,7 +413,7 @@ void CLevelEditorWindow::ShowChangedValues()
 {
     RelayRound(true);
     if (m_pToolPalette != nullptr && m_pToolPalette->ShowRoundName())
-        GetPlayfieldHooks().SetRoundBanner();
+        GetPlayfield()->ShowRoundTitle();
 }
 
 void CLevelEditorWindow::OnCommand(CJWindow*, int32_t)

@@ -33,11 +33,6 @@ class CLevelEditorWindow : public CJWindow
 public:
     static constexpr int32_t kDragThresholdSquared = 25;
     static constexpr int32_t kPlaceSnapRadius = 20;
-    // A paste that would lie on bricks moves aside by diagonal steps, each
-    // farther than the snap reaches (so that snapping does not lay it back),
-    // at most so many.
-    static constexpr int32_t kPasteStepAside = kPlaceSnapRadius + 4;
-    static constexpr int32_t kPasteStepsAside = 12;
     // A brick's sprite stands this far from its "Debug/Brick Position".
     static constexpr int32_t kSpriteOffsetX = 34;
     static constexpr int32_t kSpriteOffsetY = 23;
@@ -76,8 +71,8 @@ public:
     void RelayRound(bool keepSelection);
     // A value changed behind the editor's back (in the property window)
     // shows at once: the round laid out again with the selection kept, and
-    // the round's name, when it changed, in the palette and the score
-    // board's banner.
+    // the round's name, when it changed, in the palette and on the score
+    // board (its box and its banner).
     void ShowChangedValues();
 
     // The selection.
@@ -157,10 +152,19 @@ private:
     // the last press on the field while that shows, else the field's centre.
     CPoint PastePoint(CPoint copiedAt) const;
     // How far the copies, laid where PastePoint says, move so that none
-    // lies exactly on a brick of the round (the originals, the copies of
-    // the paste before): a diagonal step at a time, the first kept in view.
+    // covers any part of a brick of the round (the originals, the copies of
+    // the pastes before) and all lie inside the field, every one shown: to
+    // the nearest such place; of places as near, the one on the row
+    // nearest theirs (below before above), then the one to the right.
+    // Nothing when they cover no brick, or when the field has no room for
+    // them.
     Vector2 StepAsideFromBricks(const CDynamicArray<CBrickBase*>& copies) const;
-    bool LiesOnABrick(const CDynamicArray<CBrickBase*>& copies, Vector2 shift) const;
+    // Whether a copy, moved by shift, covers part of a brick of the round
+    // other than the copies, by their outlines' bounds.
+    bool CoversABrick(const CDynamicArray<CBrickBase*>& copies, Vector2 shift) const;
+    // Whether every copy's sprite, moved by shift, stands where the field
+    // shows.
+    bool ShowsEveryCopy(const CDynamicArray<CBrickBase*>& copies, Vector2 shift) const;
 
     CBrickLayout* m_pRound;
     CObject* m_pSaveObject;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/palette/editor_tool_palette.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/tree/toolkit_state.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
@@ -72,6 +75,44 @@ CPoint SpritePointOf(const CBrickBase* brick)
 {
     return CPoint{static_cast<int32_t>(brick->m_StartPosition.x) + CLevelEditorWindow::kSpriteOffsetX,
                   static_cast<int32_t>(brick->m_StartPosition.y) + CLevelEditorWindow::kSpriteOffsetY};
+}
+
+// The rectangle of the field the brick covers: its style's outline's
+// bounds where it stands.
+CRect CoveredBy(const CBrickBase& brick)
+{
+    CRect covered{};
+    brick.GetStyleSheet()->m_CollisionPoly.GetBoundsAt(brick.GetStartCenter(), covered);
+    return covered;
+}
+
+// Ctrl+C on the selection, the pointer on the palette, Ctrl+V twice: each
+// paste adds as many bricks as were copied, every one in view on the field,
+// and the check looks at the round after it, given the first copy's index.
+void PasteTwiceOverThePalette(CGameSessionDriver& session, const std::function<void(uint32_t)>& check)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = editor->GetRound();
+    const uint32_t copied = editor->GetSelection().GetCount();
+    Tap(session, kCtrlScan, kCopyLetterScan);
+    const CPoint overPalette = CentreOf(editor->GetToolPalette());
+    InjectPointerMove(overPalette.x, overPalette.y);
+    RunPasses(session, 1);
+    for (int32_t paste = 1; paste <= 2; paste++)
+    {
+        SCOPED_TRACE(paste);
+        const uint32_t bricks = round->GetBrickCount();
+        Tap(session, kCtrlScan, kPasteLetterScan);
+        ASSERT_EQ(round->GetBrickCount(), bricks + copied);
+        for (uint32_t i = bricks; i < round->GetBrickCount(); i++)
+        {
+            const CPoint at = SpritePointOf(round->GetBrick(i));
+            EXPECT_TRUE(RectContains(GetPlayfield()->m_ClipRect, at) &&
+                        !RectContains(editor->GetToolPalette()->GetScreenRect(), at))
+                << "out of sight at " << at.x << ", " << at.y;
+        }
+        check(bricks);
+    }
 }
 
 // Edit > Paste with the mouse: the bar's "Edit", then the row.
@@ -172,10 +213,11 @@ TEST_F(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
 }
 
 // Copied bricks pasted from the Edit menu, or with Ctrl+V while the pointer
-// is over the palette, land in view beside the brick copied, a diagonal
-// step on for each copy already there, whatever was pressed on the field;
-// in the field's centre once a window covers both the brick copied and the
-// last press; Ctrl+V pastes under the pointer while it is over the field.
+// is over the palette, land in view against the brick copied, at the
+// nearest place no brick covers (below it, above it, then on its row beside
+// it), whatever was pressed on the field; in the field's centre once a
+// window covers both the brick copied and the last press; Ctrl+V pastes
+// under the pointer while it is over the field.
 TEST_F(EditorField, PastedBricksLandInViewWhereThePersonWorks)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
@@ -209,15 +251,18 @@ TEST_F(EditorField, PastedBricksLandInViewWhereThePersonWorks)
         bool fromMenu;
         CPoint expected;
     };
-    // The n-th copy beside the brick copied.
+    // A copy against the brick copied, so many of its widths and heights
+    // away.
     const CPoint copiedAt = SpritePointOf(source);
-    const int32_t step = CLevelEditorWindow::kPasteStepAside;
-    auto beside = [&](int32_t n) { return CPoint{copiedAt.x + n * step, copiedAt.y + n * step}; };
+    const CRect& size = source->GetStyleSheet()->m_CollisionPoly.GetBounds();
+    auto against = [&](int32_t widths, int32_t heights) {
+        return CPoint{copiedAt.x + widths * (size.right - size.left), copiedAt.y + heights * (size.bottom - size.top)};
+    };
     const Paste pastes[] = {
-        {"the menu before any press on the field", none, false, none, true, beside(1)},
-        {"the menu after a press on the field", worked, false, none, true, beside(2)},
+        {"the menu before any press on the field", none, false, none, true, against(0, 1)},
+        {"the menu after a press on the field", worked, false, none, true, against(0, -1)},
         {"Ctrl+V over the field", none, false, pointer, false, pointer},
-        {"Ctrl+V over the palette", none, false, overPalette, false, beside(3)},
+        {"Ctrl+V over the palette", none, false, overPalette, false, against(-1, 0)},
         {"the menu after a press where a browser opened since", underBrowser, true, none, true, centre},
     };
     for (const Paste& paste : pastes)
@@ -262,7 +307,6 @@ TEST_F(EditorField, CopiesPastedOffTheFieldLandBesideTheOriginalsAndEachShows)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
     CBrickLayout* round = editor->GetRound();
-    const CRect& field = GetPlayfield()->m_ClipRect;
     for (const bool snap : {true, false})
     {
         SCOPED_TRACE(snap ? "snap on" : "snap off");
@@ -272,31 +316,63 @@ TEST_F(EditorField, CopiesPastedOffTheFieldLandBesideTheOriginalsAndEachShows)
         for (uint32_t i = snap ? 0 : 3; originals.GetCount() < 3; i++)
             originals.Add(round->GetBrick(i));
         editor->SetSelection(originals);
-        Tap(m_Session, kCtrlScan, kCopyLetterScan);
-        const CPoint overPalette = CentreOf(editor->GetToolPalette());
-        InjectPointerMove(overPalette.x, overPalette.y);
-        RunPasses(m_Session, 1);
-        for (int32_t paste = 1; paste <= 2; paste++)
-        {
-            SCOPED_TRACE(paste);
-            const uint32_t bricks = round->GetBrickCount();
-            Tap(m_Session, kCtrlScan, kPasteLetterScan);
-            ASSERT_EQ(round->GetBrickCount(), bricks + 3);
+        PasteTwiceOverThePalette(m_Session, [&](uint32_t firstCopy) {
             for (uint32_t i = 0; i < 3; i++)
             {
-                const CBrickBase* copy = round->GetBrick(bricks + i);
+                const CBrickBase* copy = round->GetBrick(firstCopy + i);
                 const CBrickBase* original = static_cast<CBrickBase*>(originals[i]);
-                const CPoint at = SpritePointOf(copy);
-                const CRect& palette = editor->GetToolPalette()->GetScreenRect();
-                EXPECT_TRUE(RectContains(field, at) && !RectContains(palette, at))
-                    << "out of sight at " << at.x << ", " << at.y;
                 const float apart = std::hypot(copy->m_StartPosition.x - original->m_StartPosition.x,
                                                copy->m_StartPosition.y - original->m_StartPosition.y);
                 EXPECT_LT(apart, 100.0f) << "copy " << i << " far from its original";
             }
-        }
+        });
         for (uint32_t i = 0; i < round->GetBrickCount(); i++)
             EXPECT_GE(PointPickingBrick(round->GetBrick(i)).x, 0) << "brick " << i << " lies hidden";
+    }
+}
+
+// A band dragged over six bricks of a row, Ctrl+C, the pointer on the
+// palette, Ctrl+V twice, with the snap on and off: no paste covers any part
+// of a brick (the ones copied, those of the pastes before), and every copy
+// lies in view, so the selection never counts a brick no one can see.
+TEST_F(EditorField, PastesOffTheFieldCoverNoBrick)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = editor->GetRound();
+    std::vector<const CBrickBase*> row;
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+        if (round->GetBrick(i)->m_StartPosition.y == FirstBrickOfTheRound()->m_StartPosition.y)
+            row.push_back(round->GetBrick(i));
+    std::sort(row.begin(), row.end(),
+              [](const CBrickBase* a, const CBrickBase* b) { return a->m_StartPosition.x < b->m_StartPosition.x; });
+    ASSERT_GE(row.size(), 7u);
+    const CRect secondOfRow = CoveredBy(*row[1]);
+    const CRect lastOfRow = CoveredBy(*row.back());
+    const CPoint bandStart{lastOfRow.right + 5, (lastOfRow.top + lastOfRow.bottom) / 2};
+    const CPoint bandEnd{secondOfRow.left + 4, bandStart.y};
+    for (const bool snap : {true, false})
+    {
+        SCOPED_TRACE(snap ? "snap on" : "snap off");
+        editor->GetToolPalette()->SetSnap(snap);
+        ASSERT_EQ(editor->BrickAtPoint(bandStart), nullptr);
+        InjectPointerMove(bandStart.x, bandStart.y);
+        InjectButton(kLeftButton, true, 1);
+        RunPasses(m_Session, 1);
+        InjectPointerMove(bandEnd.x, bandEnd.y);
+        RunPasses(m_Session, 1);
+        InjectButton(kLeftButton, false, 1);
+        RunPasses(m_Session, 1);
+        ASSERT_EQ(editor->GetSelection().GetCount(), row.size() - 1);
+        PasteTwiceOverThePalette(m_Session, [&](uint32_t) {
+            for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+                for (uint32_t j = i + 1; j < round->GetBrickCount(); j++)
+                {
+                    CRect shared;
+                    EXPECT_FALSE(IntersectRects(CoveredBy(*round->GetBrick(i)), CoveredBy(*round->GetBrick(j)), shared))
+                        << "brick " << j << " covers brick " << i << " from " << shared.left << ", " << shared.top
+                        << " to " << shared.right << ", " << shared.bottom;
+                }
+        });
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/list_filter.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/tree/member_command.h"
@@ -59,6 +60,49 @@ void WidenToHoldEveryChoice(CJDropDown* dropDown, VirtualArray* list)
     rect.right += shortfall;
     dropDown->SetRect(rect);
 }
+
+// Whether the item's name, its folders split by "/" or "\", lies inside
+// the folder's "/" path.
+bool LiesInFolder(const CString& item, const CString& folder)
+{
+    const char* name = item.GetText();
+    const char* path = folder.GetText();
+    auto separator = [](char c) { return c == '/' || c == '\\'; };
+    for (; *path != '\0'; ++name, ++path)
+        if (*name != *path && !(separator(*name) && separator(*path)))
+            return false;
+    return separator(*name);
+}
+
+// The items the property's chooser filter lets the edited object refer
+// to, and the folders that hold any.
+class CReferenceChooserFilter : public CListFilter
+{
+public:
+    CReferenceChooserFilter(const ListItemProperty* property, const void* object,
+                            ListItemProperty::ChooserFilter accepts)
+        : m_pProperty(property)
+        , m_pObject(object)
+        , m_pAccepts(accepts)
+    {
+    }
+
+    bool AcceptItem(VirtualArray*, uint32_t index) override { return m_pAccepts(m_pObject, index); }
+
+    bool AcceptFolder(const CString& path) override
+    {
+        VirtualArray* list = m_pProperty->GetList(m_pObject);
+        for (uint32_t i = 0; i < list->GetCount(); i++)
+            if (LiesInFolder(list->GetNameString(i), path) && AcceptItem(list, i))
+                return true;
+        return false;
+    }
+
+private:
+    const ListItemProperty* m_pProperty;
+    const void* m_pObject;
+    ListItemProperty::ChooserFilter m_pAccepts;
+};
 } // namespace
 
 // The confirm command of the browser a reference editor opened; the browser
@@ -98,6 +142,8 @@ CObjectReferenceEditor::CObjectReferenceEditor(const ListItemProperty* property,
     , m_OfferEdit(property->GetEditButton())
     , m_OfferNew(property->GetNewButton())
 {
+    if (ListItemProperty::ChooserFilter accepts = property->GetChooserFilter())
+        m_pChooserFilter = std::make_unique<CReferenceChooserFilter>(property, object, accepts);
 }
 
 CObjectReferenceEditor::~CObjectReferenceEditor()
@@ -132,9 +178,9 @@ void CObjectReferenceEditor::CreateControl(bool enabled)
     if (page == nullptr || list == nullptr)
         return;
     if (CListFolderTree* tree = list->GetFolderTree())
-        m_pDropDown = new CJDropDown(page, tree, kDropDownWidthUnits, nullptr);
+        m_pDropDown = new CJDropDown(page, tree, kDropDownWidthUnits, m_pChooserFilter.get());
     else
-        m_pDropDown = new CJDropDown(page, list, kDropDownWidthUnits, nullptr);
+        m_pDropDown = new CJDropDown(page, list, kDropDownWidthUnits, m_pChooserFilter.get());
     if (m_pListProperty->GetChooserWidth() != -1)
     {
         CRect rect = m_pDropDown->GetRect();
@@ -163,10 +209,25 @@ void CObjectReferenceEditor::CreateControl(bool enabled)
 void CObjectReferenceEditor::ChooseIndex(int32_t index)
 {
     VirtualArray* list = GetList();
-    if (index < 0 || static_cast<uint32_t>(index) >= list->GetCount() || index == GetCurrentIndex())
+    if (index < 0 || static_cast<uint32_t>(index) >= list->GetCount() || index == GetCurrentIndex() ||
+        RefuseItemNotOffered(index))
         return;
     m_pListProperty->Store(GetObject(), index);
     list->ActivateItem(static_cast<uint32_t>(index));
+}
+
+// The list's none item stays in every drop-down, and the browser shows
+// every item: either may be chosen where the filter leaves it out.
+bool CObjectReferenceEditor::RefuseItemNotOffered(int32_t index)
+{
+    VirtualArray* list = GetList();
+    if (m_pChooserFilter == nullptr || index < 0 || static_cast<uint32_t>(index) >= list->GetCount() ||
+        m_pChooserFilter->AcceptItem(list, static_cast<uint32_t>(index)))
+        return false;
+    PlayToolkitSound("Player Error.wav");
+    if (m_pDropDown != nullptr)
+        m_pDropDown->SelectItem(GetCurrentIndex(), true);
+    return true;
 }
 
 bool CObjectReferenceEditor::OnControlEvent(CJWindow* source, int32_t code)
@@ -242,7 +303,7 @@ void CObjectReferenceEditor::OnBrowserConfirmed()
     // The browser closes itself after this command; the link stays only to
     // be told when it goes.
     m_pOpenBrowser = nullptr;
-    if (m_pDropDown != nullptr)
+    if (m_pDropDown != nullptr && !RefuseItemNotOffered(chosen))
         m_pDropDown->SelectItem(chosen, false);
 }
 
@@ -274,6 +335,9 @@ void CObjectReferenceEditor::AddNewItem()
     m_pDropDown->Refresh();
     m_pDropDown->SelectItem(index, true);
     m_pListProperty->Store(GetObject(), index);
+    // Chosen in the dialog, not through the drop-down's event: the level
+    // editor behind shows the new value before the item's window opens.
+    GetWindow()->ShowChangeInTheEditor();
     // Opening the item replaces this editor's window: nothing after it.
     if (list->HoldsObjects())
         OpenObjectProperties(list->GetItem(static_cast<uint32_t>(index)),

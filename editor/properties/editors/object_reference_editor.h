@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/object/properties/property_editor.h"
 
 class CImageBrowser;
 class CJButton;
 class CJDropDown;
+class CListFilter;
 class CNewObjectRequest;
 class CReferenceBrowserLink;
 class ListItemProperty;
@@ -16,7 +18,11 @@ class VirtualArray;
 // items (a tree of its folders when it has them) and, as the list allows,
 // "Edit" (the item's own properties), the list's item action ("Play"),
 // "Browse" (a modal image browser that chooses the item) and "New" (a new
-// item named in the file-name dialog, chosen and opened at once).
+// item named in the file-name dialog, chosen and opened at once). Where the
+// property's chooser filter leaves items out (a brick takes only the styles
+// of its kind, a skin only textures the tiling blit wraps), the drop-down
+// offers only the others, and a choice of one left out made in the browser
+// is refused.
 //
 // The browser outlives the editor when the window is rebuilt behind it:
 // the two are linked through the browser's confirm command, and whichever
@@ -59,6 +65,10 @@ private:
     // A chosen index inside the list and new: stored, and the list hears
     // of the choice (a sound plays).
     void ChooseIndex(int32_t index);
+    // An item of the list the chooser filter leaves out: the refusal
+    // sounds and the drop-down shows the value again; false for any other
+    // index.
+    bool RefuseItemNotOffered(int32_t index);
     void OpenBrowser();
     void AskForNewItem();
     CJButton* AddButton(CJWindow* page, const CString& caption, bool enabled);
@@ -75,4 +85,7 @@ private:
     bool m_OfferEdit;
     bool m_OfferNew;
     CNewObjectRequest* m_pNewItemRequest = nullptr;
+    // The property's chooser filter over the edited object; null where
+    // every item is offered.
+    std::unique_ptr<CListFilter> m_pChooserFilter;
 };

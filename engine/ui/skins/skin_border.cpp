@@ -13,17 +13,24 @@ VP_IMPLEMENT_CLASS(CClassicSkinBorder, CSkinBorder, 1.0f)
 VP_IMPLEMENT_CLASS(CAlphaSkinBorder, CSkinBorder, 1.0f)
 
 namespace {
-const CFrameChooserFilter s_TextureFilter{&IsSkinTexture};
-
 bool IsPowerOfTwoSide(int32_t side, int32_t shift)
 {
     return shift >= 0 && shift < 31 && (int32_t{1} << shift) == side;
 }
 
-void AddFrameReference(CClassInfo* classInfo, const char* name, CPropertyMember<int32_t> member)
+ListItemProperty* AddFrameReference(CClassInfo* classInfo, const char* name, CPropertyMember<int32_t> member)
 {
-    classInfo->AddProperty(
-        new LibraryItemProperty(name, member, &GetFrameList(), EDITOR_EDITABLE, nullptr, nullptr, false));
+    auto* reference = new LibraryItemProperty(name, member, &GetFrameList(), EDITOR_EDITABLE, nullptr, nullptr, false);
+    classInfo->AddProperty(reference);
+    return reference;
+}
+
+// A texture is tiled under the window: its chooser offers the frames the
+// tiling blit wraps, and the list's first item, which leaves the
+// background untextured.
+bool OffersSkinTexture(const void*, uint32_t index)
+{
+    return index == 0 || IsSkinTexture(GetFrameList().GetItemObject(index));
 }
 
 void AddColour(CClassInfo* classInfo, const char* name, CPropertyMember<CColor> member, int32_t red, int32_t green,
@@ -42,9 +49,8 @@ void AddPixels(CClassInfo* classInfo, const char* name, CPropertyMember<int32_t>
 
 void CSkinBorder::RegisterProperties(CClassInfo* classInfo)
 {
-    AddFrameReference(classInfo, "Texture/Background Texture", VP_MEMBER(m_BackgroundTexture));
-    static_cast<ListItemProperty*>(classInfo->GetLastProperty())
-        ->SetChooserFilter(const_cast<CFrameChooserFilter*>(&s_TextureFilter));
+    AddFrameReference(classInfo, "Texture/Background Texture", VP_MEMBER(m_BackgroundTexture))
+        ->SetChooserFilter(&OffersSkinTexture);
     AddColour(classInfo, "Background Color", VP_MEMBER(m_BackgroundColor), 255, 255, 255, 24);
 }
 
@@ -101,9 +107,8 @@ void CAlphaSkinBorder::RegisterProperties(CClassInfo* classInfo)
     classInfo->AddProperty(new IntProperty("Frame/Top Overlap Ammount", VP_MEMBER(m_TopOverlapAmount),
                                            EDITOR_EDITABLE, 0, nullptr, 0, 0));
     AddFrameReference(classInfo, "Frame/Special Top Right Highlight", VP_MEMBER(m_SpecialTopRightHighlight));
-    AddFrameReference(classInfo, "Decals/Top Center Decal", VP_MEMBER(m_TopCenterDecal));
     // Skins written before the decals had their group knew only this one.
-    classInfo->GetLastProperty()->SetLegacyName("Title Plate");
+    AddFrameReference(classInfo, "Decals/Top Center Decal", VP_MEMBER(m_TopCenterDecal))->SetLegacyName("Title Plate");
     AddFrameReference(classInfo, "Decals/Bottom Center Decal", VP_MEMBER(m_BottomCenterDecal));
     AddFrameReference(classInfo, "Decals/Left Center Decal", VP_MEMBER(m_LeftCenterDecal));
     AddFrameReference(classInfo, "Decals/Right Center Decal", VP_MEMBER(m_RightCenterDecal));

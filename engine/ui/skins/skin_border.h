@@ -91,10 +91,3 @@ CFrame* FindSkinFrame(int32_t reference);
 // sides are powers of two, the only kind the tiling blit wraps correctly and
 // can paint into a corner mask.
 bool IsSkinTexture(const CFrameInterface* frame);
-
-// The chooser filter of the texture properties, handed to the frame chooser
-// through the property.
-struct CFrameChooserFilter
-{
-    bool (*accepts)(const CFrameInterface* frame);
-};

@@ -48,6 +48,12 @@ void CBrickBase::RegisterProperties(CClassInfo* classInfo)
     // A new style made from a brick's window is one the brick can wear.
     styleSheet->SetNewItemClassOf(
         [](const void* brick) { return static_cast<const CBrickBase*>(brick)->GetStyleSheetClass(); });
+    // A style of another kind would leave the brick without a picture and
+    // without a shape to pick it by: its window offers only those it wears.
+    styleSheet->SetChooserFilter([](const void* brick, uint32_t index) {
+        return static_cast<const CBrickBase*>(brick)->IsStyleSheetCompatible(
+            GetBrickStyleSheetLibrary().GetItemObject(index));
+    });
     classInfo->AddProperty(styleSheet);
     classInfo->AddProperty(new NestedObjectProperty("PlugIns", VP_MEMBER(m_PlugIns), EDITOR_EDITABLE));
 }

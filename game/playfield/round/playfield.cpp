@@ -129,6 +129,11 @@ CBrickLayout* CPlayfield::FetchRound(int32_t round, bool standAlone) const
     return rounds.GetItemObject(index);
 }
 
+int32_t CPlayfield::ShownRoundIndex() const
+{
+    return m_StandAloneRound != -1 ? m_StandAloneRound : m_RoundIndex;
+}
+
 CBrickLayout* CPlayfield::GetCurrentRound() const
 {
     return m_StandAloneRound != -1 ? FetchRound(m_StandAloneRound, true) : FetchRound(m_RoundIndex, false);

@@ -82,6 +82,10 @@ public:
                  bool standAlone);
     bool StartRound(int32_t round, bool standAlone);
     bool NextRound();
+    // The round's number and name in the score board's box, kept there
+    // until something else shows, and its name in the scrolling banner: as
+    // the round starts, and again when the level editor renames it.
+    void ShowRoundTitle();
     // Called by the brick layer when the round is laid.
     void BeginPlay();
     // A new ball on the ship, taking a life or not.
@@ -263,6 +267,9 @@ public:
 
 private:
     CBrickLayout* FetchRound(int32_t round, bool standAlone) const;
+    // The index the round is numbered by: the stand-alone round's, else
+    // the set's.
+    int32_t ShownRoundIndex() const;
     void ResetRoundFields();
     void RunRoundComplete();
     void TestRoundCleared();

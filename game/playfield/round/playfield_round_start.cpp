@@ -114,17 +114,23 @@ bool CPlayfield::StartRound(int32_t round, bool standAlone)
     if (shipAI != nullptr)
         shipAI->ClearPendingStarfish();
 
-    if (CTessivueDisplay* box = GetHudDisplay())
-    {
-        box->ShowText(RoundLine(round), CTessivueDisplay::kAlternateFont, 0.0f, false);
-        box->AddText(layout->m_DisplayName.m_Shown, CTessivueDisplay::kNormalFont);
-    }
-    GetPlayfieldHooks().SetRoundBanner();
+    ShowRoundTitle();
 
     CStats& stats = GetStats();
     stats.GetSuspendScratch().CopyFrom(stats.GetCurrentGame());
     stats.GetSuspendScratch().m_BallsLeft = m_BallsInReserve;
     return true;
+}
+
+void CPlayfield::ShowRoundTitle()
+{
+    const CBrickLayout* layout = GetCurrentRound();
+    if (CTessivueDisplay* box = GetHudDisplay(); box != nullptr && layout != nullptr)
+    {
+        box->ShowText(RoundLine(ShownRoundIndex()), CTessivueDisplay::kAlternateFont, 0.0f, false);
+        box->AddText(layout->m_DisplayName.m_Shown, CTessivueDisplay::kNormalFont);
+    }
+    GetPlayfieldHooks().SetRoundBanner();
 }
 
 bool CPlayfield::NextRound()
@@ -149,12 +155,11 @@ void CPlayfield::BeginPlay()
             brick->OnRoundStart();
         sprite = next;
     }
-    const int32_t roundIndex = m_StandAloneRound != -1 ? m_StandAloneRound : m_RoundIndex;
     CBrickLayout* layout = GetCurrentRound();
     const CString name = layout != nullptr ? layout->m_DisplayName.m_Shown : CString();
     if (CTessivueDisplay* box = GetHudDisplay())
     {
-        box->ShowText(RoundLine(roundIndex), CTessivueDisplay::kAlternateFont, kMessageSeconds, false);
+        box->ShowText(RoundLine(ShownRoundIndex()), CTessivueDisplay::kAlternateFont, kMessageSeconds, false);
         box->AddText(name, CTessivueDisplay::kNormalFont);
         box->AddText(g_TextBegin.GetText(), CTessivueDisplay::kAlternateFont);
     }

@@ -6,23 +6,33 @@
 #include <string>
 #include <vector>
 
+#include "editor/browsers/image_browser.h"
 #include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/class_info.h"
+#include "engine/object/editor_hooks.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/properties/property_editor.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/tab_control.h"
+#include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/menus/popup_list.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/frontend/controller/game_controller.h"
+#include "game/playfield/effects/tessivue_display.h"
+#include "game/playfield/round/playfield.h"
 #include "game/playfield/round/playfield_hooks.h"
 #include "tests/support/sessions/editor_at_round_one_test.h"
 #include "tests/support/sessions/editor_session.h"
@@ -32,23 +42,28 @@
 #include "tests/support/ui/window_centre.h"
 
 // What a person changes in a property window over the level editor shows
-// at once where it shows: a brick's look on the field, a round's name in
-// the palette and on the score board, an inserted property as its row.
+// at once where it shows: a brick's look and place on the field, a round's
+// name in the palette and on the score board, an inserted property as its
+// row; a brick's style list offers only the styles it can wear.
 
 namespace {
 
+constexpr int32_t kUpArrowScan = 0x148;
+constexpr int32_t kRightArrowScan = 0x14D;
 constexpr int32_t kDownArrowScan = 0x150;
 constexpr int32_t kLevelPropertiesLetterScan = 50;
+constexpr int32_t kCutLetterScan = 45;
+constexpr int32_t kPasteLetterScan = 47;
 
-// The screen's picture around a point, as drawn (the test keeps the
+// The screen's picture inside a rectangle, as drawn (the test keeps the
 // windows off it).
-std::vector<uint32_t> FieldPixelsAround(CPoint point)
+std::vector<uint32_t> PixelsIn(const CRect& rect)
 {
     std::vector<uint32_t> pixels;
     const CDirtyRectFrame* field = GetPlayfieldHooks().GetDrawFrame();
     EXPECT_NE(field, nullptr);
-    for (int32_t y = point.y - 30; field != nullptr && y < point.y + 30; y++)
-        for (int32_t x = point.x - 50; x < point.x + 50; x++)
+    for (int32_t y = rect.top; field != nullptr && y < rect.bottom; y++)
+        for (int32_t x = rect.left; x < rect.right; x++)
         {
             CColor colour;
             EXPECT_TRUE(field->GetPixel(x, y, colour));
@@ -58,12 +73,31 @@ std::vector<uint32_t> FieldPixelsAround(CPoint point)
     return pixels;
 }
 
+CRect Around(CPoint point)
+{
+    return CRect{point.x - 50, point.y - 30, point.x + 50, point.y + 30};
+}
+
 size_t PixelsApart(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
     size_t apart = 0;
     for (size_t i = 0; i < a.size() && i < b.size(); i++)
         apart += a[i] != b[i] ? 1 : 0;
     return apart;
+}
+
+// The change shows at once inside the rectangle: the picture there now is
+// the one the round laid out again gives, which differs from the one
+// before, so that there was a change to see.
+void ExpectShownAsLaidOut(CGameSessionDriver& session, const CRect& rect, const std::vector<uint32_t>& before,
+                          const char* stale)
+{
+    const std::vector<uint32_t> shown = PixelsIn(rect);
+    GetLevelEditor()->RelayRound(true);
+    RunPasses(session, 2);
+    const std::vector<uint32_t> relaid = PixelsIn(rect);
+    ASSERT_GT(PixelsApart(relaid, before), 0u) << "the picture laid out again is the one before: no change to see";
+    EXPECT_EQ(PixelsApart(shown, relaid), 0u) << stale;
 }
 
 // The window dragged by its caption until its top lies at y, as a person
@@ -109,6 +143,39 @@ PropertyEditor* OpenEditorOf(CObject* object, const char* property)
     return FindOpenPropertyEditor(object, object->GetClassInfo()->FindProperty(property), 0);
 }
 
+// The score board's round box where its lines stand, as wide as the box.
+CRect RoundBoxRect(const CTessivueDisplay& box)
+{
+    CRect lines = box.GetLineRect(0);
+    for (uint32_t i = 1; i < box.GetLineCount(); i++)
+    {
+        const CRect& line = box.GetLineRect(i);
+        lines = CRect{std::min(lines.left, line.left), std::min(lines.top, line.top), std::max(lines.right, line.right),
+                      std::max(lines.bottom, line.bottom)};
+    }
+    const int32_t centre = (lines.left + lines.right) / 2;
+    return CRect{centre - box.GetWidth() / 2, lines.top, centre + box.GetWidth() / 2, lines.bottom};
+}
+
+std::string LinesOf(const CTessivueDisplay& box)
+{
+    std::string lines;
+    for (uint32_t i = 0; i < box.GetLineCount(); i++)
+        lines += std::string(box.GetLine(i).GetText()) + "\n";
+    return lines;
+}
+
+// The library's styles the brick cannot wear, by name.
+std::vector<std::string> StylesNotWornBy(const CBrickBase& brick)
+{
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+    std::vector<std::string> names;
+    for (uint32_t i = 1; i < styles.GetCount(); i++)
+        if (!brick.IsStyleSheetCompatible(styles.GetItemObject(i)))
+            names.push_back(styles.GetNameString(i).GetText());
+    return names;
+}
+
 // Whether the open window shows a row labelled with the property's name.
 bool ShowsRowOf(const char* property)
 {
@@ -130,6 +197,32 @@ protected:
         m_Session.GetController()->SetBackgroundDetailLevel(0);
         RunPasses(m_Session, 2);
     }
+
+    // A brick of the round right of the middle (PickableBrick), clicked and
+    // its window opened with Enter; null when no window opened on it.
+    CBrickBase* OpenAPickableBricksWindow(CPoint& over)
+    {
+        CBrickBase* brick = PickableBrick(over);
+        if (brick == nullptr)
+            return nullptr;
+        ClickAt(m_Session, over, kLeftButton);
+        EXPECT_EQ(GetLevelEditor()->GetSingleSelected(), brick);
+        Tap(m_Session, 0, kEnterScan);
+        const CPropertyWindow* window = GetOpenPropertyWindow();
+        return window != nullptr && window->GetObject() == brick ? brick : nullptr;
+    }
+
+    // The same window moved below the brick, off the field around it, and
+    // on its Debug page.
+    CBrickBase* OpenAPickableBricksDebugPage(CPoint& over)
+    {
+        CBrickBase* brick = OpenAPickableBricksWindow(over);
+        if (brick == nullptr)
+            return nullptr;
+        MoveWindowBelow(m_Session, GetOpenPropertyWindow(), over.y + 40);
+        ClickPageTab(m_Session, "Debug");
+        return HasFatalFailure() ? nullptr : brick;
+    }
 };
 
 } // namespace
@@ -140,41 +233,197 @@ protected:
 TEST_F(ChangesShowAtOnce, ABricksNewStyleSheetShowsOnTheField)
 {
     CPoint over{};
-    CBrickBase* brick = PickableBrick(over);
+    CBrickBase* brick = OpenAPickableBricksDebugPage(over);
     ASSERT_NE(brick, nullptr);
-    ClickAt(m_Session, over, kLeftButton);
-    ASSERT_EQ(GetLevelEditor()->GetSingleSelected(), brick);
-    const std::vector<uint32_t> before = FieldPixelsAround(over);
-    Tap(m_Session, 0, kEnterScan);
-    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
-    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
-    MoveWindowBelow(m_Session, GetOpenPropertyWindow(), over.y + 40);
-    ClickPageTab(m_Session, "Debug");
+    const std::vector<uint32_t> before = PixelsIn(Around(over));
     PropertyEditor* style = OpenEditorOf(brick, "Style Sheet");
     ASSERT_NE(style, nullptr);
     ClickAt(m_Session, CentreOf(style->GetLabelWindow()), kLeftButton);
     const int32_t old = brick->m_StyleSheet;
 
-    // Down opens the list and moves to the next row, a folder's or a style's.
-    for (int32_t i = 0; i < 8 && brick->m_StyleSheet == old; i++)
-        Tap(m_Session, 0, kDownArrowScan);
+    // Up opens the list and moves up over the rows of the brick's folder
+    // to the folder before it, of other styles the brick wears; Right opens
+    // that folder and Down moves onto its first style.
+    for (const int32_t scan : {kUpArrowScan, kUpArrowScan, kRightArrowScan, kDownArrowScan})
+        Tap(m_Session, 0, scan);
     ASSERT_NE(brick->m_StyleSheet, old);
 
     Tap(m_Session, 0, kEnterScan);
     RunPasses(m_Session, 2);
     ASSERT_NE(GetOpenPropertyWindow(), nullptr);
-    const std::vector<uint32_t> shown = FieldPixelsAround(over);
+    ExpectShownAsLaidOut(m_Session, Around(over), before, "the field still shows the brick's old look");
+}
 
-    GetLevelEditor()->RelayRound(true);
+// A brick's window, its Debug page, "New" beside "Style Sheet", a name
+// typed and Save: the new style's window opens, and the field shows the
+// brick in the new style at once, as it shows once the round is laid out
+// again.
+TEST_F(ChangesShowAtOnce, ABricksNewStyleMadeWithNewShowsOnTheField)
+{
+    CPoint over{};
+    CBrickBase* brick = OpenAPickableBricksDebugPage(over);
+    ASSERT_NE(brick, nullptr);
+    const std::vector<uint32_t> before = PixelsIn(Around(over));
+    auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(brick, "Style Sheet"));
+    ASSERT_NE(style, nullptr);
+    ASSERT_NE(style->GetNewButton(), nullptr);
+    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
+    auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
+    ASSERT_NE(dialog, nullptr);
+    ClickAt(m_Session, CentreOf(dialog->GetNameBox()), kLeftButton);
+    InjectText("Dawn");
+    RunPasses(m_Session, 1);
+    ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
     RunPasses(m_Session, 2);
-    const std::vector<uint32_t> relaid = FieldPixelsAround(over);
-    ASSERT_GT(PixelsApart(relaid, before), 0u) << "the new style looks as the old one: no change to see";
-    EXPECT_EQ(PixelsApart(shown, relaid), 0u) << "the field still shows the brick's old look";
 
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+    const int32_t made = styles.Find("Common/Dawn", -1);
+    ASSERT_GT(made, 0);
+    ASSERT_EQ(brick->m_StyleSheet, made);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), styles.GetItemObject(static_cast<uint32_t>(made)));
+    MoveWindowBelow(m_Session, GetOpenPropertyWindow(), over.y + 40);
+    ExpectShownAsLaidOut(m_Session, Around(over), before, "the field still shows the brick's old look");
+}
+
+// The "Style Sheet" list in a brick's window offers only the styles the
+// brick can wear, for a Normal brick of the round and for an Exploder
+// placed from the palette: a style of another kind would leave it an empty
+// outline no click selects. A style of another kind chosen in the list's
+// browser is refused with the error sound; the brick keeps its style, and
+// a click on it selects it.
+TEST_F(ChangesShowAtOnce, AStyleSheetListOffersOnlyTheStylesTheBrickWears)
+{
+    CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
+    struct Way
+    {
+        const char* brick;
+        const char* paletteStyle;
+        const char* brickClass;
+    };
+    const Way ways[] = {{"a Normal brick of the round", nullptr, "CBrickNormal"},
+                        {"an Exploder placed from the palette", "Exploder", "CBrickExploder"}};
+    for (const Way& way : ways)
+    {
+        SCOPED_TRACE(way.brick);
+        CPoint over{100, 60};
+        CBrickBase* brick = nullptr;
+        if (way.paletteStyle == nullptr)
+        {
+            brick = PickableBrick(over);
+            ASSERT_NE(brick, nullptr);
+            ClickAt(m_Session, over, kLeftButton);
+        }
+        else
+        {
+            CJWindow* button = FindShownWindow(palette, way.paletteStyle);
+            ASSERT_NE(button, nullptr);
+            ClickAt(m_Session, CentreOf(button), kLeftButton);
+            ASSERT_EQ(GetLevelEditor()->BrickAtPoint(over), nullptr);
+            ClickAt(m_Session, over, kRightButton);
+            brick = GetLevelEditor()->GetSingleSelected();
+            ASSERT_NE(brick, nullptr);
+        }
+        ASSERT_STREQ(brick->GetClassInfo()->GetClassName(), way.brickClass);
+        const int32_t worn = brick->m_StyleSheet;
+        const std::vector<std::string> notWorn = StylesNotWornBy(*brick);
+        ASSERT_FALSE(notWorn.empty());
+
+        Tap(m_Session, 0, kEnterScan);
+        ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+        MoveWindowBelow(m_Session, GetOpenPropertyWindow(), over.y + 40);
+        ClickPageTab(m_Session, "Debug");
+        auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(brick, "Style Sheet"));
+        ASSERT_NE(style, nullptr);
+        ClickAt(m_Session, CentreOf(style->GetDropDown()->GetArrowButton()), kLeftButton);
+        auto* list = dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild());
+        ASSERT_NE(list, nullptr);
+        CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+        std::vector<std::string> offeredNotWorn;
+        for (uint32_t i = 1; i < styles.GetCount(); i++)
+        {
+            list->ExpandPathTo(static_cast<int32_t>(i));
+            const std::string name = styles.GetNameString(i).GetText();
+            const bool wears = std::find(notWorn.begin(), notWorn.end(), name) == notWorn.end();
+            EXPECT_TRUE(list->RowOfId(static_cast<int32_t>(i)) >= 0 || !wears) << "\"" << name << "\" not offered";
+            if (list->RowOfId(static_cast<int32_t>(i)) >= 0 && !wears)
+                offeredNotWorn.push_back(name);
+        }
+        EXPECT_TRUE(offeredNotWorn.empty()) << "offered " << offeredNotWorn.size() << " styles of another kind, \""
+                                            << (offeredNotWorn.empty() ? "" : offeredNotWorn[0]) << "\" first";
+        Tap(m_Session, 0, kEscapeScan);
+        ASSERT_EQ(brick->m_StyleSheet, worn);
+
+        ClickAt(m_Session, CentreOf(style->GetBrowseButton()), kLeftButton);
+        CImageBrowser* browser = style->GetOpenBrowser();
+        ASSERT_NE(browser, nullptr);
+        const int32_t other = styles.Find(notWorn[0].c_str(), -1);
+        browser->SelectItem(other);
+        ASSERT_EQ(browser->GetSelectedItem(), other);
+        const uint32_t refusals = PlayerErrorSounds();
+        ClickAt(m_Session, CentreOf(browser->GetConfirmButton()), kLeftButton);
+        RunPasses(m_Session, 2);
+        EXPECT_EQ(brick->m_StyleSheet, worn) << "took \"" << notWorn[0] << "\"";
+        EXPECT_EQ(PlayerErrorSounds(), refusals + 1);
+        EXPECT_EQ(style->GetDropDown()->GetSelectedId(), worn);
+
+        Tap(m_Session, 0, kEscapeScan);
+        ASSERT_EQ(GetOpenPropertyWindow(), nullptr);
+        ClickAt(m_Session, CPoint{20, 500}, kLeftButton);
+        ASSERT_EQ(GetLevelEditor()->GetSingleSelected(), nullptr);
+        ClickAt(m_Session, over, kLeftButton);
+        EXPECT_EQ(GetLevelEditor()->GetSingleSelected(), brick);
+    }
+}
+
+// A brick's position changed with its window's Edit keys, not through its
+// boxes (the window's focus on its menu bar, the position's row current):
+// Ctrl+V lays the position the clipboard names, Delete and Ctrl+X clear it.
+// Each time the field shows the brick where it now stands at once, as it
+// shows once the round is laid out again.
+TEST_F(ChangesShowAtOnce, APositionChangedWithTheEditKeysShowsOnTheField)
+{
+    CPoint over{};
+    CBrickBase* brick = OpenAPickableBricksDebugPage(over);
+    ASSERT_NE(brick, nullptr);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    const CRect& bar = window->GetMenuBar()->GetScreenRect();
+    ClickAt(m_Session, CPoint{bar.right - 10, (bar.top + bar.bottom) / 2}, kLeftButton);
+    ASSERT_EQ(dynamic_cast<CJEditBox*>(window->FindFocusedLeaf()), nullptr);
+    ASSERT_NE(window->GetCurrentEditor(), nullptr);
+    ASSERT_STREQ(window->GetCurrentEditor()->GetProperty()->GetName(), "Brick Position");
+    GetEditorHooks().SetClipboardText(CString("60,40"));
+
+    // The field left of the palette and above the window: where the brick
+    // stood and where it goes.
+    const CRect field{GetPlayfield()->m_ClipRect.left, GetPlayfield()->m_ClipRect.top,
+                      GetLevelEditor()->GetToolPalette()->GetScreenRect().left, window->GetScreenRect().top};
+    struct Key
+    {
+        const char* name;
+        int32_t modifier;
+        int32_t scan;
+        Vector2 position;
+    };
+    const Key keys[] = {{"Ctrl+V", kCtrlScan, kPasteLetterScan, {60.0f, 40.0f}},
+                        {"Delete", 0, kDeleteScan, {0.0f, 0.0f}},
+                        {"Ctrl+V again", kCtrlScan, kPasteLetterScan, {60.0f, 40.0f}},
+                        {"Ctrl+X", kCtrlScan, kCutLetterScan, {0.0f, 0.0f}}};
+    for (const Key& key : keys)
+    {
+        SCOPED_TRACE(key.name);
+        const std::vector<uint32_t> before = PixelsIn(field);
+        Tap(m_Session, key.modifier, key.scan);
+        RunPasses(m_Session, 2);
+        ASSERT_EQ(brick->m_StartPosition.x, key.position.x);
+        ASSERT_EQ(brick->m_StartPosition.y, key.position.y);
+        ExpectShownAsLaidOut(m_Session, field, before, "the field still shows the brick where it stood");
+    }
 }
 
 // "m" opens the round's window; a new "Display Name" typed there shows at
-// once under the palette's round buttons and in the score board's banner.
+// once under the palette's round buttons and on the score board, in its
+// scrolling banner and in its round box under the round's number.
 TEST_F(ChangesShowAtOnce, ARoundsNewNameShowsInThePaletteAndOnTheScoreBoard)
 {
     CBrickLayout* round = GetLevelEditor()->GetRound();
@@ -185,6 +434,13 @@ TEST_F(ChangesShowAtOnce, ARoundsNewNameShowsInThePaletteAndOnTheScoreBoard)
     ASSERT_NE(name, nullptr);
     GetOpenPropertyWindow()->ShowEditor(name);
     RunPasses(m_Session, 2);
+    const CTessivueDisplay* box = GetHudDisplay();
+    ASSERT_NE(box, nullptr);
+    ASSERT_GE(box->GetLineCount(), 2u) << LinesOf(*box);
+    const CRect boxRect = RoundBoxRect(*box);
+    CRect covered;
+    ASSERT_FALSE(IntersectRects(boxRect, GetOpenPropertyWindow()->GetScreenRect(), covered));
+    const std::vector<uint32_t> boxBefore = PixelsIn(boxRect);
     ClickAt(m_Session, CentreOf(name->GetLabelWindow()), kLeftButton);
     ASSERT_TRUE(name->GetEditBox()->IsFocused());
     name->GetEditBox()->SelectAll();
@@ -196,6 +452,8 @@ TEST_F(ChangesShowAtOnce, ARoundsNewNameShowsInThePaletteAndOnTheScoreBoard)
     EXPECT_NE(shown, nullptr) << "the palette still shows the round's old name";
     const std::string banner = m_Session.GetController()->GetRoundBanner().GetText();
     EXPECT_NE(banner.find("Quay Gate"), std::string::npos) << banner;
+    EXPECT_NE(LinesOf(*box).find("Quay Gate"), std::string::npos) << LinesOf(*box);
+    EXPECT_GT(PixelsApart(PixelsIn(boxRect), boxBefore), 0u) << "the round box still shows the old name";
 }
 
 // Every property the brick window's Edit > Insert Property offers shows as
@@ -204,11 +462,7 @@ TEST_F(ChangesShowAtOnce, ARoundsNewNameShowsInThePaletteAndOnTheScoreBoard)
 TEST_F(ChangesShowAtOnce, EveryInsertedPropertyShowsItsRow)
 {
     CPoint over{};
-    CBrickBase* brick = PickableBrick(over);
-    ASSERT_NE(brick, nullptr);
-    ClickAt(m_Session, over, kLeftButton);
-    Tap(m_Session, 0, kEnterScan);
-    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_NE(OpenAPickableBricksWindow(over), nullptr);
 
     std::vector<std::string> offered;
     for (;;)

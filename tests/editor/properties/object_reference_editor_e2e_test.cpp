@@ -9,12 +9,14 @@
 
 #include "editor/browsers/asset_dependency_browser.h"
 #include "editor/browsers/image_browser.h"
+#include "editor/properties/containers/object_pointer_editor.h"
 #include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/lists/resource_usage.h"
+#include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/class_info.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/button.h"
@@ -24,7 +26,12 @@
 #include "engine/ui/dialogs/new_object_dialog.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
+#include "engine/ui/menus/popup_list.h"
 #include "engine/ui/screen/screen_window.h"
+#include "engine/ui/skins/alpha_skin_data.h"
+#include "engine/ui/skins/alpha_theme.h"
+#include "engine/ui/skins/skin_border.h"
+#include "engine/ui/skins/skin_library.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
@@ -78,6 +85,20 @@ Window* TopWindowOfKind()
         if (auto* window = dynamic_cast<Window*>(child); window != nullptr && !window->IsDying())
             return window;
     return nullptr;
+}
+
+// The object's row brought into view and its button clicked: the window
+// shows the object it points to.
+void OpenPointedObject(CGameSessionDriver& session, CObject* object, const char* property)
+{
+    auto* pointer = dynamic_cast<ObjectPointerEditor*>(
+        FindOpenPropertyEditor(object, object->GetClassInfo()->FindProperty(property), 0));
+    ASSERT_NE(pointer, nullptr) << property;
+    ASSERT_NE(pointer->GetObjectButton(), nullptr) << property;
+    GetOpenPropertyWindow()->ShowEditor(pointer);
+    RunPasses(session, 1);
+    ClickAt(session, CentreOf(pointer->GetObjectButton()), kLeftButton);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), pointer->GetPointed()) << property;
 }
 
 std::string FileOf(CObject* object)
@@ -392,4 +413,55 @@ TEST_F(ReferenceEditorSession, NewWhereNoFileCanBeMadeSaysSoAndMakesNothing)
     EXPECT_EQ(GetBrickStyleSheetLibrary().Find("Common/Refused", -1), -1);
     EXPECT_FALSE(std::filesystem::exists(folder / "Refused.BrickStyleSheet"));
     EXPECT_EQ(m_pBrick->m_StyleSheet, GetBrickStyleSheetLibrary().Find("Common/Blue", -1));
+}
+
+// A skin's window border, reached as a person does (the skin from the list
+// browser, its options, their window border): its background texture's
+// list offers of the frames only those the tiling blit wraps, among them
+// the texture the skin wears, and the none item that clears it.
+TEST_F(ReferenceEditorSession, ASkinTexturesListOffersOnlyFramesTheTilingBlitWraps)
+{
+    ASSERT_NE(OpenFromListBrowser(m_Session, &GetSkinLibrary(), "Vantrell"), nullptr);
+    auto* theme = dynamic_cast<CJWindowAlphaTheme*>(GetOpenPropertyWindow()->GetObject());
+    ASSERT_NE(theme, nullptr);
+    ASSERT_NE(theme->m_pOptions, nullptr);
+    OpenPointedObject(m_Session, theme, "Options");
+    CSkinBorder* border = theme->m_pOptions->m_pWindowBorder;
+    ASSERT_NE(border, nullptr);
+    OpenPointedObject(m_Session, theme->m_pOptions, "Window Border");
+    const int32_t worn = border->m_BackgroundTexture;
+    CStandAloneFrameList& frames = GetFrameList();
+    ASSERT_TRUE(IsSkinTexture(frames.GetItemObject(static_cast<uint32_t>(worn))));
+
+    CObjectReferenceEditor* texture = ReferenceEditor(border, "Background Texture");
+    ASSERT_NE(texture, nullptr);
+    GetOpenPropertyWindow()->ShowEditor(texture);
+    RunPasses(m_Session, 1);
+    ClickAt(m_Session, CentreOf(texture->GetDropDown()->GetArrowButton()), kLeftButton);
+    auto* list = dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild());
+    ASSERT_NE(list, nullptr);
+    uint32_t others = 0;
+    std::vector<std::string> offeredOthers;
+    for (uint32_t i = 0; i < frames.GetCount(); i++)
+    {
+        list->ExpandPathTo(static_cast<int32_t>(i));
+        const bool offered = list->RowOfId(static_cast<int32_t>(i)) >= 0;
+        if (i == 0 || IsSkinTexture(frames.GetItemObject(i)))
+            continue;
+        others++;
+        if (offered)
+            offeredOthers.push_back(frames.GetNameString(i).GetText());
+    }
+    ASSERT_GT(others, 0u) << "every frame is a texture: nothing to leave out";
+    EXPECT_TRUE(offeredOthers.empty()) << "offered " << offeredOthers.size() << " of " << others
+                                       << " frames that are no texture, \""
+                                       << (offeredOthers.empty() ? "" : offeredOthers[0]) << "\" first";
+    EXPECT_GE(list->RowOfId(worn), 0) << "the worn texture is not offered";
+    EXPECT_GE(list->RowOfId(0), 0) << "the none item is not offered";
+    Tap(m_Session, 0, kEscapeScan);
+
+    const uint32_t refusals = PlayerErrorSounds();
+    texture->GetDropDown()->SelectItem(0, false);
+    EXPECT_EQ(border->m_BackgroundTexture, 0);
+    EXPECT_EQ(PlayerErrorSounds(), refusals);
 }

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/browsers/list_browser.h"
 #include "editor/properties/editors/check_box_property_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
-#include "engine/core/lists/list_registry.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/stand_alone_frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
@@ -22,10 +20,7 @@
 #include "engine/object/class_info.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/scalars/bool_property.h"
-#include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/check_box.h"
-#include "engine/ui/controls/drop_down.h"
-#include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
@@ -46,22 +41,6 @@
 // the list browser ('L', Enter) and works its window with the pointer and
 // the keys.
 namespace {
-
-
-// The item's window, opened as a person does: the list browser on the
-// list, the item chosen, Enter.
-CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* list, const char* name)
-{
-    InjectText("l");
-    RunPasses(session, 2);
-    auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
-    if (browser == nullptr)
-        return nullptr;
-    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(list), false);
-    browser->GetItemList()->SelectId(list->Find(name, -1), true);
-    Tap(session, 0, kEnterScan);
-    return GetOpenPropertyWindow();
-}
 
 // The box in front, its text with the breaks it wrapped at as blanks; the
 // box is closed with Enter.

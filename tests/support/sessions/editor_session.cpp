@@ -4,19 +4,23 @@
 
 #include <cmath>
 
+#include "editor/browsers/list_browser.h"
 #include "editor/properties/editors/named_number_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/stream.h"
+#include "engine/core/lists/list_registry.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object_files.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
@@ -109,6 +113,19 @@ void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& scrip
         300, [&] { return session.GetController()->GetState() == CGameController::STATE_MAIN_MENU; }));
     RunPasses(session, 10);
     OpenEditorOnCurrentSet(session);
+}
+
+CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* list, const char* name)
+{
+    InjectText("l");
+    RunPasses(session, 2);
+    auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
+    if (browser == nullptr)
+        return nullptr;
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(list), false);
+    browser->GetItemList()->SelectId(list->Find(name, -1), true);
+    Tap(session, 0, kEnterScan);
+    return GetOpenPropertyWindow();
 }
 
 uint32_t PlayerErrorSounds()

@@ -9,6 +9,8 @@
 class CBrickBase;
 class CGameSessionDriver;
 class CObject;
+class CPropertyWindow;
+class VirtualArray;
 
 // The real program, started in the test's process with the script's text
 // and passed on to its main menu, with the level editor opened over round 1 of the standard set
@@ -30,6 +32,9 @@ void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
 // view, its box clicked, its text selected and typed over. False when no
 // window shows that editor.
 bool TypeIntoNumberEditor(CGameSessionDriver& session, CObject* object, const char* property, const char* text);
+// The item's window, opened as a person does: the list browser ('L') on
+// the list, the item chosen, Enter. Null when no window opened.
+CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* list, const char* name);
 // How often the refusal sound "Player Error.wav" was asked for so far.
 uint32_t PlayerErrorSounds();
 // The x of the edited round's first brick as the round's file holds it;

@@ -43,7 +43,7 @@ ListItemProperty::ListItemProperty(const char* fullName, CPropertyMember<int32_t
 {
 }
 
-void* ListItemProperty::GetChooserFilter() const
+ListItemProperty::ChooserFilter ListItemProperty::GetChooserFilter() const
 {
     return m_pChooserFilter;
 }

@@ -36,9 +36,13 @@ public:
 
     // The list whose items the member indexes.
     virtual VirtualArray* GetList(const void* object) const = 0;
-    // Handed to the reference editor's chooser; this property only keeps it.
-    virtual void* GetChooserFilter() const;
-    void SetChooserFilter(void* filter) { m_pChooserFilter = filter; }
+    // Whether the object may refer to the item at the index, where it may
+    // not refer to every item of the list: the reference's editor offers
+    // only those, and refuses another chosen where every item shows. Null
+    // (the default) where every item will do.
+    using ChooserFilter = bool (*)(const void* object, uint32_t index);
+    virtual ChooserFilter GetChooserFilter() const;
+    void SetChooserFilter(ChooserFilter filter) { m_pChooserFilter = filter; }
 
     // The class a new item made from the reference's "New" starts as: the
     // kind the object can take, where the list holds items of several.
@@ -117,7 +121,7 @@ private:
     bool m_EditButton;
     bool m_NewButton;
     Setter m_pSetter;
-    void* m_pChooserFilter;
+    ChooserFilter m_pChooserFilter;
     NewItemClassOf m_pNewItemClassOf = nullptr;
     int32_t m_ChooserWidth;
     bool m_FallbackToDefault;
