@@ -97,8 +97,10 @@ void OpenPointedObject(CGameSessionDriver& session, CObject* object, const char*
     ASSERT_NE(pointer->GetObjectButton(), nullptr) << property;
     GetOpenPropertyWindow()->ShowEditor(pointer);
     RunPasses(session, 1);
+    // The click replaces the window, and the editor with it.
+    CObject* pointed = pointer->GetPointed();
     ClickAt(session, CentreOf(pointer->GetObjectButton()), kLeftButton);
-    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), pointer->GetPointed()) << property;
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), pointed) << property;
 }
 
 std::string FileOf(CObject* object)
