@@ -60,6 +60,19 @@ if(TARGET content_tests)
     VP_CONTENT_LINT_PROGRAM="$<TARGET_FILE:content_lint>" VP_CONTENT_ITEM_TABLE="${PROJECT_SOURCE_DIR}/content/README.md")
   add_test(NAME content.generate COMMAND vp_content ${VP_GENERATED_CONTENT_FOLDER})
   set_tests_properties(content.generate PROPERTIES FIXTURES_SETUP generated_content)
+  # The folder's pictures converted by this build, once a run: the game
+  # sessions and the linter's tests work on copies that keep them and the
+  # files' times (tests/support/sessions/generated_content.h), so each
+  # converts only what it changed. A cache an older build left would stand
+  # in for what this build's converters make, so it goes first.
+  add_test(NAME content.forget_conversions
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${VP_GENERATED_CONTENT_FOLDER}/Data/Cache)
+  add_test(NAME content.convert COMMAND ${VP_ENV_PROGRAM} ${VP_TEST_ENVIRONMENT}
+    $<TARGET_FILE:content_lint> ${VP_GENERATED_CONTENT_FOLDER}/Data ${PROJECT_SOURCE_DIR}/content/README.md)
+  set_tests_properties(content.forget_conversions PROPERTIES FIXTURES_SETUP generated_content
+    DEPENDS content.generate)
+  set_tests_properties(content.convert PROPERTIES FIXTURES_SETUP generated_content
+    DEPENDS content.forget_conversions)
   if(TARGET vantrell)
     add_dependencies(content_tests vantrell)
     target_compile_definitions(content_tests PRIVATE VP_PROGRAM_PATH="$<TARGET_FILE:vantrell>")

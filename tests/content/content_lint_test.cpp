@@ -130,7 +130,7 @@ protected:
     void SetUp() override
     {
         m_PreviousDataFolder = GetDataFolder();
-        std::filesystem::copy(GeneratedContentFolder() + "Data", Data(), std::filesystem::copy_options::recursive);
+        CopyGeneratedContent(m_Folder.Path(), Conversions::Kept);
         SetDataFolder(Data().c_str());
     }
 

@@ -20,7 +20,7 @@
 CGameSessionDriver::CGameSessionDriver()
     : m_PreviousFolder(std::filesystem::current_path().string())
 {
-    CopyGeneratedContent(Folder());
+    CopyGeneratedContent(Folder(), Conversions::Kept);
     std::filesystem::create_directories(Folder() + ".runtime");
     std::filesystem::create_directories(Folder() + ".config");
 }

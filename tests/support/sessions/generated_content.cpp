@@ -21,13 +21,23 @@ const std::string& GeneratedContentFolder()
     return s_Folder;
 }
 
-void CopyGeneratedContent(const std::string& folder)
+void CopyGeneratedContent(const std::string& folder, Conversions conversions)
 {
     namespace fs = std::filesystem;
     fs::create_directories(folder);
     fs::copy(GeneratedContentFolder(), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    // Without the conversions a run over the folder may have cached: the
-    // generator writes none, and a cache made by an older build of the
-    // converters would stand in for what this build makes.
-    fs::remove_all(fs::path(folder) / "Data" / "Cache");
+    if (conversions == Conversions::Dropped)
+    {
+        // A cache a run over the folder made by hand, by an older build of
+        // the converters, would stand in for what this build makes.
+        fs::remove_all(fs::path(folder) / "Data" / "Cache");
+        return;
+    }
+    // A plain copy gives every file the time of the copy.
+    const fs::path from = GeneratedContentFolder();
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from))
+    {
+        if (entry.is_regular_file())
+            fs::last_write_time(fs::path(folder) / fs::relative(entry.path(), from), entry.last_write_time());
+    }
 }

@@ -9,6 +9,18 @@
 // with the generator program. Tests never change it: they copy it first.
 const std::string& GeneratedContentFolder();
 
+// What a copy holds of the pictures converted from the generated ones.
+// Under ctest the test content.convert converts them all with this build
+// once for the run; a copy that keeps them (and every file's time, which
+// is how a cache is known to be its source's) starts without converting
+// what it did not change, a fifth of a game session's time. A copy that
+// drops them is what a new installation holds.
+enum class Conversions
+{
+    Dropped,
+    Kept,
+};
+
 // Fills the folder (made if missing) with a copy of the generated program
 // folder, byte for byte what the generator writes into an empty folder.
-void CopyGeneratedContent(const std::string& folder);
+void CopyGeneratedContent(const std::string& folder, Conversions conversions = Conversions::Dropped);
