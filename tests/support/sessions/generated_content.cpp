@@ -24,20 +24,27 @@ const std::string& GeneratedContentFolder()
 void CopyGeneratedContent(const std::string& folder, Conversions conversions)
 {
     namespace fs = std::filesystem;
-    fs::create_directories(folder);
-    fs::copy(GeneratedContentFolder(), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    if (conversions == Conversions::Dropped)
-    {
-        // A cache a run over the folder made by hand, by an older build of
-        // the converters, would stand in for what this build makes.
-        fs::remove_all(fs::path(folder) / "Data" / "Cache");
-        return;
-    }
-    // A plain copy gives every file the time of the copy.
     const fs::path from = GeneratedContentFolder();
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from))
+    const fs::path to = folder;
+    const fs::path cache = fs::path("Data") / "Cache";
+    // A new installation: no conversions copied, none the folder held.
+    if (conversions == Conversions::Dropped)
+        fs::remove_all(to / cache);
+    fs::create_directories(to);
+    for (auto entry = fs::recursive_directory_iterator(from); entry != fs::recursive_directory_iterator(); ++entry)
     {
-        if (entry.is_regular_file())
-            fs::last_write_time(fs::path(folder) / fs::relative(entry.path(), from), entry.last_write_time());
+        const fs::path name = fs::relative(entry->path(), from);
+        if (entry->is_directory())
+        {
+            if (conversions == Conversions::Dropped && name == cache)
+                entry.disable_recursion_pending();
+            else
+                fs::create_directories(to / name);
+            continue;
+        }
+        fs::copy_file(entry->path(), to / name, fs::copy_options::overwrite_existing);
+        // A plain copy gives the file the time of the copy.
+        if (conversions == Conversions::Kept)
+            fs::last_write_time(to / name, entry->last_write_time());
     }
 }
