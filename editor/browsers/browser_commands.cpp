@@ -27,16 +27,19 @@ void OpenAssetDependencyBrowser(CJWindow* owner, int32_t listIndex, int32_t item
 
 void EditorCommandAssetDependencyBrowser(CLevelEditorWindow& editor)
 {
-    editor.AddChildFront(new CAssetDependencyBrowser(PaletteOf(editor)));
+    if (!editor.RaiseShownWindow<CAssetDependencyBrowser>())
+        editor.AddChildFront(new CAssetDependencyBrowser(PaletteOf(editor)));
 }
 
 void EditorCommandListBrowser(CLevelEditorWindow& editor)
 {
-    editor.AddChildFront(new CListBrowser(PaletteOf(editor)));
+    if (!editor.RaiseShownWindow<CListBrowser>())
+        editor.AddChildFront(new CListBrowser(PaletteOf(editor)));
 }
 
 void EditorCommandImageBrowser(CLevelEditorWindow& editor)
 {
-    editor.AddChildFront(new CImageBrowser(&editor, s_ImageBrowserTitle.GetText(), CImageBrowser::kWithListSelector,
-                                      nullptr, nullptr, &GetSequenceList()));
+    if (!editor.RaiseShownWindow<CImageBrowser>())
+        editor.AddChildFront(new CImageBrowser(&editor, s_ImageBrowserTitle.GetText(), CImageBrowser::kWithListSelector,
+                                               nullptr, nullptr, &GetSequenceList()));
 }

@@ -4,7 +4,6 @@
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
-#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/layout/brick_layout.h"
@@ -53,24 +52,34 @@ void EditorCommandBrickProperties(CLevelEditorWindow& editor)
 
 void EditorCommandLevelProperties(CLevelEditorWindow& editor)
 {
-    if (CBrickLayout* round = editor.GetRound())
+    CBrickLayout* round = editor.GetRound();
+    if (round == nullptr)
+        return;
+    CPropertyWindow* open = GetOpenPropertyWindow();
+    if (open != nullptr && open->GetObject() == round && open->GetParent() == &editor)
+        editor.BringToFront(open);
+    else
         OpenObjectProperties(round, editor.GetSaveObject());
 }
 
 void EditorCommandPowerUpWeights(CEditorToolPalette& palette)
 {
-    if (CBrickLayout* round = palette.GetEditor()->GetRound())
+    CLevelEditorWindow& editor = *palette.GetEditor();
+    CBrickLayout* round = editor.GetRound();
+    if (round != nullptr && !editor.RaiseShownWindow<PowerUpWeightsDialog>())
         palette.OpenWindow(new PowerUpWeightsDialog(&palette, round), place::CENTRED);
 }
 
-void EditorCommandCut(CLevelEditorWindow&)
+// The Edit menu's rows act on the field's selection: the click on the menu
+// took the keys to the palette, which cuts nothing.
+void EditorCommandCut(CLevelEditorWindow& editor)
 {
-    GetScreenWindow()->Cut(true);
+    editor.CutOnField(true);
 }
 
-void EditorCommandCopy(CLevelEditorWindow&)
+void EditorCommandCopy(CLevelEditorWindow& editor)
 {
-    GetScreenWindow()->Copy(true);
+    editor.CopyOnField(true);
 }
 
 void EditorCommandPaste(CLevelEditorWindow& editor)
@@ -78,7 +87,7 @@ void EditorCommandPaste(CLevelEditorWindow& editor)
     editor.PasteFromMenu();
 }
 
-void EditorCommandDelete(CLevelEditorWindow&)
+void EditorCommandDelete(CLevelEditorWindow& editor)
 {
-    GetScreenWindow()->Delete(true);
+    editor.DeleteOnField(true);
 }

@@ -232,14 +232,21 @@ void CEditorToolPalette::Update(float step)
     }
 }
 
-// A style button would step the chosen style with Left and Right, and the
-// background list would open on Up and Down: a designer who picked a style
-// and then nudged the bricks would place the next one in another style.
+// A style button would step the chosen style with Left and Right, the
+// background list would open on Up and Down, and passed on, Left and Right
+// are the round buttons' hotkeys: a designer who picked a style would place
+// the next brick in another style, or leave the round. The arrows nudge the
+// bricks once the field is clicked.
 bool CEditorToolPalette::KeyDown(int32_t key)
 {
     if (key == KEY_UP || key == KEY_DOWN || key == KEY_LEFT || key == KEY_RIGHT)
-        return false;
+        return true;
     return CJToolWindow::KeyDown(key);
+}
+
+bool CEditorToolPalette::HotkeyOfItsControls(int32_t key)
+{
+    return FindHotkeyAmongChildren(key, false, m_pMenuBar);
 }
 
 void CEditorToolPalette::OnCommand(CJWindow* source, int32_t code)

@@ -40,9 +40,12 @@ public:
 
     void Update(float step) override;
     void OnCommand(CJWindow* source, int32_t code) override;
-    // The arrows are the field's: they nudge the selected bricks whichever
-    // of the palette's controls was clicked last.
+    // The arrows do nothing while the palette has the keys: they are the
+    // field's, which nudge the selected bricks.
     bool KeyDown(int32_t key) override;
+    // The hotkeys of the palette's own controls, while it has the keys: its
+    // menu's rows are the field's commands, which the field's keys reach.
+    bool HotkeyOfItsControls(int32_t key);
 
     // Every style bricks can be laid of, in palette order.
     void CollectStyles();

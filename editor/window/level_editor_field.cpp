@@ -9,7 +9,6 @@
 
 #include "editor/window/level_editor_window.h"
 #include "engine/app/input/mouse_state.h"
-#include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
@@ -197,6 +196,6 @@ Vector2 CLevelEditorWindow::StepAsideFromBricks(const CDynamicArray<CBrickBase*>
 void CLevelEditorWindow::PasteFromMenu()
 {
     m_PastingFromMenu = true;
-    GetScreenWindow()->Paste(true);
+    PasteOnField(true);
     m_PastingFromMenu = false;
 }

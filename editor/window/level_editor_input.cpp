@@ -72,9 +72,15 @@ bool CLevelEditorWindow::DoubleClick(int32_t button, CPoint point, bool& continu
 
 bool CLevelEditorWindow::MouseDown(int32_t button, CPoint point)
 {
-    if (CJWindow::MouseDown(button, point))
-        return true;
-    return m_pAttachedTool != nullptr && m_pAttachedTool->MouseDown(button, point);
+    // A press on the field, which no window over it takes, gives the field
+    // the keys, after the press did its work: a property window that a new
+    // selection opens shows the brick without taking them from the field.
+    const bool onField = FindPressTarget(point) == this;
+    const bool taken =
+        CJWindow::MouseDown(button, point) || (m_pAttachedTool != nullptr && m_pAttachedTool->MouseDown(button, point));
+    if (onField && !IsDying())
+        HoldKeysItself();
+    return taken;
 }
 
 bool CLevelEditorWindow::MouseUp(int32_t button, CPoint point)
@@ -334,9 +340,15 @@ bool CLevelEditorWindow::MouseWheel(int32_t steps, CPoint point)
     return true;
 }
 
+// The keys act where the person last clicked. Once the field was clicked
+// they are the field's: the attached tool's, then the editor's own. While a
+// window over the field has them (clicked, or opened since), what it does
+// not take with them does nothing to the round; only the palette, the
+// editor's own panel, leaves the editor's F6, F7 and Escape working.
 bool CLevelEditorWindow::KeyDown(int32_t key)
 {
-    if (m_pAttachedTool != nullptr && m_pAttachedTool->KeyDown(key))
+    const bool onField = HoldsKeysItself();
+    if (onField && m_pAttachedTool != nullptr && m_pAttachedTool->KeyDown(key))
         return true;
     if (CJWindow::KeyDown(key))
         return true;
@@ -355,6 +367,33 @@ bool CLevelEditorWindow::KeyDown(int32_t key)
     // it: they are not the editor's commands.
     if (front != nullptr && front->IsModal())
         return true;
+    if (onField)
+    {
+        if (KeyDownOnField(key))
+            return true;
+    }
+    else if (front != GetToolPalette())
+        return false;
+    switch (key)
+    {
+    case kKeyF7:
+        EditorCommandTestPlay(*this, true);
+        return true;
+    case kKeyF6:
+        EditorCommandTestPlay(*this, false);
+        return true;
+    case KEY_ESCAPE:
+        EditorCommandExit(*this);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Arrows, Enter, Insert and Delete on the field. Insert and Delete are
+// reported not handled, so that the root's clipboard keys still see them.
+bool CLevelEditorWindow::KeyDownOnField(int32_t key)
+{
     if (m_Selection.GetFirst() != nullptr)
     {
         const CPoint arrows[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
@@ -374,37 +413,73 @@ bool CLevelEditorWindow::KeyDown(int32_t key)
             return true;
         }
     }
-    switch (UpperCaseKey(key))
+    if (key == KEY_INSERT)
     {
-    case KEY_INSERT:
         if (m_RoundEditable)
             CreateBrickOfPaletteStyle();
         else
             RefuseEdit();
-        return false;
-    case KEY_DELETE:
-        Delete(true);
-        return false;
-    case kKeyF7:
-        EditorCommandTestPlay(*this, true);
-        return true;
-    case kKeyF6:
-        EditorCommandTestPlay(*this, false);
-        return true;
-    case KEY_ESCAPE:
-        EditorCommandExit(*this);
-        return true;
-    default:
-        return false;
     }
+    else if (key == KEY_DELETE)
+        DeleteOnField(true);
+    return false;
 }
 
+// Keys no window took reach the hotkeys of where the keys are: in a window
+// over the field, that window's own (the palette's controls without its
+// menu's rows); on the field, the palette's, which are the field's commands
+// (the menu's rows, the round buttons, "Ed.Poly"). The field keeps the keys
+// after one of those, unless it opened a window.
+bool CLevelEditorWindow::Hotkey(int32_t key)
+{
+    if (!IsFocused())
+        return false;
+    if (!HoldsKeysItself())
+    {
+        CJWindow* front = GetFrontChild();
+        return front == m_pToolPalette ? m_pToolPalette->HotkeyOfItsControls(key) : front->Hotkey(key);
+    }
+    if (m_pToolPalette == nullptr || !m_pToolPalette->IsVisible() || !m_pToolPalette->Hotkey(key))
+        return false;
+    if (IsFocused() && !IsDying() && GetFrontChild() == m_pToolPalette)
+        HoldKeysItself();
+    return true;
+}
+
+// The clipboard keys, too, act where the keys are: the window over the
+// field that has them answers alone, and the field only once clicked.
 bool CLevelEditorWindow::Copy(bool doIt)
+{
+    if (!HoldsKeysItself())
+        return IsFocused() && GetFrontChild()->Copy(doIt);
+    return CopyOnField(doIt);
+}
+
+bool CLevelEditorWindow::Cut(bool doIt)
+{
+    if (!HoldsKeysItself())
+        return IsFocused() && GetFrontChild()->Cut(doIt);
+    return CutOnField(doIt);
+}
+
+bool CLevelEditorWindow::Paste(bool doIt)
+{
+    if (!HoldsKeysItself())
+        return IsFocused() && GetFrontChild()->Paste(doIt);
+    return PasteOnField(doIt);
+}
+
+bool CLevelEditorWindow::Delete(bool doIt)
+{
+    if (!HoldsKeysItself())
+        return IsFocused() && GetFrontChild()->Delete(doIt);
+    return DeleteOnField(doIt);
+}
+
+bool CLevelEditorWindow::CopyOnField(bool doIt)
 {
     if (m_pAttachedTool != nullptr && m_pAttachedTool->WantsClipboard())
         return m_pAttachedTool->Copy(doIt);
-    if (CJWindow::Copy(doIt))
-        return true;
     if (m_Selection.GetFirst() == nullptr)
         return false;
     if (doIt)
@@ -412,12 +487,10 @@ bool CLevelEditorWindow::Copy(bool doIt)
     return true;
 }
 
-bool CLevelEditorWindow::Cut(bool doIt)
+bool CLevelEditorWindow::CutOnField(bool doIt)
 {
     if (m_pAttachedTool != nullptr && m_pAttachedTool->WantsClipboard())
         return m_pAttachedTool->Cut(doIt);
-    if (CJWindow::Cut(doIt))
-        return true;
     if (!m_RoundEditable)
     {
         // Refused whole: the clipboard keeps what it held, as the round
@@ -427,18 +500,16 @@ bool CLevelEditorWindow::Cut(bool doIt)
             RefuseEdit();
         return possible;
     }
-    const bool possible = Copy(doIt);
+    const bool possible = CopyOnField(doIt);
     if (possible && doIt)
-        Delete(true);
+        DeleteOnField(true);
     return possible;
 }
 
-bool CLevelEditorWindow::Paste(bool doIt)
+bool CLevelEditorWindow::PasteOnField(bool doIt)
 {
     if (m_pAttachedTool != nullptr && m_pAttachedTool->WantsClipboard())
         return m_pAttachedTool->Paste(doIt);
-    if (CJWindow::Paste(doIt))
-        return true;
     if (!CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()))
     {
         if (doIt)
@@ -450,12 +521,10 @@ bool CLevelEditorWindow::Paste(bool doIt)
     return true;
 }
 
-bool CLevelEditorWindow::Delete(bool doIt)
+bool CLevelEditorWindow::DeleteOnField(bool doIt)
 {
     if (m_pAttachedTool != nullptr && m_pAttachedTool->WantsClipboard())
         return m_pAttachedTool->Delete(doIt);
-    if (CJWindow::Delete(doIt))
-        return true;
     if (!doIt)
         return false;
     if (!m_RoundEditable)

@@ -323,6 +323,8 @@ CLevelEditorWindow::CLevelEditorWindow()
     m_pToolPalette = new CEditorToolPalette(this);
     AddChild(m_pToolPalette, 0);
     BringToFront(m_pToolPalette);
+    // The keys are the field's until the person clicks a window.
+    HoldKeysItself();
 
     m_RoundEditable = m_pRound != nullptr && m_pRound->IsCurrentRoundSavable();
     GetPlayfieldHooks().ShowTutorialPage("Editor");

@@ -52,6 +52,7 @@ public:
     void CancelCapture(uint32_t buttons) override;
     bool MouseWheel(int32_t steps, CPoint point) override;
     bool KeyDown(int32_t key) override;
+    bool Hotkey(int32_t key) override;
     void OnCommand(CJWindow* source, int32_t code) override;
     bool Cut(bool doIt) override;
     bool Copy(bool doIt) override;
@@ -97,6 +98,13 @@ public:
     CBrickBase* CreateBrickOfPaletteStyle();
     void DeleteSelectedBricks();
     void PasteBricks();
+    // The clipboard operations on the field's selection, whoever has the
+    // keys: the keys reach them once the field was clicked, the Edit menu's
+    // rows always (its commands are the field's).
+    bool CutOnField(bool doIt);
+    bool CopyOnField(bool doIt);
+    bool PasteOnField(bool doIt);
+    bool DeleteOnField(bool doIt);
     // Edit > Paste: as the keys paste, but where the person last worked on
     // the field, the pointer being on the menu.
     void PasteFromMenu();
@@ -119,6 +127,11 @@ public:
     // Closes the property window and opens one on the current object with
     // the round's save object as file context (double-click, Enter).
     void OpenCurrentObjectProperties();
+    // A window of that kind that the editor shows already comes to the
+    // front with the keys, where a command would open a second one; false
+    // when it shows none.
+    template <class Window>
+    bool RaiseShownWindow();
 
     // An edit the round cannot take (it comes with the game): nothing
     // changes, and the page that says why comes once, when the buttons are
@@ -134,6 +147,7 @@ public:
 
 private:
     void ClearSelectionAndCurrent();
+    bool KeyDownOnField(int32_t key);
     void CloseWithSave();
     void PressLeft(CPoint point);
     void DragSelection(CPoint point);
@@ -192,6 +206,20 @@ private:
     bool m_PastingFromMenu;
     bool m_Closed;
 };
+
+template <class Window>
+bool CLevelEditorWindow::RaiseShownWindow()
+{
+    for (CJWindow* child = GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (dynamic_cast<Window*>(child) != nullptr && child->IsVisible() && !child->IsDying())
+        {
+            BringToFront(child);
+            return true;
+        }
+    }
+    return false;
+}
 
 // The one editor window; null while the editor is closed.
 CLevelEditorWindow* GetLevelEditor();

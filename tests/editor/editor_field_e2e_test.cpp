@@ -146,10 +146,12 @@ class EditorField : public EditorAtRoundOneTest
 } // namespace
 
 // A designer selects a brick, chooses something on the palette with the
-// mouse and nudges the brick with the arrows ("Arrows nudge by a pixel"):
-// each arrow moves it a pixel, the chosen style stays, and the next brick
-// placed with the right button has that style.
-TEST_F(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
+// mouse and presses the arrows: they do nothing there (a style button would
+// step the style, the background list open, the round buttons leave the
+// round), and the chosen style stays. A click on the brick gives the keys
+// back to the field, where each arrow moves it a pixel ("Arrows nudge by a
+// pixel"); the next brick placed with the right button has the style chosen.
+TEST_F(EditorField, TheArrowsDoNothingAfterAClickOnThePaletteAndNudgeOnceTheFieldIsClicked)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
     CEditorToolPalette* palette = editor->GetToolPalette();
@@ -191,6 +193,21 @@ TEST_F(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
         click.click();
         ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
         const int32_t style = palette->GetSelectedStyleIndex();
+        const int32_t background = GetPlayfield()->GetCurrentRound()->m_Background;
+        for (const Arrow& arrow : arrows)
+        {
+            const Vector2 before = brick->m_StartPosition;
+            Tap(m_Session, 0, arrow.scan);
+            ASSERT_EQ(GetLevelEditor(), editor) << "arrow " << arrow.scan << " left the round";
+            EXPECT_EQ(brick->m_StartPosition.x, before.x) << "arrow " << arrow.scan << " reached the field";
+            EXPECT_EQ(brick->m_StartPosition.y, before.y) << "arrow " << arrow.scan << " reached the field";
+            EXPECT_EQ(palette->GetSelectedStyleIndex(), style) << "arrow " << arrow.scan << " changed the style";
+            EXPECT_EQ(GetPlayfield()->GetCurrentRound()->m_Background, background)
+                << "arrow " << arrow.scan << " changed the background";
+            EXPECT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr)
+                << "arrow " << arrow.scan << " opened the background list";
+        }
+        ClickAt(m_Session, over, kLeftButton);
         for (const Arrow& arrow : arrows)
         {
             const Vector2 before = brick->m_StartPosition;
@@ -198,8 +215,6 @@ TEST_F(EditorField, TheArrowsNudgeTheSelectionWhateverWasClickedOnThePalette)
             EXPECT_EQ(brick->m_StartPosition.x, before.x + arrow.dx) << "arrow " << arrow.scan;
             EXPECT_EQ(brick->m_StartPosition.y, before.y + arrow.dy) << "arrow " << arrow.scan;
             EXPECT_EQ(palette->GetSelectedStyleIndex(), style) << "arrow " << arrow.scan << " changed the style";
-            EXPECT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr)
-                << "arrow " << arrow.scan << " opened the background list";
         }
     }
 

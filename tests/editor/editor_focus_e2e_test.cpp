@@ -25,6 +25,7 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 
@@ -118,23 +119,14 @@ bool ClickMenuRow(CGameSessionDriver& session, const std::string& title, const s
     return true;
 }
 
-// Whether the keys typed now reach the window: it lies on the focus chain
-// from the root.
-bool HoldsTheKeys(const CJWindow* window)
-{
-    for (const CJWindow* up = GetScreenWindow()->FindFocusedLeaf(); up != nullptr; up = up->GetParent())
-        if (up == window)
-            return true;
-    return false;
-}
-
 } // namespace
 
 // Each way of opening a brick's window (Enter, a double click, the menu's
 // "Edit Brick Properties", a new selection while one is open) puts it in
-// front of the palette with the keys: a key typed goes to its name box, and
-// Escape closes it and nothing else, the editor staying open with its
-// selection.
+// front of the palette: opened by the person, with the keys (a key typed
+// goes to its name box); following a click on another brick, without them,
+// which stay with the field clicked. Escape closes it and nothing else, the
+// editor staying open with its selection.
 TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
 {
     ScopedMessageBoxCapture boxes;
@@ -151,25 +143,25 @@ TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
         const char* way;
         std::function<void()> open;
         const Brick* shown;
+        bool takesTheKeys;
     };
-    const Opening openings[] = {
-        {"Enter", [&] { Tap(session, 0, kEnter); }, &first},
-        {"double click", [&] { DoubleClickAt(session, first.point); }, &first},
-        {"menu row",
-         [&] { ASSERT_TRUE(ClickMenuRow(session, "Edit", "Edit Brick Properties")); },
-         &first},
-        {"new selection",
-         [&] {
-             Tap(session, 0, kEnter);
-             // Moved aside, as a person drags it, so the other brick in
-             // the top rows shows: down to the screen's bottom edge.
-             CPropertyWindow* open = GetOpenPropertyWindow();
-             ASSERT_NE(open, nullptr);
-             open->MoveTo(0, editor->GetParent()->GetHeight() - open->GetHeight());
-             ASSERT_LT(second.point.y, open->GetScreenRect().top) << "the window still covers the brick";
-             ClickAt(session, second.point, kLeftButton);
-         },
-         &second},
+    const Opening openings[] =
+        {
+            {"Enter", [&] { Tap(session, 0, kEnter); }, &first, true},
+            {"double click", [&] { DoubleClickAt(session, first.point); }, &first, true},
+            {"menu row", [&] { ASSERT_TRUE(ClickMenuRow(session, "Edit", "Edit Brick Properties")); }, &first, true},
+            {"new selection",
+             [&] {
+        Tap(session, 0, kEnter);
+        // Moved aside, as a person drags it, so the other brick in
+        // the top rows shows: down to the screen's bottom edge.
+        CPropertyWindow* open = GetOpenPropertyWindow();
+        ASSERT_NE(open, nullptr);
+        open->MoveTo(0, editor->GetParent()->GetHeight() - open->GetHeight());
+        ASSERT_LT(second.point.y, open->GetScreenRect().top) << "the window still covers the brick";
+        ClickAt(session, second.point, kLeftButton);
+             },
+             &second, false},
     };
     for (const Opening& opening : openings)
     {
@@ -182,9 +174,17 @@ TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->GetObject(), opening.shown->brick);
         EXPECT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(window)) << "in front of the palette";
-        EXPECT_TRUE(HoldsTheKeys(window));
-        EXPECT_NE(dynamic_cast<CJEditBox*>(GetScreenWindow()->FindFocusedLeaf()), nullptr)
-            << "the first box takes what is typed";
+        if (opening.takesTheKeys)
+        {
+            EXPECT_TRUE(HoldsTheKeys(window));
+            EXPECT_NE(dynamic_cast<CJEditBox*>(GetScreenWindow()->FindFocusedLeaf()), nullptr)
+                << "the first box takes what is typed";
+        }
+        else
+        {
+            EXPECT_FALSE(HoldsTheKeys(window));
+            EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf(), static_cast<CJWindow*>(editor)) << "the field has them";
+        }
 
         Tap(session, 0, kEscapeScan);
         EXPECT_FALSE(IsPropertyWindowOpen());

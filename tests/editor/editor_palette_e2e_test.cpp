@@ -526,7 +526,6 @@ TEST(EditorPalette, RoundRowCountSwitchesAndPlacement)
 // the round keeps every brick as it was.
 TEST(EditorPalette, WithNoStyleOfferedInsertPlaceAndRestyleRefuse)
 {
-    constexpr int32_t kInsertScan = 0x152;
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     ASSERT_GT(MoveCommonStylesTo(session, {}, "Arena"), 10u);
@@ -640,7 +639,6 @@ TEST(EditorPalette, AStyleButtonShowsItsSequenceRebuiltFromTheEditor)
 // (its location typed over) joins it greyed, and the chosen style stays.
 TEST(EditorPalette, ANewStyleJoinsThePaletteChosenWhereItWent)
 {
-    constexpr int32_t kEndScan = 0x14F;
     constexpr int32_t kBackspaceScan = 14;
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
@@ -1116,6 +1114,9 @@ TEST(EditorPalette, EveryStyleKeepsItsButtonInItsPlaceWhicheverBackgroundIsTaken
     RestAt(session, CPoint{CentreOf(gold).x + 1, CentreOf(gold).y});
     const std::string goldKind = ShownTooltip();
     ASSERT_FALSE(goldKind.empty());
+    // The palette clicked, as the background's list will be: it is drawn
+    // with the keys, as it will be then.
+    ClickAt(session, CPoint{palette.right - 2, palette.bottom - 2}, kLeftButton);
     // The pointer off the palette, which draws over what it rests on.
     const CPoint away{300, 480};
     RestAt(session, away);

@@ -164,9 +164,9 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     ASSERT_TRUE(points.IsScreen());
 
     // The same pictures on every run (fake clock, seeded play).
-    EXPECT_EQ(opened.Crc(), 2988416003u);
+    EXPECT_EQ(opened.Crc(), 112465896u);
     EXPECT_EQ(menu.Crc(), 1188286255u);
-    EXPECT_EQ(points.Crc(), 2572461833u);
+    EXPECT_EQ(points.Crc(), 363229740u);
 
     // The shipped program run by scripts/autopilot.sh does the same: the
     // same shots, the same round and style files.

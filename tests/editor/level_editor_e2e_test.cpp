@@ -82,7 +82,6 @@ constexpr int32_t kKeyC = 46;
 constexpr int32_t kKeyV = 47;
 constexpr int32_t kRightArrowScan = 0x14D;
 constexpr int32_t kDownArrowScan = 0x150;
-constexpr int32_t kInsertScan = 0x152;
 constexpr int32_t kF7Scan = 65;
 
 // A point over the brick that picking finds there, as near its sprite's
@@ -335,7 +334,8 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
 
     // Delete with an inspector open on the brick: the inspector goes with it.
     // Opened, the inspector holds the keys (its name box takes Delete); a
-    // press on the palette gives them back to the round.
+    // press on the palette gives them to the palette, which deletes nothing;
+    // a press on the brick gives them back to the field.
     ASSERT_TRUE(PointOver(*copy, overCopy));
     ClickAt(session, overCopy, kLeftButton);
     ASSERT_EQ(editor->GetCurrentObject(), copy);
@@ -347,6 +347,11 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ASSERT_TRUE(IsPropertyWindowOpen());
     const CRect& palette = editor->GetToolPalette()->GetScreenRect();
     ClickAt(session, CPoint{palette.right - 2, palette.bottom - 2}, kLeftButton);
+    Tap(session, 0, kDeleteScan);
+    EXPECT_EQ(round->GetBrickCount(), bricksBefore + 1);
+    ASSERT_TRUE(IsPropertyWindowOpen());
+    KeepInspectorOffPoint(overCopy);
+    ClickAt(session, overCopy, kLeftButton);
     ASSERT_TRUE(IsPropertyWindowOpen());
     Tap(session, 0, kDeleteScan);
     EXPECT_EQ(round->GetBrickCount(), bricksBefore);

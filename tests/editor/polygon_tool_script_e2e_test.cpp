@@ -85,8 +85,8 @@ TEST(PolygonToolScript, TheScriptedEditMovesTheCornerAndSavesTheStyle)
     const uint32_t bricks = RegionCrc(shot, 160, 90, 470, 185);
     const uint32_t palette = RegionCrc(shot, 676, 0, 800, 80);
     EXPECT_EQ(bricks, 533825480u);
-    EXPECT_EQ(palette, 8328972u);
-    if (bricks != 533825480u || palette != 8328972u)
+    EXPECT_EQ(palette, 677382741u);
+    if (bricks != 533825480u || palette != 677382741u)
     {
         KeepPictureBytes("polygon_tool/Polygon Tool.tga", shot);
     }

@@ -113,6 +113,7 @@ void CJWindow::Initialise(CJWindow* parent)
     m_pScrollState = nullptr;
     m_pParent = m_pFrontChild = m_pBackChild = m_pNextSibling = m_pPrevSibling = nullptr;
     m_Focused = m_TabStop = m_HoverWithChildren = m_OwnHotkey = false;
+    m_KeepsKeysFromChildren = m_GivesKeysBackToParent = false;
     m_MovesWhenDisabled = m_AlwaysOutlined = m_Modal = m_PassesKeysToGame = false;
     m_Visible = true;
     m_Enabled = true;
@@ -343,7 +344,7 @@ void CJWindow::AddChild(CJWindow* child, int32_t code, CJWindow* anchor, int32_t
     PlaceLinked(child, code, anchor, x, y, flags);
     if ((flags & PLACE_NO_GROWTH) == 0)
         GrowToContain(child, (flags & PLACE_GROW_WITHOUT_MARGIN) != 0 ? 0 : DEFAULT_GAP);
-    if (wasEmpty && m_Focused)
+    if (wasEmpty && m_Focused && !m_KeepsKeysFromChildren)
         child->SetFocused(true);
 }
 
@@ -366,6 +367,10 @@ void CJWindow::AddChildFront(CJWindow* child, int32_t code, CJWindow* anchor, in
     CJWindow* oldFront = m_pFrontChild;
     LinkFront(child);
     PlaceLinked(child, code, anchor, x, y, flags);
+    // A window opened in front is where the person works next; it gives
+    // the keys back as it goes.
+    child->m_GivesKeysBackToParent = m_KeepsKeysFromChildren;
+    m_KeepsKeysFromChildren = false;
     if (m_Focused)
     {
         if (oldFront != nullptr)
@@ -387,7 +392,8 @@ void CJWindow::RemoveChild(CJWindow* child)
     child->m_pParent = child->m_pNextSibling = child->m_pPrevSibling = nullptr;
     if (child->m_Focused)
     {
-        if (m_pFrontChild != nullptr)
+        m_KeepsKeysFromChildren = child->m_GivesKeysBackToParent;
+        if (m_pFrontChild != nullptr && !m_KeepsKeysFromChildren)
             m_pFrontChild->SetFocused(true);
         child->SetFocused(false);
     }
@@ -405,6 +411,12 @@ void CJWindow::BringToFront(CJWindow* child)
 
 void CJWindow::RaiseChild(CJWindow* child)
 {
+    if (m_KeepsKeysFromChildren)
+    {
+        m_KeepsKeysFromChildren = false;
+        if (m_pFrontChild == child && m_Focused)
+            child->SetFocused(true);
+    }
     if (m_pFrontChild == child)
         return;
     if (m_Focused)

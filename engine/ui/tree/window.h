@@ -36,7 +36,8 @@ struct CWindowScrollState
 //
 // Windows form one tree under the root screen window. A window owns its
 // children, kept in a list from front to back (the z-order); focus lies on
-// the chain of front children from the focused window down. Input arrives
+// the chain of front children from the focused window down, to a window
+// without children or one that holds the keys itself. Input arrives
 // as calls of the virtual operations below, made by the root once per
 // frame and passed down the tree; every routing operation answers true when
 // it consumed the input. Rectangles are half-open, in the parent's
@@ -336,12 +337,21 @@ public:
     CJWindow* FindFocusedLeaf();
     // Brings this window and every window above it, up to the given one
     // (null: up to the root), to the front of its parent: the keys reach
-    // it whenever they reach that window. Nothing when it lies elsewhere.
+    // it whenever they reach that window, and end there (a window with
+    // children holds them itself). Nothing when it lies elsewhere.
     void TakeFocusBelow(CJWindow* top);
     // Rotates the children so that this one is in front, the others in
     // their cyclic order (which Tab relies on); it takes the focus when
     // this window has it. Unlike BringToFront, no window above moves.
     void RaiseChild(CJWindow* child);
+    // The window takes the keys (bringing itself to the front of the
+    // windows above) and keeps them from its children: it ends the focus
+    // chain although windows stand in front of it, as the level editor's
+    // field does once clicked. A child raised or opened in front takes
+    // them again.
+    void HoldKeysItself();
+    // Whether the focus chain ends at this window.
+    bool HoldsKeysItself() const;
     // Gives each child that wants one the first free character of its text.
     void AssignAutoHotkeys();
     void ScheduleRepeat(int32_t firstDelayMs, int32_t intervalMs);
@@ -380,6 +390,12 @@ protected:
     int32_t m_HotkeyLength;
     int32_t m_HotkeyLetter;
     bool m_Focused;
+    // Set by HoldKeysItself: the front child stays unfocused while this
+    // window is, until a child is raised or opened in front.
+    bool m_KeepsKeysFromChildren;
+    // Opened in front of a parent that held the keys itself: it holds them
+    // again when this window goes with them.
+    bool m_GivesKeysBackToParent;
     bool m_TabStop;
     bool m_HoverWithChildren;
     bool m_OwnHotkey;
@@ -428,8 +444,9 @@ protected:
     void DrawTextOf(CFrameInterface& frame, int32_t x, int32_t y, int32_t justification, const CString& text,
                     uint32_t ownCharacters);
     // Hotkey's search of the children from the front; with frontOnly, of
-    // the front one that is shown only (its subtree and its own letter).
-    bool FindHotkeyAmongChildren(int32_t key, bool frontOnly);
+    // the front one that is shown only (its subtree and its own letter);
+    // the child passed over, when given, is not searched.
+    bool FindHotkeyAmongChildren(int32_t key, bool frontOnly, const CJWindow* passedOver = nullptr);
 
 private:
     friend class CWindowWatch;

@@ -50,7 +50,7 @@ bool CJWindow::Hotkey(int32_t key)
     return FindHotkeyAmongChildren(key, false);
 }
 
-bool CJWindow::FindHotkeyAmongChildren(int32_t key, bool frontOnly)
+bool CJWindow::FindHotkeyAmongChildren(int32_t key, bool frontOnly, const CJWindow* passedOver)
 {
     int32_t letter = UpperCaseKey(key);
     bool disabledMatch = false;
@@ -59,7 +59,7 @@ bool CJWindow::FindHotkeyAmongChildren(int32_t key, bool frontOnly)
         CJWindow* next = child->m_pNextSibling;
         // A hidden child (a tab page behind another, a window restored
         // hidden) neither searches its subtree nor matches itself.
-        if (child->m_Visible && !child->m_Dying)
+        if (child->m_Visible && !child->m_Dying && child != passedOver)
         {
             if (child->Hotkey(key))
                 return true;

@@ -67,7 +67,8 @@ bool CJWindow::MouseDown(int32_t button, CPoint point)
         bool hit = PressReaches(child, point);
         if (hit && OpenedOverRoutedPress(*child))
             return true;
-        if (hit && child != m_pFrontChild && !broughtToFront)
+        // The front child too when this window kept the keys from it.
+        if (hit && !child->m_Focused && !broughtToFront)
         {
             BringToFront(child);
             broughtToFront = true;
@@ -349,13 +350,34 @@ void CJWindow::TakeFocusBelow(CJWindow* top)
     // From the top down, so that each raise hands the focus on to the next.
     for (auto step = path.rbegin(); step != path.rend(); ++step)
         (*step)->m_pParent->RaiseChild(*step);
+    // It had the keys with windows in front of it: it held them itself.
+    if (m_pFrontChild != nullptr)
+    {
+        m_KeepsKeysFromChildren = true;
+        if (m_pFrontChild->m_Focused)
+            m_pFrontChild->SetFocused(false);
+    }
 }
 
 void CJWindow::SetFocused(bool focused)
 {
     m_Focused = focused;
-    if (m_pFrontChild != nullptr)
+    if (m_pFrontChild != nullptr && !(focused && m_KeepsKeysFromChildren))
         m_pFrontChild->SetFocused(focused);
+}
+
+void CJWindow::HoldKeysItself()
+{
+    if (!m_Focused && m_pParent != nullptr)
+        m_pParent->BringToFront(this);
+    m_KeepsKeysFromChildren = true;
+    if (m_pFrontChild != nullptr && m_pFrontChild->m_Focused)
+        m_pFrontChild->SetFocused(false);
+}
+
+bool CJWindow::HoldsKeysItself() const
+{
+    return m_Focused && (m_pFrontChild == nullptr || !m_pFrontChild->m_Focused);
 }
 
 // Clipboard operations: the first visible child that can answers.

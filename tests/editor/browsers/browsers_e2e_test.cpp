@@ -64,9 +64,6 @@
 
 namespace {
 
-constexpr int32_t kUpScan = 0x148;
-constexpr int32_t kRightScan = 0x14D;
-
 void Tap(CGameSessionDriver& session, int32_t scanCode)
 {
     InjectKey(scanCode, true);
@@ -458,7 +455,9 @@ TEST(BrowsersSession, BackFromAStyleOpenedInABrowserReachesOnlyAWindowStillOpen)
     OpenEditorByF6(session);
     ASSERT_TRUE(IsLevelEditorOpen());
     CLevelEditorWindow* editor = GetLevelEditor();
-    CBrickBase* brick = GetPlayfield()->GetCurrentRound()->GetBrick(0);
+    CPoint overBrick{};
+    CBrickBase* brick = PickableBrick(overBrick);
+    ASSERT_NE(brick, nullptr);
     const int32_t blue = GetBrickStyleSheetLibrary().Find("Common/Blue", -1);
     ASSERT_GT(blue, 0);
     const struct
@@ -474,7 +473,9 @@ TEST(BrowsersSession, BackFromAStyleOpenedInABrowserReachesOnlyAWindowStillOpen)
         for (const bool brickWindowClosed : {true, false})
         {
             SCOPED_TRACE(std::string(way.way) + (brickWindowClosed ? ", the brick's window closed" : ", left open"));
-            editor->Select(brick, false);
+            // The brick clicked, so that Enter reaches the field.
+            ClickAt(session, overBrick, kLeftButton);
+            ASSERT_EQ(editor->GetSingleSelected(), brick);
             Tap(session, kEnterScan);
             ASSERT_TRUE(IsPropertyWindowOpen());
             ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);

@@ -16,6 +16,15 @@ constexpr int32_t kF10Scan = 68;
 // The player's "Timeout" key.
 constexpr int32_t kPauseScan = 69;
 constexpr int32_t kDeleteScan = 0x153;
+constexpr int32_t kInsertScan = 0x152;
+constexpr int32_t kHomeScan = 0x147;
+constexpr int32_t kEndScan = 0x14F;
+constexpr int32_t kPageUpScan = 0x149;
+constexpr int32_t kPageDownScan = 0x151;
+constexpr int32_t kUpScan = 0x148;
+constexpr int32_t kDownScan = 0x150;
+constexpr int32_t kLeftScan = 0x14B;
+constexpr int32_t kRightScan = 0x14D;
 
 constexpr uint32_t kLeftButton = 1;
 constexpr uint32_t kRightButton = 2;

@@ -157,6 +157,54 @@ TEST_F(WindowRouting, KeysFollowTheFocusChain)
     EXPECT_EQ(m_Tree.Log(), (CallLog{"dialog.KeyDown(113)", "edit.KeyDown(113)"}));
 }
 
+// A window that holds the keys itself ends the focus chain with windows in
+// front of it (the level editor's field, clicked): its children hear no
+// key; a press on a child, or a child opened in front, takes the keys
+// again, and one opened in front gives them back as it goes.
+TEST_F(WindowRouting, AWindowHoldingTheKeysItselfKeepsThemFromItsChildrenUntilOneIsPressedOrOpened)
+{
+    CProbeWindow* desk = m_Tree.AddProbe(&m_Tree.Root(), "desk", {0, 0, 300, 300});
+    CProbeWindow* panel = m_Tree.AddProbe(desk, "panel", {0, 0, 100, 100});
+    m_Tree.AddProbe(panel, "box", {0, 0, 10, 10});
+    desk->HoldKeysItself();
+    EXPECT_TRUE(desk->HoldsKeysItself());
+    EXPECT_FALSE(panel->IsFocused());
+    m_Tree.ClearLog();
+    m_Tree.Type('q');
+    EXPECT_EQ(Only(m_Tree.Log(), "KeyDown"), (CallLog{"desk.KeyDown(113)"}));
+
+    // The front child pressed takes them although it stood in front.
+    m_Tree.Press(0, 5, 5);
+    m_Tree.Release(0, 5, 5);
+    EXPECT_TRUE(panel->IsFocused());
+    EXPECT_FALSE(desk->HoldsKeysItself());
+
+    // Opened in front of the desk holding them, a window takes them and
+    // gives them back as it goes; the panel does not get them.
+    desk->HoldKeysItself();
+    CProbeWindow* opened = new CProbeWindow(desk, "opened", m_Tree.Log());
+    desk->AddChildFront(opened);
+    EXPECT_TRUE(opened->IsFocused());
+    opened->Destroy();
+    EXPECT_TRUE(desk->HoldsKeysItself());
+    EXPECT_FALSE(panel->IsFocused());
+
+    // Another top-level window in front and gone again: the desk keeps them.
+    CProbeWindow* box = m_Tree.AddProbe(&m_Tree.Root(), "message", {400, 0, 500, 100});
+    m_Tree.Root().BringToFront(box);
+    EXPECT_FALSE(desk->IsFocused());
+    box->Destroy();
+    EXPECT_TRUE(desk->HoldsKeysItself());
+
+    // Given the keys back as the focused leaf it was, it holds them again.
+    m_Tree.Root().BringToFront(desk);
+    desk->BringToFront(panel);
+    ASSERT_TRUE(panel->IsFocused());
+    desk->TakeFocusBelow(nullptr);
+    EXPECT_TRUE(desk->HoldsKeysItself());
+    EXPECT_EQ(m_Tree.Root().FindFocusedLeaf(), desk);
+}
+
 TEST_F(WindowRouting, AltLetterOfALabelActivatesTheControlAfterIt)
 {
     CProbeWindow* dialog = m_Tree.AddProbe(&m_Tree.Root(), "dialog", {0, 0, 300, 300});

@@ -1,0 +1,555 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/object/class_info.h"
+#include "engine/object/properties/property.h"
+#include "engine/object/properties/property_editor.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/controls/tab_control.h"
+#include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/menus/popup_list.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/window_weak_pointer.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/playfield/power_ups/power_up_weights_dialog.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/sprite.h"
+#include "tests/support/files/object_forms.h"
+#include "tests/support/sessions/editor_at_round_one_test.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/holds_the_keys.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/window_centre.h"
+
+// A key acts where the person last clicked, through the real input path
+// with the editor open over round 1 of the standard set: in a window over
+// the field, on what that window shows or on nothing, wherever in the
+// window the click was (a label, a row's empty end, a greyed button, the
+// menu bar's empty part); on the field once it is clicked.
+
+namespace {
+
+constexpr int32_t kXScan = 45;
+constexpr int32_t kCScan = 46;
+constexpr int32_t kVScan = 47;
+
+struct Key
+{
+    const char* name;
+    int32_t modifier;
+    int32_t scan;
+};
+
+// The keys that act on the field once it has them: its clipboard, the
+// arrows, Insert, the order keys and the letters of the editor's menu
+// (the Asset Dependency Browser, the round's window, the power-up weights,
+// select by style, the image and list browsers).
+const Key kKeys[] = {
+    {"Delete", 0, kDeleteScan},
+    {"Ctrl+X", kCtrlScan, kXScan},
+    {"Ctrl+C", kCtrlScan, kCScan},
+    {"Ctrl+V", kCtrlScan, kVScan},
+    {"Up", 0, kUpScan},
+    {"Down", 0, kDownScan},
+    {"Left", 0, kLeftScan},
+    {"Right", 0, kRightScan},
+    {"Insert", 0, kInsertScan},
+    {"Home", 0, kHomeScan},
+    {"End", 0, kEndScan},
+    {"Page Up", 0, kPageUpScan},
+    {"Page Down", 0, kPageDownScan},
+    {"a", 0, 30},
+    {"m", 0, 50},
+    {"w", 0, 17},
+    {"s", 0, 31},
+    {"b", 0, 48},
+    {"l", 0, 38},
+};
+
+// What the field holds: the round's bricks in their order, each whole, the
+// round's own values, the selection, the windows over the field and on the
+// screen, the palette's chosen style, the editor. The object a property
+// window shows is kept row by row: the row that has the keys may change as
+// the window shows it.
+struct FieldState
+{
+    std::vector<const CBrickBase*> bricks;
+    std::vector<std::string> brickTexts;
+    std::vector<std::pair<const Property*, std::string>> windowObjectRows;
+    std::vector<const CObject*> selection;
+    std::vector<const CJWindow*> windows;
+    std::vector<const CJWindow*> rootWindows;
+    int32_t chosenStyle = -1;
+    const CLevelEditorWindow* editor = nullptr;
+};
+
+// The object's values, property by property; a round's without its bricks,
+// which are read one by one.
+std::vector<std::pair<const Property*, std::string>> RowsOf(const CObject& object)
+{
+    std::vector<std::pair<const Property*, std::string>> rows;
+    const CClassInfo* info = object.GetClassInfo();
+    for (uint32_t i = 0; i < info->GetPropertyCount(); i++)
+    {
+        const Property* property = info->GetProperty(i);
+        if (std::string(property->GetName()) == "Bricks")
+            continue;
+        CString value;
+        object.AppendPropertyText(property, value, false);
+        rows.emplace_back(property, std::string(property->GetName()) + "=" + value.GetText());
+    }
+    return rows;
+}
+
+// The round's values stand as the window's object's when no property
+// window shows another.
+FieldState ReadField(const CObject* windowObject)
+{
+    FieldState state;
+    CLevelEditorWindow* editor = GetLevelEditor();
+    state.editor = editor;
+    if (editor == nullptr)
+        return state;
+    CBrickLayout* round = editor->GetRound();
+    // Read only while the round holds it: a key may have deleted the brick.
+    const CObject* shown = round;
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+    {
+        CBrickBase* brick = round->GetBrick(i);
+        state.bricks.push_back(brick);
+        state.brickTexts.push_back(brick == windowObject ? std::string() : ObjectText(brick));
+        if (brick == windowObject)
+            shown = brick;
+    }
+    state.windowObjectRows = RowsOf(*shown);
+    for (uint32_t i = 0; i < editor->GetSelection().GetCount(); i++)
+        state.selection.push_back(editor->GetSelection().Get(i));
+    for (CJWindow* window = editor->GetFrontChild(); window != nullptr; window = window->GetNextSibling())
+        if (!window->IsDying())
+            state.windows.push_back(window);
+    for (CJWindow* window = GetScreenWindow()->GetFrontChild(); window != nullptr; window = window->GetNextSibling())
+        if (!window->IsDying())
+            state.rootWindows.push_back(window);
+    state.chosenStyle = editor->GetToolPalette()->GetSelectedStyleIndex();
+    return state;
+}
+
+// What changed on the field from one state to the other, leaving out the
+// given rows of the window's object; empty when nothing did.
+std::string ChangeOnTheField(const FieldState& before, const FieldState& after,
+                             const std::vector<const Property*>& windowRows)
+{
+    if (after.editor != before.editor)
+        return "the editor closed or opened again";
+    if (after.bricks != before.bricks)
+        return "a brick came, went or moved in the order (" + std::to_string(before.bricks.size()) + " bricks, then " +
+               std::to_string(after.bricks.size()) + ")";
+    for (size_t i = 0; i < before.brickTexts.size(); i++)
+        if (before.brickTexts[i] != after.brickTexts[i])
+            return "brick " + std::to_string(i) + " changed:\n" + before.brickTexts[i] + "\nto\n" + after.brickTexts[i];
+    for (size_t i = 0; i < before.windowObjectRows.size() && i < after.windowObjectRows.size(); i++)
+    {
+        const auto& [property, text] = before.windowObjectRows[i];
+        bool shownRow = false;
+        for (const Property* row : windowRows)
+            shownRow = shownRow || row == property;
+        if (!shownRow && text != after.windowObjectRows[i].second)
+            return "a value the window's row does not show changed: " + text + " to " +
+                   after.windowObjectRows[i].second;
+    }
+    if (after.selection != before.selection)
+        return "the selection changed";
+    if (after.windows != before.windows)
+        return "a window over the field opened or closed";
+    if (after.rootWindows != before.rootWindows)
+        return "a window opened or closed on the screen";
+    // A background the palette's box took offers other styles.
+    const bool backgroundShown = after.windowObjectRows != before.windowObjectRows;
+    if (after.chosenStyle != before.chosenStyle && !backgroundShown)
+        return "the palette's chosen style changed";
+    return std::string();
+}
+
+// The row of the open property window that has the keys; none while no
+// property window has them.
+const Property* CurrentRow()
+{
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    const PropertyEditor* editor = window != nullptr && HoldsTheKeys(window) ? window->GetCurrentEditor() : nullptr;
+    return editor != nullptr ? editor->GetProperty() : nullptr;
+}
+
+// A point at the window's right end at the height of the child's middle: a
+// row's empty end, the menu bar's part right of its menus.
+CPoint EmptyEndOf(const CJWindow* child, const CJWindow* within)
+{
+    return CPoint{within->GetScreenRect().right - 4, (child->GetScreenRect().top + child->GetScreenRect().bottom) / 2};
+}
+
+// The shown label of a property window that starts with the text.
+CJWindow* LabelOf(CJWindow* window, const char* text)
+{
+    return FindShownWindow(window, text);
+}
+
+class KeysWhereClicked : public EditorAtRoundOneTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorAtRoundOneTest::SetUp();
+        CPoint over{};
+        m_pBrick = PickableBrick(over);
+        ASSERT_NE(m_pBrick, nullptr);
+    }
+
+    // The brick clicked and so selected (alone, or with the others selected
+    // with it), the field with the keys. The point
+    // is found again each time: a key typed into the brick's style list
+    // changes its shape, as the window shows.
+    bool RoundHoldsTheBrick() const
+    {
+        CBrickLayout* round = GetLevelEditor() != nullptr ? GetLevelEditor()->GetRound() : nullptr;
+        for (uint32_t i = 0; round != nullptr && i < round->GetBrickCount(); i++)
+            if (round->GetBrick(i) == m_pBrick)
+                return true;
+        return false;
+    }
+
+    void ClickTheBrick()
+    {
+        ASSERT_TRUE(RoundHoldsTheBrick()) << "the brick is gone";
+        const CSprite* sprite = m_pBrick->GetSprite();
+        ASSERT_NE(sprite, nullptr);
+        const CPoint at{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+        CPoint over{-1, -1};
+        for (int32_t d = 0; d <= 20 && over.x < 0; d++)
+            for (const CPoint& point : {CPoint{at.x + d, at.y}, CPoint{at.x, at.y + d}, CPoint{at.x - d, at.y}})
+                if (over.x < 0 && GetLevelEditor()->BrickAtPoint(point) == m_pBrick)
+                    over = point;
+        ASSERT_GE(over.x, 0) << "no point picks the brick";
+        // Apart from the click before, which a quick second one would make
+        // a double click, opening the brick's window.
+        RunPasses(m_Session, 60);
+        ClickAt(m_Session, over, kLeftButton);
+        ASSERT_TRUE(GetLevelEditor()->GetSelection().Contains(m_pBrick));
+        EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf(), static_cast<CJWindow*>(GetLevelEditor()))
+            << "the field does not have the keys";
+    }
+
+    // Each key typed after the click: nothing changes on the field, and the
+    // window keeps the keys. The window's object may change in the rows
+    // that had the keys before the key and after it, as the window shows.
+    void ExpectNoKeyReachesTheField(CJWindow* window, const CObject* windowObject, const Property* shownRow)
+    {
+        CWindowWeakPointer<CJWindow> open;
+        open.Set(window);
+        for (const Key& key : kKeys)
+        {
+            SCOPED_TRACE(key.name);
+            const Property* rowBefore = shownRow != nullptr ? shownRow : CurrentRow();
+            const FieldState before = ReadField(windowObject);
+            Tap(m_Session, key.modifier, key.scan);
+            ASSERT_NE(GetLevelEditor(), nullptr) << "the editor closed";
+            // A row's list the key opened is the window's own: it goes with
+            // Escape, putting back the row's value.
+            if (dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()) != nullptr)
+                Tap(m_Session, 0, kEscapeScan);
+            const std::string change = ChangeOnTheField(before, ReadField(windowObject), {rowBefore, CurrentRow()});
+            EXPECT_EQ(change, "");
+            ASSERT_TRUE(open.Get() != nullptr && !window->IsDying()) << "the window closed";
+            // The brick the keys were meant for, gone, ends the test.
+            ASSERT_TRUE(RoundHoldsTheBrick()) << change;
+            EXPECT_TRUE(HoldsTheKeys(window)) << "the window lost the keys";
+        }
+    }
+
+    // Clicked, the field has the keys again: Right moves the brick a pixel
+    // and Left back.
+    void ExpectTheFieldTakesTheKeysWhenClicked()
+    {
+        ClickTheBrick();
+        const float x = m_pBrick->m_StartPosition.x;
+        Tap(m_Session, 0, kRightScan);
+        EXPECT_EQ(m_pBrick->m_StartPosition.x, x + 1.0f) << "Right did not reach the field";
+        Tap(m_Session, 0, kLeftScan);
+        EXPECT_EQ(m_pBrick->m_StartPosition.x, x) << "Left did not reach the field";
+    }
+
+    CBrickBase* m_pBrick = nullptr;
+};
+
+} // namespace
+
+// The editor's windows and the places in them a person clicks before
+// typing: the brick's window on each of its pages (a label, a row's empty
+// end, a greyed button, the menu bar's empty part, the page below the
+// rows), the round's window, the power-up weights, the palette. No key
+// reaches the field; a click on the brick gives the keys back to it.
+TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorToolPalette* palette = editor->GetToolPalette();
+    struct Place
+    {
+        const char* what;
+        // The window opened (the palette stands open), the place pointed at
+        // in it; (-1, -1) when the window has no such place.
+        std::function<CJWindow*()> open;
+        std::function<CPoint(CJWindow*)> place;
+    };
+    auto bricksWindowOn = [&](int32_t page) {
+        return [&, page]() -> CJWindow* {
+            ClickTheBrick();
+            Tap(m_Session, 0, kEnterScan);
+            CPropertyWindow* window = GetOpenPropertyWindow();
+            if (window == nullptr)
+                return nullptr;
+            // Clear of the brick, which lies right of x 400.
+            window->MoveTo(0, window->GetRect().top);
+            ClickAt(m_Session, TabCentreOf(*window->GetTabControl(), page), kLeftButton);
+            return window;
+        };
+    };
+    auto roundsWindow = [&]() -> CJWindow* {
+        ClickTheBrick();
+        Tap(m_Session, 0, 50);
+        CPropertyWindow* window = GetOpenPropertyWindow();
+        if (window != nullptr)
+            window->MoveTo(0, window->GetRect().top);
+        return window;
+    };
+    auto weightsWindow = [&]() -> CJWindow* {
+        ClickTheBrick();
+        Tap(m_Session, 0, 17);
+        return dynamic_cast<PowerUpWeightsDialog*>(editor->GetFrontChild());
+    };
+    auto thePalette = [&]() -> CJWindow* {
+        ClickTheBrick();
+        return palette;
+    };
+    auto label = [](const char* text) {
+        return [text](CJWindow* window) {
+            CJWindow* found = LabelOf(window, text);
+            return found != nullptr ? CentreOf(found) : CPoint{-1, -1};
+        };
+    };
+    auto rowEnd = [](const char* text) {
+        return [text](CJWindow* window) {
+            CJWindow* found = LabelOf(window, text);
+            return found != nullptr ? EmptyEndOf(found, found->GetParent()) : CPoint{-1, -1};
+        };
+    };
+    auto menuBarEnd = [](CJWindow* window) {
+        CJWindow* bar = dynamic_cast<CPropertyWindow*>(window) != nullptr
+                            ? static_cast<CJWindow*>(static_cast<CPropertyWindow*>(window)->GetMenuBar())
+                            : static_cast<CJWindow*>(static_cast<CEditorToolPalette*>(window)->GetMenuBar());
+        return EmptyEndOf(bar, bar);
+    };
+    auto greyedButton = [](CJWindow* window) {
+        CJWindow* found = FindShownWindow(window, "Delete Slot");
+        return found != nullptr && !found->IsEnabled() ? CentreOf(found) : CPoint{-1, -1};
+    };
+    auto belowTheRows = [](CJWindow* window) {
+        CPropertyWindow* properties = static_cast<CPropertyWindow*>(window);
+        CJTabControl* tabs = properties->GetTabControl();
+        CJWindow* page = tabs->GetPage(tabs->GetCurrentPage());
+        int32_t bottom = 0;
+        for (CJWindow* child = page->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+            bottom = std::max(bottom, child->GetScreenRect().bottom);
+        const CRect& rect = page->GetScreenRect();
+        return bottom + 6 < rect.bottom ? CPoint{rect.left + 8, rect.bottom - 3} : CPoint{-1, -1};
+    };
+    auto weightsName = [](CJWindow* window) {
+        return CentreOf(static_cast<PowerUpWeightsDialog*>(window)->GetNameLabel(0));
+    };
+    auto weightsPercent = [](CJWindow* window) {
+        return CentreOf(static_cast<PowerUpWeightsDialog*>(window)->GetPercentLabel(0));
+    };
+    auto backgroundLabel = [&](CJWindow*) {
+        CJWindow* found = LabelOf(palette, "Background");
+        return found != nullptr ? CentreOf(found) : CPoint{-1, -1};
+    };
+    auto backgroundText = [&](CJWindow*) { return CentreOf(palette->GetBackgroundDropDown()->GetDisplay()); };
+    auto styleCell = [&](CJWindow*) { return CentreOf(palette->GetStyleButtons()[2]); };
+
+    const Place places[] = {
+        {"the brick's first page, a label", bricksWindowOn(0), label("Spawned by Brick Layer")},
+        {"the brick's first page, a row's empty end", bricksWindowOn(0), rowEnd("Name")},
+        {"the brick's first page, a greyed button", bricksWindowOn(0), greyedButton},
+        {"the brick's first page, the menu bar's empty part", bricksWindowOn(0), menuBarEnd},
+        {"the brick's second page, a label", bricksWindowOn(1), label("Style Sheet")},
+        {"the brick's second page, a row's empty end", bricksWindowOn(1), rowEnd("Style Sheet")},
+        {"the brick's second page, below the rows", bricksWindowOn(1), belowTheRows},
+        {"the round's window, the menu bar's empty part", roundsWindow, menuBarEnd},
+        {"the round's window, a label", roundsWindow, label("Author")},
+        {"the power-up weights, a name", weightsWindow, weightsName},
+        {"the power-up weights, a percentage", weightsWindow, weightsPercent},
+        {"the palette, the background's label", thePalette, backgroundLabel},
+        {"the palette, the background's text", thePalette, backgroundText},
+        {"the palette, a style cell", thePalette, styleCell},
+        {"the palette, the menu bar's empty part", thePalette, menuBarEnd},
+    };
+    for (const Place& place : places)
+    {
+        SCOPED_TRACE(place.what);
+        CJWindow* window = place.open();
+        ASSERT_NE(window, nullptr) << "the window did not open";
+        const CPoint at = place.place(window);
+        ASSERT_GE(at.x, 0) << "no such place in the window";
+        ClickAt(m_Session, at, kLeftButton);
+        ASSERT_TRUE(HoldsTheKeys(window)) << "the click did not give the window the keys";
+        // The palette's box shows the round's background: its keys change it.
+        CPropertyWindow* properties = dynamic_cast<CPropertyWindow*>(window);
+        const Property* background =
+            window == palette ? editor->GetRound()->GetClassInfo()->FindProperty("Background Type") : nullptr;
+        ExpectNoKeyReachesTheField(window, properties != nullptr ? properties->GetObject() : nullptr, background);
+        if (window != palette)
+            Tap(m_Session, 0, kEscapeScan);
+        ExpectTheFieldTakesTheKeysWhenClicked();
+        ASSERT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(palette)) << "Escape left the window open";
+    }
+}
+
+// The other way round: a click on the field takes the keys from the window
+// that had them. The round's window open, a click on another brick shows
+// that brick there and leaves the keys with the field, where "s" selects
+// the bricks of its style and renames nothing; after a click on the
+// palette's background box, a click on the brick gives "b" to the editor's
+// menu (the Image Browser), not to the box; after the palette's Edit menu
+// was opened and closed, a click on the brick and Enter open its window.
+TEST_F(KeysWhereClicked, AClickOnTheFieldTakesTheKeysFromTheWindowThatHadThem)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorToolPalette* palette = editor->GetToolPalette();
+    CBrickLayout* round = editor->GetRound();
+    CBrickBase* other = nullptr;
+    // A brick of a style that more bricks wear.
+    auto wearers = [&](int32_t style) {
+        uint32_t count = 0;
+        for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+            count += round->GetBrick(i)->m_StyleSheet == style ? 1 : 0;
+        return count;
+    };
+    for (uint32_t i = 0; i < round->GetBrickCount() && other == nullptr; i++)
+    {
+        CBrickBase* brick = round->GetBrick(i);
+        if (brick != m_pBrick && wearers(brick->m_StyleSheet) >= 2 && brick->GetSprite() != nullptr)
+            other = brick;
+    }
+    ASSERT_NE(other, nullptr) << "no brick to click";
+
+    ClickTheBrick();
+    Tap(m_Session, 0, 50);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetObject(), static_cast<CObject*>(round));
+    // Clear of the brick about to be clicked.
+    const int32_t screenWidth = window->GetParent()->GetWidth();
+    window->MoveTo(other->GetSprite()->m_Position.x < screenWidth / 2 ? screenWidth - window->GetWidth() : 0,
+                   window->GetRect().top);
+    ASSERT_TRUE(HoldsTheKeys(window));
+    std::swap(m_pBrick, other);
+    ClickTheBrick();
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), static_cast<CObject*>(m_pBrick)) << "the window shows the brick";
+    EXPECT_FALSE(HoldsTheKeys(GetOpenPropertyWindow())) << "the window took the keys from the field";
+    const CString name = m_pBrick->GetName();
+    Tap(m_Session, 0, 31);
+    EXPECT_STREQ(m_pBrick->GetName().GetText(), name.GetText()) << "\"s\" renamed the brick";
+    EXPECT_EQ(editor->GetSelection().GetCount(), wearers(m_pBrick->m_StyleSheet))
+        << "\"s\" did not select the bricks of the brick's style";
+    // The window of one brick closes on a selection of several.
+    ASSERT_FALSE(IsPropertyWindowOpen());
+
+    ClickAt(m_Session, CentreOf(palette->GetBackgroundDropDown()->GetDisplay()), kLeftButton);
+    ASSERT_TRUE(HoldsTheKeys(palette));
+    ClickTheBrick();
+    Tap(m_Session, 0, 48);
+    CJWindow* browser = editor->GetFrontChild();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_STREQ(browser->GetText().GetText(), "Image Browser") << "\"b\" went to the palette's box";
+    Tap(m_Session, 0, kEscapeScan);
+    ASSERT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(palette));
+
+    CJWindow* edit = FindShownWindow(palette->GetMenuBar(), "Edit");
+    ASSERT_NE(edit, nullptr);
+    ClickAt(m_Session, CentreOf(edit), kLeftButton);
+    ASSERT_NE(dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild()), nullptr);
+    Tap(m_Session, 0, kEscapeScan);
+    ASSERT_EQ(dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild()), nullptr);
+    ClickAt(m_Session, CentreOf(edit), kLeftButton);
+    ClickAt(m_Session, CentreOf(edit), kLeftButton);
+    ClickTheBrick();
+    Tap(m_Session, 0, kEnterScan);
+    EXPECT_EQ(dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild()), nullptr) << "Enter opened the menu";
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr) << "Enter did not open the brick's window";
+    EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), static_cast<CObject*>(m_pBrick));
+    Tap(m_Session, 0, kEscapeScan);
+}
+
+// A window the editor shows already comes to the front with the keys when
+// it is asked for again, in place of a second one: the power-up weights and
+// the three browsers by their letters on the field, the round's window by
+// the Edit menu's row (a click on the field shows the brick clicked there).
+TEST_F(KeysWhereClicked, AWindowTheEditorShowsComesToTheFrontNotASecondTime)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    auto typedOnTheField = [&](int32_t scan) {
+        return [&, scan] {
+            ClickTheBrick();
+            Tap(m_Session, 0, scan);
+        };
+    };
+    auto editMenuRow = [&] {
+        CJWindow* edit = FindShownWindow(editor->GetToolPalette()->GetMenuBar(), "Edit");
+        ASSERT_NE(edit, nullptr);
+        ClickAt(m_Session, CentreOf(edit), kLeftButton);
+        CJWindow* popup = GetScreenWindow()->GetFrontChild();
+        CJWindow* row = FindShownWindow(popup, "Edit Level Properties");
+        ASSERT_NE(row, nullptr);
+        ClickAt(m_Session, CentreOf(row), kLeftButton);
+    };
+    struct Asking
+    {
+        const char* window;
+        std::function<void()> ask;
+    };
+    const Asking askings[] = {
+        {"the power-up weights", typedOnTheField(17)}, {"the Asset Dependency Browser", typedOnTheField(30)},
+        {"the List Browser", typedOnTheField(38)},     {"the Image Browser", typedOnTheField(48)},
+        {"the round's window", editMenuRow},
+    };
+    for (const Asking& asking : askings)
+    {
+        SCOPED_TRACE(asking.window);
+        asking.ask();
+        CJWindow* opened = editor->GetFrontChild();
+        ASSERT_NE(opened, static_cast<CJWindow*>(editor->GetToolPalette())) << "nothing opened";
+        // Below the bricks, which stand in the field's upper half.
+        opened->MoveTo(0, 380);
+        const size_t windows = ReadField(nullptr).windows.size();
+        for (int32_t again = 0; again < 3; again++)
+        {
+            asking.ask();
+            EXPECT_EQ(ReadField(nullptr).windows.size(), windows) << "a second window opened";
+            EXPECT_EQ(editor->GetFrontChild(), opened) << "the window shown is not in front";
+            EXPECT_TRUE(HoldsTheKeys(opened));
+        }
+        Tap(m_Session, 0, kEscapeScan);
+        ASSERT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette()));
+    }
+}
