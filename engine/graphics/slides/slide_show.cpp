@@ -193,19 +193,19 @@ void CSlideShow::Present(CScreenFrame& screen, int32_t times)
     GetSlideShowInput().AdvanceFrameCounter();
 }
 
-void CSlideShow::DrawCentered(CScreenFrame& screen)
+void CSlideShow::DrawCentered(CFrameInterface& destination)
 {
-    screen.Clear();
+    destination.Clear();
     if (m_pCurrentSlide == nullptr)
         return;
     CRect bounds;
     m_pCurrentSlide->frame->GetBounds(bounds);
-    const int32_t dx = (screen.GetWidth() + bounds.left - bounds.right) / 2;
-    const int32_t dy = (screen.GetHeight() + bounds.top - bounds.bottom) / 2;
+    const int32_t dx = (destination.GetWidth() + bounds.left - bounds.right) / 2;
+    const int32_t dy = (destination.GetHeight() + bounds.top - bounds.bottom) / 2;
     m_SourceRect = bounds;
     m_DestinationRect = CRect{bounds.left + dx, bounds.top + dy, bounds.right + dx, bounds.bottom + dy};
     m_pBlitType = &GetBlitNormal();
     CRect source = m_SourceRect;
-    CRect destination = m_DestinationRect;
-    screen.Blit(m_pCurrentSlide->frame, source, destination, m_pBlitType);
+    CRect target = m_DestinationRect;
+    destination.Blit(m_pCurrentSlide->frame, source, target, m_pBlitType);
 }

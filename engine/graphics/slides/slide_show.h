@@ -6,6 +6,7 @@
 
 class CBlitType;
 class CFrame;
+class CFrameInterface;
 class CFrameOverlayOptions;
 class CScreenFrame;
 class TextSubstitutionList;
@@ -46,8 +47,10 @@ public:
     // since the last wait ended, or a key or a mouse button is pressed
     // while it waits.
     void WaitForDelay();
-    // Clears the screen and draws the picture centred.
-    void DrawCentered(CScreenFrame& screen);
+    // Clears the destination and draws the picture centred on it: on the
+    // screen, through its brightness; on a plain frame, the picture's own
+    // pixels.
+    void DrawCentered(CFrameInterface& destination);
 
     void SetDelay(float seconds) { m_Delay = seconds; }
     float GetDelay() const { return m_Delay; }

@@ -6,7 +6,7 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
-#include "engine/graphics/screen/screen_frame.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "engine/graphics/slides/slide_show.h"
 #include "engine/graphics/slides/text_substitution_list.h"
@@ -86,11 +86,15 @@ void CPlayfield::ShowCompletionPicture(const CompletionPicture& completion)
     if (CDirtyRectFrame* drawFrame = hooks.GetDrawFrame())
     {
         // The picture the show faded in stands in the game's frame, the
-        // round stopped behind it, until the game lets it go.
-        CScreenFrame* screen = GetScreenFrame();
-        screen->LockBackBuffer();
-        drawFrame->HoldStill(screen);
-        screen->UnlockBackBuffer();
+        // round stopped behind it, until the game lets it go. It is drawn as
+        // the show draws it, but not through the screen's brightness, which
+        // the screen's own copy holds already: every present of the frame
+        // brightens it once, as the show's did.
+        CFrame shown;
+        shown.Create(static_cast<uint32_t>(drawFrame->GetWidth()), static_cast<uint32_t>(drawFrame->GetHeight()),
+                     drawFrame->GetBitsPerPixel());
+        slideShow.DrawCentered(shown);
+        drawFrame->HoldStill(&shown);
         hooks.SaveScreenshot(kWinScreenPattern, drawFrame);
     }
     slideShow.WaitForDelay();

@@ -9,6 +9,7 @@
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
+#include "engine/graphics/screen/screen_frame.h"
 #include "engine/graphics/slides/frame_overlay.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/records/stats.h"
@@ -55,6 +56,9 @@ protected:
     std::unique_ptr<ScopedCompletionScreen> m_pScreen;
 };
 
+// At any brightness the frame holds the picture's own pixels: each present
+// of the frame brightens it on its way to the screen, once, as the slide
+// show's presents did.
 TEST_F(PlayfieldCompletionTest, FinishedSetShowsItsPictureAndKeepsAScreenshot)
 {
     MakeCurrentTestRoundSet("Vantrell Pellucine Standard");
@@ -63,24 +67,27 @@ TEST_F(PlayfieldCompletionTest, FinishedSetShowsItsPictureAndKeepsAScreenshot)
         const char* set;
         uint16_t pixel;
     } cases[] = {{"Vantrell Pellucine Standard", kStandardPixel}, {"Test Set", kOtherPixel}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.set);
-        SelectRoundSet(static_cast<uint32_t>(GetRoundSetLibrary().Find(c.set, -1)));
-        const int32_t soundsBefore = SoundPlays("Completed Game.wav");
-        const size_t shotsBefore = Count("SaveScreenshot Vantrell Win Screen %02d.jpg");
-        m_pPlayfield->CompleteGame();
-        EXPECT_EQ(SoundPlays("Completed Game.wav"), soundsBefore + 1);
-        EXPECT_EQ(Count("SaveScreenshot Vantrell Win Screen %02d.jpg"), shotsBefore + 1);
-        // The screenshot's frame holds the picture, centred on the screen.
-        CDirtyRectFrame& frame = m_pScreen->GetDrawFrame();
-        EXPECT_EQ(ReadPixel(frame, 400, 300), c.pixel);
-        // It stands there: what the next frame draws over it goes again
-        // without a trace.
-        frame.FillRect(CRect{390, 290, 410, 310}, CColor(255, 255, 255, 255));
-        frame.RestoreDirtyCells();
-        EXPECT_EQ(ReadPixel(frame, 400, 300), c.pixel);
-    }
+    for (const float brightness : {1.0f, 1.3f})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << c.set << " at brightness " << brightness);
+            GetScreenFrame()->SetBrightness(brightness);
+            SelectRoundSet(static_cast<uint32_t>(GetRoundSetLibrary().Find(c.set, -1)));
+            const int32_t soundsBefore = SoundPlays("Completed Game.wav");
+            const size_t shotsBefore = Count("SaveScreenshot Vantrell Win Screen %02d.jpg");
+            m_pPlayfield->CompleteGame();
+            GetScreenFrame()->SetBrightness(1.0f);
+            EXPECT_EQ(SoundPlays("Completed Game.wav"), soundsBefore + 1);
+            EXPECT_EQ(Count("SaveScreenshot Vantrell Win Screen %02d.jpg"), shotsBefore + 1);
+            // The screenshot's frame holds the picture, centred on the screen.
+            CDirtyRectFrame& frame = m_pScreen->GetDrawFrame();
+            EXPECT_EQ(ReadPixel(frame, 400, 300), c.pixel);
+            // It stands there: what the next frame draws over it goes again
+            // without a trace.
+            frame.FillRect(CRect{390, 290, 410, 310}, CColor(255, 255, 255, 255));
+            frame.RestoreDirtyCells();
+            EXPECT_EQ(ReadPixel(frame, 400, 300), c.pixel);
+        }
 }
 
 TEST_F(PlayfieldCompletionTest, SetWithoutItsPictureOnlyPlaysTheTune)
