@@ -515,6 +515,44 @@ TEST_F(InstalledGame, TheReadmeNamesTheManualWhereTheInstallPutIt)
         EXPECT_TRUE(fs::exists(place) && fs::equivalent(place, manual)) << place << " is not " << manual;
 }
 
+namespace {
+
+// The text with each run of blanks and line breaks made one space: the two
+// READMEs wrap their lines differently.
+std::string OneLine(const std::string& text)
+{
+    std::string joined;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word)
+        joined += (joined.empty() ? "" : " ") + word;
+    return joined;
+}
+
+} // namespace
+
+// The installed README tells of play what the README of the source tells:
+// the rings a round hides, the question F6 and F7 ask during a scored
+// game, and what suspending a game, or closing the window during one,
+// keeps. Each fact is read in both, so that neither drifts from the other.
+TEST_F(InstalledGame, TheReadmeTellsOfPlayWhatTheSourceReadmeTells)
+{
+    const std::string installed = OneLine(ReadBytes(Installed("share/doc/vantrell-pellucine/README")));
+    const std::string source = OneLine(ReadBytes(std::string(VP_SOURCE_FOLDER) + "/README.md"));
+    for (const char* fact :
+         {"collect the rings hidden in it",
+          "during a game that has scored both ask first, since the game then ends and goes into the high scores as "
+          "any ended game does",
+          "A suspended game starts again at the beginning of its round, with the score and rings you had when the "
+          "round began; you keep the lives you have, never more than at the round's start",
+          "Closing the window during a game suspends it the same way"})
+    {
+        EXPECT_NE(source.find(fact), std::string::npos) << "README.md no longer says: " << fact;
+        EXPECT_NE(installed.find(fact), std::string::npos) << "the installed README does not say: " << fact;
+    }
+    EXPECT_EQ(installed.find("coins"), std::string::npos) << "the installed README still speaks of coins";
+}
+
 // A read-only install owned by root, played by another user: "/exit"
 // loads everything; a whole session's files (records, settings, shots,
 // the demo, a new round set with an edited round, the caches) land in

@@ -497,6 +497,8 @@ bool CAutopilot::Run(const AutopilotCommand& command)
             Finish(EXIT_CHECK_FAILED, command.line, "the expectation does not hold");
         return true;
     }
+    if (name == "screenshot")
+        return AskScreenshot(command);
     // Input commands act once, then give the pump a pass to deliver it. A
     // click holds its button down over one pass, as a hand does.
     if (name == "drag")
@@ -550,11 +552,6 @@ bool CAutopilot::Run(const AutopilotCommand& command)
             InjectButton(m_ClickButton, true, 1);
         }
     }
-    else if (name == "screenshot")
-    {
-        m_PendingScreenshot = w[0];
-        m_Drawn = false;
-    }
     else if (name == "crc-log")
     {
         if (m_pCrcLog != nullptr)
@@ -573,6 +570,24 @@ bool CAutopilot::Run(const AutopilotCommand& command)
         MakeWindowEvent(w);
     else if (name == "tutorials")
         m_DismissingTutorials = true;
+    return false;
+}
+
+// Several passes may run before the next draw (after a wait of the game's
+// own, a completion picture's): the commands after the shot, the script's
+// end among them, wait until that draw has been taken.
+bool CAutopilot::AskScreenshot(const AutopilotCommand& command)
+{
+    if (m_Waited++ == 0)
+    {
+        m_PendingScreenshot = command.words[0];
+        m_Drawn = false;
+        return false;
+    }
+    if (m_PendingScreenshot.empty())
+        return true;
+    if (m_Waited > DEFAULT_WAIT_LIMIT)
+        Finish(EXIT_CHECK_FAILED, command.line, "no picture was drawn for the screenshot \"" + command.words[0] + "\"");
     return false;
 }
 

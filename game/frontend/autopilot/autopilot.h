@@ -48,7 +48,7 @@ public:
     void Step();
     // After the playfield's part of the pass's picture is drawn into the
     // game's frame (the CRC log); a screenshot asked for is taken of the
-    // picture once it was presented.
+    // picture once it was presented, and the script goes on after that.
     void AfterDraw(const CFrameInterface& frame);
 
     bool IsFinished() const { return m_Finished; }
@@ -63,6 +63,8 @@ private:
     void ReleaseClick(const AutopilotCommand& command);
     // False until the drag's release has had its pass.
     bool Drag(const AutopilotCommand& command);
+    // False until the next drawn picture was taken.
+    bool AskScreenshot(const AutopilotCommand& command);
     void Finish(int exitCode, int32_t line, const std::string& reason);
     bool PressNamedKey(const std::string& name, bool down, bool up);
     // "random SEED STEPS LOG": puts the next random input before the

@@ -84,7 +84,10 @@ void CGameController::Update(float step)
     if (m_pTessivue != nullptr)
     {
         TraceUpdateStep("Tessivue display");
-        m_pTessivue->Update(step);
+        // Over the level editor the box names the edited round between its
+        // notices (a thumbnail taken, a file written).
+        if (m_pTessivue->Update(step) && GetEditorHooks().IsLevelEditorOpen())
+            m_pPlayfield->ShowRoundInBox();
     }
     if (m_State == STATE_PLAYING)
         UpdatePlayState(step, windowOpen);

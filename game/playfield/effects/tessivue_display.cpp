@@ -187,18 +187,18 @@ void CTessivueDisplay::MoveTo(int32_t left, int32_t top)
     m_Top = top;
 }
 
-void CTessivueDisplay::Update(float step)
+bool CTessivueDisplay::Update(float step)
 {
     if (m_Timeout <= 0.0f)
-        return;
+        return false;
     m_Timeout -= step;
     // A timeout that lands exactly on 0 has run out too: left at 0 it would
     // read as "shown until replaced".
-    if (m_Timeout <= 0.0f)
-    {
-        Clear();
-        m_Timeout = 0.0f;
-    }
+    if (m_Timeout > 0.0f)
+        return false;
+    Clear();
+    m_Timeout = 0.0f;
+    return true;
 }
 
 float CTessivueDisplay::AdvanceBlink(float fade)

@@ -50,8 +50,9 @@ public:
     void MoveTo(int32_t left, int32_t top);
     int32_t GetWidth() const { return m_Right - m_Left; }
     int32_t GetHeight() const { return m_Bottom - m_Top; }
-    // Counts the timeout down; the step that uses it up empties the box.
-    void Update(float step);
+    // Counts the timeout down; the step that uses it up empties the box and
+    // answers true.
+    bool Update(float step);
     void Draw(CFrameInterface& destination);
 
     uint32_t GetLineCount() const { return m_LineCount; }

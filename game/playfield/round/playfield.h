@@ -86,6 +86,8 @@ public:
     // until something else shows, and its name in the scrolling banner: as
     // the round starts, and again when the level editor renames it.
     void ShowRoundTitle();
+    // The box's part of it alone: the banner scrolls on undisturbed.
+    void ShowRoundInBox();
     // Called by the brick layer when the round is laid.
     void BeginPlay();
     // A new ball on the ship, taking a life or not.

@@ -124,13 +124,18 @@ bool CPlayfield::StartRound(int32_t round, bool standAlone)
 
 void CPlayfield::ShowRoundTitle()
 {
+    ShowRoundInBox();
+    GetPlayfieldHooks().SetRoundBanner();
+}
+
+void CPlayfield::ShowRoundInBox()
+{
     const CBrickLayout* layout = GetCurrentRound();
     if (CTessivueDisplay* box = GetHudDisplay(); box != nullptr && layout != nullptr)
     {
         box->ShowText(RoundLine(ShownRoundIndex()), CTessivueDisplay::kAlternateFont, 0.0f, false);
         box->AddText(layout->m_DisplayName.m_Shown, CTessivueDisplay::kNormalFont);
     }
-    GetPlayfieldHooks().SetRoundBanner();
 }
 
 bool CPlayfield::NextRound()

@@ -371,8 +371,8 @@ TEST(PlayerRecordsTruths, KeysTypedAtTheEndOfAGameLeaveTheNewRowsNameReadable)
 
 // Main menu, "High Scores", Ada's row on "Players", "Delete Player", then
 // "Delete Player" in the question: her game of 100 leaves the "High
-// Scores" and "Normal" pages at once, from their rows and from the screen,
-// and the guest's game stays.
+// Scores" and "Normal" pages at once, from their rows before either page
+// is shown and from the screen once it is, and the guest's game stays.
 TEST(PlayerRecordsTruths, ADeletedPlayersScoresLeaveEveryPageAtOnce)
 {
     ScopedMessageBoxCapture boxes;
@@ -393,8 +393,20 @@ TEST(PlayerRecordsTruths, ADeletedPlayersScoresLeaveEveryPageAtOnce)
     RunPasses(session, 5);
     ASSERT_EQ(GetStats().GetPlayerCount(), guest) << "Ada was not deleted";
 
+    // "High Scores" and "Normal", after "Players": their rows as the
+    // deletion left them, read before either page is shown, so that
+    // nothing the switch to a page does stands in for the deletion's own
+    // listing.
+    for (int32_t page : {0, 2})
+    {
+        SCOPED_TRACE(page);
+        CJListBox& list = *statistics->GetHighScoresPage(page)->GetListBox();
+        EXPECT_EQ(RowStartingWith(list, "Ada\t").x, -1) << "the deleted player's game is listed";
+        EXPECT_GE(RowStartingWith(list, guestName + "\t").x, 0) << "the guest's game is gone";
+        EXPECT_EQ(list.GetRowCount(), 1);
+    }
+    // Then each page shown by its tab, as drawn.
     const CFrameInterface& screen = *session.GetController()->GetDirtyRectFrame();
-    // "High Scores" and "Normal", after "Players".
     for (int32_t page : {0, 2})
     {
         SCOPED_TRACE(page);
@@ -402,9 +414,6 @@ TEST(PlayerRecordsTruths, ADeletedPlayersScoresLeaveEveryPageAtOnce)
         RunPasses(session, 5);
         ASSERT_EQ(statistics->GetTabs()->GetCurrentPage(), page + 1);
         CJListBox& list = *statistics->GetHighScoresPage(page)->GetListBox();
-        EXPECT_EQ(RowStartingWith(list, "Ada\t").x, -1) << "the deleted player's game is listed";
-        EXPECT_GE(RowStartingWith(list, guestName + "\t").x, 0) << "the guest's game is gone";
-        EXPECT_EQ(list.GetRowCount(), 1);
         // Below the guest's row, where Ada's stood, the list shows no letter.
         const CRect below = RowOnScreen(list, 1);
         ASSERT_GT(below.right, below.left);
