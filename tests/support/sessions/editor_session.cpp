@@ -73,6 +73,17 @@ void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
     RunPasses(session, 1);
 }
 
+void DoubleClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
+{
+    InjectPointerMove(point.x, point.y);
+    InjectButton(button, true, 1);
+    RunPasses(session, 1);
+    InjectButton(button, false, 1);
+    InjectButton(button, true, 2);
+    InjectButton(button, false, 2);
+    RunPasses(session, 2);
+}
+
 bool TypeIntoNumberEditor(CGameSessionDriver& session, CObject* object, const char* property, const char* text)
 {
     CPropertyWindow* window = GetOpenPropertyWindow();

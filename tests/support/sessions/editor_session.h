@@ -27,6 +27,10 @@ void RunPasses(CGameSessionDriver& session, int32_t count);
 void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key);
 // A press and a release of the button at the window point, a pass each.
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
+// A double click at the window point as the autopilot makes it: the first
+// press in a pass, its release and the second click in the next, then the
+// pass the windows need to act on it.
+void DoubleClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
 // Types the text over the unsigned number the open property window shows
 // for the object's property, as a person does: the editor brought into
 // view, its box clicked, its text selected and typed over. False when no
