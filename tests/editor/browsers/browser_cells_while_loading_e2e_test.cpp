@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editor/browsers/image_browser.h"
 #include "editor/browsers/image_browser_item.h"
@@ -11,17 +13,13 @@
 #include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
-#include "engine/core/files/crc32.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/frontend/controller/game_controller.h"
-#include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/editor_at_round_one_test.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/shown_window.h"
@@ -64,21 +62,13 @@ CRect ShownCellRect(const CImageBrowserWindow& grid, const CImageBrowserItem& ce
     return CRect{left + cell.m_CellLeft, top + cell.m_CellTop, left + cell.m_CellRight, top + cell.m_CellBottom};
 }
 
-// The CRC of the screen's pixels in the cell's label, as last drawn: the
-// label stands still where the picture above it animates.
-uint32_t DrawnLabelCrc(CGameSessionDriver& session, const CImageBrowserWindow& grid, const CImageBrowserItem& cell)
+// The strip of the screen the cell's label is drawn in: it stands still
+// where the picture above it animates.
+CRect LabelStrip(const CImageBrowserWindow& grid, const CImageBrowserItem& cell)
 {
-    const CRect shown = ShownCellRect(grid, cell);
-    const int32_t labelTop = shown.bottom - 1 - grid.GetLabelFont()->GetPointSize() * cell.m_LabelLines;
-    const CFrame& screen = *session.GetController()->GetDirtyRectFrame();
-    uint32_t crc = Crc32Init();
-    for (int32_t y = labelTop; y < shown.bottom; ++y)
-        for (int32_t x = shown.left; x < shown.right; ++x)
-        {
-            const uint32_t pixel = ReadPixel(screen, x, y);
-            crc = Crc32Update(crc, &pixel, sizeof(pixel));
-        }
-    return Crc32Final(crc);
+    CRect strip = ShownCellRect(grid, cell);
+    strip.top = strip.bottom - 1 - grid.GetLabelFont()->GetPointSize() * cell.m_LabelLines;
+    return strip;
 }
 
 // Brick Green's place once the browser opened: the frames that follow,
@@ -95,7 +85,10 @@ void WatchGreenWhilePicturesLoad(CGameSessionDriver& session, CImageBrowser& bro
     const uint32_t unloadedAtFirst = UnloadedCells(grid);
     ASSERT_GT(unloadedAtFirst, kLoadsWatched);
     const CRect place = ShownCellRect(grid, *grid.GetCell(static_cast<uint32_t>(green)));
-    const uint32_t label = DrawnLabelCrc(session, grid, *grid.GetCell(static_cast<uint32_t>(green)));
+    const CRect labelStrip = LabelStrip(grid, *grid.GetCell(static_cast<uint32_t>(green)));
+    const std::vector<uint32_t> label = DrawnPixels(session, labelStrip);
+    ASSERT_FALSE(std::all_of(label.begin(), label.end(), [&](uint32_t pixel) { return pixel == label.front(); }))
+        << "no label is drawn where Brick Green stands";
     // The first change seen, told once.
     std::string moved;
     for (int32_t frame = 1; unloadedAtFirst - UnloadedCells(grid) < kLoadsWatched; ++frame)
@@ -104,7 +97,7 @@ void WatchGreenWhilePicturesLoad(CGameSessionDriver& session, CImageBrowser& bro
         RunPasses(session, 1);
         const CImageBrowserItem& cell = *grid.GetCell(static_cast<uint32_t>(green));
         const std::string shown = RectText(ShownCellRect(grid, cell));
-        if (moved.empty() && (shown != RectText(place) || DrawnLabelCrc(session, grid, cell) != label))
+        if (moved.empty() && (shown != RectText(place) || DrawnPixels(session, labelStrip) != label))
             moved = "Brick Green stood at " + RectText(place) + " and is drawn at " + shown + " in frame " +
                     std::to_string(frame) + ", " + std::to_string(unloadedAtFirst - UnloadedCells(grid)) +
                     " pictures loaded";
