@@ -16,9 +16,10 @@ class CNewObjectRequest;
 // Items not loaded yet show a placeholder and load one at a time while the
 // grid updates: the selected placeholder first, then the one under the
 // pointer, then the first; each load makes the next wait twice as long as
-// it took (at most 10 s), so that browsing stays smooth. A picture loaded
-// while the pointer is over the grid takes its cell once the pointer
-// leaves: the cells are laid out again for it.
+// it took (at most 10 s), so that browsing stays smooth. The loaded
+// pictures take their cells together once Auto Load has no placeholder
+// left to load and the pointer is off the grid: the cells are laid out
+// again for them, and until then every cell keeps its place.
 //
 // Tells its parent code 1 when the selection changes and code 0 to confirm
 // the selected cell (double-click, Enter, "Open").
@@ -58,8 +59,6 @@ public:
     int32_t NextPlaceholder() const;
     void LoadCell(int32_t cell);
     void LoadEveryPlaceholder();
-    // The loaded pictures take their placeholders' places.
-    void ShowLoadedPictures();
     bool IsPointerOverGrid() const;
     // Off clears the due load; on makes one due at once when a placeholder
     // waits.
@@ -96,6 +95,11 @@ private:
     // bottom.
     void CloseRow(size_t first, size_t end, int32_t rowHeight);
     CResourceRef* MakeThumbnail(int32_t itemIndex);
+    // The loaded pictures take their placeholders' places once no cell can
+    // move under a person's aim: Auto Load has nothing left to load and the
+    // pointer is off the grid.
+    void ShowLoadedPicturesWhenStill();
+    void ShowLoadedPictures();
     // The selection moved by the keys: scrolled into view, loaded, told.
     void OpenContextMenu();
     bool IsPointerOver(const CImageBrowserItem& cell) const;

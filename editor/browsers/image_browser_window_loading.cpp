@@ -1,10 +1,13 @@
 // The image browser's placeholders: which one loads next, how a load
 // replaces its cell, and how long the next one waits.
 //
-// A loaded picture is seldom the placeholder's size, and the grid lays its
-// cells out again for it: a picture that loads while the pointer is over
-// the grid waits until the pointer leaves, so that no cell moves from
-// under a click aimed at it.
+// A loaded picture is seldom the placeholder's size, and its size is known
+// only once it has loaded (a sequence's bounds are its frames'): the grid
+// lays its cells out again for it, and every cell after it moves. So the
+// loaded pictures wait while Auto Load still has placeholders to load and
+// while the pointer is over the grid, then take their cells together: the
+// cells stand still while a person aims at them, and once loading is done
+// the grid is laid out as if every picture had been there from the start.
 
 #include <algorithm>
 
@@ -61,8 +64,7 @@ void CImageBrowserWindow::LoadCell(int32_t cell)
     if (m_pList->HoldsObjects())
         m_pList->GetItem(static_cast<uint32_t>(itemIndex));
     slot->m_pLoaded = new CImageBrowserItem(MakeThumbnail(itemIndex), false, slot->m_Label, m_pLabelFont, -1);
-    if (!IsPointerOverGrid())
-        ShowLoadedPictures();
+    ShowLoadedPicturesWhenStill();
     const uint32_t twice = 2 * (GetTickCount() - start);
     MakeLoadDue(twice >= kLoadDelayCutOffMs ? kLongestLoadDelayMs : twice);
 }
@@ -79,6 +81,12 @@ void CImageBrowserWindow::ShowLoadedPictures()
         item = loaded;
         m_LayoutDirty = true;
     }
+}
+
+void CImageBrowserWindow::ShowLoadedPicturesWhenStill()
+{
+    if (!IsPointerOverGrid() && !(m_AutoLoad && HasPlaceholder()))
+        ShowLoadedPictures();
 }
 
 bool CImageBrowserWindow::IsPointerOverGrid() const
@@ -109,8 +117,7 @@ void CImageBrowserWindow::Update(float step)
         if (m_AutoLoad)
             LoadCell(NextPlaceholder());
     }
-    if (!IsPointerOverGrid())
-        ShowLoadedPictures();
+    ShowLoadedPicturesWhenStill();
     for (CImageBrowserItem* item : m_Items)
         item->m_pReference->Update(step);
     Layout();

@@ -22,7 +22,6 @@
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/fonts/font.h"
-#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
@@ -47,14 +46,12 @@
 #include "game/bricks/round_sets/round_set_editor_window.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/styles/brick_style_sheet.h"
-#include "game/frontend/controller/game_controller.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
-#include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
@@ -1072,17 +1069,6 @@ CJToggleButton* ButtonOfStyle(int32_t style)
         if (Palette()->GetStyleIndexes()[i] == style)
             return Palette()->GetStyleButtons()[i];
     return nullptr;
-}
-
-// The pixels the program last drew in the rectangle of the screen.
-std::vector<uint32_t> DrawnPixels(CGameSessionDriver& session, const CRect& rect)
-{
-    const CFrame& screen = *session.GetController()->GetDirtyRectFrame();
-    std::vector<uint32_t> pixels;
-    for (int32_t y = rect.top; y < rect.bottom; y++)
-        for (int32_t x = rect.left; x < rect.right; x++)
-            pixels.push_back(ReadPixel(screen, x, y));
-    return pixels;
 }
 
 } // namespace

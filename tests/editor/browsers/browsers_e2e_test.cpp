@@ -143,17 +143,6 @@ std::string ReadWholeFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void DoubleClickAt(CGameSessionDriver& session, CPoint point)
-{
-    InjectPointerMove(point.x, point.y);
-    InjectButton(1, true, 1);
-    InjectButton(1, false, 1);
-    RunPasses(session, 1);
-    InjectButton(1, true, 2);
-    InjectButton(1, false, 2);
-    RunPasses(session, 2);
-}
-
 // The program kept running by a script that only waits, on to its main
 // menu, then F6: the editor over the first round, its first page away.
 void OpenEditorByF6(CGameSessionDriver& session)
@@ -242,7 +231,7 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     CJListBox* rows = dependencies->GetReferencedByList();
     rows->Select(0, true);
     const CRect rowsRect = rows->GetScreenRect();
-    DoubleClickAt(session, CPoint{rowsRect.left + 40, rowsRect.top + rows->GetRowHeight() / 2 + 2});
+    DoubleClickAt(session, CPoint{rowsRect.left + 40, rowsRect.top + rows->GetRowHeight() / 2 + 2}, kLeftButton);
     EXPECT_EQ(dependencies->GetSelectedList(), referring);
     EXPECT_EQ(dependencies->GetItemList()->GetSelectedId(), referringItem);
     Tap(session, kF10Scan);
@@ -661,7 +650,7 @@ TEST(BrowsersSession, TheDependencyBrowserShowsTheNamesWholeItsListHasRoomFor)
         if (palette->GetStyleIndexes()[i] == factory)
             cell = palette->GetStyleButtons()[i];
     ASSERT_NE(cell, nullptr);
-    DoubleClickAt(session, CentreOf(cell));
+    DoubleClickAt(session, CentreOf(cell), kLeftButton);
     ASSERT_TRUE(IsPropertyWindowOpen());
     ClickOn(session, FindShownWindow(GetOpenPropertyWindow()->GetMenuBar(), "Edit"));
     CJWindow* menuRow = FindShownWindow(GetScreenWindow()->GetFrontChild(), "Brows Asset Dependencies");

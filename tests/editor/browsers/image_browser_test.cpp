@@ -227,8 +227,8 @@ TEST_F(ImageBrowsers, PlaceholdersLoadTheSelectedThenTheHoveredThenTheFirst)
     m_Tree.AdvanceClock(1);
     m_Tree.UpdateTree();
     EXPECT_EQ(m_List.GetThumbnailsMade(), 1);
-    EXPECT_FALSE(grid->GetCell(2)->m_Placeholder);
-    EXPECT_TRUE(grid->GetCell(3)->m_Placeholder);
+    EXPECT_FALSE(grid->GetCell(2)->IsUnloaded());
+    EXPECT_TRUE(grid->GetCell(3)->IsUnloaded());
     EXPECT_NE(grid->GetLoadDue(), 0u);
 
     browser->GetFolderList()->SelectId(Folder(browser, ""), false);
@@ -239,8 +239,52 @@ TEST_F(ImageBrowsers, PlaceholdersLoadTheSelectedThenTheHoveredThenTheFirst)
     ASSERT_TRUE(grid->GetCell(2)->m_Placeholder && grid->GetCell(3)->m_Placeholder);
     // Selecting a placeholder loads it at once.
     grid->Select(3);
-    EXPECT_FALSE(grid->GetCell(3)->m_Placeholder);
+    EXPECT_FALSE(grid->GetCell(3)->IsUnloaded());
+    EXPECT_TRUE(grid->GetCell(2)->IsUnloaded());
+}
+
+// A loaded picture is seldom its placeholder's size: the cells keep their
+// places, the pointer off the grid, while Auto Load still has a placeholder
+// to load, then take the places they have when the browser opens on
+// pictures loaded before.
+TEST_F(ImageBrowsers, CellsKeepTheirPlacesTillTheLastPictureLoadsThenStandAsIfLoadedBefore)
+{
+    m_List.SetPicture(0, 40, 30);
+    m_List.SetPicture(1, 100, 70);
+    const auto places = [](CImageBrowser* browser) {
+        CImageBrowserWindow* grid = browser->GetGrid();
+        grid->Layout();
+        std::string out;
+        for (uint32_t i = 0; i < grid->GetCellCount(); ++i)
+        {
+            const CImageBrowserItem* cell = grid->GetCell(i);
+            out += RectText(CRect{cell->m_CellLeft, cell->m_CellTop, cell->m_CellRight, cell->m_CellBottom});
+        }
+        return out;
+    };
+    CImageBrowser* browser = Open();
+    CImageBrowserWindow* grid = browser->GetGrid();
+    ASSERT_EQ(Cells(browser), "[Sub] [Other] Alpha Beta");
+    const CRect screen = grid->GetScreenRect();
+    m_Tree.MoveMouse(screen.right + 5, screen.bottom + 5);
+    const std::string placeholders = places(browser);
+    m_Tree.AdvanceClock(1500);
+    m_Tree.UpdateTree();
+    ASSERT_FALSE(grid->GetCell(2)->IsUnloaded());
+    ASSERT_TRUE(grid->GetCell(3)->IsUnloaded());
+    EXPECT_EQ(places(browser), placeholders);
     EXPECT_TRUE(grid->GetCell(2)->m_Placeholder);
+
+    m_Tree.AdvanceClock(1);
+    m_Tree.UpdateTree();
+    ASSERT_FALSE(grid->HasPlaceholder());
+    EXPECT_FALSE(grid->GetCell(2)->m_Placeholder);
+    EXPECT_FALSE(grid->GetCell(3)->m_Placeholder);
+    const std::string loaded = places(browser);
+    EXPECT_NE(loaded, placeholders);
+    CImageBrowser* openedOnLoaded = Open();
+    ASSERT_FALSE(openedOnLoaded->GetGrid()->HasPlaceholder());
+    EXPECT_EQ(places(openedOnLoaded), loaded);
 }
 
 TEST_F(ImageBrowsers, ALoadOfThreeSecondsMakesTheNextDueInSixOneOfSixInTen)

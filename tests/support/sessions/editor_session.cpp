@@ -12,6 +12,7 @@
 #include "engine/core/files/file.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/lists/list_registry.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object_files.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
@@ -27,6 +28,7 @@
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
+#include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_centre.h"
@@ -71,6 +73,27 @@ void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
     RunPasses(session, 1);
     InjectButton(button, false, 1);
     RunPasses(session, 1);
+}
+
+std::vector<uint32_t> DrawnPixels(CGameSessionDriver& session, const CRect& rect)
+{
+    const CFrame& screen = *session.GetController()->GetDirtyRectFrame();
+    std::vector<uint32_t> pixels;
+    for (int32_t y = rect.top; y < rect.bottom; y++)
+        for (int32_t x = rect.left; x < rect.right; x++)
+            pixels.push_back(ReadPixel(screen, x, y));
+    return pixels;
+}
+
+void DoubleClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
+{
+    InjectPointerMove(point.x, point.y);
+    InjectButton(button, true, 1);
+    RunPasses(session, 1);
+    InjectButton(button, false, 1);
+    InjectButton(button, true, 2);
+    InjectButton(button, false, 2);
+    RunPasses(session, 2);
 }
 
 bool TypeIntoNumberEditor(CGameSessionDriver& session, CObject* object, const char* property, const char* text)

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry/point.h"
+#include "engine/core/geometry/rect.h"
 #include "engine/core/strings/ref_string.h"
 
 class CBrickBase;
@@ -27,6 +29,13 @@ void RunPasses(CGameSessionDriver& session, int32_t count);
 void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key);
 // A press and a release of the button at the window point, a pass each.
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
+// The pixels the program last drew in the rectangle of the screen, row by
+// row.
+std::vector<uint32_t> DrawnPixels(CGameSessionDriver& session, const CRect& rect);
+// A double click at the window point as the autopilot makes it: the first
+// press in a pass, its release and the second click in the next, then the
+// pass the windows need to act on it.
+void DoubleClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
 // Types the text over the unsigned number the open property window shows
 // for the object's property, as a person does: the editor brought into
 // view, its box clicked, its text selected and typed over. False when no
