@@ -14,17 +14,32 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/playfield.h"
 
+std::vector<CRect> CLevelEditorWindow::HidingTheField() const
+{
+    // Far beyond any screen, and near enough to zero that shifts against
+    // these sides and their squares stay in range.
+    constexpr int32_t kFar = 1 << 20;
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    std::vector<CRect> hiding = {{-kFar, -kFar, field.left, kFar},
+                                 {field.right, -kFar, kFar, kFar},
+                                 {-kFar, -kFar, kFar, field.top},
+                                 {-kFar, field.bottom, kFar, kFar}};
+    for (const CJWindow* child = GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        if (child->IsVisible())
+            hiding.push_back(child->GetScreenRect());
+    // A window of the root over the editor: a menu, a box.
+    if (m_pParent != nullptr)
+        for (const CJWindow* window = m_pParent->GetFrontChild(); window != nullptr && window != this;
+             window = window->GetNextSibling())
+            if (window->IsVisible())
+                hiding.push_back(window->GetScreenRect());
+    return hiding;
+}
+
 bool CLevelEditorWindow::ShowsFieldAt(CPoint point) const
 {
-    if (!RectContains(GetPlayfield()->m_ClipRect, point))
-        return false;
-    if (FindVisibleChildAt(CPoint{point.x - m_ScreenRect.left, point.y - m_ScreenRect.top}) != nullptr)
-        return false;
-    // A window of the root over the editor: a menu, a box.
-    if (m_pParent == nullptr)
-        return true;
-    const CRect& root = m_pParent->GetScreenRect();
-    return m_pParent->FindVisibleChildAt(CPoint{point.x - root.left, point.y - root.top}) == this;
+    const std::vector<CRect> hiding = HidingTheField();
+    return std::none_of(hiding.begin(), hiding.end(), [&](const CRect& rect) { return RectContains(rect, point); });
 }
 
 CPoint CLevelEditorWindow::PastePoint(CPoint copiedAt) const
@@ -44,16 +59,15 @@ CPoint CLevelEditorWindow::PastePoint(CPoint copiedAt) const
 
 namespace {
 
-// The rectangle of the field a brick covers, moved by shift: its style's
-// outline's bounds where it stands. False for a brick without a style,
-// which covers nothing.
-bool CoveredBy(const CBrickBase& brick, Vector2 shift, CRect& covered)
+// The rectangle of the field a brick covers: its style's outline's bounds
+// where it stands. False for a brick without a style, which covers
+// nothing.
+bool CoveredBy(const CBrickBase& brick, CRect& covered)
 {
     const CBrickStyleSheet* style = brick.GetStyleSheet();
     if (style == nullptr)
         return false;
-    const Vector2 centre = brick.GetStartCenter();
-    style->m_CollisionPoly.GetBoundsAt(Vector2{centre.x + shift.x, centre.y + shift.y}, covered);
+    style->m_CollisionPoly.GetBoundsAt(brick.GetStartCenter(), covered);
     return true;
 }
 
@@ -68,32 +82,32 @@ std::vector<int32_t> ShortestFirst(std::vector<int32_t> shifts)
     return shifts;
 }
 
-// The shifts down or up that lay a copy's top against a brick's bottom,
-// or its bottom against a brick's top.
-std::vector<int32_t> RowsAgainstBricks(const std::vector<CRect>& copies, const std::vector<CRect>& bricks)
+// The shifts down or up that lay a copy's top against the bottom of a
+// place taken, or its bottom against its top.
+std::vector<int32_t> RowsAgainst(const std::vector<CRect>& copies, const std::vector<CRect>& taken)
 {
     std::vector<int32_t> shifts;
     for (const CRect& copy : copies)
-        for (const CRect& brick : bricks)
+        for (const CRect& place : taken)
         {
-            shifts.push_back(brick.bottom - copy.top);
-            shifts.push_back(brick.top - copy.bottom);
+            shifts.push_back(place.bottom - copy.top);
+            shifts.push_back(place.top - copy.bottom);
         }
     return ShortestFirst(std::move(shifts));
 }
 
 // The shifts along the row dy down that lay a copy's left side against
-// the right side of a brick on that row, or its right side against a
-// brick's left side.
-std::vector<int32_t> PlacesAlongTheRow(const std::vector<CRect>& copies, const std::vector<CRect>& bricks, int32_t dy)
+// the right side of a place taken on that row, or its right side against
+// its left side.
+std::vector<int32_t> PlacesAlongTheRow(const std::vector<CRect>& copies, const std::vector<CRect>& taken, int32_t dy)
 {
     std::vector<int32_t> shifts;
     for (const CRect& copy : copies)
-        for (const CRect& brick : bricks)
-            if (brick.top < copy.bottom + dy && copy.top + dy < brick.bottom)
+        for (const CRect& place : taken)
+            if (place.top < copy.bottom + dy && copy.top + dy < place.bottom)
             {
-                shifts.push_back(brick.right - copy.left);
-                shifts.push_back(brick.left - copy.right);
+                shifts.push_back(place.right - copy.left);
+                shifts.push_back(place.left - copy.right);
             }
     return ShortestFirst(std::move(shifts));
 }
@@ -104,85 +118,72 @@ std::vector<CRect> CoveredByEach(const CDynamicArray<CBrickBase*>& bricks)
     for (const CBrickBase* brick : bricks)
     {
         CRect covered;
-        if (brick != nullptr && CoveredBy(*brick, Vector2{0.0f, 0.0f}, covered))
+        if (brick != nullptr && CoveredBy(*brick, covered))
             covers.push_back(covered);
     }
     return covers;
 }
 
-} // namespace
-
-bool CLevelEditorWindow::CoversABrick(const CDynamicArray<CBrickBase*>& copies, Vector2 shift) const
+// Whether the copies' rectangles, moved by (dx, dy), share no pixel with
+// any place taken.
+bool FitsAt(const std::vector<CRect>& copies, const std::vector<CRect>& taken, int32_t dx, int32_t dy)
 {
-    for (const CBrickBase* copy : copies)
-    {
-        CRect moved;
-        if (!CoveredBy(*copy, shift, moved))
-            continue;
-        for (uint32_t j = 0; j < m_pRound->GetBrickCount(); j++)
-        {
-            CBrickBase* brick = m_pRound->GetBrick(j);
-            CRect covered;
-            CRect shared;
-            if (brick != nullptr && std::find(copies.begin(), copies.end(), brick) == copies.end() &&
-                CoveredBy(*brick, Vector2{0.0f, 0.0f}, covered) && IntersectRects(moved, covered, shared))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool CLevelEditorWindow::ShowsEveryCopy(const CDynamicArray<CBrickBase*>& copies, Vector2 shift) const
-{
-    for (const CBrickBase* copy : copies)
-    {
-        const Vector2 at = copy->m_StartPosition;
-        if (!ShowsFieldAt(CPoint{static_cast<int32_t>(at.x + shift.x) + kSpriteOffsetX,
-                                 static_cast<int32_t>(at.y + shift.y) + kSpriteOffsetY}))
-            return false;
-    }
+    for (const CRect& copy : copies)
+        for (const CRect& place : taken)
+            if (RectsIntersect(OffsetRect(copy, dx, dy), place))
+                return false;
     return true;
 }
 
-// A copy laid over a brick, even in part, hides it or is hidden: the
-// selection would count bricks no one can see. The nearest free place lays
-// the copies against a side of a brick, or leaves them where they are on
-// one axis: those places are tried, row by row out from the copies' own,
-// until no row left can hold a nearer one.
-Vector2 CLevelEditorWindow::StepAsideFromBricks(const CDynamicArray<CBrickBase*>& copies) const
+} // namespace
+
+std::vector<CRect> CLevelEditorWindow::TakenFrom(const CDynamicArray<CBrickBase*>& copies) const
 {
-    const Vector2 none{0.0f, 0.0f};
-    if (!CoversABrick(copies, none))
-        return none;
     CDynamicArray<CBrickBase*> others;
     for (uint32_t j = 0; j < m_pRound->GetBrickCount(); j++)
-        others.Add(m_pRound->GetBrick(j));
+    {
+        CBrickBase* brick = m_pRound->GetBrick(j);
+        if (std::find(copies.begin(), copies.end(), brick) == copies.end())
+            others.Add(brick);
+    }
+    std::vector<CRect> taken = CoveredByEach(others);
+    const std::vector<CRect> hiding = HidingTheField();
+    taken.insert(taken.end(), hiding.begin(), hiding.end());
+    return taken;
+}
+
+bool CLevelEditorWindow::LieFree(const CDynamicArray<CBrickBase*>& copies) const
+{
+    return FitsAt(CoveredByEach(copies), TakenFrom(copies), 0, 0);
+}
+
+// A copy laid over a brick, even in part, hides it or is hidden, and one
+// off the field or under a window is out of sight: the selection would
+// count bricks no one can see. The nearest free place lays the copies
+// against a side of a place taken (a brick, a window, an edge of the
+// field), or leaves them where they are on one axis: those places are
+// tried, row by row out from the copies' own, until no row left can hold a
+// nearer one.
+Vector2 CLevelEditorWindow::NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const
+{
     const std::vector<CRect> covers = CoveredByEach(copies);
-    const std::vector<CRect> bricks = CoveredByEach(others);
-    // A copy covers a brick: it has a rectangle.
-    CRect group = covers.front();
-    for (const CRect& cover : covers)
-        group = CRect{std::min(group.left, cover.left), std::min(group.top, cover.top),
-                      std::max(group.right, cover.right), std::max(group.bottom, cover.bottom)};
-    const CRect& field = GetPlayfield()->m_ClipRect;
-    Vector2 nearest = none;
+    const std::vector<CRect> taken = TakenFrom(copies);
+    if (FitsAt(covers, taken, 0, 0))
+        return Vector2{0.0f, 0.0f};
+    Vector2 nearest{0.0f, 0.0f};
     int64_t nearestSquared = INT64_MAX;
-    for (const int32_t dy : RowsAgainstBricks(covers, bricks))
+    for (const int32_t dy : RowsAgainst(covers, taken))
     {
         if (int64_t{dy} * dy >= nearestSquared)
             break;
-        if (group.top + dy < field.top || group.bottom + dy > field.bottom)
-            continue;
-        for (const int32_t dx : PlacesAlongTheRow(covers, bricks, dy))
+        for (const int32_t dx : PlacesAlongTheRow(covers, taken, dy))
         {
             const int64_t squared = int64_t{dx} * dx + int64_t{dy} * dy;
             if (squared >= nearestSquared)
                 break;
-            const Vector2 shift{static_cast<float>(dx), static_cast<float>(dy)};
-            if (group.left + dx >= field.left && group.right + dx <= field.right && ShowsEveryCopy(copies, shift) &&
-                !CoversABrick(copies, shift))
+            if (FitsAt(covers, taken, dx, dy))
             {
-                nearest = shift;
+                nearest = Vector2{static_cast<float>(dx), static_cast<float>(dy)};
                 nearestSquared = squared;
                 break;
             }

@@ -308,7 +308,7 @@ void CLevelEditorWindow::PasteBricks()
         copies[i]->m_StartPosition.x += offset.x;
         copies[i]->m_StartPosition.y += offset.y;
     }
-    const Vector2 aside = StepAsideFromBricks(copies);
+    const Vector2 aside = NearestFreePlace(copies);
     for (uint32_t i = 0; i < copies.GetCount(); i++)
     {
         copies[i]->m_StartPosition.x += aside.x;
@@ -331,8 +331,9 @@ void CLevelEditorWindow::PasteBricks()
         m_SnapRemainder = CPoint{0, 0};
         SnapSelection(0, 0, kPlaceSnapRadius);
         m_SnapRemainder = CPoint{0, 0};
-        // Snapped onto a brick, a copy would hide it or be hidden.
-        if (CoversABrick(copies, Vector2{0.0f, 0.0f}))
+        // Snapped onto a brick, off the field or under a window, a copy
+        // would hide a brick, be hidden or be out of sight.
+        if (!LieFree(copies))
             MoveSelection(static_cast<int32_t>(unsnapped.x - copies[0]->m_StartPosition.x),
                           static_cast<int32_t>(unsnapped.y - copies[0]->m_StartPosition.y));
         RelayRound(true);

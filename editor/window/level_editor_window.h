@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "editor/selection/selected_bricks.h"
 #include "engine/core/geometry/point.h"
+#include "engine/core/geometry/rect.h"
 #include "engine/core/geometry/vector2d.h"
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/ui/tree/window.h"
@@ -157,6 +159,10 @@ private:
     void PlaceBrick();
     bool SnapWanted() const;
     void RemoveBrickFromRound(CBrickBase* brick);
+    // The parts of the screen that hide the field: all around it, and the
+    // editor's windows and those of the root in front of the editor, where
+    // shown.
+    std::vector<CRect> HidingTheField() const;
     // Whether the screen point shows the field: inside the playfield's area
     // and under none of the windows over it.
     bool ShowsFieldAt(CPoint point) const;
@@ -165,20 +171,19 @@ private:
     // the menu) where the first brick copied stood while that shows, else
     // the last press on the field while that shows, else the field's centre.
     CPoint PastePoint(CPoint copiedAt) const;
+    // What no copy may cover, by their outlines' bounds: the bricks of the
+    // round other than the copies, and what hides the field.
+    std::vector<CRect> TakenFrom(const CDynamicArray<CBrickBase*>& copies) const;
     // How far the copies, laid where PastePoint says, move so that none
     // covers any part of a brick of the round (the originals, the copies of
-    // the pastes before) and all lie inside the field, every one shown: to
-    // the nearest such place; of places as near, the one on the row
-    // nearest theirs (below before above), then the one to the right.
-    // Nothing when they cover no brick, or when the field has no room for
-    // them.
-    Vector2 StepAsideFromBricks(const CDynamicArray<CBrickBase*>& copies) const;
-    // Whether a copy, moved by shift, covers part of a brick of the round
-    // other than the copies, by their outlines' bounds.
-    bool CoversABrick(const CDynamicArray<CBrickBase*>& copies, Vector2 shift) const;
-    // Whether every copy's sprite, moved by shift, stands where the field
-    // shows.
-    bool ShowsEveryCopy(const CDynamicArray<CBrickBase*>& copies, Vector2 shift) const;
+    // the pastes before) and all lie whole inside the field, under none of
+    // its windows: to the nearest such place; of places as near, the one on
+    // the row nearest theirs (below before above), then the one to the
+    // right. Nothing when they lie so already, or when the field has no
+    // room for them.
+    Vector2 NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const;
+    // Whether the copies, where they stand, lie so.
+    bool LieFree(const CDynamicArray<CBrickBase*>& copies) const;
 
     CBrickLayout* m_pRound;
     CObject* m_pSaveObject;

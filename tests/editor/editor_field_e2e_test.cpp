@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "editor/clipboard/object_clipboard.h"
@@ -84,6 +85,55 @@ CRect CoveredBy(const CBrickBase& brick)
     CRect covered{};
     brick.GetStyleSheet()->m_CollisionPoly.GetBoundsAt(brick.GetStartCenter(), covered);
     return covered;
+}
+
+// The rectangle the brick's sprite shows on the screen.
+CRect SpriteRectOf(const CBrickBase* brick)
+{
+    CSprite* sprite = brick->GetSprite();
+    CRect bounds{};
+    sprite->GetBounds(bounds);
+    return OffsetRect(bounds, sprite->m_DrawnPosition.x, sprite->m_DrawnPosition.y);
+}
+
+// A rubber band dragged with the left button from one point to the other.
+void DragBand(CGameSessionDriver& session, CPoint from, CPoint to)
+{
+    InjectPointerMove(from.x, from.y);
+    InjectButton(kLeftButton, true, 1);
+    RunPasses(session, 1);
+    InjectPointerMove(to.x, to.y);
+    RunPasses(session, 1);
+    InjectButton(kLeftButton, false, 1);
+    RunPasses(session, 1);
+}
+
+// The copies a paste added to the round after its first `bricks` bricks,
+// laid as the originals' sprites were: each whole inside the field, off
+// the palette, over no brick of the round before it, and all as far apart
+// as their originals.
+void ExpectCopiesInViewOnNoBrick(CBrickLayout& round, uint32_t bricks, const std::vector<CRect>& originals)
+{
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const CRect& palette = GetLevelEditor()->GetToolPalette()->GetScreenRect();
+    const CRect first = SpriteRectOf(round.GetBrick(bricks));
+    for (uint32_t i = 0; i < originals.size(); i++)
+    {
+        const CRect at = SpriteRectOf(round.GetBrick(bricks + i));
+        EXPECT_TRUE(at.left >= field.left && at.top >= field.top && at.right <= field.right &&
+                    at.bottom <= field.bottom)
+            << "copy " << i << " at " << at.left << ", " << at.top << " to " << at.right << ", " << at.bottom
+            << " leaves the field";
+        CRect shared;
+        EXPECT_FALSE(IntersectRects(at, palette, shared))
+            << "copy " << i << " at " << at.left << ", " << at.top << " lies under the palette";
+        EXPECT_EQ(at.left - first.left, originals[i].left - originals[0].left) << "copy " << i;
+        EXPECT_EQ(at.top - first.top, originals[i].top - originals[0].top) << "copy " << i;
+        for (uint32_t j = 0; j < bricks; j++)
+            EXPECT_FALSE(IntersectRects(at, SpriteRectOf(round.GetBrick(j)), shared))
+                << "copy " << i << " at " << at.left << ", " << at.top << " covers brick " << j << " from "
+                << shared.left << ", " << shared.top << " to " << shared.right << ", " << shared.bottom;
+    }
 }
 
 // Ctrl+C on the selection, the pointer on the palette, Ctrl+V twice: each
@@ -370,13 +420,7 @@ TEST_F(EditorField, PastesOffTheFieldCoverNoBrick)
         SCOPED_TRACE(snap ? "snap on" : "snap off");
         editor->GetToolPalette()->SetSnap(snap);
         ASSERT_EQ(editor->BrickAtPoint(bandStart), nullptr);
-        InjectPointerMove(bandStart.x, bandStart.y);
-        InjectButton(kLeftButton, true, 1);
-        RunPasses(m_Session, 1);
-        InjectPointerMove(bandEnd.x, bandEnd.y);
-        RunPasses(m_Session, 1);
-        InjectButton(kLeftButton, false, 1);
-        RunPasses(m_Session, 1);
+        DragBand(m_Session, bandStart, bandEnd);
         ASSERT_EQ(editor->GetSelection().GetCount(), row.size() - 1);
         PasteTwiceOverThePalette(m_Session, [&](uint32_t) {
             for (uint32_t i = 0; i < round->GetBrickCount(); i++)
@@ -388,6 +432,107 @@ TEST_F(EditorField, PastesOffTheFieldCoverNoBrick)
                         << " to " << shared.right << ", " << shared.bottom;
                 }
         });
+    }
+}
+
+// A group caught with a band, Ctrl+C, then Ctrl+V with the pointer at one
+// place after another, the copies left in the round, with the snap on and
+// off: wherever the pointer is (on a brick of the group, on the palette,
+// on the score board beside the field, at each of the field's edges), no
+// copy covers any part of a brick, every copy lies whole inside the field
+// and off the palette, and the copies keep the group's shape. The groups:
+// round 1's row of five, and a denser one of three rows of six made below
+// it by moving four bricks.
+TEST_F(EditorField, APasteLiesInViewOnNoBrickWhereverThePointerIs)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = editor->GetRound();
+    auto brickStartingAt = [&](float x, float y) -> CBrickBase* {
+        for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+            if (round->GetBrick(i)->m_StartPosition.x == x && round->GetBrick(i)->m_StartPosition.y == y)
+                return round->GetBrick(i);
+        return nullptr;
+    };
+    // The rows at y 89 and 113 and the three bricks at y 137 filled to six
+    // from x 197 to 397.
+    const Vector2 moves[][2] = {
+        {{157, 89}, {397, 113}}, {{277, 161}, {197, 137}}, {{237, 41}, {357, 137}}, {{277, 41}, {397, 137}}};
+    for (const auto& move : moves)
+    {
+        CBrickBase* brick = brickStartingAt(move[0].x, move[0].y);
+        ASSERT_NE(brick, nullptr) << "round 1 has no brick at " << move[0].x << ", " << move[0].y;
+        brick->m_StartPosition = move[1];
+    }
+    editor->RelayRound(false);
+    const CBrickBase* thirdOfTheRow = brickStartingAt(277, 65);
+    const CBrickBase* firstOfTheMiddleRow = brickStartingAt(197, 113);
+    ASSERT_NE(thirdOfTheRow, nullptr);
+    ASSERT_NE(firstOfTheMiddleRow, nullptr);
+
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const CRect& palette = editor->GetToolPalette()->GetScreenRect();
+    // Below the palette, where the score board shows beside the field.
+    const int32_t belowPalette = (palette.bottom + field.bottom) / 2;
+    struct Group
+    {
+        const char* name;
+        CPoint bandStart;
+        CPoint bandEnd;
+        uint32_t count;
+        const CBrickBase* pointedAt;
+    };
+    const Group groups[] = {
+        {"the row of five", {415, 88}, {215, 88}, 5, thirdOfTheRow},
+        {"three rows of six", {455, 110}, {215, 160}, 18, firstOfTheMiddleRow},
+    };
+    struct Place
+    {
+        const char* name;
+        CPoint pointer;
+    };
+    for (const Group& group : groups)
+    {
+        SCOPED_TRACE(group.name);
+        ASSERT_EQ(editor->BrickAtPoint(group.bandStart), nullptr);
+        DragBand(m_Session, group.bandStart, group.bandEnd);
+        ASSERT_EQ(editor->GetSelection().GetCount(), group.count);
+        std::vector<CRect> originals;
+        for (uint32_t i = 0; i < group.count; i++)
+            originals.push_back(SpriteRectOf(editor->GetSelection().Get(i)));
+        Tap(m_Session, kCtrlScan, kCopyLetterScan);
+        const CRect pointedAt = SpriteRectOf(group.pointedAt);
+        const Place places[] = {
+            {"on a brick of the group",
+             {(3 * pointedAt.left + pointedAt.right) / 4, (pointedAt.top + pointedAt.bottom) / 2}},
+            {"on the palette", CentreOf(editor->GetToolPalette())},
+            {"on the score board", {(field.right + palette.right) / 2, belowPalette}},
+            {"at the field's left edge", {field.left, belowPalette}},
+            {"at the field's right edge", {field.right - 1, belowPalette}},
+            {"at the field's top edge", {(field.left + palette.left) / 2, field.top}},
+            {"at the field's bottom edge", {(field.left + palette.left) / 2, field.bottom - 1}},
+        };
+        for (const bool snap : {true, false})
+        {
+            SCOPED_TRACE(snap ? "snap on" : "snap off");
+            editor->GetToolPalette()->SetSnap(snap);
+            const uint32_t before = round->GetBrickCount();
+            for (const Place& place : places)
+            {
+                SCOPED_TRACE(place.name);
+                InjectPointerMove(place.pointer.x, place.pointer.y);
+                RunPasses(m_Session, 1);
+                const uint32_t bricks = round->GetBrickCount();
+                Tap(m_Session, kCtrlScan, kPasteLetterScan);
+                ASSERT_EQ(round->GetBrickCount(), bricks + group.count);
+                ExpectCopiesInViewOnNoBrick(*round, bricks, originals);
+            }
+            CDynamicArray<CObject*> pasted;
+            for (uint32_t i = before; i < round->GetBrickCount(); i++)
+                pasted.Add(round->GetBrick(i));
+            editor->SetSelection(pasted);
+            Tap(m_Session, 0, kDeleteScan);
+            ASSERT_EQ(round->GetBrickCount(), before);
+        }
     }
 }
 
