@@ -2,7 +2,6 @@
 // the round's background offers, and which one is chosen.
 
 #include <cstring>
-#include <memory>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/palette/style_offer.h"
@@ -50,19 +49,12 @@ CString StyleSheetName(int32_t index)
     return CString(item != nullptr ? GetFileNamePart(item) : "");
 }
 
-// The tooltip: what kind of brick the style makes.
-CString TypeDisplayName(const CBrickStyleSheet& sheet)
-{
-    std::unique_ptr<CBrickBase> brick(static_cast<CBrickBase*>(sheet.GetBrickClass()->CreateObject()));
-    return brick->GetTypeDisplayName();
-}
-
 // A greyed style's tooltip: the kind, and the background that offers it.
 CString OfferedOnlyOverText(CBrickStyleSheet& sheet)
 {
     const char* background = GetBackgroundLibrary().GetName(static_cast<uint32_t>(sheet.GetTheme()));
     CString text;
-    text.Format(s_OfferedOnlyOver.GetText().GetText(), TypeDisplayName(sheet).GetText(),
+    text.Format(s_OfferedOnlyOver.GetText().GetText(), sheet.GetBrickTypeDisplayName().GetText(),
                 background != nullptr ? background : "");
     return text;
 }
@@ -138,7 +130,7 @@ void CEditorToolPalette::AddStyleButton(uint32_t position)
     // Greyed, it tells which background offers it when the pointer rests
     // on it.
     button->SetMovesWhenDisabled(!offered);
-    const CString tooltip = offered ? TypeDisplayName(*sheet) : OfferedOnlyOverText(*sheet);
+    const CString tooltip = offered ? sheet->GetBrickTypeDisplayName() : OfferedOnlyOverText(*sheet);
     button->SetTooltipText(&tooltip, true);
     if (position == 0)
         AddChild(button, place::BELOW_ANCHOR, m_pSnapBox);

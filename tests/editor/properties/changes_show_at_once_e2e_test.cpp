@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "editor/browsers/image_browser.h"
+#include "editor/browsers/image_browser_item.h"
+#include "editor/browsers/image_browser_window.h"
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/tab_control.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/popup_list.h"
 #include "engine/ui/screen/screen_window.h"
@@ -39,7 +42,9 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // What a person changes in a property window over the level editor shows
 // at once where it shows: a brick's look and place on the field, a round's
@@ -186,6 +191,46 @@ bool ShowsRowOf(const char* property)
     return false;
 }
 
+// Where the browser's grid shows the item's cell on the screen, scrolled
+// into view with the wheel as a person scrolls; empty when the grid holds
+// no cell of the item.
+CRect BrowserCellOnScreen(CGameSessionDriver& session, CImageBrowser& browser, int32_t item)
+{
+    CImageBrowserWindow* grid = browser.GetGrid();
+    const int32_t index = grid->FindItemCell(item);
+    if (index < 0)
+        return CRect{0, 0, 0, 0};
+    const CImageBrowserItem& cell = *grid->GetCell(static_cast<uint32_t>(index));
+    const CRect& shown = grid->GetScreenRect();
+    InjectPointerMove(CentreOf(grid).x, CentreOf(grid).y);
+    for (int32_t step = 0; step < 20; step++)
+    {
+        const CWindowScrollState* scroll = grid->FindScrollState();
+        const int32_t top = shown.top + cell.m_CellTop - (scroll != nullptr ? scroll->m_ScrollY : 0);
+        const int32_t left = shown.left + cell.m_CellLeft - (scroll != nullptr ? scroll->m_ScrollX : 0);
+        const CRect onScreen{left, top, left + cell.m_CellRight - cell.m_CellLeft,
+                             top + cell.m_CellBottom - cell.m_CellTop};
+        if (onScreen.top >= shown.top && onScreen.bottom <= shown.bottom)
+            return onScreen;
+        InjectWheel(onScreen.top < shown.top ? 1.0f : -1.0f);
+        RunPasses(session, 1);
+    }
+    return CRect{0, 0, 0, 0};
+}
+
+// The box the refusal opened over the editor says the words; its OK closes
+// it, as a person closes it once read.
+void ExpectRefusalSays(CGameSessionDriver& session, const std::string& words)
+{
+    CJMessageBox* box = FrontMessageBox(GetLevelEditor());
+    ASSERT_NE(box, nullptr) << "the refusal said nothing";
+    EXPECT_STREQ(box->GetText().GetText(), "Properties");
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), words)) << MessageBoxText(box);
+    ClickAt(session, CentreOf(box->GetOkButton()), kLeftButton);
+    RunPasses(session, 2);
+    EXPECT_EQ(FrontMessageBox(GetLevelEditor()), nullptr);
+}
+
 // The editor over round 1, the background's creatures left out (they
 // would move between two pictures of the field).
 class ChangesShowAtOnce : public EditorAtRoundOneTest
@@ -290,8 +335,9 @@ TEST_F(ChangesShowAtOnce, ABricksNewStyleMadeWithNewShowsOnTheField)
 // brick can wear, for a Normal brick of the round and for an Exploder
 // placed from the palette: a style of another kind would leave it an empty
 // outline no click selects. A style of another kind chosen in the list's
-// browser is refused with the error sound; the brick keeps its style, and
-// a click on it selects it.
+// browser is refused with the error sound and a box that names the brick's
+// kind and the style's; the brick keeps its style, and a click on it
+// selects it.
 TEST_F(ChangesShowAtOnce, AStyleSheetListOffersOnlyTheStylesTheBrickWears)
 {
     CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
@@ -300,9 +346,10 @@ TEST_F(ChangesShowAtOnce, AStyleSheetListOffersOnlyTheStylesTheBrickWears)
         const char* brick;
         const char* paletteStyle;
         const char* brickClass;
+        const char* kind;
     };
-    const Way ways[] = {{"a Normal brick of the round", nullptr, "CBrickNormal"},
-                        {"an Exploder placed from the palette", "Exploder", "CBrickExploder"}};
+    const Way ways[] = {{"a Normal brick of the round", nullptr, "CBrickNormal", "Normal"},
+                        {"an Exploder placed from the palette", "Exploder", "CBrickExploder", "Exploder"}};
     for (const Way& way : ways)
     {
         SCOPED_TRACE(way.brick);
@@ -366,6 +413,10 @@ TEST_F(ChangesShowAtOnce, AStyleSheetListOffersOnlyTheStylesTheBrickWears)
         EXPECT_EQ(brick->m_StyleSheet, worn) << "took \"" << notWorn[0] << "\"";
         EXPECT_EQ(PlayerErrorSounds(), refusals + 1);
         EXPECT_EQ(style->GetDropDown()->GetSelectedId(), worn);
+        const CBrickStyleSheet* refused = styles.GetItemObject(static_cast<uint32_t>(other));
+        ExpectRefusalSays(m_Session, "A " + std::string(way.kind) + " brick cannot wear \"" + notWorn[0] +
+                                         "\": that style is for " + refused->GetBrickTypeDisplayName().GetText() +
+                                         " bricks.");
 
         Tap(m_Session, 0, kEscapeScan);
         ASSERT_EQ(GetOpenPropertyWindow(), nullptr);
@@ -496,4 +547,56 @@ TEST_F(ChangesShowAtOnce, EveryInsertedPropertyShowsItsRow)
         ASSERT_LT(offered.size(), 10u);
     }
     EXPECT_NE(std::find(offered.begin(), offered.end(), "Comment"), offered.end());
+}
+
+// "Coin" chosen in the browser of a Normal brick's "Style Sheet" and
+// Select pressed, once and then twice more: each time the refusal says in
+// words that the style is of another kind, and once its box is closed the
+// field shows, frame after frame, what it showed before: the browser's
+// animated previews leave nothing drawn on it.
+TEST_F(ChangesShowAtOnce, ARefusedStyleLeavesTheFieldAsItWasAndSaysWhy)
+{
+    CPoint over{};
+    CBrickBase* brick = OpenAPickableBricksDebugPage(over);
+    ASSERT_NE(brick, nullptr);
+    ASSERT_STREQ(brick->GetClassInfo()->GetClassName(), "CBrickNormal");
+    const int32_t worn = brick->m_StyleSheet;
+    const int32_t coin = GetBrickStyleSheetLibrary().Find("Common/Coin", -1);
+    ASSERT_GT(coin, 0);
+    auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(brick, "Style Sheet"));
+    ASSERT_NE(style, nullptr);
+    // The field left of the palette and above the window.
+    const CRect field{GetPlayfield()->m_ClipRect.left, GetPlayfield()->m_ClipRect.top,
+                      GetLevelEditor()->GetToolPalette()->GetScreenRect().left,
+                      GetOpenPropertyWindow()->GetScreenRect().top};
+    const std::vector<uint32_t> before = PixelsIn(field);
+
+    int32_t refused = 0;
+    for (const int32_t refusals : {1, 3})
+    {
+        SCOPED_TRACE(std::to_string(refusals) + " refusals");
+        for (; refused < refusals; refused++)
+        {
+            ClickAt(m_Session, CentreOf(style->GetBrowseButton()), kLeftButton);
+            CImageBrowser* browser = style->GetOpenBrowser();
+            ASSERT_NE(browser, nullptr);
+            // The browser's previews animate a while before the choice.
+            RunPasses(m_Session, 10);
+            const CRect cell = BrowserCellOnScreen(m_Session, *browser, coin);
+            ASSERT_LT(cell.left, cell.right) << "no cell of \"Coin\" in view";
+            ClickAt(m_Session, CPoint{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}, kLeftButton);
+            ASSERT_EQ(browser->GetSelectedItem(), coin);
+            ClickAt(m_Session, CentreOf(browser->GetConfirmButton()), kLeftButton);
+            RunPasses(m_Session, 2);
+            ASSERT_EQ(style->GetOpenBrowser(), nullptr);
+            ASSERT_EQ(brick->m_StyleSheet, worn);
+            ExpectRefusalSays(m_Session, "A Normal brick cannot wear \"Common/Coin\": that style is for Coin bricks.");
+        }
+        for (int32_t frame = 0; frame < 3; frame++)
+        {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            EXPECT_EQ(PixelsApart(PixelsIn(field), before), 0u) << "the field shows what is not there";
+            RunPasses(m_Session, 1);
+        }
+    }
 }
