@@ -39,6 +39,14 @@ const char* BrickClassNameOf(int32_t index)
     return sheet != nullptr ? sheet->GetBrickClass()->GetClassName() : "";
 }
 
+// The picture the button shows: none where the style has no button
+// sequence, and the button shows the style's name.
+CFrame* ButtonPictureOf(int32_t index)
+{
+    CBrickStyleSheet* sheet = StyleSheetAt(index);
+    return sheet != nullptr ? sheet->GetEditorButtonImage() : nullptr;
+}
+
 // The name the button bears: the style sheet's own, else its file's.
 CString StyleSheetName(int32_t index)
 {
@@ -143,9 +151,8 @@ void CEditorToolPalette::AddStyleButton(uint32_t position)
 // The button keeps its size whatever the picture's.
 void CEditorToolPalette::ShowStylePicture(uint32_t position)
 {
-    CBrickStyleSheet* sheet = StyleSheetAt(m_StyleIndexes[position]);
     CJToggleButton* button = m_StyleButtons[position];
-    button->SetImages(sheet != nullptr ? sheet->GetEditorButtonImage() : nullptr, false, true);
+    button->SetImages(ButtonPictureOf(m_StyleIndexes[position]), false, true);
     button->SetSize(kStyleButtonWidth, kStyleButtonHeight);
 }
 
@@ -165,11 +172,23 @@ bool CEditorToolPalette::OnStyleAdded(void* palette, CMessage& message)
     return false;
 }
 
+// A button given a picture takes the picture's size, and grows the palette
+// to hold it, before it is set back to a cell's size: the palette keeps its
+// own, and a button whose picture stays is left alone.
+void CEditorToolPalette::ShowStylePictures()
+{
+    const int32_t width = GetWidth();
+    const int32_t height = GetHeight();
+    for (uint32_t i = 0; i < m_StyleButtons.GetCount(); i++)
+        if (m_StyleButtons[i]->GetImage() != ButtonPictureOf(m_StyleIndexes[i]))
+            ShowStylePicture(i);
+    if (GetWidth() != width || GetHeight() != height)
+        SetSize(width, height);
+}
+
 bool CEditorToolPalette::OnSequenceRebuilt(void* palette, CMessage&)
 {
-    auto* self = static_cast<CEditorToolPalette*>(palette);
-    for (uint32_t i = 0; i < self->m_StyleButtons.GetCount(); i++)
-        self->ShowStylePicture(i);
+    static_cast<CEditorToolPalette*>(palette)->ShowStylePictures();
     return false;
 }
 

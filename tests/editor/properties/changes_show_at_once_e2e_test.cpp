@@ -41,6 +41,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
@@ -470,6 +471,99 @@ TEST_F(ChangesShowAtOnce, APositionChangedWithTheEditKeysShowsOnTheField)
         ASSERT_EQ(brick->m_StartPosition.y, key.position.y);
         ExpectShownAsLaidOut(m_Session, field, before, "the field still shows the brick where it stood");
     }
+}
+
+// A brick's window, "New" beside "Style Sheet", "Harbour" typed and Save:
+// the new style's palette cell shows its name, as a button shows a name
+// (its start, and whole under the pointer), having no button picture yet.
+// Its window open and moved off the palette, a sequence chosen in its
+// "Editor Button Sequence" list shows in the cell at once, frame after
+// frame, as the palette built again shows it, the cell and the palette
+// keeping their places and sizes.
+TEST_F(ChangesShowAtOnce, ANewStylesButtonPictureShowsInItsPaletteCellAtOnce)
+{
+    CPoint over{};
+    CBrickBase* brick = OpenAPickableBricksDebugPage(over);
+    ASSERT_NE(brick, nullptr);
+    auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(brick, "Style Sheet"));
+    ASSERT_NE(style, nullptr);
+    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
+    auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
+    ASSERT_NE(dialog, nullptr);
+    ClickAt(m_Session, CentreOf(dialog->GetNameBox()), kLeftButton);
+    InjectText("Harbour");
+    RunPasses(m_Session, 1);
+    ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
+    RunPasses(m_Session, 2);
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+    const int32_t made = styles.Find("Common/Harbour", -1);
+    ASSERT_GT(made, 0);
+    CBrickStyleSheet* sheet = styles.GetItemObject(static_cast<uint32_t>(made));
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), sheet);
+
+    CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
+    const auto cellOf = [palette, made]() -> CJToggleButton* {
+        for (uint32_t i = 0; i < palette->GetStyleIndexes().GetCount(); i++)
+            if (palette->GetStyleIndexes()[i] == made)
+                return palette->GetStyleButtons()[i];
+        return nullptr;
+    };
+    CJToggleButton* cell = cellOf();
+    ASSERT_NE(cell, nullptr) << "the new style has no cell";
+    EXPECT_EQ(cell->GetImage(), nullptr);
+    EXPECT_STREQ(cell->GetText().GetText(), "Harbour");
+    EXPECT_EQ(std::string(cell->GetShownCaption().GetText()).rfind("Ha", 0), 0u) << cell->GetShownCaption().GetText();
+
+    MoveWindowBelow(m_Session, GetOpenPropertyWindow(), palette->GetScreenRect().bottom + 10);
+    const CRect place = cell->GetScreenRect();
+    const CRect paletteBefore = palette->GetScreenRect();
+    const std::vector<uint32_t> named = PixelsIn(place);
+    auto* button = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(sheet, "Editor Button Sequence"));
+    ASSERT_NE(button, nullptr);
+    GetOpenPropertyWindow()->ShowEditor(button);
+    RunPasses(m_Session, 2);
+    // The button picture of "Common/Blue", chosen in the list's rows.
+    const int32_t sequence = styles.GetItemObject(static_cast<uint32_t>(styles.Find("Common/Blue", -1)))
+                                 ->m_EditorButtonSequence;
+    ASSERT_GT(sequence, 0);
+    ClickAt(m_Session, CentreOf(button->GetDropDown()->GetArrowButton()), kLeftButton);
+    auto* list = dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild());
+    ASSERT_NE(list, nullptr);
+    list->ExpandPathTo(sequence);
+    RunPasses(m_Session, 1);
+    const int32_t row = list->RowOfId(sequence);
+    ASSERT_GE(row, 0);
+    // The wheel over the list brings the row into view.
+    InjectPointerMove(CentreOf(list).x, CentreOf(list).y);
+    CRect rowPlace = RowOnScreen(*list, row);
+    for (int32_t step = 0; step < 100 && rowPlace.left >= rowPlace.right; step++)
+    {
+        InjectWheel(list->GetScrollPosition() / list->GetRowHeight() > row ? 1.0f : -1.0f);
+        RunPasses(m_Session, 1);
+        rowPlace = RowOnScreen(*list, row);
+    }
+    ASSERT_LT(rowPlace.left, rowPlace.right) << "the row stays out of view";
+    ClickAt(m_Session, CPoint{(rowPlace.left + rowPlace.right) / 2, (rowPlace.top + rowPlace.bottom) / 2},
+            kLeftButton);
+    RunPasses(m_Session, 1);
+    ASSERT_EQ(sheet->m_EditorButtonSequence, sequence);
+
+    std::vector<std::vector<uint32_t>> shown;
+    for (int32_t frame = 0; frame < 3; frame++)
+    {
+        shown.push_back(PixelsIn(place));
+        RunPasses(m_Session, 1);
+    }
+    EXPECT_EQ(cellOf()->GetImage(), sheet->GetEditorButtonImage()) << "the cell shows no button picture";
+    EXPECT_TRUE(SameRect(cellOf()->GetScreenRect(), place)) << "the cell moved or changed its size";
+    EXPECT_TRUE(SameRect(palette->GetScreenRect(), paletteBefore)) << "the palette moved or changed its size";
+    palette->BuildStylePalette(palette->GetSelectedStyleIndex());
+    RunPasses(m_Session, 2);
+    const std::vector<uint32_t> built = PixelsIn(place);
+    ASSERT_GT(PixelsApart(built, named), 0u) << "the palette built again shows the cell as before: no change to see";
+    for (size_t frame = 0; frame < shown.size(); frame++)
+        EXPECT_EQ(PixelsApart(shown[frame], built), 0u) << "frame " << frame << ": the cell still shows the name";
 }
 
 // "m" opens the round's window; a new "Display Name" typed there shows at
