@@ -258,6 +258,26 @@ protected:
         return window != nullptr && window->GetObject() == brick ? brick : nullptr;
     }
 
+    // "New" beside the brick's "Style Sheet", the name typed and Save: the
+    // new style's index in the library ("Common/<name>"), -1 when none was
+    // made.
+    int32_t MakeStyleWithNew(CBrickBase& brick, const char* name)
+    {
+        auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(&brick, "Style Sheet"));
+        if (style == nullptr || style->GetNewButton() == nullptr)
+            return -1;
+        ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
+        auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
+        if (dialog == nullptr)
+            return -1;
+        ClickAt(m_Session, CentreOf(dialog->GetNameBox()), kLeftButton);
+        InjectText(name);
+        RunPasses(m_Session, 1);
+        ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
+        RunPasses(m_Session, 2);
+        return GetBrickStyleSheetLibrary().Find(("Common/" + std::string(name)).c_str(), -1);
+    }
+
     // The same window moved below the brick, off the field around it, and
     // on its Debug page.
     CBrickBase* OpenAPickableBricksDebugPage(CPoint& over)
@@ -310,21 +330,9 @@ TEST_F(ChangesShowAtOnce, ABricksNewStyleMadeWithNewShowsOnTheField)
     CBrickBase* brick = OpenAPickableBricksDebugPage(over);
     ASSERT_NE(brick, nullptr);
     const std::vector<uint32_t> before = PixelsIn(Around(over));
-    auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(brick, "Style Sheet"));
-    ASSERT_NE(style, nullptr);
-    ASSERT_NE(style->GetNewButton(), nullptr);
-    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
-    auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
-    ASSERT_NE(dialog, nullptr);
-    ClickAt(m_Session, CentreOf(dialog->GetNameBox()), kLeftButton);
-    InjectText("Dawn");
-    RunPasses(m_Session, 1);
-    ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
-    RunPasses(m_Session, 2);
-
-    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
-    const int32_t made = styles.Find("Common/Dawn", -1);
+    const int32_t made = MakeStyleWithNew(*brick, "Dawn");
     ASSERT_GT(made, 0);
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
     ASSERT_EQ(brick->m_StyleSheet, made);
     ASSERT_NE(GetOpenPropertyWindow(), nullptr);
     ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), styles.GetItemObject(static_cast<uint32_t>(made)));
@@ -485,19 +493,9 @@ TEST_F(ChangesShowAtOnce, ANewStylesButtonPictureShowsInItsPaletteCellAtOnce)
     CPoint over{};
     CBrickBase* brick = OpenAPickableBricksDebugPage(over);
     ASSERT_NE(brick, nullptr);
-    auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(brick, "Style Sheet"));
-    ASSERT_NE(style, nullptr);
-    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
-    auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
-    ASSERT_NE(dialog, nullptr);
-    ClickAt(m_Session, CentreOf(dialog->GetNameBox()), kLeftButton);
-    InjectText("Harbour");
-    RunPasses(m_Session, 1);
-    ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
-    RunPasses(m_Session, 2);
-    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
-    const int32_t made = styles.Find("Common/Harbour", -1);
+    const int32_t made = MakeStyleWithNew(*brick, "Harbour");
     ASSERT_GT(made, 0);
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
     CBrickStyleSheet* sheet = styles.GetItemObject(static_cast<uint32_t>(made));
     ASSERT_NE(GetOpenPropertyWindow(), nullptr);
     ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), sheet);
