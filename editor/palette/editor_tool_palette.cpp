@@ -289,8 +289,10 @@ void CEditorToolPalette::ChangeBackground()
     layout->ChooseBackground(chosen);
     GetPlayfield()->SetBackground(GetBackgroundLibrary().GetItemObject(static_cast<uint32_t>(chosen)));
     // The same buttons in their places, greyed where the new background
-    // does not offer their style.
-    BuildStylePalette();
+    // does not offer their style; the chosen style stays chosen where it
+    // is offered, so that the next brick placed is of the style the person
+    // picked.
+    BuildStylePalette(GetSelectedStyleIndex());
 }
 
 void CEditorToolPalette::SwitchPolygonTool()

@@ -28,7 +28,8 @@ class CLevelEditorWindow;
 // A style button shows the first frame of its style sheet's "Editor Button
 // Sequence" as the sequence library holds it, not a copy: the buttons take
 // their pictures again whenever a sequence is rebuilt, which frees the
-// frames it had.
+// frames it had, and whenever a value changes in the property window,
+// where a style's sequence is chosen.
 class CEditorToolPalette : public CJToolWindow
 {
 public:
@@ -62,6 +63,9 @@ public:
     bool ShowRoundName();
     void SetQuantityText(uint32_t count);
     const CString& GetQuantityText() const;
+    // Each style button takes its style sheet's button picture again, or
+    // shows its name where the style has none.
+    void ShowStylePictures();
     // The style of the brick becomes the chosen one when the round's
     // background offers it.
     void SelectStyleOf(const CBrickBase& brick);

@@ -2,7 +2,6 @@
 // the round's background offers, and which one is chosen.
 
 #include <cstring>
-#include <memory>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/palette/style_offer.h"
@@ -40,6 +39,14 @@ const char* BrickClassNameOf(int32_t index)
     return sheet != nullptr ? sheet->GetBrickClass()->GetClassName() : "";
 }
 
+// The picture the button shows: none where the style has no button
+// sequence, and the button shows the style's name.
+CFrame* ButtonPictureOf(int32_t index)
+{
+    CBrickStyleSheet* sheet = StyleSheetAt(index);
+    return sheet != nullptr ? sheet->GetEditorButtonImage() : nullptr;
+}
+
 // The name the button bears: the style sheet's own, else its file's.
 CString StyleSheetName(int32_t index)
 {
@@ -50,19 +57,12 @@ CString StyleSheetName(int32_t index)
     return CString(item != nullptr ? GetFileNamePart(item) : "");
 }
 
-// The tooltip: what kind of brick the style makes.
-CString TypeDisplayName(const CBrickStyleSheet& sheet)
-{
-    std::unique_ptr<CBrickBase> brick(static_cast<CBrickBase*>(sheet.GetBrickClass()->CreateObject()));
-    return brick->GetTypeDisplayName();
-}
-
 // A greyed style's tooltip: the kind, and the background that offers it.
 CString OfferedOnlyOverText(CBrickStyleSheet& sheet)
 {
     const char* background = GetBackgroundLibrary().GetName(static_cast<uint32_t>(sheet.GetTheme()));
     CString text;
-    text.Format(s_OfferedOnlyOver.GetText().GetText(), TypeDisplayName(sheet).GetText(),
+    text.Format(s_OfferedOnlyOver.GetText().GetText(), sheet.GetBrickTypeDisplayName().GetText(),
                 background != nullptr ? background : "");
     return text;
 }
@@ -138,7 +138,7 @@ void CEditorToolPalette::AddStyleButton(uint32_t position)
     // Greyed, it tells which background offers it when the pointer rests
     // on it.
     button->SetMovesWhenDisabled(!offered);
-    const CString tooltip = offered ? TypeDisplayName(*sheet) : OfferedOnlyOverText(*sheet);
+    const CString tooltip = offered ? sheet->GetBrickTypeDisplayName() : OfferedOnlyOverText(*sheet);
     button->SetTooltipText(&tooltip, true);
     if (position == 0)
         AddChild(button, place::BELOW_ANCHOR, m_pSnapBox);
@@ -151,9 +151,8 @@ void CEditorToolPalette::AddStyleButton(uint32_t position)
 // The button keeps its size whatever the picture's.
 void CEditorToolPalette::ShowStylePicture(uint32_t position)
 {
-    CBrickStyleSheet* sheet = StyleSheetAt(m_StyleIndexes[position]);
     CJToggleButton* button = m_StyleButtons[position];
-    button->SetImages(sheet != nullptr ? sheet->GetEditorButtonImage() : nullptr, false, true);
+    button->SetImages(ButtonPictureOf(m_StyleIndexes[position]), false, true);
     button->SetSize(kStyleButtonWidth, kStyleButtonHeight);
 }
 
@@ -173,11 +172,23 @@ bool CEditorToolPalette::OnStyleAdded(void* palette, CMessage& message)
     return false;
 }
 
+// A button given a picture takes the picture's size, and grows the palette
+// to hold it, before it is set back to a cell's size: the palette keeps its
+// own, and a button whose picture stays is left alone.
+void CEditorToolPalette::ShowStylePictures()
+{
+    const int32_t width = GetWidth();
+    const int32_t height = GetHeight();
+    for (uint32_t i = 0; i < m_StyleButtons.GetCount(); i++)
+        if (m_StyleButtons[i]->GetImage() != ButtonPictureOf(m_StyleIndexes[i]))
+            ShowStylePicture(i);
+    if (GetWidth() != width || GetHeight() != height)
+        SetSize(width, height);
+}
+
 bool CEditorToolPalette::OnSequenceRebuilt(void* palette, CMessage&)
 {
-    auto* self = static_cast<CEditorToolPalette*>(palette);
-    for (uint32_t i = 0; i < self->m_StyleButtons.GetCount(); i++)
-        self->ShowStylePicture(i);
+    static_cast<CEditorToolPalette*>(palette)->ShowStylePictures();
     return false;
 }
 

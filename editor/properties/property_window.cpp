@@ -33,7 +33,9 @@ CLocalizedString s_BackCaption("Back", "The button of the property window that g
 CLocalizedString s_SaveRefused("Your changes to %s could not be saved: %s.",
                                "The property window could not write the edited object's file; the first %s is the "
                                "file, the second the system's reason");
-CLocalizedString s_SaveRefusedTitle("Properties", "The title of the box that says an object was not saved");
+CLocalizedString s_MessageTitle("Properties",
+                                "The title of the property window's message boxes: an object not saved, a choice "
+                                "refused");
 
 CLocalizedString s_RoundComesWithTheGame("This round comes with the game and cannot be changed.",
                                          "Over the greyed properties of a round the game installed");
@@ -255,7 +257,7 @@ void CPropertyWindow::SaveAndLetGo()
     {
         CString text = DescribeSaveFailure(s_SaveRefused, fileName.GetText(), saved);
         AddWhereTheRoundCanBeKept(text, m_pFileContext);
-        ShowMessageBox(this, s_SaveRefusedTitle.GetText(), text);
+        ShowMessage(text);
     }
     CPropertyHistoryEntry* newest = CPropertyHistory::Get().GetNewest();
     if (newest != nullptr && newest->m_pObject == m_pObject && m_pTabControl != nullptr)
@@ -404,6 +406,11 @@ void CPropertyWindow::ShowChangeInTheEditor()
 {
     if (CLevelEditorWindow* editor = GetLevelEditor())
         editor->ShowChangedValues();
+}
+
+void CPropertyWindow::ShowMessage(const CString& text)
+{
+    ShowMessageBox(this, s_MessageTitle.GetText(), text);
 }
 
 bool CPropertyWindow::Cut(bool doIt)

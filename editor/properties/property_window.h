@@ -94,6 +94,9 @@ public:
     // window's own events and clipboard keys tell it, and an editor whose
     // value changes another way (a dialog it opened) tells it too.
     void ShowChangeInTheEditor();
+    // A message box over the window that says the text, titled as each of
+    // the window's boxes is.
+    void ShowMessage(const CString& text);
 
 protected:
     void TearDown() override;

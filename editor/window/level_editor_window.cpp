@@ -414,7 +414,10 @@ void CLevelEditorWindow::RelayRound(bool keepSelection)
 void CLevelEditorWindow::ShowChangedValues()
 {
     RelayRound(true);
-    if (m_pToolPalette != nullptr && m_pToolPalette->ShowRoundName())
+    if (m_pToolPalette == nullptr)
+        return;
+    m_pToolPalette->ShowStylePictures();
+    if (m_pToolPalette->ShowRoundName())
         GetPlayfield()->ShowRoundTitle();
 }
 

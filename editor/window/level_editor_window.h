@@ -73,9 +73,10 @@ public:
     // emptied first.
     void RelayRound(bool keepSelection);
     // A value changed behind the editor's back (in the property window)
-    // shows at once: the round laid out again with the selection kept, and
-    // the round's name, when it changed, in the palette and on the score
-    // board (its box and its banner).
+    // shows at once: the round laid out again with the selection kept, the
+    // style buttons' pictures in the palette, and the round's name, when it
+    // changed, in the palette and on the score board (its box and its
+    // banner).
     void ShowChangedValues();
 
     // The selection.

@@ -1071,6 +1071,20 @@ CJToggleButton* ButtonOfStyle(int32_t style)
     return nullptr;
 }
 
+// The background taken in the palette's own list, a click on its arrow and
+// one on the row, as a person takes it.
+void TakeBackground(CGameSessionDriver& session, const char* background)
+{
+    CJDropDown* list = Palette()->GetBackgroundDropDown();
+    ClickAt(session, CentreOf(list->GetArrowButton()), kLeftButton);
+    ASSERT_NE(list->GetPopup(), nullptr) << "the list did not open";
+    const CPoint row = RowStartingWith(*list->GetPopup(), background);
+    ASSERT_GE(row.x, 0);
+    ClickAt(session, row, kLeftButton);
+    RunPasses(session, 2);
+    ASSERT_EQ(GetLevelEditor()->GetRound()->m_Background, BackgroundIndex(background));
+}
+
 } // namespace
 
 // The background taken in the palette's own list, a click on its arrow and
@@ -1121,14 +1135,9 @@ TEST(EditorPalette, EveryStyleKeepsItsButtonInItsPlaceWhicheverBackgroundIsTaken
     for (const Taking& taking : takings)
     {
         SCOPED_TRACE(taking.background);
-        CJDropDown* list = Palette()->GetBackgroundDropDown();
-        ClickAt(session, CentreOf(list->GetArrowButton()), kLeftButton);
-        ASSERT_NE(list->GetPopup(), nullptr) << "the list did not open";
-        const CPoint row = RowStartingWith(*list->GetPopup(), taking.background);
-        ASSERT_GE(row.x, 0);
-        ClickAt(session, row, kLeftButton);
-        RunPasses(session, 2);
-        ASSERT_EQ(round->m_Background, BackgroundIndex(taking.background));
+        TakeBackground(session, taking.background);
+        if (HasFatalFailure())
+            return;
 
         EXPECT_TRUE(SameRect(Palette()->GetScreenRect(), palette)) << "the palette moved or changed its size";
         EXPECT_EQ(ButtonPlaces(), places) << "a button went or moved";
@@ -1159,4 +1168,70 @@ TEST(EditorPalette, EveryStyleKeepsItsButtonInItsPlaceWhicheverBackgroundIsTaken
     }
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A style chosen with a click on its button over "Arena" stays chosen when
+// the round's background changes to one that offers it too: the button
+// stays drawn pressed, and the right button on empty space places a brick
+// of that style. A style the new background does not offer gives way to
+// the first one offered, as the palette chooses when it opens.
+TEST(EditorPalette, TheChosenStyleStaysChosenWhereTheNewBackgroundOffersIt)
+{
+    struct Choice
+    {
+        const char* style;
+        const char* background;
+        bool offeredThere;
+    };
+    const Choice choices[] = {
+        {"Common/Steel", "Backgrounds/Arena Night", true},
+        {"Arena/Gold", "Backgrounds/Arena Night", false},
+    };
+    for (const Choice& choice : choices)
+    {
+        SCOPED_TRACE(std::string(choice.style) + " over " + choice.background);
+        ScopedMessageBoxCapture boxes;
+        CGameSessionDriver session;
+        StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+        CBrickLayout* round = GetLevelEditor()->GetRound();
+        ASSERT_EQ(round->m_Background, BackgroundIndex("Backgrounds/Arena"));
+        const int32_t style = StyleIndex(choice.style);
+        CJToggleButton* button = ButtonOfStyle(style);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(Palette()->GetStyleIndexes()[0], style) << "the style is chosen from the start";
+        ClickAt(session, CentreOf(button), kLeftButton);
+        ASSERT_EQ(Palette()->GetSelectedStyleIndex(), style);
+        // The pointer off the palette, which draws over what it rests on.
+        const CPoint space{300, 480};
+        ASSERT_EQ(GetLevelEditor()->BrickAtPoint(space), nullptr);
+        RestAt(session, space);
+        const CRect cell = button->GetScreenRect();
+        const std::vector<uint32_t> pressed = DrawnPixels(session, cell);
+
+        TakeBackground(session, choice.background);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(IsStyleOfferedFor(style, round->m_Background), choice.offeredThere);
+        const int32_t expected = choice.offeredThere ? style : Palette()->GetStyleIndexes()[0];
+        const auto named = [](int32_t index) { return std::string(GetBrickStyleSheetLibrary().GetName(index)); };
+        EXPECT_EQ(named(Palette()->GetSelectedStyleIndex()), named(expected));
+        RestAt(session, space);
+        for (int32_t frame = 0; frame < 3; frame++)
+        {
+            SCOPED_TRACE(frame);
+            EXPECT_EQ(DrawnPixels(session, cell) == pressed, choice.offeredThere)
+                << (choice.offeredThere ? "the chosen style's button is not drawn pressed"
+                                        : "the style not offered is drawn as before");
+            RunPasses(session, 1);
+        }
+
+        const uint32_t bricks = round->GetBrickCount();
+        ClickAt(session, space, kRightButton);
+        RunPasses(session, 2);
+        ASSERT_EQ(round->GetBrickCount(), bricks + 1) << "no brick placed";
+        EXPECT_EQ(named(round->GetBrick(bricks)->m_StyleSheet), named(expected));
+        EXPECT_EQ(GetLevelEditor()->BrickAtPoint(space), round->GetBrick(bricks));
+        session.ShutDown();
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
 }

@@ -217,7 +217,8 @@ void CObjectReferenceEditor::ChooseIndex(int32_t index)
 }
 
 // The list's none item stays in every drop-down, and the browser shows
-// every item: either may be chosen where the filter leaves it out.
+// every item: either may be chosen where the filter leaves it out. The
+// person hears the refusal and reads why in the window's box.
 bool CObjectReferenceEditor::RefuseItemNotOffered(int32_t index)
 {
     VirtualArray* list = GetList();
@@ -227,6 +228,7 @@ bool CObjectReferenceEditor::RefuseItemNotOffered(int32_t index)
     PlayToolkitSound("Player Error.wav");
     if (m_pDropDown != nullptr)
         m_pDropDown->SelectItem(GetCurrentIndex(), true);
+    GetWindow()->ShowMessage(m_pListProperty->GetRefusalText()(GetObject(), static_cast<uint32_t>(index)));
     return true;
 }
 

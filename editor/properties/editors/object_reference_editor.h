@@ -22,7 +22,7 @@ class VirtualArray;
 // property's chooser filter leaves items out (a brick takes only the styles
 // of its kind, a skin only textures the tiling blit wraps), the drop-down
 // offers only the others, and a choice of one left out made in the browser
-// is refused.
+// is refused in a box that says why.
 //
 // The browser outlives the editor when the window is rebuilt behind it:
 // the two are linked through the browser's confirm command, and whichever
@@ -66,8 +66,8 @@ private:
     // of the choice (a sound plays).
     void ChooseIndex(int32_t index);
     // An item of the list the chooser filter leaves out: the refusal
-    // sounds and the drop-down shows the value again; false for any other
-    // index.
+    // sounds, the drop-down shows the value again and the window's box
+    // says why; false for any other index.
     bool RefuseItemNotOffered(int32_t index);
     void OpenBrowser();
     void AskForNewItem();

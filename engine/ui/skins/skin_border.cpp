@@ -1,5 +1,6 @@
 #include "engine/ui/skins/skin_border.h"
 
+#include "engine/core/localization/localized_string.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
@@ -25,12 +26,23 @@ ListItemProperty* AddFrameReference(CClassInfo* classInfo, const char* name, CPr
     return reference;
 }
 
+CLocalizedString s_NotASkinTexture("\"%s\" cannot be tiled under a window: a background texture is a plain picture "
+                                   "whose width and height are each a power of two (16, 32, 64 and so on).",
+                                   "Refused in a skin's window: the picture chosen as its background texture");
+
 // A texture is tiled under the window: its chooser offers the frames the
 // tiling blit wraps, and the list's first item, which leaves the
 // background untextured.
 bool OffersSkinTexture(const void*, uint32_t index)
 {
     return index == 0 || IsSkinTexture(GetFrameList().GetItemObject(index));
+}
+
+CString NotASkinTextureText(const void*, uint32_t index)
+{
+    CString text;
+    text.Format(s_NotASkinTexture.GetText().GetText(), GetFrameList().GetNameString(index).GetText());
+    return text;
 }
 
 void AddColour(CClassInfo* classInfo, const char* name, CPropertyMember<CColor> member, int32_t red, int32_t green,
@@ -50,7 +62,7 @@ void AddPixels(CClassInfo* classInfo, const char* name, CPropertyMember<int32_t>
 void CSkinBorder::RegisterProperties(CClassInfo* classInfo)
 {
     AddFrameReference(classInfo, "Texture/Background Texture", VP_MEMBER(m_BackgroundTexture))
-        ->SetChooserFilter(&OffersSkinTexture);
+        ->SetChooserFilter(&OffersSkinTexture, &NotASkinTextureText);
     AddColour(classInfo, "Background Color", VP_MEMBER(m_BackgroundColor), 255, 255, 255, 24);
 }
 

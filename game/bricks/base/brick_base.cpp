@@ -1,5 +1,6 @@
 #include "game/bricks/base/brick_base.h"
 
+#include "engine/core/localization/localized_string.h"
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
@@ -17,6 +18,23 @@
 VP_IMPLEMENT_ABSTRACT_CLASS(CBrickBase, CSpriteAI, 0.0f)
 
 namespace {
+
+CLocalizedString s_StyleOfAnotherKind("A %s brick cannot wear \"%s\": that style is for %s bricks.",
+                                      "Refused in a brick's window: the brick's kind, the style chosen for it, and "
+                                      "the kind of brick that style is for");
+
+// Why the brick's window refuses a style it does not offer.
+CString StyleOfAnotherKindText(const void* brick, uint32_t index)
+{
+    CBrickStyleSheetLibrary& library = GetBrickStyleSheetLibrary();
+    const CBrickStyleSheet* sheet = library.GetItemObject(index);
+    CString text;
+    text.Format(s_StyleOfAnotherKind.GetText().GetText(),
+                static_cast<const CBrickBase*>(brick)->GetTypeDisplayName().GetText(),
+                library.GetNameString(index).GetText(),
+                sheet != nullptr ? sheet->GetBrickTypeDisplayName().GetText() : "");
+    return text;
+}
 
 // Stops at the third point unlike the ones before it, which for a real
 // outline is the third point.
@@ -50,10 +68,12 @@ void CBrickBase::RegisterProperties(CClassInfo* classInfo)
         [](const void* brick) { return static_cast<const CBrickBase*>(brick)->GetStyleSheetClass(); });
     // A style of another kind would leave the brick without a picture and
     // without a shape to pick it by: its window offers only those it wears.
-    styleSheet->SetChooserFilter([](const void* brick, uint32_t index) {
-        return static_cast<const CBrickBase*>(brick)->IsStyleSheetCompatible(
-            GetBrickStyleSheetLibrary().GetItemObject(index));
-    });
+    styleSheet->SetChooserFilter(
+        [](const void* brick, uint32_t index) {
+            return static_cast<const CBrickBase*>(brick)->IsStyleSheetCompatible(
+                GetBrickStyleSheetLibrary().GetItemObject(index));
+        },
+        &StyleOfAnotherKindText);
     classInfo->AddProperty(styleSheet);
     classInfo->AddProperty(new NestedObjectProperty("PlugIns", VP_MEMBER(m_PlugIns), EDITOR_EDITABLE));
 }

@@ -1,6 +1,7 @@
 #include "game/bricks/base/brick_preview.h"
 
 #include "engine/graphics/frames/frame.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/sprites/game_sprite.h"
 
@@ -8,6 +9,8 @@ CBrickPreview::CBrickPreview(VirtualArray* list, int32_t itemIndex)
     : CResourceRef(list, itemIndex)
     , m_pSprite(MakeBrickSpriteFromStyle(GetBrickStyleSheetLibrary(), itemIndex))
 {
+    if (m_pSprite)
+        m_pBrick = static_cast<CBrickBase*>(m_pSprite->GetAI());
 }
 
 CBrickPreview::~CBrickPreview() = default;
@@ -27,8 +30,8 @@ void CBrickPreview::Draw(CFrameInterface* target, CPoint point)
 
 void CBrickPreview::Update(float)
 {
-    if (m_pSprite)
-        m_pSprite->Update();
+    if (m_pBrick != nullptr)
+        m_pBrick->UpdateAppearance();
 }
 
 void CBrickPreview::GetBounds(CRect& bounds)

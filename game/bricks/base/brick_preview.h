@@ -5,10 +5,15 @@
 
 #include "engine/core/lists/resource_ref.h"
 
+class CBrickBase;
 class CGameSprite;
 
 // An animated brick of one style sheet for item browsers: a sprite carrying
 // a fresh brick of the style sheet's kind, drawn wherever the browser asks.
+// It shows the brick's look and plays none of its game: what a brick does in
+// play (its plug-ins, its motion, the idle particles of a Change Area) lands
+// on the round's playfield, which would draw it over the round behind the
+// browser, where nothing takes it away.
 class CBrickPreview : public CResourceRef
 {
 public:
@@ -19,11 +24,13 @@ public:
     static CResourceRef* Create(VirtualArray* list, int32_t itemIndex);
 
     void Draw(CFrameInterface* target, CPoint point) override;
-    // One sprite step, which animates the brick.
+    // One step of the brick's look.
     void Update(float seconds) override;
     void GetBounds(CRect& bounds) override;
 
 private:
     // None when the library holds no such style sheet.
     std::unique_ptr<CGameSprite> m_pSprite;
+    // The sprite's brick, which the sprite owns.
+    CBrickBase* m_pBrick = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 
+#include <memory>
+
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/class_info.h"
@@ -8,6 +10,7 @@
 #include "engine/object/properties/compound/object_array_property.h"
 #include "engine/object/properties/scalars/polygon_property.h"
 #include "engine/object/properties/scalars/text_property.h"
+#include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_info.h"
 #include "game/bricks/base/brick_shape_defaults.h"
 #include "game/bricks/styles/brick_style_theme.h"
@@ -78,6 +81,13 @@ bool CBrickStyleSheet::ConvertFromBrickInfo(const CBrickInfo& info)
     // Old bricks snapped to a 32 by 18 grid.
     m_GridPolygon = ClosedRectangle(16.0f, 9.0f);
     return false;
+}
+
+// The kinds name themselves; a brick of the kind is made to ask.
+CString CBrickStyleSheet::GetBrickTypeDisplayName() const
+{
+    std::unique_ptr<CBrickBase> brick(static_cast<CBrickBase*>(GetBrickClass()->CreateObject()));
+    return brick->GetTypeDisplayName();
 }
 
 CFrame* CBrickStyleSheet::GetEditorButtonImage() const

@@ -42,6 +42,8 @@ public:
     // copied and no type is accepted. The score is left alone.
     virtual bool ConvertFromBrickInfo(const CBrickInfo& info);
 
+    // The localized name of the kind of brick this style sheet makes.
+    CString GetBrickTypeDisplayName() const;
     // The first frame of the "Editor Button Sequence"; none for sequence 0.
     CFrame* GetEditorButtonImage() const;
     // The index of the background whose theme this style sheet belongs to;

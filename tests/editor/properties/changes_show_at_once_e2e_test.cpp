@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "editor/browsers/image_browser.h"
+#include "editor/browsers/image_browser_item.h"
+#include "editor/browsers/image_browser_window.h"
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/tab_control.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/popup_list.h"
 #include "engine/ui/screen/screen_window.h"
@@ -38,8 +41,11 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // What a person changes in a property window over the level editor shows
 // at once where it shows: a brick's look and place on the field, a round's
@@ -186,6 +192,46 @@ bool ShowsRowOf(const char* property)
     return false;
 }
 
+// Where the browser's grid shows the item's cell on the screen, scrolled
+// into view with the wheel as a person scrolls; empty when the grid holds
+// no cell of the item.
+CRect BrowserCellOnScreen(CGameSessionDriver& session, CImageBrowser& browser, int32_t item)
+{
+    CImageBrowserWindow* grid = browser.GetGrid();
+    const int32_t index = grid->FindItemCell(item);
+    if (index < 0)
+        return CRect{0, 0, 0, 0};
+    const CImageBrowserItem& cell = *grid->GetCell(static_cast<uint32_t>(index));
+    const CRect& shown = grid->GetScreenRect();
+    InjectPointerMove(CentreOf(grid).x, CentreOf(grid).y);
+    for (int32_t step = 0; step < 20; step++)
+    {
+        const CWindowScrollState* scroll = grid->FindScrollState();
+        const int32_t top = shown.top + cell.m_CellTop - (scroll != nullptr ? scroll->m_ScrollY : 0);
+        const int32_t left = shown.left + cell.m_CellLeft - (scroll != nullptr ? scroll->m_ScrollX : 0);
+        const CRect onScreen{left, top, left + cell.m_CellRight - cell.m_CellLeft,
+                             top + cell.m_CellBottom - cell.m_CellTop};
+        if (onScreen.top >= shown.top && onScreen.bottom <= shown.bottom)
+            return onScreen;
+        InjectWheel(onScreen.top < shown.top ? 1.0f : -1.0f);
+        RunPasses(session, 1);
+    }
+    return CRect{0, 0, 0, 0};
+}
+
+// The box the refusal opened over the editor says the words; its OK closes
+// it, as a person closes it once read.
+void ExpectRefusalSays(CGameSessionDriver& session, const std::string& words)
+{
+    CJMessageBox* box = FrontMessageBox(GetLevelEditor());
+    ASSERT_NE(box, nullptr) << "the refusal said nothing";
+    EXPECT_STREQ(box->GetText().GetText(), "Properties");
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), words)) << MessageBoxText(box);
+    ClickAt(session, CentreOf(box->GetOkButton()), kLeftButton);
+    RunPasses(session, 2);
+    EXPECT_EQ(FrontMessageBox(GetLevelEditor()), nullptr);
+}
+
 // The editor over round 1, the background's creatures left out (they
 // would move between two pictures of the field).
 class ChangesShowAtOnce : public EditorAtRoundOneTest
@@ -210,6 +256,26 @@ protected:
         Tap(m_Session, 0, kEnterScan);
         const CPropertyWindow* window = GetOpenPropertyWindow();
         return window != nullptr && window->GetObject() == brick ? brick : nullptr;
+    }
+
+    // "New" beside the brick's "Style Sheet", the name typed and Save: the
+    // new style's index in the library ("Common/<name>"), -1 when none was
+    // made.
+    int32_t MakeStyleWithNew(CBrickBase& brick, const char* name)
+    {
+        auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(&brick, "Style Sheet"));
+        if (style == nullptr || style->GetNewButton() == nullptr)
+            return -1;
+        ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
+        auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
+        if (dialog == nullptr)
+            return -1;
+        ClickAt(m_Session, CentreOf(dialog->GetNameBox()), kLeftButton);
+        InjectText(name);
+        RunPasses(m_Session, 1);
+        ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
+        RunPasses(m_Session, 2);
+        return GetBrickStyleSheetLibrary().Find(("Common/" + std::string(name)).c_str(), -1);
     }
 
     // The same window moved below the brick, off the field around it, and
@@ -264,21 +330,9 @@ TEST_F(ChangesShowAtOnce, ABricksNewStyleMadeWithNewShowsOnTheField)
     CBrickBase* brick = OpenAPickableBricksDebugPage(over);
     ASSERT_NE(brick, nullptr);
     const std::vector<uint32_t> before = PixelsIn(Around(over));
-    auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(brick, "Style Sheet"));
-    ASSERT_NE(style, nullptr);
-    ASSERT_NE(style->GetNewButton(), nullptr);
-    ClickAt(m_Session, CentreOf(style->GetNewButton()), kLeftButton);
-    auto* dialog = dynamic_cast<CFileNameDialog*>(GetScreenWindow()->GetFrontChild());
-    ASSERT_NE(dialog, nullptr);
-    ClickAt(m_Session, CentreOf(dialog->GetNameBox()), kLeftButton);
-    InjectText("Dawn");
-    RunPasses(m_Session, 1);
-    ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
-    RunPasses(m_Session, 2);
-
-    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
-    const int32_t made = styles.Find("Common/Dawn", -1);
+    const int32_t made = MakeStyleWithNew(*brick, "Dawn");
     ASSERT_GT(made, 0);
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
     ASSERT_EQ(brick->m_StyleSheet, made);
     ASSERT_NE(GetOpenPropertyWindow(), nullptr);
     ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), styles.GetItemObject(static_cast<uint32_t>(made)));
@@ -290,8 +344,9 @@ TEST_F(ChangesShowAtOnce, ABricksNewStyleMadeWithNewShowsOnTheField)
 // brick can wear, for a Normal brick of the round and for an Exploder
 // placed from the palette: a style of another kind would leave it an empty
 // outline no click selects. A style of another kind chosen in the list's
-// browser is refused with the error sound; the brick keeps its style, and
-// a click on it selects it.
+// browser is refused with the error sound and a box that names the brick's
+// kind and the style's; the brick keeps its style, and a click on it
+// selects it.
 TEST_F(ChangesShowAtOnce, AStyleSheetListOffersOnlyTheStylesTheBrickWears)
 {
     CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
@@ -300,9 +355,10 @@ TEST_F(ChangesShowAtOnce, AStyleSheetListOffersOnlyTheStylesTheBrickWears)
         const char* brick;
         const char* paletteStyle;
         const char* brickClass;
+        const char* kind;
     };
-    const Way ways[] = {{"a Normal brick of the round", nullptr, "CBrickNormal"},
-                        {"an Exploder placed from the palette", "Exploder", "CBrickExploder"}};
+    const Way ways[] = {{"a Normal brick of the round", nullptr, "CBrickNormal", "Normal"},
+                        {"an Exploder placed from the palette", "Exploder", "CBrickExploder", "Exploder"}};
     for (const Way& way : ways)
     {
         SCOPED_TRACE(way.brick);
@@ -366,6 +422,10 @@ TEST_F(ChangesShowAtOnce, AStyleSheetListOffersOnlyTheStylesTheBrickWears)
         EXPECT_EQ(brick->m_StyleSheet, worn) << "took \"" << notWorn[0] << "\"";
         EXPECT_EQ(PlayerErrorSounds(), refusals + 1);
         EXPECT_EQ(style->GetDropDown()->GetSelectedId(), worn);
+        const CBrickStyleSheet* refused = styles.GetItemObject(static_cast<uint32_t>(other));
+        ExpectRefusalSays(m_Session, "A " + std::string(way.kind) + " brick cannot wear \"" + notWorn[0] +
+                                         "\": that style is for " + refused->GetBrickTypeDisplayName().GetText() +
+                                         " bricks.");
 
         Tap(m_Session, 0, kEscapeScan);
         ASSERT_EQ(GetOpenPropertyWindow(), nullptr);
@@ -419,6 +479,89 @@ TEST_F(ChangesShowAtOnce, APositionChangedWithTheEditKeysShowsOnTheField)
         ASSERT_EQ(brick->m_StartPosition.y, key.position.y);
         ExpectShownAsLaidOut(m_Session, field, before, "the field still shows the brick where it stood");
     }
+}
+
+// A brick's window, "New" beside "Style Sheet", "Harbour" typed and Save:
+// the new style's palette cell shows its name, as a button shows a name
+// (its start, and whole under the pointer), having no button picture yet.
+// Its window open and moved off the palette, a sequence chosen in its
+// "Editor Button Sequence" list shows in the cell at once, frame after
+// frame, as the palette built again shows it, the cell and the palette
+// keeping their places and sizes.
+TEST_F(ChangesShowAtOnce, ANewStylesButtonPictureShowsInItsPaletteCellAtOnce)
+{
+    CPoint over{};
+    CBrickBase* brick = OpenAPickableBricksDebugPage(over);
+    ASSERT_NE(brick, nullptr);
+    const int32_t made = MakeStyleWithNew(*brick, "Harbour");
+    ASSERT_GT(made, 0);
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+    CBrickStyleSheet* sheet = styles.GetItemObject(static_cast<uint32_t>(made));
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), sheet);
+
+    CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
+    const auto cellOf = [palette, made]() -> CJToggleButton* {
+        for (uint32_t i = 0; i < palette->GetStyleIndexes().GetCount(); i++)
+            if (palette->GetStyleIndexes()[i] == made)
+                return palette->GetStyleButtons()[i];
+        return nullptr;
+    };
+    CJToggleButton* cell = cellOf();
+    ASSERT_NE(cell, nullptr) << "the new style has no cell";
+    EXPECT_EQ(cell->GetImage(), nullptr);
+    EXPECT_STREQ(cell->GetText().GetText(), "Harbour");
+    EXPECT_EQ(std::string(cell->GetShownCaption().GetText()).rfind("Ha", 0), 0u) << cell->GetShownCaption().GetText();
+
+    MoveWindowBelow(m_Session, GetOpenPropertyWindow(), palette->GetScreenRect().bottom + 10);
+    const CRect place = cell->GetScreenRect();
+    const CRect paletteBefore = palette->GetScreenRect();
+    const std::vector<uint32_t> named = PixelsIn(place);
+    auto* button = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(sheet, "Editor Button Sequence"));
+    ASSERT_NE(button, nullptr);
+    GetOpenPropertyWindow()->ShowEditor(button);
+    RunPasses(m_Session, 2);
+    // The button picture of "Common/Blue", chosen in the list's rows.
+    const int32_t sequence = styles.GetItemObject(static_cast<uint32_t>(styles.Find("Common/Blue", -1)))
+                                 ->m_EditorButtonSequence;
+    ASSERT_GT(sequence, 0);
+    ClickAt(m_Session, CentreOf(button->GetDropDown()->GetArrowButton()), kLeftButton);
+    auto* list = dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild());
+    ASSERT_NE(list, nullptr);
+    list->ExpandPathTo(sequence);
+    RunPasses(m_Session, 1);
+    const int32_t row = list->RowOfId(sequence);
+    ASSERT_GE(row, 0);
+    // The wheel over the list brings the row into view.
+    InjectPointerMove(CentreOf(list).x, CentreOf(list).y);
+    CRect rowPlace = RowOnScreen(*list, row);
+    for (int32_t step = 0; step < 100 && rowPlace.left >= rowPlace.right; step++)
+    {
+        InjectWheel(list->GetScrollPosition() / list->GetRowHeight() > row ? 1.0f : -1.0f);
+        RunPasses(m_Session, 1);
+        rowPlace = RowOnScreen(*list, row);
+    }
+    ASSERT_LT(rowPlace.left, rowPlace.right) << "the row stays out of view";
+    ClickAt(m_Session, CPoint{(rowPlace.left + rowPlace.right) / 2, (rowPlace.top + rowPlace.bottom) / 2},
+            kLeftButton);
+    RunPasses(m_Session, 1);
+    ASSERT_EQ(sheet->m_EditorButtonSequence, sequence);
+
+    std::vector<std::vector<uint32_t>> shown;
+    for (int32_t frame = 0; frame < 3; frame++)
+    {
+        shown.push_back(PixelsIn(place));
+        RunPasses(m_Session, 1);
+    }
+    EXPECT_EQ(cellOf()->GetImage(), sheet->GetEditorButtonImage()) << "the cell shows no button picture";
+    EXPECT_TRUE(SameRect(cellOf()->GetScreenRect(), place)) << "the cell moved or changed its size";
+    EXPECT_TRUE(SameRect(palette->GetScreenRect(), paletteBefore)) << "the palette moved or changed its size";
+    palette->BuildStylePalette(palette->GetSelectedStyleIndex());
+    RunPasses(m_Session, 2);
+    const std::vector<uint32_t> built = PixelsIn(place);
+    ASSERT_GT(PixelsApart(built, named), 0u) << "the palette built again shows the cell as before: no change to see";
+    for (size_t frame = 0; frame < shown.size(); frame++)
+        EXPECT_EQ(PixelsApart(shown[frame], built), 0u) << "frame " << frame << ": the cell still shows the name";
 }
 
 // "m" opens the round's window; a new "Display Name" typed there shows at
@@ -496,4 +639,56 @@ TEST_F(ChangesShowAtOnce, EveryInsertedPropertyShowsItsRow)
         ASSERT_LT(offered.size(), 10u);
     }
     EXPECT_NE(std::find(offered.begin(), offered.end(), "Comment"), offered.end());
+}
+
+// "Coin" chosen in the browser of a Normal brick's "Style Sheet" and
+// Select pressed, once and then twice more: each time the refusal says in
+// words that the style is of another kind, and once its box is closed the
+// field shows, frame after frame, what it showed before: the browser's
+// animated previews leave nothing drawn on it.
+TEST_F(ChangesShowAtOnce, ARefusedStyleLeavesTheFieldAsItWasAndSaysWhy)
+{
+    CPoint over{};
+    CBrickBase* brick = OpenAPickableBricksDebugPage(over);
+    ASSERT_NE(brick, nullptr);
+    ASSERT_STREQ(brick->GetClassInfo()->GetClassName(), "CBrickNormal");
+    const int32_t worn = brick->m_StyleSheet;
+    const int32_t coin = GetBrickStyleSheetLibrary().Find("Common/Coin", -1);
+    ASSERT_GT(coin, 0);
+    auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(brick, "Style Sheet"));
+    ASSERT_NE(style, nullptr);
+    // The field left of the palette and above the window.
+    const CRect field{GetPlayfield()->m_ClipRect.left, GetPlayfield()->m_ClipRect.top,
+                      GetLevelEditor()->GetToolPalette()->GetScreenRect().left,
+                      GetOpenPropertyWindow()->GetScreenRect().top};
+    const std::vector<uint32_t> before = PixelsIn(field);
+
+    int32_t refused = 0;
+    for (const int32_t refusals : {1, 3})
+    {
+        SCOPED_TRACE(std::to_string(refusals) + " refusals");
+        for (; refused < refusals; refused++)
+        {
+            ClickAt(m_Session, CentreOf(style->GetBrowseButton()), kLeftButton);
+            CImageBrowser* browser = style->GetOpenBrowser();
+            ASSERT_NE(browser, nullptr);
+            // The browser's previews animate a while before the choice.
+            RunPasses(m_Session, 10);
+            const CRect cell = BrowserCellOnScreen(m_Session, *browser, coin);
+            ASSERT_LT(cell.left, cell.right) << "no cell of \"Coin\" in view";
+            ClickAt(m_Session, CPoint{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}, kLeftButton);
+            ASSERT_EQ(browser->GetSelectedItem(), coin);
+            ClickAt(m_Session, CentreOf(browser->GetConfirmButton()), kLeftButton);
+            RunPasses(m_Session, 2);
+            ASSERT_EQ(style->GetOpenBrowser(), nullptr);
+            ASSERT_EQ(brick->m_StyleSheet, worn);
+            ExpectRefusalSays(m_Session, "A Normal brick cannot wear \"Common/Coin\": that style is for Coin bricks.");
+        }
+        for (int32_t frame = 0; frame < 3; frame++)
+        {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            EXPECT_EQ(PixelsApart(PixelsIn(field), before), 0u) << "the field shows what is not there";
+            RunPasses(m_Session, 1);
+        }
+    }
 }

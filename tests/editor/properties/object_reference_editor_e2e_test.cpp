@@ -23,6 +23,7 @@
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/dialogs/new_object_dialog.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
@@ -47,6 +48,7 @@
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // The reference editors over the game's own lists, in the real program with
 // the level editor open over round 1 of the standard set, whose first brick
@@ -420,7 +422,8 @@ TEST_F(ReferenceEditorSession, NewWhereNoFileCanBeMadeSaysSoAndMakesNothing)
 // A skin's window border, reached as a person does (the skin from the list
 // browser, its options, their window border): its background texture's
 // list offers of the frames only those the tiling blit wraps, among them
-// the texture the skin wears, and the none item that clears it.
+// the texture the skin wears, and the none item that clears it; another
+// frame chosen in its browser is refused in a box that says why.
 TEST_F(ReferenceEditorSession, ASkinTexturesListOffersOnlyFramesTheTilingBlitWraps)
 {
     ASSERT_NE(OpenFromListBrowser(m_Session, &GetSkinLibrary(), "Vantrell"), nullptr);
@@ -461,6 +464,29 @@ TEST_F(ReferenceEditorSession, ASkinTexturesListOffersOnlyFramesTheTilingBlitWra
     EXPECT_GE(list->RowOfId(worn), 0) << "the worn texture is not offered";
     EXPECT_GE(list->RowOfId(0), 0) << "the none item is not offered";
     Tap(m_Session, 0, kEscapeScan);
+
+    // A frame that is no texture, chosen in the list's browser, is refused
+    // in words.
+    uint32_t other = 1;
+    while (other < frames.GetCount() && IsSkinTexture(frames.GetItemObject(other)))
+        other++;
+    ASSERT_LT(other, frames.GetCount());
+    ASSERT_NE(texture->GetBrowseButton(), nullptr);
+    ClickAt(m_Session, CentreOf(texture->GetBrowseButton()), kLeftButton);
+    CImageBrowser* browser = texture->GetOpenBrowser();
+    ASSERT_NE(browser, nullptr);
+    browser->SelectItem(static_cast<int32_t>(other));
+    ClickAt(m_Session, CentreOf(browser->GetConfirmButton()), kLeftButton);
+    RunPasses(m_Session, 2);
+    EXPECT_EQ(border->m_BackgroundTexture, worn);
+    CJMessageBox* box = FrontMessageBox(GetOpenPropertyWindow()->GetParent());
+    ASSERT_NE(box, nullptr) << "the refusal said nothing";
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "\"" + std::string(frames.GetNameString(other).GetText()) +
+                                                        "\" cannot be tiled under a window: a background texture "
+                                                        "is a plain picture whose width and height are each a "
+                                                        "power of two (16, 32, 64 and so on)."))
+        << MessageBoxText(box);
+    ClickAt(m_Session, CentreOf(box->GetOkButton()), kLeftButton);
 
     const uint32_t refusals = PlayerErrorSounds();
     texture->GetDropDown()->SelectItem(0, false);

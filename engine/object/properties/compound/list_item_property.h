@@ -41,8 +41,16 @@ public:
     // only those, and refuses another chosen where every item shows. Null
     // (the default) where every item will do.
     using ChooserFilter = bool (*)(const void* object, uint32_t index);
+    // Why the object may not refer to an item the filter leaves out, in
+    // the words the refusal shows the person; given with every filter.
+    using RefusalText = CString (*)(const void* object, uint32_t index);
     virtual ChooserFilter GetChooserFilter() const;
-    void SetChooserFilter(ChooserFilter filter) { m_pChooserFilter = filter; }
+    RefusalText GetRefusalText() const { return m_pRefusalText; }
+    void SetChooserFilter(ChooserFilter filter, RefusalText why)
+    {
+        m_pChooserFilter = filter;
+        m_pRefusalText = why;
+    }
 
     // The class a new item made from the reference's "New" starts as: the
     // kind the object can take, where the list holds items of several.
@@ -122,6 +130,7 @@ private:
     bool m_NewButton;
     Setter m_pSetter;
     ChooserFilter m_pChooserFilter;
+    RefusalText m_pRefusalText = nullptr;
     NewItemClassOf m_pNewItemClassOf = nullptr;
     int32_t m_ChooserWidth;
     bool m_FallbackToDefault;
