@@ -448,32 +448,32 @@ bool CLevelEditorWindow::Hotkey(int32_t key)
 
 // The clipboard keys, too, act where the keys are: the window over the
 // field that has them answers alone, and the field only once clicked.
-bool CLevelEditorWindow::Copy(bool doIt)
+bool CLevelEditorWindow::ClipboardWhereTheKeysAre(bool (CJWindow::*inWindow)(bool),
+                                                  bool (CLevelEditorWindow::*onField)(bool), bool doIt)
 {
     if (!HoldsKeysItself())
-        return IsFocused() && GetFrontChild()->Copy(doIt);
-    return CopyOnField(doIt);
+        return IsFocused() && (GetFrontChild()->*inWindow)(doIt);
+    return (this->*onField)(doIt);
+}
+
+bool CLevelEditorWindow::Copy(bool doIt)
+{
+    return ClipboardWhereTheKeysAre(&CJWindow::Copy, &CLevelEditorWindow::CopyOnField, doIt);
 }
 
 bool CLevelEditorWindow::Cut(bool doIt)
 {
-    if (!HoldsKeysItself())
-        return IsFocused() && GetFrontChild()->Cut(doIt);
-    return CutOnField(doIt);
+    return ClipboardWhereTheKeysAre(&CJWindow::Cut, &CLevelEditorWindow::CutOnField, doIt);
 }
 
 bool CLevelEditorWindow::Paste(bool doIt)
 {
-    if (!HoldsKeysItself())
-        return IsFocused() && GetFrontChild()->Paste(doIt);
-    return PasteOnField(doIt);
+    return ClipboardWhereTheKeysAre(&CJWindow::Paste, &CLevelEditorWindow::PasteOnField, doIt);
 }
 
 bool CLevelEditorWindow::Delete(bool doIt)
 {
-    if (!HoldsKeysItself())
-        return IsFocused() && GetFrontChild()->Delete(doIt);
-    return DeleteOnField(doIt);
+    return ClipboardWhereTheKeysAre(&CJWindow::Delete, &CLevelEditorWindow::DeleteOnField, doIt);
 }
 
 bool CLevelEditorWindow::CopyOnField(bool doIt)

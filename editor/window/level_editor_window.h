@@ -151,6 +151,8 @@ public:
 private:
     void ClearSelectionAndCurrent();
     bool KeyDownOnField(int32_t key);
+    bool ClipboardWhereTheKeysAre(bool (CJWindow::*inWindow)(bool), bool (CLevelEditorWindow::*onField)(bool),
+                                  bool doIt);
     void CloseWithSave();
     void PressLeft(CPoint point);
     void DragSelection(CPoint point);

@@ -87,38 +87,6 @@ Brick BrickAt(uint32_t index)
     return brick;
 }
 
-void DoubleClickAt(CGameSessionDriver& session, CPoint point)
-{
-    InjectPointerMove(point.x, point.y);
-    InjectButton(kLeftButton, true, 1);
-    RunPasses(session, 1);
-    InjectButton(kLeftButton, false, 1);
-    InjectButton(kLeftButton, true, 2);
-    InjectButton(kLeftButton, false, 2);
-    RunPasses(session, 2);
-}
-
-// Presses the bar's menu with the mouse; the popup it opens.
-CJWindow* ClickMenu(CGameSessionDriver& session, const std::string& title)
-{
-    CJWindow* item = FindShownWindow(GetLevelEditor()->GetToolPalette()->GetMenuBar(), title);
-    if (item == nullptr)
-        return nullptr;
-    ClickAt(session, CentreOf(item), kLeftButton);
-    CJWindow* popup = GetScreenWindow()->GetFrontChild();
-    return dynamic_cast<CJPopupMenu*>(popup);
-}
-
-bool ClickMenuRow(CGameSessionDriver& session, const std::string& title, const std::string& row)
-{
-    CJWindow* popup = ClickMenu(session, title);
-    CJWindow* item = popup != nullptr ? FindShownWindow(popup, row) : nullptr;
-    if (item == nullptr)
-        return false;
-    ClickAt(session, CentreOf(item), kLeftButton);
-    return true;
-}
-
 } // namespace
 
 // Each way of opening a brick's window (Enter, a double click, the menu's
@@ -148,8 +116,9 @@ TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
     const Opening openings[] =
         {
             {"Enter", [&] { Tap(session, 0, kEnter); }, &first, true},
-            {"double click", [&] { DoubleClickAt(session, first.point); }, &first, true},
-            {"menu row", [&] { ASSERT_TRUE(ClickMenuRow(session, "Edit", "Edit Brick Properties")); }, &first, true},
+            {"double click", [&] { DoubleClickAt(session, first.point, kLeftButton); }, &first, true},
+            {"menu row", [&] { ASSERT_TRUE(ClickPaletteMenuRow(session, "Edit", "Edit Brick Properties")); }, &first,
+             true},
             {"new selection",
              [&] {
         Tap(session, 0, kEnter);
@@ -217,19 +186,20 @@ TEST(EditorFocus, TheMenuBarGivesTheKeysBackWhenItsMenuCloses)
         const char* way;
         std::function<void()> close;
     };
-    const Closing closings[] = {
-        {"command", [&] { ASSERT_TRUE(ClickMenuRow(session, "Select", "All With Same Name")); }},
-        {"Escape",
-         [&] {
-             ASSERT_NE(ClickMenu(session, "Edit"), nullptr);
-             Tap(session, 0, kEscapeScan);
-         }},
-        {"press outside",
-         [&] {
-             ASSERT_NE(ClickMenu(session, "Align"), nullptr);
-             ClickAt(session, second.point, kLeftButton);
-         }},
-    };
+    const Closing closings[] =
+        {
+            {"command", [&] { ASSERT_TRUE(ClickPaletteMenuRow(session, "Select", "All With Same Name")); }},
+            {"Escape",
+             [&] {
+        ASSERT_NE(ClickPaletteMenu(session, "Edit"), nullptr);
+        Tap(session, 0, kEscapeScan);
+             }},
+            {"press outside",
+             [&] {
+        ASSERT_NE(ClickPaletteMenu(session, "Align"), nullptr);
+        ClickAt(session, second.point, kLeftButton);
+             }},
+                  };
     for (const Closing& closing : closings)
     {
         SCOPED_TRACE(closing.way);
@@ -285,7 +255,7 @@ TEST(EditorFocus, EscapeClosesAWindowOverTheEditorAndOnlyIt)
     for (const Opening& opening : openings)
     {
         SCOPED_TRACE(opening.row);
-        ASSERT_TRUE(ClickMenuRow(session, opening.menu, opening.row));
+        ASSERT_TRUE(ClickPaletteMenuRow(session, opening.menu, opening.row));
         CJWindow* window = editor->GetFrontChild();
         ASSERT_NE(window, nullptr);
         ASSERT_NE(window, static_cast<CJWindow*>(editor->GetToolPalette())) << "no window opened";
@@ -342,7 +312,7 @@ TEST(EditorFocus, SpaceTypesABlankIntoTheNewRoundSetName)
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
-    ASSERT_TRUE(ClickMenuRow(session, "File", "Select/Create Round Set"));
+    ASSERT_TRUE(ClickPaletteMenuRow(session, "File", "Select/Create Round Set"));
     CJWindow* newButton = FindShownWindow(GetScreenWindow(), "New");
     ASSERT_NE(newButton, nullptr);
     ClickAt(session, CentreOf(newButton), kLeftButton);
@@ -372,7 +342,7 @@ TEST(EditorFocus, ANewRoundSetNameTellsTheListedNameAndTheRefusedSlash)
 {
     CGameSessionDriver session;
     StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
-    ASSERT_TRUE(ClickMenuRow(session, "File", "Select/Create Round Set"));
+    ASSERT_TRUE(ClickPaletteMenuRow(session, "File", "Select/Create Round Set"));
     ClickAt(session, CentreOf(FindShownWindow(GetScreenWindow(), "New")), kLeftButton);
     auto* dialog = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
     ASSERT_NE(dialog, nullptr);
@@ -413,7 +383,7 @@ TEST(EditorFocus, TheNewRoundSetNameHasTheKeysAgainOnceItsRefusalCloses)
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
-    ASSERT_TRUE(ClickMenuRow(session, "File", "Select/Create Round Set"));
+    ASSERT_TRUE(ClickPaletteMenuRow(session, "File", "Select/Create Round Set"));
 
     NewRoundSetDialog* dialog = nullptr;
     const auto pressEnter = [&] { Tap(session, 0, kEnter); };

@@ -514,15 +514,7 @@ TEST_F(KeysWhereClicked, AWindowTheEditorShowsComesToTheFrontNotASecondTime)
             Tap(m_Session, 0, scan);
         };
     };
-    auto editMenuRow = [&] {
-        CJWindow* edit = FindShownWindow(editor->GetToolPalette()->GetMenuBar(), "Edit");
-        ASSERT_NE(edit, nullptr);
-        ClickAt(m_Session, CentreOf(edit), kLeftButton);
-        CJWindow* popup = GetScreenWindow()->GetFrontChild();
-        CJWindow* row = FindShownWindow(popup, "Edit Level Properties");
-        ASSERT_NE(row, nullptr);
-        ClickAt(m_Session, CentreOf(row), kLeftButton);
-    };
+    auto editMenuRow = [&] { ASSERT_TRUE(ClickPaletteMenuRow(m_Session, "Edit", "Edit Level Properties")); };
     struct Asking
     {
         const char* window;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "editor/browsers/list_browser.h"
+#include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/editors/named_number_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/spin_box.h"
+#include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/tutorial/show_tutorial.h"
@@ -31,6 +33,7 @@
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 
 namespace {
@@ -94,6 +97,25 @@ void DoubleClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
     InjectButton(button, true, 2);
     InjectButton(button, false, 2);
     RunPasses(session, 2);
+}
+
+CJWindow* ClickPaletteMenu(CGameSessionDriver& session, const std::string& title)
+{
+    CJWindow* item = FindShownWindow(GetLevelEditor()->GetToolPalette()->GetMenuBar(), title);
+    if (item == nullptr)
+        return nullptr;
+    ClickAt(session, CentreOf(item), kLeftButton);
+    return dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild());
+}
+
+bool ClickPaletteMenuRow(CGameSessionDriver& session, const std::string& title, const std::string& row)
+{
+    CJWindow* popup = ClickPaletteMenu(session, title);
+    CJWindow* item = popup != nullptr ? FindShownWindow(popup, row) : nullptr;
+    if (item == nullptr)
+        return false;
+    ClickAt(session, CentreOf(item), kLeftButton);
+    return true;
 }
 
 bool TypeIntoNumberEditor(CGameSessionDriver& session, CObject* object, const char* property, const char* text)

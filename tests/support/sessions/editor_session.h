@@ -10,6 +10,7 @@
 
 class CBrickBase;
 class CGameSessionDriver;
+class CJWindow;
 class CObject;
 class CPropertyWindow;
 class VirtualArray;
@@ -36,6 +37,11 @@ std::vector<uint32_t> DrawnPixels(CGameSessionDriver& session, const CRect& rect
 // press in a pass, its release and the second click in the next, then the
 // pass the windows need to act on it.
 void DoubleClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
+// The palette's menu of that title pressed with the mouse: the popup it
+// opened, null when none did.
+CJWindow* ClickPaletteMenu(CGameSessionDriver& session, const std::string& title);
+// The row of that menu clicked; false when the menu or the row is missing.
+bool ClickPaletteMenuRow(CGameSessionDriver& session, const std::string& title, const std::string& row);
 // Types the text over the unsigned number the open property window shows
 // for the object's property, as a person does: the editor brought into
 // view, its box clicked, its text selected and typed over. False when no
