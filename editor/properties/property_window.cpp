@@ -413,24 +413,36 @@ void CPropertyWindow::ShowMessage(const CString& text)
     ShowMessageBox(this, s_MessageTitle.GetText(), text);
 }
 
+// A clipboard key typed here that neither the focused control nor the
+// current row takes is refused with the toolkit's sound and changes
+// nothing: the person hears that it did nothing, and it goes no further.
+bool CPropertyWindow::RefuseClipboardKeyNotTaken(bool taken, bool doIt)
+{
+    if (taken || !doIt || !IsFocused())
+        return taken;
+    PlayToolkitSound("Player Error.wav");
+    return true;
+}
+
 bool CPropertyWindow::Cut(bool doIt)
 {
-    return ChangeFromClipboard(&CJWindow::Cut, &PropertyEditor::Cut, doIt);
+    return RefuseClipboardKeyNotTaken(ChangeFromClipboard(&CJWindow::Cut, &PropertyEditor::Cut, doIt), doIt);
 }
 
 bool CPropertyWindow::Copy(bool doIt)
 {
-    return ClipboardToFocusOrCurrentEditor(&CJWindow::Copy, &PropertyEditor::Copy, doIt);
+    return RefuseClipboardKeyNotTaken(ClipboardToFocusOrCurrentEditor(&CJWindow::Copy, &PropertyEditor::Copy, doIt),
+                                      doIt);
 }
 
 bool CPropertyWindow::Paste(bool doIt)
 {
-    return ChangeFromClipboard(&CJWindow::Paste, &PropertyEditor::Paste, doIt);
+    return RefuseClipboardKeyNotTaken(ChangeFromClipboard(&CJWindow::Paste, &PropertyEditor::Paste, doIt), doIt);
 }
 
 bool CPropertyWindow::Delete(bool doIt)
 {
-    return ChangeFromClipboard(&CJWindow::Delete, &PropertyEditor::Clear, doIt);
+    return RefuseClipboardKeyNotTaken(ChangeFromClipboard(&CJWindow::Delete, &PropertyEditor::Clear, doIt), doIt);
 }
 
 void CPropertyWindow::Update(float step)

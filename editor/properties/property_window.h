@@ -124,6 +124,9 @@ private:
     // value; a change it refuses is told.
     bool ChangeFromClipboard(bool (CJWindow::*control)(bool), bool (PropertyEditor::*editor)(bool), bool doIt);
     void RefuseChange();
+    // What a clipboard key answers: taken, or refused where the window has
+    // the keys.
+    bool RefuseClipboardKeyNotTaken(bool taken, bool doIt);
     bool RefuseTypingIntoGreyedField(int32_t key);
 
     CJHorizontalMenuBar* m_pMenuBar = nullptr;

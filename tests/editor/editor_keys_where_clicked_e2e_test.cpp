@@ -26,13 +26,15 @@
 #include "game/playfield/power_ups/power_up_weights_dialog.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
-#include "tests/support/files/object_forms.h"
 #include "tests/support/sessions/editor_at_round_one_test.h"
+#include "tests/support/sessions/editor_field_state.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // A key acts where the person last clicked, through the real input path
 // with the editor open over round 1 of the standard set: in a window over
@@ -41,10 +43,6 @@
 // menu bar's empty part); on the field once it is clicked.
 
 namespace {
-
-constexpr int32_t kXScan = 45;
-constexpr int32_t kCScan = 46;
-constexpr int32_t kVScan = 47;
 
 struct Key
 {
@@ -79,109 +77,19 @@ const Key kKeys[] = {
     {"l", 0, 38},
 };
 
-// What the field holds: the round's bricks in their order, each whole, the
-// round's own values, the selection, the windows over the field and on the
-// screen, the palette's chosen style, the editor. The object a property
-// window shows is kept row by row: the row that has the keys may change as
-// the window shows it.
-struct FieldState
+// A key a window refuses, typed where the person clicked in it, and the
+// words its box says.
+struct Refusal
 {
-    std::vector<const CBrickBase*> bricks;
-    std::vector<std::string> brickTexts;
-    std::vector<std::pair<const Property*, std::string>> windowObjectRows;
-    std::vector<const CObject*> selection;
-    std::vector<const CJWindow*> windows;
-    std::vector<const CJWindow*> rootWindows;
-    int32_t chosenStyle = -1;
-    const CLevelEditorWindow* editor = nullptr;
+    const char* key;
+    const char* words;
 };
 
-// The object's values, property by property; a round's without its bricks,
-// which are read one by one.
-std::vector<std::pair<const Property*, std::string>> RowsOf(const CObject& object)
-{
-    std::vector<std::pair<const Property*, std::string>> rows;
-    const CClassInfo* info = object.GetClassInfo();
-    for (uint32_t i = 0; i < info->GetPropertyCount(); i++)
-    {
-        const Property* property = info->GetProperty(i);
-        if (std::string(property->GetName()) == "Bricks")
-            continue;
-        CString value;
-        object.AppendPropertyText(property, value, false);
-        rows.emplace_back(property, std::string(property->GetName()) + "=" + value.GetText());
-    }
-    return rows;
-}
-
-// The round's values stand as the window's object's when no property
-// window shows another.
-FieldState ReadField(const CObject* windowObject)
-{
-    FieldState state;
-    CLevelEditorWindow* editor = GetLevelEditor();
-    state.editor = editor;
-    if (editor == nullptr)
-        return state;
-    CBrickLayout* round = editor->GetRound();
-    // Read only while the round holds it: a key may have deleted the brick.
-    const CObject* shown = round;
-    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
-    {
-        CBrickBase* brick = round->GetBrick(i);
-        state.bricks.push_back(brick);
-        state.brickTexts.push_back(brick == windowObject ? std::string() : ObjectText(brick));
-        if (brick == windowObject)
-            shown = brick;
-    }
-    state.windowObjectRows = RowsOf(*shown);
-    for (uint32_t i = 0; i < editor->GetSelection().GetCount(); i++)
-        state.selection.push_back(editor->GetSelection().Get(i));
-    for (CJWindow* window = editor->GetFrontChild(); window != nullptr; window = window->GetNextSibling())
-        if (!window->IsDying())
-            state.windows.push_back(window);
-    for (CJWindow* window = GetScreenWindow()->GetFrontChild(); window != nullptr; window = window->GetNextSibling())
-        if (!window->IsDying())
-            state.rootWindows.push_back(window);
-    state.chosenStyle = editor->GetToolPalette()->GetSelectedStyleIndex();
-    return state;
-}
-
-// What changed on the field from one state to the other, leaving out the
-// given rows of the window's object; empty when nothing did.
-std::string ChangeOnTheField(const FieldState& before, const FieldState& after,
-                             const std::vector<const Property*>& windowRows)
-{
-    if (after.editor != before.editor)
-        return "the editor closed or opened again";
-    if (after.bricks != before.bricks)
-        return "a brick came, went or moved in the order (" + std::to_string(before.bricks.size()) + " bricks, then " +
-               std::to_string(after.bricks.size()) + ")";
-    for (size_t i = 0; i < before.brickTexts.size(); i++)
-        if (before.brickTexts[i] != after.brickTexts[i])
-            return "brick " + std::to_string(i) + " changed:\n" + before.brickTexts[i] + "\nto\n" + after.brickTexts[i];
-    for (size_t i = 0; i < before.windowObjectRows.size() && i < after.windowObjectRows.size(); i++)
-    {
-        const auto& [property, text] = before.windowObjectRows[i];
-        bool shownRow = false;
-        for (const Property* row : windowRows)
-            shownRow = shownRow || row == property;
-        if (!shownRow && text != after.windowObjectRows[i].second)
-            return "a value the window's row does not show changed: " + text + " to " +
-                   after.windowObjectRows[i].second;
-    }
-    if (after.selection != before.selection)
-        return "the selection changed";
-    if (after.windows != before.windows)
-        return "a window over the field opened or closed";
-    if (after.rootWindows != before.rootWindows)
-        return "a window opened or closed on the screen";
-    // A background the palette's box took offers other styles.
-    const bool backgroundShown = after.windowObjectRows != before.windowObjectRows;
-    if (after.chosenStyle != before.chosenStyle && !backgroundShown)
-        return "the palette's chosen style changed";
-    return std::string();
-}
+// A brick's style row cleared (Delete), or cut, which clears it.
+const std::vector<Refusal> kStyleRowRefusals = {
+    {"Delete", "A brick cannot be without a style: choose another in its list."},
+    {"Ctrl+X", "A brick cannot be without a style: choose another in its list."},
+};
 
 // The row of the open property window that has the keys; none while no
 // property window has them.
@@ -253,7 +161,11 @@ protected:
     // Each key typed after the click: nothing changes on the field, and the
     // window keeps the keys. The window's object may change in the rows
     // that had the keys before the key and after it, as the window shows.
-    void ExpectNoKeyReachesTheField(CJWindow* window, const CObject* windowObject, const Property* shownRow)
+    // A key the window refuses with words opens its box over the field:
+    // read (the words given for the key, where given) and closed with
+    // Enter, it gives the keys back to the window.
+    void ExpectNoKeyReachesTheField(CJWindow* window, const CObject* windowObject, const Property* shownRow,
+                                    const std::vector<Refusal>& refusals)
     {
         CWindowWeakPointer<CJWindow> open;
         open.Set(window);
@@ -268,6 +180,13 @@ protected:
             // Escape, putting back the row's value.
             if (dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()) != nullptr)
                 Tap(m_Session, 0, kEscapeScan);
+            const std::string said = CloseRefusalWithEnter(m_Session);
+            for (const Refusal& refusal : refusals)
+            {
+                if (std::string(refusal.key) != key.name)
+                    continue;
+                EXPECT_TRUE(ReadsAsWrapped(said, refusal.words)) << "the refusal said \"" << said << "\"";
+            }
             const std::string change = ChangeOnTheField(before, ReadField(windowObject), {rowBefore, CurrentRow()});
             EXPECT_EQ(change, "");
             ASSERT_TRUE(open.Get() != nullptr && !window->IsDying()) << "the window closed";
@@ -298,7 +217,9 @@ protected:
 // typing: the brick's window on each of its pages (a label, a row's empty
 // end, a greyed button, the menu bar's empty part, the page below the
 // rows), the round's window, the power-up weights, the palette. No key
-// reaches the field; a click on the brick gives the keys back to it.
+// reaches the field: a window's keys act on what it shows or are refused
+// there (a brick's style row cannot be cleared, and says so in a box that
+// Enter closes); a click on the brick gives the keys back to it.
 TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
@@ -310,6 +231,9 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
         // in it; (-1, -1) when the window has no such place.
         std::function<CJWindow*()> open;
         std::function<CPoint(CJWindow*)> place;
+        // The keys the window refuses there with words; a key not named
+        // may be taken or refused either way.
+        std::vector<Refusal> refusals;
     };
     auto bricksWindowOn = [&](int32_t page) {
         return [&, page]() -> CJWindow* {
@@ -387,21 +311,21 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
     auto styleCell = [&](CJWindow*) { return CentreOf(palette->GetStyleButtons()[2]); };
 
     const Place places[] = {
-        {"the brick's first page, a label", bricksWindowOn(0), label("Spawned by Brick Layer")},
-        {"the brick's first page, a row's empty end", bricksWindowOn(0), rowEnd("Name")},
-        {"the brick's first page, a greyed button", bricksWindowOn(0), greyedButton},
-        {"the brick's first page, the menu bar's empty part", bricksWindowOn(0), menuBarEnd},
-        {"the brick's second page, a label", bricksWindowOn(1), label("Style Sheet")},
-        {"the brick's second page, a row's empty end", bricksWindowOn(1), rowEnd("Style Sheet")},
-        {"the brick's second page, below the rows", bricksWindowOn(1), belowTheRows},
-        {"the round's window, the menu bar's empty part", roundsWindow, menuBarEnd},
-        {"the round's window, a label", roundsWindow, label("Author")},
-        {"the power-up weights, a name", weightsWindow, weightsName},
-        {"the power-up weights, a percentage", weightsWindow, weightsPercent},
-        {"the palette, the background's label", thePalette, backgroundLabel},
-        {"the palette, the background's text", thePalette, backgroundText},
-        {"the palette, a style cell", thePalette, styleCell},
-        {"the palette, the menu bar's empty part", thePalette, menuBarEnd},
+        {"the brick's first page, a label", bricksWindowOn(0), label("Spawned by Brick Layer"), {}},
+        {"the brick's first page, a row's empty end", bricksWindowOn(0), rowEnd("Name"), {}},
+        {"the brick's first page, a greyed button", bricksWindowOn(0), greyedButton, {}},
+        {"the brick's first page, the menu bar's empty part", bricksWindowOn(0), menuBarEnd, {}},
+        {"the brick's second page, a label", bricksWindowOn(1), label("Style Sheet"), kStyleRowRefusals},
+        {"the brick's second page, a row's empty end", bricksWindowOn(1), rowEnd("Style Sheet"), kStyleRowRefusals},
+        {"the brick's second page, below the rows", bricksWindowOn(1), belowTheRows, {}},
+        {"the round's window, the menu bar's empty part", roundsWindow, menuBarEnd, {}},
+        {"the round's window, a label", roundsWindow, label("Author"), {}},
+        {"the power-up weights, a name", weightsWindow, weightsName, {}},
+        {"the power-up weights, a percentage", weightsWindow, weightsPercent, {}},
+        {"the palette, the background's label", thePalette, backgroundLabel, {}},
+        {"the palette, the background's text", thePalette, backgroundText, {}},
+        {"the palette, a style cell", thePalette, styleCell, {}},
+        {"the palette, the menu bar's empty part", thePalette, menuBarEnd, {}},
     };
     for (const Place& place : places)
     {
@@ -416,7 +340,8 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
         CPropertyWindow* properties = dynamic_cast<CPropertyWindow*>(window);
         const Property* background =
             window == palette ? editor->GetRound()->GetClassInfo()->FindProperty("Background Type") : nullptr;
-        ExpectNoKeyReachesTheField(window, properties != nullptr ? properties->GetObject() : nullptr, background);
+        ExpectNoKeyReachesTheField(window, properties != nullptr ? properties->GetObject() : nullptr, background,
+                                   place.refusals);
         if (window != palette)
             Tap(m_Session, 0, kEscapeScan);
         ExpectTheFieldTakesTheKeysWhenClicked();

@@ -225,11 +225,16 @@ bool CObjectReferenceEditor::RefuseItemNotOffered(int32_t index)
     if (m_pChooserFilter == nullptr || index < 0 || static_cast<uint32_t>(index) >= list->GetCount() ||
         m_pChooserFilter->AcceptItem(list, static_cast<uint32_t>(index)))
         return false;
-    PlayToolkitSound("Player Error.wav");
     if (m_pDropDown != nullptr)
         m_pDropDown->SelectItem(GetCurrentIndex(), true);
-    GetWindow()->ShowMessage(m_pListProperty->GetRefusalText()(GetObject(), static_cast<uint32_t>(index)));
+    Refuse(m_pListProperty->GetRefusalText()(GetObject(), static_cast<uint32_t>(index)));
     return true;
+}
+
+void CObjectReferenceEditor::Refuse(const CString& why)
+{
+    PlayToolkitSound("Player Error.wav");
+    GetWindow()->ShowMessage(why);
 }
 
 bool CObjectReferenceEditor::OnControlEvent(CJWindow* source, int32_t code)

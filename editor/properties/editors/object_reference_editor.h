@@ -9,6 +9,7 @@ class CImageBrowser;
 class CJButton;
 class CJDropDown;
 class CListFilter;
+class CLocalizedString;
 class CNewObjectRequest;
 class CReferenceBrowserLink;
 class ListItemProperty;
@@ -23,6 +24,14 @@ class VirtualArray;
 // of its kind, a skin only textures the tiling blit wraps), the drop-down
 // offers only the others, and a choice of one left out made in the browser
 // is refused in a box that says why.
+//
+// The clipboard keys work on the item's name: Copy puts it as text, Paste
+// chooses the item a text names as a choice in the drop-down does, Delete
+// chooses the list's none item. What the row cannot take (a text naming
+// no item, a list without a none item, a choice the filter refuses) is
+// refused with the refusal sound and the window's box saying why; a cut
+// whose clear would be refused is refused whole, the clipboard keeping
+// what it held, as the field's cut of a round that cannot change is.
 //
 // The browser outlives the editor when the window is rebuilt behind it:
 // the two are linked through the browser's confirm command, and whichever
@@ -43,6 +52,10 @@ public:
     // look at the item, so a read-only window keeps them.
     void SetEnabled(bool enabled) override;
     void Refresh() override;
+    bool Cut(bool testOnly) override;
+    bool Paste(bool testOnly) override;
+    bool Clear(bool testOnly) override;
+    bool IsClipboardEnabled() const override;
 
     CJDropDown* GetDropDown() const { return m_pDropDown; }
     CJButton* GetEditButton() const { return m_pEditButton; }
@@ -69,6 +82,14 @@ private:
     // sounds, the drop-down shows the value again and the window's box
     // says why; false for any other index.
     bool RefuseItemNotOffered(int32_t index);
+    // Delete's choice, the list's none item, where the row cannot take it:
+    // refused as an item not offered, or, in a list without one, with words
+    // of its own; false where the row may be cleared.
+    bool RefuseClear();
+    // The refusal sound, and the window's box saying why.
+    void Refuse(const CString& why);
+    // The same in words whose %s is the row's name.
+    void RefuseNamingTheRow(const CLocalizedString& words);
     void OpenBrowser();
     void AskForNewItem();
     CJButton* AddButton(CJWindow* page, const CString& caption, bool enabled);

@@ -194,6 +194,12 @@ bool VirtualArray::IsItemEnabled(uint32_t)
     return true;
 }
 
+bool VirtualArray::IsNoneItem(uint32_t index)
+{
+    const char* name = index == 0 && GetCount() > 0 ? GetName(0) : nullptr;
+    return name != nullptr && CString(name).FindNoCase("none") >= 0;
+}
+
 CString VirtualArray::GetItemDescription(uint32_t)
 {
     return CString();

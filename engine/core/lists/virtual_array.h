@@ -76,6 +76,10 @@ public:
     virtual void SetItemFlag(uint32_t index, bool flag);
     // Whether a list control lets the item be chosen.
     virtual bool IsItemEnabled(uint32_t index);
+    // Whether the item is the list's none item: a first item whose name
+    // holds "none" ("!None"), which stands for no item; a list control
+    // offers it whatever its filter leaves out.
+    bool IsNoneItem(uint32_t index);
     // What a list control shows as the item's tooltip; empty for none.
     virtual CString GetItemDescription(uint32_t index);
     // For lists whose items stand in CompareItemNames order. A key that starts

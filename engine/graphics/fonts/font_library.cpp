@@ -5,8 +5,8 @@
 
 namespace {
 
-// What browsers show of a font: its letter A. Item 0 of a library whose
-// first item is a "none" entry ("!None") stands for no font.
+// What browsers show of a font: its letter A. The library's none item
+// ("!None") stands for no font.
 class CFontRef : public CResourceRef
 {
 public:
@@ -14,9 +14,7 @@ public:
         : CResourceRef(list, itemIndex)
         , m_pFont(nullptr)
     {
-        const char* firstName = list->GetName(0);
-        const bool noneEntry = itemIndex == 0 && firstName != nullptr && CString(firstName).FindNoCase("none") >= 0;
-        if (!noneEntry)
+        if (itemIndex != 0 || !list->IsNoneItem(0))
             m_pFont = static_cast<CFontLibrary*>(list)->GetFont(itemIndex);
     }
 

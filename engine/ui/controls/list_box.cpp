@@ -21,11 +21,6 @@ uint32_t DepthBit(int32_t depth)
 {
     return depth >= 0 && depth < MASK_DEPTHS ? 1u << depth : 0u;
 }
-
-bool IsNoneItem(VirtualArray* list, int32_t id)
-{
-    return id == 0 && CString(list->GetName(0)).FindNoCase("none") >= 0;
-}
 } // namespace
 
 CJListBox::CJListBox(CJWindow* parent, VirtualArray* ownerList, CListFilter* filter, int32_t maximumWidthUnits,
@@ -202,7 +197,7 @@ bool CJListBox::Accepts(int32_t id)
     if (m_pFilter == nullptr || list == nullptr)
         return true;
     if (id >= 0 && static_cast<uint32_t>(id) < list->GetCount())
-        return IsNoneItem(list, id) || m_pFilter->AcceptItem(list, static_cast<uint32_t>(id));
+        return list->IsNoneItem(static_cast<uint32_t>(id)) || m_pFilter->AcceptItem(list, static_cast<uint32_t>(id));
     return m_pFilter->AcceptFolder(m_pSource->GetPath(id));
 }
 

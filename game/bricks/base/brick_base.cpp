@@ -23,10 +23,18 @@ CLocalizedString s_StyleOfAnotherKind("A %s brick cannot wear \"%s\": that style
                                       "Refused in a brick's window: the brick's kind, the style chosen for it, and "
                                       "the kind of brick that style is for");
 
-// Why the brick's window refuses a style it does not offer.
-CString StyleOfAnotherKindText(const void* brick, uint32_t index)
+CLocalizedString s_WithoutAStyle("A brick cannot be without a style: choose another in its list.",
+                                 "Refused in a brick's window: its style row cleared, or the style list's none item "
+                                 "chosen");
+
+// Why the brick's window refuses a style it does not offer. The list's
+// none item is a placeholder of another kind (a position marker's): to the
+// person, choosing it leaves the brick without a style.
+CString StyleRefusalText(const void* brick, uint32_t index)
 {
     CBrickStyleSheetLibrary& library = GetBrickStyleSheetLibrary();
+    if (library.IsNoneItem(index))
+        return s_WithoutAStyle.GetText();
     const CBrickStyleSheet* sheet = library.GetItemObject(index);
     CString text;
     text.Format(s_StyleOfAnotherKind.GetText().GetText(),
@@ -73,7 +81,7 @@ void CBrickBase::RegisterProperties(CClassInfo* classInfo)
             return static_cast<const CBrickBase*>(brick)->IsStyleSheetCompatible(
                 GetBrickStyleSheetLibrary().GetItemObject(index));
         },
-        &StyleOfAnotherKindText);
+        &StyleRefusalText);
     classInfo->AddProperty(styleSheet);
     classInfo->AddProperty(new NestedObjectProperty("PlugIns", VP_MEMBER(m_PlugIns), EDITOR_EDITABLE));
 }

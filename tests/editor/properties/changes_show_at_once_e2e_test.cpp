@@ -14,8 +14,6 @@
 #include "editor/properties/editors/string_property_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
-#include "engine/core/color/color.h"
-#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/class_info.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/property.h"
@@ -24,7 +22,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
-#include "engine/ui/controls/tab_control.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/menu_bar.h"
@@ -36,11 +33,12 @@
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/round/playfield_hooks.h"
 #include "tests/support/sessions/editor_at_round_one_test.h"
 #include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/field_pictures.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
@@ -60,89 +58,6 @@ constexpr int32_t kDownArrowScan = 0x150;
 constexpr int32_t kLevelPropertiesLetterScan = 50;
 constexpr int32_t kCutLetterScan = 45;
 constexpr int32_t kPasteLetterScan = 47;
-
-// The screen's picture inside a rectangle, as drawn (the test keeps the
-// windows off it).
-std::vector<uint32_t> PixelsIn(const CRect& rect)
-{
-    std::vector<uint32_t> pixels;
-    const CDirtyRectFrame* field = GetPlayfieldHooks().GetDrawFrame();
-    EXPECT_NE(field, nullptr);
-    for (int32_t y = rect.top; field != nullptr && y < rect.bottom; y++)
-        for (int32_t x = rect.left; x < rect.right; x++)
-        {
-            CColor colour;
-            EXPECT_TRUE(field->GetPixel(x, y, colour));
-            pixels.push_back(static_cast<uint32_t>(colour.m_Red) << 16 | static_cast<uint32_t>(colour.m_Green) << 8 |
-                             colour.m_Blue);
-        }
-    return pixels;
-}
-
-CRect Around(CPoint point)
-{
-    return CRect{point.x - 50, point.y - 30, point.x + 50, point.y + 30};
-}
-
-size_t PixelsApart(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
-{
-    size_t apart = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); i++)
-        apart += a[i] != b[i] ? 1 : 0;
-    return apart;
-}
-
-// The change shows at once inside the rectangle: the picture there now is
-// the one the round laid out again gives, which differs from the one
-// before, so that there was a change to see.
-void ExpectShownAsLaidOut(CGameSessionDriver& session, const CRect& rect, const std::vector<uint32_t>& before,
-                          const char* stale)
-{
-    const std::vector<uint32_t> shown = PixelsIn(rect);
-    GetLevelEditor()->RelayRound(true);
-    RunPasses(session, 2);
-    const std::vector<uint32_t> relaid = PixelsIn(rect);
-    ASSERT_GT(PixelsApart(relaid, before), 0u) << "the picture laid out again is the one before: no change to see";
-    EXPECT_EQ(PixelsApart(shown, relaid), 0u) << stale;
-}
-
-// The window dragged by its caption until its top lies at y, as a person
-// moves it off what they want to see.
-void MoveWindowBelow(CGameSessionDriver& session, CJWindow* window, int32_t y)
-{
-    const CRect& rect = window->GetScreenRect();
-    const CPoint caption{(rect.left + rect.right) / 2, rect.top + window->GetTitleHeight() / 2};
-    InjectPointerMove(caption.x, caption.y);
-    InjectButton(kLeftButton, true, 1);
-    RunPasses(session, 1);
-    const int32_t top = rect.top;
-    for (int32_t step = 1; step <= 8 && window->GetScreenRect().top < y; step++)
-    {
-        InjectPointerMove(caption.x, caption.y + (y - top) * step / 4);
-        RunPasses(session, 1);
-    }
-    InjectButton(kLeftButton, false, 1);
-    RunPasses(session, 1);
-    ASSERT_GE(window->GetScreenRect().top, y);
-}
-
-// The tab of the open window's page of that name, clicked.
-void ClickPageTab(CGameSessionDriver& session, const char* name)
-{
-    CJTabControl* tabs = GetOpenPropertyWindow()->GetTabControl();
-    for (int32_t i = 0; i < tabs->GetPageCount(); i++)
-    {
-        if (tabs->GetPage(i)->GetText().Compare(name) != 0)
-            continue;
-        const CRect& tab = tabs->GetTabRect(i);
-        const CRect& at = tabs->GetScreenRect();
-        ClickAt(session, CPoint{at.left + (tab.left + tab.right) / 2, at.top + (tab.top + tab.bottom) / 2},
-                kLeftButton);
-        ASSERT_EQ(tabs->GetCurrentPage(), i);
-        return;
-    }
-    FAIL() << "no page " << name;
-}
 
 PropertyEditor* OpenEditorOf(CObject* object, const char* property)
 {
@@ -301,7 +216,7 @@ TEST_F(ChangesShowAtOnce, ABricksNewStyleSheetShowsOnTheField)
     CPoint over{};
     CBrickBase* brick = OpenAPickableBricksDebugPage(over);
     ASSERT_NE(brick, nullptr);
-    const std::vector<uint32_t> before = PixelsIn(Around(over));
+    const std::vector<uint32_t> before = FieldPixelsIn(AroundBrick(over));
     PropertyEditor* style = OpenEditorOf(brick, "Style Sheet");
     ASSERT_NE(style, nullptr);
     ClickAt(m_Session, CentreOf(style->GetLabelWindow()), kLeftButton);
@@ -317,7 +232,7 @@ TEST_F(ChangesShowAtOnce, ABricksNewStyleSheetShowsOnTheField)
     Tap(m_Session, 0, kEnterScan);
     RunPasses(m_Session, 2);
     ASSERT_NE(GetOpenPropertyWindow(), nullptr);
-    ExpectShownAsLaidOut(m_Session, Around(over), before, "the field still shows the brick's old look");
+    ExpectShownAsLaidOut(m_Session, AroundBrick(over), before, "the field still shows the brick's old look");
 }
 
 // A brick's window, its Debug page, "New" beside "Style Sheet", a name
@@ -329,7 +244,7 @@ TEST_F(ChangesShowAtOnce, ABricksNewStyleMadeWithNewShowsOnTheField)
     CPoint over{};
     CBrickBase* brick = OpenAPickableBricksDebugPage(over);
     ASSERT_NE(brick, nullptr);
-    const std::vector<uint32_t> before = PixelsIn(Around(over));
+    const std::vector<uint32_t> before = FieldPixelsIn(AroundBrick(over));
     const int32_t made = MakeStyleWithNew(*brick, "Dawn");
     ASSERT_GT(made, 0);
     CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
@@ -337,7 +252,7 @@ TEST_F(ChangesShowAtOnce, ABricksNewStyleMadeWithNewShowsOnTheField)
     ASSERT_NE(GetOpenPropertyWindow(), nullptr);
     ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), styles.GetItemObject(static_cast<uint32_t>(made)));
     MoveWindowBelow(m_Session, GetOpenPropertyWindow(), over.y + 40);
-    ExpectShownAsLaidOut(m_Session, Around(over), before, "the field still shows the brick's old look");
+    ExpectShownAsLaidOut(m_Session, AroundBrick(over), before, "the field still shows the brick's old look");
 }
 
 // The "Style Sheet" list in a brick's window offers only the styles the
@@ -472,7 +387,7 @@ TEST_F(ChangesShowAtOnce, APositionChangedWithTheEditKeysShowsOnTheField)
     for (const Key& key : keys)
     {
         SCOPED_TRACE(key.name);
-        const std::vector<uint32_t> before = PixelsIn(field);
+        const std::vector<uint32_t> before = FieldPixelsIn(field);
         Tap(m_Session, key.modifier, key.scan);
         RunPasses(m_Session, 2);
         ASSERT_EQ(brick->m_StartPosition.x, key.position.x);
@@ -516,7 +431,7 @@ TEST_F(ChangesShowAtOnce, ANewStylesButtonPictureShowsInItsPaletteCellAtOnce)
     MoveWindowBelow(m_Session, GetOpenPropertyWindow(), palette->GetScreenRect().bottom + 10);
     const CRect place = cell->GetScreenRect();
     const CRect paletteBefore = palette->GetScreenRect();
-    const std::vector<uint32_t> named = PixelsIn(place);
+    const std::vector<uint32_t> named = FieldPixelsIn(place);
     auto* button = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(sheet, "Editor Button Sequence"));
     ASSERT_NE(button, nullptr);
     GetOpenPropertyWindow()->ShowEditor(button);
@@ -550,7 +465,7 @@ TEST_F(ChangesShowAtOnce, ANewStylesButtonPictureShowsInItsPaletteCellAtOnce)
     std::vector<std::vector<uint32_t>> shown;
     for (int32_t frame = 0; frame < 3; frame++)
     {
-        shown.push_back(PixelsIn(place));
+        shown.push_back(FieldPixelsIn(place));
         RunPasses(m_Session, 1);
     }
     EXPECT_EQ(cellOf()->GetImage(), sheet->GetEditorButtonImage()) << "the cell shows no button picture";
@@ -558,7 +473,7 @@ TEST_F(ChangesShowAtOnce, ANewStylesButtonPictureShowsInItsPaletteCellAtOnce)
     EXPECT_TRUE(SameRect(palette->GetScreenRect(), paletteBefore)) << "the palette moved or changed its size";
     palette->BuildStylePalette(palette->GetSelectedStyleIndex());
     RunPasses(m_Session, 2);
-    const std::vector<uint32_t> built = PixelsIn(place);
+    const std::vector<uint32_t> built = FieldPixelsIn(place);
     ASSERT_GT(PixelsApart(built, named), 0u) << "the palette built again shows the cell as before: no change to see";
     for (size_t frame = 0; frame < shown.size(); frame++)
         EXPECT_EQ(PixelsApart(shown[frame], built), 0u) << "frame " << frame << ": the cell still shows the name";
@@ -583,7 +498,7 @@ TEST_F(ChangesShowAtOnce, ARoundsNewNameShowsInThePaletteAndOnTheScoreBoard)
     const CRect boxRect = RoundBoxRect(*box);
     CRect covered;
     ASSERT_FALSE(IntersectRects(boxRect, GetOpenPropertyWindow()->GetScreenRect(), covered));
-    const std::vector<uint32_t> boxBefore = PixelsIn(boxRect);
+    const std::vector<uint32_t> boxBefore = FieldPixelsIn(boxRect);
     ClickAt(m_Session, CentreOf(name->GetLabelWindow()), kLeftButton);
     ASSERT_TRUE(name->GetEditBox()->IsFocused());
     name->GetEditBox()->SelectAll();
@@ -596,7 +511,7 @@ TEST_F(ChangesShowAtOnce, ARoundsNewNameShowsInThePaletteAndOnTheScoreBoard)
     const std::string banner = m_Session.GetController()->GetRoundBanner().GetText();
     EXPECT_NE(banner.find("Quay Gate"), std::string::npos) << banner;
     EXPECT_NE(LinesOf(*box).find("Quay Gate"), std::string::npos) << LinesOf(*box);
-    EXPECT_GT(PixelsApart(PixelsIn(boxRect), boxBefore), 0u) << "the round box still shows the old name";
+    EXPECT_GT(PixelsApart(FieldPixelsIn(boxRect), boxBefore), 0u) << "the round box still shows the old name";
 }
 
 // Every property the brick window's Edit > Insert Property offers shows as
@@ -661,7 +576,7 @@ TEST_F(ChangesShowAtOnce, ARefusedStyleLeavesTheFieldAsItWasAndSaysWhy)
     const CRect field{GetPlayfield()->m_ClipRect.left, GetPlayfield()->m_ClipRect.top,
                       GetLevelEditor()->GetToolPalette()->GetScreenRect().left,
                       GetOpenPropertyWindow()->GetScreenRect().top};
-    const std::vector<uint32_t> before = PixelsIn(field);
+    const std::vector<uint32_t> before = FieldPixelsIn(field);
 
     int32_t refused = 0;
     for (const int32_t refusals : {1, 3})
@@ -687,7 +602,7 @@ TEST_F(ChangesShowAtOnce, ARefusedStyleLeavesTheFieldAsItWasAndSaysWhy)
         for (int32_t frame = 0; frame < 3; frame++)
         {
             SCOPED_TRACE("frame " + std::to_string(frame));
-            EXPECT_EQ(PixelsApart(PixelsIn(field), before), 0u) << "the field shows what is not there";
+            EXPECT_EQ(PixelsApart(FieldPixelsIn(field), before), 0u) << "the field shows what is not there";
             RunPasses(m_Session, 1);
         }
     }

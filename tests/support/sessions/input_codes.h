@@ -25,6 +25,10 @@ constexpr int32_t kUpScan = 0x148;
 constexpr int32_t kDownScan = 0x150;
 constexpr int32_t kLeftScan = 0x14B;
 constexpr int32_t kRightScan = 0x14D;
+// The clipboard's letters, typed with Ctrl held: cut, copy, paste.
+constexpr int32_t kXScan = 45;
+constexpr int32_t kCScan = 46;
+constexpr int32_t kVScan = 47;
 
 constexpr uint32_t kLeftButton = 1;
 constexpr uint32_t kRightButton = 2;

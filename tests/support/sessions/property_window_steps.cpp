@@ -1,0 +1,58 @@
+#include "tests/support/sessions/property_window_steps.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/tab_control.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/window_centre.h"
+
+void MoveWindowBelow(CGameSessionDriver& session, CJWindow* window, int32_t y)
+{
+    const CRect& rect = window->GetScreenRect();
+    const CPoint caption{(rect.left + rect.right) / 2, rect.top + window->GetTitleHeight() / 2};
+    InjectPointerMove(caption.x, caption.y);
+    InjectButton(kLeftButton, true, 1);
+    RunPasses(session, 1);
+    const int32_t top = rect.top;
+    for (int32_t step = 1; step <= 8 && window->GetScreenRect().top < y; step++)
+    {
+        InjectPointerMove(caption.x, caption.y + (y - top) * step / 4);
+        RunPasses(session, 1);
+    }
+    InjectButton(kLeftButton, false, 1);
+    RunPasses(session, 1);
+    ASSERT_GE(window->GetScreenRect().top, y);
+}
+
+void ClickPageTab(CGameSessionDriver& session, const char* name)
+{
+    CJTabControl* tabs = GetOpenPropertyWindow()->GetTabControl();
+    for (int32_t i = 0; i < tabs->GetPageCount(); i++)
+    {
+        if (tabs->GetPage(i)->GetText().Compare(name) != 0)
+            continue;
+        ClickAt(session, TabCentreOf(*tabs, i), kLeftButton);
+        ASSERT_EQ(tabs->GetCurrentPage(), i);
+        return;
+    }
+    FAIL() << "no page " << name;
+}
+
+std::string CloseRefusalWithEnter(CGameSessionDriver& session)
+{
+    CJMessageBox* box = FrontMessageBox(GetLevelEditor());
+    if (box == nullptr)
+        return std::string();
+    EXPECT_STREQ(box->GetText().GetText(), "Properties");
+    const std::string said = MessageBoxText(box);
+    Tap(session, 0, kEnterScan);
+    RunPasses(session, 1);
+    EXPECT_EQ(FrontMessageBox(GetLevelEditor()), nullptr) << "Enter left the box open";
+    return said;
+}

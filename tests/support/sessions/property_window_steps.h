@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CGameSessionDriver;
+class CJWindow;
+
+// Steps a person takes in the property window over the level editor.
+
+// The window dragged by its caption until its top lies at y, as a person
+// moves it off what they want to see.
+void MoveWindowBelow(CGameSessionDriver& session, CJWindow* window, int32_t y);
+
+// The tab of the open window's page of that name, clicked.
+void ClickPageTab(CGameSessionDriver& session, const char* name);
+
+// The box a refusal of the window opened over the level editor, titled as
+// the window's boxes are, read and closed with Enter as a person closes it
+// once read: its message as its label shows it (line breaks where it
+// wrapped); empty when no box is open.
+std::string CloseRefusalWithEnter(CGameSessionDriver& session);
