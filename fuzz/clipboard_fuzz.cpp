@@ -1,7 +1,9 @@
 // Pasted text comes from any program on the desktop: any bytes, valid UTF-8
 // or not, and blocks of 16-bit text of any length, terminated or not. Pasting
 // either way gives a string no longer than what was put there, without
-// reading outside the block. The object clipboard takes the same bytes as
+// reading outside the block. Every row of a property window (a brick's, with
+// its style list, and one with every scalar kind) pastes the text into its
+// value. The object clipboard takes the same bytes as
 // text and as a "CObject" block: it answers an object or null, never a
 // report, and a pasted brick selection can join a round. The polygon point
 // editor pastes the block over a closed and an open polygon with none, two
@@ -15,15 +17,49 @@
 #include <vector>
 
 #include "editor/clipboard/object_clipboard.h"
+#include "editor/properties/property_history.h"
+#include "editor/properties/property_window.h"
+#include "editor/properties/property_window_hooks.h"
 #include "editor/selection/selected_bricks.h"
 #include "engine/app/clipboard.h"
 #include "engine/object/class_info.h"
+#include "engine/object/editor_hooks.h"
+#include "engine/object/properties/property_editor.h"
+#include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/fuzz_screen.h"
 #include "game/bricks/base/brick_base.h"
+#include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "tests/object/every_kind_object.h"
 #include "tests/support/ui/plain_point_editor.h"
 
 namespace {
+
+// Every row of the object's window pastes the clipboard's text into its
+// value, as Ctrl+V on the row does.
+void PasteIntoEveryRow(CObject& object)
+{
+    static const bool s_Hooked = (InstallPropertyWindowHooks(GetEditorHooks()), true);
+    (void)s_Hooked;
+    ResetToolkitState();
+    {
+        CDeferredDestroyScope scope;
+        CScreenWindow* root = new CScreenWindow(FuzzScreenFrame(), nullptr);
+        RunReader([&] {
+            CPropertyWindow* window = OpenPropertyWindow(root, &object, nullptr, false);
+            for (uint32_t i = 0; i < window->GetEditorCount(); i++)
+                window->GetEditor(i)->Paste(false);
+            CloseOpenPropertyWindow();
+        });
+        CloseOpenPropertyWindow();
+        root->Destroy();
+    }
+    CPropertyHistory::Get().Clear();
+    ResetToolkitState();
+}
 
 void PasteObjects()
 {
@@ -89,6 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CString pasted("unchanged");
     if (GetClipboard().GetText(pasted))
         FuzzCheck(pasted.GetLength() <= text.size(), "pasted text longer than the copy");
+    CBrickNormal brick;
+    brick.SetDefaults();
+    PasteIntoEveryRow(brick);
+    CTestEveryKind everyKind;
+    everyKind.SetDefaults();
+    PasteIntoEveryRow(everyKind);
     PasteObjects();
 
     // As our own copy of a wide block.
