@@ -9,8 +9,6 @@ CBrickPreview::CBrickPreview(VirtualArray* list, int32_t itemIndex)
     : CResourceRef(list, itemIndex)
     , m_pSprite(MakeBrickSpriteFromStyle(GetBrickStyleSheetLibrary(), itemIndex))
 {
-    if (m_pSprite)
-        m_pBrick = static_cast<CBrickBase*>(m_pSprite->GetAI());
 }
 
 CBrickPreview::~CBrickPreview() = default;
@@ -30,8 +28,9 @@ void CBrickPreview::Draw(CFrameInterface* target, CPoint point)
 
 void CBrickPreview::Update(float)
 {
-    if (m_pBrick != nullptr)
-        m_pBrick->UpdateAppearance();
+    // The sprite's behaviour is the brick it was made with.
+    if (m_pSprite)
+        static_cast<CBrickBase*>(m_pSprite->GetAI())->UpdateAppearance();
 }
 
 void CBrickPreview::GetBounds(CRect& bounds)

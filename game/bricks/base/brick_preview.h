@@ -5,7 +5,6 @@
 
 #include "engine/core/lists/resource_ref.h"
 
-class CBrickBase;
 class CGameSprite;
 
 // An animated brick of one style sheet for item browsers: a sprite carrying
@@ -31,6 +30,4 @@ public:
 private:
     // None when the library holds no such style sheet.
     std::unique_ptr<CGameSprite> m_pSprite;
-    // The sprite's brick, which the sprite owns.
-    CBrickBase* m_pBrick = nullptr;
 };
