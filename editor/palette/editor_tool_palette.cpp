@@ -232,6 +232,27 @@ void CEditorToolPalette::Update(float step)
     }
 }
 
+bool CEditorToolPalette::TakesKeysOnPress(CPoint point) const
+{
+    for (const CJWindow* box : {static_cast<const CJWindow*>(m_pBackgroundLabel),
+                                static_cast<const CJWindow*>(m_pBackground)})
+        if (box != nullptr && box->IsVisible() && RectContains(box->GetVisibleRect(), point))
+            return true;
+    if (m_pMenuBar == nullptr || !m_pMenuBar->IsVisible())
+        return false;
+    for (const CJWindow* menu = m_pMenuBar->GetFrontChild(); menu != nullptr; menu = menu->GetNextSibling())
+        if (menu->IsVisible() && RectContains(menu->GetVisibleRect(), point))
+            return true;
+    return false;
+}
+
+bool CEditorToolPalette::MouseDown(int32_t button, CPoint point)
+{
+    if (IsFocused() && !TakesKeysOnPress(point))
+        GiveKeysBack();
+    return CJToolWindow::MouseDown(button, point);
+}
+
 // A style button would step the chosen style with Left and Right, the
 // background list would open on Up and Down, and passed on, Left and Right
 // are the round buttons' hotkeys: a designer who picked a style would place

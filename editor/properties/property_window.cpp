@@ -88,6 +88,7 @@ CPropertyWindow::CPropertyWindow(CJWindow* owner, CObject* object, CObject* file
     if (fileContext != nullptr)
         GetObjectFileName(fileContext, fileName);
     m_pTabControl = new CJTabControl(this);
+    m_pTabControl->SetPagesShownUnchosen(true);
     CreateEditors();
     for (uint32_t i = 0; i < m_Pages.GetCount(); i++)
         if (m_Pages[i]->m_pFirstLabel != nullptr)
@@ -106,6 +107,11 @@ CPropertyWindow::CPropertyWindow(CJWindow* owner, CObject* object, CObject* file
     // under a target picker when it closed must not come back invisible.
     Show(true, false);
     BringToFront(m_pTabControl);
+    // Opened by a key, a double click or a menu row, the window takes the
+    // keys but chooses no box: the next key typed must not replace a
+    // name or a position the person never pointed at.
+    for (int32_t i = 0; i < m_pTabControl->GetPageCount(); i++)
+        m_pTabControl->GetPage(i)->KeepKeysFromChildren();
     TellEditorsOpened();
     MakeCaption(fileName);
     if (GetHeight() > GetHeightLimit())
@@ -331,7 +337,19 @@ bool CPropertyWindow::KeyDown(int32_t key)
         Close();
         return true;
     }
-    return RefuseTypingIntoGreyedField(key);
+    return RefuseTypingWithNoBoxChosen(key) || RefuseTypingIntoGreyedField(key);
+}
+
+// The page has the keys and no box of it was chosen yet: what is typed has
+// nowhere to go, and is refused rather than run as a hotkey letter that
+// would choose a box for the next key to replace.
+bool CPropertyWindow::RefuseTypingWithNoBoxChosen(int32_t key)
+{
+    const CJWindow* focused = FindFocusedLeaf();
+    if (focused == this || !focused->KeepsKeysFromChildren() || !IsTypedKey(key))
+        return false;
+    PlayToolkitSound("Player Error.wav");
+    return true;
 }
 
 // A greyed field keeps the keys but takes no typing: what is typed into it
@@ -340,7 +358,7 @@ bool CPropertyWindow::KeyDown(int32_t key)
 bool CPropertyWindow::RefuseTypingIntoGreyedField(int32_t key)
 {
     const CJWindow* focused = FindFocusedLeaf();
-    if (focused == this || focused->IsEnabled() || (key < KEY_SPACE && key != KEY_BACKSPACE))
+    if (focused == this || focused->IsEnabled() || !IsTypedKey(key))
         return false;
     // A field greyed in a window that may change its object is read-only by
     // its kind, not by its file: the page about the round would be untrue.
@@ -357,10 +375,10 @@ bool CPropertyWindow::RefuseTypingIntoGreyedField(int32_t key)
 bool CPropertyWindow::ClipboardToFocusOrCurrentEditor(bool (CJWindow::*control)(bool),
                                                       bool (PropertyEditor::*editor)(bool), bool doIt)
 {
-    CJWindow* focused = this;
-    while (focused->GetFrontChild() != nullptr && focused->GetFrontChild()->IsFocused())
-        focused = focused->GetFrontChild();
-    if (focused != this && (focused->*control)(doIt))
+    CJWindow* focused = FindFocusedLeaf();
+    // A page that keeps the keys from its boxes lends none of them its
+    // clipboard: no box was chosen.
+    if (focused != this && !focused->KeepsKeysFromChildren() && (focused->*control)(doIt))
         return true;
     if (m_pTabControl == nullptr || m_pTabControl->GetPageCount() == 0)
         return false;

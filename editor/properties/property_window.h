@@ -127,6 +127,7 @@ private:
     // What a clipboard key answers: taken, or refused where the window has
     // the keys.
     bool RefuseClipboardKeyNotTaken(bool taken, bool doIt);
+    bool RefuseTypingWithNoBoxChosen(int32_t key);
     bool RefuseTypingIntoGreyedField(int32_t key);
 
     CJHorizontalMenuBar* m_pMenuBar = nullptr;

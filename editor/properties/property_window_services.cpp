@@ -75,7 +75,8 @@ PropertyEditor* CPropertyWindow::FindEditorOnCurrentPage() const
     if (m_pTabControl == nullptr || m_pTabControl->GetPageCount() == 0 || m_Editors.GetCount() == 0)
         return nullptr;
     CJWindow* page = m_pTabControl->GetFrontChild();
-    if (page == nullptr)
+    // A page that keeps the keys from its boxes has no row chosen.
+    if (page == nullptr || page->KeepsKeysFromChildren())
         return nullptr;
     for (CJWindow* child = page->GetBackChild(); child != nullptr; child = child->GetPrevSibling())
         for (uint32_t i = 0; i < m_Editors.GetCount(); i++)

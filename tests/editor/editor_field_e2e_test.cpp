@@ -196,12 +196,14 @@ class EditorField : public EditorAtRoundOneTest
 } // namespace
 
 // A designer selects a brick, chooses something on the palette with the
-// mouse and presses the arrows: they do nothing there (a style button would
-// step the style, the background list open, the round buttons leave the
-// round), and the chosen style stays. A click on the brick gives the keys
-// back to the field, where each arrow moves it a pixel ("Arrows nudge by a
-// pixel"); the next brick placed with the right button has the style chosen.
-TEST_F(EditorField, TheArrowsDoNothingAfterAClickOnThePaletteAndNudgeOnceTheFieldIsClicked)
+// mouse and presses the arrows. A style chosen with a click on its cell
+// leaves the keys with the field, as a toolbar does: each arrow moves the
+// brick a pixel ("Arrows nudge by a pixel") and the chosen style stays. In
+// the background's box, which the person clicked, the arrows do nothing
+// (its list would open, the round buttons leave the round) until a click
+// on the brick gives the keys back to the field. The next brick placed
+// with the right button has the style chosen.
+TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgroundsBox)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
     CEditorToolPalette* palette = editor->GetToolPalette();
@@ -213,6 +215,7 @@ TEST_F(EditorField, TheArrowsDoNothingAfterAClickOnThePaletteAndNudgeOnceTheFiel
     {
         const char* what;
         std::function<void()> click;
+        bool fieldKeepsTheKeys;
     };
     auto clickStyleCell = [&] { ClickAt(m_Session, CentreOf(palette->GetStyleButtons()[2]), kLeftButton); };
     auto openAndLeaveBackgroundList = [&] {
@@ -222,8 +225,8 @@ TEST_F(EditorField, TheArrowsDoNothingAfterAClickOnThePaletteAndNudgeOnceTheFiel
         Tap(m_Session, 0, kEscapeScan);
     };
     const PaletteClick clicks[] = {
-        {"a style cell", clickStyleCell},
-        {"the background list's arrow, its list left with Escape", openAndLeaveBackgroundList},
+        {"a style cell", clickStyleCell, true},
+        {"the background list's arrow, its list left with Escape", openAndLeaveBackgroundList, false},
     };
     struct Arrow
     {
@@ -233,6 +236,25 @@ TEST_F(EditorField, TheArrowsDoNothingAfterAClickOnThePaletteAndNudgeOnceTheFiel
     };
     const Arrow arrows[] = {
         {kNudgeLeftScan, -1, 0}, {kNudgeRightScan, 1, 0}, {kNudgeUpScan, 0, -1}, {kNudgeDownScan, 0, 1}};
+    // Each arrow in turn: the brick moves by it where the field has the
+    // keys, else stays; the style, the background and the list stay.
+    auto expectArrows = [&](bool reachTheField) {
+        const int32_t style = palette->GetSelectedStyleIndex();
+        const int32_t background = GetPlayfield()->GetCurrentRound()->m_Background;
+        for (const Arrow& arrow : arrows)
+        {
+            const Vector2 before = brick->m_StartPosition;
+            Tap(m_Session, 0, arrow.scan);
+            ASSERT_EQ(GetLevelEditor(), editor) << "arrow " << arrow.scan << " left the round";
+            EXPECT_EQ(brick->m_StartPosition.x, before.x + (reachTheField ? arrow.dx : 0)) << "arrow " << arrow.scan;
+            EXPECT_EQ(brick->m_StartPosition.y, before.y + (reachTheField ? arrow.dy : 0)) << "arrow " << arrow.scan;
+            EXPECT_EQ(palette->GetSelectedStyleIndex(), style) << "arrow " << arrow.scan << " changed the style";
+            EXPECT_EQ(GetPlayfield()->GetCurrentRound()->m_Background, background)
+                << "arrow " << arrow.scan << " changed the background";
+            EXPECT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr)
+                << "arrow " << arrow.scan << " opened the background list";
+        }
+    };
     for (const PaletteClick& click : clicks)
     {
         SCOPED_TRACE(click.what);
@@ -242,30 +264,9 @@ TEST_F(EditorField, TheArrowsDoNothingAfterAClickOnThePaletteAndNudgeOnceTheFiel
         ASSERT_EQ(editor->GetSingleSelected(), brick);
         click.click();
         ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
-        const int32_t style = palette->GetSelectedStyleIndex();
-        const int32_t background = GetPlayfield()->GetCurrentRound()->m_Background;
-        for (const Arrow& arrow : arrows)
-        {
-            const Vector2 before = brick->m_StartPosition;
-            Tap(m_Session, 0, arrow.scan);
-            ASSERT_EQ(GetLevelEditor(), editor) << "arrow " << arrow.scan << " left the round";
-            EXPECT_EQ(brick->m_StartPosition.x, before.x) << "arrow " << arrow.scan << " reached the field";
-            EXPECT_EQ(brick->m_StartPosition.y, before.y) << "arrow " << arrow.scan << " reached the field";
-            EXPECT_EQ(palette->GetSelectedStyleIndex(), style) << "arrow " << arrow.scan << " changed the style";
-            EXPECT_EQ(GetPlayfield()->GetCurrentRound()->m_Background, background)
-                << "arrow " << arrow.scan << " changed the background";
-            EXPECT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr)
-                << "arrow " << arrow.scan << " opened the background list";
-        }
+        expectArrows(click.fieldKeepsTheKeys);
         ClickAt(m_Session, over, kLeftButton);
-        for (const Arrow& arrow : arrows)
-        {
-            const Vector2 before = brick->m_StartPosition;
-            Tap(m_Session, 0, arrow.scan);
-            EXPECT_EQ(brick->m_StartPosition.x, before.x + arrow.dx) << "arrow " << arrow.scan;
-            EXPECT_EQ(brick->m_StartPosition.y, before.y + arrow.dy) << "arrow " << arrow.scan;
-            EXPECT_EQ(palette->GetSelectedStyleIndex(), style) << "arrow " << arrow.scan << " changed the style";
-        }
+        expectArrows(true);
     }
 
     const int32_t chosen = palette->GetSelectedStyleIndex();

@@ -91,8 +91,8 @@ Brick BrickAt(uint32_t index)
 
 // Each way of opening a brick's window (Enter, a double click, the menu's
 // "Edit Brick Properties", a new selection while one is open) puts it in
-// front of the palette: opened by the person, with the keys (a key typed
-// goes to its name box); following a click on another brick, without them,
+// front of the palette: opened by the person, with the keys (its page has
+// them, no box chosen); following a click on another brick, without them,
 // which stay with the field clicked. Escape closes it and nothing else, the
 // editor staying open with its selection.
 TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
@@ -146,8 +146,8 @@ TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
         if (opening.takesTheKeys)
         {
             EXPECT_TRUE(HoldsTheKeys(window));
-            EXPECT_NE(dynamic_cast<CJEditBox*>(GetScreenWindow()->FindFocusedLeaf()), nullptr)
-                << "the first box takes what is typed";
+            EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf()->GetParent(), static_cast<CJWindow*>(window->GetTabControl()))
+                << "the window's page has them, no box chosen";
         }
         else
         {

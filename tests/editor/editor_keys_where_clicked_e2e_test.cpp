@@ -26,7 +26,7 @@
 #include "game/playfield/power_ups/power_up_weights_dialog.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
-#include "tests/support/sessions/editor_at_round_one_test.h"
+#include "tests/support/sessions/brick_on_the_field_test.h"
 #include "tests/support/sessions/editor_field_state.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/input_codes.h"
@@ -113,51 +113,9 @@ CJWindow* LabelOf(CJWindow* window, const char* text)
     return FindShownWindow(window, text);
 }
 
-class KeysWhereClicked : public EditorAtRoundOneTest
+class KeysWhereClicked : public BrickOnTheFieldTest
 {
 protected:
-    void SetUp() override
-    {
-        EditorAtRoundOneTest::SetUp();
-        CPoint over{};
-        m_pBrick = PickableBrick(over);
-        ASSERT_NE(m_pBrick, nullptr);
-    }
-
-    // The brick clicked and so selected (alone, or with the others selected
-    // with it), the field with the keys. The point
-    // is found again each time: a key typed into the brick's style list
-    // changes its shape, as the window shows.
-    bool RoundHoldsTheBrick() const
-    {
-        CBrickLayout* round = GetLevelEditor() != nullptr ? GetLevelEditor()->GetRound() : nullptr;
-        for (uint32_t i = 0; round != nullptr && i < round->GetBrickCount(); i++)
-            if (round->GetBrick(i) == m_pBrick)
-                return true;
-        return false;
-    }
-
-    void ClickTheBrick()
-    {
-        ASSERT_TRUE(RoundHoldsTheBrick()) << "the brick is gone";
-        const CSprite* sprite = m_pBrick->GetSprite();
-        ASSERT_NE(sprite, nullptr);
-        const CPoint at{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
-        CPoint over{-1, -1};
-        for (int32_t d = 0; d <= 20 && over.x < 0; d++)
-            for (const CPoint& point : {CPoint{at.x + d, at.y}, CPoint{at.x, at.y + d}, CPoint{at.x - d, at.y}})
-                if (over.x < 0 && GetLevelEditor()->BrickAtPoint(point) == m_pBrick)
-                    over = point;
-        ASSERT_GE(over.x, 0) << "no point picks the brick";
-        // Apart from the click before, which a quick second one would make
-        // a double click, opening the brick's window.
-        RunPasses(m_Session, 60);
-        ClickAt(m_Session, over, kLeftButton);
-        ASSERT_TRUE(GetLevelEditor()->GetSelection().Contains(m_pBrick));
-        EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf(), static_cast<CJWindow*>(GetLevelEditor()))
-            << "the field does not have the keys";
-    }
-
     // Each key typed after the click: nothing changes on the field, and the
     // window keeps the keys. The window's object may change in the rows
     // that had the keys before the key and after it, as the window shows.
@@ -195,20 +153,6 @@ protected:
             EXPECT_TRUE(HoldsTheKeys(window)) << "the window lost the keys";
         }
     }
-
-    // Clicked, the field has the keys again: Right moves the brick a pixel
-    // and Left back.
-    void ExpectTheFieldTakesTheKeysWhenClicked()
-    {
-        ClickTheBrick();
-        const float x = m_pBrick->m_StartPosition.x;
-        Tap(m_Session, 0, kRightScan);
-        EXPECT_EQ(m_pBrick->m_StartPosition.x, x + 1.0f) << "Right did not reach the field";
-        Tap(m_Session, 0, kLeftScan);
-        EXPECT_EQ(m_pBrick->m_StartPosition.x, x) << "Left did not reach the field";
-    }
-
-    CBrickBase* m_pBrick = nullptr;
 };
 
 } // namespace
@@ -278,9 +222,7 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
         };
     };
     auto menuBarEnd = [](CJWindow* window) {
-        CJWindow* bar = dynamic_cast<CPropertyWindow*>(window) != nullptr
-                            ? static_cast<CJWindow*>(static_cast<CPropertyWindow*>(window)->GetMenuBar())
-                            : static_cast<CJWindow*>(static_cast<CEditorToolPalette*>(window)->GetMenuBar());
+        CJWindow* bar = static_cast<CPropertyWindow*>(window)->GetMenuBar();
         return EmptyEndOf(bar, bar);
     };
     auto greyedButton = [](CJWindow* window) {
@@ -308,7 +250,6 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
         return found != nullptr ? CentreOf(found) : CPoint{-1, -1};
     };
     auto backgroundText = [&](CJWindow*) { return CentreOf(palette->GetBackgroundDropDown()->GetDisplay()); };
-    auto styleCell = [&](CJWindow*) { return CentreOf(palette->GetStyleButtons()[2]); };
 
     const Place places[] = {
         {"the brick's first page, a label", bricksWindowOn(0), label("Spawned by Brick Layer"), {}},
@@ -324,8 +265,6 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
         {"the power-up weights, a percentage", weightsWindow, weightsPercent, {}},
         {"the palette, the background's label", thePalette, backgroundLabel, {}},
         {"the palette, the background's text", thePalette, backgroundText, {}},
-        {"the palette, a style cell", thePalette, styleCell, {}},
-        {"the palette, the menu bar's empty part", thePalette, menuBarEnd, {}},
     };
     for (const Place& place : places)
     {
@@ -344,7 +283,8 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
                                    place.refusals);
         if (window != palette)
             Tap(m_Session, 0, kEscapeScan);
-        ExpectTheFieldTakesTheKeysWhenClicked();
+        ClickTheBrick();
+        ExpectTheFieldHasTheKeys();
         ASSERT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(palette)) << "Escape left the window open";
     }
 }

@@ -1114,9 +1114,9 @@ TEST(EditorPalette, EveryStyleKeepsItsButtonInItsPlaceWhicheverBackgroundIsTaken
     RestAt(session, CPoint{CentreOf(gold).x + 1, CentreOf(gold).y});
     const std::string goldKind = ShownTooltip();
     ASSERT_FALSE(goldKind.empty());
-    // The palette clicked, as the background's list will be: it is drawn
-    // with the keys, as it will be then.
-    ClickAt(session, CPoint{palette.right - 2, palette.bottom - 2}, kLeftButton);
+    // The background's box clicked by its label, as its list will be: the
+    // palette is drawn with the keys, as it will be then.
+    ClickAt(session, CentreOf(FindShownWindow(Palette(), "Background")), kLeftButton);
     // The pointer off the palette, which draws over what it rests on.
     const CPoint away{300, 480};
     RestAt(session, away);
@@ -1215,6 +1215,10 @@ TEST(EditorPalette, TheChosenStyleStaysChosenWhereTheNewBackgroundOffersIt)
         const int32_t expected = choice.offeredThere ? style : Palette()->GetStyleIndexes()[0];
         const auto named = [](int32_t index) { return std::string(GetBrickStyleSheetLibrary().GetName(index)); };
         EXPECT_EQ(named(Palette()->GetSelectedStyleIndex()), named(expected));
+        // The field clicked, which takes the keys from the background's box:
+        // the palette is drawn without them, as it was when the style was
+        // chosen.
+        ClickAt(session, space, kLeftButton);
         RestAt(session, space);
         for (int32_t frame = 0; frame < 3; frame++)
         {

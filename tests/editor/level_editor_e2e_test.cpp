@@ -71,6 +71,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
@@ -1002,12 +1003,14 @@ void OpenThePositionWithAnotherOnTheClipboard(CGameSessionDriver& session, const
     Tap(session, 0, kEnterScan);
     CPropertyWindow* window = GetOpenPropertyWindow();
     ASSERT_NE(window, nullptr);
-    CJTabControl* tabs = window->GetTabControl();
-    for (int32_t page = 0; page < tabs->GetPageCount(); page++)
-    {
-        if (std::string(tabs->GetPage(page)->GetText().GetText()) == "Debug")
-            tabs->SelectPage(page);
-    }
+    ClickPageTab(session, "Debug");
+    // The row's label clicked: its box has the keys.
+    const PropertyEditor* positionRow = nullptr;
+    for (uint32_t i = 0; i < window->GetEditorCount() && positionRow == nullptr; i++)
+        if (std::string(window->GetEditor(i)->GetProperty()->GetName()) == "Brick Position")
+            positionRow = window->GetEditor(i);
+    ASSERT_NE(positionRow, nullptr);
+    ClickAt(session, CentreOf(positionRow->GetLabelWindow()), kLeftButton);
     RunPasses(session, 2);
     const PropertyEditor* current = window->FindEditorOnCurrentPage();
     ASSERT_NE(current, nullptr);

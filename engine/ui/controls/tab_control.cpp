@@ -72,6 +72,8 @@ void CJTabControl::ChangePage(int32_t index, bool quiet)
     CJWindow* shown = GetPage(index);
     shown->Show(true, false);
     BringToFront(shown);
+    if (m_PagesShownUnchosen)
+        shown->KeepKeysFromChildren();
     if (CJWindow* hidden = GetPage(m_CurrentPage))
         hidden->Show(false, false);
     m_CurrentPage = index;

@@ -36,6 +36,11 @@ public:
     // top of the page area.
     void SetTabsShown(bool shown);
     void LayoutTabs();
+    // A page shown from then on keeps the keys from its controls until one
+    // is pressed or Tabbed into: the person switched pages, and a box that
+    // took the keys with its text chosen would lose that text to the next
+    // key typed.
+    void SetPagesShownUnchosen(bool unchosen) { m_PagesShownUnchosen = unchosen; }
 
     void Draw(CFrameInterface& frame) override;
     bool MouseDown(int32_t button, CPoint point) override;
@@ -67,5 +72,6 @@ private:
     CDynamicArray<CRect> m_TabRects;
     int32_t m_TabRowHeight;
     int32_t m_CurrentPage;
+    bool m_PagesShownUnchosen = false;
     int32_t m_Overlap;
 };

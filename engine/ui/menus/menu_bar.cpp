@@ -80,6 +80,11 @@ void CJMenuBar::SetFocused(bool focused)
     CJPanel::SetFocused(focused);
 }
 
+bool CJMenuBar::HoldsKeysInPassing() const
+{
+    return true;
+}
+
 bool CJMenuBar::KeyDown(int32_t key)
 {
     if (key == KEY_ENTER && ActivateFrontItem())

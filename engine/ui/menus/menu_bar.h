@@ -36,6 +36,9 @@ public:
     // the focus.
     void SetFocused(bool focused) override;
     bool KeyDown(int32_t key) override;
+    // A menu has the keys while it is open, and hands them back as it
+    // closes: they never come back to it.
+    bool HoldsKeysInPassing() const override;
     // An item's popup goes back to its item, detached; a menu without
     // owner item is destroyed.
     bool Close() override;

@@ -72,6 +72,13 @@ public:
     // The last window of the focus chain just before the latest press; null
     // once it went.
     CJWindow* GetFocusBeforePress() const { return m_FocusBeforePress.Get(); }
+    // Notes the last window of the focus chain as where the person works
+    // now, newest first; the root notes it after every input and update.
+    void NoteWhereTheKeysAre();
+    // The keys the leaving window had (it goes, or gives them up) go to the
+    // newest place noted that still stands shown outside it, where they can
+    // be typed into; false when none does.
+    bool GiveKeysBackFrom(const CJWindow* leaving);
 
     // x -1 places the tooltip below the pointer; an empty text removes it.
     void SetTooltip(bool fromHover, CJWindow* window, int32_t hotkeyPosition, const CString& text, int32_t x, int32_t y,
@@ -170,6 +177,9 @@ private:
     uint32_t m_PreviousDown;
     bool m_TearingDown;
     CWindowWeakPointer<CJWindow> m_FocusBeforePress;
+    // Where the keys were, newest first.
+    static constexpr size_t KEYS_WERE_AT_COUNT = 8;
+    std::array<CWindowWeakPointer<CJWindow>, KEYS_WERE_AT_COUNT> m_KeysWereAt;
 };
 
 // The registered root, or null.

@@ -45,14 +45,18 @@ void CScreenWindow::Update(float step)
     if (!m_InputEnabled)
         return;
     CDeferredDestroyScope scope;
+    // What the game did since (a window it opened) counts as well.
+    NoteWhereTheKeysAre();
     UpdateMouseMove();
     CMouseState& mouse = GetMouseState();
     CPoint point = mouse.GetPosition();
     if (int32_t steps = mouse.TakeWheelSteps())
         MouseWheel(steps, point);
     PollMouseButtons(point);
+    NoteWhereTheKeysAre();
     PollTypedKeys();
     CJWindow::Update(step);
+    NoteWhereTheKeysAre();
 }
 
 void CScreenWindow::PollMouseButtons(CPoint point)
@@ -175,10 +179,12 @@ void CScreenWindow::PollTypedKeys()
     CKeyboardState& keyboard = GetKeyboardState();
     while (int32_t key = keyboard.GetTypedChar())
     {
-        if (IsAltHeld() && Hotkey(key))
-            continue;
-        KeyDown(key);
-        RefreshCursor();
+        if (!(IsAltHeld() && Hotkey(key)))
+        {
+            KeyDown(key);
+            RefreshCursor();
+        }
+        NoteWhereTheKeysAre();
     }
 }
 

@@ -21,3 +21,9 @@ constexpr int32_t KEY_ESCAPE = 27;
 constexpr int32_t KEY_SPACE = 32;
 // Sent by the engine as "confirm", besides Enter.
 constexpr int32_t KEY_CONFIRM = 250;
+
+// A key that types into a box: a character, or Backspace.
+inline bool IsTypedKey(int32_t key)
+{
+    return key >= KEY_SPACE || key == KEY_BACKSPACE;
+}

@@ -56,6 +56,16 @@ CScreenWindow* GetScreenWindowOf(CJWindow* window)
     return root->IsScreenWindow() ? static_cast<CScreenWindow*>(root) : nullptr;
 }
 
+namespace {
+// The keys are about to move: the root notes where they were, so that
+// they can come back there.
+void NoteWhereTheKeysAre(CJWindow* window)
+{
+    if (CScreenWindow* root = GetScreenWindowOf(window))
+        root->NoteWhereTheKeysAre();
+}
+} // namespace
+
 CJWindow::CJWindow(CJWindow* parent)
 {
     Initialise(parent);
@@ -113,7 +123,7 @@ void CJWindow::Initialise(CJWindow* parent)
     m_pScrollState = nullptr;
     m_pParent = m_pFrontChild = m_pBackChild = m_pNextSibling = m_pPrevSibling = nullptr;
     m_Focused = m_TabStop = m_HoverWithChildren = m_OwnHotkey = false;
-    m_KeepsKeysFromChildren = m_GivesKeysBackToParent = false;
+    m_KeepsKeysFromChildren = m_OpenedInFront = false;
     m_MovesWhenDisabled = m_AlwaysOutlined = m_Modal = m_PassesKeysToGame = false;
     m_Visible = true;
     m_Enabled = true;
@@ -332,6 +342,7 @@ void CJWindow::AddChild(CJWindow* child, int32_t code, CJWindow* anchor, int32_t
 {
     FocusFirstTabStopOf(child);
     bool wasEmpty = m_pFrontChild == nullptr;
+    child->m_OpenedInFront = false;
     child->MarkOpened();
     child->m_pParent = this;
     child->m_pPrevSibling = m_pBackChild;
@@ -363,13 +374,15 @@ void CJWindow::LinkFront(CJWindow* child)
 
 void CJWindow::AddChildFront(CJWindow* child, int32_t code, CJWindow* anchor, int32_t x, int32_t y, int32_t flags)
 {
+    if (m_Focused)
+        NoteWhereTheKeysAre(this);
     FocusFirstTabStopOf(child);
     CJWindow* oldFront = m_pFrontChild;
+    child->m_OpenedInFront = true;
     LinkFront(child);
     PlaceLinked(child, code, anchor, x, y, flags);
     // A window opened in front is where the person works next; it gives
-    // the keys back as it goes.
-    child->m_GivesKeysBackToParent = m_KeepsKeysFromChildren;
+    // the keys back as it goes (RemoveChild).
     m_KeepsKeysFromChildren = false;
     if (m_Focused)
     {
@@ -390,13 +403,17 @@ void CJWindow::RemoveChild(CJWindow* child)
     else
         m_pBackChild = child->m_pPrevSibling;
     child->m_pParent = child->m_pNextSibling = child->m_pPrevSibling = nullptr;
-    if (child->m_Focused)
-    {
-        m_KeepsKeysFromChildren = child->m_GivesKeysBackToParent;
-        if (m_pFrontChild != nullptr && !m_KeepsKeysFromChildren)
-            m_pFrontChild->SetFocused(true);
-        child->SetFocused(false);
-    }
+    if (!child->m_Focused)
+        return;
+    // The keys a window opened in front had go back to where the person
+    // worked before it: the field a key opened it from, the box whose list
+    // closed. A part of a window (a control rebuilt) leaves them to its
+    // front sibling, and a window going with its parent to the parent.
+    CScreenWindow* root = m_Dying || !child->m_OpenedInFront ? nullptr : GetScreenWindowOf(this);
+    const bool givenBack = root != nullptr && !root->IsTearingDown() && root->GiveKeysBackFrom(child);
+    if (!givenBack && m_pFrontChild != nullptr && m_Focused && !m_KeepsKeysFromChildren)
+        m_pFrontChild->SetFocused(true);
+    child->SetFocused(false);
 }
 
 void CJWindow::BringToFront(CJWindow* child)
@@ -411,14 +428,15 @@ void CJWindow::BringToFront(CJWindow* child)
 
 void CJWindow::RaiseChild(CJWindow* child)
 {
-    if (m_KeepsKeysFromChildren)
-    {
-        m_KeepsKeysFromChildren = false;
-        if (m_pFrontChild == child && m_Focused)
-            child->SetFocused(true);
-    }
+    m_KeepsKeysFromChildren = false;
+    // In front already, it may lack the keys: this window held them, or the
+    // window that had them in front of it went.
     if (m_pFrontChild == child)
+    {
+        if (m_Focused && !child->m_Focused)
+            child->SetFocused(true);
         return;
+    }
     if (m_Focused)
         m_pFrontChild->SetFocused(false);
     CJWindow* before = child->m_pPrevSibling;

@@ -100,10 +100,18 @@ public:
     virtual void OnMouseUp(CPoint point, uint32_t buttons);
     virtual void CancelCapture(uint32_t buttons);
     virtual bool MouseWheel(int32_t steps, CPoint point);
+    // Whether a press at the point brings this window to the front, and the
+    // keys with it: the parent's answer (the root's is yes), so that a
+    // toolbar answers for its controls and leaves the keys where the person
+    // works while its buttons are pressed.
+    virtual bool TakesKeysOnPress(CPoint point) const;
 
     // Keys (engine key codes) along the focus chain; Hotkey with Alt held.
     virtual bool KeyDown(int32_t key);
     virtual bool Hotkey(int32_t key);
+    // Whether the keys rest here only while the window is in use, as a menu
+    // bar's do while its menu is open: they never come back to it.
+    virtual bool HoldsKeysInPassing() const;
     virtual bool ActivateByHotkey();
     virtual void SetFocused(bool focused);
     virtual void OnShowChanged(bool visible);
@@ -352,6 +360,15 @@ public:
     void HoldKeysItself();
     // Whether the focus chain ends at this window.
     bool HoldsKeysItself() const;
+    // The window keeps the keys from its children, where it stands, until
+    // one is raised or opened in front (a pressed box, Tab): whatever it
+    // shows, no control of it has them yet.
+    void KeepKeysFromChildren();
+    bool KeepsKeysFromChildren() const { return m_KeepsKeysFromChildren; }
+    // The keys this window has go back to where the person worked before
+    // they came here (the root remembers where they were); false, keeping
+    // them, where no such place still stands.
+    bool GiveKeysBack();
     // Gives each child that wants one the first free character of its text.
     void AssignAutoHotkeys();
     void ScheduleRepeat(int32_t firstDelayMs, int32_t intervalMs);
@@ -393,9 +410,11 @@ protected:
     // Set by HoldKeysItself: the front child stays unfocused while this
     // window is, until a child is raised or opened in front.
     bool m_KeepsKeysFromChildren;
-    // Opened in front of a parent that held the keys itself: it holds them
-    // again when this window goes with them.
-    bool m_GivesKeysBackToParent;
+    // Opened in front of its siblings (a dialog, a box, a menu, a list): it
+    // stands over where the person worked, and gives the keys back there as
+    // it goes. A part of a window (a control, a page) leaves them in the
+    // window.
+    bool m_OpenedInFront;
     bool m_TabStop;
     bool m_HoverWithChildren;
     bool m_OwnHotkey;

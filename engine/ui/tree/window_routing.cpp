@@ -59,6 +59,11 @@ CJWindow* CJWindow::FindPressTarget(CPoint point)
     return this;
 }
 
+bool CJWindow::TakesKeysOnPress(CPoint point) const
+{
+    return m_pParent == nullptr || m_pParent->TakesKeysOnPress(point);
+}
+
 bool CJWindow::MouseDown(int32_t button, CPoint point)
 {
     bool broughtToFront = false;
@@ -68,7 +73,7 @@ bool CJWindow::MouseDown(int32_t button, CPoint point)
         if (hit && OpenedOverRoutedPress(*child))
             return true;
         // The front child too when this window kept the keys from it.
-        if (hit && !child->m_Focused && !broughtToFront)
+        if (hit && !child->m_Focused && !broughtToFront && child->TakesKeysOnPress(point))
         {
             BringToFront(child);
             broughtToFront = true;
@@ -76,8 +81,14 @@ bool CJWindow::MouseDown(int32_t button, CPoint point)
         CJWindow* next = child->m_pNextSibling;
         if (hit && child->MouseDown(button, point))
             return true;
+        // While a modal window stands, a press outside it reaches nothing
+        // behind it, this window's own handling included.
         if (child->m_Modal)
+        {
+            if (TakesPartInPress(child))
+                return true;
             break;
+        }
         child = next;
     }
     m_PressPoint = point;
@@ -100,7 +111,11 @@ bool CJWindow::DoubleClick(int32_t button, CPoint point, bool& continueAsPress)
                 return true;
         }
         if (child->m_Modal)
+        {
+            if (TakesPartInPress(child))
+                return true;
             break;
+        }
         child = next;
     }
     return false;
@@ -233,7 +248,11 @@ bool CJWindow::MouseWheel(int32_t steps, CPoint point)
             child->MouseWheel(steps, point))
             return true;
         if (child->m_Modal)
+        {
+            if (TakesPartInPress(child))
+                return true;
             break;
+        }
         child = next;
     }
     if (m_pScrollState == nullptr || !m_pScrollState->m_ScrollBarsEnabled)
@@ -314,7 +333,13 @@ bool CJWindow::FocusTabStop(bool backward)
     if (m_pFrontChild == nullptr)
         return false;
     GetToolkitState().m_FocusOutline = true;
-    CJWindow* tabStop = backward ? m_pFrontChild->PrevTabStop() : m_pFrontChild->NextTabStop();
+    // Keeping the keys from its children, the window has none chosen yet:
+    // Tab chooses the first, Shift+Tab the last.
+    CJWindow* tabStop = nullptr;
+    if (m_KeepsKeysFromChildren && !backward && IsVisibleTabStop(m_pFrontChild))
+        tabStop = m_pFrontChild;
+    else
+        tabStop = backward ? m_pFrontChild->PrevTabStop() : m_pFrontChild->NextTabStop();
     if (tabStop == nullptr)
         return false;
     BringToFront(tabStop);
@@ -352,11 +377,7 @@ void CJWindow::TakeFocusBelow(CJWindow* top)
         (*step)->m_pParent->RaiseChild(*step);
     // It had the keys with windows in front of it: it held them itself.
     if (m_pFrontChild != nullptr)
-    {
-        m_KeepsKeysFromChildren = true;
-        if (m_pFrontChild->m_Focused)
-            m_pFrontChild->SetFocused(false);
-    }
+        KeepKeysFromChildren();
 }
 
 void CJWindow::SetFocused(bool focused)
@@ -370,14 +391,30 @@ void CJWindow::HoldKeysItself()
 {
     if (!m_Focused && m_pParent != nullptr)
         m_pParent->BringToFront(this);
-    m_KeepsKeysFromChildren = true;
-    if (m_pFrontChild != nullptr && m_pFrontChild->m_Focused)
-        m_pFrontChild->SetFocused(false);
+    KeepKeysFromChildren();
 }
 
 bool CJWindow::HoldsKeysItself() const
 {
     return m_Focused && (m_pFrontChild == nullptr || !m_pFrontChild->m_Focused);
+}
+
+void CJWindow::KeepKeysFromChildren()
+{
+    m_KeepsKeysFromChildren = true;
+    if (m_pFrontChild != nullptr && m_pFrontChild->m_Focused)
+        m_pFrontChild->SetFocused(false);
+}
+
+bool CJWindow::GiveKeysBack()
+{
+    CScreenWindow* root = GetScreenWindowOf(this);
+    return root != nullptr && m_Focused && root->GiveKeysBackFrom(this);
+}
+
+bool CJWindow::HoldsKeysInPassing() const
+{
+    return false;
 }
 
 // Clipboard operations: the first visible child that can answers.

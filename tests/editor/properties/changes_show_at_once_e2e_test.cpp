@@ -352,16 +352,20 @@ TEST_F(ChangesShowAtOnce, AStyleSheetListOffersOnlyTheStylesTheBrickWears)
 }
 
 // A brick's position changed with its window's Edit keys, not through its
-// boxes (the window's focus on its menu bar, the position's row current):
-// Ctrl+V lays the position the clipboard names, Delete and Ctrl+X clear it.
-// Each time the field shows the brick where it now stands at once, as it
-// shows once the round is laid out again.
+// boxes (the position's row chosen by a click on its label, then the
+// window's focus on its menu bar): Ctrl+V lays the position the clipboard
+// names, Delete and Ctrl+X clear it. Each time the field shows the brick
+// where it now stands at once, as it shows once the round is laid out
+// again.
 TEST_F(ChangesShowAtOnce, APositionChangedWithTheEditKeysShowsOnTheField)
 {
     CPoint over{};
     CBrickBase* brick = OpenAPickableBricksDebugPage(over);
     ASSERT_NE(brick, nullptr);
     CPropertyWindow* window = GetOpenPropertyWindow();
+    CJWindow* label = FindShownWindow(window, "Brick Position");
+    ASSERT_NE(label, nullptr);
+    ClickAt(m_Session, CentreOf(label), kLeftButton);
     const CRect& bar = window->GetMenuBar()->GetScreenRect();
     ClickAt(m_Session, CPoint{bar.right - 10, (bar.top + bar.bottom) / 2}, kLeftButton);
     ASSERT_EQ(dynamic_cast<CJEditBox*>(window->FindFocusedLeaf()), nullptr);

@@ -39,7 +39,7 @@ const char* const kShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Sh
 const uint32_t kShotCrcs[] = {1821273469u, 2582032691u, 4065870412u};
 // The restarted program's brick and plug-in windows.
 const char* const kRestartShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Shot 01.TGA"};
-const uint32_t kRestartShotCrcs[] = {951310957u, 882061387u};
+const uint32_t kRestartShotCrcs[] = {204087078u, 2545000056u};
 // Read before any test runs: a session an earlier test of this program
 // started sets the fake clock's variable too, long after the start.
 const bool s_InspectorOnFakeClock = IsFakeClockFromStart();

@@ -356,7 +356,7 @@ TEST(PropertyWindowSession, EditsReachTheFilesAndNothingElse)
     KeepProgramFolder(session.Folder(), left);
 
     // The window's tabs, labels and controls, and the Back button.
-    const uint32_t shots[] = {4129970291u, 85412493u, 2729253836u};
+    const uint32_t shots[] = {1200424162u, 3581400655u, 1406031978u};
     for (int32_t i = 0; i < 3; i++)
         EXPECT_EQ(WindowShotCrc(session, i, shotRects[static_cast<size_t>(i)], shots[i], "property_window_"), shots[i]) << i;
 
@@ -385,7 +385,7 @@ TEST(PropertyWindowSession, TheScriptOnTheShippedProgramSavesOnlyTheEdits)
     round.replace(flag, spawned.size(), "Spawned by Brick Layer=0");
     ReplaceOnce(blue, "Score=10\r\n", "Score=13\r\n");
 
-    const uint32_t shots[] = {1126579981u, 2297669527u, 1340362954u};
+    const uint32_t shots[] = {1446918327u, 1148508054u, 261549501u};
     for (int run = 0; run < kAutopilotProgramRuns; run++)
     {
         SCOPED_TRACE(run);

@@ -33,6 +33,7 @@
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "tests/editor/properties/property_window_fixture.h"
 #include "tests/support/files/killed_saves.h"
 #include "tests/support/files/scoped_temp_folder.h"
@@ -145,7 +146,8 @@ bool LocateTestObject(CObject* object, CString& path)
     return true;
 }
 
-// An editor without controls that records what the window asks of it.
+// An editor with an empty box of its own that records what the window asks
+// of it.
 class ProbeEditor : public PropertyEditor
 {
 public:
@@ -154,7 +156,11 @@ public:
         , m_Notices(notices)
     {
     }
-    void CreateControl(bool) override {}
+    void CreateControl(bool) override
+    {
+        CJWindow* page = GetPageClient();
+        page->AddChild(new CJEditBox(page), place::RIGHT_OF_PREVIOUS);
+    }
     bool OnControlEvent(CJWindow* source, int32_t code) override
     {
         if (source == GetWindow() && code == 1)
@@ -234,6 +240,15 @@ protected:
     }
 
     // A probe editor of the thing's "Score", labelled after the others.
+    // A press and a release on the editor's label, then an update.
+    void PressLabelOf(const PropertyEditor* editor)
+    {
+        const CRect row = editor->GetLabelWindow()->GetScreenRect();
+        m_pTree->Press(0, row.left + 2, (row.top + row.bottom) / 2);
+        m_pTree->Release(0, row.left + 2, (row.top + row.bottom) / 2);
+        m_pTree->UpdateTree();
+    }
+
     static ProbeEditor* AddProbe(CPropertyWindow* window, CInspectedThing* thing, int32_t& notices)
     {
         ProbeEditor* probe = new ProbeEditor(EditorNamed(window, "Score")->GetProperty(), window, thing, notices);
@@ -493,21 +508,22 @@ TEST_F(PropertyWindowTest, EveryEditorAndExtraHearsWhenTheCurrentEditorChanges)
     ProbeEditor* probe = AddProbe(window, &thing, notices);
     window->AddEditor(new ProbeExtra(notices));
     m_pTree->UpdateTree();
-    EXPECT_EQ(notices, 2);
-    // The page's back-most label names the current editor: the last one
-    // made until a control is chosen.
-    EXPECT_EQ(window->GetCurrentEditor(), probe);
-    m_pTree->UpdateTree();
-    EXPECT_EQ(notices, 2);
+    // Opened, the window has no row chosen: none is current.
+    EXPECT_EQ(window->GetCurrentEditor(), nullptr);
+    EXPECT_EQ(notices, 0);
 
     // A press on a row's label makes its control current.
     PropertyEditor* score = EditorNamed(window, "Score");
-    const CRect row = score->GetLabelWindow()->GetScreenRect();
-    m_pTree->Press(0, row.left + 2, (row.top + row.bottom) / 2);
-    m_pTree->Release(0, row.left + 2, (row.top + row.bottom) / 2);
-    m_pTree->UpdateTree();
+    PressLabelOf(score);
     EXPECT_EQ(window->GetCurrentEditor(), score);
     EXPECT_TRUE(ControlOf(score)->IsFocused());
+    EXPECT_EQ(notices, 2);
+    m_pTree->UpdateTree();
+    EXPECT_EQ(notices, 2);
+    // Shown by the window, the probe's row is current.
+    window->ShowEditor(probe);
+    m_pTree->UpdateTree();
+    EXPECT_EQ(window->GetCurrentEditor(), probe);
     EXPECT_EQ(notices, 4);
 }
 
@@ -578,8 +594,12 @@ TEST_F(PropertyWindowTest, ClipboardKeysNoControlTookReachTheCurrentEditor)
     CPropertyWindow* window = Open(&thing);
     int32_t notices = 0;
     ProbeEditor* probe = AddProbe(window, &thing, notices);
-    // The focused box of the empty name has nothing to copy: the current
-    // editor, whose label is last on the page, is asked.
+    // No row chosen yet: the keys reach no editor.
+    EXPECT_FALSE(window->Copy(false));
+    EXPECT_TRUE(probe->m_Calls.empty());
+    // The probe's row shown: its focused box, empty, has nothing to copy,
+    // and the current editor is asked.
+    window->ShowEditor(probe);
     ASSERT_EQ(window->FindEditorOnCurrentPage(), probe);
     EXPECT_TRUE(window->Copy(false));
     EXPECT_TRUE(window->Copy(true));

@@ -64,9 +64,13 @@ void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key)
         InjectKey(modifier, true);
     InjectKey(key, true);
     InjectKey(key, false);
+    // The modifier is let go after the pass that reads the key, as a
+    // person's is: a window that asks whether Ctrl or Shift is held (Ctrl+Tab
+    // pages, Shift+Tab goes back) finds it held.
+    RunPasses(session, 1);
     if (modifier != 0)
         InjectKey(modifier, false);
-    RunPasses(session, 2);
+    RunPasses(session, 1);
 }
 
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)

@@ -25,8 +25,9 @@ void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& scrip
 void StartRoundOneFromTheMenu(CGameSessionDriver& session);
 void OpenEditorOnCurrentSet(CGameSessionDriver& session);
 void RunPasses(CGameSessionDriver& session, int32_t count);
-// A key pressed and let go (with the modifier held around it, unless 0),
-// then the passes the windows need to act on it.
+// A key pressed and let go (with the modifier held around it until the
+// pass that reads the key is over, unless 0), then the passes the windows
+// need to act on it.
 void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key);
 // A press and a release of the button at the window point, a pass each.
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
