@@ -27,8 +27,9 @@
 
 namespace {
 
-CLocalizedString s_NextRoundNotReached("Finish this round in a game to edit the next one",
-                                       "The tooltip of the editor's greyed button to the next round");
+CLocalizedString s_NextRoundNotReached("Finish this round in a game as %s[PlayerName] to edit the next one",
+                                       "The tooltip of the editor's greyed button to the next round; the name is "
+                                       "the player last chosen to play, whose finished rounds the editor opens");
 const CString kPreviousRoundCaption(u"\u25C4");
 const CString kNextRoundCaption(u"\u25BA");
 const CString kBackgroundCaption("Background:");
@@ -45,6 +46,17 @@ constexpr int32_t kDefaultSnapRadius = 6;
 const char* MainSettingsFile()
 {
     return GetGeneralSettings().GetFileName();
+}
+
+// The editor opens the rounds the player last chosen to play has reached,
+// who need not be the designer: the note names that player, so that a
+// designer who chose another one learns why their own set is closed.
+CString NextRoundNotReachedNote()
+{
+    CString note = s_NextRoundNotReached.GetText();
+    CPlayerStats* player = GetStats().GetCurrentPlayer();
+    note.ReplaceAll(CString("%s[PlayerName]"), player != nullptr ? player->m_Name : CString());
+    return note;
 }
 
 } // namespace
@@ -175,7 +187,8 @@ void CEditorToolPalette::RefreshRoundButtons()
     ShowRoundNumber(round);
     const bool notReached =
         round >= 0 && static_cast<uint32_t>(round) + 1 < GetPlayfield()->GetRoundCount() && !CanStepToNextRound();
-    m_pNextRound->SetTooltipText(notReached ? &s_NextRoundNotReached.GetText() : nullptr, true);
+    const CString note = notReached ? NextRoundNotReachedNote() : CString();
+    m_pNextRound->SetTooltipText(notReached ? &note : nullptr, true);
     m_pNextRound->SetMovesWhenDisabled(notReached);
 }
 

@@ -771,7 +771,8 @@ TEST(EditorPalette, TheGreyedNextRoundButtonSaysWhyItIsClosed)
         QuickClick(session, over);
     EXPECT_EQ(GetPlayfield()->m_RoundIndex, 1);
     RestAt(session, CPoint{over.x + 1, over.y});
-    EXPECT_EQ(ShownTooltip(), "Finish this round in a game to edit the next one");
+    const std::string player = GetStats().GetCurrentPlayer()->m_Name.GetText();
+    EXPECT_EQ(ShownTooltip(), "Finish this round in a game as " + player + " to edit the next one");
 
     record->m_HighestRoundCompleted = 1;
     RestAt(session, over);
@@ -782,6 +783,53 @@ TEST(EditorPalette, TheGreyedNextRoundButtonSaysWhyItIsClosed)
     RunPasses(session, 2);
     EXPECT_EQ(GetPlayfield()->m_RoundIndex, 2);
     EXPECT_TRUE(IsLevelEditorOpen());
+    session.ShutDown();
+}
+
+namespace {
+
+uint32_t IndexOfPlayer(const CPlayerStats* player)
+{
+    uint32_t index = 0;
+    while (index < GetStats().GetPlayerCount() && GetStats().GetPlayer(index) != player)
+        index++;
+    return index;
+}
+
+} // namespace
+
+// The rounds open to edit follow the progress of the player last chosen
+// to play, who need not be the designer: over round 2, which neither has
+// finished, the greyed next-round button names the one it follows, the
+// program's own player and then Ada, chosen in her place.
+TEST(EditorPalette, TheGreyedNextRoundButtonNamesThePlayerWhoseProgressItFollows)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CPlayerStats* programsPlayer = GetStats().GetCurrentPlayer();
+    CPlayerStats* ada = new CPlayerStats;
+    ada->m_Name = "Ada";
+    // Made, Ada is chosen and the guest moves behind her in the list.
+    GetStats().AddPlayer(ada);
+    GetStats().SetCurrentPlayer(IndexOfPlayer(programsPlayer));
+    GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted = 0;
+    EditRoundIndex(1);
+    RunPasses(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    const CPoint over = CentreOf(Palette()->GetNextRoundButton());
+    for (CPlayerStats* player : {programsPlayer, ada})
+    {
+        GetStats().SetCurrentPlayer(IndexOfPlayer(player));
+        GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted = 0;
+        const std::string name = player->m_Name.GetText();
+        SCOPED_TRACE(name);
+        RestAt(session, over);
+        RestAt(session, CPoint{over.x + 1, over.y});
+        EXPECT_FALSE(Palette()->GetNextRoundButton()->IsEnabled());
+        EXPECT_EQ(ShownTooltip(), "Finish this round in a game as " + name + " to edit the next one");
+    }
+    GetStats().SetCurrentPlayer(IndexOfPlayer(programsPlayer));
     session.ShutDown();
 }
 

@@ -176,7 +176,7 @@ bool CJEditBox::KeyDown(int32_t key)
 {
     if (key < KEY_SPACE)
         return HandleCommandKey(key);
-    if (!m_Editable)
+    if (!TakesEdits())
         return true;
     return TypeCharacter(key);
 }
@@ -235,7 +235,7 @@ bool CJEditBox::HandleInsertKey()
 {
     // Shift+Insert and Ctrl+Insert are the root's paste and copy keys.
     if (IsShiftHeld())
-        return !m_Editable;
+        return !TakesEdits();
     if (IsCtrlHeld())
         return false;
     SetInsertMode(!IsInsertMode());
@@ -313,13 +313,21 @@ void CJEditBox::SetFocused(bool focused)
     CJWindow::SetFocused(focused);
 }
 
+// A greyed box, or one in a greyed control, shows a value that cannot be
+// changed there, as a read-only one does: the root asks the clipboard
+// operations of the first visible box, greyed or not.
+bool CJEditBox::TakesEdits() const
+{
+    return m_Editable && IsEnabledInTree();
+}
+
 bool CJEditBox::Delete(bool doIt)
 {
     if (!doIt)
         return true;
     if (!HasSelection())
     {
-        if (m_Caret < Length() && m_Editable)
+        if (m_Caret < Length() && TakesEdits())
         {
             CString text = m_Text;
             text.Delete(static_cast<uint32_t>(m_Caret), 1);
@@ -329,7 +337,7 @@ bool CJEditBox::Delete(bool doIt)
         return true;
     }
     int32_t start = SelectionStart();
-    if (m_Editable)
+    if (TakesEdits())
     {
         CString text = m_Text;
         text.Delete(static_cast<uint32_t>(start), static_cast<uint32_t>(SelectionStop() - start));

@@ -85,6 +85,8 @@ private:
     void MoveCaret(int32_t position, bool extend);
     // The character index under a screen x.
     int32_t CaretPositionAt(int32_t screenX);
+    // Read-only or greyed, the box edits nothing.
+    bool TakesEdits() const;
     bool HandleCommandKey(int32_t key);
     bool HandleInsertKey();
     bool TypeCharacter(int32_t key);

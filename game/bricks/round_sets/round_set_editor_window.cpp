@@ -88,6 +88,7 @@ void GreyWithReason(CJButton* button, const CString* reason)
 RoundSetEditorWindow::RoundSetEditorWindow(CJWindow* parent)
     : CJDialog(parent, RoundsText())
     , m_pSet(GetCurrentRoundSet())
+    , m_ShownRound(CurrentRound())
 {
     AddCloseBox();
     m_Editable = m_pSet != nullptr && CanSaveObject(m_pSet);
@@ -134,6 +135,18 @@ void RoundSetEditorWindow::RebuildRows(int32_t selectedRow)
     m_pList->SetSourceWithOwner(&m_Rows, nullptr);
     m_pList->SelectId(selectedRow, true);
     RefreshButtons();
+    ShowEditedRoundNumber();
+}
+
+// A move, an insert or a delete before it gives the edited round another
+// number: the score board's box and banner say the new one at once, as
+// the rows and the palette do, not at the round's next start.
+void RoundSetEditorWindow::ShowEditedRoundNumber()
+{
+    if (CurrentRound() == m_ShownRound)
+        return;
+    m_ShownRound = CurrentRound();
+    GetPlayfield()->ShowRoundTitle();
 }
 
 // Edit and Delete are greyed on a row they cannot take, and say why, as

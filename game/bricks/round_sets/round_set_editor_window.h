@@ -45,9 +45,12 @@ private:
     bool IsChangeAllowed() const;
     void DeleteRound(int32_t row);
     void RefreshButtons();
+    void ShowEditedRoundNumber();
 
     bool m_Editable;
     CRoundSet* m_pSet;
+    // The edited round's number as the score board last showed it.
+    int32_t m_ShownRound;
     CJHeader* m_pHeader;
     CJListBox* m_pList;
     CJButton* m_pEditButton;

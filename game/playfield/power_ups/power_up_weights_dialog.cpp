@@ -1,6 +1,7 @@
 #include "game/playfield/power_ups/power_up_weights_dialog.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/core/localization/localized_string.h"
@@ -28,6 +29,32 @@ int32_t PercentOf(uint64_t chance, uint32_t total)
     const float share = static_cast<float>(chance) / static_cast<float>(total) * 100.0f + 0.5f;
     constexpr float INT_RANGE_END = 2147483648.0f;
     return share < INT_RANGE_END ? static_cast<int32_t>(share) : std::numeric_limits<int32_t>::max();
+}
+
+// The parts' shares of their sum in whole percents, adding to exactly 100
+// unless every part is 0: each share rounded down, and the percents left
+// over (at most two) go one each to the parts that rounding down took most
+// from, the earlier part first on a tie. Rounded one by one, three thirds
+// would show 99, and shares of 37.5, 37.5 and 25 would show 101.
+std::array<uint32_t, 3> SharesOfAHundred(const std::array<uint64_t, 3>& parts)
+{
+    const uint64_t sum = parts[0] + parts[1] + parts[2];
+    std::array<uint32_t, 3> shares = {};
+    if (sum == 0)
+        return shares;
+    std::array<uint64_t, 3> cut = {};
+    uint32_t shown = 0;
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        shares[i] = static_cast<uint32_t>(parts[i] * 100 / sum);
+        cut[i] = parts[i] * 100 % sum;
+        shown += shares[i];
+    }
+    std::array<size_t, 3> byCut = {0, 1, 2};
+    std::stable_sort(byCut.begin(), byCut.end(), [&cut](size_t a, size_t b) { return cut[a] > cut[b]; });
+    for (size_t next = 0; shown < 100; ++next, ++shown)
+        shares[byCut[next]]++;
+    return shares;
 }
 } // namespace
 
@@ -106,6 +133,10 @@ void PowerUpWeightsDialog::FillTexts()
         m_NumberBoxes[i]->SetEnabled(false);
         text.Format("%d%%", PercentOf(chance, total));
         m_PercentLabels[i]->SetText(text);
+        // Item 0 is never picked: the total leaves it out, and so do the
+        // three parts of it.
+        if (i == 0)
+            continue;
         const CPowerUpBase* kind = library.GetItemObject(i);
         const int32_t karma = kind != nullptr ? kind->GetKarmaType() : POWER_UP_KARMA_NEUTRAL;
         if (karma == POWER_UP_KARMA_GOOD || karma == POWER_UP_KARMA_BAD)
@@ -113,9 +144,11 @@ void PowerUpWeightsDialog::FillTexts()
         else
             byKarma[POWER_UP_KARMA_NEUTRAL] += chance;
     }
+    // In the order the summary shows them, which settles a tie.
+    const std::array<uint32_t, 3> shares =
+        SharesOfAHundred({byKarma[POWER_UP_KARMA_GOOD], byKarma[POWER_UP_KARMA_NEUTRAL], byKarma[POWER_UP_KARMA_BAD]});
     CString summary;
-    summary.Format("Good %d%% - %d%% - %d%% Bad", PercentOf(byKarma[POWER_UP_KARMA_GOOD], total),
-                   PercentOf(byKarma[POWER_UP_KARMA_NEUTRAL], total), PercentOf(byKarma[POWER_UP_KARMA_BAD], total));
+    summary.Format("Good %u%% - %u%% - %u%% Bad", shares[0], shares[1], shares[2]);
     m_pSummaryLabel->SetText(summary);
 }
 

@@ -77,14 +77,21 @@ TEST_F(PowerUpWeightsDialogTest, EveryKindShowsItsChanceAndShareAndTheKarmaSplit
     };
     const Case cases[] = {
         {{0, 50, 30, 20}, {"0%", "50%", "30%", "20%"}, "Good 50% - 30% - 20% Bad"},
-        // Item 0 is shown against a total it is not part of.
-        {{40, 50, 30, 20}, {"40%", "50%", "30%", "20%"}, "Good 50% - 70% - 20% Bad"},
+        // Item 0 is shown against a total it is not part of; the three
+        // parts of that total leave it out.
+        {{40, 50, 30, 20}, {"40%", "50%", "30%", "20%"}, "Good 50% - 30% - 20% Bad"},
         {{0, 0, 0, 0}, {"0%", "0%", "0%", "0%"}, "Good 0% - 0% - 0% Bad"},
         {{0, 2, 1, 0}, {"0%", "67%", "33%", "0%"}, "Good 67% - 33% - 0% Bad"},
+        // The three parts add to 100: the percent that rounding each down
+        // leaves over goes to the part it took most from, the first on a
+        // tie, where each rounded alone made 99 or 101.
+        {{0, 1, 1, 1}, {"0%", "33%", "33%", "33%"}, "Good 34% - 33% - 33% Bad"},
+        {{0, 3, 3, 2}, {"0%", "38%", "38%", "25%"}, "Good 38% - 37% - 25% Bad"},
+        {{0, 2, 3, 3}, {"0%", "25%", "38%", "38%"}, "Good 25% - 38% - 37% Bad"},
         // Fewer chances than kinds: the missing ones are 0.
         {{0, 3}, {"0%", "100%", "0%", "0%"}, "Good 100% - 0% - 0% Bad"},
         // Beyond what an int holds the share stops at the largest int.
-        {{4000000000u, 0, 0, 0}, {"2147483647%", "0%", "0%", "0%"}, "Good 0% - 2147483647% - 0% Bad"},
+        {{4000000000u, 0, 0, 0}, {"2147483647%", "0%", "0%", "0%"}, "Good 0% - 0% - 0% Bad"},
     };
     for (const Case& c : cases)
     {

@@ -318,6 +318,44 @@ TEST_F(EditBoxClipboard, CopyCutAndPasteAreAskedAndDone)
     EXPECT_FALSE(box->Paste(false));
 }
 
+// Greyed, or in a greyed control, a box shows a value that cannot be
+// changed there: the root's Delete, Cut and Paste, which go to the first
+// visible box whether it is greyed or not, are taken and change nothing, as
+// in a read-only box; Copy still copies.
+TEST_F(EditBoxClipboard, AGreyedBoxTakesTheClipboardKeysAndKeepsItsText)
+{
+    struct Case
+    {
+        const char* what;
+        CJWindow* (*greyed)(CJEditBox& box);
+    };
+    const Case cases[] = {
+        {"the box greyed", [](CJEditBox& box) -> CJWindow* { return &box; }},
+        {"its control greyed", [](CJEditBox& box) { return box.GetParent(); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CJEditBox* box = AddBox("10");
+        c.greyed(*box)->SetEnabled(false);
+        GetClipboard().SetText(CString("7"));
+        box->SelectAll();
+        EXPECT_TRUE(box->Delete(true));
+        EXPECT_EQ(Text(*box), "10");
+        box->SelectAll();
+        EXPECT_TRUE(box->Paste(true));
+        EXPECT_EQ(Text(*box), "10");
+        box->SelectAll();
+        EXPECT_TRUE(box->Cut(true));
+        EXPECT_EQ(Text(*box), "10");
+        CString clip;
+        ASSERT_TRUE(GetClipboard().GetText(clip));
+        EXPECT_EQ(clip.Compare("10"), 0);
+        m_pPanel->SetEnabled(true);
+        box->Destroy();
+    }
+}
+
 TEST_F(EditBoxClipboard, PasteTypesOnlyPrintableCharactersUpToTheLimit)
 {
     CJEditBox* box = AddBox("");
