@@ -209,6 +209,41 @@ TEST(EditorFullDisk, ARoundListTheDiskRefusedIsToldKeptAndSavedWithTheNextSave)
     session->ShutDown();
 }
 
+// The road a designer took on a full disk: "`" on the field opens the
+// Rounds window, Insert adds a round, Escape closes the window and the box
+// that no click opened says the list was not saved. Read and closed with
+// Enter, the box hands the keys back to the field: "`" opens the Rounds
+// window again.
+TEST(EditorFullDisk, TheBoxOfARefusedRoundListHandsTheKeysBackToTheField)
+{
+    constexpr int32_t kBackquoteScan = 41;
+    CSmallDisk disk(DiskSizeForProgram());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    std::unique_ptr<CGameSessionDriver> session = StartEditorOnDisk(disk);
+    CRoundSet* set = GetCurrentRoundSet();
+    ASSERT_NE(set, nullptr);
+    const uint32_t rounds = set->GetRoundCount();
+
+    Tap(*session, 0, kBackquoteScan);
+    ASSERT_NE(dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild()), nullptr);
+    Tap(*session, 0, kInsertScan);
+    ASSERT_EQ(set->GetRoundCount(), rounds + 1) << "Insert added no round";
+    disk.Fill();
+    Tap(*session, 0, kEscapeScan);
+    ASSERT_EQ(dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild()), nullptr) << "the list stays";
+    ExpectToldNotSaved(set);
+    Tap(*session, 0, kEnterScan);
+    ASSERT_EQ(FrontMessageBox(GetScreenWindow()), nullptr);
+    disk.Free();
+    EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf(), static_cast<CJWindow*>(GetLevelEditor()))
+        << "the field does not have the keys";
+    Tap(*session, 0, kBackquoteScan);
+    EXPECT_NE(dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild()), nullptr)
+        << "\"`\" did not open the Rounds window";
+    session->ShutDown();
+}
+
 // The polygon tool ("Ed.Poly") on a full disk: a corner of a brick's style
 // dragged 5 pixels; unticked, the tool's save of the style sheet is told as
 // not saved over the editor, its file keeps its old bytes and the sheet

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "editor/clipboard/object_clipboard.h"
+#include "editor/clipboard/string_wrapped_in_an_object.h"
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/property_window.h"
+#include "editor/selection/selected_bricks.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/object/class_info.h"
 #include "engine/object/properties/property.h"
@@ -26,6 +30,7 @@
 #include "game/playfield/power_ups/power_up_weights_dialog.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite.h"
+#include "tests/support/files/object_forms.h"
 #include "tests/support/sessions/brick_on_the_field_test.h"
 #include "tests/support/sessions/editor_field_state.h"
 #include "tests/support/sessions/editor_session.h"
@@ -105,6 +110,25 @@ const Property* CurrentRow()
 CPoint EmptyEndOf(const CJWindow* child, const CJWindow* within)
 {
     return CPoint{within->GetScreenRect().right - 4, (child->GetScreenRect().top + child->GetScreenRect().bottom) / 2};
+}
+
+// What the editor's clipboard holds, in words: its text, or how many
+// bricks and the first one's object text.
+std::string ClipboardHolding()
+{
+    std::unique_ptr<CObject> held(CObjectClipboard::Get().Paste(true));
+    if (held == nullptr)
+        return "nothing";
+    if (held->IsKindOf(CStringWrappedInAnObject::SGetClassInfo()))
+        return "the text \"" + std::string(static_cast<CStringWrappedInAnObject*>(held.get())->m_String.GetText()) +
+               "\"";
+    if (!held->IsKindOf(CSelectedBricks::SGetClassInfo()))
+        return std::string("a ") + held->GetClassInfo()->GetClassName();
+    auto* bricks = static_cast<CSelectedBricks*>(held.get());
+    std::string words = std::to_string(bricks->GetCount()) + " brick(s)";
+    if (bricks->GetFirst() != nullptr)
+        words += ", the first: " + ObjectText(bricks->GetFirst());
+    return words;
 }
 
 // The shown label of a property window that starts with the text.
@@ -408,5 +432,74 @@ TEST_F(KeysWhereClicked, AWindowTheEditorShowsComesToTheFrontNotASecondTime)
         }
         Tap(m_Session, 0, kEscapeScan);
         ASSERT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(editor->GetToolPalette()));
+    }
+}
+
+// The Edit menu's clipboard rows, clicked as a person clicks them, act on
+// the brick clicked on the field before, though the click on the menu gave
+// the palette the keys: Copy puts the brick on the clipboard and leaves the
+// round as it was, Cut puts it there and takes it away, Delete takes it
+// away and leaves the clipboard as it was. Paste, clicked after each, adds
+// a brick like the one on the clipboard, which the next row acts on, and
+// where the clipboard holds no brick adds none and sounds the refusal.
+TEST_F(KeysWhereClicked, TheEditMenusClipboardRowsActOnTheBrickClickedBefore)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = editor->GetRound();
+    struct Row
+    {
+        const char* row;
+        bool takesTheBrickAway;
+        bool putsItOnTheClipboard;
+    };
+    const Row rows[] = {
+        {"Copy Ctrl+C", false, true},
+        {"Cut Ctrl+X", true, true},
+        {"Delete Del", true, false},
+    };
+    // No brick: a row that leaves the clipboard shows it kept, one that
+    // fills it shows the brick.
+    CStringWrappedInAnObject text(CString("not bricks"));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.row);
+        CObjectClipboard::Get().Copy(&text);
+        const std::string kept = ClipboardHolding();
+        ClickTheBrick();
+        const std::string brick = ObjectText(m_pBrick);
+        const std::string kind = m_pBrick->GetClassInfo()->GetClassName();
+        const int32_t style = m_pBrick->m_StyleSheet;
+        const uint32_t bricks = round->GetBrickCount();
+        const FieldState before = ReadField(nullptr);
+
+        ASSERT_TRUE(ClickPaletteMenuRow(m_Session, "Edit", row.row)) << "no such row";
+        EXPECT_EQ(RoundHoldsTheBrick(), !row.takesTheBrickAway);
+        const uint32_t left = bricks - (row.takesTheBrickAway ? 1u : 0u);
+        EXPECT_EQ(round->GetBrickCount(), left);
+        if (!row.takesTheBrickAway)
+        {
+            EXPECT_EQ(ChangeOnTheField(before, ReadField(nullptr), {}), "");
+        }
+        const std::string held = ClipboardHolding();
+        EXPECT_EQ(held, row.putsItOnTheClipboard ? "1 brick(s), the first: " + brick : kept);
+
+        const FieldState beforePaste = ReadField(nullptr);
+        const uint32_t sounds = PlayerErrorSounds();
+        ASSERT_TRUE(ClickPaletteMenuRow(m_Session, "Edit", "Paste Ctrl+V")) << "no Paste row";
+        EXPECT_EQ(ClipboardHolding(), held) << "Paste changed the clipboard";
+        if (!row.putsItOnTheClipboard)
+        {
+            EXPECT_EQ(round->GetBrickCount(), left) << "Paste added a brick the clipboard does not hold";
+            EXPECT_EQ(PlayerErrorSounds() - sounds, 1u) << "refusal sounds";
+            continue;
+        }
+        ASSERT_EQ(round->GetBrickCount(), left + 1) << "Paste added no brick";
+        ASSERT_EQ(editor->GetSelection().GetCount(), 1u);
+        CBrickBase* pasted = editor->GetSelection().Get(0);
+        ASSERT_EQ(std::count(beforePaste.bricks.begin(), beforePaste.bricks.end(), pasted), 0)
+            << "the brick selected is not the one pasted";
+        EXPECT_STREQ(pasted->GetClassInfo()->GetClassName(), kind.c_str());
+        EXPECT_EQ(pasted->m_StyleSheet, style);
+        m_pBrick = pasted;
     }
 }

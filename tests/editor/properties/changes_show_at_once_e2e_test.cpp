@@ -14,6 +14,7 @@
 #include "editor/properties/editors/string_property_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/object/class_info.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/property.h"
@@ -95,6 +96,13 @@ std::vector<std::string> StylesNotWornBy(const CBrickBase& brick)
         if (!brick.IsStyleSheetCompatible(styles.GetItemObject(i)))
             names.push_back(styles.GetNameString(i).GetText());
     return names;
+}
+
+// A rectangle of the screen in words: its corners.
+std::string CornersText(const CRect& rect)
+{
+    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ") to (" + std::to_string(rect.right) +
+           ", " + std::to_string(rect.bottom) + ")";
 }
 
 // Whether the open window shows a row labelled with the property's name.
@@ -191,6 +199,38 @@ protected:
         ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
         RunPasses(m_Session, 2);
         return GetBrickStyleSheetLibrary().Find(("Common/" + std::string(name)).c_str(), -1);
+    }
+
+    // In the open window of the style, its "Editor Button Sequence" row
+    // shown and the sequence chosen in the row's list as a person chooses
+    // it: the list opened with its arrow, the sequence's folder opened, the
+    // wheel over the list bringing its row into view and the row clicked.
+    void ChooseButtonSequence(CBrickStyleSheet& sheet, int32_t sequence)
+    {
+        auto* button = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(&sheet, "Editor Button Sequence"));
+        ASSERT_NE(button, nullptr);
+        GetOpenPropertyWindow()->ShowEditor(button);
+        RunPasses(m_Session, 2);
+        ClickAt(m_Session, CentreOf(button->GetDropDown()->GetArrowButton()), kLeftButton);
+        auto* list = dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild());
+        ASSERT_NE(list, nullptr);
+        list->ExpandPathTo(sequence);
+        RunPasses(m_Session, 1);
+        const int32_t row = list->RowOfId(sequence);
+        ASSERT_GE(row, 0);
+        InjectPointerMove(CentreOf(list).x, CentreOf(list).y);
+        CRect rowPlace = RowOnScreen(*list, row);
+        for (int32_t step = 0; step < 100 && rowPlace.left >= rowPlace.right; step++)
+        {
+            InjectWheel(list->GetScrollPosition() / list->GetRowHeight() > row ? 1.0f : -1.0f);
+            RunPasses(m_Session, 1);
+            rowPlace = RowOnScreen(*list, row);
+        }
+        ASSERT_LT(rowPlace.left, rowPlace.right) << "the row stays out of view";
+        ClickAt(m_Session, CPoint{(rowPlace.left + rowPlace.right) / 2, (rowPlace.top + rowPlace.bottom) / 2},
+                kLeftButton);
+        RunPasses(m_Session, 1);
+        ASSERT_EQ(sheet.m_EditorButtonSequence, sequence);
     }
 
     // The same window moved below the brick, off the field around it, and
@@ -436,35 +476,11 @@ TEST_F(ChangesShowAtOnce, ANewStylesButtonPictureShowsInItsPaletteCellAtOnce)
     const CRect place = cell->GetScreenRect();
     const CRect paletteBefore = palette->GetScreenRect();
     const std::vector<uint32_t> named = FieldPixelsIn(place);
-    auto* button = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(sheet, "Editor Button Sequence"));
-    ASSERT_NE(button, nullptr);
-    GetOpenPropertyWindow()->ShowEditor(button);
-    RunPasses(m_Session, 2);
-    // The button picture of "Common/Blue", chosen in the list's rows.
-    const int32_t sequence = styles.GetItemObject(static_cast<uint32_t>(styles.Find("Common/Blue", -1)))
-                                 ->m_EditorButtonSequence;
+    // The button picture of "Common/Blue".
+    const int32_t sequence =
+        styles.GetItemObject(static_cast<uint32_t>(styles.Find("Common/Blue", -1)))->m_EditorButtonSequence;
     ASSERT_GT(sequence, 0);
-    ClickAt(m_Session, CentreOf(button->GetDropDown()->GetArrowButton()), kLeftButton);
-    auto* list = dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild());
-    ASSERT_NE(list, nullptr);
-    list->ExpandPathTo(sequence);
-    RunPasses(m_Session, 1);
-    const int32_t row = list->RowOfId(sequence);
-    ASSERT_GE(row, 0);
-    // The wheel over the list brings the row into view.
-    InjectPointerMove(CentreOf(list).x, CentreOf(list).y);
-    CRect rowPlace = RowOnScreen(*list, row);
-    for (int32_t step = 0; step < 100 && rowPlace.left >= rowPlace.right; step++)
-    {
-        InjectWheel(list->GetScrollPosition() / list->GetRowHeight() > row ? 1.0f : -1.0f);
-        RunPasses(m_Session, 1);
-        rowPlace = RowOnScreen(*list, row);
-    }
-    ASSERT_LT(rowPlace.left, rowPlace.right) << "the row stays out of view";
-    ClickAt(m_Session, CPoint{(rowPlace.left + rowPlace.right) / 2, (rowPlace.top + rowPlace.bottom) / 2},
-            kLeftButton);
-    RunPasses(m_Session, 1);
-    ASSERT_EQ(sheet->m_EditorButtonSequence, sequence);
+    ASSERT_NO_FATAL_FAILURE(ChooseButtonSequence(*sheet, sequence));
 
     std::vector<std::vector<uint32_t>> shown;
     for (int32_t frame = 0; frame < 3; frame++)
@@ -481,6 +497,47 @@ TEST_F(ChangesShowAtOnce, ANewStylesButtonPictureShowsInItsPaletteCellAtOnce)
     ASSERT_GT(PixelsApart(built, named), 0u) << "the palette built again shows the cell as before: no change to see";
     for (size_t frame = 0; frame < shown.size(); frame++)
         EXPECT_EQ(PixelsApart(shown[frame], built), 0u) << "frame " << frame << ": the cell still shows the name";
+}
+
+// The last cell of the palette, in its last row, double-clicked: its
+// style's window opens, moved off the palette. The Splitter's button
+// picture, taller than a cell and so overhanging the palette's bottom from
+// there, chosen in its "Editor Button Sequence" list shows in the cell at
+// once, and the cell keeps its place and size, and the palette its own,
+// where the palette grew by what the picture overhung.
+TEST_F(ChangesShowAtOnce, ALastRowCellGivenALargerPictureKeepsItsSizeAndThePaletteItsOwn)
+{
+    CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
+    const uint32_t cells = palette->GetStyleButtons().GetCount();
+    ASSERT_GT(cells, 0u);
+    const uint32_t last = cells - 1;
+    const auto cell = [palette, last] { return palette->GetStyleButtons()[last]; };
+    for (uint32_t i = 0; i < last; i++)
+        ASSERT_LE(palette->GetStyleButtons()[i]->GetScreenRect().bottom, cell()->GetScreenRect().bottom)
+            << "the last cell stands above another";
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+    CBrickStyleSheet* sheet = styles.GetItemObject(static_cast<uint32_t>(palette->GetStyleIndexes()[last]));
+    const int32_t splitter = styles.Find("Common/Splitter", -1);
+    ASSERT_GT(splitter, 0);
+    CBrickStyleSheet* splitterSheet = styles.GetItemObject(static_cast<uint32_t>(splitter));
+    const CFrame* picture = splitterSheet->GetEditorButtonImage();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_GT(picture->GetHeight(), cell()->GetHeight()) << "the picture fits a cell: nothing overhangs";
+    ASSERT_NE(sheet->m_EditorButtonSequence, splitterSheet->m_EditorButtonSequence);
+
+    DoubleClickAt(m_Session, CentreOf(cell()), kLeftButton);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr) << "the double click opened no window";
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), sheet);
+    MoveWindowBelow(m_Session, GetOpenPropertyWindow(), palette->GetScreenRect().bottom + 10);
+    const std::string place = CornersText(cell()->GetScreenRect());
+    const std::string paletteBefore = CornersText(palette->GetScreenRect());
+    ASSERT_NO_FATAL_FAILURE(ChooseButtonSequence(*sheet, splitterSheet->m_EditorButtonSequence));
+    RunPasses(m_Session, 2);
+
+    ASSERT_EQ(palette->GetStyleButtons().GetCount(), cells);
+    EXPECT_EQ(cell()->GetImage(), picture) << "the cell shows another picture";
+    EXPECT_EQ(CornersText(cell()->GetScreenRect()), place) << "the cell moved or changed its size";
+    EXPECT_EQ(CornersText(palette->GetScreenRect()), paletteBefore) << "the palette moved or changed its size";
 }
 
 // "m" opens the round's window; a new "Display Name" typed there shows at

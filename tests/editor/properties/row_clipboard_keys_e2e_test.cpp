@@ -13,6 +13,7 @@
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/properties/property_editor.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/playfield/sprites/sprite.h"
@@ -42,6 +43,10 @@ const char* const kStylePage = "Debug";
 const char* const kStyleRow = "Style Sheet";
 const char* const kCheckBoxPage = "General";
 const char* const kCheckBoxRow = "Spawned by Brick Layer";
+const char* const kRoundsPage = "General";
+const char* const kBackgroundRow = "Background Type";
+// "m", the level editor's letter for the round's window.
+constexpr int32_t kRoundsWindowLetterScan = 50;
 
 std::string ClipboardText()
 {
@@ -101,8 +106,36 @@ protected:
         }
         if (window == nullptr || window->GetObject() != brick)
             return nullptr;
+        return ClickTheRowsLabel(brick, page, row);
+    }
+
+    // The same for the round's window, opened with "m" after a click on a
+    // brick has given the field the keys.
+    PropertyEditor* GiveTheRoundsRowTheKeys(const char* page, const char* row)
+    {
+        CBrickLayout* round = GetLevelEditor()->GetRound();
+        CPropertyWindow* window = GetOpenPropertyWindow();
+        if (window == nullptr || window->GetObject() != round)
+        {
+            CPoint over{};
+            if (PickableBrick(over) == nullptr)
+                return nullptr;
+            RunPasses(m_Session, 60);
+            ClickAt(m_Session, over, kLeftButton);
+            Tap(m_Session, 0, kRoundsWindowLetterScan);
+            window = GetOpenPropertyWindow();
+        }
+        if (window == nullptr || window->GetObject() != round)
+            return nullptr;
+        return ClickTheRowsLabel(round, page, row);
+    }
+
+    // The open window's page chosen and the row's label clicked; null when
+    // the page shows no such row.
+    PropertyEditor* ClickTheRowsLabel(CObject* object, const char* page, const char* row)
+    {
         ClickPageTab(m_Session, page);
-        PropertyEditor* editor = FindOpenPropertyEditor(brick, brick->GetClassInfo()->FindProperty(row), 0);
+        PropertyEditor* editor = FindOpenPropertyEditor(object, object->GetClassInfo()->FindProperty(row), 0);
         if (editor == nullptr || editor->GetLabelWindow() == nullptr)
             return nullptr;
         ClickAt(m_Session, CentreOf(editor->GetLabelWindow()), kLeftButton);
@@ -223,5 +256,54 @@ TEST_F(RowClipboardKeys, AStyleRowTakesTheClipboardKeysAndWhatARowCannotTakeIsRe
         if (key.restyles)
             ExpectShownAsLaidOut(m_Session, AroundBrick(key.at), pictureBefore,
                                  "the field still shows the second brick's old look");
+    }
+}
+
+// The round's window, opened with "m": its "Background Type" row, whose
+// list has no none item, cannot be left empty. Another background than
+// the list's first pasted there, Delete, and Ctrl+X, which clears the row
+// after copying it, are each refused in the window's box, which says why
+// and which Enter closes, with the refusal sound, the keys back in the row:
+// the round keeps its background, the clipboard what it held, and nothing
+// else on the field changes.
+TEST_F(RowClipboardKeys, AReferenceRowWhoseListHasNoNoneItemRefusesToBeLeftEmpty)
+{
+    // Another background than the list's first, which the row left empty
+    // would show, pasted into the row.
+    CBrickLayout* round = GetLevelEditor()->GetRound();
+    const int32_t background = round->m_Background == 1 ? 2 : 1;
+    ASSERT_NE(GiveTheRoundsRowTheKeys(kRoundsPage, kBackgroundRow), nullptr) << "no window shows the row";
+    GetEditorHooks().SetClipboardText(GetBackgroundLibrary().GetNameString(static_cast<uint32_t>(background)));
+    Tap(m_Session, kCtrlScan, kVScan);
+    ASSERT_EQ(round->m_Background, background) << "the background pasted was not taken";
+    struct Case
+    {
+        const char* key;
+        int32_t modifier;
+        int32_t scan;
+    };
+    const Case cases[] = {{"Delete", 0, kDeleteScan}, {"Ctrl+X", kCtrlScan, kXScan}};
+    for (const Case& key : cases)
+    {
+        SCOPED_TRACE(key.key);
+        PropertyEditor* row = GiveTheRoundsRowTheKeys(kRoundsPage, kBackgroundRow);
+        ASSERT_NE(row, nullptr) << "no window shows the row";
+        CJWindow* control = NextTabStopAfter(row->GetLabelWindow());
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(HoldsTheKeys(control)) << "the click on the label left the row without the keys";
+        GetEditorHooks().SetClipboardText(CString("Kept"));
+        const FieldState before = ReadField(round);
+        const uint32_t sounds = PlayerErrorSounds();
+
+        Tap(m_Session, key.modifier, key.scan);
+        RunPasses(m_Session, 2);
+        const std::string said = CloseRefusalWithEnter(m_Session);
+        EXPECT_TRUE(ReadsAsWrapped(said, "Background Type cannot be left empty: choose another in its list."))
+            << "the window said \"" << said << "\"";
+        EXPECT_EQ(PlayerErrorSounds() - sounds, 1u) << "refusal sounds";
+        EXPECT_TRUE(HoldsTheKeys(control)) << "the row lost the keys";
+        EXPECT_EQ(round->m_Background, background);
+        EXPECT_EQ(ClipboardText(), "Kept");
+        EXPECT_EQ(ChangeOnTheField(before, ReadField(round), {}), "");
     }
 }

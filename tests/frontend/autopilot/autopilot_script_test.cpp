@@ -210,6 +210,31 @@ TEST(AutopilotScript, AWaitWithoutALimitRunsOutAfter3600Passes)
     }
 }
 
+// A screenshot that no draw answers (these passes draw nothing) ends the
+// run when the wait's limit runs out, 3600 passes after the pass that asked
+// for it (the second, after the wait's), with its line named, where the
+// commands after it would wait for ever.
+TEST(AutopilotScript, AScreenshotNoDrawAnswersEndsTheRunNamingItsLine)
+{
+    StartFakeClock();
+    ScopedTempFolder folder;
+    folder.WriteFile("script.txt", "wait 1\nscreenshot \"Never Drawn.tga\"\nwait 1\n");
+    testing::internal::CaptureStderr();
+    CAutopilot autopilot((folder.Path() + "script.txt").c_str());
+    int32_t passes = 0;
+    while (!autopilot.IsFinished() && passes < 5000)
+    {
+        autopilot.Step();
+        passes++;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(passes, 3602);
+    EXPECT_EQ(autopilot.GetExitCode(), CAutopilot::EXIT_CHECK_FAILED);
+    EXPECT_NE(said.find("autopilot: line 2: no picture was drawn for the screenshot \"Never Drawn.tga\""),
+              std::string::npos)
+        << said;
+}
+
 // A scripted run checks what a window wrote to the game settings: the value
 // under the section and key, whole.
 TEST(AutopilotScript, ASettingIsExpectedByItsSectionKeyAndWholeValue)
