@@ -210,13 +210,12 @@ TEST(EditorFullDisk, ARoundListTheDiskRefusedIsToldKeptAndSavedWithTheNextSave)
 }
 
 // The road a designer took on a full disk: "`" on the field opens the
-// Rounds window, Insert adds a round, Escape closes the window and the box
+// Rounds window, its Insert adds a round, Escape closes the window and the box
 // that no click opened says the list was not saved. Read and closed with
 // Enter, the box hands the keys back to the field: "`" opens the Rounds
 // window again.
 TEST(EditorFullDisk, TheBoxOfARefusedRoundListHandsTheKeysBackToTheField)
 {
-    constexpr int32_t kBackquoteScan = 41;
     CSmallDisk disk(DiskSizeForProgram());
     if (!disk.IsMounted())
         GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
@@ -226,8 +225,9 @@ TEST(EditorFullDisk, TheBoxOfARefusedRoundListHandsTheKeysBackToTheField)
     const uint32_t rounds = set->GetRoundCount();
 
     Tap(*session, 0, kBackquoteScan);
-    ASSERT_NE(dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild()), nullptr);
-    Tap(*session, 0, kInsertScan);
+    auto* list = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
+    ASSERT_NE(list, nullptr);
+    ClickAt(*session, CentreOf(ButtonOf(list, "Insert")), kLeftButton);
     ASSERT_EQ(set->GetRoundCount(), rounds + 1) << "Insert added no round";
     disk.Fill();
     Tap(*session, 0, kEscapeScan);

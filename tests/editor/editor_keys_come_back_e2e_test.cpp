@@ -37,9 +37,6 @@
 
 namespace {
 
-constexpr int32_t kBackquoteScan = 41;
-constexpr int32_t kTabScan = 15;
-constexpr int32_t kBackspaceScan = 14;
 constexpr int32_t kMScan = 50;
 constexpr int32_t kWScan = 17;
 constexpr int32_t kBScan = 48;

@@ -636,7 +636,6 @@ TEST(EditorPalette, AStyleButtonShowsItsSequenceRebuiltFromTheEditor)
 // (its location typed over) joins it greyed, and the chosen style stays.
 TEST(EditorPalette, ANewStyleJoinsThePaletteChosenWhereItWent)
 {
-    constexpr int32_t kBackspaceScan = 14;
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));

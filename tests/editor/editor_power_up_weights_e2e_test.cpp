@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int32_t kSevenScan = 8;
-constexpr int32_t kBackspaceScan = 14;
 
 class EditorPowerUpWeights : public EditorAtRoundOneTest
 {

@@ -8,7 +8,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "game/playfield/sprites/sprite.h"
+#include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/sessions/editor_at_round_one_test.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/input_codes.h"

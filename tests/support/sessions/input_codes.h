@@ -6,11 +6,15 @@
 // set-1 scan codes, as the keyboard sends them (extended keys with 0x100),
 // and mouse buttons by their bits in the pointer's button mask.
 constexpr int32_t kEscapeScan = 1;
+constexpr int32_t kBackspaceScan = 14;
+constexpr int32_t kTabScan = 15;
 constexpr int32_t kEnterScan = 28;
 constexpr int32_t kCtrlScan = 29;
 constexpr int32_t kShiftScan = 42;
 constexpr int32_t kAltScan = 56;
 constexpr int32_t kSpaceScan = 57;
+// The backquote key, which opens the round list in the level editor.
+constexpr int32_t kBackquoteScan = 41;
 constexpr int32_t kF6Scan = 64;
 constexpr int32_t kF10Scan = 68;
 // The player's "Timeout" key.
