@@ -664,6 +664,82 @@ TEST_F(EditorField, APasteNoPlaceInViewHoldsIsRefusedAndAddsNothing)
     ExpectCopiesInViewOnNoBrick(*round, bricks, row);
 }
 
+// Insert and the right button place a brick only where the pointer shows
+// the field. Insert over the palette (its Help menu opened and closed since
+// the field was clicked), over a browser and over the score board, and a
+// right click on the score board, place nothing and sound the refusal;
+// over the field each places one centred under the pointer.
+TEST_F(EditorField, InsertAndTheRightButtonPlaceOnlyWhereThePointerShowsTheField)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = editor->GetRound();
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const CRect& palette = editor->GetToolPalette()->GetScreenRect();
+    const CPoint freeField{150, 450};
+    const CPoint scoreBoard{(field.right + palette.right) / 2, (palette.bottom + field.bottom) / 2};
+    ASSERT_EQ(editor->BrickAtPoint(freeField), nullptr);
+    ASSERT_EQ(editor->BrickAtPoint(scoreBoard), nullptr);
+    // Where the list browser opens, in the field's top left corner.
+    const CPoint overBrowser{60, 60};
+    const CJWindow* help = FindShownWindow(editor->GetToolPalette()->GetMenuBar(), "Help");
+    ASSERT_NE(help, nullptr);
+    const CPoint overHelp = CentreOf(help);
+    // What the person did since the press on the field.
+    auto nothing = [] {};
+    auto helpMenuOpenedAndClosed = [&] {
+        ASSERT_NE(ClickPaletteMenu(m_Session, "Help"), nullptr);
+        Tap(m_Session, 0, kEscapeScan);
+        ASSERT_EQ(dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild()), nullptr);
+    };
+    auto browserOpenedAndFieldClicked = [&] {
+        Tap(m_Session, 0, kListBrowserKeyScan);
+        ASSERT_TRUE(RectContains(editor->GetFrontChild()->GetScreenRect(), overBrowser));
+        ClickAt(m_Session, freeField, kLeftButton);
+    };
+    struct Place
+    {
+        const char* what;
+        std::function<void()> since;
+        CPoint pointer;
+        bool rightClick;
+        bool placed;
+    };
+    const Place places[] = {
+        {"Insert over the palette after its Help menu", helpMenuOpenedAndClosed, overHelp, false, false},
+        {"Insert over the score board", nothing, scoreBoard, false, false},
+        {"a right click on the score board", nothing, CPoint{scoreBoard.x, scoreBoard.y + 60}, true, false},
+        {"Insert over the field", nothing, freeField, false, true},
+        {"a right click on the field", nothing, CPoint{freeField.x, freeField.y + 60}, true, true},
+        {"Insert over a browser", browserOpenedAndFieldClicked, overBrowser, false, false},
+    };
+    for (const Place& place : places)
+    {
+        SCOPED_TRACE(place.what);
+        ClickAt(m_Session, freeField, kLeftButton);
+        place.since();
+        const uint32_t bricks = round->GetBrickCount();
+        const uint32_t refusals = PlayerErrorSounds();
+        if (place.rightClick)
+            ClickAt(m_Session, place.pointer, kRightButton);
+        else
+        {
+            InjectPointerMove(place.pointer.x, place.pointer.y);
+            RunPasses(m_Session, 1);
+            Tap(m_Session, 0, kInsertScan);
+        }
+        ASSERT_EQ(GetLevelEditor(), editor);
+        EXPECT_EQ(round->GetBrickCount(), bricks + (place.placed ? 1 : 0));
+        EXPECT_EQ(PlayerErrorSounds(), refusals + (place.placed ? 0 : 1));
+        if (place.placed && round->GetBrickCount() == bricks + 1)
+        {
+            const CPoint at = SpritePointOf(round->GetBrick(bricks));
+            EXPECT_EQ(at.x, place.pointer.x);
+            EXPECT_EQ(at.y, place.pointer.y);
+        }
+    }
+}
+
 // Each browser, opened by its key: the screen switched with it open (Alt+
 // Enter) leaves it shown; closed with Escape it opens shown again, and so
 // it does where an earlier close stored it hidden. Nothing hidden is left
