@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,32 +15,26 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/playfield.h"
 
-std::vector<CRect> CLevelEditorWindow::HidingTheField() const
+std::vector<CRect> CLevelEditorWindow::WindowsOverTheField() const
 {
-    // Far beyond any screen, and near enough to zero that shifts against
-    // these sides and their squares stay in range.
-    constexpr int32_t kFar = 1 << 20;
-    const CRect& field = GetPlayfield()->m_ClipRect;
-    std::vector<CRect> hiding = {{-kFar, -kFar, field.left, kFar},
-                                 {field.right, -kFar, kFar, kFar},
-                                 {-kFar, -kFar, kFar, field.top},
-                                 {-kFar, field.bottom, kFar, kFar}};
+    std::vector<CRect> windows;
     for (const CJWindow* child = GetFrontChild(); child != nullptr; child = child->GetNextSibling())
         if (child->IsVisible())
-            hiding.push_back(child->GetScreenRect());
+            windows.push_back(child->GetScreenRect());
     // A window of the root over the editor: a menu, a box.
     if (m_pParent != nullptr)
         for (const CJWindow* window = m_pParent->GetFrontChild(); window != nullptr && window != this;
              window = window->GetNextSibling())
             if (window->IsVisible())
-                hiding.push_back(window->GetScreenRect());
-    return hiding;
+                windows.push_back(window->GetScreenRect());
+    return windows;
 }
 
 bool CLevelEditorWindow::ShowsFieldAt(CPoint point) const
 {
-    const std::vector<CRect> hiding = HidingTheField();
-    return std::none_of(hiding.begin(), hiding.end(), [&](const CRect& rect) { return RectContains(rect, point); });
+    const std::vector<CRect> windows = WindowsOverTheField();
+    return RectContains(GetPlayfield()->m_ClipRect, point) &&
+           std::none_of(windows.begin(), windows.end(), [&](const CRect& rect) { return RectContains(rect, point); });
 }
 
 CPoint CLevelEditorWindow::PastePoint(CPoint copiedAt) const
@@ -83,32 +78,43 @@ std::vector<int32_t> ShortestFirst(std::vector<int32_t> shifts)
 }
 
 // The shifts down or up that lay a copy's top against the bottom of a
-// place taken, or its bottom against its top.
-std::vector<int32_t> RowsAgainst(const std::vector<CRect>& copies, const std::vector<CRect>& taken)
+// place taken or against the field's top, or its bottom against the top of
+// a place taken or against the field's bottom.
+std::vector<int32_t> RowsAgainst(const std::vector<CRect>& copies, const CRect& field, const std::vector<CRect>& taken)
 {
     std::vector<int32_t> shifts;
     for (const CRect& copy : copies)
+    {
+        shifts.push_back(field.top - copy.top);
+        shifts.push_back(field.bottom - copy.bottom);
         for (const CRect& place : taken)
         {
             shifts.push_back(place.bottom - copy.top);
             shifts.push_back(place.top - copy.bottom);
         }
+    }
     return ShortestFirst(std::move(shifts));
 }
 
 // The shifts along the row dy down that lay a copy's left side against
-// the right side of a place taken on that row, or its right side against
-// its left side.
-std::vector<int32_t> PlacesAlongTheRow(const std::vector<CRect>& copies, const std::vector<CRect>& taken, int32_t dy)
+// the right side of a place taken on that row or against the field's left
+// side, or its right side against the left side of such a place or against
+// the field's right side.
+std::vector<int32_t> PlacesAlongTheRow(const std::vector<CRect>& copies, const CRect& field,
+                                       const std::vector<CRect>& taken, int32_t dy)
 {
     std::vector<int32_t> shifts;
     for (const CRect& copy : copies)
+    {
+        shifts.push_back(field.left - copy.left);
+        shifts.push_back(field.right - copy.right);
         for (const CRect& place : taken)
             if (place.top < copy.bottom + dy && copy.top + dy < place.bottom)
             {
                 shifts.push_back(place.right - copy.left);
                 shifts.push_back(place.left - copy.right);
             }
+    }
     return ShortestFirst(std::move(shifts));
 }
 
@@ -124,14 +130,26 @@ std::vector<CRect> CoveredByEach(const CDynamicArray<CBrickBase*>& bricks)
     return covers;
 }
 
-// Whether the copies' rectangles, moved by (dx, dy), share no pixel with
-// any place taken.
-bool FitsAt(const std::vector<CRect>& copies, const std::vector<CRect>& taken, int32_t dx, int32_t dy)
+bool LiesWithin(const CRect& inner, const CRect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Whether the copies' rectangles, moved by (dx, dy), lie whole inside the
+// field and share no pixel with any place taken.
+bool FitsAt(const std::vector<CRect>& copies, const CRect& field, const std::vector<CRect>& taken, int32_t dx,
+            int32_t dy)
 {
     for (const CRect& copy : copies)
+    {
+        const CRect moved = OffsetRect(copy, dx, dy);
+        if (!LiesWithin(moved, field))
+            return false;
         for (const CRect& place : taken)
-            if (RectsIntersect(OffsetRect(copy, dx, dy), place))
+            if (RectsIntersect(moved, place))
                 return false;
+    }
     return true;
 }
 
@@ -147,41 +165,44 @@ std::vector<CRect> CLevelEditorWindow::TakenFrom(const CDynamicArray<CBrickBase*
             others.Add(brick);
     }
     std::vector<CRect> taken = CoveredByEach(others);
-    const std::vector<CRect> hiding = HidingTheField();
-    taken.insert(taken.end(), hiding.begin(), hiding.end());
+    const std::vector<CRect> windows = WindowsOverTheField();
+    taken.insert(taken.end(), windows.begin(), windows.end());
     return taken;
 }
 
 bool CLevelEditorWindow::LieFree(const CDynamicArray<CBrickBase*>& copies) const
 {
-    return FitsAt(CoveredByEach(copies), TakenFrom(copies), 0, 0);
+    return FitsAt(CoveredByEach(copies), GetPlayfield()->m_ClipRect, TakenFrom(copies), 0, 0);
 }
 
 // A copy laid over a brick, even in part, hides it or is hidden, and one
 // off the field or under a window is out of sight: the selection would
 // count bricks no one can see. The nearest free place lays the copies
-// against a side of a place taken (a brick, a window, an edge of the
-// field), or leaves them where they are on one axis: those places are
-// tried, row by row out from the copies' own, until no row left can hold a
-// nearer one.
-Vector2 CLevelEditorWindow::NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const
+// against a side of a place taken (a brick, a window) or of the field, or
+// leaves them where they are on one axis: those places are tried, row by
+// row out from the copies' own, until no row left can hold a nearer one.
+// A free place anywhere slides up and left, free all the way, until the
+// group meets something above it and something left of it: a place tried.
+// So when none tried is free, none is.
+std::optional<Vector2> CLevelEditorWindow::NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const
 {
     const std::vector<CRect> covers = CoveredByEach(copies);
+    const CRect& field = GetPlayfield()->m_ClipRect;
     const std::vector<CRect> taken = TakenFrom(copies);
-    if (FitsAt(covers, taken, 0, 0))
+    if (FitsAt(covers, field, taken, 0, 0))
         return Vector2{0.0f, 0.0f};
-    Vector2 nearest{0.0f, 0.0f};
+    std::optional<Vector2> nearest;
     int64_t nearestSquared = INT64_MAX;
-    for (const int32_t dy : RowsAgainst(covers, taken))
+    for (const int32_t dy : RowsAgainst(covers, field, taken))
     {
         if (int64_t{dy} * dy >= nearestSquared)
             break;
-        for (const int32_t dx : PlacesAlongTheRow(covers, taken, dy))
+        for (const int32_t dx : PlacesAlongTheRow(covers, field, taken, dy))
         {
             const int64_t squared = int64_t{dx} * dx + int64_t{dy} * dy;
             if (squared >= nearestSquared)
                 break;
-            if (FitsAt(covers, taken, dx, dy))
+            if (FitsAt(covers, field, taken, dx, dy))
             {
                 nearest = Vector2{static_cast<float>(dx), static_cast<float>(dy)};
                 nearestSquared = squared;

@@ -265,6 +265,15 @@ void CLevelEditorWindow::PressRight(CPoint point)
         RefuseEdit();
         return;
     }
+    // Nothing is placed or restyled out of sight (over the score board,
+    // under a window). Only the press is refused aloud: a drag painting
+    // bricks goes on, silent, where it leaves the field.
+    if (!ShowsFieldAt(point))
+    {
+        if (!m_RightCaptured)
+            PlayRefusalSound();
+        return;
+    }
     CBrickBase* hit = BrickAtPoint(point);
     if (hit == nullptr)
     {
@@ -415,10 +424,14 @@ bool CLevelEditorWindow::KeyDownOnField(int32_t key)
     }
     if (key == KEY_INSERT)
     {
-        if (m_RoundEditable)
+        // A brick placed where the field does not show would be out of
+        // sight, counted and saved with the round all the same.
+        if (!m_RoundEditable)
+            RefuseEdit();
+        else if (ShowsFieldAt(GetMouseState().GetPosition()))
             CreateBrickOfPaletteStyle();
         else
-            RefuseEdit();
+            PlayRefusalSound();
     }
     else if (key == KEY_DELETE)
         DeleteOnField(true);

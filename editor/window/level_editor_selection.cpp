@@ -1,6 +1,7 @@
 // The editor's selection, its displays and the edits made on it.
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "editor/clipboard/object_clipboard.h"
@@ -12,9 +13,11 @@
 #include "editor/window/level_editor_window.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/geometry/polygon2d.h"
+#include "engine/core/localization/localized_string.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/reference_visitor.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/modifier_keys.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
@@ -59,6 +62,21 @@ private:
 int32_t RoundToInt(float value)
 {
     return static_cast<int32_t>(std::lround(value));
+}
+
+CLocalizedString s_PasteTitle("Paste", "The title of the box that refuses a paste of bricks in the level editor");
+CLocalizedString s_NoRoomForThePaste("The bricks copied do not fit anywhere in view without covering bricks: make "
+                                     "room, or paste fewer.",
+                                     "Why the level editor pasted nothing: no place on the field shown holds every "
+                                     "brick copied without laying one on a brick");
+
+// Laid out of sight, the copies would be counted and saved with the round
+// though no one could see them, nor perhaps hit them in a game; laid over
+// bricks, they would hide them. So the paste adds nothing, and says why.
+void RefusePasteWithoutRoom(CJWindow* editor)
+{
+    PlayRefusalSound();
+    ShowMessageBox(editor, s_PasteTitle.GetText(), s_NoRoomForThePaste.GetText());
 }
 
 } // namespace
@@ -296,7 +314,6 @@ void CLevelEditorWindow::PasteBricks()
     delete pasted;
     if (copies.GetCount() == 0)
         return;
-    ClearSelectionAndCurrent();
     // The group keeps its shape, its first brick where the paste goes.
     const Vector2 first = copies[0]->m_StartPosition;
     const CPoint at = PastePoint(CPoint{static_cast<int32_t>(first.x) + kSpriteOffsetX,
@@ -308,11 +325,19 @@ void CLevelEditorWindow::PasteBricks()
         copies[i]->m_StartPosition.x += offset.x;
         copies[i]->m_StartPosition.y += offset.y;
     }
-    const Vector2 aside = NearestFreePlace(copies);
+    const std::optional<Vector2> aside = NearestFreePlace(copies);
+    if (!aside.has_value())
+    {
+        for (CBrickBase* copy : copies)
+            delete copy;
+        RefusePasteWithoutRoom(this);
+        return;
+    }
+    ClearSelectionAndCurrent();
     for (uint32_t i = 0; i < copies.GetCount(); i++)
     {
-        copies[i]->m_StartPosition.x += aside.x;
-        copies[i]->m_StartPosition.y += aside.y;
+        copies[i]->m_StartPosition.x += aside->x;
+        copies[i]->m_StartPosition.y += aside->y;
         round->AppendBrick(copies[i]);
     }
     {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "editor/selection/selected_bricks.h"
@@ -100,6 +101,9 @@ public:
     // Null, with the refusal sound, when the palette offers no style.
     CBrickBase* CreateBrickOfPaletteStyle();
     void DeleteSelectedBricks();
+    // Copies of the clipboard's bricks, laid in view on no brick
+    // (NearestFreePlace) and selected; where no place holds them, nothing
+    // is added and a box over the editor says why.
     void PasteBricks();
     // The clipboard operations on the field's selection, whoever has the
     // keys: the keys reach them once the field was clicked, the Edit menu's
@@ -162,10 +166,9 @@ private:
     void PlaceBrick();
     bool SnapWanted() const;
     void RemoveBrickFromRound(CBrickBase* brick);
-    // The parts of the screen that hide the field: all around it, and the
-    // editor's windows and those of the root in front of the editor, where
-    // shown.
-    std::vector<CRect> HidingTheField() const;
+    // The windows that hide parts of the field: the editor's and those of
+    // the root in front of the editor, where shown.
+    std::vector<CRect> WindowsOverTheField() const;
     // Whether the screen point shows the field: inside the playfield's area
     // and under none of the windows over it.
     bool ShowsFieldAt(CPoint point) const;
@@ -175,16 +178,16 @@ private:
     // the last press on the field while that shows, else the field's centre.
     CPoint PastePoint(CPoint copiedAt) const;
     // What no copy may cover, by their outlines' bounds: the bricks of the
-    // round other than the copies, and what hides the field.
+    // round other than the copies, and the windows over the field.
     std::vector<CRect> TakenFrom(const CDynamicArray<CBrickBase*>& copies) const;
     // How far the copies, laid where PastePoint says, move so that none
     // covers any part of a brick of the round (the originals, the copies of
     // the pastes before) and all lie whole inside the field, under none of
     // its windows: to the nearest such place; of places as near, the one on
     // the row nearest theirs (below before above), then the one to the
-    // right. Nothing when they lie so already, or when the field has no
-    // room for them.
-    Vector2 NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const;
+    // right. No move when they lie so already; none at all when no place
+    // in view holds them so.
+    std::optional<Vector2> NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const;
     // Whether the copies, where they stand, lie so.
     bool LieFree(const CDynamicArray<CBrickBase*>& copies) const;
 

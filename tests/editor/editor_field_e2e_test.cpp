@@ -4,17 +4,20 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/palette/editor_tool_palette.h"
+#include "editor/selection/selected_bricks.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/drop_down.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/popup_list.h"
 #include "engine/ui/screen/screen_window.h"
@@ -33,7 +36,9 @@
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // The level editor's keys and commands act on the field the person works
 // on, through the real input path with the editor open over round 1 of the
@@ -533,6 +538,205 @@ TEST_F(EditorField, APasteLiesInViewOnNoBrickWhereverThePointerIs)
             editor->SetSelection(pasted);
             Tap(m_Session, 0, kDeleteScan);
             ASSERT_EQ(round->GetBrickCount(), before);
+        }
+    }
+}
+
+// Fourteen bricks spread over the whole field, from its top left corner to
+// its bottom right one, copied: no place in view holds the copies on no
+// brick. Ctrl+V wherever the pointer is (at each edge of the field, on the
+// score board, on the palette) and Edit > Paste refuse the paste with the
+// refusal sound and a box saying why: nothing is added, and the selection
+// and the clipboard stay as they were. The field's bottom row alone, as
+// wide as the field, still lands whole in view from its right edge.
+TEST_F(EditorField, APasteNoPlaceInViewHoldsIsRefusedAndAddsNothing)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = editor->GetRound();
+    auto brickStartingAt = [&](float x, float y) -> CBrickBase* {
+        for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+            if (round->GetBrick(i)->m_StartPosition.x == x && round->GetBrick(i)->m_StartPosition.y == y)
+                return round->GetBrick(i);
+        return nullptr;
+    };
+    // Round 1's twelve bricks of one style and two of another laid in four
+    // rows from the field's top edge to its bottom one, the outer ones
+    // against its left and right edges, none under the palette.
+    const Vector2 moves[][2] = {
+        {{157, 89}, {-3, -2}},    {{197, 89}, {136, -2}},   {{237, 89}, {286, -2}},  {{277, 89}, {417, -2}},
+        {{317, 89}, {-3, 208}},   {{357, 89}, {186, 208}},  {{397, 89}, {417, 208}}, {{197, 113}, {-3, 408}},
+        {{237, 113}, {286, 408}}, {{277, 113}, {572, 408}}, {{317, 113}, {-3, 566}}, {{357, 113}, {186, 566}},
+        {{197, 65}, {386, 566}},  {{357, 65}, {572, 566}},
+    };
+    for (const auto& move : moves)
+    {
+        CBrickBase* brick = brickStartingAt(move[0].x, move[0].y);
+        ASSERT_NE(brick, nullptr) << "round 1 has no brick at " << move[0].x << ", " << move[0].y;
+        brick->m_StartPosition = move[1];
+    }
+    editor->RelayRound(false);
+    RunPasses(m_Session, 1);
+
+    // One brick clicked, Select > All With Same Brick Style, the other two
+    // added with Ctrl+click.
+    ClickAt(m_Session, PointPickingBrick(brickStartingAt(-3, -2)), kLeftButton);
+    ASSERT_TRUE(ClickPaletteMenuRow(m_Session, "Select", "All With Same Brick Style"));
+    for (const Vector2 added : {moves[12][1], moves[13][1]})
+    {
+        const CPoint at = PointPickingBrick(brickStartingAt(added.x, added.y));
+        InjectKey(kCtrlScan, true);
+        ClickAt(m_Session, at, kLeftButton);
+        InjectKey(kCtrlScan, false);
+        RunPasses(m_Session, 1);
+    }
+    ASSERT_EQ(editor->GetSelection().GetCount(), 14u);
+    std::vector<const CBrickBase*> selected;
+    for (uint32_t i = 0; i < editor->GetSelection().GetCount(); i++)
+        selected.push_back(editor->GetSelection().Get(i));
+    Tap(m_Session, kCtrlScan, kCopyLetterScan);
+
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const CRect& palette = editor->GetToolPalette()->GetScreenRect();
+    const int32_t belowPalette = (palette.bottom + field.bottom) / 2;
+    const int32_t leftOfPalette = (field.left + palette.left) / 2;
+    struct Paste
+    {
+        const char* where;
+        CPoint pointer;
+        bool fromMenu;
+    };
+    const Paste pastes[] = {
+        {"Ctrl+V at the field's right edge", {field.right - 1, belowPalette}, false},
+        {"Ctrl+V at the field's bottom right corner", {field.right - 1, field.bottom - 1}, false},
+        {"Ctrl+V at the field's bottom edge", {leftOfPalette, field.bottom - 1}, false},
+        {"Ctrl+V at the field's left edge", {field.left, belowPalette}, false},
+        {"Ctrl+V at the field's top edge", {leftOfPalette, field.top}, false},
+        {"Ctrl+V on the score board", {(field.right + palette.right) / 2, belowPalette}, false},
+        {"Ctrl+V on the palette", CentreOf(editor->GetToolPalette()), false},
+        {"Edit > Paste", {-1, -1}, true},
+    };
+    const uint32_t bricks = round->GetBrickCount();
+    for (const Paste& paste : pastes)
+    {
+        SCOPED_TRACE(paste.where);
+        const uint32_t refusals = PlayerErrorSounds();
+        if (paste.fromMenu)
+            PasteWithTheMenu(m_Session);
+        else
+        {
+            InjectPointerMove(paste.pointer.x, paste.pointer.y);
+            RunPasses(m_Session, 1);
+            Tap(m_Session, kCtrlScan, kPasteLetterScan);
+        }
+        EXPECT_EQ(round->GetBrickCount(), bricks);
+        EXPECT_EQ(PlayerErrorSounds(), refusals + 1);
+        CJMessageBox* box = FrontMessageBox(GetScreenWindow());
+        ASSERT_NE(box, nullptr) << "no box says why";
+        EXPECT_STREQ(box->GetText().GetText(), "Paste");
+        EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "The bricks copied do not fit anywhere in view without "
+                                                        "covering bricks: make room, or paste fewer."))
+            << MessageBoxText(box);
+        ClickAt(m_Session, CentreOf(ButtonOf(box, "OK")), kLeftButton);
+        ASSERT_EQ(FrontMessageBox(GetScreenWindow()), nullptr);
+        std::vector<const CBrickBase*> after;
+        for (uint32_t i = 0; i < editor->GetSelection().GetCount(); i++)
+            after.push_back(editor->GetSelection().Get(i));
+        EXPECT_EQ(after, selected) << "the selection changed";
+        std::unique_ptr<CObject> held(CObjectClipboard::Get().Paste(false));
+        const auto* heldBricks = dynamic_cast<const CSelectedBricks*>(held.get());
+        ASSERT_NE(heldBricks, nullptr) << "the clipboard lost the bricks";
+        EXPECT_EQ(heldBricks->GetCount(), 14u);
+    }
+
+    // The bottom row caught with a band.
+    const CPoint bandStart{field.left + 2, 560};
+    ASSERT_EQ(editor->BrickAtPoint(bandStart), nullptr);
+    DragBand(m_Session, bandStart, CPoint{field.right - 2, 590});
+    ASSERT_EQ(editor->GetSelection().GetCount(), 4u);
+    std::vector<CRect> row;
+    for (uint32_t i = 0; i < 4; i++)
+        row.push_back(SpriteRectOf(editor->GetSelection().Get(i)));
+    Tap(m_Session, kCtrlScan, kCopyLetterScan);
+    InjectPointerMove(field.right - 1, belowPalette);
+    RunPasses(m_Session, 1);
+    Tap(m_Session, kCtrlScan, kPasteLetterScan);
+    ASSERT_EQ(round->GetBrickCount(), bricks + 4);
+    EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr);
+    ExpectCopiesInViewOnNoBrick(*round, bricks, row);
+}
+
+// Insert and the right button place a brick only where the pointer shows
+// the field. Insert over the palette (its Help menu opened and closed since
+// the field was clicked), over a browser and over the score board, and a
+// right click on the score board, place nothing and sound the refusal;
+// over the field each places one centred under the pointer.
+TEST_F(EditorField, InsertAndTheRightButtonPlaceOnlyWhereThePointerShowsTheField)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = editor->GetRound();
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const CRect& palette = editor->GetToolPalette()->GetScreenRect();
+    const CPoint freeField{150, 450};
+    const CPoint scoreBoard{(field.right + palette.right) / 2, (palette.bottom + field.bottom) / 2};
+    ASSERT_EQ(editor->BrickAtPoint(freeField), nullptr);
+    ASSERT_EQ(editor->BrickAtPoint(scoreBoard), nullptr);
+    // Where the list browser opens, in the field's top left corner.
+    const CPoint overBrowser{60, 60};
+    const CJWindow* help = FindShownWindow(editor->GetToolPalette()->GetMenuBar(), "Help");
+    ASSERT_NE(help, nullptr);
+    const CPoint overHelp = CentreOf(help);
+    // What the person did since the press on the field.
+    auto nothing = [] {};
+    auto helpMenuOpenedAndClosed = [&] {
+        ASSERT_NE(ClickPaletteMenu(m_Session, "Help"), nullptr);
+        Tap(m_Session, 0, kEscapeScan);
+        ASSERT_EQ(dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild()), nullptr);
+    };
+    auto browserOpenedAndFieldClicked = [&] {
+        Tap(m_Session, 0, kListBrowserKeyScan);
+        ASSERT_TRUE(RectContains(editor->GetFrontChild()->GetScreenRect(), overBrowser));
+        ClickAt(m_Session, freeField, kLeftButton);
+    };
+    struct Place
+    {
+        const char* what;
+        std::function<void()> since;
+        CPoint pointer;
+        bool rightClick;
+        bool placed;
+    };
+    const Place places[] = {
+        {"Insert over the palette after its Help menu", helpMenuOpenedAndClosed, overHelp, false, false},
+        {"Insert over the score board", nothing, scoreBoard, false, false},
+        {"a right click on the score board", nothing, CPoint{scoreBoard.x, scoreBoard.y + 60}, true, false},
+        {"Insert over the field", nothing, freeField, false, true},
+        {"a right click on the field", nothing, CPoint{freeField.x, freeField.y + 60}, true, true},
+        {"Insert over a browser", browserOpenedAndFieldClicked, overBrowser, false, false},
+    };
+    for (const Place& place : places)
+    {
+        SCOPED_TRACE(place.what);
+        ClickAt(m_Session, freeField, kLeftButton);
+        place.since();
+        const uint32_t bricks = round->GetBrickCount();
+        const uint32_t refusals = PlayerErrorSounds();
+        if (place.rightClick)
+            ClickAt(m_Session, place.pointer, kRightButton);
+        else
+        {
+            InjectPointerMove(place.pointer.x, place.pointer.y);
+            RunPasses(m_Session, 1);
+            Tap(m_Session, 0, kInsertScan);
+        }
+        ASSERT_EQ(GetLevelEditor(), editor);
+        EXPECT_EQ(round->GetBrickCount(), bricks + (place.placed ? 1 : 0));
+        EXPECT_EQ(PlayerErrorSounds(), refusals + (place.placed ? 0 : 1));
+        if (place.placed && round->GetBrickCount() == bricks + 1)
+        {
+            const CPoint at = SpritePointOf(round->GetBrick(bricks));
+            EXPECT_EQ(at.x, place.pointer.x);
+            EXPECT_EQ(at.y, place.pointer.y);
         }
     }
 }

@@ -109,14 +109,16 @@ bool PointOver(const CBrickBase& brick, CPoint& point)
     return false;
 }
 
-// A point further than the distance from every brick's sprite.
+// A point of the field in view, off the palette, further than the
+// distance from every brick's sprite.
 CPoint PointAwayFromBricks(float distance)
 {
+    const CRect& palette = GetLevelEditor()->GetToolPalette()->GetScreenRect();
     for (int32_t y = 60; y < 440; y += 10)
     {
         for (int32_t x = 60; x < 580; x += 10)
         {
-            bool free = true;
+            bool free = !RectContains(palette, CPoint{x, y});
             for (CSprite* s = GetPlayfield()->m_pBricks->GetHead(); s != nullptr && free; s = s->GetNext())
                 free = std::hypot(s->m_Position.x - static_cast<float>(x), s->m_Position.y - static_cast<float>(y)) >
                        distance + 40.0f;
