@@ -120,9 +120,15 @@ void AskToAbort(CGameSessionDriver& session)
     AskInThePauseMenu(session, kAScan);
 }
 
-// "#" during a player's game asks before the last commercial ends it.
+// "#" during a player's game asks before the last commercial ends it; a
+// pause menu open goes first, as "Continue" closes it.
 void AskForTheCommercial(CGameSessionDriver& session)
 {
+    if (CPauseMenu::GetOpenMenu() != nullptr)
+    {
+        Tap(session, 0, kEscapeScan);
+        ASSERT_TRUE(session.RunUntil(60, [] { return CPauseMenu::GetOpenMenu() == nullptr; }));
+    }
     InjectText("#");
     RunPasses(session, 2);
 }
@@ -163,15 +169,8 @@ struct CTimeoutBinding
     int32_t pauseKey;
 };
 
-// A box asked for, and how the program stands once it answered P.
-struct CAskedForP
-{
-    const char* what;
-    void (*ask)(CGameSessionDriver& session);
-    const char* title;
-    bool (*answered)();
-};
-
+// A box asked for, a key typed in it, and how the program stands once the
+// box answered.
 struct CBoxLetter
 {
     const char* what;
@@ -186,14 +185,16 @@ struct CBoxLetter
 // P bound to "Timeout" in the controls window pauses the game, and in each
 // box that asks before the game ends P answers as its button does: in the
 // boxes the pause menu's S and A open, "Keep Playing" closes the box and
-// the menu stays. So again once "Reset To Default Controls" gave Timeout
-// back its own key.
+// the menu stays; in the one "#" opens, "Play Commercial" plays it. So
+// again once "Reset To Default Controls" gave Timeout back its own key.
 TEST(ConfirmationLetters, PAnswersAsItsButtonWhateverTimeoutIsBoundTo)
 {
     const CTimeoutBinding bindings[] = {{"P bound to Timeout", false, kPScan},
                                         {"after Reset To Default Controls", true, kEscapeScan}};
-    const CAskedForP boxes[] = {{"Suspend Game", AskToSuspend, kSuspendTitle, PausedStill},
-                                {"Abort Game", AskToAbort, kEndTitle, PausedStill}};
+    // The commercial, which ends the game, last.
+    const CBoxLetter boxes[] = {{"Suspend Game", AskToSuspend, kSuspendTitle, kPScan, PausedStill},
+                                {"Abort Game", AskToAbort, kEndTitle, kPScan, PausedStill},
+                                {"the commercial", AskForTheCommercial, kEndTitle, kPScan, CommercialPlays}};
     for (const CTimeoutBinding& binding : bindings)
     {
         SCOPED_TRACE(binding.what);
@@ -207,12 +208,12 @@ TEST(ConfirmationLetters, PAnswersAsItsButtonWhateverTimeoutIsBoundTo)
         Tap(session, 0, binding.pauseKey);
         RunPasses(session, 10);
         ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr) << "the game did not pause";
-        for (const CAskedForP& box : boxes)
+        for (const CBoxLetter& box : boxes)
         {
             SCOPED_TRACE(box.what);
             box.ask(session);
             ASSERT_EQ(FrontBoxTitle(), box.title);
-            Tap(session, 0, kPScan);
+            Tap(session, 0, box.key);
             EXPECT_TRUE(session.RunUntil(120, box.answered)) << "the box shows \"" << FrontBoxTitle() << "\"";
         }
         session.ShutDown();
