@@ -128,6 +128,14 @@ void CJDropDown::BringToFront(CJWindow* child)
     CJWindow::BringToFront(m_pDisplay != nullptr ? m_pDisplay : child);
 }
 
+bool CJDropDown::TakeKeysFromLabel()
+{
+    if (m_pParent == nullptr)
+        return false;
+    m_pParent->BringToFront(this);
+    return true;
+}
+
 void CJDropDown::SetSourceWithOwner(VirtualArray* list, CListFilter* filter)
 {
     m_pDisplay->SetSourceWithOwner(list, filter);

@@ -42,6 +42,8 @@ public:
     void OnCommand(CJWindow* source, int32_t code) override;
     // The display keeps the focus whatever child is asked for.
     void BringToFront(CJWindow* child) override;
+    // Typed letters choose by name.
+    bool TakeKeysFromLabel() override;
     void SetText(const CString& text) override;
     using CJWindow::SetText;
     const CString& GetText() const override;

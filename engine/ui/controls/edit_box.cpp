@@ -321,6 +321,23 @@ bool CJEditBox::TakesEdits() const
     return m_Editable && IsEnabledInTree();
 }
 
+bool CJEditBox::TakeKeysFromLabel()
+{
+    if (m_pParent == nullptr)
+        return false;
+    // Taking the keys selects the whole text, as a Tab into the box does;
+    // a click on the label only points at the box, and a letter typed next
+    // must not replace what was typed before.
+    const int32_t anchor = m_Anchor;
+    const int32_t caret = m_Caret;
+    const int32_t selectionEnd = m_SelectionEnd;
+    m_pParent->BringToFront(this);
+    m_Anchor = anchor;
+    m_Caret = caret;
+    m_SelectionEnd = selectionEnd;
+    return true;
+}
+
 bool CJEditBox::Delete(bool doIt)
 {
     if (!doIt)

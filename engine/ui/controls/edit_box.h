@@ -37,6 +37,8 @@ public:
     bool TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor) override;
     bool KeyDown(int32_t key) override;
     void SetFocused(bool focused) override;
+    // The caret and the selection stay where the person left them.
+    bool TakeKeysFromLabel() override;
     bool Cut(bool doIt) override;
     bool Copy(bool doIt) override;
     bool Paste(bool doIt) override;

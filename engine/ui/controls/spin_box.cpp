@@ -179,6 +179,11 @@ void CJSpinBox::BringToFront(CJWindow* child)
     CJWindow::BringToFront(m_pEditBox != nullptr ? m_pEditBox : child);
 }
 
+bool CJSpinBox::TakeKeysFromLabel()
+{
+    return m_pEditBox->TakeKeysFromLabel();
+}
+
 void CJSpinBox::SetText(const CString& text)
 {
     m_pEditBox->SetText(text);

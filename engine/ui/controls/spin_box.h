@@ -29,6 +29,7 @@ public:
     bool KeyDown(int32_t key) override;
     void OnCommand(CJWindow* source, int32_t code) override;
     void BringToFront(CJWindow* child) override;
+    bool TakeKeysFromLabel() override;
     void SetText(const CString& text) override;
     using CJWindow::SetText;
     const CString& GetText() const override;

@@ -171,6 +171,26 @@ bool CJStaticText::OnHover(CPoint point)
     return true;
 }
 
+CJWindow* CJStaticText::WindowAfter() const
+{
+    if (m_pNextSibling != nullptr)
+        return m_pNextSibling;
+    // The back child: a box brought to the front stands before the label.
+    CJWindow* first = m_pParent != nullptr ? m_pParent->GetFrontChild() : nullptr;
+    return first != this ? first : nullptr;
+}
+
+bool CJStaticText::MouseDown(int32_t button, CPoint point)
+{
+    // The press brought the label to the front, and the keys with it; they
+    // belong to the box the label names, where the person types next. The
+    // press ends here: the siblings the parent is walking were reordered.
+    CJWindow* box = WindowAfter();
+    if (box != nullptr && box->IsVisible() && box->IsEnabled() && box->TakeKeysFromLabel())
+        return true;
+    return CJWindow::MouseDown(button, point);
+}
+
 bool CJStaticText::WantsAutoHotkey() const
 {
     if (m_AskingNeighbour)

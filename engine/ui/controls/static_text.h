@@ -9,8 +9,10 @@ class CTextPainter;
 
 // A label that sizes itself to its text: one line, several lines split at
 // line feeds, or word-wrapped to a width. A single line grows with longer
-// texts and never shrinks. A cut-off text shows itself as a tooltip, and a
-// hotkey letter on the label activates the tab stop behind it.
+// texts and never shrinks. A cut-off text shows itself as a tooltip, a
+// hotkey letter on the label activates the tab stop behind it, and a press
+// on the label gives the keys to the box it names: the window right after
+// it, when that takes typed text.
 class CJStaticText : public CJWindow
 {
 public:
@@ -29,6 +31,7 @@ public:
     // Measures again for the new font.
     void SetFont(CFont* font) override;
     bool OnHover(CPoint point) override;
+    bool MouseDown(int32_t button, CPoint point) override;
     bool WantsAutoHotkey() const override;
 
     // wrapWidth -1: no wrapping; maximumHeight -1: no limit.
@@ -46,6 +49,9 @@ private:
     // The text is one unwrapped line wider than the label.
     bool IsCutOff() const;
     int32_t InnerWrapWidth() const;
+    // The sibling after the label in the cyclic order Tab follows; null
+    // when the label stands alone.
+    CJWindow* WindowAfter() const;
 
     CString m_TooltipText;
     int32_t m_TooltipFromHover = 1;

@@ -52,7 +52,6 @@ void CJMessageBox::Build(const CString& text, CJWindow* owner, const CString* ca
         GoWithWindowReachedBy(*command);
     }
     AddChild(m_pOkButton, 12, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
-    m_pOkButton->SetHotkeyChar(KEY_ENTER);
     if (owner != nullptr)
     {
         owner->AddChild(this, 6, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
@@ -146,7 +145,12 @@ bool CJMessageBox::KeyDown(int32_t key)
     bool handled = CJDialog::KeyDown(key);
     if (IsDying())
         return true;
-    handled = Hotkey(key) || handled;
+    // Enter answers as OK does; OK keeps the letter its caption marks
+    // ("Keep &Playing"), which acts as every other button's letter does.
+    if (key == KEY_ENTER)
+        m_pOkButton->ActivateByHotkey();
+    else
+        handled = Hotkey(key) || handled;
     if (IsDying())
         return true;
     if (key != KEY_ENTER && key != KEY_ESCAPE)

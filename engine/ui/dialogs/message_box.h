@@ -13,8 +13,9 @@ const CString& OkButtonCaption();
 // The modal message box: a label with the message, wrapped at 500 pixels,
 // an "OK" button and optionally further buttons in one row. Any plain
 // button, Enter and Escape close it; a button with a command runs it and
-// then closes the box. A box whose buttons call a window goes with that
-// window.
+// then closes the box. Enter clicks OK, and the letter a button's caption
+// marks clicks that button, OK's too. A box whose buttons call a window
+// goes with that window.
 class CJMessageBox : public CJDialog
 {
 public:

@@ -221,6 +221,10 @@ public:
     // Climbs to the parent until a window handles it.
     virtual bool OnHover(CPoint point);
     virtual bool WantsAutoHotkey() const;
+    // A press on the label in front of this window: a box that takes typed
+    // text takes the keys and answers true; any other window stays as it is
+    // and answers false.
+    virtual bool TakeKeysFromLabel();
     // The scroll bars follow the scroll state; they come with the scroll bar
     // control.
     virtual void UpdateScrollBars();

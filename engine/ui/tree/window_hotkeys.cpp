@@ -167,3 +167,8 @@ bool CJWindow::WantsAutoHotkey() const
 {
     return false;
 }
+
+bool CJWindow::TakeKeysFromLabel()
+{
+    return false;
+}

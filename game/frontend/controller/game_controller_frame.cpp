@@ -16,6 +16,7 @@
 #include "engine/graphics/screen/on_screen_message.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/object/editor_hooks.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/commercials/commercial.h"
@@ -44,6 +45,15 @@ uint32_t s_CachedBufferCount = 1;
 bool s_FullBrightnessDrawn = false;
 
 CProfileSection s_ErasingSection("EreasingMouse", 0, 2.0f);
+
+// A box in front asks before the game ends or is put aside (the edit-mode
+// key's question, a show's, the pause menu's): the game stands still under
+// it, and each key typed there is one of its answers.
+bool IsAskingAQuestion(const CScreenWindow* root)
+{
+    const CJWindow* front = root != nullptr ? root->GetFrontChild() : nullptr;
+    return front != nullptr && !front->IsDying() && dynamic_cast<const CJMessageBox*>(front) != nullptr;
+}
 
 } // namespace
 
@@ -142,7 +152,10 @@ void CGameController::UpdatePlayState(float step, bool windowOpen)
     // Stopping a demo may have returned to the main menu. The level editor
     // takes its keys itself: a key bound to "Timeout" typed there, into a
     // name or to leave its help page, must not pause the round being edited.
-    if (player->IsActionDown(kTimeoutAction) && m_State != STATE_MAIN_MENU && !GetEditorHooks().IsLevelEditorOpen())
+    // A question's box answers its letters, whatever control their key is
+    // bound to: with P bound to "Timeout", P there is "Play Demo".
+    if (player->IsActionDown(kTimeoutAction) && m_State != STATE_MAIN_MENU && !GetEditorHooks().IsLevelEditorOpen() &&
+        !IsAskingAQuestion(GetScreenWindow()))
     {
         TraceUpdateStep("pause");
         PauseWithSound();

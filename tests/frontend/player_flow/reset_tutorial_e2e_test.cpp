@@ -5,12 +5,9 @@
 #include <string>
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/list_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/player_flow/player_details_dialog.h"
-#include "game/frontend/statistics/statistics_page.h"
-#include "game/frontend/statistics/statistics_window.h"
 #include "game/playfield/round/tutorial.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
@@ -18,49 +15,12 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
-#include "tests/support/ui/list_row_point.h"
+#include "tests/support/sessions/player_details_steps.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 
 namespace {
-
-// The player details dialog shown in the window's tree, if any.
-CPlayerDetailsDialog* ShownDetailsDialog(CJWindow* window)
-{
-    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-    {
-        if (!child->IsVisible() || child->IsDying())
-            continue;
-        if (CPlayerDetailsDialog* details = dynamic_cast<CPlayerDetailsDialog*>(child))
-            return details;
-        if (CPlayerDetailsDialog* details = ShownDetailsDialog(child))
-            return details;
-    }
-    return nullptr;
-}
-
-// The statistics window of the main menu, then "Edit Player" on the
-// player's row: the player's details.
-CPlayerDetailsDialog* EditPlayerFromTheMenu(CGameSessionDriver& session, const std::string& name)
-{
-    CJWindow* scores = FindShownWindow(GetScreenWindow(), HighScoresCaption().GetText());
-    if (scores == nullptr)
-        return nullptr;
-    ClickAt(session, CentreOf(scores), kLeftButton);
-    RunPasses(session, 10);
-    CStatisticsWindow* statistics = dynamic_cast<CStatisticsWindow*>(FindShownWindow(GetScreenWindow(), "Statistics"));
-    if (statistics == nullptr)
-        return nullptr;
-    CPlayersPage* players = statistics->GetPlayersPage();
-    const CPoint row = RowStartingWith(*players->GetListBox(), name + "\t");
-    if (row.x < 0)
-        return nullptr;
-    ClickAt(session, row, kLeftButton);
-    ClickAt(session, CentreOf(players->GetEditButton()), kLeftButton);
-    RunPasses(session, 5);
-    return ShownDetailsDialog(GetScreenWindow());
-}
 
 struct CResetTutorialEnd
 {

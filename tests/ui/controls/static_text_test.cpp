@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "tests/support/files/test_name_list.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_test_tree.h"
@@ -111,6 +117,110 @@ TEST_F(Labels, ALabelWantsAnAutomaticHotkeyForATabStopThatWantsNone)
     EXPECT_TRUE(label->WantsAutoHotkey());
     field->SetTabStop(false);
     EXPECT_FALSE(label->WantsAutoHotkey());
+}
+
+namespace {
+
+// What may stand after a label, made in the panel; read back as the text a
+// person sees in it.
+CJWindow* MakeEditBox(CJWindow* panel)
+{
+    return new CJEditBox(panel, "");
+}
+
+CJWindow* MakeSpinBox(CJWindow* panel)
+{
+    CJSpinBox* spin = new CJSpinBox(panel, "Count", "19999");
+    spin->SetText(CString(""));
+    return spin;
+}
+
+CJWindow* MakeDropDown(CJWindow* panel)
+{
+    static CTestNameList s_Fruit({"Apple", "Banana", "Cherry"});
+    return new CJDropDown(panel, &s_Fruit, 40, nullptr);
+}
+
+CJWindow* MakeCount(CJWindow* panel)
+{
+    return new CJStaticText(panel, "12");
+}
+
+CJWindow* MakeButton(CJWindow* panel)
+{
+    return new CJButton(panel, "Set");
+}
+
+std::string ShownText(CJWindow* box)
+{
+    if (CJDropDown* dropDown = dynamic_cast<CJDropDown*>(box))
+    {
+        CString chosen;
+        dropDown->GetSelectedText(chosen);
+        return chosen.GetText();
+    }
+    return box->GetText().GetText();
+}
+
+struct CLabelClick
+{
+    const char* what;
+    CJWindow* (*makeBox)(CJWindow* panel);
+    // A window between the label and the box; null: none.
+    CJWindow* (*makeBetween)(CJWindow* panel);
+    // Typed into the box after a click on it, then after a click on the
+    // label.
+    const char* typedInBox;
+    const char* typedAfterLabel;
+    const char* shown;
+};
+
+} // namespace
+
+// A click on a label gives the keys to the box it names, the caret where
+// the person left it, so that what is typed next lands in the box after
+// what was typed before. A label followed by anything else (a count, a
+// button) names no box: the keys stay with the label and the box keeps
+// its text.
+TEST_F(Labels, AClickOnALabelGivesTheKeysToTheBoxItNamesWithTheCaretWhereItWas)
+{
+    const CLabelClick cases[] = {
+        {"an edit box", MakeEditBox, nullptr, "Mira", "x", "Mirax"},
+        {"a spin box", MakeSpinBox, nullptr, "12", "3", "123"},
+        {"a drop-down", MakeDropDown, nullptr, "", "c", "Cherry"},
+        {"an edit box after a count", MakeEditBox, MakeCount, "Mira", "x", "Mira"},
+        {"an edit box after a button", MakeEditBox, MakeButton, "Mira", "x", "Mira"},
+    };
+    for (const CLabelClick& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CJStaticText* label = AddLabel("Name:");
+        label->MoveTo(10, 10);
+        if (c.makeBetween != nullptr)
+        {
+            CJWindow* between = c.makeBetween(m_pPanel);
+            m_pPanel->AddChild(between);
+            between->MoveTo(10, 50);
+        }
+        CJWindow* box = c.makeBox(m_pPanel);
+        m_pPanel->AddChild(box);
+        box->MoveTo(10, 90);
+
+        const CRect& boxRect = box->GetScreenRect();
+        m_Tree.Press(0, boxRect.left + 4, boxRect.top + 4);
+        m_Tree.Release(0, boxRect.left + 4, boxRect.top + 4);
+        for (const char* typed = c.typedInBox; *typed != '\0'; ++typed)
+            m_Tree.Type(*typed);
+        const CRect& labelRect = label->GetScreenRect();
+        m_Tree.Press(0, labelRect.left + 4, labelRect.top + 4);
+        m_Tree.Release(0, labelRect.left + 4, labelRect.top + 4);
+        for (const char* typed = c.typedAfterLabel; *typed != '\0'; ++typed)
+            m_Tree.Type(*typed);
+        EXPECT_EQ(ShownText(box), c.shown);
+
+        while (m_pPanel->GetFrontChild() != nullptr)
+            m_pPanel->GetFrontChild()->DeleteNow();
+    }
 }
 
 TEST(Separator, AOnePixelLineSpansItsParentInTheFocusOutlineColour)

@@ -127,6 +127,32 @@ TEST(MessageBox, EscapeClosesWithoutTheOkCommandAndEnterRunsItOnceThenCloses)
     }
 }
 
+// Every letter a caption marks is its button's, OK's as well as the
+// others': "Keep &Playing" answers P as a click does, closing the box, and
+// Enter still answers as OK does.
+TEST(MessageBox, EachMarkedLetterActsAsItsButtonOksAmongThem)
+{
+    struct Case
+    {
+        int32_t key;
+        int32_t suspendRuns;
+    };
+    for (const Case& c : {Case{'p', 0}, Case{'P', 0}, Case{'s', 1}, Case{KEY_ENTER, 0}})
+    {
+        CWindowTestTree tree;
+        const CString keepPlaying("Keep &Playing");
+        CJMessageBox* box =
+            new CJMessageBox(&tree.Root(), CString("Title"), CString("Text"), &tree.Root(), &keepPlaying, nullptr);
+        tree.AddProbe(box, "inside", {0, 0, 1, 1});
+        int32_t suspendRuns = 0;
+        box->AddButton(CString("&Suspend Game"), new CMemberCommand([&suspendRuns] { ++suspendRuns; }));
+        EXPECT_TRUE(tree.Type(c.key)) << c.key;
+        tree.UpdateTree();
+        EXPECT_EQ(suspendRuns, c.suspendRuns) << c.key;
+        EXPECT_EQ(Count(tree.Log(), "inside.~"), 1u) << c.key;
+    }
+}
+
 TEST(MessageBox, KeysCalledOutsideAnyScopeStopOnceTheBoxCloses)
 {
     // Enter clicks a plain OK, which closes the box; nothing may touch the
