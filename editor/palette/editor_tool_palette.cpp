@@ -247,8 +247,8 @@ void CEditorToolPalette::Update(float step)
 
 bool CEditorToolPalette::TakesKeysOnPress(CPoint point) const
 {
-    for (const CJWindow* box : {static_cast<const CJWindow*>(m_pBackgroundLabel),
-                                static_cast<const CJWindow*>(m_pBackground)})
+    for (const CJWindow* box :
+         {static_cast<const CJWindow*>(m_pBackgroundLabel), static_cast<const CJWindow*>(m_pBackground)})
         if (box != nullptr && box->IsVisible() && RectContains(box->GetVisibleRect(), point))
             return true;
     if (m_pMenuBar == nullptr || !m_pMenuBar->IsVisible())

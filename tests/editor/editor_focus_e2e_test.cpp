@@ -146,7 +146,8 @@ TEST(EditorFocus, ABricksWindowOpensInFrontWithTheKeysAndEscapeClosesOnlyIt)
         if (opening.takesTheKeys)
         {
             EXPECT_TRUE(HoldsTheKeys(window));
-            EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf()->GetParent(), static_cast<CJWindow*>(window->GetTabControl()))
+            EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf()->GetParent(),
+                      static_cast<CJWindow*>(window->GetTabControl()))
                 << "the window's page has them, no box chosen";
         }
         else

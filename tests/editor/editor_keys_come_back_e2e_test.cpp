@@ -113,9 +113,8 @@ protected:
         ClickTheBrick();
         DoubleClickAt(m_Session, CentreOf(Palette()->GetStyleButtons()[2]), kLeftButton);
         CPropertyWindow* window = GetOpenPropertyWindow();
-        return window != nullptr && dynamic_cast<CBrickStyleSheet*>(window->GetObject()) != nullptr
-                   ? MovedLeft(window)
-                   : nullptr;
+        return window != nullptr && dynamic_cast<CBrickStyleSheet*>(window->GetObject()) != nullptr ? MovedLeft(window)
+                                                                                                    : nullptr;
     }
 };
 
@@ -150,21 +149,22 @@ TEST_F(KeysComeBack, AClickOnThePalettesToolbarLeavesTheKeysWithTheField)
             ClickAt(m_Session, CentreOf(window()), kLeftButton);
         };
     };
-    const Place places[] = {
-        {"a style cell", clickOn([&] { return palette->GetStyleButtons()[2]; })},
-        {"the greyed previous-round button", clickOn([&] { return palette->GetPreviousRoundButton(); })},
-        {"\"Ed.Poly\"", toggleTwice([&] { return palette->GetPolygonBox(); })},
-        {"\"Snap Tool\"", toggleTwice([&] { return palette->GetSnapBox(); })},
-        {"the \"Qty Selected:\" label", clickOn([&] { return FindShownWindow(palette, "Qty Selected"); })},
-        {"an empty part", [&] { ClickAt(m_Session, EmptyPartOf(palette), kLeftButton); }},
-        {"the menu bar's empty part",
-         [&] { ClickAt(m_Session, EmptyEndOfTheMenuBar(palette->GetMenuBar()), kLeftButton); }},
-        {"a style cell after the box had the keys",
-         [&] {
-             ClickAt(m_Session, CentreOf(palette->GetBackgroundDropDown()->GetDisplay()), kLeftButton);
-             ASSERT_TRUE(HoldsTheKeys(palette->GetBackgroundDropDown())) << "the box did not take the keys";
-             ClickAt(m_Session, CentreOf(palette->GetStyleButtons()[1]), kLeftButton);
-         }},
+    const Place places[] =
+        {
+            {"a style cell", clickOn([&] { return palette->GetStyleButtons()[2]; })},
+            {"the greyed previous-round button", clickOn([&] { return palette->GetPreviousRoundButton(); })},
+            {"\"Ed.Poly\"", toggleTwice([&] { return palette->GetPolygonBox(); })},
+            {"\"Snap Tool\"", toggleTwice([&] { return palette->GetSnapBox(); })},
+            {"the \"Qty Selected:\" label", clickOn([&] { return FindShownWindow(palette, "Qty Selected"); })},
+            {"an empty part", [&] { ClickAt(m_Session, EmptyPartOf(palette), kLeftButton); }},
+            {"the menu bar's empty part",
+             [&] { ClickAt(m_Session, EmptyEndOfTheMenuBar(palette->GetMenuBar()), kLeftButton); }},
+            {"a style cell after the box had the keys",
+             [&] {
+        ClickAt(m_Session, CentreOf(palette->GetBackgroundDropDown()->GetDisplay()), kLeftButton);
+        ASSERT_TRUE(HoldsTheKeys(palette->GetBackgroundDropDown())) << "the box did not take the keys";
+        ClickAt(m_Session, CentreOf(palette->GetStyleButtons()[1]), kLeftButton);
+             }},
     };
     for (const Place& place : places)
     {
@@ -281,26 +281,27 @@ TEST_F(KeysComeBack, AWindowOpenedByAKeyReplacesNoName)
         };
     };
     auto bricksWindow = [&]() { return OpenTheBricksWindowWithEnter(); };
-    const Opening openings[] = {
-        {"the round's window by \"m\"",
-         [&]() {
-             ClickTheBrick();
-             Tap(m_Session, 0, kMScan);
-             return MovedLeft(GetOpenPropertyWindow());
-         }},
-        {"the brick's window by Enter", bricksWindow},
-        {"the brick's window by a double click",
-         [&]() {
-             ClickTheBrick();
-             RunPasses(m_Session, 60);
-             DoubleClickAt(m_Session, PointOverTheBrick(), kLeftButton);
-             return MovedLeft(GetOpenPropertyWindow());
-         }},
-        {"the brick's window paged by a click on a tab", paged(bricksWindow, false)},
-        {"the brick's window paged by Ctrl+Tab", paged(bricksWindow, true)},
-        {"a style's window", [&]() { return static_cast<CPropertyWindow*>(OpenAStylesWindow()); }},
-        {"a plug-in's page", [&]() { return static_cast<CPropertyWindow*>(OpenThePlugInsPage()); }},
-    };
+    const Opening openings[] =
+        {
+            {"the round's window by \"m\"",
+             [&]() {
+        ClickTheBrick();
+        Tap(m_Session, 0, kMScan);
+        return MovedLeft(GetOpenPropertyWindow());
+             }},
+            {"the brick's window by Enter", bricksWindow},
+            {"the brick's window by a double click",
+             [&]() {
+        ClickTheBrick();
+        RunPasses(m_Session, 60);
+        DoubleClickAt(m_Session, PointOverTheBrick(), kLeftButton);
+        return MovedLeft(GetOpenPropertyWindow());
+             }},
+                  {"the brick's window paged by a click on a tab", paged(bricksWindow, false)},
+                  {"the brick's window paged by Ctrl+Tab", paged(bricksWindow, true)},
+                  {"a style's window", [&]() { return static_cast<CPropertyWindow*>(OpenAStylesWindow()); }},
+                  {"a plug-in's page", [&]() { return static_cast<CPropertyWindow*>(OpenThePlugInsPage()); }},
+                  };
     const std::pair<const char*, int32_t> keys[] = {
         {"m", kMScan}, {"x", kXLetterScan}, {"Delete", kDeleteScan}, {"Backspace", kBackspaceScan}};
     for (const Opening& opening : openings)

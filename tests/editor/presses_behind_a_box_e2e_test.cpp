@@ -57,19 +57,20 @@ TEST_F(PressesBehindABox, APressOutsideABoxReachesNothing)
         const char* what;
         std::function<void()> press;
     };
-    const Press presses[] = {
-        {"a right click on the window's page", [&] { ClickAt(m_Session, onThePage, kRightButton); }},
-        {"a left click on the window's page", [&] { ClickAt(m_Session, onThePage, kLeftButton); }},
-        {"a right click on the field", [&] { ClickAt(m_Session, onTheField, kRightButton); }},
-        {"a left click on the field", [&] { ClickAt(m_Session, onTheField, kLeftButton); }},
-        {"a double click on the brick", [&] { DoubleClickAt(m_Session, PointOverTheBrick(), kLeftButton); }},
-        {"the wheel over the brick",
-         [&] {
-             const CPoint over = PointOverTheBrick();
-             InjectPointerMove(over.x, over.y);
-             InjectWheel(1.0f);
-             RunPasses(m_Session, 2);
-         }},
+    const Press presses[] =
+        {
+            {"a right click on the window's page", [&] { ClickAt(m_Session, onThePage, kRightButton); }},
+            {"a left click on the window's page", [&] { ClickAt(m_Session, onThePage, kLeftButton); }},
+            {"a right click on the field", [&] { ClickAt(m_Session, onTheField, kRightButton); }},
+            {"a left click on the field", [&] { ClickAt(m_Session, onTheField, kLeftButton); }},
+            {"a double click on the brick", [&] { DoubleClickAt(m_Session, PointOverTheBrick(), kLeftButton); }},
+            {"the wheel over the brick",
+             [&] {
+        const CPoint over = PointOverTheBrick();
+        InjectPointerMove(over.x, over.y);
+        InjectWheel(1.0f);
+        RunPasses(m_Session, 2);
+             }},
     };
     for (const Press& press : presses)
     {

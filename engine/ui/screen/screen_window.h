@@ -73,7 +73,8 @@ public:
     // once it went.
     CJWindow* GetFocusBeforePress() const { return m_FocusBeforePress.Get(); }
     // Notes the last window of the focus chain as where the person works
-    // now, newest first; the root notes it after every input and update.
+    // now, newest first: the root after every input and update, the tree
+    // before a window opens in front.
     void NoteWhereTheKeysAre();
     // The keys the leaving window had (it goes, or gives them up) go to the
     // newest place noted that still stands shown outside it, where they can

@@ -1,11 +1,12 @@
-// Where the keys go back to. The root notes, after every input and update,
-// the last window of the focus chain: the places the person worked, newest
-// first. A window that goes while it has the keys (a dialog closed, a box
-// read, a list chosen from) hands them back to the newest of those places
-// that still stands: shown, in this tree, outside the window that goes,
-// not inside a menu (whose keys rest there only while it is open) and not
-// behind a modal window. So the keys come back to the field a key opened a
-// window from, whatever opened the window and however it closed, and
+// Where the keys go back to. The root notes, after every input and
+// update, and the tree before a window opens in front, the last window of
+// the focus chain: the places the person worked, newest first. A window
+// opened in front that goes while it has the keys (a dialog closed, a box
+// read, a menu used) hands them back to the newest of those places that
+// still stands: shown, in this tree, outside the window that goes, not
+// inside a menu (whose keys rest there only while it is open) and not
+// behind a modal window. So the keys come back to the field a key opened
+// a window from, whatever opened the window and however it closed, and
 // through a chain of windows (a page that replaced the window it was
 // opened from, a box shown as a window closed) to the first one still
 // there.

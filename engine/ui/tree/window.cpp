@@ -406,9 +406,10 @@ void CJWindow::RemoveChild(CJWindow* child)
     if (!child->m_Focused)
         return;
     // The keys a window opened in front had go back to where the person
-    // worked before it: the field a key opened it from, the box whose list
-    // closed. A part of a window (a control rebuilt) leaves them to its
-    // front sibling, and a window going with its parent to the parent.
+    // worked before it: the field a key opened it from, the window a box
+    // was opened over. A part of a window (a control rebuilt) leaves them
+    // to its front sibling, and a window going with its parent to the
+    // parent.
     CScreenWindow* root = m_Dying || !child->m_OpenedInFront ? nullptr : GetScreenWindowOf(this);
     const bool givenBack = root != nullptr && !root->IsTearingDown() && root->GiveKeysBackFrom(child);
     if (!givenBack && m_pFrontChild != nullptr && m_Focused && !m_KeepsKeysFromChildren)
