@@ -638,6 +638,9 @@ TEST_F(EditorField, APasteNoPlaceInViewHoldsIsRefusedAndAddsNothing)
             << MessageBoxText(box);
         ClickAt(m_Session, CentreOf(ButtonOf(box, "OK")), kLeftButton);
         ASSERT_EQ(FrontMessageBox(GetScreenWindow()), nullptr);
+        // The box hands the keys back to the field, whether a key or the
+        // menu opened it.
+        EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf(), static_cast<CJWindow*>(editor)) << "the field lost the keys";
         std::vector<const CBrickBase*> after;
         for (uint32_t i = 0; i < editor->GetSelection().GetCount(); i++)
             after.push_back(editor->GetSelection().Get(i));
