@@ -198,6 +198,27 @@ class EditorField : public EditorAtRoundOneTest
 {
 };
 
+// The round's brick whose position is (x, y); null when none is.
+CBrickBase* BrickStartingAt(CBrickLayout& round, float x, float y)
+{
+    for (uint32_t i = 0; i < round.GetBrickCount(); i++)
+        if (round.GetBrick(i)->m_StartPosition.x == x && round.GetBrick(i)->m_StartPosition.y == y)
+            return round.GetBrick(i);
+    return nullptr;
+}
+
+// Each move's brick, found at its first position, stands at its second.
+template <size_t N>
+void MoveBricks(CBrickLayout& round, const Vector2 (&moves)[N][2])
+{
+    for (const auto& move : moves)
+    {
+        CBrickBase* brick = BrickStartingAt(round, move[0].x, move[0].y);
+        ASSERT_NE(brick, nullptr) << "round 1 has no brick at " << move[0].x << ", " << move[0].y;
+        brick->m_StartPosition = move[1];
+    }
+}
+
 } // namespace
 
 // A designer selects a brick, chooses something on the palette with the
@@ -453,22 +474,12 @@ TEST_F(EditorField, APasteLiesInViewOnNoBrickWhereverThePointerIs)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
     CBrickLayout* round = editor->GetRound();
-    auto brickStartingAt = [&](float x, float y) -> CBrickBase* {
-        for (uint32_t i = 0; i < round->GetBrickCount(); i++)
-            if (round->GetBrick(i)->m_StartPosition.x == x && round->GetBrick(i)->m_StartPosition.y == y)
-                return round->GetBrick(i);
-        return nullptr;
-    };
+    auto brickStartingAt = [&](float x, float y) { return BrickStartingAt(*round, x, y); };
     // The rows at y 89 and 113 and the three bricks at y 137 filled to six
     // from x 197 to 397.
     const Vector2 moves[][2] = {
         {{157, 89}, {397, 113}}, {{277, 161}, {197, 137}}, {{237, 41}, {357, 137}}, {{277, 41}, {397, 137}}};
-    for (const auto& move : moves)
-    {
-        CBrickBase* brick = brickStartingAt(move[0].x, move[0].y);
-        ASSERT_NE(brick, nullptr) << "round 1 has no brick at " << move[0].x << ", " << move[0].y;
-        brick->m_StartPosition = move[1];
-    }
+    ASSERT_NO_FATAL_FAILURE(MoveBricks(*round, moves));
     editor->RelayRound(false);
     const CBrickBase* thirdOfTheRow = brickStartingAt(277, 65);
     const CBrickBase* firstOfTheMiddleRow = brickStartingAt(197, 113);
@@ -553,12 +564,7 @@ TEST_F(EditorField, APasteNoPlaceInViewHoldsIsRefusedAndAddsNothing)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
     CBrickLayout* round = editor->GetRound();
-    auto brickStartingAt = [&](float x, float y) -> CBrickBase* {
-        for (uint32_t i = 0; i < round->GetBrickCount(); i++)
-            if (round->GetBrick(i)->m_StartPosition.x == x && round->GetBrick(i)->m_StartPosition.y == y)
-                return round->GetBrick(i);
-        return nullptr;
-    };
+    auto brickStartingAt = [&](float x, float y) { return BrickStartingAt(*round, x, y); };
     // Round 1's twelve bricks of one style and two of another laid in four
     // rows from the field's top edge to its bottom one, the outer ones
     // against its left and right edges, none under the palette.
@@ -568,12 +574,7 @@ TEST_F(EditorField, APasteNoPlaceInViewHoldsIsRefusedAndAddsNothing)
         {{237, 113}, {286, 408}}, {{277, 113}, {572, 408}}, {{317, 113}, {-3, 566}}, {{357, 113}, {186, 566}},
         {{197, 65}, {386, 566}},  {{357, 65}, {572, 566}},
     };
-    for (const auto& move : moves)
-    {
-        CBrickBase* brick = brickStartingAt(move[0].x, move[0].y);
-        ASSERT_NE(brick, nullptr) << "round 1 has no brick at " << move[0].x << ", " << move[0].y;
-        brick->m_StartPosition = move[1];
-    }
+    ASSERT_NO_FATAL_FAILURE(MoveBricks(*round, moves));
     editor->RelayRound(false);
     RunPasses(m_Session, 1);
 

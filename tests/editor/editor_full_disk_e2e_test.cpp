@@ -210,10 +210,10 @@ TEST(EditorFullDisk, ARoundListTheDiskRefusedIsToldKeptAndSavedWithTheNextSave)
 }
 
 // The road a designer took on a full disk: "`" on the field opens the
-// Rounds window, its Insert adds a round, Escape closes the window and the box
-// that no click opened says the list was not saved. Read and closed with
-// Enter, the box hands the keys back to the field: "`" opens the Rounds
-// window again.
+// Rounds window, its Insert adds a round, Escape closes the window and the
+// box that no click opened says the list was not saved. Read and closed
+// with Enter, the box hands the keys back to the field: "`" opens the
+// Rounds window again.
 TEST(EditorFullDisk, TheBoxOfARefusedRoundListHandsTheKeysBackToTheField)
 {
     CSmallDisk disk(DiskSizeForProgram());

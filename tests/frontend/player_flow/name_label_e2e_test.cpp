@@ -4,11 +4,9 @@
 
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/edit_box.h"
-#include "game/frontend/controller/game_controller.h"
 #include "game/frontend/player_flow/player_details_dialog.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
-#include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
@@ -45,14 +43,8 @@ TEST(NameLabelSession, ALetterTypedAfterAClickOnTheLabelLandsInTheBox)
         SCOPED_TRACE(dialog.what);
         ScopedMessageBoxCapture boxes;
         CGameSessionDriver session;
-        session.AddFile("session.txt", ReadFixtureFile("autopilot/editor_session.txt"));
-        ASSERT_TRUE(session.Start(session.Folder() + "session.txt"));
-        ASSERT_TRUE(session.RunUntil(
-            300, [&] { return session.GetController()->GetState() == CGameController::STATE_MAIN_MENU; }));
-        RunPasses(session, 30);
-        CPlayerStats* ada = new CPlayerStats;
-        ada->m_Name = "Ada";
-        GetStats().AddPlayer(ada);
+        CPlayerStats* ada = StartAtTheMainMenuWithAda(session);
+        ASSERT_NE(ada, nullptr);
         ASSERT_TRUE(GetStats().Save());
 
         CPlayerDetailsDialog* details = dialog.open(session);

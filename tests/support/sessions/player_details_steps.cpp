@@ -1,19 +1,41 @@
 #include "tests/support/sessions/player_details_steps.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/screen/screen_window.h"
+#include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/player_flow/player_details_dialog.h"
 #include "game/frontend/player_flow/select_player_dialog.h"
 #include "game/frontend/statistics/statistics_page.h"
 #include "game/frontend/statistics/statistics_window.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
+
+CPlayerStats* StartAtTheMainMenuWithAda(CGameSessionDriver& session)
+{
+    // A script that keeps the program running while the test drives it.
+    session.AddFile("session.txt", "wait 5000\nquit\n");
+    if (!session.Start(session.Folder() + "session.txt") ||
+        !session.RunUntil(300, [&] { return session.GetController()->GetState() == CGameController::STATE_MAIN_MENU; }))
+    {
+        ADD_FAILURE() << "the program did not reach its main menu";
+        return nullptr;
+    }
+    RunPasses(session, 30);
+    CPlayerStats* ada = new CPlayerStats;
+    ada->m_Name = "Ada";
+    GetStats().AddPlayer(ada);
+    return ada;
+}
 
 CPlayerDetailsDialog* ShownDetailsDialog(CJWindow* window)
 {

@@ -5,6 +5,12 @@
 class CGameSessionDriver;
 class CJWindow;
 class CPlayerDetailsDialog;
+class CPlayerStats;
+
+// The real program started on a script that waits, passed on to its main
+// menu, with the player "Ada" added to the records, not saved yet: the
+// test gives her what it needs, then saves. Null when the menu never came.
+CPlayerStats* StartAtTheMainMenuWithAda(CGameSessionDriver& session);
 
 // The player details dialog shown in the window's tree, if any.
 CPlayerDetailsDialog* ShownDetailsDialog(CJWindow* window);
