@@ -88,6 +88,9 @@ CPropertyWindow::CPropertyWindow(CJWindow* owner, CObject* object, CObject* file
     if (fileContext != nullptr)
         GetObjectFileName(fileContext, fileName);
     m_pTabControl = new CJTabControl(this);
+    // Opened by a key, a double click or a menu row, or paged, the window
+    // takes the keys but chooses no box: the next key typed must not
+    // replace a name or a position the person never pointed at.
     m_pTabControl->SetPagesShownUnchosen(true);
     CreateEditors();
     for (uint32_t i = 0; i < m_Pages.GetCount(); i++)
@@ -107,11 +110,6 @@ CPropertyWindow::CPropertyWindow(CJWindow* owner, CObject* object, CObject* file
     // under a target picker when it closed must not come back invisible.
     Show(true, false);
     BringToFront(m_pTabControl);
-    // Opened by a key, a double click or a menu row, the window takes the
-    // keys but chooses no box: the next key typed must not replace a
-    // name or a position the person never pointed at.
-    for (int32_t i = 0; i < m_pTabControl->GetPageCount(); i++)
-        m_pTabControl->GetPage(i)->KeepKeysFromChildren();
     TellEditorsOpened();
     MakeCaption(fileName);
     if (GetHeight() > GetHeightLimit())

@@ -74,14 +74,7 @@ protected:
     {
         ClickTheBrick();
         Tap(m_Session, 0, kEnterScan);
-        return MovedLeft(GetOpenPropertyWindow());
-    }
-
-    static CPropertyWindow* MovedLeft(CPropertyWindow* window)
-    {
-        if (window != nullptr)
-            window->MoveTo(0, window->GetRect().top);
-        return window;
+        return ClearOfTheBrick(GetOpenPropertyWindow());
     }
 
     // The window of the brick's first plug-in, opened from the brick's
@@ -101,7 +94,7 @@ protected:
             bricks->ShowEditor(editor);
             ClickAt(m_Session, CentreOf(editor->GetObjectButton()), kLeftButton);
             CPropertyWindow* page = GetOpenPropertyWindow();
-            return page != nullptr && page->GetObject() == plugIn ? MovedLeft(page) : nullptr;
+            return page != nullptr && page->GetObject() == plugIn ? ClearOfTheBrick(page) : nullptr;
         }
         return nullptr;
     }
@@ -113,8 +106,9 @@ protected:
         ClickTheBrick();
         DoubleClickAt(m_Session, CentreOf(Palette()->GetStyleButtons()[2]), kLeftButton);
         CPropertyWindow* window = GetOpenPropertyWindow();
-        return window != nullptr && dynamic_cast<CBrickStyleSheet*>(window->GetObject()) != nullptr ? MovedLeft(window)
-                                                                                                    : nullptr;
+        return window != nullptr && dynamic_cast<CBrickStyleSheet*>(window->GetObject()) != nullptr
+                   ? ClearOfTheBrick(window)
+                   : nullptr;
     }
 };
 
@@ -215,7 +209,7 @@ TEST_F(KeysComeBack, AWindowThatClosesHandsTheKeysBackToTheField)
              ClickTheBrick();
              RunPasses(m_Session, 60);
              DoubleClickAt(m_Session, PointOverTheBrick(), kLeftButton);
-             return MovedLeft(GetOpenPropertyWindow());
+             return ClearOfTheBrick(GetOpenPropertyWindow());
          }},
         {"the round's window by \"m\"", typedOnTheField(kMScan)},
         {"the power-up weights by \"w\"", typedOnTheField(kWScan)},
@@ -287,7 +281,7 @@ TEST_F(KeysComeBack, AWindowOpenedByAKeyReplacesNoName)
              [&]() {
         ClickTheBrick();
         Tap(m_Session, 0, kMScan);
-        return MovedLeft(GetOpenPropertyWindow());
+        return ClearOfTheBrick(GetOpenPropertyWindow());
              }},
             {"the brick's window by Enter", bricksWindow},
             {"the brick's window by a double click",
@@ -295,7 +289,7 @@ TEST_F(KeysComeBack, AWindowOpenedByAKeyReplacesNoName)
         ClickTheBrick();
         RunPasses(m_Session, 60);
         DoubleClickAt(m_Session, PointOverTheBrick(), kLeftButton);
-        return MovedLeft(GetOpenPropertyWindow());
+        return ClearOfTheBrick(GetOpenPropertyWindow());
              }},
                   {"the brick's window paged by a click on a tab", paged(bricksWindow, false)},
                   {"the brick's window paged by Ctrl+Tab", paged(bricksWindow, true)},

@@ -207,11 +207,9 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
         return [&, page]() -> CJWindow* {
             ClickTheBrick();
             Tap(m_Session, 0, kEnterScan);
-            CPropertyWindow* window = GetOpenPropertyWindow();
+            CPropertyWindow* window = ClearOfTheBrick(GetOpenPropertyWindow());
             if (window == nullptr)
                 return nullptr;
-            // Clear of the brick, which lies right of x 400.
-            window->MoveTo(0, window->GetRect().top);
             ClickAt(m_Session, TabCentreOf(*window->GetTabControl(), page), kLeftButton);
             return window;
         };
@@ -219,10 +217,7 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
     auto roundsWindow = [&]() -> CJWindow* {
         ClickTheBrick();
         Tap(m_Session, 0, 50);
-        CPropertyWindow* window = GetOpenPropertyWindow();
-        if (window != nullptr)
-            window->MoveTo(0, window->GetRect().top);
-        return window;
+        return ClearOfTheBrick(GetOpenPropertyWindow());
     };
     auto weightsWindow = [&]() -> CJWindow* {
         ClickTheBrick();

@@ -37,9 +37,8 @@ TEST_F(PressesBehindABox, APressOutsideABoxReachesNothing)
 {
     ClickTheBrick();
     Tap(m_Session, 0, kEnterScan);
-    CPropertyWindow* window = GetOpenPropertyWindow();
+    CPropertyWindow* window = ClearOfTheBrick(GetOpenPropertyWindow());
     ASSERT_NE(window, nullptr);
-    window->MoveTo(0, window->GetRect().top);
     ClickPageTab(m_Session, "Debug");
     CJWindow* label = FindShownWindow(window, "Style Sheet");
     ASSERT_NE(label, nullptr);

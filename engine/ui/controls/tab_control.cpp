@@ -50,6 +50,8 @@ int32_t CJTabControl::AddPage(CJWindow* page)
     const int32_t previous = m_CurrentPage;
     const int32_t index = static_cast<int32_t>(m_Pages.Add(page));
     AddChild(page, place::AT, nullptr, 0, m_TabRowHeight, PLACE_GAPS_IN_PIXELS);
+    if (m_PagesShownUnchosen)
+        page->KeepKeysFromChildren();
     if (CJWindow* hidden = GetPage(previous))
         hidden->Show(false, false);
     m_CurrentPage = index;

@@ -36,10 +36,10 @@ public:
     // top of the page area.
     void SetTabsShown(bool shown);
     void LayoutTabs();
-    // A page shown from then on keeps the keys from its controls until one
-    // is pressed or Tabbed into: the person switched pages, and a box that
-    // took the keys with its text chosen would lose that text to the next
-    // key typed.
+    // A page added or shown from then on keeps the keys from its controls
+    // until one is pressed or Tabbed into: a box that took the keys with
+    // its text chosen as its window opened or its page was switched to
+    // would lose that text to the next key typed.
     void SetPagesShownUnchosen(bool unchosen) { m_PagesShownUnchosen = unchosen; }
 
     void Draw(CFrameInterface& frame) override;

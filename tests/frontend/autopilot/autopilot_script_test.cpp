@@ -67,6 +67,31 @@ std::string DescribeQueuedInput()
     return seen;
 }
 
+// A script stepped by passes that draw nothing and answer nothing, up to
+// 5000 of them: how many it took to end, its exit code, what it said.
+struct UnansweredRun
+{
+    int32_t passes = 0;
+    int32_t exitCode = 0;
+    std::string said;
+};
+
+UnansweredRun RunUnanswered(const ScopedTempFolder& folder, const char* script)
+{
+    folder.WriteFile("script.txt", script);
+    testing::internal::CaptureStderr();
+    CAutopilot autopilot((folder.Path() + "script.txt").c_str());
+    UnansweredRun run;
+    while (!autopilot.IsFinished() && run.passes < 5000)
+    {
+        autopilot.Step();
+        run.passes++;
+    }
+    run.said = testing::internal::GetCapturedStderr();
+    run.exitCode = autopilot.GetExitCode();
+    return run;
+}
+
 } // namespace
 
 TEST(AutopilotScript, ReadsEveryCommandAndNamesTheFirstBadLine)
@@ -194,19 +219,10 @@ TEST(AutopilotScript, AWaitWithoutALimitRunsOutAfter3600Passes)
     for (const char* script : {"wait-until state 1\n", "wait-until state 1 3600\n"})
     {
         SCOPED_TRACE(script);
-        folder.WriteFile("script.txt", script);
-        testing::internal::CaptureStderr();
-        CAutopilot autopilot((folder.Path() + "script.txt").c_str());
-        int32_t passes = 0;
-        while (!autopilot.IsFinished() && passes < 5000)
-        {
-            autopilot.Step();
-            passes++;
-        }
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(passes, 3601);
-        EXPECT_EQ(autopilot.GetExitCode(), CAutopilot::EXIT_CHECK_FAILED);
-        EXPECT_NE(said.find("autopilot: line 1: the wait ran out"), std::string::npos) << said;
+        const UnansweredRun run = RunUnanswered(folder, script);
+        EXPECT_EQ(run.passes, 3601);
+        EXPECT_EQ(run.exitCode, CAutopilot::EXIT_CHECK_FAILED);
+        EXPECT_NE(run.said.find("autopilot: line 1: the wait ran out"), std::string::npos) << run.said;
     }
 }
 
@@ -218,21 +234,12 @@ TEST(AutopilotScript, AScreenshotNoDrawAnswersEndsTheRunNamingItsLine)
 {
     StartFakeClock();
     ScopedTempFolder folder;
-    folder.WriteFile("script.txt", "wait 1\nscreenshot \"Never Drawn.tga\"\nwait 1\n");
-    testing::internal::CaptureStderr();
-    CAutopilot autopilot((folder.Path() + "script.txt").c_str());
-    int32_t passes = 0;
-    while (!autopilot.IsFinished() && passes < 5000)
-    {
-        autopilot.Step();
-        passes++;
-    }
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(passes, 3602);
-    EXPECT_EQ(autopilot.GetExitCode(), CAutopilot::EXIT_CHECK_FAILED);
-    EXPECT_NE(said.find("autopilot: line 2: no picture was drawn for the screenshot \"Never Drawn.tga\""),
+    const UnansweredRun run = RunUnanswered(folder, "wait 1\nscreenshot \"Never Drawn.tga\"\nwait 1\n");
+    EXPECT_EQ(run.passes, 3602);
+    EXPECT_EQ(run.exitCode, CAutopilot::EXIT_CHECK_FAILED);
+    EXPECT_NE(run.said.find("autopilot: line 2: no picture was drawn for the screenshot \"Never Drawn.tga\""),
               std::string::npos)
-        << said;
+        << run.said;
 }
 
 // A scripted run checks what a window wrote to the game settings: the value

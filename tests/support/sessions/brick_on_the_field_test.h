@@ -82,5 +82,15 @@ protected:
         EXPECT_EQ(m_pBrick->m_StartPosition.x, x) << "Left did not reach the field";
     }
 
+    // The window at the screen's left edge, clear of the brick, which
+    // stands right of x 400; none stays none.
+    template <class Window>
+    static Window* ClearOfTheBrick(Window* window)
+    {
+        if (window != nullptr)
+            window->MoveTo(0, window->GetRect().top);
+        return window;
+    }
+
     CBrickBase* m_pBrick = nullptr;
 };
