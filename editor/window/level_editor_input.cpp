@@ -75,10 +75,13 @@ bool CLevelEditorWindow::MouseDown(int32_t button, CPoint point)
     // A press on the field, which no window over it takes, gives the field
     // the keys, after the press did its work: a property window that a new
     // selection opens shows the brick without taking them from the field.
+    // A window the press opened in front of the whole editor (the point
+    // editor's menu at the pointer) took the keys from it, and keeps them
+    // and its place in front: its rows are what the person uses next.
     const bool onField = FindPressTarget(point) == this;
     const bool taken =
         CJWindow::MouseDown(button, point) || (m_pAttachedTool != nullptr && m_pAttachedTool->MouseDown(button, point));
-    if (onField && !IsDying())
+    if (onField && !IsDying() && IsFocused())
         HoldKeysItself();
     return taken;
 }
