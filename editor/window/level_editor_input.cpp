@@ -441,6 +441,16 @@ bool CLevelEditorWindow::KeyDownOnField(int32_t key)
     return false;
 }
 
+// A window over the field stands before the game as a dialog does: a key
+// it does not take does nothing, and is no game key ("#" would play a
+// commercial in place of the editor, "!" arm a recording unseen). The
+// field and its palette leave the game its keys (F9's thumbnail, the
+// recorder's).
+bool CLevelEditorWindow::PassesKeysToGame() const
+{
+    return CJWindow::PassesKeysToGame() && (HoldsKeysItself() || GetFrontChild() == m_pToolPalette);
+}
+
 // Keys no window took reach the hotkeys of where the keys are: in a window
 // over the field, that window's own (the palette's controls without its
 // menu's rows); on the field, the palette's, which are the field's commands

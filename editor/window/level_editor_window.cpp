@@ -301,7 +301,7 @@ CLevelEditorWindow::CLevelEditorWindow()
     s_pLevelEditor = this;
     GetTypedWordTriggers().Disable();
     // The game's keys (F9's thumbnail, the recorder's) work in the editor,
-    // with its palette and its own windows inside it.
+    // on its field and its palette (PassesKeysToGame).
     SetPassesKeysToGame(true);
     m_pPolygonTool = new CEditorPolygonTool(this);
     SetTheme(CJWindowClassicTheme::GetDefault());

@@ -56,6 +56,9 @@ public:
     bool MouseWheel(int32_t steps, CPoint point) override;
     bool KeyDown(int32_t key) override;
     bool Hotkey(int32_t key) override;
+    // The game's keys act while the field or its palette has the keys, not
+    // while a window over the field has them.
+    bool PassesKeysToGame() const override;
     void OnCommand(CJWindow* source, int32_t code) override;
     bool Cut(bool doIt) override;
     bool Copy(bool doIt) override;

@@ -238,9 +238,10 @@ public:
     bool IsModal() const { return m_Modal; }
     // A screen of the game itself (the main menu, the level editor): the
     // game's own keys act while it is the window in front, as they do over
-    // the play, but not while a dialog stands before the game.
+    // the play, but not while a dialog stands before the game. A screen
+    // with windows of its own answers for them (the editor's keep them).
     void SetPassesKeysToGame(bool passes) { m_PassesKeysToGame = passes; }
-    bool PassesKeysToGame() const { return m_PassesKeysToGame; }
+    virtual bool PassesKeysToGame() const { return m_PassesKeysToGame; }
     bool IsTransparent() const { return m_Transparent; }
     // The whole subtree.
     void SetTransparent(bool transparent);

@@ -126,7 +126,10 @@ bool CGameController::OnCharacterTyped(int32_t keyCode)
     CScreenWindow* root = GetScreenWindow();
     if (root != nullptr && root->KeepsKeysFromGame() && keyCode != kKeyF10 && keyCode != kKeyF11)
         return CGameBase::OnCharacterTyped(keyCode);
-    if (m_pPlayfield != nullptr && m_pPlayfield->HandleKey(keyCode))
+    // The round under the level editor is laid out for editing, not played:
+    // Enter and Space, which end the laying of its bricks and begin the
+    // play, never reach it.
+    if (m_pPlayfield != nullptr && !GetEditorHooks().IsLevelEditorOpen() && m_pPlayfield->HandleKey(keyCode))
         return true;
     CDemoRecorder& recorder = CDemoRecorder::Get();
     if (recorder.IsPlaying())
