@@ -17,6 +17,7 @@
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/drawing/arrow_glyphs.h"
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
@@ -39,15 +40,15 @@ constexpr int32_t kFolderListWidthUnits = 24;
 constexpr int32_t kGridContentHeight = 2001;
 // The toggle's captions: "<" until first used, then a triangle pointing
 // down (folded) or left (beside the grid).
-const char kToggleFirst[] = "<";
-const char kToggleFolded[] = "\xE2\x96\xBC";
-const char kToggleBeside[] = "\xE2\x97\x84";
+const char16_t kToggleFirst[] = u"<";
+const char16_t* const kToggleFolded = DOWN_TRIANGLE;
+const char16_t* const kToggleBeside = LEFT_TRIANGLE;
 
 // The width the toggle needs for the widest of its captions inside its bevel.
 int32_t WidestToggleCaptionRoom(const CJButton& toggle)
 {
     int32_t widest = 0;
-    for (const char* caption : {kToggleFirst, kToggleFolded, kToggleBeside})
+    for (const char16_t* caption : {kToggleFirst, kToggleFolded, kToggleBeside})
         widest = std::max(widest, GetFontTextWidth(toggle.GetFont(), CString(caption)));
     return widest + 2 * (toggle.GetBevelWidth() + 1);
 }
@@ -108,7 +109,7 @@ CImageBrowser::CImageBrowser(CJWindow* parent, const CString& caption, int32_t m
     AddChild(m_pLoadNowButton, place::RIGHT_OF_PREVIOUS, m_pAutoLoadBox);
     m_pSplitBar = new CSplitBar(this);
     AddChild(m_pSplitBar, place::RIGHT_OF_ANCHOR, first);
-    m_pPopupTreeToggle = new CJButton(this, kToggleFirst);
+    m_pPopupTreeToggle = new CJButton(this, CString(kToggleFirst));
     AddChild(m_pPopupTreeToggle, place::RIGHT_OF_ANCHOR, m_pFolderList);
     m_ToggleWidth = std::max(CSplitBar::kThickness, WidestToggleCaptionRoom(*m_pPopupTreeToggle));
     m_pPopupTreeToggle->SetWidth(m_ToggleWidth);
@@ -268,7 +269,7 @@ void CImageBrowser::TogglePopupTree()
     m_PopupTree = m_PopupTree != 0 ? 0 : 1;
     if (const char* file = GetEditorSettingsFileName())
         WriteSettingInt(file, SettingsSection().GetText(), kPopupTreeKey, m_PopupTree);
-    m_pPopupTreeToggle->SetText(m_PopupTree != 0 ? kToggleFolded : kToggleBeside);
+    m_pPopupTreeToggle->SetText(CString(m_PopupTree != 0 ? kToggleFolded : kToggleBeside));
     LayOut();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/dialog.h"
+#include "engine/ui/tree/clipboard_keys.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
 #include "game/bricks/base/brick_base.h"
@@ -376,9 +377,13 @@ bool CLevelEditorWindow::KeyDown(int32_t key)
         return true;
     }
     // A modal window keeps the keys it does not use from the editor behind
-    // it: they are not the editor's commands.
+    // it: they are not the editor's commands. Its clipboard keys stay its
+    // own, as the root runs them for any other window.
     if (front != nullptr && front->IsModal())
+    {
+        RunClipboardKey(*front, key);
         return true;
+    }
     if (onField)
     {
         if (KeyDownOnField(key))

@@ -33,7 +33,7 @@ bool StringPropertyEditor::OnControlEvent(CJWindow* source, int32_t code)
     // A text may name format tokens of its own ("%s scored"): the editor
     // stores what was typed, not what a translation would have to match.
     const bool checked = CLocalizationTable::SetTokenCheckEnabled(false);
-    ApplyText(m_pEditBox->GetText().GetText());
+    ApplyText(m_pEditBox->GetText());
     CLocalizationTable::SetTokenCheckEnabled(checked);
     return true;
 }

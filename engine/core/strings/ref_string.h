@@ -193,10 +193,17 @@ public:
     // Characters above 255 become '*'.
     void MakeNarrow();
     bool FitsInEightBits() const;
-    // Text files hold 8-bit text: a string with characters above 255 is
-    // written as "UNICODE-HEX<" + four hex digits per character (low byte
-    // first) + ">"; anything else as plain 8-bit text.
+    // Text files hold 8-bit text: a string with characters above 255, or
+    // one holding "UNICODE-HEX<" itself, is written as the escape
+    // (EncodeAsEscape); anything else as plain 8-bit text.
     CString& EncodeForText(CString& out) const;
+    // Whether "UNICODE-HEX<" stands in the text (case counts, as decoding
+    // finds it).
+    bool HoldsEscapePrefix() const;
+    // The whole text, 8-bit or wide, as "UNICODE-HEX<" + four hex digits
+    // per character (low byte first) + ">", which DecodeFromText turns
+    // back into exactly these characters.
+    CString& EncodeAsEscape(CString& out) const;
     // Decodes every escape of an 8-bit string; the text after a decoded run
     // is never decoded again, and an escape without '>' stays as it is.
     void DecodeFromText();

@@ -119,21 +119,32 @@ bool CString::FitsInEightBits() const
 
 CString& CString::EncodeForText(CString& out) const
 {
-    if (FitsInEightBits()) {
+    // A text that holds the escape's prefix as typed would be decoded into
+    // other characters on reading: it is escaped whole, as wide text is.
+    if (FitsInEightBits() && !HoldsEscapePrefix()) {
         CString narrow(*this);
         narrow.MakeNarrow();
         out = narrow;
         return out;
     }
+    return EncodeAsEscape(out);
+}
+
+bool CString::HoldsEscapePrefix() const
+{
+    return Find(kEscapePrefix, 0) >= 0;
+}
+
+CString& CString::EncodeAsEscape(CString& out) const
+{
     uint32_t length = GetLength();
     uint32_t total = kEscapePrefixLength + length * 4 + 1;
     CString encoded;
     char* text = encoded.GetBufferForOverwrite(total);
     std::memcpy(text, kEscapePrefix, kEscapePrefixLength);
     char* digit = text + kEscapePrefixLength;
-    const char16_t* units = Units();
     for (uint32_t i = 0; i < length; ++i) {
-        uint32_t unit = units[i];
+        uint32_t unit = GetAtUnchecked(i);
         uint32_t low = unit & 0xFF;
         uint32_t high = unit >> 8;
         *digit++ = kHexDigits[low >> 4];

@@ -51,7 +51,7 @@ bool PropertyEditor::Paste(bool testOnly)
         return false;
     if (!testOnly)
     {
-        m_pProperty->FromText(m_pObject, text.GetText(), nullptr);
+        ApplyText(text);
         Refresh();
     }
     return true;
@@ -88,9 +88,10 @@ int32_t PropertyEditor::GetRowGrowth() const
     return 0;
 }
 
-void PropertyEditor::ApplyText(const char* text)
+void PropertyEditor::ApplyText(const CString& text)
 {
-    m_pProperty->FromText(m_pObject, text, nullptr);
+    CString encoded;
+    m_pProperty->FromText(m_pObject, text.EncodeForText(encoded).GetText(), nullptr);
 }
 
 void PropertyEditor::ReopenWindow()

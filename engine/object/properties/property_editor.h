@@ -62,8 +62,10 @@ public:
     // the next row's label goes that much lower.
     virtual int32_t GetRowGrowth() const;
 
-    // Sets the value from text, through the property's setter.
-    void ApplyText(const char* text);
+    // Sets the value from text, through the property's setter: the text in
+    // the 8-bit form a file would hold it in, which the text kinds decode,
+    // so that characters above 255 reach the value whole.
+    void ApplyText(const CString& text);
     void ReopenWindow();
     CJWindow* GetPageClient();
 

@@ -14,7 +14,6 @@
 #include "engine/ui/tree/placement_codes.h"
 
 namespace {
-CLocalizedString s_UnusableNameText("Can not create file.  This name can not be used.");
 CLocalizedString s_NoFolderText("Folder does not exist.  Would you like to create a new folder named");
 CLocalizedString s_FolderNotMadeText("Could not create folder");
 CLocalizedString s_FolderNotWritableText("Can not create file.  The folder \"%s\" cannot be written.",
@@ -140,7 +139,7 @@ bool CFileNameDialog::Accept()
     fileName += request.m_Extension;
     if (!IsUsableNewFileName(SaveFolder(), request.m_Location, fileName))
     {
-        ShowError(s_UnusableNameText.GetText());
+        ShowError(UnusableNameText().GetText());
         return false;
     }
     if (CanOpenDataFile(FullPath(request.m_Result).GetText(), 0) ||

@@ -4,6 +4,7 @@ namespace {
 CLocalizedString s_ErrorTitle("Error");
 CLocalizedString s_NoFileName("You must specify a file name.");
 CLocalizedString s_FileExists("Can not create file.  File with same name already exists.");
+CLocalizedString s_UnusableName("Can not create file.  This name can not be used.");
 CLocalizedString s_CancelCaption("Cancel");
 CLocalizedString s_RefusedInName("A name can not hold any of these characters:  / \\ : ; * ? \" < > |");
 } // namespace
@@ -21,6 +22,11 @@ const CLocalizedString& NoFileNameText()
 const CLocalizedString& FileExistsText()
 {
     return s_FileExists;
+}
+
+const CLocalizedString& UnusableNameText()
+{
+    return s_UnusableName;
 }
 
 const CLocalizedString& CancelCaptionText()

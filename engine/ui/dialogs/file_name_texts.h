@@ -8,6 +8,9 @@
 const CLocalizedString& ErrorTitleText();
 const CLocalizedString& NoFileNameText();
 const CLocalizedString& FileExistsText();
+// A name the file system cannot hold: a character beyond Latin-1, or too
+// long a name or path.
+const CLocalizedString& UnusableNameText();
 const CLocalizedString& CancelCaptionText();
 // Told when a character no file name may hold is typed into a name.
 const CLocalizedString& RefusedInNameText();

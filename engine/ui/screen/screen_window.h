@@ -149,7 +149,6 @@ private:
     // pointer shape the tree now wants.
     void RefreshCursor();
     void ApplyCursor(const CSequence* cursor);
-    bool RunClipboardKey(int32_t key);
     void DrawTooltip();
 
     std::unique_ptr<COffsetClippedProxyFrame> m_pProxy;

@@ -21,6 +21,7 @@
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/platform/system/tick_counter.h"
+#include "engine/ui/tree/clipboard_keys.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
@@ -29,11 +30,6 @@
 #include "engine/ui/tree/toolkit_state.h"
 
 namespace {
-constexpr int32_t KEY_COPY = 3;
-constexpr int32_t KEY_COPY_ALTERNATE = 4;
-constexpr int32_t KEY_PASTE = 22;
-constexpr int32_t KEY_CUT = 24;
-
 uint32_t Milliseconds(float seconds)
 {
     return static_cast<uint32_t>(seconds * 1000.0f);
@@ -240,7 +236,7 @@ bool CScreenWindow::KeyDown(int32_t key)
     CCharacterTypedMessage message(key);
     if (BroadcastMessage(message))
         return true;
-    return RunClipboardKey(key);
+    return RunClipboardKey(*this, key);
 }
 
 bool CScreenWindow::KeepsKeysFromGame() const
@@ -258,30 +254,4 @@ bool CScreenWindow::KeepsKeysFromGame() const
 bool CScreenWindow::Hotkey(int32_t key)
 {
     return FindHotkeyAmongChildren(key, true);
-}
-
-bool CScreenWindow::RunClipboardKey(int32_t key)
-{
-    switch (key)
-    {
-    case KEY_COPY:
-    case KEY_COPY_ALTERNATE:
-        return Copy(true);
-    case KEY_INSERT:
-        if (IsShiftHeld())
-            return Paste(true);
-        if (IsCtrlHeld())
-            return Copy(true);
-        return false;
-    case KEY_DELETE:
-        if (IsShiftHeld())
-            return Cut(true);
-        return Delete(true);
-    case KEY_PASTE:
-        return Paste(true);
-    case KEY_CUT:
-        return Cut(true);
-    default:
-        return false;
-    }
 }

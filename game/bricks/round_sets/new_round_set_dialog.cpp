@@ -67,6 +67,14 @@ void NewRoundSetDialog::Validate()
     // In the program folder's "./Rounds", or the player's own when the
     // player may not write there.
     const CString folder(GetPlayerFilePath(PlayerFileKind::RoundSets, kFolder).c_str());
+    // The name becomes the file's, and file names hold Latin-1 characters
+    // only: a pasted character beyond them cannot be one.
+    if (!name.FitsInEightBits())
+    {
+        ShowError(UnusableNameText().GetText());
+        return;
+    }
+    name.MakeNarrow();
     CString path(folder);
     path.Append("/");
     path.Append(name);

@@ -214,9 +214,12 @@ void RoundSetEditorWindow::AskDeletion()
     }
     CString name = round->m_DisplayName.m_Shown;
     LimitShownLength(name);
-    CString text;
-    text.Format(s_DeleteQuestion.GetText().GetText(), static_cast<uint32_t>(selected) + 1, name.GetText(),
-                round->GetBrickCount());
+    // The numbers first, the name as typed last, so that a "%u" in the name
+    // stays as it is.
+    CString text(s_DeleteQuestion.GetText());
+    text.FillIntToken(selected + 1, false, 0);
+    text.FillIntToken(static_cast<int32_t>(round->GetBrickCount()), false, 0);
+    text.FillStringToken(name);
     CJMessageBox* box = new CJMessageBox(this, s_DeleteTitle.GetText(), text, this, &s_Cancel.GetText(), nullptr);
     box->AddButton(s_Delete.GetText(), new CMemberCommand(this, [this, selected] { DeleteRound(selected); }));
 }

@@ -78,8 +78,9 @@ void BuildRoundSetRows(CNamedValueList& rows)
         CString name;
         set->GetDisplayName(name);
         const uint32_t highest = player->GetRoundSetStats(static_cast<int32_t>(i))->m_HighestRoundCompleted;
-        CString row;
-        row.Format("%s\t%u\t%u", name.GetText(), set->GetRoundCount(), OpenRoundCount(highest, set->GetRoundCount()));
+        // The name as typed, wide characters and all, then the counts.
+        CString row(name);
+        row.AppendFormat("\t%u\t%u", set->GetRoundCount(), OpenRoundCount(highest, set->GetRoundCount()));
         rows.Add(row, static_cast<int32_t>(i));
     }
 }
@@ -96,9 +97,11 @@ void BuildRoundRows(CRoundSet& set, CNamedValueList& rows)
         CString name = round != nullptr ? round->m_DisplayName.m_Shown : CString();
         LimitShownLength(name);
         CString row;
-        row.Format("%u\t%s\t%s\t%s", i + 1, i % kCheckpointEvery == 0 ? "*" : "", name.GetText(),
-                   knownBackground ? LastNamePart(backgrounds.GetName(static_cast<uint32_t>(round->m_Background)))
-                                   : "");
+        row.Format("%u\t%s\t", i + 1, i % kCheckpointEvery == 0 ? "*" : "");
+        row.Append(name);
+        row.AppendFormat("\t%s", knownBackground ? LastNamePart(backgrounds.GetName(
+                                                       static_cast<uint32_t>(round->m_Background)))
+                                                 : "");
         rows.Add(row, static_cast<int32_t>(i));
     }
 }

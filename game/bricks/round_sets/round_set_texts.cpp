@@ -36,8 +36,11 @@ void LimitShownLength(CString& text)
     if (text.GetLength() <= kMaxShownNameLength)
         return;
     uint32_t keep = kMaxShownNameLength;
-    // An 8-bit text is UTF-8: the cut goes before a character, never into one.
-    while (!text.IsWide() && keep > 0 && (text.GetAt(keep) & 0xC0) == 0x80)
+    // An 8-bit text is Latin-1, a character a byte; a wide one holds a
+    // character beyond U+FFFF as two code units, and the cut goes before
+    // the pair, never into it.
+    const char16_t unit = text.GetAt(keep);
+    if (unit >= 0xDC00 && unit <= 0xDFFF)
         keep--;
     CString shown;
     shown.AssignLeft(text, keep);

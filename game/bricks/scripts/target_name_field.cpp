@@ -68,7 +68,7 @@ bool TargetNameField::OnControlEvent(CJWindow* source, int32_t code)
         return false;
     if (source == m_pEditBox && code == 1)
     {
-        ApplyText(m_pEditBox->GetText().GetText());
+        ApplyText(m_pEditBox->GetText());
         ShowQuantity();
         return true;
     }

@@ -73,9 +73,11 @@ CString MakeRoundBannerText(int32_t roundIndex, const CString& name)
 {
     CString number;
     FormatRoundNumber(number, roundIndex);
-    CString text;
-    text.Format("%s %s: %s   ", g_TextRound.GetText().GetText(), number.GetText(),
-                name.IsEmpty() ? g_TextRoundWithNoName.GetText().GetText() : name.GetText());
+    // The round's name as its author typed it, wide characters and all.
+    CString text(g_TextRound.GetText());
+    text.AppendFormat(" %s: ", number.GetText());
+    text.Append(name.IsEmpty() ? g_TextRoundWithNoName.GetText() : name);
+    text.Append("   ");
     return text;
 }
 

@@ -61,5 +61,6 @@ void CGameController::SetRoundBanner()
     const CScoreBoardLook look = ResolveScoreBoardLook(GetScoreBoardLayout());
     m_RoundBannerWidth = look.levelName != nullptr ? look.levelName->GetTextWidth(text) : 0;
     m_RoundBannerScroll = kRoundBannerStartScroll;
-    m_RoundBanner.Format("%s%s", text.GetText(), text.GetText());
+    m_RoundBanner = text;
+    m_RoundBanner.Append(text);
 }

@@ -33,11 +33,13 @@ CPlayerStatsForRoundSet* GetCurrentSetRecord(CPlayerStats& player)
     return player.GetRoundSetStats(CString(GetFileNamePart(GetStats().GetRoundSetName().GetText())));
 }
 
+// The name leads the row as the player typed it, wide characters and all;
+// the other columns are the program's own 8-bit texts.
 CString FormatPlayerRow(const CPlayerStats& player, const CPlayerStatsForRoundSet& record)
 {
-    CString row;
-    row.Format(
-        "%s\t%d\t%s\t%s\t%d\t%s", player.m_Name.GetText(), static_cast<int32_t>(record.m_CareerTotals.m_GamesFinished),
+    CString row(player.m_Name);
+    row.AppendFormat(
+        "\t%d\t%s\t%s\t%d\t%s", static_cast<int32_t>(record.m_CareerTotals.m_GamesFinished),
         Duration(record.m_CareerTotals.m_SecondsPlayed).GetText(), record.m_CareerBest.FormatEndingRound().GetText(),
         static_cast<int32_t>(record.TotalRingsFound()), GroupedNumber(record.m_CareerBest.m_PointsScored).GetText());
     return row;
@@ -45,10 +47,10 @@ CString FormatPlayerRow(const CPlayerStats& player, const CPlayerStatsForRoundSe
 
 CString FormatHighScoreRow(const CString& name, const CGameStats& game)
 {
-    CString row;
-    row.Format("%s\t%s\t%s\t%s\t%s\t%s", name.GetText(), GroupedNumber(game.m_PointsScored).GetText(),
-               DifficultyName(game.m_LevelOfDifficulty).GetText(), Duration(game.m_SecondsPlayed).GetText(),
-               game.FormatStartingRound().GetText(), game.FormatEndingRound().GetText());
+    CString row(name);
+    row.AppendFormat("\t%s\t%s\t%s\t%s\t%s", GroupedNumber(game.m_PointsScored).GetText(),
+                     DifficultyName(game.m_LevelOfDifficulty).GetText(), Duration(game.m_SecondsPlayed).GetText(),
+                     game.FormatStartingRound().GetText(), game.FormatEndingRound().GetText());
     return row;
 }
 

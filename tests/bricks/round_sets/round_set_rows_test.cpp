@@ -78,17 +78,40 @@ TEST_F(RoundSetRows, ASetThatDoesNotReadIsListedAsSuchAndItsPlayerIsMovedToAnoth
 }
 
 // A name comes from a player's file: a list shows its first hundred
-// characters, never cutting a character in two.
+// characters, never cutting a character in two. 8-bit text is Latin-1, a
+// character a byte; a wide name keeps a character beyond U+FFFF (its two
+// code units) whole or leaves it out.
 TEST_F(RoundSetRows, ALongSetNameIsShownCutToAHundredCharacters)
 {
-    const std::string longName = "\xC3\xA9" + std::string(5000, 'x');
-    m_Folder.WriteFile("Rounds/Long.VantrellZK", "CRoundSetSeparateFiles\r\n{\r\n\tDisplay Name=" + longName +
-                                                    "\r\n\tRound=A\r\n}\r\n");
-    InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
-    CNamedValueList rows;
-    BuildRoundSetRows(rows);
-    ASSERT_EQ(rows.GetCount(), 2u);
-    EXPECT_EQ(std::string(rows.GetName(0)), "\xC3\xA9" + std::string(98, 'x') + "...\t1\t1");
+    std::string emojiAtTheCut = "UNICODE-HEX<";
+    for (int i = 0; i < 99; i++)
+        emojiAtTheCut += "7800";
+    emojiAtTheCut += "3DD800DE";
+    for (int i = 0; i < 50; i++)
+        emojiAtTheCut += "7800";
+    emojiAtTheCut += ">";
+    const struct
+    {
+        const char* name;
+        std::string written;
+        std::u16string shown;
+    } cases[] = {
+        {"Latin-1", std::string(100, 'x') + "\xAB" + std::string(5000, 'x'), std::u16string(100, u'x') + u"...\t1\t1"},
+        {"wide", emojiAtTheCut, std::u16string(99, u'x') + u"...\t1\t1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Folder.WriteFile("Rounds/Long.VantrellZK", "CRoundSetSeparateFiles\r\n{\r\n\tDisplay Name=" + c.written +
+                                                        "\r\n\tRound=A\r\n}\r\n");
+        InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
+        CNamedValueList rows;
+        BuildRoundSetRows(rows);
+        ASSERT_EQ(rows.GetCount(), 2u);
+        CString shown(rows.GetNameString(0));
+        shown.MakeWide();
+        EXPECT_EQ(std::u16string(shown.GetWideText(), shown.GetLength()), c.shown);
+    }
 }
 
 TEST_F(RoundSetRows, TheCompletedColumnCountsTheNextRoundWithinTheSet)

@@ -117,24 +117,34 @@ TEST(CStringEscape, TextThatFitsInEightBitsIsWrittenPlain)
     CString plain = Encoded(wideLatin);
     EXPECT_FALSE(plain.IsWide());
     EXPECT_STREQ(plain.GetText(), "caf\xE9");
+
+    // Reading looks for the escape's prefix as written, case and all: a
+    // text that only resembles it stays plain.
+    for (const char* resembling : {"unicode-hex<4100>", "UNICODE-HEX 4100>", "<41004200>"})
+        EXPECT_STREQ(Encoded(CString(resembling)).GetText(), resembling);
 }
 
 TEST(CStringEscape, RoundTripsThroughEightBitText)
 {
-    const char16_t* texts[] = {
-        u"\u4E2D",
-        u"Player \u4E2D\u6587 name",
-        u"\uFFFF\u0100x",
-        // A text that itself reads like an escape decodes back to itself.
-        u"UNICODE-HEX<41002D4E>\u4E2D",
+    // Texts that reading would decode into other characters: wide ones,
+    // and 8-bit ones that hold the escape's prefix as typed.
+    const CString texts[] = {
+        CString(u"\u4E2D"),
+        CString(u"Player \u4E2D\u6587 name"),
+        CString(u"\uFFFF\u0100x"),
+        CString(u"UNICODE-HEX<41002D4E>\u4E2D"),
+        CString("UNICODE-HEX<41004200>"),
+        CString("Zo\xEB UNICODE-HEX<4100> and UNICODE-HEX<"),
+        CString(u"UNICODE-HEX<4100>"),
     };
-    for (const char16_t* source : texts) {
-        CString original(source);
+    for (const CString& original : texts) {
         CString text = Encoded(original);
         EXPECT_FALSE(text.IsWide());
+        EXPECT_EQ(text.Find("UNICODE-HEX<", 1), -1) << text.GetText();
         text.DecodeFromText();
-        EXPECT_TRUE(text.IsWide());
-        EXPECT_EQ(WideTextOf(text), std::u16string(source));
+        CString expected(original);
+        expected.MakeWide();
+        EXPECT_EQ(WideTextOf(text), WideTextOf(expected));
     }
 }
 

@@ -26,6 +26,7 @@
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/settings.h"
+#include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/frame.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/tab_control.h"
+#include "engine/ui/drawing/arrow_glyphs.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/controls/picture_window.h"
 #include "engine/ui/screen/screen_window.h"
@@ -272,11 +274,71 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     EXPECT_GT(ReadSettingInt(file, "Image Browser", "Width", 0), 0);
 
     // The pictures, as this build draws them.
-    EXPECT_EQ(gridShot, 2858882544u);
+    EXPECT_EQ(gridShot, 1318245390u);
     EXPECT_EQ(dependencyShot, 3784221528u);
     EXPECT_EQ(movedShot, 2782349036u);
     EXPECT_EQ(listShot, 3252915752u);
 
+    Tap(session, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+namespace {
+// How many columns of the button the program drew otherwise with its
+// caption than without it, the caption taken away for a pass and given
+// back: the width of the caption's ink.
+int32_t InkColumns(CGameSessionDriver& session, CJButton& button)
+{
+    const CRect at = button.GetScreenRect();
+    const std::vector<uint32_t> captioned = DrawnPixels(session, at);
+    const CString caption = button.GetText();
+    button.SetText(CString());
+    RunPasses(session, 2);
+    const std::vector<uint32_t> bare = DrawnPixels(session, at);
+    button.SetText(caption);
+    RunPasses(session, 2);
+    const int32_t width = at.right - at.left;
+    int32_t inked = 0;
+    for (int32_t x = 0; x < width; x++)
+    {
+        bool ink = false;
+        for (size_t i = static_cast<size_t>(x); i < captioned.size() && i < bare.size(); i += static_cast<size_t>(width))
+            ink = ink || captioned[i] != bare[i];
+        inked += ink ? 1 : 0;
+    }
+    return inked;
+}
+} // namespace
+
+// The Image Browser's folder toggle, clicked, reads a triangle pointing
+// down, then one pointing left: one character each, drawn as that
+// character (its ink as wide as the font's triangle), not as the bytes that
+// would spell it in another encoding.
+TEST(BrowsersSession, TheFolderToggleShowsItsTrianglesAsCharacters)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    OpenEditorByF6(session);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    Type(session, "b");
+    CImageBrowser* images = FrontBrowser<CImageBrowser>();
+    ASSERT_NE(images, nullptr);
+    CJButton* toggle = images->GetPopupTreeToggle();
+    EXPECT_STREQ(toggle->GetText().GetText(), "<");
+    for (const char16_t* triangle : {DOWN_TRIANGLE, LEFT_TRIANGLE})
+    {
+        ClickAt(session, CentreOf(toggle), kLeftButton);
+        RunPasses(session, 2);
+        const CString caption = toggle->GetText();
+        ASSERT_EQ(caption.GetLength(), 1u) << caption.GetText();
+        EXPECT_EQ(caption.GetAt(0), triangle[0]);
+        const int32_t glyph = toggle->GetFont()->GetCharWidth(triangle[0]);
+        const int32_t ink = InkColumns(session, *toggle);
+        EXPECT_GT(ink, 0);
+        EXPECT_LE(ink, glyph) << "the caption's ink is wider than its one character";
+    }
+    Tap(session, kEscapeScan);
     Tap(session, kEscapeScan);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -27,6 +27,7 @@
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/drawing/arrow_glyphs.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/deferred_destroy.h"
@@ -433,13 +434,13 @@ TEST_F(ImageBrowsers, ThePopupTreeToggleReadsLessThanUntilFirstUsedThenTheTriang
     EXPECT_TRUE(browser->GetSplitBar()->IsVisible());
     toggle->Click();
     EXPECT_TRUE(browser->IsPopupTree());
-    EXPECT_STREQ(toggle->GetText().GetText(), "\xE2\x96\xBC");
+    EXPECT_EQ(toggle->GetText().Compare(CString(DOWN_TRIANGLE)), 0);
     EXPECT_FALSE(browser->GetSplitBar()->IsVisible());
     EXPECT_EQ(browser->GetFolderList()->GetHeight(), toggle->GetHeight());
     EXPECT_GT(browser->GetGrid()->GetRect().top, browser->GetFolderList()->GetRect().bottom);
     EXPECT_EQ(ReadSettingInt(m_Tree.SettingsFile().c_str(), "Image Browser", "Popup Tree", 0), 1);
     toggle->Click();
-    EXPECT_STREQ(toggle->GetText().GetText(), "\xE2\x97\x84");
+    EXPECT_EQ(toggle->GetText().Compare(CString(LEFT_TRIANGLE)), 0);
     EXPECT_EQ(ReadSettingInt(m_Tree.SettingsFile().c_str(), "Image Browser", "Popup Tree", 1), 0);
     EXPECT_TRUE(browser->GetSplitBar()->IsVisible());
 }

@@ -8,6 +8,7 @@
 #include "editor/properties/editors/check_box_property_editor.h"
 #include "editor/properties/editors/named_number_editor.h"
 #include "editor/properties/editors/string_property_editor.h"
+#include "engine/app/clipboard.h"
 #include "engine/core/localization/localization_table.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/editor/properties/property_window_fixture.h"
+#include "tests/support/sessions/sdl_input_events.h"
 
 // One property of every scalar kind the editors serve.
 class CEditedScalars : public CObject
@@ -176,6 +178,48 @@ TEST_F(ScalarEditors, TypingAppliesTheTextWithTheTokenCheckOff)
     const bool checking = CLocalizationTable::SetTokenCheckEnabled(true);
     CLocalizationTable::SetTokenCheckEnabled(checking);
     EXPECT_TRUE(checking);
+}
+
+// A text row takes every character pasted into its box or typed there,
+// wide or not, and a typed text that reads like the files' escape stays the
+// text it is.
+TEST_F(ScalarEditors, ATextRowKeepsEveryCharacterPastedOrTyped)
+{
+    const struct
+    {
+        const char* what;
+        std::u16string text;
+        bool typed;
+    } cases[] = {
+        {"wide characters pasted", u"ab\u65E5cd", false},
+        {"an emoji pasted", u"\U0001F600 Zo\u00EB", false},
+        {"the escape's prefix typed", u"UNICODE-HEX<41004200>", true},
+        {"the escape's prefix pasted after a wide character", u"\u65E5UNICODE-HEX<4100>", false},
+    };
+    CScopedSdlEvents clipboard;
+    ASSERT_TRUE(clipboard.IsRunning());
+    StringPropertyEditor* row = EditorOf<StringPropertyEditor>("Text");
+    for (const auto& entry : cases)
+    {
+        m_pWindow->ShowEditor(row);
+        row->GetEditBox()->SelectAll();
+        if (entry.typed)
+        {
+            for (char16_t letter : entry.text)
+                m_pTree->Type(letter);
+        }
+        else
+        {
+            GetClipboard().SetText(CString(entry.text.c_str()));
+            CDeferredDestroyScope scope;
+            ASSERT_TRUE(row->GetEditBox()->Paste(true)) << entry.what;
+        }
+        CString kept(m_Object.m_Text);
+        kept.MakeWide();
+        EXPECT_EQ(std::u16string(kept.GetWideText(), kept.GetLength()), entry.text) << entry.what;
+        row->Refresh();
+        EXPECT_EQ(row->GetEditBox()->GetText().Compare(m_Object.m_Text), 0) << entry.what;
+    }
 }
 
 TEST_F(ScalarEditors, AnIntegerWithoutRangeStepsByOneWithItsUnitAfterIt)

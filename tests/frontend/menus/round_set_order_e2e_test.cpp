@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,19 +91,6 @@ std::vector<std::string> RowsOfTheLastVisit(CGameSessionDriver& session, const s
     return seen;
 }
 
-// What the first start left for the next: the program folder as it ended,
-// the player's records and sets included, but for its runtime files.
-void CarryOver(const CGameSessionDriver& from, const CGameSessionDriver& to)
-{
-    for (const auto& entry : std::filesystem::directory_iterator(from.Folder()))
-    {
-        if (entry.path().filename() != ".runtime")
-            std::filesystem::copy(entry.path(), to.Folder() + entry.path().filename().string(),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-    }
-}
-
 } // namespace
 
 TEST(RoundSetOrder, TheSetsStandInTheSameRowsOnEveryVisit)
@@ -114,7 +100,7 @@ TEST(RoundSetOrder, TheSetsStandInTheSameRowsOnEveryVisit)
     const std::vector<std::string> made =
         RowsOfTheLastVisit(first, std::string(kNewPlayerToTheSets) + kPlayerToTheSets + kMakeMySet);
     CGameSessionDriver next;
-    CarryOver(first, next);
+    next.TakeFilesLeftBy(first);
     const std::vector<std::string> again =
         RowsOfTheLastVisit(next, std::string("wait-until state 1 600\nwait 30\nclick-window \"Play Game\"\n"
                                              "wait-until window \"Select Player\" 120\nwait 5\n") +

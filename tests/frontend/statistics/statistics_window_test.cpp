@@ -496,6 +496,33 @@ TEST_F(StatisticsWindowTest, AnEmptySlotOfTheHighScoreListIsLeftOut)
     EXPECT_EQ(rows[0].substr(0, 8), "Ada\t700\t");
 }
 
+// A player's name keeps every character in every list: the "Players" row
+// and the rows of the player's games start with the whole name, held as
+// 16-bit text as a pasted name is (the characters are Latin-1 ones: the
+// test's font has glyphs for those only).
+TEST_F(StatisticsWindowTest, AWideNameShowsWholeInEveryList)
+{
+    const std::u16string name = u"Zo\u00EB \u00C6r\u00F8";
+    GetStats().GetPlayer(1)->m_Name = CString(name.c_str());
+    ASSERT_TRUE(GetStats().GetPlayer(1)->m_Name.IsWide());
+    Archive(1, 800, 2);
+    CStatisticsWindow* window = Open();
+    for (CStatisticsPage* page : {static_cast<CStatisticsPage*>(window->GetPlayersPage()),
+                                  static_cast<CStatisticsPage*>(window->GetHighScoresPage(0)),
+                                  static_cast<CStatisticsPage*>(window->GetHighScoresPage(3))})
+    {
+        bool found = false;
+        for (int32_t row = 0; row < page->GetListBox()->GetRowCount(); row++)
+        {
+            CString text;
+            page->GetListBox()->GetRowText(text, row);
+            text.MakeWide();
+            found = found || std::u16string(text.GetWideText(), text.GetLength()).rfind(name + u"\t", 0) == 0;
+        }
+        EXPECT_TRUE(found) << page->GetText().GetText();
+    }
+}
+
 // A damaged records file may hold any time and any score: the rows show
 // zero or the largest time, and scores past 2^31 as they are.
 TEST_F(StatisticsWindowTest, TimesNoClockShowsAndHugeScoresReadSensibly)

@@ -140,6 +140,11 @@ TEST(TextProperty, EveryTextReadsBackExactly)
         {"a leading empty line", "\nafter", "\tNotes=UNICODE-HEX<0A0061006600740065007200>\r\n"},
         {"a CR", "a\rb", "\tNotes=UNICODE-HEX<61000D006200>\r\n"},
         {"the word that announces a block", "Multi-Line", "\tNotes=multi-line\r\n\t{\r\nMulti-Line\r\n\t}\r\n"},
+        {"the escape's prefix typed", "UNICODE-HEX<4100>",
+         "\tNotes=UNICODE-HEX<55004E00490043004F00440045002D004800450058003C0034003100300030003E00>\r\n"},
+        {"the prefix on a line of its own", "a\nUNICODE-HEX<",
+         "\tNotes=UNICODE-HEX<61000A0055004E00490043004F00440045002D00480045005800"
+         "3C00>\r\n"},
     };
     for (const auto& c : cases)
     {

@@ -154,13 +154,18 @@ void OpenEditorOnCurrentSet(CGameSessionDriver& session)
     RunPasses(session, 2);
 }
 
-void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& script)
+void StartAtTheMainMenu(CGameSessionDriver& session, const std::string& script)
 {
     session.AddFile("editor_session.txt", script);
     ASSERT_TRUE(session.Start(session.Folder() + "editor_session.txt"));
     ASSERT_TRUE(session.RunUntil(
         300, [&] { return session.GetController()->GetState() == CGameController::STATE_MAIN_MENU; }));
     RunPasses(session, 10);
+}
+
+void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& script)
+{
+    StartAtTheMainMenu(session, script);
     OpenEditorOnCurrentSet(session);
 }
 

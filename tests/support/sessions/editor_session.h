@@ -20,6 +20,9 @@ class VirtualArray;
 // as the menu's "Level Editor" does; the editor's first tutorial page is
 // dismissed so that clicks reach the round.
 void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& script);
+// The real program started in the test's process with the script's text
+// and passed on to its main menu.
+void StartAtTheMainMenu(CGameSessionDriver& session, const std::string& script);
 // The main menu's screens go and a game starts on round 1 of the current
 // set on Normal, as the menus' way to a game ends.
 void StartRoundOneFromTheMenu(CGameSessionDriver& session);

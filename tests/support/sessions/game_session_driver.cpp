@@ -39,6 +39,17 @@ void CGameSessionDriver::AddFile(const std::string& name, const std::string& byt
     m_Folder.WriteFile(name, bytes);
 }
 
+void CGameSessionDriver::TakeFilesLeftBy(const CGameSessionDriver& earlier)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(earlier.Folder()))
+    {
+        if (entry.path().filename() != ".runtime")
+            std::filesystem::copy(entry.path(), Folder() + entry.path().filename().string(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
 bool CGameSessionDriver::Start(const std::string& scriptPath)
 {
     static CGameControllerServices s_Services;

@@ -26,6 +26,9 @@ public:
 
     // A file of the program folder, bytes as given.
     void AddFile(const std::string& name, const std::string& bytes);
+    // The program folder as an earlier session left it, the player's records
+    // and sets included, but for its runtime files: the program's next start.
+    void TakeFilesLeftBy(const CGameSessionDriver& earlier);
     const std::string& Folder() const { return m_Folder.Path(); }
 
     // Starts the program with the script (a path); false when it did not

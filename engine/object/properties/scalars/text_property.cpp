@@ -39,25 +39,6 @@ bool BlockKeepsText(const CString& text)
     }
     return true;
 }
-
-// The whole text as one "UNICODE-HEX<" escape: four hex digits per
-// character, low byte first, which every reader of the text decodes back
-// to exactly these characters.
-CString EscapeWholeText(const CString& text)
-{
-    static const char HEX_DIGITS[] = "0123456789ABCDEF";
-    CString escaped("UNICODE-HEX<");
-    const uint32_t length = text.GetLength();
-    for (uint32_t i = 0; i < length; i++)
-    {
-        const char16_t unit = text.GetAt(i);
-        const char digits[4] = {HEX_DIGITS[(unit >> 4) & 0xF], HEX_DIGITS[unit & 0xF], HEX_DIGITS[(unit >> 12) & 0xF],
-                                HEX_DIGITS[(unit >> 8) & 0xF]};
-        escaped.Append(digits, 4);
-    }
-    escaped += ">";
-    return escaped;
-}
 }
 
 TextProperty::TextProperty(const char* fullName, CPropertyMember<CString> member, int32_t editorMode,
@@ -191,9 +172,12 @@ void TextProperty::WriteValueLine(const void* object, CObjectStream& stream) con
 {
     const CString& text = ValueAt<CString>(object);
     const bool hasLineEnd = text.FindChar('\n', 0, true) >= 0 || text.FindChar('\r', 0, true) >= 0;
-    if (hasLineEnd && !BlockKeepsText(text))
+    // Reading decodes every escape in the value, so a text that holds the
+    // escape's prefix as typed goes whole into one escape too.
+    if ((hasLineEnd && !BlockKeepsText(text)) || text.HoldsEscapePrefix())
     {
-        stream.WriteLine(EscapeWholeText(text));
+        CString escaped;
+        stream.WriteLine(text.EncodeAsEscape(escaped));
         return;
     }
     if (!hasLineEnd && text.CompareNoCase(MULTI_LINE) != 0)

@@ -13,9 +13,10 @@ static_assert(sizeof(CString) == sizeof(void*), "a CString is one pointer to its
 // source text is stored and whose shown text is its translation. A text
 // without line ends is written on the property's line; one with line ends
 // as "multi-line" and a block holding the text from the start of its lines.
-// Characters above 255, and texts that the block form would not give back
+// Characters above 255, texts that the block form would not give back
 // exactly (a line that is only "}", leading empty lines, CR characters),
-// are written as one "UNICODE-HEX<" escape, decoded on reading.
+// and texts that hold "UNICODE-HEX<" as typed are written as one
+// "UNICODE-HEX<" escape, decoded on reading.
 //
 // A file's value longer than the bound (a name's, or a long text's) makes
 // the file damaged.

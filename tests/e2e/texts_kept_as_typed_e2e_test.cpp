@@ -1,0 +1,527 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/editors/string_property_editor.h"
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/app/clipboard.h"
+#include "engine/core/settings/paths.h"
+#include "engine/object/class_info.h"
+#include "engine/object/properties/property.h"
+#include "engine/platform/files/text_encoding.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/new_round_set_dialog.h"
+#include "game/bricks/round_sets/round_set_editor_window.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/round_sets/select_round_set_screen.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/frontend/controller/game_controller.h"
+#include "game/frontend/menus/main_menu.h"
+#include "game/frontend/player_flow/player_details_dialog.h"
+#include "game/frontend/player_flow/select_player_dialog.h"
+#include "game/frontend/statistics/statistics_page.h"
+#include "game/frontend/statistics/statistics_window.h"
+#include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/game_sprite.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/player_details_steps.h"
+#include "tests/support/ui/list_row_point.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/window_centre.h"
+
+// What a person types or pastes into a box is what the program keeps: a
+// table of texts (wide characters, an emoji, the text files' own escape
+// typed as a name, braces and "=", three hundred characters) goes into
+// every text row of a brick's, a round's and a style's window and into new
+// players' names, by the keys and by the clipboard; new sets are named in
+// the editor's New Round Set box, typed and pasted. The program is left and
+// started again, and each text reads back whole in its box and in every
+// list that shows it.
+
+namespace {
+
+// Set-1 scan codes of the letters typed with the keys: Ctrl+A selects a
+// box's whole text, "m" opens the round's window from the field.
+constexpr int32_t kLetterAScan = 30;
+constexpr int32_t kLetterMScan = 50;
+// The program's script only keeps it running while the test drives it.
+const char* const kKeepsRunning = "wait 100000\nquit\n";
+
+struct KeptText
+{
+    const char* what;
+    std::u16string text;
+    // Typed key by key (a key types one Latin-1 character), else pasted.
+    bool typed;
+};
+
+std::u16string ThreeHundredCharacters()
+{
+    std::u16string text;
+    for (int32_t i = 0; text.size() < 300; i++)
+        text += u"Z\u00F6\u00EB " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u" {=} ";
+    text.resize(300);
+    return text;
+}
+
+const std::vector<KeptText>& Texts()
+{
+    static const std::vector<KeptText> texts = {
+        {"wide characters", u"Zo\u00EB \u00C6r\u00F8 \u65E5\u672C", false},
+        {"an emoji", u"ab\U0001F600cd", false},
+        {"the escape's prefix", u"UNICODE-HEX<41004200>", true},
+        {"braces and \"=\" around wide characters", u"  \u65E5\u672C }{ Name=Z  ", false},
+        {"braces and \"=\" typed", u"{ Zo\u00EB }= }", true},
+        {"300 characters", ThreeHundredCharacters(), true},
+    };
+    return texts;
+}
+
+std::u16string Units(const CString& text)
+{
+    CString wide(text);
+    wide.MakeWide();
+    return std::u16string(wide.GetWideText(), wide.GetLength());
+}
+
+// How a failure message shows a text.
+std::string Shown(const std::u16string& text)
+{
+    return testing::PrintToString(text);
+}
+
+std::string Shown(const CString& text)
+{
+    return Shown(Units(text));
+}
+
+// The box clicked, its text selected with Ctrl+A, and the text typed over it
+// (eight keys between two passes: the program keeps nine) or pasted from the
+// clipboard with Ctrl+V.
+void EnterText(CGameSessionDriver& session, CJEditBox* box, const KeptText& text)
+{
+    ClickAt(session, CentreOf(box), kLeftButton);
+    Tap(session, kCtrlScan, kLetterAScan);
+    if (!text.typed)
+    {
+        CString pasted(text.text.c_str());
+        GetClipboard().SetText(pasted);
+        Tap(session, kCtrlScan, kVScan);
+        return;
+    }
+    for (size_t at = 0; at < text.text.size(); at += 8)
+    {
+        CString keys(text.text.substr(at, 8).c_str());
+        keys.MakeNarrow();
+        InjectText(Latin1ToUtf8(keys.GetText()).c_str());
+        RunPasses(session, 2);
+    }
+}
+
+// A text row of a window and what went into it.
+struct RowEntry
+{
+    std::string window;
+    const Property* property;
+    size_t text;
+};
+
+// Every text row of the open window, each given the next text of the table
+// in turn (counting on from the count given); answers the rows.
+std::vector<RowEntry> FillEveryTextRow(CGameSessionDriver& session, const std::string& name, size_t& count)
+{
+    std::vector<RowEntry> rows;
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    EXPECT_NE(window, nullptr) << name;
+    for (uint32_t i = 0; window != nullptr && i < window->GetEditorCount(); i++)
+    {
+        auto* row = dynamic_cast<StringPropertyEditor*>(window->GetEditor(i));
+        if (row == nullptr || row->GetEditBox() == nullptr)
+            continue;
+        window->ShowEditor(row);
+        RunPasses(session, 2);
+        const size_t text = count++ % Texts().size();
+        EnterText(session, row->GetEditBox(), Texts()[text]);
+        rows.push_back({name, row->GetProperty(), text});
+    }
+    return rows;
+}
+
+// Each row's box in the open window shows its text whole.
+void ExpectEveryRowShows(const std::vector<RowEntry>& rows)
+{
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    for (const RowEntry& entry : rows)
+    {
+        // By its property alone: a dynamic one ("Comment") edits the value
+        // the object holds for it, not the object.
+        StringPropertyEditor* row = nullptr;
+        for (uint32_t i = 0; i < window->GetEditorCount() && row == nullptr; i++)
+            if (window->GetEditor(i)->GetProperty() == entry.property)
+                row = dynamic_cast<StringPropertyEditor*>(window->GetEditor(i));
+        ASSERT_NE(row, nullptr) << entry.window << " / " << entry.property->GetName();
+        EXPECT_EQ(Units(row->GetEditBox()->GetText()), Texts()[entry.text].text)
+            << entry.window << " / " << entry.property->GetName() << " (" << Texts()[entry.text].what << ")";
+    }
+}
+
+void ClickOn(CGameSessionDriver& session, const CJWindow* window)
+{
+    ASSERT_NE(window, nullptr);
+    ClickAt(session, CentreOf(window), kLeftButton);
+    RunPasses(session, 5);
+}
+
+// Where the brick the windows edit is placed: below the editor's palette,
+// right of where its windows open.
+constexpr CPoint kNewBrickPlace{560, 450};
+// A place of the field that holds no brick.
+constexpr CPoint kEmptyFieldPlace{300, 520};
+
+// The round's brick, and the middle of its sprite.
+CBrickBase* BrickAt(uint32_t index, CPoint& point)
+{
+    CBrickBase* brick = GetLevelEditor()->GetRound()->GetBrick(index);
+    const CSprite* sprite = brick->GetSprite();
+    point = CPoint{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+    return brick;
+}
+
+// The round's window: a brick clicked, which gives the field the keys, then
+// the editor's "m".
+void OpenTheRoundsWindow(CGameSessionDriver& session, CPoint overBrick)
+{
+    ClickAt(session, overBrick, kLeftButton);
+    Tap(session, 0, kLetterMScan);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), GetLevelEditor()->GetRound());
+}
+
+void OpenTheBricksWindow(CGameSessionDriver& session, CPoint overBrick, const CBrickBase* brick)
+{
+    ClickAt(session, overBrick, kLeftButton);
+    Tap(session, 0, kEnterScan);
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+}
+
+void OpenTheStylesWindow(CGameSessionDriver& session, const CBrickBase* brick)
+{
+    const CString style = GetBrickStyleSheetLibrary().GetNameString(static_cast<uint32_t>(brick->m_StyleSheet));
+    ASSERT_NE(OpenFromListBrowser(session, &GetBrickStyleSheetLibrary(), style.GetText()), nullptr);
+}
+
+void InsertAComment(CGameSessionDriver& session)
+{
+    CJWindow* edit = FindShownWindow(GetOpenPropertyWindow()->GetMenuBar(), "Edit");
+    ClickOn(session, edit);
+    CJWindow* insert = FindShownWindow(GetScreenWindow()->GetFrontChild(), "Insert Property");
+    ClickOn(session, insert);
+    CJWindow* comment = FindShownWindow(GetScreenWindow()->GetFrontChild(), "Comment");
+    ClickOn(session, comment);
+}
+
+void CloseTheWindow(CGameSessionDriver& session)
+{
+    Tap(session, 0, kEscapeScan);
+    ASSERT_FALSE(IsPropertyWindowOpen());
+}
+
+// The style's window closed, then the List Browser it was opened from.
+void CloseTheStylesWindow(CGameSessionDriver& session)
+{
+    CloseTheWindow(session);
+    Tap(session, 0, kEscapeScan);
+    ASSERT_EQ(FindShownWindow(GetLevelEditor(), "List Browser"), nullptr);
+}
+
+// The first column of every row the list holds to show.
+std::vector<std::u16string> FirstColumns(CJListBox& list)
+{
+    std::vector<std::u16string> names;
+    for (int32_t row = 0; row < list.GetRowCount(); row++)
+    {
+        CString text;
+        list.GetRowText(text, row);
+        const std::u16string units = Units(text);
+        names.push_back(units.substr(0, units.find(u'\t')));
+    }
+    return names;
+}
+
+bool Holds(const std::vector<std::u16string>& names, const std::u16string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The list's row whose first column reads the name, clicked where the list
+// shows it.
+void ClickRowNamed(CGameSessionDriver& session, CJListBox& list, const std::u16string& name)
+{
+    const std::vector<std::u16string> names = FirstColumns(list);
+    const auto found = std::find(names.begin(), names.end(), name);
+    ASSERT_NE(found, names.end()) << Shown(name);
+    const int32_t row = static_cast<int32_t>(found - names.begin());
+    const CRect band = RowOnScreen(list, row);
+    ClickAt(session, CPoint{(band.left + band.right) / 2, (band.top + band.bottom) / 2}, kLeftButton);
+    RunPasses(session, 2);
+}
+
+std::vector<RowEntry> RowsOf(const std::vector<RowEntry>& rows, const std::string& window)
+{
+    std::vector<RowEntry> of;
+    for (const RowEntry& row : rows)
+        if (row.window == window)
+            of.push_back(row);
+    return of;
+}
+
+// The players' names of the records, of the Select Player buttons and of
+// the statistics' "Players" list; each player's Edit Player box.
+void ExpectEveryPlayerNameWhole(CGameSessionDriver& session, size_t players)
+{
+    CStats& stats = GetStats();
+    ASSERT_EQ(stats.GetPlayerCount(), players + 1) << "the new players and the guest";
+    for (size_t i = 0; i < players; i++)
+        EXPECT_EQ(Units(stats.GetPlayer(static_cast<uint32_t>(i))->m_Name), Texts()[i].text) << Texts()[i].what;
+
+    ClickOn(session, GetOpenMainMenu()->GetPlayGameButton());
+    auto* select = dynamic_cast<CSelectPlayerDialog*>(FindShownWindow(GetScreenWindow(), "Select Player"));
+    ASSERT_NE(select, nullptr);
+    ASSERT_EQ(select->GetPlayerButtons().size(), players + 1);
+    for (size_t i = 0; i < players; i++)
+        EXPECT_EQ(Units(select->GetPlayerButtons()[i]->GetText()), Texts()[i].text) << Texts()[i].what;
+    Tap(session, 0, kEscapeScan);
+
+    ClickOn(session, GetOpenMainMenu()->GetHighScoresButton());
+    auto* statistics = dynamic_cast<CStatisticsWindow*>(FindShownWindow(GetScreenWindow(), "Statistics"));
+    ASSERT_NE(statistics, nullptr);
+    CPlayersPage* page = statistics->GetPlayersPage();
+    const std::vector<std::u16string> listed = FirstColumns(*page->GetListBox());
+    for (size_t i = 0; i < players; i++)
+    {
+        EXPECT_TRUE(Holds(listed, Texts()[i].text)) << "\"Players\" lacks " << Texts()[i].what;
+        ClickRowNamed(session, *page->GetListBox(), Texts()[i].text);
+        ClickOn(session, page->GetEditButton());
+        CPlayerDetailsDialog* details = ShownDetailsDialog(GetScreenWindow());
+        ASSERT_NE(details, nullptr) << Texts()[i].what;
+        EXPECT_EQ(Units(details->GetNameBox()->GetText()), Texts()[i].text) << Texts()[i].what;
+        ClickOn(session, details->GetCancelButton());
+    }
+    ClickOn(session, statistics->GetCloseButton());
+}
+
+// The sets' names, and what their New Round Set box answers.
+struct SetName
+{
+    std::u16string name;
+    bool typed;
+    // How the box's refusal begins; empty when the set is made.
+    const char* refusal;
+};
+
+const std::vector<SetName>& SetNames()
+{
+    static const std::vector<SetName> names = {
+        {u"Zo\u00EB \u00C6r\u00F8", true, ""},
+        {u"{ Set }= 1", false, ""},
+        // A set's name is its file's, which holds Latin-1 characters only
+        // and is no longer than the file system takes.
+        {u"Zo\u00EB \u65E5\u672C", false, "Can not create file.  This name can not be used."},
+        {std::u16string(300, u'x'), true, "Can not create file.  The file could not be written."},
+    };
+    return names;
+}
+
+SelectRoundSetScreen* ShownSetScreen()
+{
+    return dynamic_cast<SelectRoundSetScreen*>(FindShownWindow(GetScreenWindow(), "Select Round Set"));
+}
+
+SelectRoundSetScreen* OpenTheSetScreen(CGameSessionDriver& session)
+{
+    EXPECT_TRUE(ClickPaletteMenuRow(session, "File", "Select/Create Round Set"));
+    RunPasses(session, 5);
+    return ShownSetScreen();
+}
+
+// "New", the name, "Save"; a refusal read and closed, and the box
+// cancelled.
+void MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const SetName& set)
+{
+    ClickOn(session, FindShownWindow(&screen, "New"));
+    auto* box = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
+    ASSERT_NE(box, nullptr);
+    EnterText(session, box->GetNameBox(), {"set", set.name, set.typed});
+    EXPECT_EQ(Units(box->GetNameBox()->GetText()), set.name) << "the box took " << Shown(box->GetNameBox()->GetText());
+    ClickOn(session, FindShownWindow(box, "Save"));
+    auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
+    const std::string said = refusal != nullptr ? MessageBoxText(refusal) : std::string();
+    EXPECT_EQ(said.substr(0, std::strlen(set.refusal)), set.refusal) << Shown(set.name);
+    EXPECT_EQ(said.empty(), *set.refusal == '\0') << said;
+    if (refusal == nullptr)
+        return;
+    Tap(session, 0, kEnterScan);
+    ClickOn(session, FindShownWindow(box, "Cancel"));
+}
+
+// File > Select/Create Round Set: the first set made and chosen, so that
+// the editor goes on over its first round; then the others made, each
+// listed by its name or refused (a set made saves the records, with the
+// set chosen).
+void MakeSetsInTheEditor(CGameSessionDriver& session)
+{
+    SelectRoundSetScreen* screen = OpenTheSetScreen(session);
+    ASSERT_NE(screen, nullptr);
+    MakeASet(session, *screen, SetNames()[0]);
+    ClickRowNamed(session, *screen->GetList(), SetNames()[0].name);
+    ClickOn(session, FindShownWindow(screen, "Select"));
+    RunPasses(session, 10);
+    ASSERT_EQ(ShownSetScreen(), nullptr);
+    screen = OpenTheSetScreen(session);
+    ASSERT_NE(screen, nullptr);
+    for (size_t i = 1; i < SetNames().size(); i++)
+        MakeASet(session, *screen, SetNames()[i]);
+    const std::vector<std::u16string> listed = FirstColumns(*screen->GetList());
+    for (const SetName& set : SetNames())
+        EXPECT_EQ(Holds(listed, set.name), *set.refusal == '\0') << Shown(set.name);
+    Tap(session, 0, kEscapeScan);
+    ASSERT_EQ(ShownSetScreen(), nullptr);
+}
+
+// The chosen set is the first one made, listed by its name, and the
+// round's name shows whole in the "Rounds" window and the score board's
+// banner.
+void ExpectTheSetAndTheRoundNamed(CGameSessionDriver& session, const std::u16string& roundName)
+{
+    const CString chosen(GetFileNamePart(GetStats().GetRoundSetName().GetText()));
+    EXPECT_EQ(Units(chosen), SetNames()[0].name);
+    ClickOn(session, GetLevelEditor()->GetToolPalette()->GetRoundNumberButton());
+    auto* rounds = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
+    ASSERT_NE(rounds, nullptr);
+    CString first;
+    rounds->GetList()->GetRowText(first, 0);
+    EXPECT_EQ(Units(first).rfind(u"1\t*\t" + roundName + u"\t", 0), 0u) << Shown(first);
+    Tap(session, 0, kEscapeScan);
+    EXPECT_NE(Units(session.GetController()->GetRoundBanner()).find(roundName), std::u16string::npos)
+        << Shown(session.GetController()->GetRoundBanner());
+}
+
+const std::u16string& TextOfRow(const std::vector<RowEntry>& rows, const char* property)
+{
+    for (const RowEntry& entry : rows)
+        if (std::string(entry.property->GetName()) == property)
+            return Texts()[entry.text].text;
+    static const std::u16string none;
+    ADD_FAILURE() << "no row " << property;
+    return none;
+}
+
+} // namespace
+
+TEST(TextsKeptAsTyped, EveryBoxKeepsTheTextTypedOrPastedThroughASaveAndARestart)
+{
+    ScopedMessageBoxCapture boxes;
+    std::vector<RowEntry> rows;
+    {
+        CGameSessionDriver first;
+        StartAtTheMainMenu(first, kKeepsRunning);
+        RunPasses(first, 20);
+        // One player a text, each made by "New Player" and "Save".
+        CPlayerDetailsDialog* details = NewPlayerFromTheMenu(first);
+        for (size_t i = 0; i < Texts().size(); i++)
+        {
+            ASSERT_NE(details, nullptr) << Texts()[i].what;
+            EnterText(first, details->GetNameBox(), Texts()[i]);
+            ClickOn(first, details->GetSaveButton());
+            auto* select = dynamic_cast<CSelectPlayerDialog*>(FindShownWindow(GetScreenWindow(), "Select Player"));
+            ASSERT_NE(select, nullptr);
+            if (i + 1 == Texts().size())
+                break;
+            ClickOn(first, select->GetNewPlayerButton());
+            details = ShownDetailsDialog(GetScreenWindow());
+        }
+        Tap(first, 0, kEscapeScan);
+        ExpectEveryPlayerNameWhole(first, Texts().size());
+
+        OpenEditorOnCurrentSet(first);
+        MakeSetsInTheEditor(first);
+        // A brick placed with the right button, away from where the windows
+        // open: the last of the round, in the file as on the field.
+        const uint32_t bricks = GetLevelEditor()->GetRound()->GetBrickCount();
+        ClickAt(first, kNewBrickPlace, kRightButton);
+        ASSERT_EQ(GetLevelEditor()->GetRound()->GetBrickCount(), bricks + 1);
+        CPoint over{};
+        CBrickBase* brick = BrickAt(bricks, over);
+        size_t count = 0;
+        OpenTheRoundsWindow(first, over);
+        for (const RowEntry& row : FillEveryTextRow(first, "round", count))
+            rows.push_back(row);
+        CloseTheWindow(first);
+        OpenTheBricksWindow(first, over, brick);
+        InsertAComment(first);
+        for (const RowEntry& row : FillEveryTextRow(first, "brick", count))
+            rows.push_back(row);
+        CloseTheWindow(first);
+        OpenTheStylesWindow(first, brick);
+        for (const RowEntry& row : FillEveryTextRow(first, "style", count))
+            rows.push_back(row);
+        CloseTheStylesWindow(first);
+        EXPECT_EQ(RowsOf(rows, "round").size(), 7u) << "the round's name, author and five notes";
+        EXPECT_GE(RowsOf(rows, "brick").size(), 2u) << "the brick's name and comment";
+        EXPECT_EQ(RowsOf(rows, "style").size(), 2u) << "the style's name and description";
+        // A name of a hundred characters or fewer shows whole in a list.
+        ASSERT_LE(TextOfRow(rows, "Display Name").size(), 100u);
+        ExpectTheSetAndTheRoundNamed(first, TextOfRow(rows, "Display Name"));
+        // Leaving the editor saves the round: the field clicked where it
+        // holds no brick, which gives it the keys and selects nothing, then
+        // Escape.
+        ASSERT_EQ(GetLevelEditor()->BrickAtPoint(kEmptyFieldPlace), nullptr);
+        ClickAt(first, kEmptyFieldPlace, kLeftButton);
+        Tap(first, 0, kEscapeScan);
+        ASSERT_TRUE(first.RunUntil(300, [] { return !IsLevelEditorOpen(); }));
+        first.ShutDown();
+
+        CGameSessionDriver next;
+        next.TakeFilesLeftBy(first);
+        StartAtTheMainMenu(next, kKeepsRunning);
+        RunPasses(next, 20);
+        ExpectEveryPlayerNameWhole(next, Texts().size());
+        OpenEditorOnCurrentSet(next);
+        ExpectTheSetAndTheRoundNamed(next, TextOfRow(rows, "Display Name"));
+        CPoint at{};
+        CBrickBase* again = BrickAt(bricks, at);
+        OpenTheRoundsWindow(next, at);
+        ExpectEveryRowShows(RowsOf(rows, "round"));
+        CloseTheWindow(next);
+        OpenTheBricksWindow(next, at, again);
+        ExpectEveryRowShows(RowsOf(rows, "brick"));
+        CloseTheWindow(next);
+        OpenTheStylesWindow(next, again);
+        ExpectEveryRowShows(RowsOf(rows, "style"));
+        CloseTheStylesWindow(next);
+        next.ShutDown();
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
