@@ -8,8 +8,6 @@
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/containers/array_slot_editors.h"
 #include "editor/properties/containers/object_pointer_editor.h"
-#include "editor/properties/editors/named_number_editor.h"
-#include "editor/properties/editors/point_property_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/strings/decimal_number.h"
@@ -30,6 +28,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
+#include "tests/editor/properties/number_box_of.h"
 #include "tests/support/sessions/editor_at_round_one_test.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/input_codes.h"
@@ -105,18 +104,8 @@ CJSpinBox* NumberBoxOf(void* object, const char* property, int32_t axis)
     for (uint32_t i = 0; window != nullptr && i < window->GetEditorCount(); i++)
     {
         PropertyEditor* editor = window->GetEditor(i);
-        if (editor->GetObject() != object || std::string(editor->GetProperty()->GetName()) != property)
-            continue;
-        if (auto* whole = dynamic_cast<IntPropertyEditor*>(editor))
-            return whole->GetSpinBox();
-        if (auto* count = dynamic_cast<NamedNumberEditor<UnsignedIntProperty>*>(editor))
-            return count->GetSpinBox();
-        if (auto* fraction = dynamic_cast<NamedNumberEditor<FloatProperty>*>(editor))
-            return fraction->GetSpinBox();
-        if (auto* point = dynamic_cast<PointPropertyEditor<PointProperty>*>(editor))
-            return axis == 0 ? point->GetXBox() : point->GetYBox();
-        if (auto* floatPoint = dynamic_cast<PointPropertyEditor<FloatPointProperty>*>(editor))
-            return axis == 0 ? floatPoint->GetXBox() : floatPoint->GetYBox();
+        if (editor->GetObject() == object && std::string(editor->GetProperty()->GetName()) == property)
+            return NumberBoxOfEditor(editor, static_cast<uint32_t>(axis));
     }
     return nullptr;
 }

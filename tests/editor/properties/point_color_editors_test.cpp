@@ -27,6 +27,7 @@
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/window_weak_pointer.h"
+#include "tests/editor/properties/number_box_of.h"
 #include "tests/editor/properties/property_window_fixture.h"
 
 // A point with a setter, a float point, a colour without and one with
@@ -137,18 +138,7 @@ protected:
         m_pTree->Release(0, rect.left + x, rect.top + y);
     }
 
-    // A coordinate's box of a point, or a channel's of a colour.
-    CJSpinBox* BoxOf(const char* name, uint32_t part)
-    {
-        PropertyEditor* editor = EditorNamed(m_pWindow, name);
-        if (auto* point = dynamic_cast<PointPropertyEditor<PointProperty>*>(editor))
-            return part == 0 ? point->GetXBox() : point->GetYBox();
-        if (auto* floatPoint = dynamic_cast<PointPropertyEditor<FloatPointProperty>*>(editor))
-            return part == 0 ? floatPoint->GetXBox() : floatPoint->GetYBox();
-        CJSpinBox* channels[] = {Colour(name)->GetRedBox(), Colour(name)->GetGreenBox(), Colour(name)->GetBlueBox(),
-                                 Colour(name)->GetAlphaBox()};
-        return channels[part];
-    }
+    CJSpinBox* BoxOf(const char* name, uint32_t part) { return NumberBoxOfEditor(EditorNamed(m_pWindow, name), part); }
 
     // The part of the value's text form, written as a box writes it.
     std::string StoredPart(const Property* property, uint32_t part)

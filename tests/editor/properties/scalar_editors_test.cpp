@@ -26,6 +26,7 @@
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/tree/key_codes.h"
+#include "tests/editor/properties/number_box_of.h"
 #include "tests/editor/properties/property_window_fixture.h"
 
 // One property of every scalar kind the editors serve.
@@ -157,18 +158,7 @@ protected:
         return std::count(m_pTree->Sounds().begin(), m_pTree->Sounds().end(), "Player Error.wav");
     }
 
-    // The box of a number's editor, whatever its kind.
-    CJSpinBox* SpinBoxOf(const char* name)
-    {
-        PropertyEditor* editor = EditorNamed(m_pWindow, name);
-        if (auto* whole = dynamic_cast<IntPropertyEditor*>(editor))
-            return whole->GetSpinBox();
-        if (auto* count = dynamic_cast<NamedNumberEditor<UnsignedIntProperty>*>(editor))
-            return count->GetSpinBox();
-        if (auto* fraction = dynamic_cast<NamedNumberEditor<FloatProperty>*>(editor))
-            return fraction->GetSpinBox();
-        return nullptr;
-    }
+    CJSpinBox* SpinBoxOf(const char* name) { return NumberBoxOfEditor(EditorNamed(m_pWindow, name), 0); }
 
     // The window closed and opened again, as a person checks what it kept.
     void Reopen()
