@@ -293,23 +293,29 @@ bool CPropertyWindow::OnButton(CJWindow* source, int32_t code)
         GoBack();
         return true;
     }
-    if (OfferToEditors(source, code))
+    PropertyEditor* taker = nullptr;
+    if (OfferToEditors(source, code, taker))
     {
-        ShowChangeInTheEditor();
+        ShowChangeInTheEditor(taker);
         return true;
     }
     CJDialog::OnCommand(source, code);
     return false;
 }
 
-bool CPropertyWindow::OfferToEditors(CJWindow* source, int32_t code)
+bool CPropertyWindow::OfferToEditors(CJWindow* source, int32_t code, PropertyEditor*& taker)
 {
     for (uint32_t i = 0; i < m_Extras.GetCount(); i++)
         if (m_Extras[i]->OnControlEvent(source, code))
             return true;
     for (uint32_t i = 0; i < m_Editors.GetCount(); i++)
+    {
         if (m_Editors[i]->OnControlEvent(source, code))
+        {
+            taker = m_Editors[i];
             return true;
+        }
+    }
     return false;
 }
 
@@ -394,7 +400,7 @@ bool CPropertyWindow::ChangeFromClipboard(bool (CJWindow::*control)(bool), bool 
     {
         const bool changed = ClipboardToFocusOrCurrentEditor(control, editor, doIt);
         if (changed && doIt)
-            ShowChangeInTheEditor();
+            ShowChangeInTheEditor(FindEditorOnCurrentPage());
         return changed;
     }
     if (!ClipboardToFocusOrCurrentEditor(control, editor, false))
@@ -418,10 +424,10 @@ void CPropertyWindow::RefuseChange()
 // The level editor behind lays its round out again around the changed
 // value, so that a brick's new style or a round's new name shows at once
 // rather than when the round is next laid out for another reason.
-void CPropertyWindow::ShowChangeInTheEditor()
+void CPropertyWindow::ShowChangeInTheEditor(PropertyEditor* changed)
 {
     if (CLevelEditorWindow* editor = GetLevelEditor())
-        editor->ShowChangedValues();
+        editor->ShowChangedValues(changed);
 }
 
 void CPropertyWindow::ShowMessage(const CString& text)

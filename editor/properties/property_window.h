@@ -92,8 +92,9 @@ public:
     int32_t GetHeightLimit();
     // The level editor behind shows a value changed here at once: the
     // window's own events and clipboard keys tell it, and an editor whose
-    // value changes another way (a dialog it opened) tells it too.
-    void ShowChangeInTheEditor();
+    // value changes another way (a dialog it opened) tells it too. The
+    // editor that changed it, when one did, is named.
+    void ShowChangeInTheEditor(PropertyEditor* changed);
     // A message box over the window that says the text, titled as each of
     // the window's boxes is.
     void ShowMessage(const CString& text);
@@ -117,7 +118,8 @@ private:
     void MakeCaption(const CString& fileName);
     void GoBack();
     void SaveAndLetGo();
-    bool OfferToEditors(CJWindow* source, int32_t code);
+    // The editor that took the event in taker; an extra leaves it null.
+    bool OfferToEditors(CJWindow* source, int32_t code, PropertyEditor*& taker);
     bool ClipboardToFocusOrCurrentEditor(bool (CJWindow::*control)(bool), bool (PropertyEditor::*editor)(bool),
                                          bool doIt);
     // Cut, Paste and Delete: a window that cannot save its file changes no

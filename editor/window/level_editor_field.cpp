@@ -10,6 +10,8 @@
 
 #include "editor/window/level_editor_window.h"
 #include "engine/app/input/mouse_state.h"
+#include "engine/object/class_info.h"
+#include "engine/object/properties/property_editor.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
@@ -173,6 +175,39 @@ std::vector<CRect> CLevelEditorWindow::TakenFrom(const CDynamicArray<CBrickBase*
 bool CLevelEditorWindow::LieFree(const CDynamicArray<CBrickBase*>& copies) const
 {
     return FitsAt(CoveredByEach(copies), GetPlayfield()->m_ClipRect, TakenFrom(copies), 0, 0);
+}
+
+// A brick typed out of the field would be out of sight and out of reach
+// of a click. The start positions at which its outline (its style's, as a
+// paste measures it) lies whole inside the field form a rectangle, and
+// the position is brought into it the least way.
+void CLevelEditorWindow::KeepMovedBrickInTheField(PropertyEditor& changed)
+{
+    CBrickBase* brick = nullptr;
+    for (uint32_t i = 0; m_pRound != nullptr && i < m_pRound->GetBrickCount() && brick == nullptr; i++)
+        if (m_pRound->GetBrick(i) == changed.GetObject())
+            brick = m_pRound->GetBrick(i);
+    if (brick == nullptr || changed.GetProperty() != brick->GetClassInfo()->FindProperty("Brick Position"))
+        return;
+    const CBrickStyleSheet* style = brick->GetStyleSheet();
+    if (style == nullptr)
+        return;
+    CRect reach;
+    style->m_CollisionPoly.GetBoundsAt(Vector2{0.0f, 0.0f}, reach);
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const float lowestX = static_cast<float>(field.left - reach.left) - CBrickBase::kCentreOffsetX;
+    const float highestX = static_cast<float>(field.right - reach.right) - CBrickBase::kCentreOffsetX;
+    const float lowestY = static_cast<float>(field.top - reach.top) - CBrickBase::kCentreOffsetY;
+    const float highestY = static_cast<float>(field.bottom - reach.bottom) - CBrickBase::kCentreOffsetY;
+    // An outline wider or taller than the field fits nowhere.
+    if (lowestX > highestX || lowestY > highestY)
+        return;
+    Vector2& position = brick->m_StartPosition;
+    const Vector2 kept{std::clamp(position.x, lowestX, highestX), std::clamp(position.y, lowestY, highestY)};
+    if (kept.x == position.x && kept.y == position.y)
+        return;
+    position = kept;
+    changed.Refresh();
 }
 
 // A copy laid over a brick, even in part, hides it or is hidden, and one

@@ -411,8 +411,10 @@ void CLevelEditorWindow::RelayRound(bool keepSelection)
         m_pRound->InstantiateForEditing(false);
 }
 
-void CLevelEditorWindow::ShowChangedValues()
+void CLevelEditorWindow::ShowChangedValues(PropertyEditor* changed)
 {
+    if (changed != nullptr)
+        KeepMovedBrickInTheField(*changed);
     RelayRound(true);
     if (m_pToolPalette == nullptr)
         return;

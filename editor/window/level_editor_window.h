@@ -19,6 +19,7 @@ class CEditorToolPalette;
 class CLevelEditorTool;
 class CObject;
 class CSprite;
+class PropertyEditor;
 
 // The level editor: one full-screen window at the back of the root, over
 // the round the playfield shows. While it is open the round's own bricks are
@@ -76,12 +77,13 @@ public:
     // Lays the round out again; without keepSelection the selection is
     // emptied first.
     void RelayRound(bool keepSelection);
-    // A value changed behind the editor's back (in the property window)
-    // shows at once: the round laid out again with the selection kept, the
-    // style buttons' pictures in the palette, and the round's name, when it
-    // changed, in the palette and on the score board (its box and its
-    // banner).
-    void ShowChangedValues();
+    // A value changed behind the editor's back (in the property window, by
+    // the editor named, when one changed it) shows at once: the round laid
+    // out again with the selection kept, the style buttons' pictures in the
+    // palette, and the round's name, when it changed, in the palette and on
+    // the score board (its box and its banner). A brick of the round given
+    // a new position there is kept whole inside the field first.
+    void ShowChangedValues(PropertyEditor* changed);
 
     // The selection.
     void RefreshSelection();
@@ -193,6 +195,10 @@ private:
     std::optional<Vector2> NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const;
     // Whether the copies, where they stand, lie so.
     bool LieFree(const CDynamicArray<CBrickBase*>& copies) const;
+    // A brick of the round whose position the editor changed lies whole
+    // inside the field afterwards, as a pasted or placed one does: moved
+    // the least way in, with the editor showing where.
+    void KeepMovedBrickInTheField(PropertyEditor& changed);
 
     CBrickLayout* m_pRound;
     CObject* m_pSaveObject;

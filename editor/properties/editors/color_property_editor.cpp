@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/properties/editors/color_spot.h"
+#include "editor/properties/editors/number_box.h"
 #include "editor/properties/property_window.h"
 #include "engine/core/color/color.h"
 #include "engine/core/localization/localized_string.h"
@@ -21,6 +22,8 @@ CLocalizedString s_AlphaLabel("A:", "Alpha");
 
 const char* const CHANNEL_SAMPLE = "255";
 constexpr int32_t OPAQUE = 255;
+// A channel keeps 8 bits: 300 would be stored as 44.
+constexpr double CHANNEL_MAXIMUM = 255.0;
 
 // A property window grown to hold the picker may reach past the screen's
 // edge, the picker's field out of the pointer's reach: it is moved the
@@ -81,6 +84,7 @@ void ColorPropertyEditor::CreateControl(bool enabled)
     {
         page->AddChild(new CJStaticText(page, labels[i]->GetText()), place::RIGHT_OF_PREVIOUS);
         m_pBoxes[i] = new CJSpinBox(page, "", CHANNEL_SAMPLE);
+        m_pBoxes[i]->SetRange(0.0, CHANNEL_MAXIMUM);
         page->AddChild(m_pBoxes[i], place::RIGHT_OF_PREVIOUS);
     }
     m_pSpot = new CColorSpot(page, &GetColor());
@@ -104,6 +108,7 @@ bool ColorPropertyEditor::OnControlEvent(CJWindow* source, int32_t code)
     if (code == 1 && IsOwnBox(source))
     {
         StoreFromBoxes();
+        Refresh();
         return true;
     }
     if (code == 0 && source == m_pSpot)
@@ -163,9 +168,9 @@ void ColorPropertyEditor::Refresh()
     if (m_pSpot == nullptr)
         return;
     const CColor& colour = GetColor();
-    m_pBoxes[0]->SetTextInt(colour.m_Red24);
-    m_pBoxes[1]->SetTextInt(colour.m_Green24);
-    m_pBoxes[2]->SetTextInt(colour.m_Blue24);
+    ShowUnlessTyped(*m_pBoxes[0], colour.m_Red24);
+    ShowUnlessTyped(*m_pBoxes[1], colour.m_Green24);
+    ShowUnlessTyped(*m_pBoxes[2], colour.m_Blue24);
     if (m_pBoxes[3] != nullptr)
-        m_pBoxes[3]->SetTextInt(colour.m_Alpha);
+        ShowUnlessTyped(*m_pBoxes[3], colour.m_Alpha);
 }

@@ -1,13 +1,13 @@
 #include "editor/properties/editors/named_number_editor.h"
 
 #include <cinttypes>
+#include <limits>
 
 #include "engine/object/properties/scalars/float_property.h"
 #include "engine/object/properties/scalars/int64_property.h"
 #include "engine/object/properties/scalars/int_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
 #include "engine/ui/controls/check_box.h"
-#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/tree/placement_codes.h"
@@ -15,15 +15,9 @@
 namespace {
 // A property without a step of its own steps by half a unit.
 constexpr float DEFAULT_STEP = 0.5f;
-// A range set by the object steps finer than the property's own.
+// A range set by the object steps finer than the property's own, in
+// tenths where the value holds them.
 constexpr float NARROWED_STEP = 0.1f;
-
-CString NumberText(int32_t shown)
-{
-    CString text;
-    text.Format("%d", shown);
-    return text;
-}
 
 CString NumberText(int64_t shown)
 {
@@ -69,10 +63,26 @@ typename NamedNumberEditor<Kind>::Shown NamedNumberEditor<Kind>::ToDisplay(Value
     return m_pTypedProperty->GetConverter()->ToDisplay(static_cast<Shown>(value));
 }
 
+// The integer converters shift a value by a few units (an index stored
+// from 0 shown from 1), on its 32-bit word. An unsigned value gets the
+// shift its word gets, added whole: a count past the signed integers is
+// shown as itself, not as the negative number its word would read as.
 template <typename Kind>
-void NamedNumberEditor<Kind>::ShowNumber(Shown shown)
+typename NamedNumberEditor<Kind>::Number NamedNumberEditor<Kind>::ShownNumber(Value value) const
 {
-    if constexpr (std::is_floating_point_v<Shown>)
+    if constexpr (std::is_same_v<Value, uint32_t>)
+    {
+        const uint32_t word = static_cast<uint32_t>(ToDisplay(value));
+        return static_cast<int64_t>(value) + static_cast<int32_t>(word - value);
+    }
+    else
+        return ToDisplay(value);
+}
+
+template <typename Kind>
+void NamedNumberEditor<Kind>::ShowNumber(Number shown)
+{
+    if constexpr (std::is_floating_point_v<Number>)
         m_pSpinBox->SetTextFloat(shown);
     else
         m_pSpinBox->SetText(NumberText(shown));
@@ -94,16 +104,17 @@ void NamedNumberEditor<Kind>::CreateControl(bool enabled)
     m_pSpinBox = new CJSpinBox(page);
     const float step = static_cast<float>(m_pTypedProperty->GetStep());
     m_pSpinBox->SetStep(step != 0.0f ? step : DEFAULT_STEP);
-    // Equal bounds mean no range; so do the spin box's 0 .. 0.
-    float minimum = 0.0f;
-    float maximum = 0.0f;
+    // Equal bounds mean no range: the box then holds what the stored type
+    // holds, or a number typed past it would be stored as another. The box
+    // refuses a number typed out of its range once it is complete.
+    double minimum = static_cast<double>(std::numeric_limits<Value>::lowest());
+    double maximum = static_cast<double>(std::numeric_limits<Value>::max());
     if (m_pTypedProperty->GetMinimum() != m_pTypedProperty->GetMaximum())
     {
-        minimum = static_cast<float>(ToDisplay(m_pTypedProperty->GetMinimum()));
-        maximum = static_cast<float>(ToDisplay(m_pTypedProperty->GetMaximum()));
+        minimum = static_cast<double>(ShownNumber(m_pTypedProperty->GetMinimum()));
+        maximum = static_cast<double>(ShownNumber(m_pTypedProperty->GetMaximum()));
     }
     m_pSpinBox->SetRange(minimum, maximum);
-    m_pSpinBox->GetEditBox()->SetRange(minimum, maximum);
     m_pSpinBox->SetEnabled(enabled);
     const CString& unit = GetProperty()->GetUnitText();
     CNamedValueTable<Shown>* table = GetNamedValues();
@@ -156,7 +167,7 @@ void NamedNumberEditor<Kind>::Refresh()
     CNamedValueTable<Shown>* table = GetNamedValues();
     if (table == nullptr)
     {
-        ShowNumber(ToDisplay(value));
+        ShowNumber(ShownNumber(value));
         return;
     }
     const int32_t named = table->FindValue(static_cast<Shown>(value));
@@ -167,7 +178,7 @@ void NamedNumberEditor<Kind>::Refresh()
         return;
     }
     m_pCustomButton->SetChecked(1);
-    ShowNumber(ToDisplay(value));
+    ShowNumber(ShownNumber(value));
 }
 
 template <typename Kind>
@@ -177,10 +188,18 @@ bool NamedNumberEditor<Kind>::OnControlEvent(CJWindow* source, int32_t code)
         return false;
     if (source == m_pSpinBox && code == 1)
     {
-        m_pTypedProperty->SetFromDisplayText(GetObject(), m_pSpinBox->GetText().GetText());
-        if (m_pCustomButton != nullptr)
-            m_pCustomButton->SetChecked(1);
-        OnValueChanged();
+        // A box emptied where a named value showed no number gets that
+        // empty text back: the number typed meanwhile stays, and shows.
+        if (m_pSpinBox->HoldsNumber())
+        {
+            m_pTypedProperty->SetFromDisplayText(GetObject(), m_pSpinBox->GetText().GetText());
+            if (m_pCustomButton != nullptr)
+                m_pCustomButton->SetChecked(1);
+            OnValueChanged();
+        }
+        // The value as kept, unless the person is still typing the number.
+        if (!m_pSpinBox->IsBeingTyped())
+            Refresh();
         return true;
     }
     if (m_pCustomButton == nullptr || code != 0)
@@ -189,10 +208,10 @@ bool NamedNumberEditor<Kind>::OnControlEvent(CJWindow* source, int32_t code)
     {
         m_pTypedProperty->SetDefault(GetObject());
         if (!IsNamed(GetValue()))
-            ShowNumber(ToDisplay(GetValue()));
+            ShowNumber(ShownNumber(GetValue()));
         else
         {
-            ShowNumber(ToDisplay(m_pTypedProperty->GetMinimum()));
+            ShowNumber(ShownNumber(m_pTypedProperty->GetMinimum()));
             m_pTypedProperty->SetFromDisplayText(GetObject(), m_pSpinBox->GetText().GetText());
         }
         return true;
@@ -225,7 +244,8 @@ void NamedNumberEditor<Kind>::SetRange(float minimum, float maximum)
     if (m_pSpinBox == nullptr)
         return;
     m_pSpinBox->SetRange(minimum, maximum);
-    m_pSpinBox->SetStep(NARROWED_STEP);
+    // A whole number stores no tenth: its arrows would never move it.
+    m_pSpinBox->SetStep(std::is_floating_point_v<Number> ? NARROWED_STEP : 1.0f);
 }
 
 template class NamedNumberEditor<IntProperty>;

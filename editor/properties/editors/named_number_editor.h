@@ -18,12 +18,20 @@ class IntProperty;
 // "Never") adds one radio button per name and a custom-value button that
 // stands for any other number: a named button stores its value and empties
 // the spin box, typing a number selects the custom button.
+//
+// The box holds only numbers the property can store as shown: its range,
+// or without one every value of the stored type. A number within it is
+// stored as it is typed; once complete, the box shows what the property
+// holds.
 template <typename Kind>
 class NamedNumberEditor : public PropertyEditor
 {
 public:
     using Value = std::remove_cvref_t<decltype(std::declval<const Kind&>().GetDefault())>;
     using Shown = std::remove_cvref_t<decltype(std::declval<const typename Kind::Converter&>().ToDisplay({}))>;
+    // What the box shows: a float, or a whole number in 64 bits, which
+    // holds every unsigned count.
+    using Number = std::conditional_t<std::is_floating_point_v<Shown>, float, int64_t>;
 
     NamedNumberEditor(const Kind* property, const Property* groupProperty, CPropertyWindow* window, void* object);
     ~NamedNumberEditor() override;
@@ -44,7 +52,8 @@ private:
     CNamedValueTable<Shown>* GetNamedValues() const;
     Value GetValue() const;
     Shown ToDisplay(Value value) const;
-    void ShowNumber(Shown shown);
+    Number ShownNumber(Value value) const;
+    void ShowNumber(Number shown);
     bool IsNamed(Value value) const;
 
     const Kind* m_pTypedProperty;

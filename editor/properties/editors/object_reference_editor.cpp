@@ -344,7 +344,7 @@ void CObjectReferenceEditor::AddNewItem()
     m_pListProperty->Store(GetObject(), index);
     // Chosen in the dialog, not through the drop-down's event: the level
     // editor behind shows the new value before the item's window opens.
-    GetWindow()->ShowChangeInTheEditor();
+    GetWindow()->ShowChangeInTheEditor(this);
     // Opening the item replaces this editor's window: nothing after it.
     if (list->HoldsObjects())
         OpenObjectProperties(list->GetItem(static_cast<uint32_t>(index)),

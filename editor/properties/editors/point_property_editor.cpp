@@ -1,7 +1,9 @@
 #include "editor/properties/editors/point_property_editor.h"
 
+#include <limits>
 #include <type_traits>
 
+#include "editor/properties/editors/number_box.h"
 #include "engine/core/strings/decimal_number.h"
 #include "engine/object/properties/scalars/point_property.h"
 #include "engine/ui/controls/spin_box.h"
@@ -10,16 +12,6 @@
 
 namespace {
 const char* const WIDTH_SAMPLE = "10000";
-
-void ShowCoordinate(CJSpinBox* box, int32_t value)
-{
-    box->SetTextInt(value);
-}
-
-void ShowCoordinate(CJSpinBox* box, float value)
-{
-    box->SetTextFloat(value);
-}
 
 template <typename Coordinate>
 Coordinate ReadCoordinate(const CJSpinBox* box)
@@ -34,6 +26,16 @@ template <typename Kind>
 auto& PointOf(const Kind* property, void* object)
 {
     return property->template ValueAt<typename Kind::Point>(object);
+}
+
+// A coordinate typed past what it holds would be stored as another.
+template <typename Coordinate>
+CJSpinBox* MakeCoordinateBox(CJWindow* page)
+{
+    CJSpinBox* box = new CJSpinBox(page, "", WIDTH_SAMPLE);
+    box->SetRange(static_cast<double>(std::numeric_limits<Coordinate>::lowest()),
+                  static_cast<double>(std::numeric_limits<Coordinate>::max()));
+    return box;
 }
 } // namespace
 
@@ -51,11 +53,12 @@ void PointPropertyEditor<Kind>::CreateControl(bool enabled)
     CJWindow* page = GetPageClient();
     if (page == nullptr)
         return;
+    using Coordinate = decltype(typename Kind::Point{}.x);
     page->AddChild(new CJStaticText(page, "X:"), place::RIGHT_OF_PREVIOUS);
-    m_pXBox = new CJSpinBox(page, "", WIDTH_SAMPLE);
+    m_pXBox = MakeCoordinateBox<Coordinate>(page);
     page->AddChild(m_pXBox, place::RIGHT_OF_PREVIOUS);
     page->AddChild(new CJStaticText(page, "Y:"), place::RIGHT_OF_PREVIOUS);
-    m_pYBox = new CJSpinBox(page, "", WIDTH_SAMPLE);
+    m_pYBox = MakeCoordinateBox<Coordinate>(page);
     page->AddChild(m_pYBox, place::RIGHT_OF_PREVIOUS);
     SetEnabled(enabled);
     Refresh();
@@ -71,6 +74,7 @@ bool PointPropertyEditor<Kind>::OnControlEvent(CJWindow* source, int32_t code)
     point.x = ReadCoordinate<Coordinate>(m_pXBox);
     point.y = ReadCoordinate<Coordinate>(m_pYBox);
     m_pTypedProperty->Store(GetObject(), point);
+    Refresh();
     return true;
 }
 
@@ -95,8 +99,8 @@ void PointPropertyEditor<Kind>::Refresh()
     if (m_pXBox == nullptr)
         return;
     const auto& point = PointOf(m_pTypedProperty, GetObject());
-    ShowCoordinate(m_pXBox, point.x);
-    ShowCoordinate(m_pYBox, point.y);
+    ShowUnlessTyped(*m_pXBox, point.x);
+    ShowUnlessTyped(*m_pYBox, point.y);
 }
 
 template class PointPropertyEditor<PointProperty>;

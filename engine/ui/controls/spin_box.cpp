@@ -1,13 +1,16 @@
 #include "engine/ui/controls/spin_box.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/strings/decimal_number.h"
 #include "engine/core/strings/float_text.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/drawing/arrow_glyphs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/screen/cursor_table.h"
+#include "engine/ui/screen/screen_window.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/placement_codes.h"
@@ -28,6 +31,25 @@ CJButton* MakeArrowButton(CJWindow* parent, const char16_t* caption, int32_t box
     const int32_t glyphRoom = GetFontTextWidth(button->GetFont(), glyph) + 2 * (button->GetBevelWidth() + 1);
     button->SetSize(std::max(3 * boxHeight / 4, glyphRoom), (boxHeight + 2) / 2);
     return button;
+}
+
+// A fraction is a float's, and is written as the float it is, which may be
+// whole (999999.9 and a step of 0.1 make the float 1000000).
+CString NumberText(double value)
+{
+    if (!std::isfinite(value))
+        return FormatFloatExactly(static_cast<float>(value));
+    if (value != std::trunc(value))
+    {
+        const float single = static_cast<float>(value);
+        if (single != std::trunc(single))
+            return FormatFloatExactly(single);
+        value = single;
+    }
+    CString text;
+    // A sum that lands on zero from below is written "0", not "-0".
+    text.Format("%.0f", value == 0.0 ? 0.0 : value);
+    return text;
 }
 } // namespace
 
@@ -57,9 +79,10 @@ CJSpinBox::~CJSpinBox()
 void CJSpinBox::Init(const CString& widthTemplate)
 {
     m_pEditBox = nullptr;
-    m_Minimum = 0.0f;
-    m_Maximum = 0.0f;
-    m_Step = 1.0f;
+    m_Minimum = 0.0;
+    m_Maximum = 0.0;
+    m_Step = 1.0;
+    m_BeingTyped = false;
     m_pChangeCommand = nullptr;
     m_TooltipFromHover = 1;
     // The arrows sit flush against the edit box.
@@ -86,7 +109,7 @@ void CJSpinBox::Init(const CString& widthTemplate)
     BringToFront(m_pEditBox);
 }
 
-void CJSpinBox::SetRange(float minimum, float maximum)
+void CJSpinBox::SetRange(double minimum, double maximum)
 {
     m_Minimum = minimum;
     m_Maximum = maximum;
@@ -110,10 +133,10 @@ void CJSpinBox::RunChangeCommand()
         m_pChangeCommand->Execute();
 }
 
-void CJSpinBox::Step(float delta)
+void CJSpinBox::Step(double delta)
 {
-    float value = m_pEditBox->GetTextAsFloat() + delta;
-    if (m_Minimum != 0.0f || m_Maximum != 0.0f)
+    double value = m_pEditBox->GetText().ToFloat() + delta;
+    if (m_Minimum != 0.0 || m_Maximum != 0.0)
     {
         if (value < m_Minimum)
         {
@@ -126,7 +149,61 @@ void CJSpinBox::Step(float delta)
             value = m_Maximum;
         }
     }
-    m_pEditBox->SetText(FormatFloatExactly(value));
+    ShowNumber(value);
+    RunChangeCommand();
+    SendCommand(1);
+}
+
+void CJSpinBox::ShowNumber(double value)
+{
+    WriteText(NumberText(value));
+}
+
+// The owner's text, or an arrow's: no typing under way.
+void CJSpinBox::WriteText(const CString& text)
+{
+    m_BeingTyped = false;
+    m_TextBeforeTyping = text;
+    m_pEditBox->SetText(text);
+}
+
+bool CJSpinBox::HoldsNumber() const
+{
+    const CString& text = m_pEditBox->GetText();
+    // Numeric typing leaves only '-', '.' and digits, all of them ASCII.
+    const char* start = text.IsWide() ? "" : text.GetText();
+    const char* end = start;
+    ParseDecimalFloat(start, &end);
+    return end != start;
+}
+
+bool CJSpinBox::HoldsNumberInRange() const
+{
+    if (!HoldsNumber())
+        return false;
+    const double value = m_pEditBox->GetText().ToFloat();
+    return (m_Minimum == 0.0 && m_Maximum == 0.0) || (value >= m_Minimum && value <= m_Maximum);
+}
+
+// Reported only while the box stands in the tree of the screen: a window
+// closing is taken off it before its controls lose the keys, and what its
+// owner stored as the number was typed stays.
+void CJSpinBox::CompleteTyping()
+{
+    if (!m_BeingTyped)
+        return;
+    m_BeingTyped = false;
+    CScreenWindow* root = GetScreenWindowOf(this);
+    if (root == nullptr || root->IsTearingDown())
+        return;
+    if (HoldsNumberInRange())
+        m_TextBeforeTyping = m_pEditBox->GetText();
+    else
+    {
+        if (HoldsNumber())
+            PlayRefusalSound();
+        m_pEditBox->SetText(m_TextBeforeTyping);
+    }
     RunChangeCommand();
     SendCommand(1);
 }
@@ -137,7 +214,7 @@ bool CJSpinBox::TrackMouse(CPoint, CPoint movement, uint32_t buttons, const CSeq
         return false;
     cursor = GetCursorFromTable(CURSOR_MOVING_Y);
     if (movement.y != 0)
-        Step(static_cast<float>(-movement.y) * m_Step);
+        Step(static_cast<double>(-movement.y) * m_Step);
     return true;
 }
 
@@ -153,7 +230,18 @@ bool CJSpinBox::KeyDown(int32_t key)
         return m_pUpButton->ActivateByHotkey();
     if (key == KEY_DOWN)
         return m_pDownButton->ActivateByHotkey();
-    return CJWindow::KeyDown(key);
+    if (CJWindow::KeyDown(key))
+        return true;
+    if (key == KEY_ENTER || key == KEY_ESCAPE)
+        CompleteTyping();
+    return false;
+}
+
+void CJSpinBox::SetFocused(bool focused)
+{
+    CJWindow::SetFocused(focused);
+    if (!focused)
+        CompleteTyping();
 }
 
 void CJSpinBox::OnCommand(CJWindow* source, int32_t code)
@@ -164,8 +252,12 @@ void CJSpinBox::OnCommand(CJWindow* source, int32_t code)
         Step(-m_Step);
     else if (source == m_pEditBox && code == 1)
     {
-        RunChangeCommand();
-        SendCommand(1);
+        m_BeingTyped = true;
+        if (HoldsNumberInRange())
+        {
+            RunChangeCommand();
+            SendCommand(1);
+        }
     }
     else if (source == m_pEditBox)
         SendCommand(code);
@@ -186,7 +278,7 @@ bool CJSpinBox::TakeKeysFromLabel()
 
 void CJSpinBox::SetText(const CString& text)
 {
-    m_pEditBox->SetText(text);
+    WriteText(text);
 }
 
 const CString& CJSpinBox::GetText() const
@@ -201,7 +293,7 @@ float CJSpinBox::GetTextAsFloat() const
 
 void CJSpinBox::SetTextFloat(float value)
 {
-    m_pEditBox->SetText(FormatFloatExactly(value));
+    ShowNumber(value);
 }
 
 bool CJSpinBox::OnHover(CPoint point)

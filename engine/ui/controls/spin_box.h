@@ -14,6 +14,17 @@ class CJEditBox;
 // operations go to the edit box, which keeps the focus whatever child is
 // brought to the front. Every change runs the change command and reports
 // code 1 to the parent.
+//
+// A number typed is checked when it is complete (the box left by Tab or a
+// click elsewhere, Enter, Escape), not a keystroke at a time: the digits of
+// 300 pass through 3 and 30 on the way, below a range from 105. While it is
+// typed, a change is reported only when the text is a number within the
+// range. Once complete, such a number is reported again, so that the owner
+// shows what it kept; any other text (emptied, a sign alone) gives way to
+// what the box showed before the typing, which is reported in its place,
+// and a number out of the range is refused with the error sound first. A
+// box whose window is closing checks nothing: the last number reported
+// stays.
 class CJSpinBox : public CJWindow
 {
 public:
@@ -26,7 +37,10 @@ public:
 
     bool TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor) override;
     bool MouseWheel(int32_t steps, CPoint point) override;
+    // Enter and Escape also complete a number being typed, and go on.
     bool KeyDown(int32_t key) override;
+    // Losing the keys completes a number being typed.
+    void SetFocused(bool focused) override;
     void OnCommand(CJWindow* source, int32_t code) override;
     void BringToFront(CJWindow* child) override;
     bool TakeKeysFromLabel() override;
@@ -39,10 +53,19 @@ public:
     bool OnHover(CPoint point) override;
 
     // The value moves by delta, clamped into the range when there is one.
-    void Step(float delta);
-    // Both 0: unbounded.
-    void SetRange(float minimum, float maximum);
-    void SetStep(float step) { m_Step = step; }
+    // A whole number is written with every digit, a fraction in the fewest
+    // digits that read back as the same float: the owners read whole
+    // numbers digit by digit, and "1e+06" would read as 1.
+    void Step(double delta);
+    // Both 0: unbounded. Doubles hold every 32-bit count exactly.
+    void SetRange(double minimum, double maximum);
+    void SetStep(double step) { m_Step = step; }
+    // Changed by typing since the owner or an arrow last wrote it, and not
+    // yet complete: the owner leaves the text to the person meanwhile.
+    bool IsBeingTyped() const { return m_BeingTyped; }
+    // A digit, not only a sign or a point: what the box showed before the
+    // typing may hold none (a named value's empty box).
+    bool HoldsNumber() const;
     // Owned; replaces and deletes the previous one.
     void SetChangeCommand(CCommandCallback* command);
     void SetTooltip(const CString& text, int32_t fromHover);
@@ -54,13 +77,20 @@ public:
 private:
     void Init(const CString& widthTemplate);
     void RunChangeCommand();
+    void ShowNumber(double value);
+    void WriteText(const CString& text);
+    bool HoldsNumberInRange() const;
+    void CompleteTyping();
 
     CJEditBox* m_pEditBox;
     CJButton* m_pUpButton;
     CJButton* m_pDownButton;
-    float m_Minimum;
-    float m_Maximum;
-    float m_Step;
+    double m_Minimum;
+    double m_Maximum;
+    double m_Step;
+    bool m_BeingTyped;
+    // What the box showed before the person began to type.
+    CString m_TextBeforeTyping;
     CCommandCallback* m_pChangeCommand;
     CString m_TooltipText;
     int32_t m_TooltipFromHover;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "editor/properties/editors/color_property_editor.h"
 #include "editor/properties/editors/color_spot.h"
@@ -11,6 +12,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/geometry/point.h"
 #include "engine/core/geometry/vector2d.h"
+#include "engine/core/strings/decimal_number.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object.h"
@@ -23,7 +25,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/window_weak_pointer.h"
+#include "tests/editor/properties/number_box_of.h"
 #include "tests/editor/properties/property_window_fixture.h"
 
 // A point with a setter, a float point, a colour without and one with
@@ -88,6 +92,14 @@ std::string Shown(const CJWindow* box)
     return box != nullptr ? box->GetText().GetText() : "(none)";
 }
 
+// A float with the digits it needs, a whole one whole.
+std::string FloatText(float value)
+{
+    CString text;
+    text.Format("%.9g", static_cast<double>(value));
+    return text.GetText();
+}
+
 class PointColorEditors : public PropertyWindowFixture
 {
 protected:
@@ -124,6 +136,24 @@ protected:
         const CRect& rect = window->GetScreenRect();
         m_pTree->Press(0, rect.left + x, rect.top + y);
         m_pTree->Release(0, rect.left + x, rect.top + y);
+    }
+
+    CJSpinBox* BoxOf(const char* name, uint32_t part) { return NumberBoxOfEditor(EditorNamed(m_pWindow, name), part); }
+
+    // The part of the value's text form, written as a box writes it.
+    std::string StoredPart(const Property* property, uint32_t part)
+    {
+        CString text;
+        property->ToText(&m_Object, text);
+        std::string rest = text.GetText();
+        for (uint32_t i = 0; i < part; i++)
+            rest = rest.substr(rest.find(',') + 1);
+        return FloatText(static_cast<float>(ParseDecimalFloat(rest.c_str())));
+    }
+
+    int64_t Refusals() const
+    {
+        return std::count(m_pTree->Sounds().begin(), m_pTree->Sounds().end(), "Player Error.wav");
     }
 
     // The short labels on the editor's row, left to right.
@@ -381,4 +411,49 @@ TEST_F(PointColorEditors, AnOpenPickerGoesWithItsWindowClosedOrRebuilt)
     Close();
     EXPECT_EQ(picker.Get(), nullptr);
     EXPECT_EQ(Text(m_Object.m_Glow), "1,2,3,24");
+}
+
+// The point's and the colour's number boxes, typed into and stepped as a
+// person does, a number complete at Enter: each box shows what its value
+// holds, and one typed past what a coordinate or a channel holds is
+// refused, with the sound, rather than stored as another number.
+TEST_F(PointColorEditors, TheirBoxesShowWhatTheValueHolds)
+{
+    const struct
+    {
+        const char* property;
+        // The coordinate or the channel, from 0.
+        uint32_t part;
+        const char* from;
+        std::vector<int32_t> keys;
+        const char* kept;
+        int64_t refusals;
+    } cases[] = {
+        {"Origin", 0, "3,4", {KEY_SELECT_ALL, '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9'}, "3", 1},
+        {"Drift", 0, "0.5,-1.25", {KEY_SELECT_ALL, KEY_BACKSPACE}, "0.5", 0},
+        {"Drift", 1, "0.5,999999", {KEY_UP}, "1000000", 0},
+        {"Tint", 0, "200,100,50", {KEY_SELECT_ALL, '3', '0', '0'}, "200", 1},
+        {"Tint", 1, "200,255,50", {KEY_UP}, "255", 1},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(std::string(test.property) + " " + std::to_string(test.part) + " from " + test.from);
+        const Property* property = CEditedPointsAndColours::SGetClassInfo()->FindProperty(test.property);
+        Close();
+        property->FromText(&m_Object, test.from, nullptr);
+        m_pWindow = Open(&m_Object);
+        CJSpinBox* box = BoxOf(test.property, test.part);
+        ASSERT_NE(box, nullptr);
+        ClickAt(box->GetEditBox(), 2, 2);
+        const int64_t refusals = Refusals();
+        for (const int32_t key : test.keys)
+            m_pTree->Type(key);
+        m_pTree->Type(KEY_ENTER);
+        EXPECT_EQ(Refusals() - refusals, test.refusals);
+        EXPECT_EQ(Shown(box), test.kept);
+        EXPECT_EQ(StoredPart(property, test.part), test.kept);
+        Close();
+        m_pWindow = Open(&m_Object);
+        EXPECT_EQ(Shown(BoxOf(test.property, test.part)), test.kept);
+    }
 }

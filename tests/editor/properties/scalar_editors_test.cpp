@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editor/properties/editors/check_box_property_editor.h"
 #include "editor/properties/editors/named_number_editor.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/tree/key_codes.h"
+#include "tests/editor/properties/number_box_of.h"
 #include "tests/editor/properties/property_window_fixture.h"
 #include "tests/support/sessions/sdl_input_events.h"
 
@@ -53,8 +56,12 @@ public:
     char* m_pEmpty;
     CString m_Text;
     int32_t m_Count;
+    int32_t m_Score;
     float m_Half;
     uint32_t m_RepeatLimit;
+    uint32_t m_Balls;
+    uint32_t m_BricksToMake;
+    uint32_t m_Width;
     float m_Stop;
     float m_Angle;
     int64_t m_StartTime;
@@ -73,11 +80,19 @@ void CEditedScalars::RegisterProperties(CClassInfo* classInfo)
     classInfo->AddProperty(new TextProperty("Text", VP_MEMBER(m_Text), EDITOR_EDITABLE, ""));
     classInfo->AddProperty(new IntProperty("Count", "Bricks", VP_MEMBER(m_Count), EDITOR_EDITABLE, 0, nullptr, 0, 0));
     classInfo->AddProperty(
+        new IntProperty("Counts/Score", VP_MEMBER(m_Score), EDITOR_EDITABLE, 1, nullptr, INT32_MIN, INT32_MAX));
+    classInfo->AddProperty(
         new FloatProperty("Half", VP_MEMBER(m_Half), EDITOR_EDITABLE, 0.0f, nullptr, 0.0f, 10.0f, 0.0f));
     UnsignedIntProperty* repeatLimit =
         new UnsignedIntProperty("Repeat Limit", VP_MEMBER(m_RepeatLimit), EDITOR_EDITABLE, 1, nullptr, 1, 9999999);
     repeatLimit->AddNamedValue(0, "Unlimited");
     classInfo->AddProperty(repeatLimit);
+    classInfo->AddProperty(
+        new UnsignedIntProperty("Counts/Balls", VP_MEMBER(m_Balls), EDITOR_EDITABLE, 5, nullptr, 0, 0));
+    classInfo->AddProperty(new UnsignedIntProperty("Counts/Bricks To Make", "bricks", VP_MEMBER(m_BricksToMake),
+                                                   EDITOR_EDITABLE, 20, nullptr, 0, 0));
+    classInfo->AddProperty(
+        new UnsignedIntProperty("Counts/Width", VP_MEMBER(m_Width), EDITOR_EDITABLE, 615, nullptr, 105, 615));
     FloatProperty* stop = new FloatProperty("Stop", "After Loop", VP_MEMBER(m_Stop), EDITOR_EDITABLE, 0.0f, nullptr,
                                             0.0f, 999999.0f, 0.25f);
     stop->AddNamedValue(-1.0f, "At End");
@@ -130,6 +145,28 @@ protected:
     {
         CDeferredDestroyScope scope;
         button->Click();
+    }
+
+    // A person's press and release on the window's middle.
+    void ClickOn(const CJWindow* window)
+    {
+        const CRect& rect = window->GetScreenRect();
+        m_pTree->Press(0, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        m_pTree->Release(0, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    }
+
+    int64_t Refusals() const
+    {
+        return std::count(m_pTree->Sounds().begin(), m_pTree->Sounds().end(), "Player Error.wav");
+    }
+
+    CJSpinBox* SpinBoxOf(const char* name) { return NumberBoxOfEditor(EditorNamed(m_pWindow, name), 0); }
+
+    // The window closed and opened again, as a person checks what it kept.
+    void Reopen()
+    {
+        Close();
+        m_pWindow = Open(&m_Object);
     }
 
     int32_t SampleWidth(const char* sample)
@@ -337,16 +374,25 @@ TEST_F(ScalarEditors, NoScalarEditorOffersTheClipboard)
         EXPECT_FALSE(EditorNamed(m_pWindow, name)->IsClipboardEnabled()) << name;
 }
 
-TEST_F(ScalarEditors, SetRangeNarrowsTheSpinBoxToTenthSteps)
+TEST_F(ScalarEditors, SetRangeNarrowsTheSpinBoxToTenthStepsWhereTheValueHoldsThem)
 {
+    auto* half = EditorOf<NamedNumberEditor<FloatProperty>>("Half");
+    half->SetRange(2.0f, 3.0f);
+    half->GetSpinBox()->SetText(CString("2"));
+    Send(half->GetSpinBox()->GetUpButton(), 0);
+    EXPECT_STREQ(half->GetSpinBox()->GetText().GetText(), "2.1");
+    EXPECT_FLOAT_EQ(m_Object.m_Half, 2.1f);
+    half->GetSpinBox()->SetText(CString("3"));
+    Send(half->GetSpinBox()->GetUpButton(), 0);
+    EXPECT_STREQ(half->GetSpinBox()->GetText().GetText(), "3");
+
+    // A whole number steps whole: a tenth would be stored as nothing.
     IntPropertyEditor* count = EditorOf<IntPropertyEditor>("Count");
-    count->SetRange(2.0f, 3.0f);
+    count->SetRange(2.0f, 5.0f);
     count->GetSpinBox()->SetText(CString("2"));
     Send(count->GetSpinBox()->GetUpButton(), 0);
-    EXPECT_FLOAT_EQ(count->GetSpinBox()->GetTextAsFloat(), 2.1f);
-    count->GetSpinBox()->SetText(CString("3"));
-    Send(count->GetSpinBox()->GetUpButton(), 0);
-    EXPECT_FLOAT_EQ(count->GetSpinBox()->GetTextAsFloat(), 3.0f);
+    EXPECT_STREQ(count->GetSpinBox()->GetText().GetText(), "3");
+    EXPECT_EQ(m_Object.m_Count, 3);
 }
 
 // As a person at the keyboard: a press on the row's label gives its box
@@ -362,4 +408,86 @@ TEST_F(ScalarEditors, SpaceTicksTheBoxOfTheLabelPressed)
     ASSERT_TRUE(shadow->GetCheckBox()->IsFocused());
     m_pTree->Type(KEY_SPACE);
     EXPECT_EQ(m_Object.m_Flags, 0x13u);
+}
+
+namespace {
+// Steps of a person at a number box besides the keys: its arrows clicked.
+constexpr int32_t CLICK_UP_ARROW = -1;
+constexpr int32_t CLICK_DOWN_ARROW = -2;
+
+std::vector<int32_t> Typed(const char* text)
+{
+    std::vector<int32_t> keys{KEY_SELECT_ALL};
+    for (const char* c = text; *c != '\0'; c++)
+        keys.push_back(*c);
+    return keys;
+}
+} // namespace
+
+// Every kind of number box at its limits, by its arrows, its keys and
+// typing: a number typed is complete at Enter, and one out of the range is
+// then refused with the sound. The box then shows what the value holds,
+// within its range, and so does the window opened again.
+TEST_F(ScalarEditors, ANumberBoxShowsWhatItStoredWithinItsRange)
+{
+    const struct
+    {
+        const char* property;
+        const char* from;
+        std::vector<int32_t> steps;
+        const char* kept;
+        int64_t refusals;
+    } cases[] = {
+        {"Balls", "5", {CLICK_UP_ARROW}, "6", 0},
+        {"Balls", "0", {CLICK_DOWN_ARROW}, "0", 1},
+        {"Balls", "0", {KEY_UP, KEY_UP}, "2", 0},
+        {"Balls", "2", {KEY_DOWN, KEY_DOWN, KEY_DOWN}, "0", 1},
+        {"Balls", "7", {KEY_PAGE_UP, KEY_PAGE_DOWN}, "7", 0},
+        {"Balls", "7", Typed("4000000000"), "4000000000", 0},
+        {"Balls", "4294967295", {CLICK_UP_ARROW}, "4294967295", 1},
+        {"Balls", "5", Typed("-3"), "5", 1},
+        {"Bricks To Make", "20", {CLICK_UP_ARROW}, "21", 0},
+        {"Bricks To Make", "4294967294", {CLICK_UP_ARROW}, "4294967294", 1},
+        {"Width", "615", {KEY_SELECT_ALL, KEY_BACKSPACE}, "615", 0},
+        {"Width", "615", Typed("300"), "300", 0},
+        {"Width", "615", Typed("999999"), "615", 1},
+        {"Width", "300", Typed("3"), "300", 1},
+        {"Width", "615", {CLICK_UP_ARROW}, "615", 1},
+        {"Width", "105", {KEY_DOWN}, "105", 1},
+        {"Repeat Limit", "5", {KEY_SELECT_ALL, KEY_DELETE}, "5", 0},
+        {"Repeat Limit", "Unlimited", {'5', KEY_BACKSPACE}, "5", 0},
+        {"Score", "999999", {CLICK_UP_ARROW}, "1000000", 0},
+        {"Score", "999999999", {KEY_UP}, "1000000000", 0},
+        {"Score", "5", Typed("99999999999"), "5", 1},
+        {"Count", "0", Typed("99999999999"), "0", 1},
+        {"Count", "3", Typed("-"), "3", 0},
+        {"Half", "2.5", {KEY_SELECT_ALL, KEY_BACKSPACE}, "2.5", 0},
+        {"Half", "10", {CLICK_UP_ARROW}, "10", 1},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(std::string(test.property) + " from " + test.from);
+        const Property* property = CEditedScalars::SGetClassInfo()->FindProperty(test.property);
+        property->FromText(&m_Object, test.from, nullptr);
+        Reopen();
+        CJSpinBox* box = SpinBoxOf(test.property);
+        ASSERT_NE(box, nullptr);
+        m_pWindow->ShowEditor(EditorNamed(m_pWindow, test.property));
+        const int64_t refusals = Refusals();
+        for (const int32_t step : test.steps)
+        {
+            if (step == CLICK_UP_ARROW || step == CLICK_DOWN_ARROW)
+                ClickOn(step == CLICK_UP_ARROW ? box->GetUpButton() : box->GetDownButton());
+            else
+                m_pTree->Type(step);
+        }
+        m_pTree->Type(KEY_ENTER);
+        EXPECT_EQ(Refusals() - refusals, test.refusals);
+        CString stored;
+        property->ToText(&m_Object, stored);
+        EXPECT_STREQ(stored.GetText(), test.kept);
+        EXPECT_STREQ(box->GetText().GetText(), test.kept);
+        Reopen();
+        EXPECT_STREQ(SpinBoxOf(test.property)->GetText().GetText(), test.kept);
+    }
 }

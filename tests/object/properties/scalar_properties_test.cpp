@@ -231,6 +231,25 @@ TEST_F(ScalarProperties, DisplayTextPassesTheConverterWithoutClamping)
     EXPECT_EQ(132223104000000123, m_Object.m_StartTime);
 }
 
+// An unsigned count shown past the signed integers is stored as shown, and
+// a converter's shift wraps on the 32-bit word as the stored value does.
+TEST_F(ScalarProperties, AnUnsignedCountIsStoredAsShownUpToItsLargest)
+{
+    const UnsignedIntProperty* plain = static_cast<const UnsignedIntProperty*>(Find("Plain Count"));
+    const struct
+    {
+        const char* shown;
+        uint32_t stored;
+    } cases[] = {{"4000000000", 4000000000u}, {"4294967295", 4294967295u}, {"2147483648", 2147483648u}, {"7", 7u}};
+    for (const auto& test : cases)
+    {
+        plain->SetFromDisplayText(&m_Object, test.shown);
+        EXPECT_EQ(m_Object.m_PlainCount, test.stored) << test.shown;
+    }
+    EXPECT_EQ(g_OneBasedConverter.ToDisplay(-1), 0);
+    EXPECT_EQ(g_OneBasedConverter.FromDisplay(INT32_MIN), INT32_MAX);
+}
+
 TEST(UnitConverters, SharedInstancesConvertBothWays)
 {
     uint32_t degreesBits = 0;

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/tree/command_callback.h"
+#include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/ui/window_test_tree.h"
 
@@ -112,6 +113,101 @@ TEST_F(SpinBoxes, AStepKeepsEveryDigitOfTheValue)
     EXPECT_EQ(Text(), "1234568");
     m_pSpin->SetTextFloat(0.1f);
     EXPECT_EQ(Text(), "0.1");
+}
+
+// The owners read a whole number digit by digit: "1e+06" would read as 1.
+// A whole number is written whole, every 32-bit count exactly, and a
+// fraction as the float it is.
+TEST_F(SpinBoxes, AWholeNumberIsWrittenWithEveryDigit)
+{
+    const struct
+    {
+        const char* from;
+        double step;
+        const char* shown;
+    } cases[] = {
+        {"999999", 1.0, "1000000"},
+        {"999999999", 1.0, "1000000000"},
+        {"-1000001", 1.0, "-1000000"},
+        {"4294967294", 1.0, "4294967295"},
+        {"4294967295", 1.0, "4294967295"},
+        {"0.2", 0.1, "0.3"},
+        {"-0.5", 0.5, "0"},
+        {"999999.9", 0.1, "1000000"},
+    };
+    m_pSpin->SetRange(-4294967295.0, 4294967295.0);
+    for (const auto& test : cases)
+    {
+        m_pSpin->SetStep(test.step);
+        m_pSpin->SetText(CString(test.from));
+        ClickOn(*m_pSpin->GetUpButton());
+        EXPECT_EQ(Text(), test.shown) << test.from;
+    }
+    // Only the step past the largest count was refused.
+    EXPECT_EQ(ErrorSounds(), 1);
+    m_pSpin->SetTextFloat(2000000.0f);
+    EXPECT_EQ(Text(), "2000000");
+}
+
+// A number typed is checked when complete: the box left, Enter or Escape.
+// Meanwhile only a number within the range is reported; once complete it is
+// reported again, so that the owner shows what it kept, and any other text
+// gives way to the number from before the typing, reported in its place
+// (with the error sound when it was a number). Nothing typed since, or a
+// box whose window is closing, reports nothing more.
+TEST_F(SpinBoxes, ATypedNumberIsCheckedOnceComplete)
+{
+    CProbeWindow* other = m_Tree.AddProbe(m_pPanel, "other", {0, 50, 40, 70});
+    m_pSpin->SetRange(100.0, 999.0);
+    m_pSpin->SetText(CString("615"));
+    const struct
+    {
+        const char* what;
+        const char* typed;
+        int32_t completion;
+        const char* shown;
+        int64_t reports;
+        int64_t errorSounds;
+    } cases[] = {
+        {"in range", "300", KEY_ENTER, "300", 2, 0},   {"below it", "3", KEY_ENTER, "300", 1, 1},
+        {"above it", "1000", KEY_ESCAPE, "300", 2, 1}, {"emptied", "", KEY_ENTER, "300", 1, 0},
+        {"a sign alone", "-", KEY_TAB, "300", 1, 0},   {"left for another window", "250", KEY_TAB, "250", 2, 0},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        m_pPanel->BringToFront(m_pSpin);
+        const int64_t reports = ChangeCodes();
+        const int64_t errorSounds = ErrorSounds();
+        m_Tree.Type(KEY_SELECT_ALL);
+        m_Tree.Type(KEY_BACKSPACE);
+        for (const char* c = test.typed; *c != '\0'; c++)
+            m_Tree.Type(*c);
+        if (test.completion == KEY_TAB)
+            m_pPanel->BringToFront(other);
+        else
+            m_Tree.Type(test.completion);
+        EXPECT_EQ(Text(), test.shown);
+        EXPECT_EQ(ChangeCodes() - reports, test.reports);
+        EXPECT_EQ(ErrorSounds() - errorSounds, test.errorSounds);
+    }
+
+    // An arrow writes the number whole: leaving the box reports nothing.
+    m_pPanel->BringToFront(m_pSpin);
+    ClickOn(*m_pSpin->GetUpButton());
+    m_Tree.Type(KEY_ENTER);
+    m_pPanel->BringToFront(other);
+    EXPECT_EQ(Text(), "251");
+
+    m_pPanel->BringToFront(m_pSpin);
+    m_Tree.Type(KEY_SELECT_ALL);
+    m_Tree.Type('7');
+    const int32_t commands = m_ChangeCommands;
+    {
+        CDeferredDestroyScope scope;
+        m_pPanel->Destroy();
+    }
+    EXPECT_EQ(m_ChangeCommands, commands);
 }
 
 TEST_F(SpinBoxes, WheelKeysAndARightDragStepTheValue)

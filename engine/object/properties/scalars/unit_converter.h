@@ -55,10 +55,16 @@ public:
         : m_Offset(offset)
     {
     }
-    int32_t ToDisplay(int32_t stored) const override { return stored + m_Offset; }
-    int32_t FromDisplay(int32_t shown) const override { return shown - m_Offset; }
+    // On the 32-bit word, wrapping: an unsigned value passes through it too.
+    int32_t ToDisplay(int32_t stored) const override { return Add(stored, m_Offset); }
+    int32_t FromDisplay(int32_t shown) const override { return Add(shown, -m_Offset); }
 
 private:
+    static int32_t Add(int32_t a, int32_t b)
+    {
+        return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+    }
+
     int32_t m_Offset;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/object/properties/scalars/unsigned_int_property.h"
 
 #include "engine/object/properties/property_editor.h"
-#include "engine/core/strings/decimal_number.h"
 #include "engine/object/properties/scalars/decimal_int64.h"
 #include "engine/object/properties/deltas/integer_delta.h"
 #include "engine/object/recorded_calls/message_stream.h"
@@ -37,10 +36,12 @@ UnsignedIntProperty::UnsignedIntProperty(const char* fullName, const char* unitT
     }
 }
 
+// The shown number is read whole, in 64 bits; the converter works on its
+// 32-bit word, so a count past the signed integers keeps its value.
 void UnsignedIntProperty::SetFromDisplayText(void* object, const char* text) const
 {
-    const int32_t shown = ParseDecimalInt(text);
-    Store(object, static_cast<uint32_t>(m_pConverter->FromDisplay(shown)));
+    const int32_t word = static_cast<int32_t>(ParseUnsigned(text));
+    Store(object, static_cast<uint32_t>(m_pConverter->FromDisplay(word)));
 }
 
 void UnsignedIntProperty::ToText(const void* object, CString& out) const
