@@ -130,6 +130,17 @@ std::vector<CRect> CoveredByEach(const CDynamicArray<CBrickBase*>& bricks)
     return covers;
 }
 
+// The shift that brings the span [low, high) within [from, to): none when
+// it lies so; one longer than that lies against its start.
+int32_t ShiftInto(int32_t low, int32_t high, int32_t from, int32_t to)
+{
+    if (low < from)
+        return from - low;
+    if (high > to)
+        return std::max(to - high, from - low);
+    return 0;
+}
+
 bool LiesWithin(const CRect& inner, const CRect& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
@@ -173,6 +184,16 @@ std::vector<CRect> CLevelEditorWindow::TakenFrom(const CDynamicArray<CBrickBase*
 bool CLevelEditorWindow::LieFree(const CDynamicArray<CBrickBase*>& copies) const
 {
     return FitsAt(CoveredByEach(copies), GetPlayfield()->m_ClipRect, TakenFrom(copies), 0, 0);
+}
+
+void CLevelEditorWindow::MoveInToTheField(CBrickBase& brick) const
+{
+    CRect covered;
+    if (!CoveredBy(brick, covered))
+        return;
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    brick.m_StartPosition.x += static_cast<float>(ShiftInto(covered.left, covered.right, field.left, field.right));
+    brick.m_StartPosition.y += static_cast<float>(ShiftInto(covered.top, covered.bottom, field.top, field.bottom));
 }
 
 // A copy laid over a brick, even in part, hides it or is hidden, and one

@@ -190,6 +190,10 @@ private:
     std::optional<Vector2> NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const;
     // Whether the copies, where they stand, lie so.
     bool LieFree(const CDynamicArray<CBrickBase*>& copies) const;
+    // A brick placed at the pointer near the field's edge would stand
+    // partly behind its frame or off the screen: it moves in, as a paste
+    // does, to lie whole in the field against that edge.
+    void MoveInToTheField(CBrickBase& brick) const;
 
     CBrickLayout* m_pRound;
     CObject* m_pSaveObject;
