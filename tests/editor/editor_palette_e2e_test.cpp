@@ -819,6 +819,33 @@ CPoint PointOverRow(const CJListBox& list, int32_t row)
     return CPoint{rect.left + 60, rect.top + row * height + height / 2 + 2 - list.GetScrollPosition()};
 }
 
+// Round 5, which the player has not reached, clicked in the round list:
+// Edit is greyed with the lock's note, naming the player, on its tooltip,
+// and a double click on the round says the note in a box, then closed;
+// the list stays.
+void ExpectRoundFiveLocked(CGameSessionDriver& session, RoundSetEditorWindow& rounds, const std::string& player)
+{
+    const CPoint overFifth = PointOverRow(*rounds.GetList(), 4);
+    QuickClick(session, overFifth);
+    ASSERT_EQ(rounds.GetList()->GetSelectedId(), 4);
+    CJButton* editButton = ButtonOf(&rounds, "Edit");
+    ASSERT_NE(editButton, nullptr);
+    EXPECT_FALSE(editButton->IsEnabled());
+    const std::string lock = "Finish the rounds before this one in a game as " + player + " to edit it";
+    EXPECT_STREQ(editButton->GetTooltipText().GetText(), lock.c_str());
+    RestAt(session, overFifth);
+    InjectButton(kLeftButton, true, 1);
+    InjectButton(kLeftButton, false, 1);
+    InjectButton(kLeftButton, true, 2);
+    InjectButton(kLeftButton, false, 2);
+    RunPasses(session, 3);
+    CJMessageBox* why = FrontMessageBox(GetLevelEditor());
+    ASSERT_NE(why, nullptr) << "a double click on a round not reached says nothing";
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(why), lock)) << MessageBoxText(why);
+    EXPECT_FALSE(rounds.IsDying());
+    why->Close();
+}
+
 struct CRoundListStep
 {
     const char* press;
@@ -1036,26 +1063,9 @@ TEST(EditorPalette, TheRoundListAsksBeforeDeletingBricksAndSaysWhyItDoesNot)
     EXPECT_STREQ(deleteButton->GetTooltipText().GetText(), "The round being edited cannot be deleted");
     EXPECT_TRUE(editButton->IsEnabled());
 
-    QuickClick(session, PointOverRow(*list, 4));
-    ASSERT_EQ(list->GetSelectedId(), 4);
-    EXPECT_FALSE(editButton->IsEnabled());
-    const std::string lock = "Finish the rounds before this one in a game as " +
-                             std::string(GetStats().GetCurrentPlayer()->m_Name.GetText()) + " to edit it";
-    EXPECT_STREQ(editButton->GetTooltipText().GetText(), lock.c_str());
+    ExpectRoundFiveLocked(session, *rounds, GetStats().GetCurrentPlayer()->m_Name.GetText());
     EXPECT_TRUE(deleteButton->IsEnabled());
-    const CPoint overFifth = PointOverRow(*list, 4);
-    RestAt(session, overFifth);
-    InjectButton(kLeftButton, true, 1);
-    InjectButton(kLeftButton, false, 1);
-    InjectButton(kLeftButton, true, 2);
-    InjectButton(kLeftButton, false, 2);
-    RunPasses(session, 3);
-    CJMessageBox* why = FrontMessageBox(GetLevelEditor());
-    ASSERT_NE(why, nullptr) << "a double click on a round not reached says nothing";
-    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(why), lock)) << MessageBoxText(why);
     EXPECT_EQ(GetPlayfield()->m_RoundIndex, 0);
-    EXPECT_FALSE(rounds->IsDying());
-    why->Close();
     rounds->Close();
     RunPasses(session, 2);
     session.ShutDown();
@@ -1097,23 +1107,7 @@ TEST(EditorPalette, EveryNoteOfTheRoundLockNamesThePlayerWhoseProgressItFollows)
         QuickClick(session, CentreOf(Palette()->GetRoundNumberButton()));
         auto* rounds = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
         ASSERT_NE(rounds, nullptr);
-        const CPoint overFifth = PointOverRow(*rounds->GetList(), 4);
-        QuickClick(session, overFifth);
-        ASSERT_EQ(rounds->GetList()->GetSelectedId(), 4);
-        CJButton* editButton = ButtonOf(rounds, "Edit");
-        ASSERT_NE(editButton, nullptr);
-        EXPECT_FALSE(editButton->IsEnabled());
-        const std::string lock = "Finish the rounds before this one in a game as " + name + " to edit it";
-        EXPECT_STREQ(editButton->GetTooltipText().GetText(), lock.c_str());
-        InjectButton(kLeftButton, true, 1);
-        InjectButton(kLeftButton, false, 1);
-        InjectButton(kLeftButton, true, 2);
-        InjectButton(kLeftButton, false, 2);
-        RunPasses(session, 3);
-        CJMessageBox* why = FrontMessageBox(GetLevelEditor());
-        ASSERT_NE(why, nullptr) << "a double click on a round not reached says nothing";
-        EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(why), lock)) << MessageBoxText(why);
-        why->Close();
+        ExpectRoundFiveLocked(session, *rounds, name);
         rounds->Close();
         RunPasses(session, 2);
     }
