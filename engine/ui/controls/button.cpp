@@ -368,7 +368,7 @@ bool CJButton::TakeKeysFromLabel()
     if (!IsInRing())
         return false;
     CJButton* checked = CheckedInRing();
-    if (checked->m_pParent == nullptr)
+    if (checked->m_pParent == nullptr || !checked->IsVisible() || !checked->IsEnabled())
         return false;
     checked->m_pParent->BringToFront(checked);
     return true;
