@@ -47,20 +47,15 @@ struct KeyBehindWindowCase
 
 constexpr const char* kControlsOverMenu = "key F1\n"
                                           "wait-until window \"Controls Configuration\" 60\n";
-// A guest's game from the first round, paused.
-constexpr const char* kPauseInGame = "tutorials dismiss\n"
-                                     "wait-until no-window 300\n"
-                                     "wait 30\n"
-                                     "key Esc\n"
-                                     "wait-until window \"Pause\" 60\n";
-const std::string kPauseOverGame = std::string(kGuestGameScript) + kPauseInGame;
-// The same game with the controls window over it, opened by its key.
-constexpr const char* kControlsInGame = "tutorials dismiss\n"
-                                        "wait-until no-window 300\n"
-                                        "wait 30\n"
-                                        "key F1\n"
-                                        "wait-until window \"Controls Configuration\" 60\n";
-const std::string kControlsOverGame = std::string(kGuestGameScript) + kControlsInGame;
+// A guest's game from the first round, its tutorial page gone.
+const std::string kGuestGamePlaying = std::string(kGuestGameScript) + "tutorials dismiss\n"
+                                                                      "wait-until no-window 300\n"
+                                                                      "wait 30\n";
+// That game paused.
+const std::string kPauseOverGame = kGuestGamePlaying + "key Esc\n"
+                                                       "wait-until window \"Pause\" 60\n";
+// That game with the controls window over it, opened by its key.
+const std::string kControlsOverGame = kGuestGamePlaying + kControlsOverMenu;
 // The level editor over round 1 of the standard set, its "File" menu open.
 constexpr const char* kFileMenuOverEditor = "key F6\n"
                                             "wait 30\n"
