@@ -6,7 +6,6 @@
 #include "editor/menu/level_editor_menu.h"
 #include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
-#include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/core/settings/settings.h"
@@ -21,15 +20,13 @@
 #include "engine/ui/tree/placement_codes.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/round_sets/round_set_texts.h"
 #include "game/playfield/round/playfield.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 
 namespace {
 
-CLocalizedString s_NextRoundNotReached("Finish this round in a game as %s[PlayerName] to edit the next one",
-                                       "The tooltip of the editor's greyed button to the next round; the name is "
-                                       "the player last chosen to play, whose finished rounds the editor opens");
 const CString kPreviousRoundCaption(u"\u25C4");
 const CString kNextRoundCaption(u"\u25BA");
 const CString kBackgroundCaption("Background:");
@@ -47,18 +44,6 @@ const char* MainSettingsFile()
 {
     return GetGeneralSettings().GetFileName();
 }
-
-// The editor opens the rounds the player last chosen to play has reached,
-// who need not be the designer: the note names that player, so that a
-// designer who chose another one learns why their own set is closed.
-CString NextRoundNotReachedNote()
-{
-    CString note = s_NextRoundNotReached.GetText();
-    CPlayerStats* player = GetStats().GetCurrentPlayer();
-    note.ReplaceAll(CString("%s[PlayerName]"), player != nullptr ? player->m_Name : CString());
-    return note;
-}
-
 } // namespace
 
 CEditorToolPalette::CEditorToolPalette(CLevelEditorWindow* editor)

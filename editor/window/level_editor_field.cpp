@@ -178,9 +178,7 @@ bool CLevelEditorWindow::LieFree(const CDynamicArray<CBrickBase*>& copies) const
 }
 
 // A brick typed out of the field would be out of sight and out of reach
-// of a click. The start positions at which its outline (its style's, as a
-// paste measures it) lies whole inside the field form a rectangle, and
-// the position is brought into it the least way.
+// of a click.
 void CLevelEditorWindow::KeepMovedBrickInTheField(PropertyEditor& changed)
 {
     CBrickBase* brick = nullptr;
@@ -189,25 +187,37 @@ void CLevelEditorWindow::KeepMovedBrickInTheField(PropertyEditor& changed)
             brick = m_pRound->GetBrick(i);
     if (brick == nullptr || changed.GetProperty() != brick->GetClassInfo()->FindProperty("Brick Position"))
         return;
-    const CBrickStyleSheet* style = brick->GetStyleSheet();
+    if (MoveInToTheField(*brick))
+        changed.Refresh();
+}
+
+// The start positions at which the brick's outline (its style's, as a
+// paste measures it) lies whole inside the field form a rectangle, and the
+// position is brought into it the least way; an outline wider or taller
+// than the field lies against its left or top side. Worked in floats from
+// the outline's bounds at the origin, so that a position far beyond any
+// pixel (typed, or read from a file) is brought in without overflow.
+bool CLevelEditorWindow::MoveInToTheField(CBrickBase& brick) const
+{
+    const CBrickStyleSheet* style = brick.GetStyleSheet();
     if (style == nullptr)
-        return;
+        return false;
     CRect reach;
     style->m_CollisionPoly.GetBoundsAt(Vector2{0.0f, 0.0f}, reach);
     const CRect& field = GetPlayfield()->m_ClipRect;
-    const float lowestX = static_cast<float>(field.left - reach.left) - CBrickBase::kCentreOffsetX;
-    const float highestX = static_cast<float>(field.right - reach.right) - CBrickBase::kCentreOffsetX;
-    const float lowestY = static_cast<float>(field.top - reach.top) - CBrickBase::kCentreOffsetY;
-    const float highestY = static_cast<float>(field.bottom - reach.bottom) - CBrickBase::kCentreOffsetY;
-    // An outline wider or taller than the field fits nowhere.
-    if (lowestX > highestX || lowestY > highestY)
-        return;
-    Vector2& position = brick->m_StartPosition;
-    const Vector2 kept{std::clamp(position.x, lowestX, highestX), std::clamp(position.y, lowestY, highestY)};
+    const auto keptWithin = [](float at, float lowest, float highest) {
+        return at < lowest || highest < lowest ? lowest : std::min(at, highest);
+    };
+    Vector2& position = brick.m_StartPosition;
+    const Vector2 kept{
+        keptWithin(position.x, static_cast<float>(field.left - reach.left) - CBrickBase::kCentreOffsetX,
+                   static_cast<float>(field.right - reach.right) - CBrickBase::kCentreOffsetX),
+        keptWithin(position.y, static_cast<float>(field.top - reach.top) - CBrickBase::kCentreOffsetY,
+                   static_cast<float>(field.bottom - reach.bottom) - CBrickBase::kCentreOffsetY)};
     if (kept.x == position.x && kept.y == position.y)
-        return;
+        return false;
     position = kept;
-    changed.Refresh();
+    return true;
 }
 
 // A copy laid over a brick, even in part, hides it or is hidden, and one

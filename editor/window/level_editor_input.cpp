@@ -48,6 +48,14 @@ float DistanceToNearestOtherBrick(const CBrickLayout& round, const CBrickBase& b
     return std::sqrt(best);
 }
 
+// Where the pointer placed the brick: its sprite centred there.
+bool StandsUnderThePointer(const CBrickBase& brick)
+{
+    const CPoint pointer = GetMouseState().GetPosition();
+    return brick.m_StartPosition.x == static_cast<float>(pointer.x - CLevelEditorWindow::kSpriteOffsetX) &&
+           brick.m_StartPosition.y == static_cast<float>(pointer.y - CLevelEditorWindow::kSpriteOffsetY);
+}
+
 } // namespace
 
 bool CLevelEditorWindow::DoubleClick(int32_t button, CPoint point, bool& continueAsPress)
@@ -314,7 +322,17 @@ void CLevelEditorWindow::PlaceBrick()
         return;
     Select(brick, false);
     if (!SnapWanted())
+    {
+        // Moved in to the field's edge, the brick stands beside the pointer,
+        // where the drag may have placed one already: a second would hide
+        // under it.
+        if (!StandsUnderThePointer(*brick) && DistanceToNearestOtherBrick(*m_pRound, *brick) < kStackedBrickDistance)
+        {
+            RemoveBrickFromRound(brick);
+            RelayRound(false);
+        }
         return;
+    }
     m_SnapRemainder = CPoint{0, 0};
     SnapSelection(0, 0, kPlaceSnapRadius);
     m_SnapRemainder = CPoint{0, 0};

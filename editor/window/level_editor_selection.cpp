@@ -254,6 +254,7 @@ CBrickBase* CLevelEditorWindow::CreateBrickOfPaletteStyle()
     const CPoint pointer = GetMouseState().GetPosition();
     brick->m_StartPosition = Vector2{static_cast<float>(pointer.x - kSpriteOffsetX),
                                      static_cast<float>(pointer.y - kSpriteOffsetY)};
+    MoveInToTheField(*brick);
     round->AppendBrick(brick);
     CEditorLayoutScope layout;
     RelayRound(false);

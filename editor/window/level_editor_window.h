@@ -199,6 +199,11 @@ private:
     // inside the field afterwards, as a pasted or placed one does: moved
     // the least way in, with the editor showing where.
     void KeepMovedBrickInTheField(PropertyEditor& changed);
+    // A brick placed at the pointer near the field's edge, or moved past
+    // it, would stand partly behind its frame or off the screen: it moves
+    // in the least way, as a paste does, to lie whole in the field against
+    // that edge. False where it lay whole inside already.
+    bool MoveInToTheField(CBrickBase& brick) const;
 
     CBrickLayout* m_pRound;
     CObject* m_pSaveObject;

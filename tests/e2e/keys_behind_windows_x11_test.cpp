@@ -21,9 +21,9 @@
 // menu or a game acts in that window or nowhere: no hotkey of the menu
 // behind it ("s" High Scores, "x" Exit, "e" Level Editor, "p" Play Game)
 // and, under a modal window or an open menu, none of the game's own keys
-// ("#" the last commercial, "!" recording, F1 the controls window). The
-// window stays in front; F1 brings its window back in front of what the
-// game opened over it.
+// ("#" the last commercial, "!" recording, F1 the controls window, the
+// player's "Timeout" key the pause menu). The window stays in front; F1
+// brings its window back in front of what the game opened over it.
 
 namespace {
 
@@ -47,13 +47,15 @@ struct KeyBehindWindowCase
 
 constexpr const char* kControlsOverMenu = "key F1\n"
                                           "wait-until window \"Controls Configuration\" 60\n";
-// A guest's game from the first round, paused.
-constexpr const char* kPauseInGame = "tutorials dismiss\n"
-                                     "wait-until no-window 300\n"
-                                     "wait 30\n"
-                                     "key Esc\n"
-                                     "wait-until window \"Pause\" 60\n";
-const std::string kPauseOverGame = std::string(kGuestGameScript) + kPauseInGame;
+// A guest's game from the first round, its tutorial page gone.
+const std::string kGuestGamePlaying = std::string(kGuestGameScript) + "tutorials dismiss\n"
+                                                                      "wait-until no-window 300\n"
+                                                                      "wait 30\n";
+// That game paused.
+const std::string kPauseOverGame = kGuestGamePlaying + "key Esc\n"
+                                                       "wait-until window \"Pause\" 60\n";
+// That game with the controls window over it, opened by its key.
+const std::string kControlsOverGame = kGuestGamePlaying + kControlsOverMenu;
 // The level editor over round 1 of the standard set, its "File" menu open.
 constexpr const char* kFileMenuOverEditor = "key F6\n"
                                             "wait 30\n"
@@ -92,6 +94,8 @@ const KeyBehindWindowCase kCases[] = {
     {"RecordingUnderPause", kPauseOverGame.c_str(), "Pause", "Pause", "exclam", "expect recorder idle\n"},
     {"ControlsUnderPause", kPauseOverGame.c_str(), "Pause", "Pause", "F1",
      "expect no-window-named \"Controls Configuration\"\n"},
+    {"TimeoutUnderControlsInGame", kControlsOverGame.c_str(), "Controls Configuration", "    OK    ", "Pause",
+     "expect no-window-named \"Pause\"\nexpect state 0\n"},
     {"CommercialUnderEditorsMenu", kFileMenuOverEditor, "Menu", "Test Play Round (F6)", "numbersign",
      "expect recorder idle\nexpect window \"Editor\"\n"},
 };

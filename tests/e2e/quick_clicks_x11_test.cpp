@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kQuickClicksScript = "autopilot/quick_clicks_x11.txt";
 // The buttons the script has the test click, in order.
-constexpr int32_t kClicks = 14;
+constexpr int32_t kClicks = 13;
 // Longer than the double-click time (SDL's 500 ms, counted from when the
 // program reads each press, which a slow build reads a pass late): a click
 // on a button that opened a moment ago, a few pixels from the last one,
@@ -80,10 +80,11 @@ protected:
 } // namespace
 
 // The shipped program on a real X server of its own: every button a whole
-// game presses ("Play Game" to "Exit", the pause menu's "Options" over a
-// tutorial page among them) answers a click pressed and released at once,
-// as a quick hand or a touchpad's tap makes it. The script waits for what
-// each click opens and ends with code 0 only when all of them opened.
+// game presses ("Play Game" to "Exit", the pause menu's "Options" among
+// them) answers a click pressed and released at once, as a quick hand or a
+// touchpad's tap makes it; on the way the "Timeout" key sends a tutorial
+// page away and pauses nothing over it. The script waits for what each
+// click opens and ends with code 0 only when all of them opened.
 TEST_F(QuickClicksOnX, EveryButtonOfAGameAnswersAClickWithoutHold)
 {
     ScopedTempFolder temp;

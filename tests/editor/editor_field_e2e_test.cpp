@@ -745,6 +745,130 @@ TEST_F(EditorField, InsertAndTheRightButtonPlaceOnlyWhereThePointerShowsTheField
     }
 }
 
+// Insert and the right button with the pointer a few pixels inside the
+// field's left, right or bottom edge, or a corner: the brick placed lies
+// whole in the field, moved in against that edge and no further, and on
+// the other axis centred under the pointer as ever.
+TEST_F(EditorField, ABrickPlacedAtTheFieldsEdgeLiesWholeInIt)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = editor->GetRound();
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const CRect& palette = editor->GetToolPalette()->GetScreenRect();
+    constexpr int32_t kInside = 3;
+    // Below the palette, which stands over the field's top right.
+    const int32_t rightEdgeY = (palette.bottom + field.bottom) / 2;
+    struct EdgePlace
+    {
+        const char* what;
+        CPoint pointer;
+        bool left, right, bottom;
+    };
+    const EdgePlace places[] = {
+        {"the left edge", CPoint{field.left + kInside, 450}, true, false, false},
+        {"the right edge", CPoint{field.right - 1 - kInside, rightEdgeY}, false, true, false},
+        {"the bottom edge", CPoint{300, field.bottom - 1 - kInside}, false, false, true},
+        {"the bottom left corner", CPoint{field.left + kInside, field.bottom - 1 - kInside}, true, false, true},
+        {"the bottom right corner", CPoint{field.right - 1 - kInside, field.bottom - 1 - kInside}, false, true, true},
+    };
+    for (const bool rightClick : {false, true})
+        for (const EdgePlace& place : places)
+        {
+            SCOPED_TRACE(testing::Message() << (rightClick ? "a right click at " : "Insert at ") << place.what);
+            ASSERT_EQ(editor->BrickAtPoint(place.pointer), nullptr);
+            const uint32_t bricks = round->GetBrickCount();
+            if (rightClick)
+                ClickAt(m_Session, place.pointer, kRightButton);
+            else
+            {
+                InjectPointerMove(place.pointer.x, place.pointer.y);
+                RunPasses(m_Session, 1);
+                Tap(m_Session, 0, kInsertScan);
+            }
+            ASSERT_EQ(round->GetBrickCount(), bricks + 1);
+            const CBrickBase* placed = round->GetBrick(bricks);
+            const CRect covered = CoveredBy(*placed);
+            EXPECT_TRUE(covered.left >= field.left && covered.top >= field.top && covered.right <= field.right &&
+                        covered.bottom <= field.bottom)
+                << "at " << covered.left << ", " << covered.top << " to " << covered.right << ", " << covered.bottom;
+            const CPoint at = SpritePointOf(placed);
+            if (place.left)
+            {
+                EXPECT_EQ(covered.left, field.left);
+            }
+            if (place.right)
+            {
+                EXPECT_EQ(covered.right, field.right);
+            }
+            if (!place.left && !place.right)
+            {
+                EXPECT_EQ(at.x, place.pointer.x);
+            }
+            if (place.bottom)
+            {
+                EXPECT_EQ(covered.bottom, field.bottom);
+            }
+            else
+            {
+                EXPECT_EQ(at.y, place.pointer.y);
+            }
+            // Gone again, clicked and deleted, so that the next one finds
+            // the field free.
+            ClickAt(m_Session, PointPickingBrick(placed), kLeftButton);
+            ASSERT_EQ(editor->GetFirstSelected(), placed);
+            Tap(m_Session, 0, kDeleteScan);
+            ASSERT_EQ(round->GetBrickCount(), bricks);
+        }
+}
+
+// A right drag a few pixels along the field's bottom left corner, with
+// each style the palette offers: the first brick moves in against the
+// corner, away from the pointer, and the pointer moving on beside it
+// places no second one on it.
+TEST_F(EditorField, ARightDragInTheFieldsCornerStacksNoBricks)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CEditorToolPalette* palette = editor->GetToolPalette();
+    palette->SetSnap(false);
+    CBrickLayout* round = editor->GetRound();
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const CPoint corner{field.left, field.bottom - 1};
+    uint32_t styles = 0;
+    for (uint32_t i = 0; i < palette->GetStyleButtons().GetCount(); i++)
+    {
+        CJToggleButton* button = palette->GetStyleButtons()[i];
+        if (!button->IsEnabled())
+            continue;
+        styles++;
+        ClickAt(m_Session, CentreOf(button), kLeftButton);
+        SCOPED_TRACE(testing::Message() << "style " << palette->GetSelectedStyleIndex());
+        ASSERT_EQ(editor->BrickAtPoint(corner), nullptr);
+        const uint32_t bricks = round->GetBrickCount();
+        InjectPointerMove(corner.x, corner.y);
+        RunPasses(m_Session, 1);
+        InjectButton(kRightButton, true, 1);
+        RunPasses(m_Session, 1);
+        for (int32_t step = 1; step <= 6; step++)
+        {
+            InjectPointerMove(corner.x + step / 3, corner.y - step / 2);
+            RunPasses(m_Session, 1);
+        }
+        InjectButton(kRightButton, false, 1);
+        RunPasses(m_Session, 1);
+        ASSERT_EQ(round->GetBrickCount(), bricks + 1);
+        // Gone again, taken by a band and deleted, so that the next one
+        // finds the corner free.
+        const CRect placed = CoveredBy(*round->GetBrick(bricks));
+        DragBand(m_Session, CPoint{placed.right - 2, placed.top + 2}, CPoint{placed.right - 3, placed.top + 3});
+        ASSERT_EQ(editor->GetSelection().GetCount(), 1u);
+        ASSERT_EQ(editor->GetFirstSelected(), round->GetBrick(bricks));
+        Tap(m_Session, 0, kDeleteScan);
+        ASSERT_EQ(round->GetBrickCount(), bricks);
+    }
+    EXPECT_GT(styles, 1u);
+}
+
 // Each browser, opened by its key: the screen switched with it open (Alt+
 // Enter) leaves it shown; closed with Escape it opens shown again, and so
 // it does where an earlier close stored it hidden. Nothing hidden is left

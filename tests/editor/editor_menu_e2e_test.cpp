@@ -639,6 +639,7 @@ TEST(EditorMenu, HelpRowsAndExit)
         "<b>Edit</b>", "<b>Select</b>", "<b>Align</b>", "<b>Help</b>", "\"Ed.Poly\"", "\"Snap Tool\"",
         "Middle click", "F6", "F7", "(+)", "(M)", "(W)", "(N)", "(S)", "(T)", "(I)", "(R)", "(4)", "(6)", "(8)",
         "(2)", "(E)", "Page Up", "Home", "End", "Page Down", "<h3>The point editor</h3>",
+        "Cut, copy, paste and delete are never greyed",
     };
     for (const char* text : told)
         EXPECT_NE(editorText.find(text), std::string::npos) << text;
@@ -891,7 +892,8 @@ TEST(EditorMenu, TestPlayRoundButtonsAndExitInARunningEditor)
 
 // The Edit menu's clipboard rows go through the screen to the editor: copy
 // and paste add a brick, delete and cut take the selection away (cut
-// copying it first); the markers' test play keeps the markers shown.
+// copying it first), and with nothing selected they change nothing; the
+// markers' test play keeps the markers shown.
 TEST(EditorMenu, ClipboardRowsAndTestPlayWithMarkers)
 {
     ScopedMessageBoxCapture boxes;
@@ -922,6 +924,20 @@ TEST(EditorMenu, ClipboardRowsAndTestPlayWithMarkers)
     RunRow("Edit", "Cut Ctrl+X");
     EXPECT_EQ(round->GetBrickCount(), bricks - 1);
     EXPECT_TRUE(CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()));
+    // With nothing selected the rows stand as ever, as the manual says, and
+    // change nothing: the round keeps its bricks, the clipboard the one cut.
+    ASSERT_EQ(editor->GetSelection().GetCount(), 0u);
+    for (const char* row : {"Cut Ctrl+X", "Copy Ctrl+C", "Delete Del"})
+    {
+        SCOPED_TRACE(row);
+        CJMenuItem* item = Row("Edit", row);
+        ASSERT_NE(item, nullptr);
+        item->RefreshState();
+        EXPECT_TRUE(item->IsEnabled());
+        RunRow("Edit", row);
+        EXPECT_EQ(round->GetBrickCount(), bricks - 1);
+        EXPECT_TRUE(CObjectClipboard::Get().HoldsClass(CSelectedBricks::SGetClassInfo()));
+    }
 
     RunRow("File", "Test Play Round with markers (F7)");
     EXPECT_FALSE(IsLevelEditorOpen());

@@ -797,41 +797,6 @@ uint32_t IndexOfPlayer(const CPlayerStats* player)
 
 } // namespace
 
-// The rounds open to edit follow the progress of the player last chosen
-// to play, who need not be the designer: over round 2, which neither has
-// finished, the greyed next-round button names the one it follows, the
-// program's own player and then Ada, chosen in her place.
-TEST(EditorPalette, TheGreyedNextRoundButtonNamesThePlayerWhoseProgressItFollows)
-{
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver session;
-    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
-    CPlayerStats* programsPlayer = GetStats().GetCurrentPlayer();
-    CPlayerStats* ada = new CPlayerStats;
-    ada->m_Name = "Ada";
-    // Made, Ada is chosen and the guest moves behind her in the list.
-    GetStats().AddPlayer(ada);
-    GetStats().SetCurrentPlayer(IndexOfPlayer(programsPlayer));
-    GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted = 0;
-    EditRoundIndex(1);
-    RunPasses(session, 2);
-    ASSERT_TRUE(IsLevelEditorOpen());
-    const CPoint over = CentreOf(Palette()->GetNextRoundButton());
-    for (CPlayerStats* player : {programsPlayer, ada})
-    {
-        GetStats().SetCurrentPlayer(IndexOfPlayer(player));
-        GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted = 0;
-        const std::string name = player->m_Name.GetText();
-        SCOPED_TRACE(name);
-        RestAt(session, over);
-        RestAt(session, CPoint{over.x + 1, over.y});
-        EXPECT_FALSE(Palette()->GetNextRoundButton()->IsEnabled());
-        EXPECT_EQ(ShownTooltip(), "Finish this round in a game as " + name + " to edit the next one");
-    }
-    GetStats().SetCurrentPlayer(IndexOfPlayer(programsPlayer));
-    session.ShutDown();
-}
-
 namespace {
 
 // The child of the window, shown and not going, whose text is the text.
@@ -852,6 +817,33 @@ CPoint PointOverRow(const CJListBox& list, int32_t row)
     const CRect& rect = list.GetScreenRect();
     const int32_t height = list.GetRowHeight();
     return CPoint{rect.left + 60, rect.top + row * height + height / 2 + 2 - list.GetScrollPosition()};
+}
+
+// Round 5, which the player has not reached, clicked in the round list:
+// Edit is greyed with the lock's note, naming the player, on its tooltip,
+// and a double click on the round says the note in a box, then closed;
+// the list stays.
+void ExpectRoundFiveLocked(CGameSessionDriver& session, RoundSetEditorWindow& rounds, const std::string& player)
+{
+    const CPoint overFifth = PointOverRow(*rounds.GetList(), 4);
+    QuickClick(session, overFifth);
+    ASSERT_EQ(rounds.GetList()->GetSelectedId(), 4);
+    CJButton* editButton = ButtonOf(&rounds, "Edit");
+    ASSERT_NE(editButton, nullptr);
+    EXPECT_FALSE(editButton->IsEnabled());
+    const std::string lock = "Finish the rounds before this one in a game as " + player + " to edit it";
+    EXPECT_STREQ(editButton->GetTooltipText().GetText(), lock.c_str());
+    RestAt(session, overFifth);
+    InjectButton(kLeftButton, true, 1);
+    InjectButton(kLeftButton, false, 1);
+    InjectButton(kLeftButton, true, 2);
+    InjectButton(kLeftButton, false, 2);
+    RunPasses(session, 3);
+    CJMessageBox* why = FrontMessageBox(GetLevelEditor());
+    ASSERT_NE(why, nullptr) << "a double click on a round not reached says nothing";
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(why), lock)) << MessageBoxText(why);
+    EXPECT_FALSE(rounds.IsDying());
+    why->Close();
 }
 
 struct CRoundListStep
@@ -1071,27 +1063,55 @@ TEST(EditorPalette, TheRoundListAsksBeforeDeletingBricksAndSaysWhyItDoesNot)
     EXPECT_STREQ(deleteButton->GetTooltipText().GetText(), "The round being edited cannot be deleted");
     EXPECT_TRUE(editButton->IsEnabled());
 
-    QuickClick(session, PointOverRow(*list, 4));
-    ASSERT_EQ(list->GetSelectedId(), 4);
-    EXPECT_FALSE(editButton->IsEnabled());
-    EXPECT_STREQ(editButton->GetTooltipText().GetText(), "Finish the rounds before this one in a game to edit it");
+    ExpectRoundFiveLocked(session, *rounds, GetStats().GetCurrentPlayer()->m_Name.GetText());
     EXPECT_TRUE(deleteButton->IsEnabled());
-    const CPoint overFifth = PointOverRow(*list, 4);
-    RestAt(session, overFifth);
-    InjectButton(kLeftButton, true, 1);
-    InjectButton(kLeftButton, false, 1);
-    InjectButton(kLeftButton, true, 2);
-    InjectButton(kLeftButton, false, 2);
-    RunPasses(session, 3);
-    CJMessageBox* why = FrontMessageBox(GetLevelEditor());
-    ASSERT_NE(why, nullptr) << "a double click on a round not reached says nothing";
-    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(why), "Finish the rounds before this one in a game to edit it"))
-        << MessageBoxText(why);
     EXPECT_EQ(GetPlayfield()->m_RoundIndex, 0);
-    EXPECT_FALSE(rounds->IsDying());
-    why->Close();
     rounds->Close();
     RunPasses(session, 2);
+    session.ShutDown();
+}
+
+// The rounds open to edit follow the progress of the player last chosen
+// to play, who need not be the designer: on round 2, which neither has
+// finished, every note of that lock names the one it follows, the
+// program's own player and then Ada, chosen in her place: the palette's
+// greyed next-round button, and in the round list the greyed Edit on
+// round 5 and the box a double click on that round brings.
+TEST(EditorPalette, EveryNoteOfTheRoundLockNamesThePlayerWhoseProgressItFollows)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CPlayerStats* programsPlayer = GetStats().GetCurrentPlayer();
+    CPlayerStats* ada = new CPlayerStats;
+    ada->m_Name = "Ada";
+    // Made, Ada is chosen and the guest moves behind her in the list.
+    GetStats().AddPlayer(ada);
+    GetStats().SetCurrentPlayer(IndexOfPlayer(programsPlayer));
+    GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted = 0;
+    EditRoundIndex(1);
+    RunPasses(session, 2);
+    ASSERT_TRUE(IsLevelEditorOpen());
+    const CPoint over = CentreOf(Palette()->GetNextRoundButton());
+    for (CPlayerStats* player : {programsPlayer, ada})
+    {
+        GetStats().SetCurrentPlayer(IndexOfPlayer(player));
+        GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted = 0;
+        const std::string name = player->m_Name.GetText();
+        SCOPED_TRACE(name);
+        RestAt(session, over);
+        RestAt(session, CPoint{over.x + 1, over.y});
+        EXPECT_FALSE(Palette()->GetNextRoundButton()->IsEnabled());
+        EXPECT_EQ(ShownTooltip(), "Finish this round in a game as " + name + " to edit the next one");
+
+        QuickClick(session, CentreOf(Palette()->GetRoundNumberButton()));
+        auto* rounds = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
+        ASSERT_NE(rounds, nullptr);
+        ExpectRoundFiveLocked(session, *rounds, name);
+        rounds->Close();
+        RunPasses(session, 2);
+    }
+    GetStats().SetCurrentPlayer(IndexOfPlayer(programsPlayer));
     session.ShutDown();
 }
 

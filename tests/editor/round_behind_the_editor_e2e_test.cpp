@@ -33,6 +33,7 @@
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/sessions/brick_on_the_field_test.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_centre.h"
 
 // The level editor stands over a round of the game, laid out for editing
@@ -42,9 +43,6 @@
 // in a window over the field does nothing behind it.
 
 namespace {
-
-constexpr int32_t kF1Scan = 59;
-constexpr int32_t kF5Scan = 63;
 
 // What the round under the editor shows of a play begun: its bricks laid
 // to the end, a ball on the ship, its title over the field, "Begin" in the

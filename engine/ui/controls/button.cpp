@@ -95,6 +95,7 @@ void CJButton::Init(CJButton* ringMember)
 
     SetHoverWithChildren(true);
     SetOwnHotkey(true);
+    TakeKeyNamedInCaption();
     SetTabStop(ringMember == nullptr);
     if (ringMember == nullptr)
         return;
@@ -114,6 +115,18 @@ CJButton::~CJButton()
     delete m_pPainter;
 }
 
+void CJButton::SetText(const CString& text)
+{
+    CJWindow::SetText(text);
+    TakeKeyNamedInCaption();
+}
+
+void CJButton::TakeKeyNamedInCaption()
+{
+    if (GetHotkeyChar() == 0)
+        SetHotkeyChar(KeyNamedByHotkeySpan());
+}
+
 CJButton* CJButton::FindPreviousInRing() const
 {
     if (m_pNextInRing == nullptr)
@@ -122,6 +135,17 @@ CJButton* CJButton::FindPreviousInRing() const
     while (member->m_pNextInRing != this)
         member = member->m_pNextInRing;
     return member;
+}
+
+CJButton* CJButton::CheckedInRing()
+{
+    for (CJButton* member = this; member != nullptr;)
+    {
+        if (member->m_Checked != 0)
+            return member;
+        member = member->m_pNextInRing != this ? member->m_pNextInRing : nullptr;
+    }
+    return this;
 }
 
 void CJButton::UnlinkFromRing()
@@ -336,6 +360,17 @@ bool CJButton::ActivateByHotkey()
     if (!IsEnabled())
         return false;
     Click();
+    return true;
+}
+
+bool CJButton::TakeKeysFromLabel()
+{
+    if (!IsInRing())
+        return false;
+    CJButton* checked = CheckedInRing();
+    if (checked->m_pParent == nullptr || !checked->IsVisible() || !checked->IsEnabled())
+        return false;
+    checked->m_pParent->BringToFront(checked);
     return true;
 }
 

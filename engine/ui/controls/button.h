@@ -55,9 +55,15 @@ public:
     bool MouseMove(CPoint point, CPoint movement, const CSequence*& cursor) override;
     bool KeyDown(int32_t key) override;
     bool ActivateByHotkey() override;
+    // A choice (a ring) takes the keys on its checked member, where a click
+    // on the member would leave them; a lone button leaves them where they
+    // are, the label naming something else.
+    bool TakeKeysFromLabel() override;
     void RefreshState() override;
     bool OnHover(CPoint point) override;
     bool WantsAutoHotkey() const override;
+    void SetText(const CString& text) override;
+    using CJWindow::SetText;
     void Draw(CFrameInterface& frame) override;
 
     // The button owns its commands; a new one deletes the one it replaces.
@@ -126,7 +132,13 @@ protected:
 
 private:
     CJButton* FindPreviousInRing() const;
+    // The member of the ring that is checked; this one when none is.
+    CJButton* CheckedInRing();
     void UnlinkFromRing();
+    // A caption that names a key between its two marks ("Edit Round
+    // (&F6&)") promises that key: it acts as the button, as a letter
+    // marked with one does.
+    void TakeKeyNamedInCaption();
     // Brings the ring member to the front in the parent and clicks it.
     void ClickRingMember(CJButton* member);
 

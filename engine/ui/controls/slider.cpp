@@ -125,6 +125,14 @@ bool CJSlider::KeyDown(int32_t key)
     }
 }
 
+bool CJSlider::TakeKeysFromLabel()
+{
+    if (m_pParent == nullptr)
+        return false;
+    m_pParent->BringToFront(this);
+    return true;
+}
+
 bool CJSlider::MouseWheel(int32_t steps, CPoint)
 {
     // Wheel up increases the value.

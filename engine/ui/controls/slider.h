@@ -29,6 +29,8 @@ public:
     bool TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor) override;
     bool MouseWheel(int32_t steps, CPoint point) override;
     bool KeyDown(int32_t key) override;
+    // The arrows then move it, as after a press on it.
+    bool TakeKeysFromLabel() override;
     const CSequence* GetCursor(CPoint localPoint) override;
 
     void SetGreyed(bool greyed) { m_Greyed = greyed; }

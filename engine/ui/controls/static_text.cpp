@@ -171,23 +171,35 @@ bool CJStaticText::OnHover(CPoint point)
     return true;
 }
 
-CJWindow* CJStaticText::WindowAfter() const
+CJWindow* CJStaticText::WindowAfter(const CJWindow* window) const
 {
-    if (m_pNextSibling != nullptr)
-        return m_pNextSibling;
+    if (window->GetNextSibling() != nullptr)
+        return window->GetNextSibling();
     // The back child: a box brought to the front stands before the label.
     CJWindow* first = m_pParent != nullptr ? m_pParent->GetFrontChild() : nullptr;
-    return first != this ? first : nullptr;
+    return first != window ? first : nullptr;
+}
+
+bool CJStaticText::IsOnRow(const CJWindow* window) const
+{
+    return window->GetRect().top < m_Rect.bottom && m_Rect.top < window->GetRect().bottom;
 }
 
 bool CJStaticText::MouseDown(int32_t button, CPoint point)
 {
     // The press brought the label to the front, and the keys with it; they
-    // belong to the box the label names, where the person types next. The
+    // belong to what the label names, where the person types next: the
+    // window right after it, or on a row the first after it that takes
+    // them, past a box beside it that mutes the value named, say. The
     // press ends here: the siblings the parent is walking were reordered.
-    CJWindow* box = WindowAfter();
-    if (box != nullptr && box->IsVisible() && box->IsEnabled() && box->TakeKeysFromLabel())
-        return true;
+    for (CJWindow* named = WindowAfter(this); named != nullptr && named != this;)
+    {
+        if (named->IsVisible() && named->IsEnabled() && named->TakeKeysFromLabel())
+            return true;
+        named = WindowAfter(named);
+        if (named == nullptr || !IsOnRow(named))
+            break;
+    }
     return CJWindow::MouseDown(button, point);
 }
 

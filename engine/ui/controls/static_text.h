@@ -11,8 +11,9 @@ class CTextPainter;
 // line feeds, or word-wrapped to a width. A single line grows with longer
 // texts and never shrinks. A cut-off text shows itself as a tooltip, a
 // hotkey letter on the label activates the tab stop behind it, and a press
-// on the label gives the keys to the box it names: the window right after
-// it, when that takes typed text.
+// on the label gives the keys to the control it names: the window right
+// after it, or the first after it on its row, that takes them from a label
+// (a box that takes typed text, a slider, a choice).
 class CJStaticText : public CJWindow
 {
 public:
@@ -49,9 +50,11 @@ private:
     // The text is one unwrapped line wider than the label.
     bool IsCutOff() const;
     int32_t InnerWrapWidth() const;
-    // The sibling after the label in the cyclic order Tab follows; null
+    // The sibling after the window in the cyclic order Tab follows; null
     // when the label stands alone.
-    CJWindow* WindowAfter() const;
+    CJWindow* WindowAfter(const CJWindow* window) const;
+    // The sibling shares some of the label's height.
+    bool IsOnRow(const CJWindow* window) const;
 
     CString m_TooltipText;
     int32_t m_TooltipFromHover = 1;

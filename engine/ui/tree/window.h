@@ -221,9 +221,9 @@ public:
     // Climbs to the parent until a window handles it.
     virtual bool OnHover(CPoint point);
     virtual bool WantsAutoHotkey() const;
-    // A press on the label in front of this window: a box that takes typed
-    // text takes the keys and answers true; any other window stays as it is
-    // and answers false.
+    // A press on the label that names this window: a control the keys work
+    // (a box that takes typed text, a slider, a choice) takes the keys and
+    // answers true; any other window stays as it is and answers false.
     virtual bool TakeKeysFromLabel();
     // The scroll bars follow the scroll state; they come with the scroll bar
     // control.
@@ -471,6 +471,9 @@ protected:
     // the front one that is shown only (its subtree and its own letter);
     // the child passed over, when given, is not searched.
     bool FindHotkeyAmongChildren(int32_t key, bool frontOnly, const CJWindow* passedOver = nullptr);
+    // The key the text's underlined span names by the name a menu item
+    // shows it with ("F6" of "Edit Round (&F6&)"); 0 when it names none.
+    int32_t KeyNamedByHotkeySpan() const;
 
 private:
     friend class CWindowWatch;

@@ -30,6 +30,9 @@ const char* KeyNameForHotkey(int32_t keyCode)
     }
 }
 
+// The codes KeyNameForHotkey names.
+constexpr int32_t kNamedKeys[] = {5, 7, 13, 14, 15, 17, 21, 28};
+
 int32_t LowerCaseKey(int32_t key)
 {
     return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
@@ -133,6 +136,18 @@ void CJWindow::SetHotkeyWithKeyName(int32_t keyCode)
         }
     }
     StoreHotkeySpan(position, length, code);
+}
+
+int32_t CJWindow::KeyNamedByHotkeySpan() const
+{
+    if (m_HotkeyPosition == NO_HOTKEY_POSITION || m_HotkeyLength <= 0)
+        return 0;
+    CString span;
+    m_Text.Mid(span, static_cast<uint32_t>(m_HotkeyPosition), static_cast<uint32_t>(m_HotkeyLength));
+    for (const int32_t key : kNamedKeys)
+        if (span.Compare(KeyNameForHotkey(key)) == 0)
+            return key;
+    return 0;
 }
 
 bool CJWindow::AnyChildHasHotkey(int32_t letter) const

@@ -32,8 +32,6 @@ CLocalizedString s_MoveDown("%s[DownArrow] Move Down %s[DownArrow]");
 CLocalizedString s_Insert("Insert");
 CLocalizedString s_Delete("Delete");
 CLocalizedString s_Cancel("Cancel");
-CLocalizedString s_NotReached("Finish the rounds before this one in a game to edit it",
-                              "Why the round list's Edit is greyed on a round the player has not reached");
 CLocalizedString s_BeingEdited("The round being edited cannot be deleted",
                                "Why the round list's Delete is greyed on the round the editor shows");
 CLocalizedString s_DeleteTitle("Delete Round");
@@ -155,7 +153,8 @@ void RoundSetEditorWindow::ShowEditedRoundNumber()
 void RoundSetEditorWindow::RefreshButtons()
 {
     const int32_t selected = SelectedRowValue(*m_pList, m_Rows);
-    GreyWithReason(m_pEditButton, selected >= 0 && !IsReached(selected) ? &s_NotReached.GetText() : nullptr);
+    const CString notReached = RoundNotReachedNote();
+    GreyWithReason(m_pEditButton, selected >= 0 && !IsReached(selected) ? &notReached : nullptr);
     GreyWithReason(m_pDeleteButton, selected >= 0 && selected == CurrentRound() ? &s_BeingEdited.GetText() : nullptr);
 }
 
@@ -168,7 +167,7 @@ void RoundSetEditorWindow::EditSelectedRound()
         return;
     if (!IsReached(selected))
     {
-        ShowMessageBox(this, RoundsText(), s_NotReached.GetText());
+        ShowMessageBox(this, RoundsText(), RoundNotReachedNote());
         return;
     }
     if (selected != CurrentRound())

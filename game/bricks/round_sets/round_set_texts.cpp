@@ -1,6 +1,8 @@
 #include "game/bricks/round_sets/round_set_texts.h"
 
 #include "engine/core/localization/localized_string.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
 
 namespace {
 CLocalizedString s_Name("Name");
@@ -9,6 +11,20 @@ CLocalizedString s_CannotBeRead("cannot be read", "after the file name of a dama
 CLocalizedString
     s_CopyTheRound("Make a round set of your own with File > Select/Create Round Set and copy the round into it",
                    "what to do with a round whose file cannot be written, such as one that comes with the game");
+CLocalizedString s_RoundNotReached("Finish the rounds before this one in a game as %s[PlayerName] to edit it",
+                                   "Why the round list's Edit is greyed on a round the player has not reached; the "
+                                   "name is the player last chosen to play, whose finished rounds the editor opens");
+CLocalizedString s_NextRoundNotReached("Finish this round in a game as %s[PlayerName] to edit the next one",
+                                       "The tooltip of the editor's greyed button to the next round; the name is "
+                                       "the player last chosen to play, whose finished rounds the editor opens");
+
+CString WithCurrentPlayerName(const CString& note)
+{
+    CString named = note;
+    const CPlayerStats* player = GetStats().GetCurrentPlayer();
+    named.ReplaceAll(CString("%s[PlayerName]"), player != nullptr ? player->m_Name : CString());
+    return named;
+}
 } // namespace
 
 const CString& NameColumnText()
@@ -29,6 +45,16 @@ const CString& CannotBeReadText()
 const CString& CopyTheRoundText()
 {
     return s_CopyTheRound.GetText();
+}
+
+CString RoundNotReachedNote()
+{
+    return WithCurrentPlayerName(s_RoundNotReached.GetText());
+}
+
+CString NextRoundNotReachedNote()
+{
+    return WithCurrentPlayerName(s_NextRoundNotReached.GetText());
 }
 
 void LimitShownLength(CString& text)

@@ -49,7 +49,7 @@ CLocalizedString s_PressAnyKeyText("Press any key to exit");
 CLocalizedString s_ScreenshotSavedText("Screenshot saved");
 CLocalizedString s_ScreenshotFailedText("Screenshot failed");
 CLocalizedString s_EndGameTitle("End Game Confirmation");
-CLocalizedString s_EndGameText("Do you really want to swith to edit mode? This will end the game in progress.");
+CLocalizedString s_EndGameText("Do you really want to switch to edit mode? This will end the game in progress.");
 CLocalizedString s_ContinuePlayingText("&Continue Playing");
 CLocalizedString s_EditText("&Edit");
 CLocalizedString s_EndGameForDemoText("Do you really want to play the demo? This will end the game in progress.");

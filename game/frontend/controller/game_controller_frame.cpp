@@ -16,7 +16,6 @@
 #include "engine/graphics/screen/on_screen_message.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/object/editor_hooks.h"
-#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/autopilot/autopilot.h"
 #include "game/frontend/commercials/commercial.h"
@@ -27,6 +26,7 @@
 #include "game/frontend/score_board/advertisement_rotator.h"
 #include "game/frontend/score_board/score_board.h"
 #include "game/frontend/score_board/ui_layout.h"
+#include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/effects/tessivue_display.h"
 #include "game/playfield/round/delayed_call_queue.h"
 #include "game/playfield/round/music_mixer.h"
@@ -45,15 +45,6 @@ uint32_t s_CachedBufferCount = 1;
 bool s_FullBrightnessDrawn = false;
 
 CProfileSection s_ErasingSection("EreasingMouse", 0, 2.0f);
-
-// A box in front asks before the game ends or is put aside (the edit-mode
-// key's question, a show's, the pause menu's): the game stands still under
-// it, and each key typed there is one of its answers.
-bool IsAskingAQuestion(const CScreenWindow* root)
-{
-    const CJWindow* front = root != nullptr ? root->GetFrontChild() : nullptr;
-    return front != nullptr && !front->IsDying() && dynamic_cast<const CJMessageBox*>(front) != nullptr;
-}
 
 } // namespace
 
@@ -149,13 +140,18 @@ void CGameController::UpdatePlayState(float step, bool windowOpen)
         TraceUpdateStep("stop demo");
         recorder.StopPlaying();
     }
-    // Stopping a demo may have returned to the main menu. The level editor
-    // takes its keys itself: a key bound to "Timeout" typed there, into a
-    // name or to leave its help page, must not pause the round being edited.
-    // A question's box answers its letters, whatever control their key is
-    // bound to: with P bound to "Timeout", P there is "Play Demo".
-    if (player->IsActionDown(kTimeoutAction) && m_State != STATE_MAIN_MENU && !GetEditorHooks().IsLevelEditorOpen() &&
-        !IsAskingAQuestion(GetScreenWindow()))
+    // Stopping a demo may have returned to the main menu. A game control's
+    // key acts on the game only while the game has the keys: a window in
+    // front has them (a question's box answering its letters, the controls
+    // window, the level editor, where a letter bound to "Timeout" is typed
+    // into a name), and a window opened this step has them already. A
+    // tutorial page waiting for any key takes the key as one: Pause types
+    // nothing the page could hear through the windows.
+    if (!player->IsActionDown(kTimeoutAction) || m_State == STATE_MAIN_MENU)
+        return;
+    if (QueryScreenWindow(0))
+        PressAnyKeyOnTutorialPageInFront();
+    else
     {
         TraceUpdateStep("pause");
         PauseWithSound();

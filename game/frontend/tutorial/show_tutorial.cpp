@@ -69,6 +69,13 @@ bool IsTutorialPageOpen()
     return false;
 }
 
+void PressAnyKeyOnTutorialPageInFront()
+{
+    CScreenWindow* root = GetScreenWindow();
+    if (auto* page = dynamic_cast<CTutorialPageWindow*>(root != nullptr ? root->GetFrontChild() : nullptr))
+        page->TakeKeyOrClick();
+}
+
 void DismissTutorialPages()
 {
     CScreenWindow* root = GetScreenWindow();

@@ -96,7 +96,7 @@ bool CTutorialPageWindow::IsCovered() const
     return parent != nullptr && parent->GetFrontChild() != this;
 }
 
-void CTutorialPageWindow::TakeInput()
+void CTutorialPageWindow::TakeKeyOrClick()
 {
     if (m_ContinueDelay > 0.0f || m_Closing)
         return;
@@ -106,12 +106,12 @@ void CTutorialPageWindow::TakeInput()
 
 bool CTutorialPageWindow::MouseDown(int32_t, CPoint)
 {
-    TakeInput();
+    TakeKeyOrClick();
     return true;
 }
 
 bool CTutorialPageWindow::KeyDown(int32_t)
 {
-    TakeInput();
+    TakeKeyOrClick();
     return true;
 }

@@ -26,6 +26,9 @@ public:
     bool MouseDown(int32_t button, CPoint point) override;
     bool KeyDown(int32_t key) override;
 
+    // After the delay the first key or click starts the fade-out.
+    void TakeKeyOrClick();
+
     bool IsClosing() const { return m_Closing; }
     float GetContinueDelay() const { return m_ContinueDelay; }
     CJStaticText* GetPageText() const { return m_pText; }
@@ -33,8 +36,6 @@ public:
     CWindowedBrowsableImage* GetPicture() const { return m_pPicture; }
 
 private:
-    // After the delay the first key or click starts the fade-out.
-    void TakeInput();
     // A window opened over the page (the pause menu) has the pointer while
     // it stands there: the page holds the pointer only while in front.
     bool IsCovered() const;

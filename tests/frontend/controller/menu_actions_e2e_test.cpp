@@ -160,7 +160,7 @@ TEST(MenuActions, EditModeFromTheMenusStartsRoundZeroAndOpensTheEditor)
     ASSERT_NE(box, nullptr);
     const std::string texts = TextsIn(box);
     EXPECT_NE(texts.find("End Game Confirmation"), std::string::npos) << texts;
-    EXPECT_NE(texts.find("Do you really want to swith to edit mode?"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Do you really want to switch to edit mode?"), std::string::npos) << texts;
     // The box's first answer keeps Enter as its key.
     EXPECT_NE(texts.find("Continue Playing"), std::string::npos) << texts;
     EXPECT_EQ(texts.find("&"), std::string::npos) << texts;
@@ -258,7 +258,7 @@ TEST(MenuActions, TheirTextsAreRegisteredForTranslation)
         "Screenshot saved",
         "Screenshot failed",
         "End Game Confirmation",
-        "Do you really want to swith to edit mode? This will end the game in progress.",
+        "Do you really want to switch to edit mode? This will end the game in progress.",
         "&Continue Playing",
         "&Edit",
     };

@@ -8,18 +8,17 @@
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
-#include "game/frontend/controls/binding_button.h"
 #include "game/frontend/controls/config_control_window.h"
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/ship/player_controls.h"
 #include "game/records/game_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/timeout_binding.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
@@ -32,7 +31,6 @@
 namespace {
 
 // Set-1 scan codes of the keys typed.
-constexpr int32_t kControlsKeyScan = 59;
 constexpr int32_t kAScan = 30;
 constexpr int32_t kEScan = 18;
 constexpr int32_t kPScan = 25;
@@ -61,27 +59,10 @@ void StartScoredGame(CGameSessionDriver& session)
     GetStats().GetCurrentGame().m_PointsScored = 500;
 }
 
-// The controls window opened by its key, a click on the control's button
-// to be pressed and the key pressed, then OK.
-void BindTimeout(CGameSessionDriver& session, int32_t key)
-{
-    Tap(session, 0, kControlsKeyScan);
-    RunPasses(session, 5);
-    CConfigControlWindow* window = CConfigControlWindow::GetOpenWindow();
-    ASSERT_NE(window, nullptr) << "no controls window";
-    ClickAt(session, CentreOf(window->GetBindingButton(CPlayerControls::ACTION_TIMEOUT)), kLeftButton);
-    RunPasses(session, 5);
-    Tap(session, 0, key);
-    RunPasses(session, 5);
-    ClickAt(session, CentreOf(window->GetOkButton()), kLeftButton);
-    RunPasses(session, 5);
-    ASSERT_EQ(CConfigControlWindow::GetOpenWindow(), nullptr) << "OK left the controls window open";
-}
-
 // The controls window's "Reset To Default Controls", then OK.
 void ResetControls(CGameSessionDriver& session)
 {
-    Tap(session, 0, kControlsKeyScan);
+    Tap(session, 0, kF1Scan);
     RunPasses(session, 5);
     CConfigControlWindow* window = CConfigControlWindow::GetOpenWindow();
     ASSERT_NE(window, nullptr) << "no controls window";
@@ -201,7 +182,7 @@ TEST(ConfirmationLetters, PAnswersAsItsButtonWhateverTimeoutIsBoundTo)
         ScopedMessageBoxCapture systemBoxes;
         CGameSessionDriver session;
         StartAtTheMenu(session);
-        BindTimeout(session, kPScan);
+        BindTimeoutInTheControlsWindow(session, kPScan);
         if (binding.reset)
             ResetControls(session);
         StartScoredGame(session);

@@ -18,9 +18,6 @@
 
 namespace {
 
-// The page takes Escape as any key: the player's "Timeout" key pauses.
-constexpr int32_t kScanPause = 69;
-
 // The first window of the tree, the root's own children first, that the
 // test holds true of.
 CJWindow* FindWindow(CJWindow* parent, const std::function<bool(CJWindow*)>& wanted)
@@ -56,18 +53,13 @@ void QuickClickOn(CJWindow& window)
     InjectButton(CMouseState::LEFT_BUTTON, false, 1);
 }
 
-void TapKey(int32_t scanCode)
-{
-    InjectKey(scanCode, true);
-    InjectKey(scanCode, false);
-}
-
 } // namespace
 
-// The pause menu opened over a tutorial page is above it and has the
-// pointer: shown, free to move, and its clicks reach the menu's buttons
-// ("Options" opens). Once the menu is gone the page is in front again and
-// holds the pointer, hidden, as before.
+// The pause menu opened over a tutorial page, as the end of the ring game
+// opens it whatever stands, is above it and has the pointer: shown, free
+// to move, and its clicks reach the menu's buttons ("Options" opens). Once
+// the menu is gone the page is in front again and holds the pointer,
+// hidden, as before.
 TEST(PauseOverTutorial, ThePauseMenuIsAboveThePageAndHasThePointer)
 {
     CHeldMenuSession held(120);
@@ -83,10 +75,10 @@ TEST(PauseOverTutorial, ThePauseMenuIsAboveThePageAndHasThePointer)
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(GetMouseState().IsPointerVisible()) << "the page holds the pointer";
 
-    TapKey(kScanPause);
+    ASSERT_TRUE(OpenPauseMenu());
     held.Passes(3);
     CPauseMenu* menu = CPauseMenu::GetOpenMenu();
-    ASSERT_NE(menu, nullptr) << "the Pause key did not pause";
+    ASSERT_NE(menu, nullptr);
     EXPECT_EQ(GetScreenWindow()->GetFrontChild(), menu);
     EXPECT_TRUE(GetMouseState().IsPointerVisible());
     const CRect& options = menu->GetOptionsButton()->GetScreenRect();

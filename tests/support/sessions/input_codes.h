@@ -15,6 +15,9 @@ constexpr int32_t kAltScan = 56;
 constexpr int32_t kSpaceScan = 57;
 // The backquote key, which opens the round list in the level editor.
 constexpr int32_t kBackquoteScan = 41;
+// F1 opens the controls window in a game; F5 changes the background's detail.
+constexpr int32_t kF1Scan = 59;
+constexpr int32_t kF5Scan = 63;
 constexpr int32_t kF6Scan = 64;
 constexpr int32_t kF10Scan = 68;
 // The player's "Timeout" key.

@@ -315,3 +315,30 @@ TEST_F(Buttons, ARingMemberDestroyedAloneUnlinksItself)
     third->Destroy();
     EXPECT_EQ(first->GetNextInRing(), nullptr);
 }
+
+// A caption's underlined span that names a key by the name the menus show
+// it with makes that key the button's, as it is built or captioned anew;
+// a span that names no key ("Ctrl+C", a word's start) gives none, and a
+// marked letter stays the letter.
+TEST_F(Buttons, ASpanNamingAKeyMakesItTheButtonsKey)
+{
+    struct CCaptionKey
+    {
+        const char* caption;
+        int32_t key;
+    };
+    const CCaptionKey captions[] = {
+        {"Edit Round (&F6&)", 28}, {"Test (&F7&)", 21},    {"Next (&Page Down&)", 15},
+        {"Copy &Ctrl+C&", 0},      {"&Del&ete Slot", 0},   {"&Options", 'O'},
+    };
+    CJButton* recaptioned = Add<CJButton>(10, 40, "Plain");
+    for (const CCaptionKey& caption : captions)
+    {
+        SCOPED_TRACE(caption.caption);
+        CJButton* button = Add<CJButton>(10, 10, caption.caption);
+        EXPECT_EQ(button->GetHotkeyChar(), caption.key);
+        button->Destroy();
+        recaptioned->SetText(CString(caption.caption));
+        EXPECT_EQ(recaptioned->GetHotkeyChar(), caption.key);
+    }
+}

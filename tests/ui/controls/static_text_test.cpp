@@ -8,8 +8,10 @@
 #include "engine/ui/controls/check_box.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/ui/tree/key_codes.h"
 #include "tests/support/files/test_name_list.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/input_codes.h"
@@ -221,6 +223,87 @@ TEST_F(Labels, AClickOnALabelGivesTheKeysToTheBoxItNamesWithTheCaretWhereItWas)
         while (m_pPanel->GetFrontChild() != nullptr)
             m_pPanel->GetFrontChild()->DeleteNow();
     }
+}
+
+namespace {
+
+// A slider of 100 positions at 50, and what a row may hold before it.
+CJSlider* AddSlider(CJWindow* panel, int32_t x, int32_t y)
+{
+    CJSlider* slider = new CJSlider(panel, 100, 0);
+    slider->SetValue(50, true);
+    panel->AddChild(slider);
+    slider->MoveTo(x, y);
+    return slider;
+}
+
+struct CSliderAfterLabel
+{
+    const char* what;
+    // A Mute box on the label's row before the slider.
+    bool muteBoxBetween;
+    // The slider's top; the label's row is 10 to 39.
+    int32_t sliderY;
+    bool named;
+};
+
+} // namespace
+
+// A click on a label gives the arrows to the slider it names: the window
+// after it, or the first on its row that takes the keys, past a box that
+// mutes what the slider sets; a slider on the next row is named by none,
+// and the keys stay with the label.
+TEST_F(Labels, AClickOnALabelGivesTheArrowsToTheSliderOnItsRow)
+{
+    const CSliderAfterLabel cases[] = {
+        {"a slider after the label", false, 10, true},
+        {"a slider past a Mute box", true, 10, true},
+        {"a slider on the next row", true, 50, false},
+    };
+    for (const CSliderAfterLabel& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CJStaticText* label = AddLabel("Volume");
+        label->MoveTo(10, 10);
+        if (c.muteBoxBetween)
+        {
+            CJCheckBox* mute = new CJCheckBox(m_pPanel, "Mute");
+            m_pPanel->AddChild(mute);
+            mute->MoveTo(80, 10);
+        }
+        CJSlider* slider = AddSlider(m_pPanel, 160, c.sliderY);
+        const CRect& labelRect = label->GetScreenRect();
+        m_Tree.Press(0, labelRect.left + 4, labelRect.top + 4);
+        m_Tree.Release(0, labelRect.left + 4, labelRect.top + 4);
+        m_Tree.Type(KEY_RIGHT);
+        EXPECT_EQ(slider->GetValue(), c.named ? 50 + slider->GetStep() : 50);
+
+        while (m_pPanel->GetFrontChild() != nullptr)
+            m_pPanel->GetFrontChild()->DeleteNow();
+    }
+}
+
+// A click on the label of a choice gives the keys to its checked button,
+// where a click on that button leaves them, and checks nothing else.
+TEST_F(Labels, AClickOnAChoicesLabelGivesTheKeysToItsCheckedButton)
+{
+    CJStaticText* label = AddLabel("Difficulty:");
+    label->MoveTo(10, 10);
+    CJButton* ring[3] = {};
+    for (int32_t i = 0; i < 3; i++)
+    {
+        ring[i] = new CJCheckBox(m_pPanel, "Level", i == 0 ? nullptr : ring[0]);
+        m_pPanel->AddChild(ring[i]);
+        ring[i]->MoveTo(110 + 60 * i, 10);
+    }
+    ring[1]->SetChecked(1);
+    const CRect& labelRect = label->GetScreenRect();
+    m_Tree.Press(0, labelRect.left + 4, labelRect.top + 4);
+    m_Tree.Release(0, labelRect.left + 4, labelRect.top + 4);
+    EXPECT_EQ(m_Tree.Root().FindFocusedLeaf(), ring[1]);
+    EXPECT_EQ(ring[0]->GetChecked(), 0);
+    EXPECT_EQ(ring[1]->GetChecked(), 1);
+    EXPECT_EQ(ring[2]->GetChecked(), 0);
 }
 
 TEST(Separator, AOnePixelLineSpansItsParentInTheFocusOutlineColour)
