@@ -222,14 +222,13 @@ void MoveBricks(CBrickLayout& round, const Vector2 (&moves)[N][2])
 } // namespace
 
 // A designer selects a brick, chooses something on the palette with the
-// mouse and presses the arrows. A style chosen with a click on its cell
-// leaves the keys with the field, as a toolbar does: each arrow moves the
-// brick a pixel ("Arrows nudge by a pixel") and the chosen style stays. In
-// the background's box, which the person clicked, the arrows do nothing
-// (its list would open, the round buttons leave the round) until a click
-// on the brick gives the keys back to the field. The next brick placed
-// with the right button has the style chosen.
-TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgroundsBox)
+// mouse and presses the arrows. A style chosen with a click on its cell,
+// and the background's list dropped down and left with Escape, leave the
+// keys with the field, as a toolbar does: each arrow moves the brick a
+// pixel ("Arrows nudge by a pixel"), and the chosen style, the background
+// and the closed list stay; so after a click on the brick. The next brick
+// placed with the right button has the style chosen.
+TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenOrTheBackgroundsListLeft)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
     CEditorToolPalette* palette = editor->GetToolPalette();
@@ -241,7 +240,6 @@ TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgrounds
     {
         const char* what;
         std::function<void()> click;
-        bool fieldKeepsTheKeys;
     };
     auto clickStyleCell = [&] { ClickAt(m_Session, CentreOf(palette->GetStyleButtons()[2]), kLeftButton); };
     auto openAndLeaveBackgroundList = [&] {
@@ -251,8 +249,8 @@ TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgrounds
         Tap(m_Session, 0, kEscapeScan);
     };
     const PaletteClick clicks[] = {
-        {"a style cell", clickStyleCell, true},
-        {"the background list's arrow, its list left with Escape", openAndLeaveBackgroundList, false},
+        {"a style cell", clickStyleCell},
+        {"the background list's arrow, its list left with Escape", openAndLeaveBackgroundList},
     };
     struct Arrow
     {
@@ -262,9 +260,9 @@ TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgrounds
     };
     const Arrow arrows[] = {
         {kNudgeLeftScan, -1, 0}, {kNudgeRightScan, 1, 0}, {kNudgeUpScan, 0, -1}, {kNudgeDownScan, 0, 1}};
-    // Each arrow in turn: the brick moves by it where the field has the
-    // keys, else stays; the style, the background and the list stay.
-    auto expectArrows = [&](bool reachTheField) {
+    // Each arrow in turn: the brick moves by it; the style, the background
+    // and the list stay.
+    auto expectArrows = [&] {
         const int32_t style = palette->GetSelectedStyleIndex();
         const int32_t background = GetPlayfield()->GetCurrentRound()->m_Background;
         for (const Arrow& arrow : arrows)
@@ -272,8 +270,8 @@ TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgrounds
             const Vector2 before = brick->m_StartPosition;
             Tap(m_Session, 0, arrow.scan);
             ASSERT_EQ(GetLevelEditor(), editor) << "arrow " << arrow.scan << " left the round";
-            EXPECT_EQ(brick->m_StartPosition.x, before.x + (reachTheField ? arrow.dx : 0)) << "arrow " << arrow.scan;
-            EXPECT_EQ(brick->m_StartPosition.y, before.y + (reachTheField ? arrow.dy : 0)) << "arrow " << arrow.scan;
+            EXPECT_EQ(brick->m_StartPosition.x, before.x + arrow.dx) << "arrow " << arrow.scan;
+            EXPECT_EQ(brick->m_StartPosition.y, before.y + arrow.dy) << "arrow " << arrow.scan;
             EXPECT_EQ(palette->GetSelectedStyleIndex(), style) << "arrow " << arrow.scan << " changed the style";
             EXPECT_EQ(GetPlayfield()->GetCurrentRound()->m_Background, background)
                 << "arrow " << arrow.scan << " changed the background";
@@ -290,9 +288,9 @@ TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgrounds
         ASSERT_EQ(editor->GetSingleSelected(), brick);
         click.click();
         ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
-        expectArrows(click.fieldKeepsTheKeys);
+        expectArrows();
         ClickAt(m_Session, over, kLeftButton);
-        expectArrows(true);
+        expectArrows();
     }
 
     const int32_t chosen = palette->GetSelectedStyleIndex();
@@ -550,6 +548,57 @@ TEST_F(EditorField, APasteLiesInViewOnNoBrickWhereverThePointerIs)
             Tap(m_Session, 0, kDeleteScan);
             ASSERT_EQ(round->GetBrickCount(), before);
         }
+    }
+}
+
+// One brick copied and pasted with Ctrl+V with the pointer on each edge of
+// the field, where the copy laid under the pointer would stick out of the
+// field and no brick is near: the copy lies at the nearest place in view
+// on no brick, flush against that edge, the pointer's place along it kept.
+TEST_F(EditorField, APasteAtTheFieldsEdgeLiesFlushAgainstIt)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = editor->GetRound();
+    CDynamicArray<CObject*> copied;
+    copied.Add(FirstBrickOfTheRound());
+    editor->SetSelection(copied);
+    Tap(m_Session, kCtrlScan, kCopyLetterScan);
+
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const CRect& palette = editor->GetToolPalette()->GetScreenRect();
+    const int32_t belowPalette = (palette.bottom + field.bottom) / 2;
+    struct Edge
+    {
+        const char* name;
+        CPoint pointer;
+        // The side of the copy's outline that lies on the edge, and that
+        // edge.
+        int32_t CRect::*side;
+        int32_t edge;
+        // Along the edge, the copy stays under the pointer.
+        bool alongX;
+    };
+    const Edge edges[] = {
+        {"the bottom edge", {field.left + 60, field.bottom - 1}, &CRect::bottom, field.bottom, true},
+        {"the top edge", {field.left + 60, field.top}, &CRect::top, field.top, true},
+        {"the left edge", {field.left, belowPalette}, &CRect::left, field.left, false},
+        {"the right edge", {field.right - 1, belowPalette}, &CRect::right, field.right, false},
+    };
+    for (const Edge& edge : edges)
+    {
+        SCOPED_TRACE(edge.name);
+        InjectPointerMove(edge.pointer.x, edge.pointer.y);
+        RunPasses(m_Session, 1);
+        const uint32_t bricks = round->GetBrickCount();
+        Tap(m_Session, kCtrlScan, kPasteLetterScan);
+        ASSERT_EQ(round->GetBrickCount(), bricks + 1);
+        const CBrickBase* pasted = round->GetBrick(bricks);
+        EXPECT_EQ(CoveredBy(*pasted).*edge.side, edge.edge) << "the copy lies off the edge";
+        const CPoint at = SpritePointOf(pasted);
+        EXPECT_EQ(edge.alongX ? at.x : at.y, edge.alongX ? edge.pointer.x : edge.pointer.y)
+            << "the copy moved along the edge";
+        ExpectCopiesInViewOnNoBrick(*round, bricks, {SpriteRectOf(FirstBrickOfTheRound())});
     }
 }
 

@@ -185,8 +185,10 @@ bool CJStaticText::MouseDown(int32_t button, CPoint point)
     // The press brought the label to the front, and the keys with it; they
     // belong to the box the label names, where the person types next. The
     // press ends here: the siblings the parent is walking were reordered.
+    // On a toolbar that leaves the keys where the person works, the label
+    // is a caption only.
     CJWindow* box = WindowAfter();
-    if (box != nullptr && box->IsVisible() && box->IsEnabled() && box->TakeKeysFromLabel())
+    if (box != nullptr && TakesKeysOnPress(point) && box->IsVisible() && box->IsEnabled() && box->TakeKeysFromLabel())
         return true;
     return CJWindow::MouseDown(button, point);
 }

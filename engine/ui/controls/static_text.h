@@ -12,7 +12,8 @@ class CTextPainter;
 // texts and never shrinks. A cut-off text shows itself as a tooltip, a
 // hotkey letter on the label activates the tab stop behind it, and a press
 // on the label gives the keys to the box it names: the window right after
-// it, when that takes typed text.
+// it, when that takes typed text, unless the label stands on a toolbar
+// that leaves the keys where the person works (TakesKeysOnPress).
 class CJStaticText : public CJWindow
 {
 public:
