@@ -101,6 +101,14 @@ CRect SpriteRectOf(const CBrickBase* brick)
     return OffsetRect(bounds, sprite->m_DrawnPosition.x, sprite->m_DrawnPosition.y);
 }
 
+// The height below the palette, halfway down to the field's bottom, where
+// the score board shows beside the field.
+int32_t BelowThePalette()
+{
+    const CRect& palette = GetLevelEditor()->GetToolPalette()->GetScreenRect();
+    return (palette.bottom + GetPlayfield()->m_ClipRect.bottom) / 2;
+}
+
 // A rubber band dragged with the left button from one point to the other.
 void DragBand(CGameSessionDriver& session, CPoint from, CPoint to)
 {
@@ -486,8 +494,7 @@ TEST_F(EditorField, APasteLiesInViewOnNoBrickWhereverThePointerIs)
 
     const CRect& field = GetPlayfield()->m_ClipRect;
     const CRect& palette = editor->GetToolPalette()->GetScreenRect();
-    // Below the palette, where the score board shows beside the field.
-    const int32_t belowPalette = (palette.bottom + field.bottom) / 2;
+    const int32_t belowPalette = BelowThePalette();
     struct Group
     {
         const char* name;
@@ -566,8 +573,7 @@ TEST_F(EditorField, APasteAtTheFieldsEdgeLiesFlushAgainstIt)
     Tap(m_Session, kCtrlScan, kCopyLetterScan);
 
     const CRect& field = GetPlayfield()->m_ClipRect;
-    const CRect& palette = editor->GetToolPalette()->GetScreenRect();
-    const int32_t belowPalette = (palette.bottom + field.bottom) / 2;
+    const int32_t belowPalette = BelowThePalette();
     struct Edge
     {
         const char* name;
@@ -647,7 +653,7 @@ TEST_F(EditorField, APasteNoPlaceInViewHoldsIsRefusedAndAddsNothing)
 
     const CRect& field = GetPlayfield()->m_ClipRect;
     const CRect& palette = editor->GetToolPalette()->GetScreenRect();
-    const int32_t belowPalette = (palette.bottom + field.bottom) / 2;
+    const int32_t belowPalette = BelowThePalette();
     const int32_t leftOfPalette = (field.left + palette.left) / 2;
     struct Paste
     {
@@ -731,7 +737,7 @@ TEST_F(EditorField, InsertAndTheRightButtonPlaceOnlyWhereThePointerShowsTheField
     const CRect& field = GetPlayfield()->m_ClipRect;
     const CRect& palette = editor->GetToolPalette()->GetScreenRect();
     const CPoint freeField{150, 450};
-    const CPoint scoreBoard{(field.right + palette.right) / 2, (palette.bottom + field.bottom) / 2};
+    const CPoint scoreBoard{(field.right + palette.right) / 2, BelowThePalette()};
     ASSERT_EQ(editor->BrickAtPoint(freeField), nullptr);
     ASSERT_EQ(editor->BrickAtPoint(scoreBoard), nullptr);
     // Where the list browser opens, in the field's top left corner.

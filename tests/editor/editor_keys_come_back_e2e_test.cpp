@@ -28,6 +28,7 @@
 #include "tests/support/files/object_forms.h"
 #include "tests/support/sessions/brick_on_the_field_test.h"
 #include "tests/support/sessions/editor_field_state.h"
+#include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/shown_window.h"
@@ -91,17 +92,12 @@ protected:
         if (bricks == nullptr)
             return nullptr;
         CObject* plugIn = m_pBrick->GetPlugIns().GetChild(0);
-        for (uint32_t i = 0; i < bricks->GetEditorCount(); i++)
-        {
-            ObjectPointerEditor* editor = dynamic_cast<ObjectPointerEditor*>(bricks->GetEditor(i));
-            if (editor == nullptr || editor->GetPointed() != plugIn || editor->GetObjectButton() == nullptr)
-                continue;
-            bricks->ShowEditor(editor);
-            ClickAt(m_Session, CentreOf(editor->GetObjectButton()), kLeftButton);
-            CPropertyWindow* page = GetOpenPropertyWindow();
-            return page != nullptr && page->GetObject() == plugIn ? ClearOfTheBrick(page) : nullptr;
-        }
-        return nullptr;
+        CJButton* button = ShownObjectButton(m_Session, *bricks, plugIn);
+        if (button == nullptr)
+            return nullptr;
+        ClickAt(m_Session, CentreOf(button), kLeftButton);
+        CPropertyWindow* page = GetOpenPropertyWindow();
+        return page != nullptr && page->GetObject() == plugIn ? ClearOfTheBrick(page) : nullptr;
     }
 
     // The style the palette's third cell offers, its window opened by a
@@ -515,15 +511,9 @@ TEST_F(KeysComeBack, APlugInsPageHandsTheKeysBackToTheField)
         ASSERT_NE(window, nullptr);
         ASSERT_GT(m_pBrick->GetPlugIns().GetChildCount(), 0u) << "the brick has no plug-in";
         CObject* plugIn = m_pBrick->GetPlugIns().GetChild(m_pBrick->GetPlugIns().GetChildCount() - 1);
-        for (uint32_t i = 0; i < window->GetEditorCount(); i++)
-            if (auto* editor = dynamic_cast<ObjectPointerEditor*>(window->GetEditor(i));
-                editor != nullptr && editor->GetPointed() == plugIn && editor->GetObjectButton() != nullptr)
-            {
-                window->ShowEditor(editor);
-                RunPasses(m_Session, 1);
-                ClickAt(m_Session, CentreOf(editor->GetObjectButton()), kLeftButton);
-                break;
-            }
+        CJButton* button = ShownObjectButton(m_Session, *window, plugIn);
+        ASSERT_NE(button, nullptr) << "no row opens the plug-in";
+        ClickAt(m_Session, CentreOf(button), kLeftButton);
         ASSERT_NE(frontDialog(), nullptr);
         ASSERT_EQ(frontDialog()->GetObject(), plugIn) << "the page did not open";
     };

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
-#include "editor/properties/containers/object_pointer_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/ui/controls/button.h"
@@ -26,6 +25,7 @@
 #include "game/bricks/round_sets/new_round_set_dialog.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
 #include "tests/support/sessions/brick_on_the_field_test.h"
+#include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
@@ -57,7 +57,8 @@ protected:
     std::string Script() const override { return "wait 60000\nquit\n"; }
 
     // One step of a walk: what it does, said as a person would, and the
-    // doing, false where it cannot be done now (nothing done).
+    // doing, which answers false, having done nothing, where the step
+    // cannot be taken now.
     struct Step
     {
         std::string what;
@@ -68,10 +69,13 @@ protected:
     CEditorToolPalette* Palette() const { return GetLevelEditor()->GetToolPalette(); }
 
     // The windows standing over the field, front first: on the root before
-    // the editor, then in the editor before its palette.
+    // the editor, then in the editor before its palette; none once the
+    // editor is gone.
     std::vector<CJWindow*> OpenWindows() const
     {
         std::vector<CJWindow*> open;
+        if (Editor() == nullptr)
+            return open;
         for (CJWindow* parent : {static_cast<CJWindow*>(GetScreenWindow()), static_cast<CJWindow*>(Editor())})
             for (CJWindow* child = parent->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
                 if (child->IsVisible() && !child->IsDying() && child != Editor() && child != Palette())
@@ -202,17 +206,7 @@ protected:
                  CPropertyWindow* window = BricksWindowInFront();
                  if (window == nullptr || m_pBrick->GetPlugIns().GetChildCount() == 0)
                      return false;
-                 CObject* plugIn = m_pBrick->GetPlugIns().GetChild(0);
-                 for (uint32_t i = 0; i < window->GetEditorCount(); i++)
-                 {
-                     auto* editor = dynamic_cast<ObjectPointerEditor*>(window->GetEditor(i));
-                     if (editor == nullptr || editor->GetPointed() != plugIn || editor->GetObjectButton() == nullptr)
-                         continue;
-                     window->ShowEditor(editor);
-                     RunPasses(m_Session, 1);
-                     return ClickOn(editor->GetObjectButton());
-                 }
-                 return false;
+                 return ClickOn(ShownObjectButton(m_Session, *window, m_pBrick->GetPlugIns().GetChild(0)));
              }},
         };
     }
@@ -332,8 +326,9 @@ protected:
         return moved ? "" : "Right did not move the brick";
     }
 
-    // One walk: the brick clicked, then steps until its length; the windows
-    // left open closed by Escape. Empty when the keys came back every time.
+    // One walk: the brick clicked, then its steps, the windows left open at
+    // its length closed by the roads that close them. Empty when the keys
+    // came back every time every window had closed.
     std::string Walk(uint32_t seed)
     {
         m_Random.seed(seed);
@@ -384,8 +379,6 @@ TEST_F(KeysWayBackWalk, WhenEveryWindowOpenedSinceHasClosedTheFieldHasTheKeys)
     m_pBrick->ReplacePlugIns(new CBrickPlugInWaitXSeconds);
     ASSERT_TRUE(OpenWindows().empty()) << "a window stands over the field before the walks";
     for (uint32_t seed = 1; seed <= kWalks; seed++)
-    {
-        const std::string why = Walk(seed);
-        ASSERT_EQ(why, "");
-    }
+        if (const std::string why = Walk(seed); !why.empty())
+            FAIL() << why;
 }

@@ -73,6 +73,8 @@ public:
     // on the field's toolbar), where they were before it. Null when no
     // window has them.
     CJWindow* WhereTheKeysAreForAWindowOpening();
+    // A press, a release, a double click or a key is being routed.
+    bool IsRoutingInput() const { return m_RoutingInput; }
     // The keys the leaving window opened in front had (it goes, or gives
     // them up) go to the first place of its way back that still stands
     // shown outside it, where they can be typed into; false when none does
@@ -183,6 +185,7 @@ private:
     bool m_TearingDown;
     // While an input is routed: the last window of the focus chain before it.
     CWindowWeakPointer<CJWindow> m_KeysBeforeInput;
+    bool m_RoutingInput = false;
 };
 
 // The registered root, or null.

@@ -46,7 +46,9 @@ template <typename Route>
 void CScreenWindow::RouteInput(CJWindow* keysBefore, Route route)
 {
     m_KeysBeforeInput.Set(keysBefore);
+    m_RoutingInput = true;
     route();
+    m_RoutingInput = false;
     m_KeysBeforeInput.Set(nullptr);
 }
 

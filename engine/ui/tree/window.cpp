@@ -244,9 +244,12 @@ void CJWindow::Destroy()
     m_Modal = false;
     if (m_CapturedButtons != 0)
         CancelMouseCapture();
-    // The keys go back now, not once the scope ends: a key typed next in
-    // this pass acts where the person worked before the window opened.
-    GiveKeysBack();
+    // Closed by an input, it gives the keys back now, not once the scope
+    // ends: a key typed next in this pass acts where the person worked
+    // before the window opened. Closed in an update, it waits: the updates
+    // walk the lists of windows the way back reorders.
+    if (CScreenWindow* root = GetScreenWindowOf(this); root != nullptr && root->IsRoutingInput())
+        GiveKeysBack();
     CDeferredDestroyScope::Queue(this);
 }
 

@@ -49,10 +49,11 @@ ClickedDialog OpenClickedDialog(CJWindow* desk, const char* title, int32_t left)
     return opened;
 }
 
-std::string NameOf(const CJWindow* window, const CJWindow* desk, const std::vector<const ClickedDialog*>& dialogs)
+// The window's name in the failure's words.
+std::string NameOf(const CJWindow* window, const std::vector<const ClickedDialog*>& dialogs)
 {
-    if (window == desk)
-        return "the desk";
+    if (const auto* probe = dynamic_cast<const CProbeWindow*>(window))
+        return "the " + probe->GetName();
     for (const ClickedDialog* dialog : dialogs)
         for (size_t i = 0; i < dialog->idle.size(); i++)
             if (dialog->idle[i] == window)
@@ -86,7 +87,7 @@ TEST(KeysWayBack, AWindowGivesTheKeysBackToWhereTheyWereAsItOpenedHoweverManyCli
         ClickedDialog second;
         first.open->SetCommand(new CMemberCommand([&] { second = OpenClickedDialog(desk, "B", 300); }));
         const std::vector<const ClickedDialog*> dialogs = {&first, &second};
-        auto leaf = [&] { return NameOf(tree.Root().FindFocusedLeaf(), desk, dialogs); };
+        auto leaf = [&] { return NameOf(tree.Root().FindFocusedLeaf(), dialogs); };
 
         for (CJButton* button : first.idle)
             tree.ClickInRootPasses(button);
@@ -131,7 +132,7 @@ TEST(KeysWayBack, AWindowThatGoesHandsTheKeysBackAtOnce)
     tree.FeedTyped(KEY_ESCAPE);
     tree.FeedTyped('x');
     tree.RunRootUpdate();
-    EXPECT_NE(std::find(tree.Log().begin(), tree.Log().end(), "desk.KeyDown(120)"), tree.Log().end())
+    EXPECT_EQ(std::count(tree.Log().begin(), tree.Log().end(), "desk.KeyDown(120)"), 1)
         << "the letter after Escape went nowhere";
     EXPECT_EQ(tree.Root().FindFocusedLeaf(), static_cast<CJWindow*>(desk));
 }
