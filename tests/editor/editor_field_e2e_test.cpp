@@ -109,6 +109,17 @@ int32_t BelowThePalette()
     return (palette.bottom + GetPlayfield()->m_ClipRect.bottom) / 2;
 }
 
+// Ctrl+V with the pointer at the point: the round's count of bricks before
+// it, which is the index of the first copy it added.
+uint32_t PasteWithThePointerAt(CGameSessionDriver& session, CBrickLayout& round, CPoint pointer)
+{
+    InjectPointerMove(pointer.x, pointer.y);
+    RunPasses(session, 1);
+    const uint32_t bricks = round.GetBrickCount();
+    Tap(session, kCtrlScan, kPasteLetterScan);
+    return bricks;
+}
+
 // A rubber band dragged with the left button from one point to the other.
 void DragBand(CGameSessionDriver& session, CPoint from, CPoint to)
 {
@@ -541,10 +552,7 @@ TEST_F(EditorField, APasteLiesInViewOnNoBrickWhereverThePointerIs)
             for (const Place& place : places)
             {
                 SCOPED_TRACE(place.name);
-                InjectPointerMove(place.pointer.x, place.pointer.y);
-                RunPasses(m_Session, 1);
-                const uint32_t bricks = round->GetBrickCount();
-                Tap(m_Session, kCtrlScan, kPasteLetterScan);
+                const uint32_t bricks = PasteWithThePointerAt(m_Session, *round, place.pointer);
                 ASSERT_EQ(round->GetBrickCount(), bricks + group.count);
                 ExpectCopiesInViewOnNoBrick(*round, bricks, originals);
             }
@@ -594,10 +602,7 @@ TEST_F(EditorField, APasteAtTheFieldsEdgeLiesFlushAgainstIt)
     for (const Edge& edge : edges)
     {
         SCOPED_TRACE(edge.name);
-        InjectPointerMove(edge.pointer.x, edge.pointer.y);
-        RunPasses(m_Session, 1);
-        const uint32_t bricks = round->GetBrickCount();
-        Tap(m_Session, kCtrlScan, kPasteLetterScan);
+        const uint32_t bricks = PasteWithThePointerAt(m_Session, *round, edge.pointer);
         ASSERT_EQ(round->GetBrickCount(), bricks + 1);
         const CBrickBase* pasted = round->GetBrick(bricks);
         EXPECT_EQ(CoveredBy(*pasted).*edge.side, edge.edge) << "the copy lies off the edge";

@@ -91,21 +91,22 @@ protected:
 
     // A click a little apart in time from the one before where it lands
     // near it: two would make a double click, which edits the round a list
-    // shows or picks the set it shows.
-    void Click(CPoint point)
+    // shows or picks the set it shows. False, clicking nowhere, for no
+    // point (-1, -1).
+    bool Click(CPoint point)
     {
+        if (point.x < 0)
+            return false;
         if (std::abs(point.x - m_LastClick.x) < 12 && std::abs(point.y - m_LastClick.y) < 12)
             RunPasses(m_Session, 60);
         ClickAt(m_Session, point, kLeftButton);
         m_LastClick = point;
+        return true;
     }
 
     bool ClickOn(const CJWindow* window)
     {
-        if (window == nullptr || !window->IsVisibleInTree())
-            return false;
-        Click(CentreOf(window));
-        return true;
+        return window != nullptr && window->IsVisibleInTree() && Click(CentreOf(window));
     }
 
     bool Type(int32_t scan)
@@ -138,6 +139,17 @@ protected:
         if (window != nullptr)
             Collect(window, found);
         return found.empty() ? nullptr : found[m_Random() % found.size()];
+    }
+
+    // A click on a button of the window in front, where that window is of
+    // the kind and has the button.
+    template <typename Kind, typename Button>
+    Step ClickInTheFront(const char* what, Button button)
+    {
+        return {what, [this, button] {
+                    auto* window = dynamic_cast<Kind*>(FrontWindow());
+                    return window != nullptr && ClickOn(button(*window));
+                }};
     }
 
     CPropertyWindow* BricksWindowInFront() const
@@ -186,11 +198,8 @@ protected:
     std::vector<Step> OpeningsFromAWindow()
     {
         return {
-            {"\"New\" in the set chooser",
-             [this] {
-                 auto* chooser = dynamic_cast<SelectRoundSetScreen*>(FrontWindow());
-                 return chooser != nullptr && ClickOn(ButtonOf(chooser, "New"));
-             }},
+            ClickInTheFront<SelectRoundSetScreen>(
+                "\"New\" in the set chooser", [](SelectRoundSetScreen& chooser) { return ButtonOf(&chooser, "New"); }),
             {"\"standard\" and Enter in \"New Round Set\"",
              [this] {
                  auto* dialog = dynamic_cast<NewRoundSetDialog*>(FrontWindow());
@@ -217,14 +226,7 @@ protected:
         return {
             {"a click on a label", [this] { return ClickOn(AnyShown<CJStaticText>(FrontWindow())); }},
             {"a click on an empty part",
-             [this] {
-                 CJWindow* front = FrontWindow();
-                 const CPoint empty = front != nullptr ? EmptyPartOf(front) : CPoint{-1, -1};
-                 if (empty.x < 0)
-                     return false;
-                 Click(empty);
-                 return true;
-             }},
+             [this] { return FrontWindow() != nullptr && Click(EmptyPartOf(FrontWindow())); }},
             {"a click on a list",
              [this] {
                  CJListBox* list = AnyShown<CJListBox>(FrontWindow());
@@ -235,14 +237,10 @@ protected:
                  CJTabControl* tabs = AnyShown<CJTabControl>(FrontWindow());
                  if (tabs == nullptr || tabs->GetPageCount() < 2)
                      return false;
-                 Click(TabCentreOf(*tabs, static_cast<int32_t>(m_Random() % tabs->GetPageCount())));
-                 return true;
+                 return Click(TabCentreOf(*tabs, static_cast<int32_t>(m_Random() % tabs->GetPageCount())));
              }},
-            {"a click on the transparency switch",
-             [this] {
-                 auto* dialog = dynamic_cast<CJDialog*>(FrontWindow());
-                 return dialog != nullptr && ClickOn(dialog->GetTransparencySwitch());
-             }},
+            ClickInTheFront<CJDialog>("a click on the transparency switch",
+                                      [](CJDialog& dialog) { return dialog.GetTransparencySwitch(); }),
         };
     }
 
@@ -251,46 +249,21 @@ protected:
     {
         return {
             {"Escape", [this] { return Type(kEscapeScan); }},
-            {"its close box",
-             [this] {
-                 auto* dialog = dynamic_cast<CJDialog*>(FrontWindow());
-                 return dialog != nullptr && ClickOn(dialog->GetCloseBox());
-             }},
-            {"the box's \"OK\"",
-             [this] {
-                 auto* box = dynamic_cast<CJMessageBox*>(FrontWindow());
-                 return box != nullptr && ClickOn(box->GetOkButton());
-             }},
-            {"\"Cancel\"",
-             [this] {
-                 auto* dialog = dynamic_cast<NewRoundSetDialog*>(FrontWindow());
-                 return dialog != nullptr && ClickOn(ButtonOf(dialog, "Cancel"));
-             }},
-            {"\"Back\"",
-             [this] {
-                 auto* window = dynamic_cast<CPropertyWindow*>(FrontWindow());
-                 return window != nullptr && ClickOn(window->GetBackButton());
-             }},
+            ClickInTheFront<CJDialog>("its close box", [](CJDialog& dialog) { return dialog.GetCloseBox(); }),
+            ClickInTheFront<CJMessageBox>("the box's \"OK\"", [](CJMessageBox& box) { return box.GetOkButton(); }),
+            ClickInTheFront<NewRoundSetDialog>("\"Cancel\"",
+                                               [](NewRoundSetDialog& dialog) { return ButtonOf(&dialog, "Cancel"); }),
+            ClickInTheFront<CPropertyWindow>("\"Back\"",
+                                             [](CPropertyWindow& window) { return window.GetBackButton(); }),
             {"a click on the palette's empty part",
-             [this] {
-                 if (dynamic_cast<CJPopupList*>(FrontWindow()) == nullptr)
-                     return false;
-                 const CPoint empty = EmptyPartOf(Palette());
-                 if (empty.x < 0)
-                     return false;
-                 Click(empty);
-                 return true;
-             }},
+             [this] { return dynamic_cast<CJPopupList*>(FrontWindow()) != nullptr && Click(EmptyPartOf(Palette())); }},
             {"a click on the list's current row",
              [this] {
                  auto* list = dynamic_cast<CJPopupList*>(FrontWindow());
                  if (list == nullptr)
                      return false;
                  const CRect row = RowOnScreen(*list, list->GetSelectedRow());
-                 if (row.right <= row.left)
-                     return false;
-                 Click(CPoint{(row.left + row.right) / 2, (row.top + row.bottom) / 2});
-                 return true;
+                 return row.right > row.left && Click(CPoint{(row.left + row.right) / 2, (row.top + row.bottom) / 2});
              }},
         };
     }
