@@ -128,6 +128,9 @@ void CEditorToolPalette::BuildBackgroundAndSwitches()
     // As wide as the round row above, or as its longest choice needs.
     const int32_t rowWidth = m_pNextRound->GetRect().right - m_pPreviousRound->GetRect().left;
     m_pBackground = new CJDropDown(this, &GetBackgroundLibrary(), CJDropDown::WIDTH_OF_WIDEST_TEXT, nullptr);
+    // A toolbar's choice: a press on the shown background opens the list,
+    // which alone takes the keys.
+    m_pBackground->SetClickOpens(true);
     AddChild(m_pBackground, place::RIGHT_OF_PREVIOUS_CENTRED, m_pBackgroundLabel);
     m_pBackground->SetWidth(std::max(rowWidth, m_pBackground->GetWidth()));
     if (CBrickLayout* layout = m_pEditor->GetRound())
@@ -232,10 +235,6 @@ void CEditorToolPalette::Update(float step)
 
 bool CEditorToolPalette::TakesKeysOnPress(CPoint point) const
 {
-    for (const CJWindow* box :
-         {static_cast<const CJWindow*>(m_pBackgroundLabel), static_cast<const CJWindow*>(m_pBackground)})
-        if (box != nullptr && box->IsVisible() && RectContains(box->GetVisibleRect(), point))
-            return true;
     if (m_pMenuBar == nullptr || !m_pMenuBar->IsVisible())
         return false;
     for (const CJWindow* menu = m_pMenuBar->GetFrontChild(); menu != nullptr; menu = menu->GetNextSibling())
@@ -247,7 +246,7 @@ bool CEditorToolPalette::TakesKeysOnPress(CPoint point) const
 bool CEditorToolPalette::MouseDown(int32_t button, CPoint point)
 {
     if (IsFocused() && !TakesKeysOnPress(point))
-        GiveKeysBack();
+        m_pEditor->HoldKeysItself();
     return CJToolWindow::MouseDown(button, point);
 }
 

@@ -42,15 +42,17 @@ public:
     void Update(float step) override;
     void OnCommand(CJWindow* source, int32_t code) override;
     // The palette is the field's toolbar: a press on a style cell, a round
-    // button, a switch, a label or an empty part does what it shows and
-    // leaves the keys where the person works (the field, or the window
-    // that has them). Only the background's box (its label, its text, its
-    // list) and the menu bar's menus take them.
+    // button, a switch, a label, the background's box or an empty part
+    // does what it shows and leaves the keys where the person works (the
+    // field, or the window that has them). Only the menu bar's menus take
+    // them; the background's list has them while it is open, and gives
+    // them back as it closes.
     bool TakesKeysOnPress(CPoint point) const override;
-    // A press on the toolbar ends the box's use: the keys it had go back.
+    // A press on the toolbar while the palette has the keys (shown again
+    // in front after a target was picked) gives them to the field.
     bool MouseDown(int32_t button, CPoint point) override;
-    // The arrows the box does not take do nothing while the palette has
-    // the keys: they are the field's, which nudge the selected bricks.
+    // The arrows do nothing while the palette has the keys: they are the
+    // field's, which nudge the selected bricks.
     bool KeyDown(int32_t key) override;
     // The hotkeys of the palette's own controls, while it has the keys: its
     // menu's rows are the field's commands, which the field's keys reach.

@@ -101,6 +101,25 @@ CRect SpriteRectOf(const CBrickBase* brick)
     return OffsetRect(bounds, sprite->m_DrawnPosition.x, sprite->m_DrawnPosition.y);
 }
 
+// The height below the palette, halfway down to the field's bottom, where
+// the score board shows beside the field.
+int32_t BelowThePalette()
+{
+    const CRect& palette = GetLevelEditor()->GetToolPalette()->GetScreenRect();
+    return (palette.bottom + GetPlayfield()->m_ClipRect.bottom) / 2;
+}
+
+// Ctrl+V with the pointer at the point: the round's count of bricks before
+// it, which is the index of the first copy it added.
+uint32_t PasteWithThePointerAt(CGameSessionDriver& session, CBrickLayout& round, CPoint pointer)
+{
+    InjectPointerMove(pointer.x, pointer.y);
+    RunPasses(session, 1);
+    const uint32_t bricks = round.GetBrickCount();
+    Tap(session, kCtrlScan, kPasteLetterScan);
+    return bricks;
+}
+
 // A rubber band dragged with the left button from one point to the other.
 void DragBand(CGameSessionDriver& session, CPoint from, CPoint to)
 {
@@ -222,14 +241,13 @@ void MoveBricks(CBrickLayout& round, const Vector2 (&moves)[N][2])
 } // namespace
 
 // A designer selects a brick, chooses something on the palette with the
-// mouse and presses the arrows. A style chosen with a click on its cell
-// leaves the keys with the field, as a toolbar does: each arrow moves the
-// brick a pixel ("Arrows nudge by a pixel") and the chosen style stays. In
-// the background's box, which the person clicked, the arrows do nothing
-// (its list would open, the round buttons leave the round) until a click
-// on the brick gives the keys back to the field. The next brick placed
-// with the right button has the style chosen.
-TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgroundsBox)
+// mouse and presses the arrows. A style chosen with a click on its cell,
+// and the background's list dropped down and left with Escape, leave the
+// keys with the field, as a toolbar does: each arrow moves the brick a
+// pixel ("Arrows nudge by a pixel"), and the chosen style, the background
+// and the closed list stay; so after a click on the brick. The next brick
+// placed with the right button has the style chosen.
+TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenOrTheBackgroundsListLeft)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
     CEditorToolPalette* palette = editor->GetToolPalette();
@@ -241,7 +259,6 @@ TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgrounds
     {
         const char* what;
         std::function<void()> click;
-        bool fieldKeepsTheKeys;
     };
     auto clickStyleCell = [&] { ClickAt(m_Session, CentreOf(palette->GetStyleButtons()[2]), kLeftButton); };
     auto openAndLeaveBackgroundList = [&] {
@@ -251,8 +268,8 @@ TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgrounds
         Tap(m_Session, 0, kEscapeScan);
     };
     const PaletteClick clicks[] = {
-        {"a style cell", clickStyleCell, true},
-        {"the background list's arrow, its list left with Escape", openAndLeaveBackgroundList, false},
+        {"a style cell", clickStyleCell},
+        {"the background list's arrow, its list left with Escape", openAndLeaveBackgroundList},
     };
     struct Arrow
     {
@@ -262,9 +279,9 @@ TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgrounds
     };
     const Arrow arrows[] = {
         {kNudgeLeftScan, -1, 0}, {kNudgeRightScan, 1, 0}, {kNudgeUpScan, 0, -1}, {kNudgeDownScan, 0, 1}};
-    // Each arrow in turn: the brick moves by it where the field has the
-    // keys, else stays; the style, the background and the list stay.
-    auto expectArrows = [&](bool reachTheField) {
+    // Each arrow in turn: the brick moves by it; the style, the background
+    // and the list stay.
+    auto expectArrows = [&] {
         const int32_t style = palette->GetSelectedStyleIndex();
         const int32_t background = GetPlayfield()->GetCurrentRound()->m_Background;
         for (const Arrow& arrow : arrows)
@@ -272,8 +289,8 @@ TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgrounds
             const Vector2 before = brick->m_StartPosition;
             Tap(m_Session, 0, arrow.scan);
             ASSERT_EQ(GetLevelEditor(), editor) << "arrow " << arrow.scan << " left the round";
-            EXPECT_EQ(brick->m_StartPosition.x, before.x + (reachTheField ? arrow.dx : 0)) << "arrow " << arrow.scan;
-            EXPECT_EQ(brick->m_StartPosition.y, before.y + (reachTheField ? arrow.dy : 0)) << "arrow " << arrow.scan;
+            EXPECT_EQ(brick->m_StartPosition.x, before.x + arrow.dx) << "arrow " << arrow.scan;
+            EXPECT_EQ(brick->m_StartPosition.y, before.y + arrow.dy) << "arrow " << arrow.scan;
             EXPECT_EQ(palette->GetSelectedStyleIndex(), style) << "arrow " << arrow.scan << " changed the style";
             EXPECT_EQ(GetPlayfield()->GetCurrentRound()->m_Background, background)
                 << "arrow " << arrow.scan << " changed the background";
@@ -290,9 +307,9 @@ TEST_F(EditorField, TheArrowsNudgeOnceAStyleIsChosenAndDoNothingInTheBackgrounds
         ASSERT_EQ(editor->GetSingleSelected(), brick);
         click.click();
         ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr);
-        expectArrows(click.fieldKeepsTheKeys);
+        expectArrows();
         ClickAt(m_Session, over, kLeftButton);
-        expectArrows(true);
+        expectArrows();
     }
 
     const int32_t chosen = palette->GetSelectedStyleIndex();
@@ -488,8 +505,7 @@ TEST_F(EditorField, APasteLiesInViewOnNoBrickWhereverThePointerIs)
 
     const CRect& field = GetPlayfield()->m_ClipRect;
     const CRect& palette = editor->GetToolPalette()->GetScreenRect();
-    // Below the palette, where the score board shows beside the field.
-    const int32_t belowPalette = (palette.bottom + field.bottom) / 2;
+    const int32_t belowPalette = BelowThePalette();
     struct Group
     {
         const char* name;
@@ -536,10 +552,7 @@ TEST_F(EditorField, APasteLiesInViewOnNoBrickWhereverThePointerIs)
             for (const Place& place : places)
             {
                 SCOPED_TRACE(place.name);
-                InjectPointerMove(place.pointer.x, place.pointer.y);
-                RunPasses(m_Session, 1);
-                const uint32_t bricks = round->GetBrickCount();
-                Tap(m_Session, kCtrlScan, kPasteLetterScan);
+                const uint32_t bricks = PasteWithThePointerAt(m_Session, *round, place.pointer);
                 ASSERT_EQ(round->GetBrickCount(), bricks + group.count);
                 ExpectCopiesInViewOnNoBrick(*round, bricks, originals);
             }
@@ -550,6 +563,53 @@ TEST_F(EditorField, APasteLiesInViewOnNoBrickWhereverThePointerIs)
             Tap(m_Session, 0, kDeleteScan);
             ASSERT_EQ(round->GetBrickCount(), before);
         }
+    }
+}
+
+// One brick copied and pasted with Ctrl+V with the pointer on each edge of
+// the field, where the copy laid under the pointer would stick out of the
+// field and no brick is near: the copy lies at the nearest place in view
+// on no brick, flush against that edge, the pointer's place along it kept.
+TEST_F(EditorField, APasteAtTheFieldsEdgeLiesFlushAgainstIt)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    editor->GetToolPalette()->SetSnap(false);
+    CBrickLayout* round = editor->GetRound();
+    CDynamicArray<CObject*> copied;
+    copied.Add(FirstBrickOfTheRound());
+    editor->SetSelection(copied);
+    Tap(m_Session, kCtrlScan, kCopyLetterScan);
+
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const int32_t belowPalette = BelowThePalette();
+    struct Edge
+    {
+        const char* name;
+        CPoint pointer;
+        // The side of the copy's outline that lies on the edge, and that
+        // edge.
+        int32_t CRect::*side;
+        int32_t edge;
+        // Along the edge, the copy stays under the pointer.
+        bool alongX;
+    };
+    const Edge edges[] = {
+        {"the bottom edge", {field.left + 60, field.bottom - 1}, &CRect::bottom, field.bottom, true},
+        {"the top edge", {field.left + 60, field.top}, &CRect::top, field.top, true},
+        {"the left edge", {field.left, belowPalette}, &CRect::left, field.left, false},
+        {"the right edge", {field.right - 1, belowPalette}, &CRect::right, field.right, false},
+    };
+    for (const Edge& edge : edges)
+    {
+        SCOPED_TRACE(edge.name);
+        const uint32_t bricks = PasteWithThePointerAt(m_Session, *round, edge.pointer);
+        ASSERT_EQ(round->GetBrickCount(), bricks + 1);
+        const CBrickBase* pasted = round->GetBrick(bricks);
+        EXPECT_EQ(CoveredBy(*pasted).*edge.side, edge.edge) << "the copy lies off the edge";
+        const CPoint at = SpritePointOf(pasted);
+        EXPECT_EQ(edge.alongX ? at.x : at.y, edge.alongX ? edge.pointer.x : edge.pointer.y)
+            << "the copy moved along the edge";
+        ExpectCopiesInViewOnNoBrick(*round, bricks, {SpriteRectOf(FirstBrickOfTheRound())});
     }
 }
 
@@ -598,7 +658,7 @@ TEST_F(EditorField, APasteNoPlaceInViewHoldsIsRefusedAndAddsNothing)
 
     const CRect& field = GetPlayfield()->m_ClipRect;
     const CRect& palette = editor->GetToolPalette()->GetScreenRect();
-    const int32_t belowPalette = (palette.bottom + field.bottom) / 2;
+    const int32_t belowPalette = BelowThePalette();
     const int32_t leftOfPalette = (field.left + palette.left) / 2;
     struct Paste
     {
@@ -682,7 +742,7 @@ TEST_F(EditorField, InsertAndTheRightButtonPlaceOnlyWhereThePointerShowsTheField
     const CRect& field = GetPlayfield()->m_ClipRect;
     const CRect& palette = editor->GetToolPalette()->GetScreenRect();
     const CPoint freeField{150, 450};
-    const CPoint scoreBoard{(field.right + palette.right) / 2, (palette.bottom + field.bottom) / 2};
+    const CPoint scoreBoard{(field.right + palette.right) / 2, BelowThePalette()};
     ASSERT_EQ(editor->BrickAtPoint(freeField), nullptr);
     ASSERT_EQ(editor->BrickAtPoint(scoreBoard), nullptr);
     // Where the list browser opens, in the field's top left corner.

@@ -21,12 +21,18 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
+#include "game/bricks/round_sets/new_round_set_dialog.h"
 #include "game/bricks/styles/brick_style_sheet.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/menus/popup_list.h"
 #include "tests/support/files/object_forms.h"
 #include "tests/support/sessions/brick_on_the_field_test.h"
 #include "tests/support/sessions/editor_field_state.h"
+#include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/holds_the_keys.h"
+#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 
 // The keys come back to the field the person works on, through the real
@@ -44,15 +50,15 @@ constexpr int32_t kLScan = 38;
 constexpr int32_t kAScan = 30;
 constexpr int32_t kXLetterScan = 45;
 
-// A point of the window that no child of it covers: its own empty part.
-CPoint EmptyPartOf(CJWindow* window)
+// The first of the page's boxes the keys can be Tabbed into, or the last,
+// in the order Tab steps through them.
+CJWindow* FirstTabStopOf(CJWindow* page, bool last)
 {
-    const CRect& rect = window->GetScreenRect();
-    for (int32_t y = rect.bottom - 3; y > rect.top; y -= 2)
-        for (int32_t x = rect.left + 3; x < rect.right - 3; x += 2)
-            if (window->FindPressTarget(CPoint{x, y}) == window)
-                return CPoint{x, y};
-    return CPoint{-1, -1};
+    CJWindow* found = nullptr;
+    for (CJWindow* child = page->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        if (child->IsVisible() && child->IsTabStop() && (found == nullptr || last))
+            found = child;
+    return found;
 }
 
 // The menu bar's part right of its menus.
@@ -86,17 +92,12 @@ protected:
         if (bricks == nullptr)
             return nullptr;
         CObject* plugIn = m_pBrick->GetPlugIns().GetChild(0);
-        for (uint32_t i = 0; i < bricks->GetEditorCount(); i++)
-        {
-            ObjectPointerEditor* editor = dynamic_cast<ObjectPointerEditor*>(bricks->GetEditor(i));
-            if (editor == nullptr || editor->GetPointed() != plugIn || editor->GetObjectButton() == nullptr)
-                continue;
-            bricks->ShowEditor(editor);
-            ClickAt(m_Session, CentreOf(editor->GetObjectButton()), kLeftButton);
-            CPropertyWindow* page = GetOpenPropertyWindow();
-            return page != nullptr && page->GetObject() == plugIn ? ClearOfTheBrick(page) : nullptr;
-        }
-        return nullptr;
+        CJButton* button = ShownObjectButton(m_Session, *bricks, plugIn);
+        if (button == nullptr)
+            return nullptr;
+        ClickAt(m_Session, CentreOf(button), kLeftButton);
+        CPropertyWindow* page = GetOpenPropertyWindow();
+        return page != nullptr && page->GetObject() == plugIn ? ClearOfTheBrick(page) : nullptr;
     }
 
     // The style the palette's third cell offers, its window opened by a
@@ -117,8 +118,8 @@ protected:
 // The palette is the field's toolbar: a click on a style cell, a round
 // button (greyed: an enabled one opens the next round's editor), a switch, a label or an empty part of it chooses
 // or toggles what it shows and leaves the keys with the field; so does a
-// click there after its box had them. Only the box and the menu bar with a
-// menu open keep keys of their own.
+// click there while its background list is open. Only that list and the
+// menu bar with a menu open keep keys of their own.
 TEST_F(KeysComeBack, AClickOnThePalettesToolbarLeavesTheKeysWithTheField)
 {
     CEditorToolPalette* palette = Palette();
@@ -153,10 +154,10 @@ TEST_F(KeysComeBack, AClickOnThePalettesToolbarLeavesTheKeysWithTheField)
             {"an empty part", [&] { ClickAt(m_Session, EmptyPartOf(palette), kLeftButton); }},
             {"the menu bar's empty part",
              [&] { ClickAt(m_Session, EmptyEndOfTheMenuBar(palette->GetMenuBar()), kLeftButton); }},
-            {"a style cell after the box had the keys",
+            {"a style cell while the background list is open",
              [&] {
         ClickAt(m_Session, CentreOf(palette->GetBackgroundDropDown()->GetDisplay()), kLeftButton);
-        ASSERT_TRUE(HoldsTheKeys(palette->GetBackgroundDropDown())) << "the box did not take the keys";
+        ASSERT_TRUE(HoldsTheKeys(palette->GetBackgroundDropDown()->GetPopup())) << "the list did not take the keys";
         ClickAt(m_Session, CentreOf(palette->GetStyleButtons()[1]), kLeftButton);
              }},
     };
@@ -254,7 +255,8 @@ TEST_F(KeysComeBack, AWindowThatClosesHandsTheKeysBackToTheField)
 // A window opened by a key, a double click or a tab takes the keys, but no
 // box in it has its text chosen for the next key to replace: a letter,
 // Delete or Backspace typed then changes nothing, in the window or on the
-// field. Tab moves into the first box, which takes the next letter.
+// field. Tab moves into the first box of the page; a page left and paged
+// back to has no box chosen again, and Shift+Tab moves into its last box.
 TEST_F(KeysComeBack, AWindowOpenedByAKeyReplacesNoName)
 {
     struct Opening
@@ -316,14 +318,266 @@ TEST_F(KeysComeBack, AWindowOpenedByAKeyReplacesNoName)
             ASSERT_EQ(GetOpenPropertyWindow(), window) << "the window closed";
             EXPECT_TRUE(HoldsTheKeys(window)) << "the window lost the keys";
         }
-        // Tab chooses the first box of the page, and what is typed then
-        // lands there.
+        // Tab chooses the first box of the page. A page left and paged
+        // back to chooses none again, and Shift+Tab then chooses its last.
+        CJTabControl* tabs = window->GetTabControl();
+        CJWindow* page = tabs->GetPage(tabs->GetCurrentPage());
+        // Read before the keys: a box chosen comes to the front of the page.
+        CJWindow* firstBox = FirstTabStopOf(page, false);
+        CJWindow* lastBox = FirstTabStopOf(page, true);
         Tap(m_Session, 0, kTabScan);
-        const CJWindow* leaf = GetScreenWindow()->FindFocusedLeaf();
-        EXPECT_TRUE(HoldsTheKeys(window)) << "Tab took the keys out of the window";
-        EXPECT_NE(leaf->GetParent(), static_cast<CJWindow*>(window->GetTabControl())) << "Tab chose no box";
+        EXPECT_TRUE(HoldsTheKeys(firstBox)) << "Tab chose another box than the first";
+        // Paged back to, the page keeps the keys from the box chosen before,
+        // which stands first now: Tab chooses it again.
+        const int32_t shown = tabs->GetCurrentPage();
+        auto pageAwayAndBack = [&] {
+            ClickAt(m_Session, TabCentreOf(*tabs, shown == 0 ? 1 : 0), kLeftButton);
+            ClickAt(m_Session, TabCentreOf(*tabs, shown), kLeftButton);
+            ASSERT_EQ(tabs->GetCurrentPage(), shown);
+            EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf(), page) << "the page paged back to chose a box";
+            const std::string objectBefore = ObjectText(object);
+            Tap(m_Session, 0, kXLetterScan);
+            EXPECT_EQ(ObjectText(object), objectBefore) << "\"x\" changed the page paged back to";
+        };
+        if (tabs->GetPageCount() > 1)
+        {
+            pageAwayAndBack();
+            Tap(m_Session, 0, kTabScan);
+            EXPECT_TRUE(HoldsTheKeys(firstBox)) << "Tab on the page paged back to chose another box than the first";
+            pageAwayAndBack();
+            Tap(m_Session, kShiftScan, kTabScan);
+            EXPECT_TRUE(HoldsTheKeys(lastBox)) << "Shift+Tab chose another box than the last";
+        }
         Tap(m_Session, 0, kEscapeScan);
         ASSERT_FALSE(IsPropertyWindowOpen()) << "Escape left the window open";
+        ExpectTheFieldHasTheKeys();
+    }
+}
+
+// The chain of the set chooser closed by clicks: File > "Select/Create
+// Round Set", its "New", a name the list already has and Enter; the
+// "Error" box's OK, "New Round Set"'s "Cancel", the chooser's close box.
+// Each window hands the keys back to where they were as it opened, however
+// many clicks came between, and once the chooser closes the field has
+// them: the arrows and Delete act on the brick. The same road by Escape.
+TEST_F(KeysComeBack, AChainOfWindowsClosedByClicksHandsTheKeysBackToTheField)
+{
+    for (const bool byClicks : {true, false})
+    {
+        SCOPED_TRACE(byClicks ? "closed by clicks" : "closed by Escape");
+        ClickTheBrick();
+        ASSERT_TRUE(ClickPaletteMenuRow(m_Session, "File", "Select/Create Round Set"));
+        auto* chooser = dynamic_cast<CJDialog*>(FindShownWindow(GetScreenWindow(), "Select Round Set"));
+        ASSERT_NE(chooser, nullptr) << "the chooser did not open";
+        ClickAt(m_Session, CentreOf(ButtonOf(chooser, "New")), kLeftButton);
+        auto* named = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
+        ASSERT_NE(named, nullptr) << "\"New\" opened no dialog";
+        // s t a n d a r d, the name the game's own set is listed by.
+        for (const int32_t letter : {31, 20, 30, 49, 32, 30, 19, 32})
+            Tap(m_Session, 0, letter);
+        Tap(m_Session, 0, kEnterScan);
+        CJWindow* told = FindShownWindow(GetScreenWindow(), "Can not create file.");
+        ASSERT_NE(told, nullptr) << "the listed name was not refused";
+        auto* error = dynamic_cast<CJMessageBox*>(told->GetParent());
+        ASSERT_NE(error, nullptr);
+        const auto close = [&](CJWindow* button) {
+            if (byClicks)
+                ClickAt(m_Session, CentreOf(button), kLeftButton);
+            else
+                Tap(m_Session, 0, kEscapeScan);
+        };
+        close(error->GetOkButton());
+        ASSERT_EQ(FindShownWindow(GetScreenWindow(), "Can not create file."), nullptr) << "the box stayed";
+        EXPECT_TRUE(HoldsTheKeys(named)) << "the box gave the keys elsewhere";
+        close(ButtonOf(named, "Cancel"));
+        ASSERT_EQ(FindShownWindow(GetScreenWindow(), "New Round Set"), nullptr) << "the dialog stayed";
+        EXPECT_TRUE(HoldsTheKeys(chooser)) << "the dialog gave the keys elsewhere";
+        close(chooser->GetCloseBox());
+        ASSERT_EQ(FindShownWindow(GetScreenWindow(), "Select Round Set"), nullptr) << "the chooser stayed";
+        ExpectTheFieldHasTheKeys();
+    }
+    Tap(m_Session, 0, kDeleteScan);
+    EXPECT_FALSE(RoundHoldsTheBrick()) << "Delete did not reach the field";
+}
+
+// The palette's background box is the field's: a click on its label leaves
+// the keys with the field, and its list has them only while it is open.
+// Opened by its arrow or a click on the background shown, and closed by
+// Escape, a click on the current row, another background picked, a click
+// on an empty part of the palette or on the arrow again, it hands them
+// back to the field at once.
+TEST_F(KeysComeBack, ThePalettesBackgroundListHasTheKeysOnlyWhileItIsOpen)
+{
+    CJDropDown* box = Palette()->GetBackgroundDropDown();
+    auto openList = [&](CJWindow* by) {
+        return [&, by] {
+            ClickAt(m_Session, CentreOf(by), kLeftButton);
+            auto* list = dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild());
+            ASSERT_NE(list, nullptr) << "the list did not open";
+            EXPECT_TRUE(HoldsTheKeys(list)) << "the open list lacks the keys";
+        };
+    };
+    auto clickRow = [&](bool current) {
+        auto* list = dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild());
+        ASSERT_NE(list, nullptr);
+        const int32_t selected = list->GetSelectedRow();
+        const CRect row = RowOnScreen(*list, current ? selected : (selected == 0 ? 1 : selected - 1));
+        ASSERT_LT(row.left, row.right) << "the row is out of the list";
+        ClickAt(m_Session, CPoint{(row.left + row.right) / 2, (row.top + row.bottom) / 2}, kLeftButton);
+    };
+    const auto byArrow = openList(box->GetArrowButton());
+    struct Road
+    {
+        const char* what;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const Road roads[] = {
+        {"a click on the label \"Background:\"",
+         [&] { ClickAt(m_Session, CentreOf(FindShownWindow(Palette(), "Background:")), kLeftButton); }, [] {}},
+        {"the list by its arrow, closed by Escape", byArrow, [&] { Tap(m_Session, 0, kEscapeScan); }},
+        {"the list by its arrow, closed on its current row", byArrow, [&] { clickRow(true); }},
+        {"the list by its arrow, another background picked", byArrow, [&] { clickRow(false); }},
+        {"the list by its arrow, closed by a click on the palette's empty part", byArrow,
+         [&] { ClickAt(m_Session, EmptyPartOf(Palette()), kLeftButton); }},
+        {"the list by its arrow, closed by its arrow", byArrow,
+         [&] {
+             RunPasses(m_Session, 60);
+             ClickAt(m_Session, CentreOf(box->GetArrowButton()), kLeftButton);
+         }},
+        {"the list by a click on the background shown, closed by Escape", openList(box->GetDisplay()),
+         [&] { Tap(m_Session, 0, kEscapeScan); }},
+    };
+    for (const Road& road : roads)
+    {
+        SCOPED_TRACE(road.what);
+        ClickTheBrick();
+        road.open();
+        road.close();
+        ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr) << "the list stayed open";
+        ExpectTheFieldHasTheKeys();
+    }
+}
+
+// The way back from a plug-in's page. A brick's window opened by Enter, a
+// plug-in chosen in its "<new simultaneous plugin slot>" from the slot's
+// list, the slot's button opening the plug-in's page; the page closed by
+// its close box, or "Back" then the brick's window's close box: the field
+// has the keys. The same with a plug-in chosen and its page never opened,
+// and with the slot's list opened and left with Escape.
+TEST_F(KeysComeBack, APlugInsPageHandsTheKeysBackToTheField)
+{
+    auto frontDialog = [] {
+        CPropertyWindow* window = GetOpenPropertyWindow();
+        return window != nullptr ? ClearOfTheBrick(window) : nullptr;
+    };
+    auto clickListRow = [&](const char* text) {
+        auto* list = dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild());
+        ASSERT_NE(list, nullptr) << "no list is open";
+        const CPoint at = RowReadingPoint(*list, text);
+        ASSERT_GE(at.x, 0) << "the list shows no \"" << text << "\"";
+        RunPasses(m_Session, 60);
+        ClickAt(m_Session, at, kLeftButton);
+    };
+    // The new slot's list of plug-ins dropped down.
+    auto openTheNewSlotsList = [&] {
+        CPropertyWindow* window = OpenTheBricksWindowWithEnter();
+        ASSERT_NE(window, nullptr);
+        CJWindow* slot = FindShownWindow(window, "<new simultaneous plugin slot>");
+        ASSERT_NE(slot, nullptr) << "no new plug-in slot";
+        ClickAt(m_Session, CentreOf(slot), kLeftButton);
+        window = frontDialog();
+        ASSERT_NE(window, nullptr);
+        CJDropDown* chooser = nullptr;
+        for (uint32_t i = 0; i < window->GetEditorCount() && chooser == nullptr; i++)
+            if (auto* editor = dynamic_cast<ObjectPointerEditor*>(window->GetEditor(i)); editor != nullptr)
+                if (editor->GetPointed() == nullptr && editor->GetClassChooser() != nullptr &&
+                    editor->GetClassChooser()->IsVisibleInTree())
+                    chooser = editor->GetClassChooser();
+        ASSERT_NE(chooser, nullptr) << "the slot shows no list of plug-ins";
+        ClickAt(m_Session, CentreOf(chooser->GetArrowButton()), kLeftButton);
+    };
+    auto choose = [&](const char* folder, const char* plugIn) {
+        return [&, folder, plugIn] {
+            openTheNewSlotsList();
+            clickListRow(folder);
+            clickListRow(plugIn);
+            ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr) << "no plug-in chosen";
+        };
+    };
+    // The page of the brick's plug-in the slot's button opens.
+    auto openThePage = [&] {
+        CPropertyWindow* window = frontDialog();
+        ASSERT_NE(window, nullptr);
+        ASSERT_GT(m_pBrick->GetPlugIns().GetChildCount(), 0u) << "the brick has no plug-in";
+        CObject* plugIn = m_pBrick->GetPlugIns().GetChild(m_pBrick->GetPlugIns().GetChildCount() - 1);
+        CJButton* button = ShownObjectButton(m_Session, *window, plugIn);
+        ASSERT_NE(button, nullptr) << "no row opens the plug-in";
+        ClickAt(m_Session, CentreOf(button), kLeftButton);
+        ASSERT_NE(frontDialog(), nullptr);
+        ASSERT_EQ(frontDialog()->GetObject(), plugIn) << "the page did not open";
+    };
+    auto closeBox = [&] {
+        CPropertyWindow* window = frontDialog();
+        ASSERT_NE(window, nullptr);
+        ClickAt(m_Session, CentreOf(window->GetCloseBox()), kLeftButton);
+    };
+    auto backThenCloseBox = [&] {
+        CPropertyWindow* window = frontDialog();
+        ASSERT_NE(window, nullptr);
+        ClickAt(m_Session, CentreOf(window->GetBackButton()), kLeftButton);
+        ASSERT_NE(frontDialog(), nullptr);
+        ASSERT_EQ(frontDialog()->GetObject(), static_cast<CObject*>(m_pBrick)) << "\"Back\" led elsewhere";
+        closeBox();
+    };
+    struct Road
+    {
+        const char* what;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const auto alongAPath = choose("Move", "Brick Plug In Move Along Path");
+    const auto waiting = choose("Miscellaneous", "Brick Plug In Wait X Seconds");
+    const Road roads[] = {
+        {"a move along a path's page, closed by its close box",
+         [&] {
+             alongAPath();
+             openThePage();
+         },
+         closeBox},
+        {"a move along a path's page, closed by \"Back\" and the close box",
+         [&] {
+             alongAPath();
+             openThePage();
+         },
+         backThenCloseBox},
+        {"a wait's page, closed by its close box",
+         [&] {
+             waiting();
+             openThePage();
+         },
+         closeBox},
+        {"an existing plug-in's page, closed by \"Back\" and the close box",
+         [&] {
+             ASSERT_NE(OpenTheBricksWindowWithEnter(), nullptr);
+             openThePage();
+         },
+         backThenCloseBox},
+        {"a plug-in chosen, its page never opened", waiting, closeBox},
+        {"the new slot's list left with Escape",
+         [&] {
+             openTheNewSlotsList();
+             Tap(m_Session, 0, kEscapeScan);
+         },
+         closeBox},
+    };
+    for (const Road& road : roads)
+    {
+        SCOPED_TRACE(road.what);
+        m_pBrick->ReplacePlugIns(new CBrickPlugInWaitXSeconds);
+        road.open();
+        road.close();
+        ASSERT_FALSE(IsPropertyWindowOpen()) << "a window stayed open";
         ExpectTheFieldHasTheKeys();
     }
 }

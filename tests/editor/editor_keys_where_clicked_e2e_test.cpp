@@ -146,15 +146,14 @@ protected:
     // A key the window refuses with words opens its box over the field:
     // read (the words given for the key, where given) and closed with
     // Enter, it gives the keys back to the window.
-    void ExpectNoKeyReachesTheField(CJWindow* window, const CObject* windowObject, const Property* shownRow,
-                                    const std::vector<Refusal>& refusals)
+    void ExpectNoKeyReachesTheField(CJWindow* window, const CObject* windowObject, const std::vector<Refusal>& refusals)
     {
         CWindowWeakPointer<CJWindow> open;
         open.Set(window);
         for (const Key& key : kKeys)
         {
             SCOPED_TRACE(key.name);
-            const Property* rowBefore = shownRow != nullptr ? shownRow : CurrentRow();
+            const Property* rowBefore = CurrentRow();
             const FieldState before = ReadField(windowObject);
             Tap(m_Session, key.modifier, key.scan);
             ASSERT_NE(GetLevelEditor(), nullptr) << "the editor closed";
@@ -184,7 +183,7 @@ protected:
 // The editor's windows and the places in them a person clicks before
 // typing: the brick's window on each of its pages (a label, a row's empty
 // end, a greyed button, the menu bar's empty part, the page below the
-// rows), the round's window, the power-up weights, the palette. No key
+// rows), the round's window, the power-up weights. No key
 // reaches the field: a window's keys act on what it shows or are refused
 // there (a brick's style row cannot be cleared, and says so in a box that
 // Enter closes); a click on the brick gives the keys back to it.
@@ -195,8 +194,8 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
     struct Place
     {
         const char* what;
-        // The window opened (the palette stands open), the place pointed at
-        // in it; (-1, -1) when the window has no such place.
+        // The window opened, the place pointed at in it; (-1, -1) when the
+        // window has no such place.
         std::function<CJWindow*()> open;
         std::function<CPoint(CJWindow*)> place;
         // The keys the window refuses there with words; a key not named
@@ -223,10 +222,6 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
         ClickTheBrick();
         Tap(m_Session, 0, 17);
         return dynamic_cast<PowerUpWeightsDialog*>(editor->GetFrontChild());
-    };
-    auto thePalette = [&]() -> CJWindow* {
-        ClickTheBrick();
-        return palette;
     };
     auto label = [](const char* text) {
         return [text](CJWindow* window) {
@@ -264,11 +259,6 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
     auto weightsPercent = [](CJWindow* window) {
         return CentreOf(static_cast<PowerUpWeightsDialog*>(window)->GetPercentLabel(0));
     };
-    auto backgroundLabel = [&](CJWindow*) {
-        CJWindow* found = LabelOf(palette, "Background");
-        return found != nullptr ? CentreOf(found) : CPoint{-1, -1};
-    };
-    auto backgroundText = [&](CJWindow*) { return CentreOf(palette->GetBackgroundDropDown()->GetDisplay()); };
 
     const Place places[] = {
         {"the brick's first page, a label", bricksWindowOn(0), label("Spawned by Brick Layer"), {}},
@@ -282,8 +272,6 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
         {"the round's window, a label", roundsWindow, label("Author"), {}},
         {"the power-up weights, a name", weightsWindow, weightsName, {}},
         {"the power-up weights, a percentage", weightsWindow, weightsPercent, {}},
-        {"the palette, the background's label", thePalette, backgroundLabel, {}},
-        {"the palette, the background's text", thePalette, backgroundText, {}},
     };
     for (const Place& place : places)
     {
@@ -294,14 +282,9 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
         ASSERT_GE(at.x, 0) << "no such place in the window";
         ClickAt(m_Session, at, kLeftButton);
         ASSERT_TRUE(HoldsTheKeys(window)) << "the click did not give the window the keys";
-        // The palette's box shows the round's background: its keys change it.
         CPropertyWindow* properties = dynamic_cast<CPropertyWindow*>(window);
-        const Property* background =
-            window == palette ? editor->GetRound()->GetClassInfo()->FindProperty("Background Type") : nullptr;
-        ExpectNoKeyReachesTheField(window, properties != nullptr ? properties->GetObject() : nullptr, background,
-                                   place.refusals);
-        if (window != palette)
-            Tap(m_Session, 0, kEscapeScan);
+        ExpectNoKeyReachesTheField(window, properties != nullptr ? properties->GetObject() : nullptr, place.refusals);
+        Tap(m_Session, 0, kEscapeScan);
         ClickTheBrick();
         ExpectTheFieldHasTheKeys();
         ASSERT_EQ(editor->GetFrontChild(), static_cast<CJWindow*>(palette)) << "Escape left the window open";
@@ -312,8 +295,9 @@ TEST_F(KeysWhereClicked, AWindowsKeysNeverReachTheFieldAndTheFieldsDoOnceClicked
 // that had them. The round's window open, a click on another brick shows
 // that brick there and leaves the keys with the field, where "s" selects
 // the bricks of its style and renames nothing; after a click on the
-// palette's background box, a click on the brick gives "b" to the editor's
-// menu (the Image Browser), not to the box; after the palette's Edit menu
+// palette's background list was dropped down, a click on the brick gives
+// "b" to the editor's menu (the Image Browser), not to the list; after the
+// palette's Edit menu
 // was opened and closed, a click on the brick and Enter open its window.
 TEST_F(KeysWhereClicked, AClickOnTheFieldTakesTheKeysFromTheWindowThatHadThem)
 {
@@ -360,7 +344,8 @@ TEST_F(KeysWhereClicked, AClickOnTheFieldTakesTheKeysFromTheWindowThatHadThem)
     ASSERT_FALSE(IsPropertyWindowOpen());
 
     ClickAt(m_Session, CentreOf(palette->GetBackgroundDropDown()->GetDisplay()), kLeftButton);
-    ASSERT_TRUE(HoldsTheKeys(palette));
+    ASSERT_TRUE(HoldsTheKeys(GetScreenWindow()->GetFrontChild()));
+    ASSERT_NE(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr) << "the list did not open";
     ClickTheBrick();
     Tap(m_Session, 0, 48);
     CJWindow* browser = editor->GetFrontChild();

@@ -47,6 +47,7 @@ void CJDropDown::StartArrowAndWidth(int32_t widthUnits)
     m_ClickOpens = false;
     m_EnterConfirms = false;
     m_RememberedId = -1;
+    m_KeysComeBackToIt = false;
     m_Width = widthUnits * (GetFontHeight(m_pFont) / 5);
     SetSpacing(0);
     SetTabStop(true);
@@ -170,6 +171,7 @@ void CJDropDown::OpenPopup()
     if (m_pPopup != nullptr || GetRootWindow() == nullptr || m_pDisplay->GetSource() == nullptr)
         return;
     m_RememberedId = m_pDisplay->GetSelectedId();
+    m_KeysComeBackToIt = IsFocused();
     CJPopupList* popup = new CJPopupList(this);
     m_pPopup = popup;
     popup->SetSorted(m_pDisplay->IsSorted());
@@ -199,7 +201,8 @@ void CJDropDown::FinishPopup(bool confirm)
     ClosePopup();
     if (!confirm)
         m_pDisplay->SelectId(m_RememberedId, false);
-    BringOwnerToFront();
+    if (m_KeysComeBackToIt)
+        BringOwnerToFront();
     if (confirm)
         SendCommand(0);
 }

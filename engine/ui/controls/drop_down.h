@@ -19,7 +19,10 @@ class VirtualArray;
 //
 // The popup belongs to the root, not to the drop-down: whichever of the two
 // goes first tells the other, so neither deletes or calls a window that is
-// gone.
+// gone. The popup has the keys while it is open; as it closes they come
+// back to the drop-down when it had them as the list opened (clicked in a
+// dialog, Tabbed into), else the popup gives them back to where they were
+// (a toolbar's box, whose press left them where the person works).
 class CJDropDown : public CJWindow
 {
 public:
@@ -67,8 +70,8 @@ public:
 
     // For the popup.
     int32_t GetRememberedId() const { return m_RememberedId; }
-    // Closes the popup and puts the owner in front again; with confirm the
-    // parent hears code 0, else the choice from before opening comes back.
+    // Closes the popup and gives the keys back; with confirm the parent
+    // hears code 0, else the choice from before opening comes back.
     // The parent may close the dialog: nothing may touch either window
     // after this.
     void FinishPopup(bool confirm);
@@ -82,6 +85,8 @@ protected:
     bool m_ClickOpens;
     bool m_EnterConfirms;
     int32_t m_RememberedId;
+    // The drop-down had the keys as its list opened.
+    bool m_KeysComeBackToIt;
 
 private:
     void StartArrowAndWidth(int32_t widthUnits);

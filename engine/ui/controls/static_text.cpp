@@ -192,7 +192,9 @@ bool CJStaticText::MouseDown(int32_t button, CPoint point)
     // window right after it, or on a row the first after it that takes
     // them, past a box beside it that mutes the value named, say. The
     // press ends here: the siblings the parent is walking were reordered.
-    for (CJWindow* named = WindowAfter(this); named != nullptr && named != this;)
+    // On a toolbar that leaves the keys where the person works, the label
+    // is a caption only.
+    for (CJWindow* named = WindowAfter(this); named != nullptr && named != this && TakesKeysOnPress(point);)
     {
         if (named->IsVisible() && named->IsEnabled() && named->TakeKeysFromLabel())
             return true;

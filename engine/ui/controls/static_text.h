@@ -13,7 +13,9 @@ class CTextPainter;
 // hotkey letter on the label activates the tab stop behind it, and a press
 // on the label gives the keys to the control it names: the window right
 // after it, or the first after it on its row, that takes them from a label
-// (a box that takes typed text, a slider, a choice).
+// (a box that takes typed text, a slider, a choice), unless the label
+// stands on a toolbar that leaves the keys where the person works
+// (TakesKeysOnPress).
 class CJStaticText : public CJWindow
 {
 public:

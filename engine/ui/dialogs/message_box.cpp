@@ -7,9 +7,7 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
-#include "engine/ui/tree/routed_press.h"
 #include "engine/ui/controls/static_text.h"
-#include "engine/ui/screen/screen_window.h"
 
 namespace {
 CLocalizedString s_OkCaption("OK");
@@ -38,8 +36,6 @@ CJMessageBox::CJMessageBox(const char* title, const char* text, CJWindow* parent
 void CJMessageBox::Build(const CString& text, CJWindow* owner, const CString* caption, CCommandCallback* command)
 {
     SetModal(true);
-    if (CScreenWindow* root = GetScreenWindow(); root != nullptr && IsRoutingPress())
-        m_KeysBeforeClick.Set(root->GetFocusBeforePress());
     CString message = text;
     if (m_pFont != nullptr && m_pFont->GetTextWidth(text) > WRAP_WIDTH)
         message = m_pFont->WrapText(text, WRAP_WIDTH);
@@ -54,7 +50,8 @@ void CJMessageBox::Build(const CString& text, CJWindow* owner, const CString* ca
     AddChild(m_pOkButton, 12, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
     if (owner != nullptr)
     {
-        owner->AddChild(this, 6, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
+        owner->AddChildFront(this, 6, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
+        // The owner comes to the front with it.
         owner->BringToFront(this);
     }
 }
@@ -119,22 +116,6 @@ void CJMessageBox::OnCommand(CJWindow* source, int32_t code)
         return;
     }
     CJDialog::OnCommand(source, code);
-}
-
-void CJMessageBox::TearDown()
-{
-    CJWindow* parent = GetParent();
-    const bool heldTheKeys = IsFocused();
-    CJDialog::TearDown();
-    CJWindow* before = m_KeysBeforeClick.Get();
-    CScreenWindow* root = parent != nullptr ? GetScreenWindowOf(parent) : nullptr;
-    if (!heldTheKeys || before == nullptr || root == nullptr || root->IsTearingDown() ||
-        GetScreenWindowOf(before) != root || !before->IsVisibleInTree())
-        return;
-    // Only inside the window that has the keys now: a control of a window
-    // that has closed or stands behind keeps nothing.
-    if (CJWindow* front = parent->GetFrontChild())
-        before->TakeFocusBelow(front);
 }
 
 bool CJMessageBox::KeyDown(int32_t key)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/dialogs/dialog.h"
-#include "engine/ui/tree/window_weak_pointer.h"
 
 class CCommandCallback;
 class CJStaticText;
@@ -15,7 +14,10 @@ const CString& OkButtonCaption();
 // button, Enter and Escape close it; a button with a command runs it and
 // then closes the box. Enter clicks OK, and the letter a button's caption
 // marks clicks that button, OK's too. A box whose buttons call a window
-// goes with that window.
+// goes with that window. Opened in front, it gives the keys back as it
+// goes to where they were before it opened: to the name box typed in before
+// a click on the dialog's "Save" that the box refuses, so that what is
+// typed next goes where the person typed before.
 class CJMessageBox : public CJDialog
 {
 public:
@@ -33,9 +35,6 @@ public:
     void OnCommand(CJWindow* source, int32_t code) override;
     bool KeyDown(int32_t key) override;
 
-protected:
-    void TearDown() override;
-
 private:
     void Build(const CString& text, CJWindow* owner, const CString* caption, CCommandCallback* command);
     void GoWithWindowReachedBy(const CCommandCallback& command);
@@ -43,11 +42,6 @@ private:
 
     CJStaticText* m_pLabel = nullptr;
     CJButton* m_pOkButton = nullptr;
-    // A click on a dialog's button (its "Save") gave that button the keys,
-    // which the person had in another control (the name typed); the box
-    // the click opened gives them back there. Null when a key or the
-    // program opened the box: the keys then go back where they were.
-    CWindowWeakPointer<CJWindow> m_KeysBeforeClick;
 };
 
 // A modal, centred box built with window as its construction parent and

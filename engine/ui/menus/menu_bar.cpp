@@ -53,10 +53,6 @@ void CJMenuBar::HideMenu()
 {
 }
 
-void CJMenuBar::OnSubmenuClosed()
-{
-}
-
 void CJMenuBar::AddSeparator()
 {
     CJMenuItem* last = dynamic_cast<CJMenuItem*>(m_pBackChild);
@@ -103,8 +99,6 @@ bool CJMenuBar::Close()
     owner->TakeBackSubmenu(static_cast<CJPopupMenu*>(this));
     if (m_pParent != nullptr)
         m_pParent->RemoveChild(this);
-    if (CJMenuBar* menu = owner->GetMenu())
-        menu->OnSubmenuClosed();
     return true;
 }
 
@@ -164,32 +158,8 @@ bool CJHorizontalMenuBar::Close()
 
 bool CJHorizontalMenuBar::MouseDown(int32_t button, CPoint point)
 {
-    // A bar that held the focus before the press (reached by the keyboard)
-    // keeps what it noted then.
-    CScreenWindow* root = GetScreenWindowOf(this);
-    CJWindow* before = root != nullptr ? root->GetFocusBeforePress() : nullptr;
-    bool inBar = false;
-    for (const CJWindow* up = before; up != nullptr && !inBar; up = up->GetParent())
-        inBar = up == this;
-    if (before != nullptr && !inBar)
-        m_FocusToGiveBack.Set(before);
     CJMenuBar::MouseDown(button, point);
     return true;
-}
-
-void CJHorizontalMenuBar::OnSubmenuClosed()
-{
-    CJWindow* before = m_FocusToGiveBack.Get();
-    m_FocusToGiveBack.Set(nullptr);
-    // The command may have closed, hidden or taken away the window that had
-    // the focus.
-    if (before == nullptr || IsDying() || before->IsDying() || !before->IsVisibleInTree() ||
-        GetScreenWindowOf(before) != GetScreenWindowOf(this))
-        return;
-    // A command that gave the focus to a window of its own keeps it there;
-    // the bar still steps back among its siblings, so that the keys land
-    // where they were once that window closes.
-    before->TakeFocusBelow(IsFocused() ? nullptr : m_pParent);
 }
 
 CJPopupMenu::CJPopupMenu(CJWindow* parent)
@@ -214,7 +184,12 @@ void CJPopupMenu::AddItem(CJMenuItem* item)
 
 void CJPopupMenu::HideMenu()
 {
-    Show(false, true);
+    // Hidden first: shown, the modal popup would stand before every place
+    // the keys could go back to.
+    const bool hadTheKeys = IsFocused();
+    Show(false, false);
+    if (hadTheKeys && !GiveKeysBack() && m_pParent != nullptr && m_pNextSibling != nullptr)
+        m_pParent->BringToFront(m_pNextSibling);
 }
 
 bool CJPopupMenu::KeyDown(int32_t key)

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/ui/controls/panel.h"
-#include "engine/ui/tree/window_weak_pointer.h"
 
 class CJMenuItem;
 class CJPopupMenu;
@@ -23,9 +22,6 @@ public:
     // did not close.
     virtual bool CloseChain();
     virtual void HideMenu();
-    // One of this menu's popups closed (a command ran, Escape, a press
-    // outside it).
-    virtual void OnSubmenuClosed();
 
     // Nothing on an empty menu or after a separator.
     void AddSeparator();
@@ -52,14 +48,11 @@ protected:
 };
 
 // The menu bar proper: items left to right, popups open below (above when
-// there is no room), never closes.
+// there is no room), never closes; a press on it ends there.
 //
-// A press on the bar brings it to the front, and with it the keyboard
-// focus, which would stay on the bar (its Left, Right and Enter keys) after
-// the menu was used. A bar used with the mouse therefore gives the focus
-// back to the window that had it before the press once its popup closes,
-// unless what the command did moved the focus on (a window it opened); a
-// bar reached by the keyboard keeps it.
+// A press on the bar brings it to the front, and with it the keys; the
+// popup it opens gives them back, as every window opened in front does, to
+// where the person worked before the press, once it closes.
 class CJHorizontalMenuBar : public CJMenuBar
 {
 public:
@@ -70,10 +63,6 @@ public:
     bool KeyDown(int32_t key) override;
     bool Close() override;
     bool MouseDown(int32_t button, CPoint point) override;
-    void OnSubmenuClosed() override;
-
-private:
-    CWindowWeakPointer<CJWindow> m_FocusToGiveBack;
 };
 
 // A modal popup: items top to bottom in one width; a press outside closes
@@ -85,6 +74,9 @@ public:
     ~CJPopupMenu() override;
 
     void AddItem(CJMenuItem* item) override;
+    // Hidden before its row's command runs, it gives the keys back to
+    // where the person worked before it opened, so that a window the
+    // command opens takes them from there and gives them back there.
     void HideMenu() override;
     bool KeyDown(int32_t key) override;
     bool MouseDown(int32_t button, CPoint point) override;

@@ -34,8 +34,9 @@ CJPopupList::CJPopupList(CJDropDown* owner)
         rows += TREE_GROWTH_ROWS;
     SetVisibleRows(std::min(rows, MOST_ROWS));
 
+    // In front, with the keys, which it gives back as it goes.
     CJWindow* root = owner->GetRootWindow();
-    root->AddChild(this, 0);
+    root->AddChildFront(this, 0);
     const CRect& ownerRect = owner->GetScreenRect();
     const CRect& rootRect = root->GetScreenRect();
     int32_t height = GetHeight();
@@ -46,7 +47,6 @@ CJPopupList::CJPopupList(CJDropDown* owner)
         top = rootRect.bottom - height;
     MoveTo(ownerRect.left - rootRect.left, top - rootRect.top);
     FitWidthToRows();
-    root->BringToFront(this);
 }
 
 CJPopupList::~CJPopupList()

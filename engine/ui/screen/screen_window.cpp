@@ -85,12 +85,6 @@ void CScreenWindow::TearDown()
     CJWindow::TearDown();
 }
 
-bool CScreenWindow::MouseDown(int32_t button, CPoint point)
-{
-    m_FocusBeforePress.Set(FindFocusedLeaf());
-    return CJWindow::MouseDown(button, point);
-}
-
 bool CScreenWindow::IsScreenWindow() const
 {
     return true;

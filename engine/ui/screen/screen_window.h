@@ -44,9 +44,6 @@ public:
     // only: the one the person is working in. A window behind it (the main
     // menu behind a dialog) never hears it.
     bool Hotkey(int32_t key) override;
-    // Notes where the keyboard focus was before the press moves it (the
-    // window pressed comes to the front), then routes the press.
-    bool MouseDown(int32_t button, CPoint point) override;
     bool IsScreenWindow() const override;
     void GrowToContain(CJWindow* child, int32_t margin) override;
     // Nothing under a window claimed the hover: no tooltip.
@@ -69,16 +66,19 @@ public:
     // system's key repeat timing.
     void ScheduleRepeat(CJWindow* window, int32_t firstDelayMs, int32_t intervalMs);
     bool IsRepeatPress() const;
-    // The last window of the focus chain just before the latest press; null
-    // once it went.
-    CJWindow* GetFocusBeforePress() const { return m_FocusBeforePress.Get(); }
-    // Notes the last window of the focus chain as where the person works
-    // now, newest first: the root after every input and update, the tree
-    // before a window opens in front.
-    void NoteWhereTheKeysAre();
-    // The keys the leaving window had (it goes, or gives them up) go to the
-    // newest place noted that still stands shown outside it, where they can
-    // be typed into; false when none does.
+    // Where the keys are for a window opening in front now, the place it
+    // gives them back to: the last window of the focus chain, or, while a
+    // press or a key that moved them within one window is routed (a click
+    // on a dialog's "Save" after a name was typed, a menu's title pressed
+    // on the field's toolbar), where they were before it. Null when no
+    // window has them.
+    CJWindow* WhereTheKeysAreForAWindowOpening();
+    // A press, a release, a double click or a key is being routed.
+    bool IsRoutingInput() const { return m_RoutingInput; }
+    // The keys the leaving window opened in front had (it goes, or gives
+    // them up) go to the first place of its way back that still stands
+    // shown outside it, where they can be typed into; false when none does
+    // or the window has no way back.
     bool GiveKeysBackFrom(const CJWindow* leaving);
 
     // x -1 places the tooltip below the pointer; an empty text removes it.
@@ -132,6 +132,9 @@ private:
         // gesture began: a double click's second press goes on the first's.
         uint64_t pressCount = 0;
         uint64_t gestureCount = 0;
+        // The last window of the focus chain before the press moved the
+        // keys: its release opens windows from there too.
+        CWindowWeakPointer<CJWindow> keysBefore;
     };
 
     void PollMouseButtons(CPoint point);
@@ -145,6 +148,9 @@ private:
     // The button's MouseUp, and its repeats end.
     void ReleaseButton(int32_t button, CPoint point);
     void PollTypedKeys();
+    // Routes one input, the keys having been at the window given before it.
+    template <typename Route>
+    void RouteInput(CJWindow* keysBefore, Route route);
     // MouseMove at the last pointer position after an event, for the
     // pointer shape the tree now wants.
     void RefreshCursor();
@@ -176,10 +182,9 @@ private:
     int32_t m_CurrentButton;
     uint32_t m_PreviousDown;
     bool m_TearingDown;
-    CWindowWeakPointer<CJWindow> m_FocusBeforePress;
-    // Where the keys were, newest first.
-    static constexpr size_t KEYS_WERE_AT_COUNT = 8;
-    std::array<CWindowWeakPointer<CJWindow>, KEYS_WERE_AT_COUNT> m_KeysWereAt;
+    // While an input is routed: the last window of the focus chain before it.
+    CWindowWeakPointer<CJWindow> m_KeysBeforeInput;
+    bool m_RoutingInput = false;
 };
 
 // The registered root, or null.

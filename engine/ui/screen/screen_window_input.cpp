@@ -36,23 +36,31 @@ uint32_t Milliseconds(float seconds)
 }
 } // namespace
 
+// The windows an input opens give the keys back to where they were before
+// it (WhereTheKeysAreForAWindowOpening).
+template <typename Route>
+void CScreenWindow::RouteInput(CJWindow* keysBefore, Route route)
+{
+    m_KeysBeforeInput.Set(keysBefore);
+    m_RoutingInput = true;
+    route();
+    m_RoutingInput = false;
+    m_KeysBeforeInput.Set(nullptr);
+}
+
 void CScreenWindow::Update(float step)
 {
     if (!m_InputEnabled)
         return;
     CDeferredDestroyScope scope;
-    // What the game did since (a window it opened) counts as well.
-    NoteWhereTheKeysAre();
     UpdateMouseMove();
     CMouseState& mouse = GetMouseState();
     CPoint point = mouse.GetPosition();
     if (int32_t steps = mouse.TakeWheelSteps())
         MouseWheel(steps, point);
     PollMouseButtons(point);
-    NoteWhereTheKeysAre();
     PollTypedKeys();
     CJWindow::Update(step);
-    NoteWhereTheKeysAre();
 }
 
 void CScreenWindow::PollMouseButtons(CPoint point)
@@ -94,10 +102,10 @@ void CScreenWindow::PollMouseButtons(CPoint point)
         }
         bool continueAsPress = false;
         bool taken = false;
-        {
+        RouteInput(FindFocusedLeaf(), [&] {
             CRoutedPressScope routed(gestures[static_cast<size_t>(i)], point);
             taken = DoubleClick(i, point, continueAsPress);
-        }
+        });
         if (taken && !continueAsPress)
             down &= ~bit;
         else if ((held & bit) != 0)
@@ -154,18 +162,21 @@ void CScreenWindow::PressButton(int32_t button, CPoint point, uint64_t pressCoun
     press.point = point;
     press.pressCount = pressCount;
     press.gestureCount = gestureCount;
-    CRoutedPressScope routed(gestureCount, point);
-    MouseDown(button, point);
+    press.keysBefore.Set(FindFocusedLeaf());
+    RouteInput(press.keysBefore.Get(), [&] {
+        CRoutedPressScope routed(gestureCount, point);
+        MouseDown(button, point);
+    });
 }
 
 void CScreenWindow::ReleaseButton(int32_t button, CPoint point)
 {
     m_CurrentButton = button;
-    {
-        const PressRecord& press = m_Presses[static_cast<size_t>(button)];
+    const PressRecord& press = m_Presses[static_cast<size_t>(button)];
+    RouteInput(press.keysBefore.Get(), [&] {
         CRoutedPressScope routed(press.gestureCount, press.point);
         MouseUp(button, point);
-    }
+    });
     RefreshCursor();
     m_Repeats[static_cast<size_t>(button)].window = nullptr;
 }
@@ -175,12 +186,13 @@ void CScreenWindow::PollTypedKeys()
     CKeyboardState& keyboard = GetKeyboardState();
     while (int32_t key = keyboard.GetTypedChar())
     {
-        if (!(IsAltHeld() && Hotkey(key)))
-        {
-            KeyDown(key);
-            RefreshCursor();
-        }
-        NoteWhereTheKeysAre();
+        RouteInput(FindFocusedLeaf(), [&] {
+            if (!(IsAltHeld() && Hotkey(key)))
+            {
+                KeyDown(key);
+                RefreshCursor();
+            }
+        });
     }
 }
 

@@ -1,17 +1,26 @@
-// Where the keys go back to. The root notes, after every input and
-// update, and the tree before a window opens in front, the last window of
-// the focus chain: the places the person worked, newest first. A window
-// opened in front that goes while it has the keys (a dialog closed, a box
-// read, a menu used) hands them back to the newest of those places that
-// still stands: shown, in this tree, outside the window that goes, not
-// inside a menu (whose keys rest there only while it is open) and not
-// behind a modal window. So the keys come back to the field a key opened
-// a window from, whatever opened the window and however it closed, and
-// through a chain of windows (a page that replaced the window it was
-// opened from, a box shown as a window closed) to the first one still
-// there.
+// Where the keys go back to. A window opened in front (a dialog, a box, a
+// menu, a list) notes, as it opens, where the keys are, and with it the way
+// back of the window holding that place (keys_way_back.h). When it goes
+// while it has them (closed, read, used), it hands them to the first place
+// of that way back that still stands: shown, in this tree, outside the
+// window that goes, not in a menu bar (whose keys rest there only while
+// its menu is open) and not behind a modal window. So the keys come back to
+// the field a key opened a window from, whatever opened the window and
+// however it closed, and through a chain of windows (a page that replaced
+// the window it was opened from, a box over a dialog over a screen) to the
+// first one still there; however many windows and clicks the chain holds,
+// once the last window opened from the field closes, the field has them.
+//
+// A press or a key often moves the keys before it opens a window: a click
+// on a dialog's "Save" gives the button the keys, a press on a menu's
+// title gives them to the menu bar. Where it moved them within one window,
+// the window it opens gives them back to where they were before it, so
+// that what is typed next goes where the person typed before; where it
+// brought another window forward (a click on a dialog standing over the
+// field), they stay in the window the person now works in.
 
 #include "engine/ui/screen/screen_window.h"
+#include "engine/ui/tree/keys_way_back.h"
 
 namespace {
 
@@ -23,10 +32,12 @@ bool IsWithin(const CJWindow* window, const CJWindow* ancestor)
     return false;
 }
 
-bool LiesInAMenu(const CJWindow* window)
+// The keys rest in a menu bar only while its menu is open; an open popup
+// menu is a window like any other, where a submenu closed gives them back.
+bool LiesInAMenuBar(const CJWindow* window)
 {
     for (const CJWindow* up = window; up != nullptr; up = up->GetParent())
-        if (up->HoldsKeysInPassing())
+        if (up->HoldsKeysInPassing() && !up->IsOpenedInFront())
             return true;
     return false;
 }
@@ -43,31 +54,27 @@ bool StandsBehindAModalWindow(const CJWindow* window)
 
 } // namespace
 
-void CScreenWindow::NoteWhereTheKeysAre()
+CJWindow* CScreenWindow::WhereTheKeysAreForAWindowOpening()
 {
-    CJWindow* leaf = FindFocusedLeaf();
-    if (leaf == this || leaf->IsDying() || leaf == m_KeysWereAt[0].Get())
-        return;
-    // The place moves to the front; the oldest falls out.
-    size_t last = KEYS_WERE_AT_COUNT - 1;
-    for (size_t i = 1; i < KEYS_WERE_AT_COUNT; i++)
-        if (m_KeysWereAt[i].Get() == leaf)
-            last = i;
-    for (size_t i = last; i > 0; i--)
-        m_KeysWereAt[i].Set(m_KeysWereAt[i - 1].Get());
-    m_KeysWereAt[0].Set(leaf);
+    CJWindow* now = FindFocusedLeaf();
+    CJWindow* before = m_KeysBeforeInput.Get();
+    if (before != nullptr && before != now && !before->IsDying() && before->IsVisibleInTree() &&
+        GetScreenWindowOf(before) == this && WindowHoldingKeysAt(before) == WindowHoldingKeysAt(now))
+        return before;
+    return now != this ? now : nullptr;
 }
 
 bool CScreenWindow::GiveKeysBackFrom(const CJWindow* leaving)
 {
-    for (const CWindowWeakPointer<CJWindow>& noted : m_KeysWereAt)
-    {
-        CJWindow* place = noted.Get();
-        if (place == nullptr || place->IsDying() || IsWithin(place, leaving) || !place->IsVisibleInTree() ||
-            GetScreenWindowOf(place) != this || LiesInAMenu(place) || StandsBehindAModalWindow(place))
-            continue;
-        place->TakeFocusBelow(nullptr);
-        return true;
-    }
-    return false;
+    const CKeysWayBack* wayBack = leaving->GetKeysWayBack();
+    if (wayBack == nullptr || m_TearingDown)
+        return false;
+    CJWindow* place = wayBack->FindFirst([&](CJWindow* window) {
+        return window != this && !window->IsDying() && !IsWithin(window, leaving) && window->IsVisibleInTree() &&
+               GetScreenWindowOf(window) == this && !LiesInAMenuBar(window) && !StandsBehindAModalWindow(window);
+    });
+    if (place == nullptr)
+        return false;
+    place->TakeFocusBelow(nullptr);
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/ui/drawing/bevel.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/keys_way_back.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/controls/scroll_bar_layout.h"
@@ -55,16 +56,6 @@ CScreenWindow* GetScreenWindowOf(CJWindow* window)
     CJWindow* root = window->GetRootWindow();
     return root->IsScreenWindow() ? static_cast<CScreenWindow*>(root) : nullptr;
 }
-
-namespace {
-// The keys are about to move: the root notes where they were, so that
-// they can come back there.
-void NoteWhereTheKeysAre(CJWindow* window)
-{
-    if (CScreenWindow* root = GetScreenWindowOf(window))
-        root->NoteWhereTheKeysAre();
-}
-} // namespace
 
 CJWindow::CJWindow(CJWindow* parent)
 {
@@ -253,6 +244,12 @@ void CJWindow::Destroy()
     m_Modal = false;
     if (m_CapturedButtons != 0)
         CancelMouseCapture();
+    // Closed by an input, it gives the keys back now, not once the scope
+    // ends: a key typed next in this pass acts where the person worked
+    // before the window opened. Closed in an update, it waits: the updates
+    // walk the lists of windows the way back reorders.
+    if (CScreenWindow* root = GetScreenWindowOf(this); root != nullptr && root->IsRoutingInput())
+        GiveKeysBack();
     CDeferredDestroyScope::Queue(this);
 }
 
@@ -343,6 +340,7 @@ void CJWindow::AddChild(CJWindow* child, int32_t code, CJWindow* anchor, int32_t
     FocusFirstTabStopOf(child);
     bool wasEmpty = m_pFrontChild == nullptr;
     child->m_OpenedInFront = false;
+    child->m_pKeysWayBack.reset();
     child->MarkOpened();
     child->m_pParent = this;
     child->m_pPrevSibling = m_pBackChild;
@@ -374,15 +372,18 @@ void CJWindow::LinkFront(CJWindow* child)
 
 void CJWindow::AddChildFront(CJWindow* child, int32_t code, CJWindow* anchor, int32_t x, int32_t y, int32_t flags)
 {
-    if (m_Focused)
-        NoteWhereTheKeysAre(this);
+    // Where the keys are as it opens is where it gives them back.
+    CScreenWindow* root = GetScreenWindowOf(this);
+    CJWindow* keysAt = root != nullptr ? root->WhereTheKeysAreForAWindowOpening() : nullptr;
+    child->m_pKeysWayBack = std::make_unique<CKeysWayBack>(
+        keysAt, keysAt != nullptr ? WindowHoldingKeysAt(keysAt)->GetKeysWayBack() : nullptr);
     FocusFirstTabStopOf(child);
     CJWindow* oldFront = m_pFrontChild;
     child->m_OpenedInFront = true;
     LinkFront(child);
     PlaceLinked(child, code, anchor, x, y, flags);
     // A window opened in front is where the person works next; it gives
-    // the keys back as it goes (RemoveChild).
+    // the keys back as it goes (Destroy, RemoveChild).
     m_KeepsKeysFromChildren = false;
     if (m_Focused)
     {
@@ -405,12 +406,11 @@ void CJWindow::RemoveChild(CJWindow* child)
     child->m_pParent = child->m_pNextSibling = child->m_pPrevSibling = nullptr;
     if (!child->m_Focused)
         return;
-    // The keys a window opened in front had go back to where the person
-    // worked before it: the field a key opened it from, the window a box
-    // was opened over. A part of a window (a control rebuilt) leaves them
-    // to its front sibling, and a window going with its parent to the
-    // parent.
-    CScreenWindow* root = m_Dying || !child->m_OpenedInFront ? nullptr : GetScreenWindowOf(this);
+    // The keys a window opened in front had go back along its way back:
+    // to the field a key opened it from, the window a box was opened over.
+    // A part of a window (a control rebuilt) leaves them to its front
+    // sibling, and a window going with its parent to the parent.
+    CScreenWindow* root = m_Dying ? nullptr : GetScreenWindowOf(this);
     const bool givenBack = root != nullptr && !root->IsTearingDown() && root->GiveKeysBackFrom(child);
     if (!givenBack && m_pFrontChild != nullptr && m_Focused && !m_KeepsKeysFromChildren)
         m_pFrontChild->SetFocused(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/color/color.h"
 #include "engine/core/geometry/point.h"
@@ -10,6 +11,7 @@
 class CFont;
 class CFrameInterface;
 class CJWindow;
+class CKeysWayBack;
 class COffsetClippedProxyFrame;
 class CScreenWindow;
 class CSequence;
@@ -370,9 +372,17 @@ public:
     // shows, no control of it has them yet.
     void KeepKeysFromChildren();
     bool KeepsKeysFromChildren() const { return m_KeepsKeysFromChildren; }
-    // The keys this window has go back to where the person worked before
-    // they came here (the root remembers where they were); false, keeping
-    // them, where no such place still stands.
+    // Opened in front of its siblings (AddChildFront): a dialog, a box, a
+    // menu, a list, which stands over where the person worked and gives the
+    // keys back there as it goes; a part of a window (a control, a page)
+    // leaves them in the window.
+    bool IsOpenedInFront() const { return m_OpenedInFront; }
+    // Where the keys of a window opened in front go back to; null for a
+    // window added otherwise.
+    const CKeysWayBack* GetKeysWayBack() const { return m_pKeysWayBack.get(); }
+    // The keys this window opened in front has go back along its way back,
+    // to the first place that still stands; false, keeping them, for a
+    // window added otherwise or where no place on its way back stands.
     bool GiveKeysBack();
     // Gives each child that wants one the first free character of its text.
     void AssignAutoHotkeys();
@@ -415,11 +425,10 @@ protected:
     // Set by HoldKeysItself: the front child stays unfocused while this
     // window is, until a child is raised or opened in front.
     bool m_KeepsKeysFromChildren;
-    // Opened in front of its siblings (a dialog, a box, a menu, a list): it
-    // stands over where the person worked, and gives the keys back there as
-    // it goes. A part of a window (a control, a page) leaves them in the
-    // window.
     bool m_OpenedInFront;
+    // Noted as the window opens in front: the place the keys were then,
+    // and the way back of the window that held it.
+    std::unique_ptr<CKeysWayBack> m_pKeysWayBack;
     bool m_TabStop;
     bool m_HoverWithChildren;
     bool m_OwnHotkey;

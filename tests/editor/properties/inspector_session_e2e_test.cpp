@@ -36,7 +36,7 @@ const char* const kShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Sh
                               "Vantrell Screen Shot 02.TGA"};
 // The brick's window with the new style, the picker after the drag, the
 // plug-in's window after the picker closed.
-const uint32_t kShotCrcs[] = {1821273469u, 2582032691u, 4065870412u};
+const uint32_t kShotCrcs[] = {1277963035u, 2582032691u, 4195733358u};
 // The restarted program's brick and plug-in windows.
 const char* const kRestartShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Shot 01.TGA"};
 const uint32_t kRestartShotCrcs[] = {204087078u, 2545000056u};

@@ -52,5 +52,5 @@ TEST(ReferenceBrowseSession, BrowseSelectStoresTheStyleAndTheRoundKeepsIt)
     ASSERT_GT(browser.size(), 18u);
     ASSERT_GT(window.size(), 18u);
     EXPECT_EQ(Crc32(browser.data(), browser.size()), 793430614u);
-    EXPECT_EQ(Crc32(window.data(), window.size()), 576989084u);
+    EXPECT_EQ(Crc32(window.data(), window.size()), 1339025549u);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
@@ -12,7 +14,9 @@
 class EditorAtRoundOneTest : public testing::Test
 {
 protected:
-    void SetUp() override { StartEditorAtRoundOne(m_Session, ReadFixtureFile("autopilot/editor_session.txt")); }
+    void SetUp() override { StartEditorAtRoundOne(m_Session, Script()); }
+    // The script that keeps the program running while the test drives it.
+    virtual std::string Script() const { return ReadFixtureFile("autopilot/editor_session.txt"); }
 
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/properties/containers/object_pointer_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/platform/input/input_injection.h"
@@ -55,4 +56,18 @@ std::string CloseRefusalWithEnter(CGameSessionDriver& session)
     RunPasses(session, 1);
     EXPECT_EQ(FrontMessageBox(GetLevelEditor()), nullptr) << "Enter left the box open";
     return said;
+}
+
+CJButton* ShownObjectButton(CGameSessionDriver& session, CPropertyWindow& window, const CObject* object)
+{
+    for (uint32_t i = 0; i < window.GetEditorCount(); i++)
+    {
+        auto* editor = dynamic_cast<ObjectPointerEditor*>(window.GetEditor(i));
+        if (editor == nullptr || editor->GetPointed() != object || editor->GetObjectButton() == nullptr)
+            continue;
+        window.ShowEditor(editor);
+        RunPasses(session, 1);
+        return editor->GetObjectButton();
+    }
+    return nullptr;
 }

@@ -4,7 +4,10 @@
 #include <string>
 
 class CGameSessionDriver;
+class CJButton;
 class CJWindow;
+class CObject;
+class CPropertyWindow;
 
 // Steps a person takes in the property window over the level editor.
 
@@ -20,3 +23,8 @@ void ClickPageTab(CGameSessionDriver& session, const char* name);
 // once read: its message as its label shows it (line breaks where it
 // wrapped); empty when no box is open.
 std::string CloseRefusalWithEnter(CGameSessionDriver& session);
+
+// The button of the window's row that opens the owned object (a brick's
+// plug-in), its row scrolled into view and drawn; null when no row of the
+// window holds the object.
+CJButton* ShownObjectButton(CGameSessionDriver& session, CPropertyWindow& window, const CObject* object);

@@ -55,3 +55,24 @@ inline CRect SelectedRowTextOnScreen(CJListBox& list)
     const int32_t left = band.left + list.GetRowTextIndent(row);
     return CRect{left, band.top, left + GetFontTextWidth(list.GetFont(), list.GetShownField(row, 0)), band.bottom};
 }
+
+// Where a press lands on the text of the list's row whose first column
+// reads so, as the list shows it now (scrolled, the row indented as deep
+// as it lies in a tree); (-1, -1) when no row reads so or the one that does
+// is scrolled out of the list.
+inline CPoint RowReadingPoint(CJListBox& list, const std::string& text)
+{
+    for (int32_t row = 0; row < list.GetRowCount(); row++)
+    {
+        CString whole;
+        list.GetRowText(whole, row);
+        const std::string shown = whole.GetText();
+        if (shown.substr(0, shown.find('\t')) != text)
+            continue;
+        const CRect band = RowOnScreen(list, row);
+        if (band.right <= band.left)
+            break;
+        return CPoint{band.left + list.GetRowTextIndent(row) + 6, (band.top + band.bottom) / 2};
+    }
+    return CPoint{-1, -1};
+}

@@ -509,6 +509,16 @@ void CWindowTestTree::RunRootUpdate()
     m_pRoot->Update(1.0f / 60.0f);
 }
 
+void CWindowTestTree::ClickInRootPasses(const CJWindow* window)
+{
+    const CRect& rect = window->GetScreenRect();
+    FeedMove((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    FeedButton(0, true);
+    RunRootUpdate();
+    FeedButton(0, false);
+    RunRootUpdate();
+}
+
 void CWindowTestTree::DrawTree()
 {
     m_pRoot->DrawAll();

@@ -163,6 +163,9 @@ public:
     void FeedDoubleClick(int32_t button);
     void FeedTyped(int32_t keyCode);
     void RunRootUpdate();
+    // A press and its release in the middle of the window, each read by
+    // the root in its own pass, as a frame of the game reads them.
+    void ClickInRootPasses(const CJWindow* window);
     // The root's draw into the frame.
     void DrawTree();
 

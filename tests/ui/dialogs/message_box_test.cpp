@@ -47,17 +47,6 @@ CJMessageBox* OpenBox(CWindowTestTree& tree, CCommandCallback* command)
     return box;
 }
 
-// A press and its release in the middle of the window, each read by the
-// root in its own pass, as a frame of the game reads them.
-void ClickOn(CWindowTestTree& tree, const CJWindow* window)
-{
-    const CRect& rect = window->GetScreenRect();
-    tree.FeedMove((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    tree.FeedButton(0, true);
-    tree.RunRootUpdate();
-    tree.FeedButton(0, false);
-    tree.RunRootUpdate();
-}
 } // namespace
 
 TEST(MessageBox, ALongTextWrapsAt500PixelsAndAShortOneStaysOnOneLine)
@@ -276,11 +265,11 @@ TEST(MessageBox, TheKeysGoBackToTheControlThatHadThemBeforeTheClickThatOpenedThe
         else
             tree.Root().BringToFront(behind);
 
-        ClickOn(tree, save);
+        tree.ClickInRootPasses(save);
         auto* box = dynamic_cast<CJMessageBox*>(tree.Root().GetFrontChild());
         ASSERT_NE(box, nullptr) << "the click opened no box";
         if (c.closeByClick)
-            ClickOn(tree, box->GetOkButton());
+            tree.ClickInRootPasses(box->GetOkButton());
         else
         {
             tree.FeedTyped(KEY_ENTER);

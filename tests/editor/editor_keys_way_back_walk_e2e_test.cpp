@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/controls/tab_control.h"
+#include "engine/ui/dialogs/dialog.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/menus/popup_list.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/bricks/base/brick_base.h"
+#include "game/bricks/plug_ins/brick_plug_in_waits.h"
+#include "game/bricks/round_sets/new_round_set_dialog.h"
+#include "game/bricks/round_sets/select_round_set_screen.h"
+#include "tests/support/sessions/brick_on_the_field_test.h"
+#include "tests/support/sessions/property_window_steps.h"
+#include "tests/support/ui/list_row_point.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/window_centre.h"
+
+// The way back of the keys by many roads at once, through the real input
+// path with the editor open over round 1: from the field with a brick
+// selected, a seeded walk opens windows and boxes (keys, a double click,
+// menu rows, the palette's round button and background list, buttons in a
+// window, a name the list of sets already has), clicks around in the
+// window in front (labels, a tab, a list, the transparency switch, empty
+// parts) and closes windows by random roads (Escape, close boxes, closing
+// buttons, "Back"). Whenever every window opened since the field was
+// clicked has closed, the field has the keys and an arrow moves the brick.
+// A failing walk prints its seed and its steps.
+
+namespace {
+
+constexpr uint32_t kWalks = 24;
+constexpr uint32_t kStepsInAWalk = 16;
+// The letters of "standard", the name the game's own set is listed by, as
+// scan codes.
+constexpr int32_t kListedSetName[] = {31, 20, 30, 49, 32, 30, 19, 32};
+
+class KeysWayBackWalk : public BrickOnTheFieldTest
+{
+protected:
+    // The walks take more passes than a test of one road.
+    std::string Script() const override { return "wait 60000\nquit\n"; }
+
+    // One step of a walk: what it does, said as a person would, and the
+    // doing, which answers false, having done nothing, where the step
+    // cannot be taken now.
+    struct Step
+    {
+        std::string what;
+        std::function<bool()> take;
+    };
+
+    CLevelEditorWindow* Editor() const { return GetLevelEditor(); }
+    CEditorToolPalette* Palette() const { return GetLevelEditor()->GetToolPalette(); }
+
+    // The windows standing over the field, front first: on the root before
+    // the editor, then in the editor before its palette; none once the
+    // editor is gone.
+    std::vector<CJWindow*> OpenWindows() const
+    {
+        std::vector<CJWindow*> open;
+        if (Editor() == nullptr)
+            return open;
+        for (CJWindow* parent : {static_cast<CJWindow*>(GetScreenWindow()), static_cast<CJWindow*>(Editor())})
+            for (CJWindow* child = parent->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+                if (child->IsVisible() && !child->IsDying() && child != Editor() && child != Palette())
+                    open.push_back(child);
+        return open;
+    }
+
+    CJWindow* FrontWindow() const
+    {
+        const std::vector<CJWindow*> open = OpenWindows();
+        return open.empty() ? nullptr : open.front();
+    }
+
+    // A click a little apart in time from the one before where it lands
+    // near it: two would make a double click, which edits the round a list
+    // shows or picks the set it shows. False, clicking nowhere, for no
+    // point (-1, -1).
+    bool Click(CPoint point)
+    {
+        if (point.x < 0)
+            return false;
+        if (std::abs(point.x - m_LastClick.x) < 12 && std::abs(point.y - m_LastClick.y) < 12)
+            RunPasses(m_Session, 60);
+        ClickAt(m_Session, point, kLeftButton);
+        m_LastClick = point;
+        return true;
+    }
+
+    bool ClickOn(const CJWindow* window)
+    {
+        return window != nullptr && window->IsVisibleInTree() && Click(CentreOf(window));
+    }
+
+    bool Type(int32_t scan)
+    {
+        Tap(m_Session, 0, scan);
+        return true;
+    }
+
+    // The windows below the window shown whole on the screen and of the kind.
+    template <typename Kind>
+    static void Collect(CJWindow* window, std::vector<Kind*>& found)
+    {
+        for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        {
+            if (!child->IsVisible() || child->IsDying())
+                continue;
+            const CRect& seen = child->GetVisibleRect();
+            if (auto* kind = dynamic_cast<Kind*>(child);
+                kind != nullptr && seen.right - seen.left == child->GetWidth() &&
+                seen.bottom - seen.top == child->GetHeight())
+                found.push_back(kind);
+            Collect(child, found);
+        }
+    }
+
+    template <typename Kind>
+    Kind* AnyShown(CJWindow* window)
+    {
+        std::vector<Kind*> found;
+        if (window != nullptr)
+            Collect(window, found);
+        return found.empty() ? nullptr : found[m_Random() % found.size()];
+    }
+
+    // A click on a button of the window in front, where that window is of
+    // the kind and has the button.
+    template <typename Kind, typename Button>
+    Step ClickInTheFront(const char* what, Button button)
+    {
+        return {what, [this, button] {
+                    auto* window = dynamic_cast<Kind*>(FrontWindow());
+                    return window != nullptr && ClickOn(button(*window));
+                }};
+    }
+
+    CPropertyWindow* BricksWindowInFront() const
+    {
+        auto* window = dynamic_cast<CPropertyWindow*>(FrontWindow());
+        return window != nullptr && window->GetObject() == m_pBrick ? window : nullptr;
+    }
+
+    // The steps that open a window from the field.
+    std::vector<Step> Openings()
+    {
+        auto key = [this](const char* what, int32_t scan) { return Step{what, [this, scan] { return Type(scan); }}; };
+        auto menuRow = [this](const char* title, const char* row) {
+            return Step{std::string(title) + " > \"" + row + "\"",
+                        [this, title, row] { return ClickPaletteMenuRow(m_Session, title, row); }};
+        };
+        return {
+            key("Enter", kEnterScan),
+            key("\"m\"", 50),
+            key("\"w\"", 17),
+            key("\"b\"", 48),
+            key("\"l\"", 38),
+            key("\"a\"", 30),
+            key("\"`\"", kBackquoteScan),
+            {"a double click on the brick",
+             [this] {
+                 const CPoint over = PointOverTheBrick();
+                 if (over.x < 0)
+                     return false;
+                 RunPasses(m_Session, 60);
+                 DoubleClickAt(m_Session, over, kLeftButton);
+                 m_LastClick = over;
+                 return true;
+             }},
+            menuRow("Edit", "Image Browser"),
+            menuRow("Edit", "Edit Level Properties"),
+            menuRow("File", "Select/Create Round Set"),
+            {"the palette's round button", [this] { return ClickOn(Palette()->GetRoundNumberButton()); }},
+            {"the palette's background list by its arrow",
+             [this] { return ClickOn(Palette()->GetBackgroundDropDown()->GetArrowButton()); }},
+        };
+    }
+
+    // The steps that open a window from the one in front: a button in it,
+    // or a name the list already has.
+    std::vector<Step> OpeningsFromAWindow()
+    {
+        return {
+            ClickInTheFront<SelectRoundSetScreen>(
+                "\"New\" in the set chooser", [](SelectRoundSetScreen& chooser) { return ButtonOf(&chooser, "New"); }),
+            {"\"standard\" and Enter in \"New Round Set\"",
+             [this] {
+                 auto* dialog = dynamic_cast<NewRoundSetDialog*>(FrontWindow());
+                 if (dialog == nullptr)
+                     return false;
+                 ClickOn(dialog->GetNameBox());
+                 for (int32_t letter : kListedSetName)
+                     Type(letter);
+                 return Type(kEnterScan);
+             }},
+            {"the plug-in's button in the brick's window",
+             [this] {
+                 CPropertyWindow* window = BricksWindowInFront();
+                 if (window == nullptr || m_pBrick->GetPlugIns().GetChildCount() == 0)
+                     return false;
+                 return ClickOn(ShownObjectButton(m_Session, *window, m_pBrick->GetPlugIns().GetChild(0)));
+             }},
+        };
+    }
+
+    // The clicks in the window in front that close nothing.
+    std::vector<Step> ClicksAround()
+    {
+        return {
+            {"a click on a label", [this] { return ClickOn(AnyShown<CJStaticText>(FrontWindow())); }},
+            {"a click on an empty part",
+             [this] { return FrontWindow() != nullptr && Click(EmptyPartOf(FrontWindow())); }},
+            {"a click on a list",
+             [this] {
+                 CJListBox* list = AnyShown<CJListBox>(FrontWindow());
+                 return list != nullptr && dynamic_cast<CJPopupList*>(list) == nullptr && ClickOn(list);
+             }},
+            {"a click on a tab",
+             [this] {
+                 CJTabControl* tabs = AnyShown<CJTabControl>(FrontWindow());
+                 if (tabs == nullptr || tabs->GetPageCount() < 2)
+                     return false;
+                 return Click(TabCentreOf(*tabs, static_cast<int32_t>(m_Random() % tabs->GetPageCount())));
+             }},
+            ClickInTheFront<CJDialog>("a click on the transparency switch",
+                                      [](CJDialog& dialog) { return dialog.GetTransparencySwitch(); }),
+        };
+    }
+
+    // The roads that close the window in front.
+    std::vector<Step> Closings()
+    {
+        return {
+            {"Escape", [this] { return Type(kEscapeScan); }},
+            ClickInTheFront<CJDialog>("its close box", [](CJDialog& dialog) { return dialog.GetCloseBox(); }),
+            ClickInTheFront<CJMessageBox>("the box's \"OK\"", [](CJMessageBox& box) { return box.GetOkButton(); }),
+            ClickInTheFront<NewRoundSetDialog>("\"Cancel\"",
+                                               [](NewRoundSetDialog& dialog) { return ButtonOf(&dialog, "Cancel"); }),
+            ClickInTheFront<CPropertyWindow>("\"Back\"",
+                                             [](CPropertyWindow& window) { return window.GetBackButton(); }),
+            {"a click on the palette's empty part",
+             [this] { return dynamic_cast<CJPopupList*>(FrontWindow()) != nullptr && Click(EmptyPartOf(Palette())); }},
+            {"a click on the list's current row",
+             [this] {
+                 auto* list = dynamic_cast<CJPopupList*>(FrontWindow());
+                 if (list == nullptr)
+                     return false;
+                 const CRect row = RowOnScreen(*list, list->GetSelectedRow());
+                 return row.right > row.left && Click(CPoint{(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+             }},
+        };
+    }
+
+    // One of the steps that can be taken now, each as likely: the first,
+    // in an order drawn at random, that is taken.
+    bool TakeOneOf(std::vector<Step> steps, std::vector<std::string>& taken)
+    {
+        std::shuffle(steps.begin(), steps.end(), m_Random);
+        for (Step& step : steps)
+            if (step.take())
+            {
+                taken.push_back(step.what);
+                return true;
+            }
+        return false;
+    }
+
+    // Empty while the field has the keys and an arrow moves the brick; else
+    // what went wrong.
+    std::string WhyTheFieldLacksTheKeys()
+    {
+        if (Editor() == nullptr)
+            return "the editor closed";
+        if (GetScreenWindow()->FindFocusedLeaf() != static_cast<CJWindow*>(Editor()))
+            return "the field does not have the keys";
+        if (!RoundHoldsTheBrick())
+            return "the brick is gone";
+        const float x = m_pBrick->m_StartPosition.x;
+        Tap(m_Session, 0, kRightScan);
+        const bool moved = m_pBrick->m_StartPosition.x == x + 1.0f;
+        Tap(m_Session, 0, kLeftScan);
+        return moved ? "" : "Right did not move the brick";
+    }
+
+    // One walk: the brick clicked, then its steps, the windows left open at
+    // its length closed by the roads that close them. Empty when the keys
+    // came back every time every window had closed.
+    std::string Walk(uint32_t seed)
+    {
+        m_Random.seed(seed);
+        std::vector<std::string> taken{"a click on the brick"};
+        ClickTheBrick();
+        m_LastClick = PointOverTheBrick();
+        auto told = [&](const std::string& why) {
+            std::string steps;
+            for (const std::string& step : taken)
+                steps += "\n  " + step;
+            return "walk " + std::to_string(seed) + ": " + why + " after" + steps;
+        };
+        for (uint32_t step = 0; step < kStepsInAWalk || !OpenWindows().empty(); step++)
+        {
+            if (Editor() == nullptr)
+                return told("the editor closed");
+            if (step > kStepsInAWalk + 12)
+                return told("the windows did not close");
+            const size_t before = OpenWindows().size();
+            if (before == 0)
+            {
+                if (step >= kStepsInAWalk)
+                    break;
+                if (!TakeOneOf(Openings(), taken))
+                    return told("no window could be opened");
+            }
+            // An open list takes a click as a choice: it is only closed.
+            else if (const uint32_t draw = m_Random() % 4;
+                     step >= kStepsInAWalk || dynamic_cast<CJPopupList*>(FrontWindow()) != nullptr || draw == 0)
+                TakeOneOf(Closings(), taken);
+            else if (draw > 1 || !TakeOneOf(OpeningsFromAWindow(), taken))
+                TakeOneOf(ClicksAround(), taken);
+            if (before > 0 && OpenWindows().empty())
+                if (const std::string why = WhyTheFieldLacksTheKeys(); !why.empty())
+                    return told(why);
+        }
+        return "";
+    }
+
+    std::mt19937 m_Random;
+    CPoint m_LastClick{-1, -1};
+};
+
+} // namespace
+
+TEST_F(KeysWayBackWalk, WhenEveryWindowOpenedSinceHasClosedTheFieldHasTheKeys)
+{
+    m_pBrick->ReplacePlugIns(new CBrickPlugInWaitXSeconds);
+    ASSERT_TRUE(OpenWindows().empty()) << "a window stands over the field before the walks";
+    for (uint32_t seed = 1; seed <= kWalks; seed++)
+        if (const std::string why = Walk(seed); !why.empty())
+            FAIL() << why;
+}
