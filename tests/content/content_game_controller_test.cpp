@@ -457,7 +457,8 @@ TEST_F(GameControllerContentTest, TimeoutInPlayOpensOnePauseMenuWithItsSound)
 
 // The level editor over a game keeps its keys: "Timeout" pressed there
 // (a key typed into a name, or the one that leaves its help page) pauses
-// nothing; closed again, the same key pauses the game.
+// nothing, the editor being a window in front of the game; closed again,
+// the same key pauses the game.
 TEST_F(GameControllerContentTest, TimeoutInTheLevelEditorOpensNoPauseMenu)
 {
     CGameController& controller = Start();
@@ -467,11 +468,13 @@ TEST_F(GameControllerContentTest, TimeoutInTheLevelEditorOpensNoPauseMenu)
 
     CSoundsAskedFor sounds;
     tree.SetLevelEditorOpen(true);
+    CProbeWindow* editor = tree.AddProbe(&tree.Root(), "level editor", CRect{0, 0, 100, 100});
     for (int32_t tap = 0; tap < 5; tap++)
         TapPauseKey(controller);
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_TRUE(sounds.names.empty());
 
+    editor->DeleteNow();
     tree.SetLevelEditorOpen(false);
     // Two presses within one millisecond count as one.
     for (const uint32_t tick = GetTickCount(); GetTickCount() == tick;)

@@ -9,6 +9,7 @@
 #include "editor/tools/editor_polygon_tool.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/maths/maths_tables.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/kinds/brick_path_polygon.h"
@@ -16,6 +17,7 @@
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/sessions/editor_at_round_one_test.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/window_centre.h"
 
 // The point editor's menu, used as a person uses it in the real program:
