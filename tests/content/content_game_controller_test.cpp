@@ -467,8 +467,12 @@ TEST_F(GameControllerContentTest, TimeoutInTheLevelEditorOpensNoPauseMenu)
     ASSERT_TRUE(StartPlayingAlone(controller, tree));
 
     CSoundsAskedFor sounds;
+    const CWindowTreeHooks savedHooks = GetWindowTreeHooks();
+    InstallWindowToolkit();
+    controller.CreateScreenWindow(tree.Frame(), tree.Font());
+    ASSERT_NE(controller.GetScreenWindow(), nullptr);
     tree.SetLevelEditorOpen(true);
-    CProbeWindow* editor = tree.AddProbe(&tree.Root(), "level editor", CRect{0, 0, 100, 100});
+    CProbeWindow* editor = tree.AddProbe(controller.GetScreenWindow(), "level editor", CRect{0, 0, 100, 100});
     for (int32_t tap = 0; tap < 5; tap++)
         TapPauseKey(controller);
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
@@ -483,6 +487,9 @@ TEST_F(GameControllerContentTest, TimeoutInTheLevelEditorOpensNoPauseMenu)
     ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_EQ(sounds.names, std::vector<std::string>{"Timeout.wav"});
     CPauseMenu::GetOpenMenu()->DeleteNow();
+    // The game's own screen goes with it, under the toolkit that made it.
+    delete &controller;
+    GetWindowTreeHooks() = savedHooks;
 }
 
 // Escape pauses a game (state 0) and a demo or commercial (state 2), with

@@ -26,7 +26,7 @@ TEST(RandomInputReplay, TheLogPlaysTheRunAgainPictureForPicture)
 {
     ScopedTempFolder first;
     first.WriteFile("random.txt", "crc-log \"pictures.txt\"\n"
-                                  "random 258 300 \"inputs.txt\"\n"
+                                  "random 164 300 \"inputs.txt\"\n"
                                   "expect file \"inputs.txt\"\n"
                                   "quit\n");
     ASSERT_EQ(RunAutopilotProgram(VP_PROGRAM_PATH, first.Path() + "random.txt", first.Path()), 0)
