@@ -142,6 +142,21 @@ TEST(ClipBlitRects, ClipsTheDestinationAndMovesTheSourceAlike)
         {{0, 0, 10, 10}, {-10, 0, 0, 10}, false, {}, {}},
         {{0, 0, 10, 10}, {0, 50, 10, 60}, false, {}, {}},
         {{0, 0, 200, 100}, {-50, -25, 150, 75}, true, {50, 25, 150, 75}, {0, 0, 100, 50}},
+        // Empty from the start, or inside out where a rectangle far out
+        // reached past the end of the integers: nothing.
+        {{0, 0, 10, 10}, {95, 5, 95, 15}, false, {}, {}},
+        {{0, 0, 10, 10}, {INT32_MAX - 5, 0, INT32_MIN + 4, 10}, false, {}, {}},
+        {{0, 0, 10, 10}, {0, INT32_MAX - 3, 10, INT32_MIN + 6}, false, {}, {}},
+        // At the ends of the integers.
+        {{0, 0, 10, 10}, {INT32_MIN, 0, INT32_MIN + 10, 10}, false, {}, {}},
+        {{0, 0, 10, 10}, {INT32_MAX - 10, INT32_MAX - 10, INT32_MAX, INT32_MAX}, false, {}, {}},
+        // From one end of the integers to the other: cut on every side by
+        // more than 32 bits hold.
+        {{INT32_MIN + 50, INT32_MIN + 20, INT32_MAX, INT32_MAX},
+         {INT32_MIN, INT32_MIN, INT32_MAX - 50, INT32_MAX - 20},
+         true,
+         {50, 20, 150, 70},
+         {0, 0, 100, 50}},
     };
     for (const auto& c : cases)
     {
