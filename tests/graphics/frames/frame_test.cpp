@@ -463,6 +463,32 @@ TEST_F(Frames, LinesAreClippedToTheFrameAndPlotBothEnds)
     EXPECT_EQ(ReadPixel(dot, 0, 1), 0xFFFFFFFFu);
 }
 
+// A point anywhere, on frames whose pixels start either side of the hot
+// spot: only the frame's own pixels are set, read or hit.
+TEST_F(Frames, PointsFarOutAreNeitherSetNorReadNorHit)
+{
+    const int32_t ends[] = {INT32_MIN, INT32_MIN + 3, -1000000000, 1000000000, INT32_MAX - 3, INT32_MAX};
+    for (const int32_t offset : {-4, 4})
+    {
+        CFrame frame;
+        frame.Create(8, 8, 16);
+        frame.SetUpperLeftOffset(offset, offset);
+        for (const int32_t far : ends)
+            for (const CPoint point : {CPoint{far, offset + 2}, CPoint{offset + 2, far}, CPoint{far, far}})
+            {
+                frame.SetPixel(point.x, point.y, ColorWhite);
+                EXPECT_EQ(frame.GetPixelValue(point.x, point.y), 0u) << point.x << "," << point.y;
+                EXPECT_FALSE(frame.HitTestPixel(point.x, point.y)) << point.x << "," << point.y;
+                CColor colour;
+                EXPECT_FALSE(frame.GetPixel(point.x, point.y, colour)) << point.x << "," << point.y;
+            }
+        EXPECT_TRUE(EveryPixelIs(frame, 0));
+        frame.SetPixel(offset + 7, offset + 7, ColorWhite);
+        EXPECT_EQ(ReadPixel(frame, 7, 7), 0xFFFFu);
+        EXPECT_TRUE(frame.HitTestPixel(offset + 7, offset + 7));
+    }
+}
+
 TEST_F(Frames, RunLengthFramesAreNotWrittenInto)
 {
     CFrame frame;
