@@ -2,10 +2,12 @@
 // hand. The first byte of the input picks the library (even: "Rounds", odd:
 // "Background Definition"); the rest is the item's file, read through its
 // library as the game reads it, after-load included, over a small data
-// folder of brick styles and their sounds. What loads writes a text that reads back
-// into an object writing the very same text; a level then shows its
-// thumbnail, is instantiated for play and the playfield stepped for a
-// second.
+// folder of brick styles, their pictures and sounds. What loads writes a
+// text that reads back into an object writing the very same text; a level
+// then shows its thumbnail, is instantiated for play and the playfield
+// stepped for a second, and drawn with the editor's overlays of its paths
+// and points after each quarter of it: a file may put a brick, a path's
+// point or a scripted move's end anywhere.
 
 #include <cstdint>
 #include <cstring>
@@ -14,6 +16,7 @@
 
 #include "engine/app/sound/sound_list.h"
 #include "engine/core/settings/paths.h"
+#include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/libraries/library_catalogue.h"
@@ -26,6 +29,7 @@
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/sprite_list.h"
 #include "game/records/stats.h"
 #include "tests/support/files/sound_fixtures.h"
 #include "tests/support/playfield/sprite_fixtures.h"
@@ -38,8 +42,9 @@ const char* const kStyleSheets[][2] = {
     {"!None", "CBrickStyleSheetOptional\r\n{\r\n}\r\n"},
     {"Ball Accelerator", "CBrickStyleSheetNormal\r\n{\r\n}\r\n"},
     {"Ball Decelerator", "CBrickStyleSheetNormal\r\n{\r\n}\r\n"},
-    {"Normal", "CBrickStyleSheetNormal\r\n{\r\n}\r\n"},
-    {"Optional", "CBrickStyleSheetOptional\r\n{\r\n}\r\n"},
+    {"Normal", "CBrickStyleSheetNormal\r\n{\r\n\tPrimary Sequence=Brick\r\n}\r\n"},
+    {"Optional", "CBrickStyleSheetOptional\r\n{\r\n\tPrimary Sequence=Brick\r\n}\r\n"},
+    {"Path", "CBrickStyleSheetPathPolygon\r\n{\r\n}\r\n"},
 };
 
 // Each input plays on fresh records: a round that ends in game over
@@ -52,8 +57,18 @@ void Play(CBrickLayout& level)
     stats.ApplyPlayerRules();
     level.GetThumbnail();
     level.InstantiateForPlay(false);
+    static CDirtyRectFrame screen;
+    if (screen.GetPixels() == nullptr)
+        screen.Create(800, 600, 16);
     for (int32_t i = 0; i < kPlaySteps; i++)
+    {
         GetPlayfield()->Update(CPlayfield::kStepSeconds);
+        if ((i + 1) % (kPlaySteps / 4) == 0)
+        {
+            GetPlayfield()->Draw(&screen);
+            GetPlayfield()->m_pBricks->DrawOverlays(&screen);
+        }
+    }
     GetPlayfield()->ClearAllLists();
 }
 
@@ -98,6 +113,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     SetDataFolder((GetFuzzFolder() + "Data").c_str());
     GetSoundList().Mount("Sound List", "Sounds", ".wav", ".ogg");
     InitCatalogueLibrary(GetSequenceList(), LIBRARY_SEQUENCES);
+    GetSequenceList().AddItemWithObject(MakeSolidSequence(2, 40, 24, 0x1234), "Brick");
     CParticleGeneratorInfo* noParticles = new CParticleGeneratorInfo;
     noParticles->SetDefaults();
     GetParticleGeneratorList().AddItemWithObject(noParticles, "!None");

@@ -6,6 +6,7 @@
 
 #include "editor/tools/polygon_owner.h"
 #include "engine/core/color/color.h"
+#include "engine/core/maths/maths_helpers.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/sequences/sequence_list.h"
@@ -22,6 +23,13 @@ const CSequence* NamedCursor(const char* name)
     CSequenceList& sequences = GetSequenceList();
     const int32_t index = sequences.Find(name, -1);
     return index >= 0 ? sequences.GetItemObject(static_cast<uint32_t>(index)) : GetCursorFromTable(0);
+}
+
+// The pixel a point of the polygon is drawn at, toward zero; a point a
+// file put far out is held where the marks around it cannot overflow.
+int32_t PixelOf(float coordinate)
+{
+    return static_cast<int32_t>(HeldForPixels(coordinate));
 }
 
 } // namespace
@@ -260,16 +268,16 @@ void CPolygonPointEditor::Draw(CFrameInterface& frame)
     if (m_Drawing != 0)
     {
         const CColor rubber(200, 200, 200, 255);
-        frame.DrawLine(static_cast<int32_t>(m_Anchor.x + o.x), static_cast<int32_t>(m_Anchor.y + o.y),
-                       static_cast<int32_t>(m_Anchor.x + m_PointerTravel.x + o.x),
-                       static_cast<int32_t>(m_Anchor.y + m_PointerTravel.y + o.y), rubber);
+        frame.DrawLine(PixelOf(m_Anchor.x + o.x), PixelOf(m_Anchor.y + o.y),
+                       PixelOf(m_Anchor.x + m_PointerTravel.x + o.x), PixelOf(m_Anchor.y + m_PointerTravel.y + o.y),
+                       rubber);
     }
     const CColor white(255, 255, 255, 255);
     for (uint32_t i = 0; i < m_Polygon.GetCount(); i++)
     {
         const Vector2& point = m_Polygon.GetPoint(i);
-        const int32_t x = static_cast<int32_t>(point.x + o.x);
-        const int32_t y = static_cast<int32_t>(point.y + o.y);
+        const int32_t x = PixelOf(point.x + o.x);
+        const int32_t y = PixelOf(point.y + o.y);
         if (IsSelected(static_cast<int32_t>(i)))
         {
             frame.DrawLine(x - 2, y - 2, x + 3, y - 2, white);

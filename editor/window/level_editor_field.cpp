@@ -68,6 +68,15 @@ bool CoveredBy(const CBrickBase& brick, CRect& covered)
     return true;
 }
 
+// The shift that moves a side from one place to another. A side far out
+// lies billions of pixels away: a shift past the integers is none to try.
+void AddShift(std::vector<int32_t>& shifts, int32_t to, int32_t from)
+{
+    const int64_t shift = int64_t{to} - from;
+    if (shift > INT32_MIN && shift <= INT32_MAX)
+        shifts.push_back(static_cast<int32_t>(shift));
+}
+
 // The shifts with none among them, each once, the shortest first and, of
 // two as long, the one right or down first.
 std::vector<int32_t> ShortestFirst(std::vector<int32_t> shifts)
@@ -87,12 +96,12 @@ std::vector<int32_t> RowsAgainst(const std::vector<CRect>& copies, const CRect& 
     std::vector<int32_t> shifts;
     for (const CRect& copy : copies)
     {
-        shifts.push_back(field.top - copy.top);
-        shifts.push_back(field.bottom - copy.bottom);
+        AddShift(shifts, field.top, copy.top);
+        AddShift(shifts, field.bottom, copy.bottom);
         for (const CRect& place : taken)
         {
-            shifts.push_back(place.bottom - copy.top);
-            shifts.push_back(place.top - copy.bottom);
+            AddShift(shifts, place.bottom, copy.top);
+            AddShift(shifts, place.top, copy.bottom);
         }
     }
     return ShortestFirst(std::move(shifts));
@@ -108,13 +117,13 @@ std::vector<int32_t> PlacesAlongTheRow(const std::vector<CRect>& copies, const C
     std::vector<int32_t> shifts;
     for (const CRect& copy : copies)
     {
-        shifts.push_back(field.left - copy.left);
-        shifts.push_back(field.right - copy.right);
+        AddShift(shifts, field.left, copy.left);
+        AddShift(shifts, field.right, copy.right);
         for (const CRect& place : taken)
-            if (place.top < copy.bottom + dy && copy.top + dy < place.bottom)
+            if (place.top < int64_t{copy.bottom} + dy && int64_t{copy.top} + dy < place.bottom)
             {
-                shifts.push_back(place.right - copy.left);
-                shifts.push_back(place.left - copy.right);
+                AddShift(shifts, place.right, copy.left);
+                AddShift(shifts, place.left, copy.right);
             }
     }
     return ShortestFirst(std::move(shifts));
@@ -205,15 +214,16 @@ bool CLevelEditorWindow::MoveInToTheField(CBrickBase& brick) const
     CRect reach;
     style->m_CollisionPoly.GetBoundsAt(Vector2{0.0f, 0.0f}, reach);
     const CRect& field = GetPlayfield()->m_ClipRect;
+    // In floats: a style's outline far out lies billions of pixels from the field.
+    auto between = [](int32_t side, int32_t outline) { return static_cast<float>(side) - static_cast<float>(outline); };
     const auto keptWithin = [](float at, float lowest, float highest) {
         return at < lowest || highest < lowest ? lowest : std::min(at, highest);
     };
     Vector2& position = brick.m_StartPosition;
-    const Vector2 kept{
-        keptWithin(position.x, static_cast<float>(field.left - reach.left) - CBrickBase::kCentreOffsetX,
-                   static_cast<float>(field.right - reach.right) - CBrickBase::kCentreOffsetX),
-        keptWithin(position.y, static_cast<float>(field.top - reach.top) - CBrickBase::kCentreOffsetY,
-                   static_cast<float>(field.bottom - reach.bottom) - CBrickBase::kCentreOffsetY)};
+    const Vector2 kept{keptWithin(position.x, between(field.left, reach.left) - CBrickBase::kCentreOffsetX,
+                                  between(field.right, reach.right) - CBrickBase::kCentreOffsetX),
+                       keptWithin(position.y, between(field.top, reach.top) - CBrickBase::kCentreOffsetY,
+                                  between(field.bottom, reach.bottom) - CBrickBase::kCentreOffsetY)};
     if (kept.x == position.x && kept.y == position.y)
         return false;
     position = kept;
@@ -232,6 +242,12 @@ bool CLevelEditorWindow::MoveInToTheField(CBrickBase& brick) const
 std::optional<Vector2> CLevelEditorWindow::NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const
 {
     const std::vector<CRect> covers = CoveredByEach(copies);
+    // An outline that reaches the end of the integers (a style's points
+    // far out) lies farther out than its rectangle tells: no shift brings
+    // it whole onto the field.
+    for (const CRect& cover : covers)
+        if (ReachesTheIntegersEnd(cover))
+            return std::nullopt;
     const CRect& field = GetPlayfield()->m_ClipRect;
     const std::vector<CRect> taken = TakenFrom(copies);
     if (FitsAt(covers, field, taken, 0, 0))

@@ -14,6 +14,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/geometry/polygon2d.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/maths/maths_helpers.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/reference_visitor.h"
 #include "engine/ui/controls/button.h"
@@ -59,9 +60,11 @@ private:
     Vector2 m_Delta;
 };
 
-int32_t RoundToInt(float value)
+// The pixel of a grid point, halves away from zero; one far out is held
+// where distances between two such pixels fit the integers.
+int32_t GridPixel(float value)
 {
-    return static_cast<int32_t>(std::lround(value));
+    return static_cast<int32_t>(std::lround(HeldForPixels(value)));
 }
 
 CLocalizedString s_PasteTitle("Paste", "The title of the box that refuses a paste of bricks in the level editor");
@@ -196,7 +199,7 @@ void CLevelEditorWindow::MoveSelection(int32_t dx, int32_t dy)
 
 void CLevelEditorWindow::SnapSelection(int32_t dx, int32_t dy, int32_t radius)
 {
-    const int32_t r2 = radius * radius;
+    const int64_t r2 = int64_t{radius} * radius;
     for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
     {
         CBrickBase* moving = m_Selection.Get(i);
@@ -214,14 +217,16 @@ void CLevelEditorWindow::SnapSelection(int32_t dx, int32_t dy, int32_t radius)
                 continue;
             for (uint32_t v = 0; v < movingGrid->GetCount(); v++)
             {
-                const int32_t c = RoundToInt(movingGrid->GetPoint(v).x + movingSprite->m_Position.x);
-                const int32_t g = RoundToInt(movingGrid->GetPoint(v).y + movingSprite->m_Position.y);
+                const int32_t c = GridPixel(movingGrid->GetPoint(v).x + movingSprite->m_Position.x);
+                const int32_t g = GridPixel(movingGrid->GetPoint(v).y + movingSprite->m_Position.y);
                 for (uint32_t w = 0; w < otherGrid->GetCount(); w++)
                 {
-                    const int32_t f = RoundToInt(otherGrid->GetPoint(w).x + other->m_Position.x);
-                    const int32_t j = RoundToInt(otherGrid->GetPoint(w).y + other->m_Position.y);
-                    const int32_t ex = c + m_SnapRemainder.x - f;
-                    const int32_t ey = g + m_SnapRemainder.y - j;
+                    const int32_t f = GridPixel(otherGrid->GetPoint(w).x + other->m_Position.x);
+                    const int32_t j = GridPixel(otherGrid->GetPoint(w).y + other->m_Position.y);
+                    // A brick far off the field lies up to a billion pixels
+                    // from this one: the squares take 64 bits.
+                    const int64_t ex = int64_t{c} + m_SnapRemainder.x - f;
+                    const int64_t ey = int64_t{g} + m_SnapRemainder.y - j;
                     if (ex * ex + ey * ey <= r2)
                     {
                         MoveSelection(f - c, j - g);
@@ -317,8 +322,8 @@ void CLevelEditorWindow::PasteBricks()
         return;
     // The group keeps its shape, its first brick where the paste goes.
     const Vector2 first = copies[0]->m_StartPosition;
-    const CPoint at = PastePoint(CPoint{static_cast<int32_t>(first.x) + kSpriteOffsetX,
-                                        static_cast<int32_t>(first.y) + kSpriteOffsetY});
+    const CPoint at = PastePoint(CPoint{static_cast<int32_t>(HeldForPixels(first.x)) + kSpriteOffsetX,
+                                        static_cast<int32_t>(HeldForPixels(first.y)) + kSpriteOffsetY});
     const Vector2 offset{static_cast<float>(at.x - kSpriteOffsetX) - first.x,
                          static_cast<float>(at.y - kSpriteOffsetY) - first.y};
     for (uint32_t i = 0; i < copies.GetCount(); i++)

@@ -278,7 +278,7 @@ void Polygon2D::ComputeBoundsAndCentre()
         return;
     }
 
-    CRect bounds{9999999, 9999999, -9999999, -9999999};
+    CRect bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (uint32_t i = 0; i < m_Count; i++)
     {
         bounds.left = std::min(bounds.left, FloorToInt(m_pPoints[i].x));
@@ -286,10 +286,21 @@ void Polygon2D::ComputeBoundsAndCentre()
         bounds.right = std::max(bounds.right, CeilToInt(m_pPoints[i].x));
         bounds.bottom = std::max(bounds.bottom, CeilToInt(m_pPoints[i].y));
     }
+    // One pixel at least; a point at the end of the integers grows inwards.
     if (bounds.right == bounds.left)
-        bounds.right = bounds.left + 1;
+    {
+        if (bounds.right == INT32_MAX)
+            bounds.left--;
+        else
+            bounds.right++;
+    }
     if (bounds.bottom == bounds.top)
-        bounds.bottom = bounds.top + 1;
+    {
+        if (bounds.bottom == INT32_MAX)
+            bounds.top--;
+        else
+            bounds.bottom++;
+    }
     m_Bounds = bounds;
 
     // The last point is left out even of an open outline.
@@ -494,7 +505,5 @@ void Polygon2D::PointAlongEdge(int32_t index, float distance, Vector2& outPoint)
 
 void Polygon2D::GetBoundsAt(const Vector2& offset, CRect& outRect) const
 {
-    int32_t dx = RoundToInt(offset.x);
-    int32_t dy = RoundToInt(offset.y);
-    outRect = CRect{m_Bounds.left + dx, m_Bounds.top + dy, m_Bounds.right + dx, m_Bounds.bottom + dy};
+    outRect = OffsetRect(m_Bounds, RoundToInt(offset.x), RoundToInt(offset.y));
 }

@@ -32,3 +32,19 @@ inline CRect OffsetRect(const CRect& rect, int32_t dx, int32_t dy)
     };
     return CRect{move(rect.left, dx), move(rect.top, dy), move(rect.right, dx), move(rect.bottom, dy)};
 }
+
+// The pixels from (left, top) to (right, bottom), both included, as a
+// half-open rectangle; a far side at the end of the integers stays there,
+// where no frame reaches, instead of overflowing.
+inline CRect RectOfPixels(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    return CRect{left, top, right < INT32_MAX ? right + 1 : right, bottom < INT32_MAX ? bottom + 1 : bottom};
+}
+
+// Whether a side stands at an end of the integers, where the sides of a
+// rectangle made from coordinates far out stop: it lies farther out than
+// it tells.
+inline bool ReachesTheIntegersEnd(const CRect& rect)
+{
+    return rect.left == INT32_MIN || rect.top == INT32_MIN || rect.right == INT32_MAX || rect.bottom == INT32_MAX;
+}

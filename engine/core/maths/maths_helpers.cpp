@@ -48,6 +48,17 @@ int32_t RoundToInt(float x)
     return SaturateToInt(std::nearbyint(x));
 }
 
+float HeldForPixels(float x)
+{
+    const float reach = 536870912.0f;
+    return std::isnan(x) ? 0.0f : std::fmin(std::fmax(x, -reach), reach);
+}
+
+int32_t RoundToPixel(float x)
+{
+    return RoundToInt(HeldForPixels(x));
+}
+
 bool RangesOverlap(float a1, float a2, float b1, float b2)
 {
     return !(std::fmax(a1, a2) < std::fmin(b1, b2) || std::fmax(b1, b2) < std::fmin(a1, a2));

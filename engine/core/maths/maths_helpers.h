@@ -10,6 +10,13 @@ int32_t CeilToInt(float x);
 float Ceil(float x);
 // Ties go to the even neighbour, as the processor rounds by default.
 int32_t RoundToInt(float x);
+// A coordinate about to become a pixel: held within 2^29 either way of the
+// origin (a NaN at 0), half a billion pixels past any frame or field, so
+// that its whole number is defined and a sum or a difference of two such
+// pixels, a frame's size or a few pixels' step on top, cannot overflow.
+float HeldForPixels(float x);
+// RoundToInt of the coordinate held so.
+int32_t RoundToPixel(float x);
 
 enum IntersectResult {
     INTERSECT_NONE = 0,

@@ -51,7 +51,7 @@ void CDirtyCellGrid::MarkRect(const CRect& rect)
 
 void CDirtyCellGrid::MarkPixel(int32_t x, int32_t y)
 {
-    MarkRect(CRect{x, y, x + 1, y + 1});
+    MarkRect(RectOfPixels(x, y, x, y));
 }
 
 void CDirtyCellGrid::MarkAll()

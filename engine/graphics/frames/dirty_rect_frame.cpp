@@ -1,9 +1,9 @@
 #include "engine/graphics/frames/dirty_rect_frame.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/blit/types/blit_normal.h"
+#include "engine/core/maths/maths_helpers.h"
 #include "engine/graphics/frames/frame_clipping.h"
 #include "engine/graphics/screen/screen_frame.h"
 
@@ -152,22 +152,20 @@ uint8_t* CDirtyRectFrame::GetPixelsForRect(const CRect& rect)
 
 void CDirtyRectFrame::DrawLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const CColor& colour)
 {
-    Mark(CRect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1});
+    Mark(RectOfPixels(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)));
     CFrame::DrawLine(x0, y0, x1, y1, colour);
 }
 
 void CDirtyRectFrame::DrawLineAA(float x0, float y0, float x1, float y1, const CColor& colour)
 {
-    Mark(CRect{static_cast<int32_t>(std::floor(std::min(x0, x1))) - 1,
-               static_cast<int32_t>(std::floor(std::min(y0, y1))) - 1,
-               static_cast<int32_t>(std::ceil(std::max(x0, x1) + 1.0f)) + 1,
-               static_cast<int32_t>(std::ceil(std::max(y0, y1) + 1.0f)) + 1});
+    Mark(CRect{FloorToInt(std::min(x0, x1) - 1.0f), FloorToInt(std::min(y0, y1) - 1.0f),
+               CeilToInt(std::max(x0, x1) + 2.0f), CeilToInt(std::max(y0, y1) + 2.0f)});
     CFrame::DrawLineAA(x0, y0, x1, y1, colour);
 }
 
 void CDirtyRectFrame::SetPixel(int32_t x, int32_t y, const CColor& colour)
 {
-    Mark(CRect{x, y, x + 1, y + 1});
+    Mark(RectOfPixels(x, y, x, y));
     CFrame::SetPixel(x, y, colour);
 }
 

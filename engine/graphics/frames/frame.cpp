@@ -264,6 +264,17 @@ bool CFrame::ClipToPixels(const CRect& rect, CRect& pixels) const
     return true;
 }
 
+bool CFrame::FindPixel(int32_t x, int32_t y, int32_t& column, int32_t& row) const
+{
+    const int64_t across = int64_t{x} - m_UpperLeftX;
+    const int64_t down = int64_t{y} - m_UpperLeftY;
+    if (across < 0 || down < 0 || across >= m_Width || down >= m_Height)
+        return false;
+    column = static_cast<int32_t>(across);
+    row = static_cast<int32_t>(down);
+    return true;
+}
+
 // ---- the own palette
 
 CColorTable* CFrame::GetPalette() const

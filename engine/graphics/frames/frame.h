@@ -180,6 +180,9 @@ private:
     bool IsWritablePlain() const;
     // Clips to the bounds and moves into pixel coordinates.
     bool ClipToPixels(const CRect& rect, CRect& pixels) const;
+    // The pixel at a point of hot-spot coordinates, any point however far
+    // out; false when the frame has no pixel there.
+    bool FindPixel(int32_t x, int32_t y, int32_t& column, int32_t& row) const;
     void CopyPlane(CFrameInterface* source, const CRect& sourcePixels, const CRect& destinationPixels);
     uint32_t RunLengthBlockBytes() const;
 };

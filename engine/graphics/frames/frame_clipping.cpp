@@ -5,37 +5,39 @@
 
 #include "engine/blit/types/blit_type.h"
 
+namespace {
+
+// Moves an edge of the destination onto the bound and the same edge of the
+// source by as much. The move is taken in 64 bits: a rectangle far out
+// lies billions of pixels from the bound, and a source edge pushed past the
+// integers stops at their end, where the emptied destination is refused.
+void CutEdge(int32_t& destinationEdge, int32_t& sourceEdge, int32_t bound)
+{
+    const int64_t moved = int64_t{sourceEdge} + bound - destinationEdge;
+    sourceEdge = static_cast<int32_t>(std::clamp<int64_t>(moved, INT32_MIN, INT32_MAX));
+    destinationEdge = bound;
+}
+
+bool IsEmpty(const CRect& rect)
+{
+    return rect.left >= rect.right || rect.top >= rect.bottom;
+}
+
+} // namespace
+
 bool ClipBlitRects(const CRect& bounds, CRect& source, CRect& destination)
 {
+    if (IsEmpty(destination))
+        return false;
     if (destination.top < bounds.top)
-    {
-        source.top += bounds.top - destination.top;
-        destination.top = bounds.top;
-        if (destination.top >= destination.bottom)
-            return false;
-    }
+        CutEdge(destination.top, source.top, bounds.top);
     if (bounds.bottom < destination.bottom)
-    {
-        source.bottom += bounds.bottom - destination.bottom;
-        destination.bottom = bounds.bottom;
-        if (destination.top >= destination.bottom)
-            return false;
-    }
+        CutEdge(destination.bottom, source.bottom, bounds.bottom);
     if (destination.left < bounds.left)
-    {
-        source.left += bounds.left - destination.left;
-        destination.left = bounds.left;
-        if (destination.left >= destination.right)
-            return false;
-    }
+        CutEdge(destination.left, source.left, bounds.left);
     if (bounds.right < destination.right)
-    {
-        source.right += bounds.right - destination.right;
-        destination.right = bounds.right;
-        if (destination.left >= destination.right)
-            return false;
-    }
-    return true;
+        CutEdge(destination.right, source.right, bounds.right);
+    return !IsEmpty(destination);
 }
 
 namespace {
@@ -91,7 +93,7 @@ bool ClipBlitRectsFor(const CBlitType* blitType, const CRect& bounds, CRect& sou
 bool ClipRect(const CRect& bounds, CRect& rect)
 {
     CRect ignored = rect;
-    return ClipBlitRects(bounds, ignored, rect) && rect.left < rect.right && rect.top < rect.bottom;
+    return ClipBlitRects(bounds, ignored, rect);
 }
 
 namespace {

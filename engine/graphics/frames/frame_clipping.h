@@ -16,7 +16,9 @@ struct CRectF
 
 // Clips the destination rectangle to the bounds, edge by edge (top,
 // bottom, left, right), moving the same edges of the source rectangle by
-// the same amounts. False as soon as nothing is left.
+// the same amounts. False when nothing is left, and for a destination
+// empty or inside out from the start; no rectangle of 32-bit sides, however
+// far out, overflows on the way.
 bool ClipBlitRects(const CRect& bounds, CRect& source, CRect& destination);
 // The same for a source drawn scaled to the destination's size: each cut
 // moves the source edge by floor(cut x source size / destination size), so

@@ -287,9 +287,7 @@ void CFrame::FillRect(const CRect& rect, const CColor& colour)
 
 void CFrame::SetPixel(int32_t x, int32_t y, const CColor& colour)
 {
-    x -= m_UpperLeftX;
-    y -= m_UpperLeftY;
-    if (!IsWritablePlain() || x < 0 || y < 0 || x >= m_Width || y >= m_Height)
+    if (!IsWritablePlain() || !FindPixel(x, y, x, y))
         return;
     const PixelForm form = PixelFormOf(colour, GetBitsPerPixel());
     FillSpan(m_pPixels +

@@ -10,7 +10,9 @@ bool CFrameInterface::BlitAt(CFrameInterface* source, int32_t x, int32_t y, CBli
 {
     CRect sourceRect;
     source->GetBounds(sourceRect);
-    CRect destinationRect{sourceRect.left + x, sourceRect.top + y, sourceRect.right + x, sourceRect.bottom + y};
+    // Far out, the sides stop at the integers' ends: the rectangle stays
+    // out there, and the clip refuses it.
+    CRect destinationRect = OffsetRect(sourceRect, x, y);
     return Blit(source, sourceRect, destinationRect, blitType);
 }
 

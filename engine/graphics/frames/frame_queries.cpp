@@ -165,9 +165,7 @@ uint8_t ReadRunPixel8(const uint8_t* stream, const int32_t* rowOffsets, int32_t 
 
 uint32_t CFrame::GetPixelValue(int32_t x, int32_t y) const
 {
-    x -= m_UpperLeftX;
-    y -= m_UpperLeftY;
-    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
+    if (!FindPixel(x, y, x, y))
         return 0;
     if (IsRunLengthFormat(m_Format))
     {
@@ -183,10 +181,10 @@ uint32_t CFrame::GetPixelValue(int32_t x, int32_t y) const
 
 bool CFrame::GetPixel(int32_t x, int32_t y, CColor& colour) const
 {
-    const int32_t px = x - m_UpperLeftX;
-    const int32_t py = y - m_UpperLeftY;
+    int32_t px = 0;
+    int32_t py = 0;
     const bool runLength = IsRunLengthFormat(m_Format);
-    if ((!runLength && !IsPlainFrameWithPixels(*this)) || px < 0 || py < 0 || px >= m_Width || py >= m_Height)
+    if ((!runLength && !IsPlainFrameWithPixels(*this)) || !FindPixel(x, y, px, py))
     {
         colour.SetRGBA(0, 0, 0, 0);
         return false;
@@ -234,9 +232,7 @@ bool CFrame::HitTestPixel(int32_t x, int32_t y) const
 {
     if (!IsRunLengthFormat(m_Format))
         return GetPixelValue(x, y) != 0;
-    x -= m_UpperLeftX;
-    y -= m_UpperLeftY;
-    return x >= 0 && y >= 0 && x < m_Width && y < m_Height && CoveredInRunLength(*this, x, y);
+    return FindPixel(x, y, x, y) && CoveredInRunLength(*this, x, y);
 }
 
 void CFrame::GetContentBounds(CRect& bounds) const

@@ -1,5 +1,7 @@
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 
+#include <algorithm>
+
 #include "engine/core/color/color.h"
 #include "engine/graphics/frames/frame_clipping.h"
 
@@ -21,11 +23,11 @@ void COffsetClippedProxyFrame::RegisterProperties(CClassInfo*)
 
 namespace {
 
-// Coordinates far out wrap instead of overflowing; the clip or the target
-// rejects them.
+// Coordinates far out stop at the integers' ends instead of overflowing,
+// and stay out there for the clip or the target to refuse.
 int32_t Moved(int32_t value, int32_t offset)
 {
-    return static_cast<int32_t>(static_cast<int64_t>(value) - offset);
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} - offset, INT32_MIN, INT32_MAX));
 }
 
 bool Inside(const CRect& clip, int32_t x, int32_t y)

@@ -15,8 +15,8 @@ void Polygon2D::Draw(CFrameInterface& frame, float x, float y, const CColor& col
 
     if (m_Count == 1) {
         // A lone point would be invisible: mark it with a box.
-        int32_t px = RoundToInt(m_pPoints[0].x + x);
-        int32_t py = RoundToInt(m_pPoints[0].y + y);
+        int32_t px = RoundToPixel(m_pPoints[0].x + x);
+        int32_t py = RoundToPixel(m_pPoints[0].y + y);
         frame.SetPixel(px, py, colour);
         frame.DrawRectOutline(px - 5, py - 5, px + 5, py + 5, colour);
         return;
@@ -36,7 +36,7 @@ void Polygon2D::Draw(CFrameInterface& frame, float x, float y, const CColor& col
             const Vector2& normal = m_pEdges[i].normal;
             float labelX = start.x + x + static_cast<float>(half) * normal.x;
             float labelY = start.y + y + static_cast<float>(half) * normal.y;
-            font->DrawNumber(frame, RoundToInt(labelX), RoundToInt(labelY) - half, i, 1);
+            font->DrawNumber(frame, RoundToPixel(labelX), RoundToPixel(labelY) - half, i, 1);
         }
     }
 }

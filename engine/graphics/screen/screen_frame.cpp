@@ -449,7 +449,7 @@ uint32_t CScreenFrame::GetPixelValue(int32_t x, int32_t y) const
 
 void CScreenFrame::SetPixel(int32_t x, int32_t y, const CColor& colour)
 {
-    WithLock(CRect{x, y, x + 1, y + 1}, [&] { CFrame::SetPixel(x, y, colour); });
+    WithLock(RectOfPixels(x, y, x, y), [&] { CFrame::SetPixel(x, y, colour); });
 }
 
 void CScreenFrame::RemapRect(const CRect& rect, const uint8_t* map)

@@ -9,6 +9,8 @@
 
 #include "game/bricks/layout/brick_layout.h"
 
+#include <cmath>
+
 #include "engine/object/properties/compound/array_property.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
@@ -19,15 +21,21 @@ namespace {
 constexpr CRect kScoreBoardPlayArea = {11, 10, 626, 600};
 constexpr CRect kWholeScreen = {0, 0, 800, 600};
 
-// The move along one axis that brings [low, high] back to touch
-// [areaLow, areaHigh] when it lies wholly beyond it.
-int32_t ClampShift(int32_t low, int32_t high, int32_t areaLow, int32_t areaHigh)
+// One axis of a brick's start position, brought back so that its outline
+// (its bounds about the start centre's pixel) touches [areaLow, areaHigh]
+// where it lies wholly beyond it. Worked in double precision, where the
+// centre keeps its offset however far a file puts the brick: one billions
+// of pixels away comes back exactly as one just past the edge does.
+float KeptWithin(float start, float centreOffset, int32_t outlineLow, int32_t outlineHigh, int32_t areaLow,
+                 int32_t areaHigh)
 {
-    if (low > areaHigh)
-        return areaHigh - high;
-    if (high < areaLow)
-        return areaLow - low;
-    return 0;
+    const double centre = static_cast<double>(start) + centreOffset;
+    const double pixel = std::nearbyint(centre);
+    if (pixel + outlineLow > areaHigh)
+        return static_cast<float>(static_cast<double>(areaHigh) - outlineHigh - centreOffset + (centre - pixel));
+    if (pixel + outlineHigh < areaLow)
+        return static_cast<float>(static_cast<double>(areaLow) - outlineLow - centreOffset + (centre - pixel));
+    return start;
 }
 
 } // namespace
@@ -68,9 +76,14 @@ void CBrickLayout::ClampBricksToPlayArea()
         const CBrickStyleSheet* style = brick->GetStyleSheet();
         if (style == nullptr)
             continue;
-        CRect bounds;
-        style->m_CollisionPoly.GetBoundsAt(brick->GetStartCenter(), bounds);
-        brick->m_StartPosition.x += static_cast<float>(ClampShift(bounds.left, bounds.right, area.left, area.right));
-        brick->m_StartPosition.y += static_cast<float>(ClampShift(bounds.top, bounds.bottom, area.top, area.bottom));
+        // An outline reaching the end of the integers (a style's points
+        // far out) tells nothing of where the brick lies: moved by it, the
+        // brick would leave the field for good, and its file with it.
+        const CRect& outline = style->m_CollisionPoly.GetBounds();
+        if (ReachesTheIntegersEnd(outline))
+            continue;
+        Vector2& start = brick->m_StartPosition;
+        start.x = KeptWithin(start.x, CBrickBase::kCentreOffsetX, outline.left, outline.right, area.left, area.right);
+        start.y = KeptWithin(start.y, CBrickBase::kCentreOffsetY, outline.top, outline.bottom, area.top, area.bottom);
     }
 }

@@ -32,9 +32,11 @@ const float TWO_PI = 6.2831855f;
 const float NEAR_HALF_WIDTH = 16.0f;
 const float NEAR_HALF_HEIGHT = 9.0f;
 
+// Held for pixels: a part's offset or the shadow's added to a sprite far
+// out cannot overflow.
 CPoint RoundPosition(const Vector2& position)
 {
-    return CPoint{RoundToInt(position.x), RoundToInt(position.y)};
+    return CPoint{RoundToPixel(position.x), RoundToPixel(position.y)};
 }
 
 } // namespace

@@ -102,11 +102,18 @@ TEST_F(BrickLayoutTest, BricksBeyondThePlayAreaComeBackToItsEdge)
         float keptY;
     };
     const Case cases[] = {
-        {true, 700, 100, 576, 100},  // right edge 626
-        {true, 592, 100, 592, 100},  // half across: stays
-        {true, -200, 700, -7, 561},  // left edge 11, bottom 600
-        {false, 700, 100, 700, 100}, // within the whole screen
-        {false, 900, -100, 750, -7}, // right edge 800, top 0
+        {true, 700, 100, 576, 100},         // right edge 626
+        {true, 592, 100, 592, 100},         // half across: stays
+        {true, -200, 700, -7, 561},         // left edge 11, bottom 600
+        {false, 700, 100, 700, 100},        // within the whole screen
+        {false, 900, -100, 750, -7},        // right edge 800, top 0
+        {true, 700.25f, 100, 576.25f, 100}, // the fraction kept
+        // As far as a file can put it: back to the same edges, exactly.
+        {true, 99999999999.0f, 100, 576, 100},
+        {true, -99999999999.0f, 700, -7, 561},
+        {true, 2147483647.0f, 1.0e9f, 576, 561},
+        {true, -2147483648.0f, -2147483648.0f, -7, 3},
+        {false, 3.0e38f, -3.0e38f, 750, -7},
     };
     CBackgroundDefinition* hidden = new CBackgroundDefinition;
     hidden->m_ShowScoreboard = false;
@@ -125,6 +132,24 @@ TEST_F(BrickLayoutTest, BricksBeyondThePlayAreaComeBackToItsEdge)
             EXPECT_EQ(brick->m_StartPosition.x, c.keptX) << c.x;
             EXPECT_EQ(brick->m_StartPosition.y, c.keptY) << c.y;
         }
+    }
+}
+
+// A style whose outline lies past the end of the integers (its points
+// far out) tells nothing of where its bricks lie: they stay as the file
+// placed them.
+TEST_F(BrickLayoutTest, BricksOfAStyleReachingPastTheIntegersStayWhereTheFilePutThem)
+{
+    const Vector2 farOut[] = {{1.0e11f, 0.0f}, {1.0e11f + 40.0f, 0.0f}, {1.0e11f + 40.0f, 20.0f}, {1.0e11f, 20.0f}};
+    const Vector2 farUp[] = {{0.0f, -1.0e11f}, {40.0f, -1.0e11f}, {40.0f, 20.0f}, {0.0f, 20.0f}};
+    for (const Vector2* points : {farOut, farUp})
+    {
+        Style("Normal")->m_CollisionPoly.SetPoints(points, 4);
+        CBrickLayout level;
+        CBrickBase* brick = LevelBrick(level, new CBrickNormal, "Normal", 700, 100);
+        level.ClampBricksToPlayArea();
+        EXPECT_EQ(brick->m_StartPosition.x, 700.0f);
+        EXPECT_EQ(brick->m_StartPosition.y, 100.0f);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/geometry/polygon2d.h"
@@ -81,6 +82,9 @@ TEST(Polygon2D, OnePointBoundsAreOneWide)
     Polygon2D point = MakePolygon({{3, 4}}, false);
     ExpectBounds(point.GetBounds(), 3, 4, 4, 5);
     ExpectPoint(point.GetCentre(), 3, 4);
+    // Past the end of the integers the pixel lies inside their range.
+    ExpectBounds(MakePolygon({{1.0e11f, -1.0e11f}}, false).GetBounds(), INT32_MAX - 1, INT32_MIN, INT32_MAX,
+                 INT32_MIN + 1);
 }
 
 TEST(Polygon2D, CentreXNearZeroSnapsButYDoesNot)
@@ -242,12 +246,27 @@ TEST(Polygon2D, LengthsAndPointsAlongEdges)
     ExpectPoint(point, 4, 1);
 }
 
+// Moved far out, the sides stop at the ends of the integers, where every
+// rectangle's sides keep their order.
 TEST(Polygon2D, GetBoundsAtRoundsTheOffset)
 {
-    Polygon2D square = UnitSquare();
-    CRect bounds;
-    square.GetBoundsAt(Vector2{10.5f, -2.6f}, bounds);
-    ExpectBounds(bounds, 10, -3, 11, -2);
+    const struct
+    {
+        Vector2 offset;
+        CRect bounds;
+    } cases[] = {
+        {{10.5f, -2.6f}, {9, -4, 11, -2}},
+        {{1.0e11f, -1.0e11f}, {INT32_MAX - 1, INT32_MIN, INT32_MAX, INT32_MIN + 1}},
+        {{2147483520.0f, -2147483648.0f}, {2147483519, INT32_MIN, 2147483521, INT32_MIN + 1}},
+        {{-3.0e38f, 3.0e38f}, {INT32_MIN, INT32_MAX - 1, INT32_MIN + 1, INT32_MAX}},
+    };
+    Polygon2D square = MakePolygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, true);
+    for (const auto& c : cases)
+    {
+        CRect bounds;
+        square.GetBoundsAt(c.offset, bounds);
+        ExpectBounds(bounds, c.bounds.left, c.bounds.top, c.bounds.right, c.bounds.bottom);
+    }
 }
 
 TEST(Polygon2D, InflateMovesEveryEdgeOut)

@@ -42,6 +42,34 @@ TEST(RoundToInt, TiesGoToEven)
     EXPECT_EQ(RoundToInt(2.6f), 3);
 }
 
+// A coordinate becoming a pixel is held half a billion pixels from the
+// origin at most, where two of them still add up within the integers.
+TEST(HeldForPixels, KeepsCoordinatesWithinReachOfEachOther)
+{
+    const float reach = 536870912.0f;
+    const struct
+    {
+        float x;
+        float held;
+        int32_t pixel;
+    } cases[] = {
+        {0.0f, 0.0f, 0},
+        {-12.5f, -12.5f, -12},
+        {1.0e8f, 1.0e8f, 100000000},
+        {1.0e9f, reach, 536870912},
+        {-99999999999.0f, -reach, -536870912},
+        {3.0e38f, reach, 536870912},
+        {-std::numeric_limits<float>::infinity(), -reach, -536870912},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(HeldForPixels(c.x), c.held) << c.x;
+        EXPECT_EQ(RoundToPixel(c.x), c.pixel) << c.x;
+    }
+    EXPECT_LT(int64_t{RoundToPixel(1.0e20f)} * 2 + 65535, int64_t{INT32_MAX});
+}
+
 TEST(IntersectSegments, SharedEndPointMeetsThere)
 {
     float x = -1.0f;

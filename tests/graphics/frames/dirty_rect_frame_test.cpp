@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -297,6 +299,55 @@ TEST_F(DirtyRectFrame, MarkModeTwoDrawsOnlyIntoDirtyCellsAndMarksNothing)
             ASSERT_EQ(ReadPixel(frame, x, y), (x == 40 && y == 40) ? 0xFFFFu : 0u) << x << "," << y;
     EXPECT_TRUE(SameRects(Runs(frame.GetDrawnGrid(0)), {{40, 40, 41, 41}}));
     EXPECT_TRUE(SameRects(Runs(frame.GetUnionGrid()), {{40, 40, 41, 41}}));
+}
+
+// Lines and points from far out (a path's point, a brick a file put a
+// billion pixels away) mark the cells of every pixel they draw, and a
+// point past the frame marks none.
+TEST_F(DirtyRectFrame, LinesAndPointsFromFarOutMarkWhatTheyDraw)
+{
+    const CColor white(255, 255, 255, 255);
+    const struct
+    {
+        const char* what;
+        std::function<void(CDirtyRectFrame&)> draw;
+        bool draws;
+    } cases[] = {
+        {"a row from one end of the integers to the other",
+         [&](CDirtyRectFrame& frame) { frame.DrawLine(INT32_MIN, 5, INT32_MAX, 5, white); }, true},
+        {"a column from one end of the integers to the other",
+         [&](CDirtyRectFrame& frame) { frame.DrawLine(40, INT32_MAX, 40, INT32_MIN, white); }, true},
+        {"a smooth row from far left to far right",
+         [&](CDirtyRectFrame& frame) { frame.DrawLineAA(-1.0e11f, 20.5f, 1.0e11f, 20.5f, white); }, true},
+        {"a smooth line from a point inside to one far out",
+         [&](CDirtyRectFrame& frame) { frame.DrawLineAA(30.0f, 30.0f, 1.0e11f, 3.0e10f, white); }, true},
+        {"a point at the end of the integers",
+         [&](CDirtyRectFrame& frame) { frame.SetPixel(INT32_MAX, INT32_MAX, white); }, false},
+        {"a smooth line far out",
+         [&](CDirtyRectFrame& frame) { frame.DrawLineAA(1.0e11f, 1.0e11f, 2.0e11f, 1.0e11f, white); }, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CDirtyRectFrame frame;
+        MakeClean(frame, 96, 64);
+        c.draw(frame);
+        const std::vector<CRect> runs = Runs(frame.GetUnionGrid());
+        int32_t drawn = 0;
+        for (int32_t y = 0; y < 64; y++)
+            for (int32_t x = 0; x < 96; x++)
+            {
+                if (ReadPixel(frame, x, y) == 0)
+                    continue;
+                drawn++;
+                const bool marked = std::any_of(runs.begin(), runs.end(), [&](const CRect& run) {
+                    return x >= run.left && x < run.right && y >= run.top && y < run.bottom;
+                });
+                ASSERT_TRUE(marked) << "pixel (" << x << ", " << y << ") drawn but not marked";
+            }
+        EXPECT_EQ(drawn > 0, c.draws);
+        EXPECT_TRUE(c.draws || runs.empty());
+    }
 }
 
 TEST_F(DirtyRectFrame, RestoringZeroesOrFillsOrCopiesTheBackground)

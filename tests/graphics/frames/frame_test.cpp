@@ -142,6 +142,21 @@ TEST(ClipBlitRects, ClipsTheDestinationAndMovesTheSourceAlike)
         {{0, 0, 10, 10}, {-10, 0, 0, 10}, false, {}, {}},
         {{0, 0, 10, 10}, {0, 50, 10, 60}, false, {}, {}},
         {{0, 0, 200, 100}, {-50, -25, 150, 75}, true, {50, 25, 150, 75}, {0, 0, 100, 50}},
+        // Empty from the start, or inside out where a rectangle far out
+        // reached past the end of the integers: nothing.
+        {{0, 0, 10, 10}, {95, 5, 95, 15}, false, {}, {}},
+        {{0, 0, 10, 10}, {INT32_MAX - 5, 0, INT32_MIN + 4, 10}, false, {}, {}},
+        {{0, 0, 10, 10}, {0, INT32_MAX - 3, 10, INT32_MIN + 6}, false, {}, {}},
+        // At the ends of the integers.
+        {{0, 0, 10, 10}, {INT32_MIN, 0, INT32_MIN + 10, 10}, false, {}, {}},
+        {{0, 0, 10, 10}, {INT32_MAX - 10, INT32_MAX - 10, INT32_MAX, INT32_MAX}, false, {}, {}},
+        // From one end of the integers to the other: cut on every side by
+        // more than 32 bits hold.
+        {{INT32_MIN + 50, INT32_MIN + 20, INT32_MAX, INT32_MAX},
+         {INT32_MIN, INT32_MIN, INT32_MAX - 50, INT32_MAX - 20},
+         true,
+         {50, 20, 150, 70},
+         {0, 0, 100, 50}},
     };
     for (const auto& c : cases)
     {
@@ -446,6 +461,32 @@ TEST_F(Frames, LinesAreClippedToTheFrameAndPlotBothEnds)
     EXPECT_EQ(ReadPixel(dot, 1, 1), 0xFFFFFFFFu) << "x-major: the error steps y at the middle";
     EXPECT_EQ(ReadPixel(dot, 1, 0), 0u);
     EXPECT_EQ(ReadPixel(dot, 0, 1), 0xFFFFFFFFu);
+}
+
+// A point anywhere, on frames whose pixels start either side of the hot
+// spot: only the frame's own pixels are set, read or hit.
+TEST_F(Frames, PointsFarOutAreNeitherSetNorReadNorHit)
+{
+    const int32_t ends[] = {INT32_MIN, INT32_MIN + 3, -1000000000, 1000000000, INT32_MAX - 3, INT32_MAX};
+    for (const int32_t offset : {-4, 4})
+    {
+        CFrame frame;
+        frame.Create(8, 8, 16);
+        frame.SetUpperLeftOffset(offset, offset);
+        for (const int32_t far : ends)
+            for (const CPoint point : {CPoint{far, offset + 2}, CPoint{offset + 2, far}, CPoint{far, far}})
+            {
+                frame.SetPixel(point.x, point.y, ColorWhite);
+                EXPECT_EQ(frame.GetPixelValue(point.x, point.y), 0u) << point.x << "," << point.y;
+                EXPECT_FALSE(frame.HitTestPixel(point.x, point.y)) << point.x << "," << point.y;
+                CColor colour;
+                EXPECT_FALSE(frame.GetPixel(point.x, point.y, colour)) << point.x << "," << point.y;
+            }
+        EXPECT_TRUE(EveryPixelIs(frame, 0));
+        frame.SetPixel(offset + 7, offset + 7, ColorWhite);
+        EXPECT_EQ(ReadPixel(frame, 7, 7), 0xFFFFu);
+        EXPECT_TRUE(frame.HitTestPixel(offset + 7, offset + 7));
+    }
 }
 
 TEST_F(Frames, RunLengthFramesAreNotWrittenInto)

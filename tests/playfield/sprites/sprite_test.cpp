@@ -63,13 +63,17 @@ TEST(Sprite, NoIntegrationLeavesThePositionToTheBehaviour)
     EXPECT_EQ(sprite.m_Velocity.x, 10.0f);
 }
 
+// Far out, the drawn position is held half a billion pixels (2^29) away,
+// where a part's offset or the shadow's added to it cannot overflow.
 TEST(Sprite, DrawnPositionRoundsHalvesToEven)
 {
     const struct
     {
         float position;
         int32_t drawn;
-    } cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {2.4f, 2}, {-2.6f, -3}, {1e20f, INT32_MAX}, {-1e20f, INT32_MIN}};
+    } cases[] = {{2.5f, 2},          {3.5f, 4},          {-2.5f, -2},          {2.4f, 2},
+                 {-2.6f, -3},        {1e20f, 536870912}, {-1e20f, -536870912}, {1e9f, 536870912},
+                 {-3e8f, -300000000}};
     for (const auto& c : cases)
     {
         CSprite sprite;
