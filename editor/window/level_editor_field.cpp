@@ -214,7 +214,6 @@ bool CLevelEditorWindow::MoveInToTheField(CBrickBase& brick) const
     CRect reach;
     style->m_CollisionPoly.GetBoundsAt(Vector2{0.0f, 0.0f}, reach);
     const CRect& field = GetPlayfield()->m_ClipRect;
-    // In floats: a style's outline far out lies billions of pixels from the field.
     auto between = [](int32_t side, int32_t outline) { return static_cast<float>(side) - static_cast<float>(outline); };
     const auto keptWithin = [](float at, float lowest, float highest) {
         return at < lowest || highest < lowest ? lowest : std::min(at, highest);

@@ -3,35 +3,24 @@
 #include "engine/ui/tree/window.h"
 
 namespace {
-// Menu items show the key that runs them after their text; the names are
-// fixed English, whatever the keyboard.
+// Menu items show the key that runs them after their text, and a caption
+// that names one of these keys in its marked span answers it; the names
+// are fixed English, whatever the keyboard.
+struct CNamedKey
+{
+    int32_t code;
+    const char* name;
+};
+constexpr CNamedKey kNamedKeys[] = {{5, "Home"},       {7, "Page Up"}, {13, "Enter"}, {14, "End"},
+                                    {15, "Page Down"}, {17, "Delete"}, {21, "F7"},    {28, "F6"}};
+
 const char* KeyNameForHotkey(int32_t keyCode)
 {
-    switch (keyCode)
-    {
-    case 5:
-        return "Home";
-    case 7:
-        return "Page Up";
-    case 13:
-        return "Enter";
-    case 14:
-        return "End";
-    case 15:
-        return "Page Down";
-    case 17:
-        return "Delete";
-    case 21:
-        return "F7";
-    case 28:
-        return "F6";
-    default:
-        return nullptr;
-    }
+    for (const CNamedKey& key : kNamedKeys)
+        if (key.code == keyCode)
+            return key.name;
+    return nullptr;
 }
-
-// The codes KeyNameForHotkey names.
-constexpr int32_t kNamedKeys[] = {5, 7, 13, 14, 15, 17, 21, 28};
 
 int32_t LowerCaseKey(int32_t key)
 {
@@ -144,9 +133,9 @@ int32_t CJWindow::KeyNamedByHotkeySpan() const
         return 0;
     CString span;
     m_Text.Mid(span, static_cast<uint32_t>(m_HotkeyPosition), static_cast<uint32_t>(m_HotkeyLength));
-    for (const int32_t key : kNamedKeys)
-        if (span.Compare(KeyNameForHotkey(key)) == 0)
-            return key;
+    for (const CNamedKey& key : kNamedKeys)
+        if (span.Compare(key.name) == 0)
+            return key.code;
     return 0;
 }
 
