@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/ui/controls/button.h"
@@ -148,6 +149,7 @@ TEST_F(PickKeys, APickEndsInItsWindowAndLeavesTheFieldsSelection)
         EXPECT_TRUE(selection.GetCount() == 1 && selection.GetFirst() == m_pBrick)
             << "the field's selection is not the one it had before the pick (" << selection.GetCount()
             << " bricks, the path brick " << (selection.Contains(m_pPath) ? "among them)" : "not among them)");
+        EXPECT_TRUE(GetLevelEditor()->GetToolPalette()->IsVisible()) << "the palette stays hidden";
         ExpectTheFieldHasTheKeys();
         EXPECT_EQ(m_pPath->m_StartPosition.x, pathAt.x) << "Right moved the path brick";
     }
