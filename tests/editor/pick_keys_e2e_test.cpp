@@ -95,7 +95,8 @@ protected:
 
 } // namespace
 
-// However the pick ends (Enter or its "OK", Escape or its close box), and
+// However the pick ends (Enter, its "OK" or a double click on the brick,
+// Escape or its close box), and
 // whether the person clicked its box after the brick, it ends in its own
 // window: the page it was made for comes back with the keys, the path's
 // name written into it or not. Escape then closes the page, and the field
@@ -119,6 +120,12 @@ TEST_F(PickKeys, APickEndsInItsWindowAndLeavesTheFieldsSelection)
     const Case cases[] = {
         {"the path clicked, Enter", false, tap(kEnterScan), true},
         {"the path clicked, \"OK\"", false, click(okButton), true},
+        {"the path clicked, then double-clicked", false,
+         [&](TargetNamePicker&) {
+             RunPasses(m_Session, 60);
+             DoubleClickAt(m_Session, PointOver(m_pPath), kLeftButton);
+         },
+         true},
         {"the path clicked, Escape", false, tap(kEscapeScan), false},
         {"the path clicked, the close box", false, click(closeBox), false},
         {"the path then the pick's box clicked, Enter", true, tap(kEnterScan), true},
