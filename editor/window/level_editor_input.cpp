@@ -87,10 +87,13 @@ bool CLevelEditorWindow::MouseDown(int32_t button, CPoint point)
     // A window the press opened in front of the whole editor (the point
     // editor's menu at the pointer) took the keys from it, and keeps them
     // and its place in front: its rows are what the person uses next.
+    // While a tool takes the selection (a pick for a field), the press
+    // picks for it, and the keys stay in the tool, whose Enter and Escape
+    // end the pick.
     const bool onField = FindPressTarget(point) == this;
     const bool taken =
         CJWindow::MouseDown(button, point) || (m_pAttachedTool != nullptr && m_pAttachedTool->MouseDown(button, point));
-    if (onField && !IsDying() && IsFocused())
+    if (onField && !IsDying() && IsFocused() && m_pActiveTool == nullptr)
         HoldKeysItself();
     return taken;
 }

@@ -277,6 +277,7 @@ void CLevelEditorWindow::RemoveBrickFromRound(CBrickBase* brick)
     if (m_pCurrentObject == brick)
         m_pCurrentObject = nullptr;
     m_Selection.Remove(brick);
+    m_SelectionBeforeTool.Remove(brick);
     m_pRound->RemoveBrick(brick);
 }
 
@@ -399,19 +400,37 @@ bool CLevelEditorWindow::SnapWanted() const
     return m_pToolPalette != nullptr && m_pToolPalette->IsSnapOn() && !IsShiftHeld();
 }
 
+// The tool shows what it picks as the selection; the selection the person
+// had is kept meanwhile and comes back as the tool lets go, so that the
+// keys then move the brick that was being edited, not the one picked.
 void CLevelEditorWindow::SetActiveTool(CJWindow* tool)
 {
     if (m_pToolPalette != nullptr)
         m_pToolPalette->Show(false, true);
     CloseAttachedTool();
+    if (m_pActiveTool == nullptr)
+    {
+        m_SelectionBeforeTool.Empty();
+        for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
+            m_SelectionBeforeTool.Append(m_Selection.Get(i));
+    }
     m_pActiveTool = tool;
 }
 
+// The palette comes back without the keys: the tool hands them back to the
+// window it was opened from.
 void CLevelEditorWindow::ClearActiveTool()
 {
     if (m_pToolPalette != nullptr)
-        m_pToolPalette->Show(true, true);
+        m_pToolPalette->Show(true, false);
     m_pActiveTool = nullptr;
+    m_Selection.Empty();
+    for (uint32_t i = 0; i < m_SelectionBeforeTool.GetCount(); i++)
+        m_Selection.Append(m_SelectionBeforeTool.Get(i));
+    m_SelectionBeforeTool.Empty();
+    m_pCurrentObject = m_Selection.GetFirst();
+    if (m_pToolPalette != nullptr)
+        m_pToolPalette->SetQuantityText(m_Selection.GetCount());
 }
 
 void CLevelEditorWindow::AttachTool(CLevelEditorTool* tool)

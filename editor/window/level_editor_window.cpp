@@ -362,6 +362,7 @@ void CLevelEditorWindow::CloseWithSave()
     if (m_pRound != nullptr)
         m_pRound->DetachBrickAIs();
     m_Selection.Empty();
+    m_SelectionBeforeTool.Empty();
     m_pCurrentObject = nullptr;
     if (s_pLevelEditor == this)
         s_pLevelEditor = nullptr;

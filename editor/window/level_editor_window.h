@@ -210,6 +210,8 @@ private:
     CEditorToolPalette* m_pToolPalette;
     CObject* m_pCurrentObject;
     CSelectedBricks m_Selection;
+    // The selection as the active tool came, given back as it goes.
+    CSelectedBricks m_SelectionBeforeTool;
     CPoint m_BandStart;
     CPoint m_BandEnd;
     CPoint m_SnapRemainder;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
-#include "editor/properties/containers/object_pointer_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/object/class_info.h"
@@ -26,8 +25,8 @@
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/menus/popup_list.h"
 #include "tests/support/files/object_forms.h"
-#include "tests/support/sessions/brick_on_the_field_test.h"
 #include "tests/support/sessions/editor_field_state.h"
+#include "tests/support/sessions/plug_in_page_test.h"
 #include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/list_row_point.h"
@@ -68,20 +67,11 @@ CPoint EmptyEndOfTheMenuBar(const CJWindow* bar)
     return CPoint{rect.right - 4, (rect.top + rect.bottom) / 2};
 }
 
-class KeysComeBack : public BrickOnTheFieldTest
+class KeysComeBack : public PlugInPageTest
 {
 protected:
     CLevelEditorWindow* Editor() const { return GetLevelEditor(); }
     CEditorToolPalette* Palette() const { return GetLevelEditor()->GetToolPalette(); }
-
-    // The brick's window opened with Enter on the field, moved clear of the
-    // brick.
-    CPropertyWindow* OpenTheBricksWindowWithEnter()
-    {
-        ClickTheBrick();
-        Tap(m_Session, 0, kEnterScan);
-        return ClearOfTheBrick(GetOpenPropertyWindow());
-    }
 
     // The window of the brick's first plug-in, opened from the brick's
     // window by the plug-in's button there.
@@ -206,12 +196,7 @@ TEST_F(KeysComeBack, AWindowThatClosesHandsTheKeysBackToTheField)
     const Opening openings[] = {
         {"the brick's window by Enter", [&]() -> CJWindow* { return OpenTheBricksWindowWithEnter(); }},
         {"the brick's window by a double click",
-         [&]() -> CJWindow* {
-             ClickTheBrick();
-             RunPasses(m_Session, 60);
-             DoubleClickAt(m_Session, PointOverTheBrick(), kLeftButton);
-             return ClearOfTheBrick(GetOpenPropertyWindow());
-         }},
+         [&]() -> CJWindow* { return OpenTheBricksWindowWithADoubleClick(); }},
         {"the round's window by \"m\"", typedOnTheField(kMScan)},
         {"the power-up weights by \"w\"", typedOnTheField(kWScan)},
         {"the Image Browser by \"b\"", typedOnTheField(kBScan)},
@@ -286,13 +271,7 @@ TEST_F(KeysComeBack, AWindowOpenedByAKeyReplacesNoName)
         return ClearOfTheBrick(GetOpenPropertyWindow());
              }},
             {"the brick's window by Enter", bricksWindow},
-            {"the brick's window by a double click",
-             [&]() {
-        ClickTheBrick();
-        RunPasses(m_Session, 60);
-        DoubleClickAt(m_Session, PointOverTheBrick(), kLeftButton);
-        return ClearOfTheBrick(GetOpenPropertyWindow());
-             }},
+            {"the brick's window by a double click", [&]() { return OpenTheBricksWindowWithADoubleClick(); }},
                   {"the brick's window paged by a click on a tab", paged(bricksWindow, false)},
                   {"the brick's window paged by Ctrl+Tab", paged(bricksWindow, true)},
                   {"a style's window", [&]() { return static_cast<CPropertyWindow*>(OpenAStylesWindow()); }},
@@ -467,67 +446,21 @@ TEST_F(KeysComeBack, ThePalettesBackgroundListHasTheKeysOnlyWhileItIsOpen)
 // and with the slot's list opened and left with Escape.
 TEST_F(KeysComeBack, APlugInsPageHandsTheKeysBackToTheField)
 {
-    auto frontDialog = [] {
-        CPropertyWindow* window = GetOpenPropertyWindow();
-        return window != nullptr ? ClearOfTheBrick(window) : nullptr;
-    };
-    auto clickListRow = [&](const char* text) {
-        auto* list = dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild());
-        ASSERT_NE(list, nullptr) << "no list is open";
-        const CPoint at = RowReadingPoint(*list, text);
-        ASSERT_GE(at.x, 0) << "the list shows no \"" << text << "\"";
-        RunPasses(m_Session, 60);
-        ClickAt(m_Session, at, kLeftButton);
-    };
-    // The new slot's list of plug-ins dropped down.
-    auto openTheNewSlotsList = [&] {
-        CPropertyWindow* window = OpenTheBricksWindowWithEnter();
-        ASSERT_NE(window, nullptr);
-        CJWindow* slot = FindShownWindow(window, "<new simultaneous plugin slot>");
-        ASSERT_NE(slot, nullptr) << "no new plug-in slot";
-        ClickAt(m_Session, CentreOf(slot), kLeftButton);
-        window = frontDialog();
-        ASSERT_NE(window, nullptr);
-        CJDropDown* chooser = nullptr;
-        for (uint32_t i = 0; i < window->GetEditorCount() && chooser == nullptr; i++)
-            if (auto* editor = dynamic_cast<ObjectPointerEditor*>(window->GetEditor(i)); editor != nullptr)
-                if (editor->GetPointed() == nullptr && editor->GetClassChooser() != nullptr &&
-                    editor->GetClassChooser()->IsVisibleInTree())
-                    chooser = editor->GetClassChooser();
-        ASSERT_NE(chooser, nullptr) << "the slot shows no list of plug-ins";
-        ClickAt(m_Session, CentreOf(chooser->GetArrowButton()), kLeftButton);
-    };
+    auto openTheNewSlotsList = [&] { OpenTheNewSlotsList(OpenTheBricksWindowWithEnter()); };
     auto choose = [&](const char* folder, const char* plugIn) {
-        return [&, folder, plugIn] {
-            openTheNewSlotsList();
-            clickListRow(folder);
-            clickListRow(plugIn);
-            ASSERT_EQ(dynamic_cast<CJPopupList*>(GetScreenWindow()->GetFrontChild()), nullptr) << "no plug-in chosen";
-        };
-    };
-    // The page of the brick's plug-in the slot's button opens.
-    auto openThePage = [&] {
-        CPropertyWindow* window = frontDialog();
-        ASSERT_NE(window, nullptr);
-        ASSERT_GT(m_pBrick->GetPlugIns().GetChildCount(), 0u) << "the brick has no plug-in";
-        CObject* plugIn = m_pBrick->GetPlugIns().GetChild(m_pBrick->GetPlugIns().GetChildCount() - 1);
-        CJButton* button = ShownObjectButton(m_Session, *window, plugIn);
-        ASSERT_NE(button, nullptr) << "no row opens the plug-in";
-        ClickAt(m_Session, CentreOf(button), kLeftButton);
-        ASSERT_NE(frontDialog(), nullptr);
-        ASSERT_EQ(frontDialog()->GetObject(), plugIn) << "the page did not open";
+        return [&, folder, plugIn] { ChooseANewPlugIn(OpenTheBricksWindowWithEnter(), folder, plugIn); };
     };
     auto closeBox = [&] {
-        CPropertyWindow* window = frontDialog();
+        CPropertyWindow* window = FrontDialog();
         ASSERT_NE(window, nullptr);
         ClickAt(m_Session, CentreOf(window->GetCloseBox()), kLeftButton);
     };
     auto backThenCloseBox = [&] {
-        CPropertyWindow* window = frontDialog();
+        CPropertyWindow* window = FrontDialog();
         ASSERT_NE(window, nullptr);
         ClickAt(m_Session, CentreOf(window->GetBackButton()), kLeftButton);
-        ASSERT_NE(frontDialog(), nullptr);
-        ASSERT_EQ(frontDialog()->GetObject(), static_cast<CObject*>(m_pBrick)) << "\"Back\" led elsewhere";
+        ASSERT_NE(FrontDialog(), nullptr);
+        ASSERT_EQ(FrontDialog()->GetObject(), static_cast<CObject*>(m_pBrick)) << "\"Back\" led elsewhere";
         closeBox();
     };
     struct Road
@@ -542,25 +475,25 @@ TEST_F(KeysComeBack, APlugInsPageHandsTheKeysBackToTheField)
         {"a move along a path's page, closed by its close box",
          [&] {
              alongAPath();
-             openThePage();
+             OpenTheLastPlugInsPage();
          },
          closeBox},
         {"a move along a path's page, closed by \"Back\" and the close box",
          [&] {
              alongAPath();
-             openThePage();
+             OpenTheLastPlugInsPage();
          },
          backThenCloseBox},
         {"a wait's page, closed by its close box",
          [&] {
              waiting();
-             openThePage();
+             OpenTheLastPlugInsPage();
          },
          closeBox},
         {"an existing plug-in's page, closed by \"Back\" and the close box",
          [&] {
              ASSERT_NE(OpenTheBricksWindowWithEnter(), nullptr);
-             openThePage();
+             OpenTheLastPlugInsPage();
          },
          backThenCloseBox},
         {"a plug-in chosen, its page never opened", waiting, closeBox},

@@ -35,6 +35,7 @@ TargetNamePicker::TargetNamePicker(CJWindow* levelEditor, CJWindow* inspector, C
     , m_HiddenWindow(inspector)
     , m_TargetEditBox(targetEditBox)
     , m_UpdatingSelection(false)
+    , m_HoldsTheEditor(true)
 {
     AddCloseBox();
     AddTransparencyToggle();
@@ -58,11 +59,28 @@ TargetNamePicker::TargetNamePicker(CJWindow* levelEditor, CJWindow* inspector, C
 
 TargetNamePicker::~TargetNamePicker()
 {
+    LetGoOfTheEditor();
+}
+
+// The inspector is shown again before the picker gives the keys back, so
+// that they go back to the field they were in as the pick was asked for,
+// and the editor has its own selection again.
+void TargetNamePicker::Destroy()
+{
+    LetGoOfTheEditor();
+    CJDialog::Destroy();
+}
+
+void TargetNamePicker::LetGoOfTheEditor()
+{
+    if (!m_HoldsTheEditor)
+        return;
+    m_HoldsTheEditor = false;
     const CEditorHooks& hooks = GetEditorHooks();
     if (hooks.GetLevelEditorWindow() != nullptr)
         hooks.ClearActiveTool();
     if (CJWindow* inspector = m_HiddenWindow.Get(); inspector != nullptr && !inspector->IsDying())
-        inspector->Show(true, true);
+        inspector->Show(true, false);
 }
 
 bool TargetNamePicker::IsTargetGone() const

@@ -38,15 +38,18 @@ protected:
 
     // A point that picks the brick, found again each time: a key typed into
     // the brick's style list changes its shape, as the window shows.
-    CPoint PointOverTheBrick() const
+    CPoint PointOverTheBrick() const { return PointOver(m_pBrick); }
+
+    // A point that picks that brick of the round; (-1, -1) when none does.
+    static CPoint PointOver(const CBrickBase* brick)
     {
-        const CSprite* sprite = m_pBrick->GetSprite();
+        const CSprite* sprite = brick->GetSprite();
         if (sprite == nullptr)
             return CPoint{-1, -1};
         const CPoint at{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
         for (int32_t d = 0; d <= 20; d++)
             for (const CPoint& point : {CPoint{at.x + d, at.y}, CPoint{at.x, at.y + d}, CPoint{at.x - d, at.y}})
-                if (GetLevelEditor()->BrickAtPoint(point) == m_pBrick)
+                if (GetLevelEditor()->BrickAtPoint(point) == brick)
                     return point;
         return CPoint{-1, -1};
     }

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
+#include "game/bricks/kinds/brick_path_polygon.h"
+#include "game/bricks/plug_ins/brick_plug_in_move_along_path.h"
+#include "game/bricks/scripts/target_name_picker.h"
+#include "game/bricks/styles/brick_style_sheet.h"
+#include "game/playfield/round/playfield.h"
+#include "tests/support/sessions/plug_in_page_test.h"
+#include "tests/support/ui/holds_the_keys.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/window_centre.h"
+
+// A pick made for a field of a plug-in's page, as a designer makes one in
+// the real program: a path brick and the brick being edited on the field,
+// the brick's window opened by a double click, a move along a path chosen
+// in its new plug-in slot, its page opened, "Pick" clicked and the path
+// brick clicked on the field. The pick, not the field clicked, then has the
+// keys; as it closes they go back to the page it was made for, and once
+// that closes too the field has them with the brick selected as before.
+
+namespace {
+
+class PickKeys : public PlugInPageTest
+{
+protected:
+    void SetUp() override
+    {
+        PlugInPageTest::SetUp();
+        if (!HasFatalFailure())
+            PlaceThePath();
+    }
+
+    // A path brick on an empty part of the field's right half, where the
+    // windows moved clear of the edited brick leave it in view.
+    void PlaceThePath()
+    {
+        const CRect& field = GetPlayfield()->m_ClipRect;
+        CPoint place{-1, -1};
+        for (int32_t y = field.bottom - 60; y > field.top + 60 && place.x < 0; y -= 10)
+            for (int32_t x = field.right - 60; x > 450 && place.x < 0; x -= 10)
+            {
+                bool clear = true;
+                for (int32_t dy = -30; dy <= 30 && clear; dy += 5)
+                    for (int32_t dx = -30; dx <= 30 && clear; dx += 5)
+                        clear = GetLevelEditor()->BrickAtPoint(CPoint{x + dx, y + dy}) == nullptr;
+                if (clear)
+                    place = CPoint{x, y};
+            }
+        ASSERT_GE(place.x, 0) << "no empty place on the field";
+        m_pPath = new CBrickPathPolygon();
+        m_pPath->SetDefaults();
+        ASSERT_TRUE(m_pPath->SetStyleSheetIfCompatible(GetBrickStyleSheetLibrary().Find("Common/Path Polygon", 0)));
+        m_pPath->m_StartPosition =
+            Vector2{static_cast<float>(place.x - CLevelEditorWindow::kSpriteOffsetX),
+                    static_cast<float>(place.y - CLevelEditorWindow::kSpriteOffsetY)};
+        GetLevelEditor()->GetRound()->AppendBrick(m_pPath);
+        GetLevelEditor()->RelayRound(true);
+        ASSERT_GE(PointOver(m_pPath).x, 0) << "no point picks the path brick";
+    }
+
+    // The road to the pick, the path brick clicked on the field: the pick
+    // reading its name, the move along a path the pick is made for.
+    void PickThePath(TargetNamePicker*& picker, CBrickPlugInMoveAlongPath*& move)
+    {
+        m_pBrick->ReplacePlugIns(nullptr);
+        ChooseANewPlugIn(OpenTheBricksWindowWithADoubleClick(), "Move", "Brick Plug In Move Along Path");
+        OpenTheLastPlugInsPage();
+        CPropertyWindow* page = FrontDialog();
+        ASSERT_NE(page, nullptr);
+        move = dynamic_cast<CBrickPlugInMoveAlongPath*>(page->GetObject());
+        ASSERT_NE(move, nullptr) << "the page is not the move along a path's";
+        CJWindow* pick = FindShownWindow(page, "Pick");
+        ASSERT_NE(pick, nullptr) << "the page shows no \"Pick\"";
+        ClickAt(m_Session, CentreOf(pick), kLeftButton);
+        picker = ClearOfTheBrick(dynamic_cast<TargetNamePicker*>(GetLevelEditor()->GetFrontChild()));
+        ASSERT_NE(picker, nullptr) << "\"Pick\" opened no pick";
+        RunPasses(m_Session, 60);
+        ClickAt(m_Session, PointOver(m_pPath), kLeftButton);
+        ASSERT_EQ(GetLevelEditor()->GetFrontChild(), static_cast<CJWindow*>(picker)) << "the click closed the pick";
+        ASSERT_FALSE(m_pPath->GetName().IsEmpty()) << "the click gave the path brick no name";
+        ASSERT_EQ(std::string(picker->GetEditBox()->GetText().GetText()), m_pPath->GetName().GetText())
+            << "the pick does not read the path brick's name";
+    }
+
+    CBrickPathPolygon* m_pPath = nullptr;
+};
+
+} // namespace
+
+// However the pick ends (Enter, its "OK" or a double click on the brick,
+// Escape or its close box), and
+// whether the person clicked its box after the brick, it ends in its own
+// window: the page it was made for comes back with the keys, the path's
+// name written into it or not. Escape then closes the page, and the field
+// has the keys with the edited brick selected, not the path brick the pick
+// selected to show it.
+TEST_F(PickKeys, APickEndsInItsWindowAndLeavesTheFieldsSelection)
+{
+    auto tap = [&](int32_t scan) { return [&, scan](TargetNamePicker&) { Tap(m_Session, 0, scan); }; };
+    auto click = [&](CJWindow* (*part)(TargetNamePicker&)) {
+        return [&, part](TargetNamePicker& picker) { ClickAt(m_Session, CentreOf(part(picker)), kLeftButton); };
+    };
+    auto okButton = [](TargetNamePicker& picker) -> CJWindow* { return picker.GetOkButton(); };
+    auto closeBox = [](TargetNamePicker& picker) -> CJWindow* { return picker.GetCloseBox(); };
+    struct Case
+    {
+        const char* what;
+        bool thenItsBox;
+        std::function<void(TargetNamePicker&)> end;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"the path clicked, Enter", false, tap(kEnterScan), true},
+        {"the path clicked, \"OK\"", false, click(okButton), true},
+        {"the path clicked, then double-clicked", false,
+         [&](TargetNamePicker&) {
+             RunPasses(m_Session, 60);
+             DoubleClickAt(m_Session, PointOver(m_pPath), kLeftButton);
+         },
+         true},
+        {"the path clicked, Escape", false, tap(kEscapeScan), false},
+        {"the path clicked, the close box", false, click(closeBox), false},
+        {"the path then the pick's box clicked, Enter", true, tap(kEnterScan), true},
+        {"the path then the pick's box clicked, Escape", true, tap(kEscapeScan), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TargetNamePicker* picker = nullptr;
+        CBrickPlugInMoveAlongPath* move = nullptr;
+        PickThePath(picker, move);
+        ASSERT_FALSE(HasFatalFailure());
+        if (c.thenItsBox)
+            ClickAt(m_Session, CentreOf(picker->GetEditBox()), kLeftButton);
+        const Vector2 pathAt = m_pPath->m_StartPosition;
+        c.end(*picker);
+        EXPECT_EQ(dynamic_cast<TargetNamePicker*>(GetLevelEditor()->GetFrontChild()), nullptr) << "the pick stays open";
+        CPropertyWindow* page = GetOpenPropertyWindow();
+        ASSERT_TRUE(page != nullptr && page->GetObject() == move) << "the plug-in's page did not come back";
+        EXPECT_TRUE(page->IsVisibleInTree()) << "the plug-in's page stays hidden";
+        EXPECT_TRUE(HoldsTheKeys(page)) << "the plug-in's page came back without the keys";
+        EXPECT_EQ(std::string(move->m_Path.m_Name.GetText()), c.writes ? m_pPath->GetName().GetText() : "")
+            << (c.writes ? "the pick was lost" : "the cancelled pick was written");
+        Tap(m_Session, 0, kEscapeScan);
+        ASSERT_NE(GetLevelEditor(), nullptr) << "Escape left the editor";
+        ASSERT_FALSE(IsPropertyWindowOpen()) << "Escape did not close the plug-in's page";
+        const CSelectedBricks& selection = GetLevelEditor()->GetSelection();
+        EXPECT_TRUE(selection.GetCount() == 1 && selection.GetFirst() == m_pBrick)
+            << "the field's selection is not the one it had before the pick (" << selection.GetCount()
+            << " bricks, the path brick " << (selection.Contains(m_pPath) ? "among them)" : "not among them)");
+        EXPECT_TRUE(GetLevelEditor()->GetToolPalette()->IsVisible()) << "the palette stays hidden";
+        ExpectTheFieldHasTheKeys();
+        EXPECT_EQ(m_pPath->m_StartPosition.x, pathAt.x) << "Right moved the path brick";
+    }
+}
