@@ -46,7 +46,8 @@
 // progress and on the guest says why nothing happens, a deleted player's
 // games leave every page at once, and a game's place in the end-of-game
 // message is the row its list shows it at, the older of two equal scores
-// listed first, and keeps showing it while keys pressed in play arrive.
+// listed first, and keeps showing it while keys pressed in play arrive; the
+// box "Delete Player" raises keeps the keys, whatever arrows come.
 
 namespace {
 
