@@ -126,10 +126,24 @@ bool CJMessageBox::KeyDown(int32_t key)
     bool handled = CJDialog::KeyDown(key);
     if (IsDying())
         return true;
-    // Enter answers as OK does; OK keeps the letter its caption marks
-    // ("Keep &Playing"), which acts as every other button's letter does.
+    // The arrows move among the box's own buttons and go no further: the
+    // window behind would take them as its own and move the keys out of
+    // the box, leaving its Escape and Enter to that window.
+    if (key == KEY_LEFT || key == KEY_UP)
+    {
+        FocusPrevTabStop();
+        return true;
+    }
+    if (key == KEY_RIGHT || key == KEY_DOWN)
+    {
+        FocusNextTabStop();
+        return true;
+    }
+    // Enter answers as the button the arrows moved to, OK until they moved;
+    // OK keeps the letter its caption marks ("Keep &Playing"), which acts
+    // as every other button's letter does.
     if (key == KEY_ENTER)
-        m_pOkButton->ActivateByHotkey();
+        ClickButtonWithTheKeys();
     else
         handled = Hotkey(key) || handled;
     if (IsDying())
@@ -138,6 +152,13 @@ bool CJMessageBox::KeyDown(int32_t key)
         return handled;
     OnCommand(m_pOkButton, 0);
     return true;
+}
+
+void CJMessageBox::ClickButtonWithTheKeys()
+{
+    CJWindow* focused = m_pFrontChild != nullptr && m_pFrontChild->IsFocused() ? m_pFrontChild : nullptr;
+    if (focused == nullptr || !focused->ActivateByHotkey())
+        m_pOkButton->ActivateByHotkey();
 }
 
 CJMessageBox* ShowMessageBox(CJWindow* window, CJWindow* constructionParent, const CString& title, const CString& text,

@@ -12,8 +12,9 @@ const CString& OkButtonCaption();
 // The modal message box: a label with the message, wrapped at 500 pixels,
 // an "OK" button and optionally further buttons in one row. Any plain
 // button, Enter and Escape close it; a button with a command runs it and
-// then closes the box. Enter clicks OK, and the letter a button's caption
-// marks clicks that button, OK's too. A box whose buttons call a window
+// then closes the box. The arrows move the keys among its buttons and never
+// out of it; Enter clicks the button that has them, OK as the box opens,
+// and the letter a button's caption marks clicks that button, OK's too. A box whose buttons call a window
 // goes with that window. Opened in front, it gives the keys back as it
 // goes to where they were before it opened: to the name box typed in before
 // a click on the dialog's "Save" that the box refuses, so that what is
@@ -39,6 +40,7 @@ private:
     void Build(const CString& text, CJWindow* owner, const CString* caption, CCommandCallback* command);
     void GoWithWindowReachedBy(const CCommandCallback& command);
     void WidenForRow(CJButton* last);
+    void ClickButtonWithTheKeys();
 
     CJStaticText* m_pLabel = nullptr;
     CJButton* m_pOkButton = nullptr;

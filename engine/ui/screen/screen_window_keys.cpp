@@ -10,6 +10,8 @@
 // the window it was opened from, a box over a dialog over a screen) to the
 // first one still there; however many windows and clicks the chain holds,
 // once the last window opened from the field closes, the field has them.
+// A box raised within that place while they were in front of it has them
+// instead: a box stands with the keys, whatever raised it.
 //
 // A press or a key often moves the keys before it opens a window: a click
 // on a dialog's "Save" gives the button the keys, a press on a menu's
@@ -52,6 +54,22 @@ bool StandsBehindAModalWindow(const CJWindow* window)
     return false;
 }
 
+// The modal window shown in front within the place, the innermost where
+// one stands in another; null when none stands there.
+CJWindow* ModalWindowStandingIn(CJWindow* place)
+{
+    for (CJWindow* child = place->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (!child->IsVisible() || child->IsDying())
+            continue;
+        if (CJWindow* inner = ModalWindowStandingIn(child))
+            return inner;
+        if (child->IsModal())
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CJWindow* CScreenWindow::WhereTheKeysAreForAWindowOpening()
@@ -75,6 +93,12 @@ bool CScreenWindow::GiveKeysBackFrom(const CJWindow* leaving)
     });
     if (place == nullptr)
         return false;
-    place->TakeFocusBelow(nullptr);
+    // A box raised from the leaving window (a browser's "Select" refused)
+    // opened within the place while the keys were in front of it, and
+    // stands there without them: it has them now, the place behind it never.
+    if (CJWindow* box = ModalWindowStandingIn(place))
+        box->GetParent()->BringToFront(box);
+    else
+        place->TakeFocusBelow(nullptr);
     return true;
 }

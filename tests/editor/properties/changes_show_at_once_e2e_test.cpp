@@ -233,6 +233,25 @@ protected:
         ASSERT_EQ(sheet.m_EditorButtonSequence, sequence);
     }
 
+    // "Browse" beside the row, the item's cell clicked in the browser and
+    // "Select" pressed, as a person chooses there.
+    void SelectInTheBrowser(CObjectReferenceEditor& row, int32_t item)
+    {
+        ClickAt(m_Session, CentreOf(row.GetBrowseButton()), kLeftButton);
+        CImageBrowser* browser = row.GetOpenBrowser();
+        ASSERT_NE(browser, nullptr);
+        // The browser's previews animate a while before the choice.
+        RunPasses(m_Session, 10);
+        const CRect cell = BrowserCellOnScreen(m_Session, *browser, item);
+        ASSERT_LT(cell.left, cell.right) << "no cell of \"" << GetBrickStyleSheetLibrary().GetNameString(item).GetText()
+                                         << "\" in view";
+        ClickAt(m_Session, CPoint{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}, kLeftButton);
+        ASSERT_EQ(browser->GetSelectedItem(), item);
+        ClickAt(m_Session, CentreOf(browser->GetConfirmButton()), kLeftButton);
+        RunPasses(m_Session, 2);
+        ASSERT_EQ(row.GetOpenBrowser(), nullptr);
+    }
+
     // The same window moved below the brick, off the field around it, and
     // on its Debug page.
     CBrickBase* OpenAPickableBricksDebugPage(CPoint& over)
@@ -645,18 +664,8 @@ TEST_F(ChangesShowAtOnce, ARefusedStyleLeavesTheFieldAsItWasAndSaysWhy)
         SCOPED_TRACE(std::to_string(refusals) + " refusals");
         for (; refused < refusals; refused++)
         {
-            ClickAt(m_Session, CentreOf(style->GetBrowseButton()), kLeftButton);
-            CImageBrowser* browser = style->GetOpenBrowser();
-            ASSERT_NE(browser, nullptr);
-            // The browser's previews animate a while before the choice.
-            RunPasses(m_Session, 10);
-            const CRect cell = BrowserCellOnScreen(m_Session, *browser, coin);
-            ASSERT_LT(cell.left, cell.right) << "no cell of \"Coin\" in view";
-            ClickAt(m_Session, CPoint{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}, kLeftButton);
-            ASSERT_EQ(browser->GetSelectedItem(), coin);
-            ClickAt(m_Session, CentreOf(browser->GetConfirmButton()), kLeftButton);
-            RunPasses(m_Session, 2);
-            ASSERT_EQ(style->GetOpenBrowser(), nullptr);
+            SelectInTheBrowser(*style, coin);
+            ASSERT_FALSE(HasFatalFailure());
             ASSERT_EQ(brick->m_StyleSheet, worn);
             ExpectRefusalSays(m_Session, "A Normal brick cannot wear \"Common/Coin\": that style is for Coin bricks.");
         }
@@ -666,5 +675,45 @@ TEST_F(ChangesShowAtOnce, ARefusedStyleLeavesTheFieldAsItWasAndSaysWhy)
             EXPECT_EQ(PixelsApart(FieldPixelsIn(field), before), 0u) << "the field shows what is not there";
             RunPasses(m_Session, 1);
         }
+    }
+}
+
+// "Path Polygon" chosen in the browser of a Normal brick's "Style Sheet"
+// and Select pressed: the refusal's box has the keys as it stands, though
+// the browser had them when it refused. Enter (its OK) or Escape closes
+// the box alone: the brick's window stays, its style as it was, and the
+// editor stays open.
+TEST_F(ChangesShowAtOnce, TheBrowsersRefusalBoxHasTheKeysAsItStands)
+{
+    CPoint over{};
+    CBrickBase* brick = OpenAPickableBricksDebugPage(over);
+    ASSERT_NE(brick, nullptr);
+    ASSERT_STREQ(brick->GetClassInfo()->GetClassName(), "CBrickNormal");
+    const int32_t worn = brick->m_StyleSheet;
+    const int32_t path = GetBrickStyleSheetLibrary().Find("Common/Path Polygon", -1);
+    ASSERT_GT(path, 0);
+    auto* style = dynamic_cast<CObjectReferenceEditor*>(OpenEditorOf(brick, "Style Sheet"));
+    ASSERT_NE(style, nullptr);
+    for (const int32_t key : {kEnterScan, kEscapeScan})
+    {
+        SCOPED_TRACE(key == kEnterScan ? "Enter" : "Escape");
+        SelectInTheBrowser(*style, path);
+        ASSERT_FALSE(HasFatalFailure());
+        CJMessageBox* box = FrontMessageBox(GetLevelEditor());
+        ASSERT_NE(box, nullptr) << "the refusal said nothing";
+        EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "A Normal brick cannot wear \"Common/Path Polygon\": that "
+                                                        "style is for Path Polygon bricks."))
+            << MessageBoxText(box);
+        Tap(m_Session, 0, key);
+        RunPasses(m_Session, 2);
+        ASSERT_NE(GetLevelEditor(), nullptr) << "the key went past the box and left the editor";
+        if (FrontMessageBox(GetLevelEditor()) == box)
+        {
+            ADD_FAILURE() << "the refusal's box stands: it has not the keys";
+            ClickAt(m_Session, CentreOf(box->GetOkButton()), kLeftButton);
+            RunPasses(m_Session, 2);
+        }
+        ASSERT_EQ(GetOpenPropertyWindow(), style->GetWindow()) << "the brick's window closed with the box";
+        EXPECT_EQ(brick->m_StyleSheet, worn);
     }
 }

@@ -46,7 +46,8 @@
 // progress and on the guest says why nothing happens, a deleted player's
 // games leave every page at once, and a game's place in the end-of-game
 // message is the row its list shows it at, the older of two equal scores
-// listed first, and keeps showing it while keys pressed in play arrive.
+// listed first, and keeps showing it while keys pressed in play arrive; the
+// box "Delete Player" raises keeps the keys, whatever arrows come.
 
 namespace {
 
@@ -580,3 +581,89 @@ TEST_P(KeysTypedAsTheGameEnds, LeaveTheNewRowSelectedUntilThePersonWorksInTheLis
 
 INSTANTIATE_TEST_SUITE_P(Ways, KeysTypedAsTheGameEnds, testing::ValuesIn(kWaysIntoTheList),
                          [](const testing::TestParamInfo<WayIntoTheList>& info) { return info.param.name; });
+
+namespace {
+
+// Where the person asks to delete a player.
+enum class StatisticsFrom
+{
+    TheMainMenu,
+    ThePauseMenu,
+};
+
+} // namespace
+
+// "High Scores" > a player > "Delete Player", from the main menu and over
+// a game's pause menu: the box that answers (the guest's or the playing
+// player's refusal, or the question to confirm) keeps the keys whatever
+// arrows come before Escape or Enter. They move among its own buttons, and
+// Escape or Enter then closes the box alone: the statistics stay, and the
+// question deletes only when Enter answers on "Delete Player".
+TEST(PlayerRecordsTruths, ArrowsInTheBoxOverTheStatisticsStayInTheBox)
+{
+    const struct
+    {
+        const char* what;
+        StatisticsFrom from;
+        bool ada;
+        std::vector<int32_t> arrows;
+        int32_t closingKey;
+        bool adaDeleted;
+    } cases[] = {
+        {"the guest's refusal, Right then Escape", StatisticsFrom::TheMainMenu, false, {kRightScan}, kEscapeScan,
+         false},
+        {"the question, Left then Escape", StatisticsFrom::TheMainMenu, true, {kLeftScan}, kEscapeScan, false},
+        {"the question, Down then Enter", StatisticsFrom::TheMainMenu, true, {kDownScan}, kEnterScan, true},
+        {"the question, Right, Left then Enter", StatisticsFrom::TheMainMenu, true, {kRightScan, kLeftScan},
+         kEnterScan, false},
+        {"the playing player's refusal, Right then Enter", StatisticsFrom::ThePauseMenu, true, {kRightScan},
+         kEnterScan, false},
+        {"the playing player's refusal, Down then Escape", StatisticsFrom::ThePauseMenu, true, {kDownScan},
+         kEscapeScan, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ScopedMessageBoxCapture boxes;
+        CGameSessionDriver session;
+        const uint32_t ada = StartWithAda(session);
+        const std::string guest = GetStats().GetPlayer(GetStats().GetPlayerCount() - 1)->m_Name.GetText();
+        CStatisticsWindow* statistics = nullptr;
+        CPauseMenu* menu = nullptr;
+        if (c.from == StatisticsFrom::TheMainMenu)
+            statistics = OpenStatisticsFromTheMainMenu(session);
+        else
+        {
+            GetStats().SetCurrentPlayer(ada);
+            menu = PlayAndPause(session);
+            ASSERT_NE(menu, nullptr);
+            CJWindow* scores = FindShownWindow(menu, HighScoresCaption().GetText());
+            ASSERT_NE(scores, nullptr);
+            ClickAt(session, CentreOf(scores), kLeftButton);
+            RunPasses(session, 10);
+            statistics = ShownStatistics();
+        }
+        ASSERT_NE(statistics, nullptr);
+        CJMessageBox* box = PressDeleteOnTheRow(session, *statistics, c.ada ? std::string("Ada\t") : guest + "\t");
+        ASSERT_NE(box, nullptr) << "Delete Player said nothing";
+
+        for (const int32_t arrow : c.arrows)
+            Tap(session, 0, arrow);
+        RunPasses(session, 2);
+        ASSERT_EQ(FrontMessageBox(statistics), box) << "an arrow closed the box";
+        Tap(session, 0, c.closingKey);
+        RunPasses(session, 5);
+        EXPECT_EQ(FrontMessageBox(statistics), nullptr) << "the box stands after the closing key";
+        EXPECT_EQ(ShownStatistics(), statistics)
+            << "the arrows took the keys out of the box: its closing key closed the statistics behind it";
+        if (menu != nullptr)
+        {
+            EXPECT_EQ(CPauseMenu::GetOpenMenu(), menu) << "the pause menu closed";
+        }
+        const bool adaListed =
+            GetStats().GetPlayerCount() > ada && std::string(GetStats().GetPlayer(ada)->m_Name.GetText()) == "Ada";
+        EXPECT_EQ(adaListed, !c.adaDeleted) << (c.adaDeleted ? "Ada was not deleted" : "Ada was deleted");
+        session.ShutDown();
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
+}

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
 #include "engine/ui/tree/placement_codes.h"
@@ -278,5 +283,153 @@ TEST(MessageBox, TheKeysGoBackToTheControlThatHadThemBeforeTheClickThatOpenedThe
         ASSERT_EQ(tree.Root().GetFrontChild(), static_cast<CJWindow*>(dialog)) << "the box stayed";
         EXPECT_EQ(tree.Root().FindFocusedLeaf(),
                   c.keysInTheName ? static_cast<CJWindow*>(name) : static_cast<CJWindow*>(save));
+    }
+}
+
+namespace {
+
+// The window a leaf of the keys belongs to, in the failure's words.
+std::string KeysHolderName(CJWindow* leaf, const std::vector<std::pair<const CJWindow*, std::string>>& names)
+{
+    for (const CJWindow* up = leaf; up != nullptr; up = up->GetParent())
+        for (const auto& [window, name] : names)
+            if (window == up)
+                return name;
+    return "no window of the test";
+}
+
+} // namespace
+
+// A desk holding the keys itself (the editor's field) with a page in front
+// of it whose "Browse" opens a modal chooser over the whole screen. The
+// chooser's "Select" refuses the choice in a box over the page, raised
+// while the chooser still has the keys, and the chooser closes: in its next
+// update as a browser does, at once after the box, or at once before it.
+// However it went, the box has the keys as it stands: Escape closes it
+// alone, and the keys go back to "Browse".
+TEST(MessageBox, ABoxRaisedFromAWindowThatClosesHasTheKeysAsItStands)
+{
+    enum class Closes
+    {
+        InItsNextUpdate,
+        AtOnceAfterTheBox,
+        AtOnceBeforeTheBox,
+    };
+    const struct
+    {
+        const char* what;
+        Closes closes;
+    } cases[] = {
+        {"the chooser closes in its next update", Closes::InItsNextUpdate},
+        {"the chooser closes at once after the box", Closes::AtOnceAfterTheBox},
+        {"the chooser closes at once before the box", Closes::AtOnceBeforeTheBox},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CWindowTestTree tree;
+        CProbeWindow* desk = tree.AddProbe(&tree.Root(), "desk", {0, 0, 800, 600});
+        desk->HoldKeysItself();
+        auto* page = new CJDialog(desk, "Page");
+        auto* browse = new CJButton(page, "Browse");
+        page->AddChild(browse, place::TOP_LEFT);
+        desk->AddChildFront(page);
+        page->SetRect({20, 20, 300, 200});
+        CJDialog* chooser = nullptr;
+        CJMessageBox* box = nullptr;
+        browse->SetCommand(new CMemberCommand([&] {
+            chooser = new CJDialog(&tree.Root(), "Chooser");
+            auto* select = new CJButton(chooser, "Select");
+            chooser->AddChild(select, place::TOP_LEFT);
+            select->SetCommand(new CMemberCommand([&] {
+                if (c.closes == Closes::AtOnceBeforeTheBox)
+                    chooser->Close();
+                box = ShowMessageBox(page, CString("Properties"), CString("That choice is refused."));
+                if (c.closes == Closes::AtOnceAfterTheBox)
+                    chooser->Close();
+                else if (c.closes == Closes::InItsNextUpdate)
+                    chooser->RequestClose();
+            }));
+            page->GetRootWindow()->OpenModalWindow(chooser, place::CENTRED);
+        }));
+
+        tree.ClickInRootPasses(browse);
+        ASSERT_NE(chooser, nullptr) << "\"Browse\" opened nothing";
+        tree.ClickInRootPasses(chooser->GetFrontChild());
+        tree.RunRootUpdate();
+        ASSERT_NE(box, nullptr) << "\"Select\" raised no box";
+        ASSERT_EQ(tree.Root().GetFrontChild(), static_cast<CJWindow*>(desk)) << "the chooser stayed";
+        const std::vector<std::pair<const CJWindow*, std::string>> names = {
+            {box, "the box"}, {page, "the page"}, {desk, "the desk"}};
+        EXPECT_EQ(KeysHolderName(tree.Root().FindFocusedLeaf(), names), "the box")
+            << "the box stands without the keys";
+
+        tree.FeedTyped(KEY_ESCAPE);
+        tree.RunRootUpdate();
+        EXPECT_EQ(desk->GetFrontChild(), static_cast<CJWindow*>(page)) << "Escape did not close the box alone";
+        EXPECT_EQ(tree.Root().FindFocusedLeaf(), static_cast<CJWindow*>(browse));
+    }
+}
+
+// A box of two buttons over a screen whose arrows move among its own
+// buttons (the statistics over which a player's deletion is asked). In the
+// box the arrows move among the box's buttons and never out of it, however
+// many are typed; Enter clicks the button they moved to, and Escape closes
+// the box alone. A box of one button keeps the keys on it.
+TEST(MessageBox, ArrowsMoveAmongTheBoxsButtonsAndNeverOutOfIt)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<int32_t> arrows;
+        bool secondButton;
+        const char* keysOn;
+        int32_t closingKey;
+        int32_t deletions;
+    } cases[] = {
+        {"Right, then Enter", {KEY_RIGHT}, true, "Delete", KEY_ENTER, 1},
+        {"Down, Down, then Enter", {KEY_DOWN, KEY_DOWN}, true, "Cancel", KEY_ENTER, 0},
+        {"Left, then Escape", {KEY_LEFT}, true, "Delete", KEY_ESCAPE, 0},
+        {"Up, Right, Down, then Escape", {KEY_UP, KEY_RIGHT, KEY_DOWN}, true, "Delete", KEY_ESCAPE, 0},
+        {"one button: Right, Left, then Enter", {KEY_RIGHT, KEY_LEFT}, false, "OK", KEY_ENTER, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CWindowTestTree tree;
+        auto* screen = new CJInputCaptureWindow(&tree.Root(), "Statistics");
+        tree.Root().AddChildFront(screen);
+        screen->SetRect({100, 100, 700, 500});
+        auto* edit = new CJButton(screen, "Edit");
+        auto* done = new CJButton(screen, "Done");
+        screen->AddChild(edit);
+        screen->AddChild(done, place::RIGHT_OF_PREVIOUS);
+        screen->SetDefaultButton(done);
+        screen->SetCancelButton(done);
+        done->SetCommand(new CMemberCommand(screen, [screen] { screen->RequestClose(); }));
+        const CString cancel("Cancel");
+        auto* box = new CJMessageBox(screen, CString("Delete"), CString("Delete the player?"), screen,
+                                     c.secondButton ? &cancel : nullptr, nullptr);
+        int32_t deletions = 0;
+        if (c.secondButton)
+            box->AddButton(CString("Delete"), new CMemberCommand([&deletions] { ++deletions; }));
+        tree.AddProbe(box, "inside", {0, 0, 1, 1});
+
+        for (const int32_t arrow : c.arrows)
+        {
+            tree.FeedTyped(arrow);
+            tree.RunRootUpdate();
+        }
+        CJWindow* leaf = tree.Root().FindFocusedLeaf();
+        ASSERT_EQ(KeysHolderName(leaf, {{box, "the box"}, {screen, "the screen behind"}}), "the box")
+            << "an arrow took the keys out of the box";
+        EXPECT_EQ(std::string(leaf->GetText().GetText()), c.keysOn);
+
+        tree.FeedTyped(c.closingKey);
+        tree.RunRootUpdate();
+        tree.RunRootUpdate();
+        EXPECT_EQ(Count(tree.Log(), "inside.~"), 1u) << "the box stayed";
+        EXPECT_EQ(deletions, c.deletions);
+        EXPECT_EQ(tree.Root().GetFrontChild(), static_cast<CJWindow*>(screen)) << "the screen behind closed too";
     }
 }
