@@ -209,8 +209,14 @@ void CObjectReferenceEditor::CreateControl(bool enabled)
 void CObjectReferenceEditor::ChooseIndex(int32_t index)
 {
     VirtualArray* list = GetList();
-    if (index < 0 || static_cast<uint32_t>(index) >= list->GetCount() || index == GetCurrentIndex() ||
-        RefuseItemNotOffered(index))
+    // A folder's heading (or no row) names no item: the drop-down goes on
+    // showing the one the object keeps.
+    if (index < 0 || static_cast<uint32_t>(index) >= list->GetCount())
+    {
+        Refresh();
+        return;
+    }
+    if (index == GetCurrentIndex() || RefuseItemNotOffered(index))
         return;
     m_pListProperty->Store(GetObject(), index);
     list->ActivateItem(static_cast<uint32_t>(index));
