@@ -334,6 +334,9 @@ void CObjectReferenceEditor::AskForNewItem()
     AimNewItemRequest(m_pNewItemRequest, m_pDropDown->GetDisplay(), GetList());
     if (CClassInfo* kind = m_pListProperty->GetNewItemClass(GetObject()))
         m_pNewItemRequest->m_pChosenClass = kind;
+    // The request goes with this editor, and the object with its window.
+    if (ListItemProperty::NewItemStart start = m_pListProperty->GetNewItemStart())
+        m_pNewItemRequest->m_StartNewObject = [start, object = GetObject()](CObject& item) { start(object, item); };
     m_pNewItemRequest->SetCallback(new CMemberCommand([this] { AddNewItem(); }));
     if (CFileNameDialog* dialog = m_pNewItemRequest->OpenDialog(page))
         page->GetRootWindow()->OpenModalWindow(dialog, kCentred);
