@@ -356,6 +356,24 @@ protected:
         }
     }
 
+    // The point a click finds the brick at: its sprite's middle.
+    static CPoint SpritePoint(const CBrickBase& brick)
+    {
+        return CPoint{static_cast<int32_t>(brick.GetSprite()->m_Position.x),
+                      static_cast<int32_t>(brick.GetSprite()->m_Position.y)};
+    }
+
+    // The brick clicked where it stands, its window opened with Enter and
+    // its Debug page shown.
+    void OpenDebugPage(CBrickBase* brick)
+    {
+        ClickAt(m_Session, SpritePoint(*brick), kLeftButton);
+        Tap(m_Session, 0, kEnterScan);
+        ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+        ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+        ClickPageTab(m_Session, "Debug");
+    }
+
     // The box's window opened by its road, on its page.
     CJSpinBox* OpenBox(const NumberBox& box, void*& object)
     {
@@ -500,18 +518,7 @@ TEST_F(NumberBoxes, ABricksPositionKeepsItWholeInsideTheField)
     CPoint over{};
     CBrickBase* brick = PickableBrick(over);
     ASSERT_NE(brick, nullptr);
-    // The point a click finds the brick at: its sprite's middle.
-    const auto spritePoint = [&] {
-        return CPoint{static_cast<int32_t>(brick->GetSprite()->m_Position.x),
-                      static_cast<int32_t>(brick->GetSprite()->m_Position.y)};
-    };
-    const auto open = [&] {
-        ClickAt(m_Session, spritePoint(), kLeftButton);
-        Tap(m_Session, 0, kEnterScan);
-        ASSERT_NE(GetOpenPropertyWindow(), nullptr);
-        ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
-        ClickPageTab(m_Session, "Debug");
-    };
+    const auto open = [&] { OpenDebugPage(brick); };
     const auto side = [&](const CRect& covered) {
         std::string sides;
         sides += covered.left == field.left ? "left " : "";
@@ -549,7 +556,7 @@ TEST_F(NumberBoxes, ABricksPositionKeepsItWholeInsideTheField)
     const std::string y = StoredNumber(brick, PropertyOf(brick, "Brick Position"), 1);
     CloseWindow();
     // In view and within reach of a click.
-    ASSERT_EQ(GetLevelEditor()->BrickAtPoint(spritePoint()), brick);
+    ASSERT_EQ(GetLevelEditor()->BrickAtPoint(SpritePoint(*brick)), brick);
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_NE(NumberBoxOf(brick, "Brick Position", 0), nullptr);
     EXPECT_EQ(NumberBoxOf(brick, "Brick Position", 0)->GetText().GetText(), x);
@@ -566,19 +573,11 @@ TEST_F(NumberBoxes, ANumberIsCompleteWhereverThePersonClicksNext)
     CPoint over{};
     CBrickBase* brick = PickableBrick(over);
     ASSERT_NE(brick, nullptr);
-    // The point a click finds the brick at: its sprite's middle.
-    const auto sprite = [brick] {
-        return CPoint{static_cast<int32_t>(brick->GetSprite()->m_Position.x),
-                      static_cast<int32_t>(brick->GetSprite()->m_Position.y)};
-    };
+    const auto sprite = [brick] { return SpritePoint(*brick); };
     const auto open = [&] {
-        ClickAt(m_Session, sprite(), kLeftButton);
-        Tap(m_Session, 0, kEnterScan);
-        ASSERT_NE(GetOpenPropertyWindow(), nullptr);
-        ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+        ASSERT_NO_FATAL_FAILURE(OpenDebugPage(brick));
         // Off the brick, which stays in view where the boxes move it.
         MoveWindowBelow(m_Session, GetOpenPropertyWindow(), sprite().y + 40);
-        ClickPageTab(m_Session, "Debug");
     };
     const auto page = [&] {
         for (uint32_t i = 0; i < GetOpenPropertyWindow()->GetEditorCount(); i++)
