@@ -156,18 +156,19 @@ void CEditorToolPalette::ShowStylePicture(uint32_t position)
     button->SetSize(kStyleButtonWidth, kStyleButtonHeight);
 }
 
-// A style made while the editor is open joins the palette at once, in
-// palette order, which moves the cells after it: offered over the round's
-// background, it becomes the chosen style, so the pressed button shows
-// where it went; greyed, the chosen style stays.
+// A style made while the editor is open joins the palette at once, its
+// button after the others, which stay where the person knows them; the
+// palette takes its sorted order the next time it opens. Offered over the
+// round's background, the new style becomes the chosen one; greyed, the
+// chosen style stays.
 bool CEditorToolPalette::OnStyleAdded(void* palette, CMessage& message)
 {
     const auto& added = static_cast<const CItemAddedToVirtualArrayMessage&>(message);
     auto* self = static_cast<CEditorToolPalette*>(palette);
-    if (added.m_pList != &GetBrickStyleSheetLibrary())
+    if (added.m_pList != &GetBrickStyleSheetLibrary() || !IsStyleUsable(added.m_Index))
         return false;
     const int32_t chosen = self->IsOffered(added.m_Index) ? added.m_Index : self->GetSelectedStyleIndex();
-    self->CollectStyles();
+    self->m_StyleIndexes.Add(added.m_Index);
     self->BuildStylePalette(chosen);
     return false;
 }

@@ -630,10 +630,10 @@ TEST(EditorPalette, AStyleButtonShowsItsSequenceRebuiltFromTheEditor)
 }
 
 // A style made in the List Browser while the editor is open ("New" beside
-// an "Arena" style, its name typed, "Save") joins the palette at once in
-// palette order, and its button is the chosen one: the palette shows where
-// the new style went among the cells it moved. One made for "Arena Night"
-// (its location typed over) joins it greyed, and the chosen style stays.
+// an "Arena" style, its name typed, "Save") joins the palette at once, and
+// its button is the chosen one: the palette shows where the new style
+// went. One made for "Arena Night" (its location typed over) joins it
+// greyed, and the chosen style stays.
 TEST(EditorPalette, ANewStyleJoinsThePaletteChosenWhereItWent)
 {
     ScopedMessageBoxCapture boxes;

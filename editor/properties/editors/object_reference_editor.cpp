@@ -209,8 +209,14 @@ void CObjectReferenceEditor::CreateControl(bool enabled)
 void CObjectReferenceEditor::ChooseIndex(int32_t index)
 {
     VirtualArray* list = GetList();
-    if (index < 0 || static_cast<uint32_t>(index) >= list->GetCount() || index == GetCurrentIndex() ||
-        RefuseItemNotOffered(index))
+    // A folder's heading (or no row) names no item: the drop-down goes on
+    // showing the one the object keeps.
+    if (index < 0 || static_cast<uint32_t>(index) >= list->GetCount())
+    {
+        Refresh();
+        return;
+    }
+    if (index == GetCurrentIndex() || RefuseItemNotOffered(index))
         return;
     m_pListProperty->Store(GetObject(), index);
     list->ActivateItem(static_cast<uint32_t>(index));
@@ -328,6 +334,9 @@ void CObjectReferenceEditor::AskForNewItem()
     AimNewItemRequest(m_pNewItemRequest, m_pDropDown->GetDisplay(), GetList());
     if (CClassInfo* kind = m_pListProperty->GetNewItemClass(GetObject()))
         m_pNewItemRequest->m_pChosenClass = kind;
+    // The request goes with this editor, and the object with its window.
+    if (ListItemProperty::NewItemStart start = m_pListProperty->GetNewItemStart())
+        m_pNewItemRequest->m_StartNewObject = [start, object = GetObject()](CObject& item) { start(object, item); };
     m_pNewItemRequest->SetCallback(new CMemberCommand([this] { AddNewItem(); }));
     if (CFileNameDialog* dialog = m_pNewItemRequest->OpenDialog(page))
         page->GetRootWindow()->OpenModalWindow(dialog, kCentred);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/strings/ref_string.h"
 
 class CClassInfo;
 class CExecutableCommand;
 class CFileNameDialog;
 class CJWindow;
+class CObject;
 
 // What a dialog showing a request is told when the request goes: its owner
 // (a property editor, a browser) may free the request, and the done command
@@ -82,6 +85,10 @@ public:
 
     CClassInfo* m_pBaseClass = nullptr;
     CClassInfo* m_pChosenClass = nullptr;
+    // Fills the new object, its class's defaults set, before its file is
+    // first written, where it starts from another (a brick's new style from
+    // the one the brick wore); empty, the defaults stand.
+    std::function<void(CObject&)> m_StartNewObject;
     // Answered by the library that adds the item: whether the new item's
     // file was written, so the editor can tell the user when it was not.
     bool m_Saved = false;

@@ -261,7 +261,7 @@ int32_t CObjectLibrary::AddFromRequest(CNewObjectRequest* request)
     CString name = request->m_Result;
     while (name.GetAt(0) == '/' || name.GetAt(0) == '\\')
         name.Delete(0, 1);
-    const int32_t index = AddNewItem(name, chosenClass, request->m_Saved);
+    const int32_t index = AddNewItem(name, chosenClass, request->m_Saved, request->m_StartNewObject);
     if (index != -1)
         NotifyItemAdded(static_cast<uint32_t>(index));
     return index;
@@ -863,7 +863,7 @@ void CObjectLibrary::DeleteAllItems()
 
 int32_t CObjectLibrary::AddByName(const CString& name, bool& saved)
 {
-    return AddNewItem(name, GetItemClassInfo(), saved);
+    return AddNewItem(name, GetItemClassInfo(), saved, nullptr);
 }
 
 int32_t CObjectLibrary::AddItemWithObject(CObject* object, const char* name)
@@ -931,7 +931,8 @@ int32_t CObjectLibrary::AppendItem(const CString& name, CObject* object)
     return static_cast<int32_t>(index);
 }
 
-int32_t CObjectLibrary::AddNewItem(const CString& requestedName, CClassInfo* itemClass, bool& saved)
+int32_t CObjectLibrary::AddNewItem(const CString& requestedName, CClassInfo* itemClass, bool& saved,
+                                   const std::function<void(CObject&)>& start)
 {
     saved = false;
     EnsureEnumerated();
@@ -944,6 +945,8 @@ int32_t CObjectLibrary::AddNewItem(const CString& requestedName, CClassInfo* ite
     if (object == nullptr)
         return -1;
     object->SetDefaults();
+    if (start)
+        start(*object);
     const int32_t index = AppendItem(name, object);
     m_Items[static_cast<uint32_t>(index)]->m_PlayersOwn = m_PlayersFolder.HasText();
     saved = static_cast<bool>(SaveItem(static_cast<uint32_t>(index)));

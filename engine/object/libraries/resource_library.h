@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/lists/list_registry.h"
@@ -187,7 +188,10 @@ private:
     void RebuildFolderTree();
     int32_t IndexOfItemName(const CString& name) const;
     int32_t AppendItem(const CString& name, CObject* object);
-    int32_t AddNewItem(const CString& requestedName, CClassInfo* itemClass, bool& saved);
+    // The new object starts as its class's defaults, then as start fills
+    // it (when given), and is saved.
+    int32_t AddNewItem(const CString& requestedName, CClassInfo* itemClass, bool& saved,
+                       const std::function<void(CObject&)>& start);
     void GetItemPathWithoutExtension(const CResourceLibraryItem& item, CString& out) const;
     // In the extra folder, the player's own folder of its files or the
     // player's own copy of the folder.

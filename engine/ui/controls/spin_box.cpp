@@ -244,6 +244,11 @@ void CJSpinBox::SetFocused(bool focused)
         CompleteTyping();
 }
 
+void CJSpinBox::OnPressOutside()
+{
+    CompleteTyping();
+}
+
 void CJSpinBox::OnCommand(CJWindow* source, int32_t code)
 {
     if (source == m_pUpButton)

@@ -15,16 +15,16 @@ class CJEditBox;
 // brought to the front. Every change runs the change command and reports
 // code 1 to the parent.
 //
-// A number typed is checked when it is complete (the box left by Tab or a
-// click elsewhere, Enter, Escape), not a keystroke at a time: the digits of
-// 300 pass through 3 and 30 on the way, below a range from 105. While it is
-// typed, a change is reported only when the text is a number within the
-// range. Once complete, such a number is reported again, so that the owner
-// shows what it kept; any other text (emptied, a sign alone) gives way to
-// what the box showed before the typing, which is reported in its place,
-// and a number out of the range is refused with the error sound first. A
-// box whose window is closing checks nothing: the last number reported
-// stays.
+// A number typed is checked when it is complete (the box left by Tab, a
+// click anywhere outside it, Enter, Escape), not a keystroke at a time:
+// the digits of 300 pass through 3 and 30 on the way, below a range from
+// 105. While it is typed, a change is reported only when the text is a
+// number within the range. Once complete, such a number is reported
+// again, so that the owner shows what it kept; any other text (emptied, a
+// sign alone) gives way to what the box showed before the typing, which is
+// reported in its place, and a number out of the range is refused with the
+// error sound first. A box whose window is closing checks nothing: the
+// last number reported stays.
 class CJSpinBox : public CJWindow
 {
 public:
@@ -39,8 +39,10 @@ public:
     bool MouseWheel(int32_t steps, CPoint point) override;
     // Enter and Escape also complete a number being typed, and go on.
     bool KeyDown(int32_t key) override;
-    // Losing the keys completes a number being typed.
+    // Losing the keys completes a number being typed, and so does a press
+    // anywhere outside the box, which may leave them here.
     void SetFocused(bool focused) override;
+    void OnPressOutside() override;
     void OnCommand(CJWindow* source, int32_t code) override;
     void BringToFront(CJWindow* child) override;
     bool TakeKeysFromLabel() override;

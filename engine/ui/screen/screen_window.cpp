@@ -14,14 +14,6 @@ CRect BoundsOf(const CFrameInterface& frame)
     frame.GetBounds(bounds);
     return bounds;
 }
-
-bool IsInSubtree(const CJWindow* window, const CJWindow* top)
-{
-    for (const CJWindow* up = window; up != nullptr; up = up->GetParent())
-        if (up == top)
-            return true;
-    return false;
-}
 } // namespace
 
 CScreenWindow::CScreenWindow(CFrameInterface& screenFrame, CFont* font)

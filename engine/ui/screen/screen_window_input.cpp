@@ -34,6 +34,17 @@ uint32_t Milliseconds(float seconds)
 {
     return static_cast<uint32_t>(seconds * 1000.0f);
 }
+
+// Every window from the one holding the keys up to the first that holds
+// the pressed one hears of the press outside it, before the press acts, so
+// that what the press does (a brick clicked, a page shown) meets a number
+// typed complete. Windows destroyed meanwhile are only marked: the chain
+// stands.
+void TellPressOutside(CJWindow* keys, const CJWindow* pressed)
+{
+    for (CJWindow* window = keys; window != nullptr && !IsInSubtree(pressed, window); window = window->GetParent())
+        window->OnPressOutside();
+}
 } // namespace
 
 // The windows an input opens give the keys back to where they were before
@@ -165,6 +176,7 @@ void CScreenWindow::PressButton(int32_t button, CPoint point, uint64_t pressCoun
     press.keysBefore.Set(FindFocusedLeaf());
     RouteInput(press.keysBefore.Get(), [&] {
         CRoutedPressScope routed(gestureCount, point);
+        TellPressOutside(press.keysBefore.Get(), press.aimedAt.Get());
         MouseDown(button, point);
     });
 }

@@ -26,14 +26,6 @@
 
 namespace {
 
-bool IsWithin(const CJWindow* window, const CJWindow* ancestor)
-{
-    for (const CJWindow* up = window; up != nullptr; up = up->GetParent())
-        if (up == ancestor)
-            return true;
-    return false;
-}
-
 // The keys rest in a menu bar only while its menu is open; an open popup
 // menu is a window like any other, where a submenu closed gives them back.
 bool LiesInAMenuBar(const CJWindow* window)
@@ -88,7 +80,7 @@ bool CScreenWindow::GiveKeysBackFrom(const CJWindow* leaving)
     if (wayBack == nullptr || m_TearingDown)
         return false;
     CJWindow* place = wayBack->FindFirst([&](CJWindow* window) {
-        return window != this && !window->IsDying() && !IsWithin(window, leaving) && window->IsVisibleInTree() &&
+        return window != this && !window->IsDying() && !IsInSubtree(window, leaving) && window->IsVisibleInTree() &&
                GetScreenWindowOf(window) == this && !LiesInAMenuBar(window) && !StandsBehindAModalWindow(window);
     });
     if (place == nullptr)

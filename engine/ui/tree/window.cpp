@@ -57,6 +57,14 @@ CScreenWindow* GetScreenWindowOf(CJWindow* window)
     return root->IsScreenWindow() ? static_cast<CScreenWindow*>(root) : nullptr;
 }
 
+bool IsInSubtree(const CJWindow* window, const CJWindow* top)
+{
+    for (const CJWindow* up = window; up != nullptr; up = up->GetParent())
+        if (up == top)
+            return true;
+    return false;
+}
+
 CJWindow::CJWindow(CJWindow* parent)
 {
     Initialise(parent);

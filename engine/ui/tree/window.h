@@ -116,6 +116,11 @@ public:
     virtual bool HoldsKeysInPassing() const;
     virtual bool ActivateByHotkey();
     virtual void SetFocused(bool focused);
+    // A press landed outside this window while the keys were on it or
+    // below it. The press may leave the keys where they are (a page's empty
+    // part, a title, a toolbar), yet the person's attention has moved on:
+    // what waits to be complete here (a number typed) is complete now.
+    virtual void OnPressOutside();
     virtual void OnShowChanged(bool visible);
     // Code 0 activation, 1 value changed, 2 first shown (never climbs).
     virtual void OnCommand(CJWindow* source, int32_t code);
@@ -519,6 +524,9 @@ private:
 // The top of the window's parent chain when it is the root screen window,
 // else null.
 CScreenWindow* GetScreenWindowOf(CJWindow* window);
+
+// Whether the window is the top one or lies below it in the tree.
+bool IsInSubtree(const CJWindow* window, const CJWindow* top);
 
 // Upper case of ASCII letters; every other code stays as it is.
 int32_t UpperCaseKey(int32_t key);

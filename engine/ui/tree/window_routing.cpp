@@ -417,6 +417,10 @@ bool CJWindow::HoldsKeysInPassing() const
     return false;
 }
 
+void CJWindow::OnPressOutside()
+{
+}
+
 // Clipboard operations: the first visible child that can answers.
 bool CJWindow::AskVisibleChildren(bool (CJWindow::*operation)(bool), bool doIt)
 {

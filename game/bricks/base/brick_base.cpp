@@ -74,6 +74,13 @@ void CBrickBase::RegisterProperties(CClassInfo* classInfo)
     // A new style made from a brick's window is one the brick can wear.
     styleSheet->SetNewItemClassOf(
         [](const void* brick) { return static_cast<const CBrickBase*>(brick)->GetStyleSheetClass(); });
+    // Given to the brick at once, it keeps the brick's picture and shape:
+    // a blank style would leave the brick an outline no click selects.
+    styleSheet->SetNewItemStart([](const void* brick, CObject& item) {
+        const CBrickStyleSheet* worn = static_cast<const CBrickBase*>(brick)->GetStyleSheet();
+        if (auto* made = dynamic_cast<CBrickStyleSheet*>(&item); made != nullptr && worn != nullptr)
+            made->StartAsCopyOf(*worn);
+    });
     // A style of another kind would leave the brick without a picture and
     // without a shape to pick it by: its window offers only those it wears.
     styleSheet->SetChooserFilter(

@@ -1,5 +1,7 @@
 #include "game/bricks/layout/brick_layout.h"
 
+#include <algorithm>
+
 #include "engine/core/files/crc32.h"
 #include "engine/core/files/little_endian.h"
 #include "game/bricks/base/brick_base.h"
@@ -23,38 +25,18 @@ uint32_t CrcOfWord(uint32_t crc, uint32_t word)
 
 } // namespace
 
-// Signed arithmetic throughout: a centre near 0 takes the left edge below
-// 0, where unsigned arithmetic would wrap past the right edge.
+// In 64 bits: the centre takes any 32-bit coordinate, and at their ends
+// the centre plus half the width does not fit them. A width wider than the
+// area, which only a file can hold, takes the area's.
 CRect CBrickLayout::GetCaptureRect() const
 {
-    const int32_t width = static_cast<int32_t>(m_CaptureWidth);
-    const int32_t height = width * kThumbnailHeight / kThumbnailWidth;
-    CRect rect;
-    rect.left = m_CaptureCenter.x - width / 2;
-    rect.top = m_CaptureCenter.y - width * kThumbnailHeight / (2 * kThumbnailWidth);
-    rect.right = rect.left + width;
-    rect.bottom = rect.top + height;
-    if (rect.left < kAreaLeft)
-    {
-        rect.left = kAreaLeft;
-        rect.right = width + kAreaLeft;
-    }
-    if (rect.right > kAreaRight)
-    {
-        rect.left -= rect.right - kAreaRight;
-        rect.right = kAreaRight;
-    }
-    if (rect.top < kAreaTop)
-    {
-        rect.top = kAreaTop;
-        rect.bottom = height + kAreaTop;
-    }
-    if (rect.bottom > kAreaBottom)
-    {
-        rect.top -= rect.bottom - kAreaBottom;
-        rect.bottom = kAreaBottom;
-    }
-    return rect;
+    const int64_t width = std::min<int64_t>(m_CaptureWidth, kAreaRight - kAreaLeft);
+    const int64_t height = width * kThumbnailHeight / kThumbnailWidth;
+    const int64_t left = std::clamp<int64_t>(int64_t{m_CaptureCenter.x} - width / 2, kAreaLeft, kAreaRight - width);
+    const int64_t top = std::clamp<int64_t>(
+        int64_t{m_CaptureCenter.y} - width * kThumbnailHeight / (2 * kThumbnailWidth), kAreaTop, kAreaBottom - height);
+    return CRect{static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(left + width),
+                 static_cast<int32_t>(top + height)};
 }
 
 uint32_t CBrickLayout::ComputeChecksum() const

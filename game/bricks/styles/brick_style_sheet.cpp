@@ -83,6 +83,13 @@ bool CBrickStyleSheet::ConvertFromBrickInfo(const CBrickInfo& info)
     return false;
 }
 
+void CBrickStyleSheet::StartAsCopyOf(const CBrickStyleSheet& worn)
+{
+    CopyFrom(worn);
+    for (const char* own : {"Name", "Editor Button Sequence"})
+        SGetClassInfo()->FindProperty(own)->SetDefault(this);
+}
+
 // The kinds name themselves; a brick of the kind is made to ask.
 CString CBrickStyleSheet::GetBrickTypeDisplayName() const
 {

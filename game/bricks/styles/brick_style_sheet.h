@@ -41,6 +41,11 @@ public:
     // brick type is one this kind stands for; here the shared looks are
     // copied and no type is accepted. The score is left alone.
     virtual bool ConvertFromBrickInfo(const CBrickInfo& info);
+    // A new style made from a brick starts from the look of the style the
+    // brick wore, to be changed from there. Its name and its palette
+    // picture stay its own to give: until then its palette button shows its
+    // name, not the picture of the style it came from.
+    void StartAsCopyOf(const CBrickStyleSheet& worn);
 
     // The localized name of the kind of brick this style sheet makes.
     CString GetBrickTypeDisplayName() const;

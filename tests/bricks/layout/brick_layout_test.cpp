@@ -196,6 +196,12 @@ TEST_F(BrickLayoutTest, TheCaptureRectangleKeepsItsShapeInsideTheFramedArea)
         {0, 0, 105, {11, 10, 116, 90}},
         {790, 590, 210, {416, 440, 626, 600}},
         {300, 300, 210, {195, 220, 405, 380}},
+        // A centre at the ends of its coordinates, where the centre plus
+        // half the width does not fit them.
+        {2147483400, -2147483647 - 1, 615, {11, 10, 626, 478}},
+        {2147483647, 2147483647, 105, {521, 520, 626, 600}},
+        {-2147483647 - 1, 2147483647, 210, {11, 440, 221, 600}},
+        {-2147483647 - 1, -2147483647 - 1, 105, {11, 10, 116, 90}},
     };
     for (const Case& c : cases)
     {
@@ -203,10 +209,10 @@ TEST_F(BrickLayoutTest, TheCaptureRectangleKeepsItsShapeInsideTheFramedArea)
         level.m_CaptureCenter = CPoint{c.x, c.y};
         level.m_CaptureWidth = c.width;
         const CRect rect = level.GetCaptureRect();
-        EXPECT_EQ(rect.left, c.expected.left) << c.x;
-        EXPECT_EQ(rect.top, c.expected.top) << c.x;
-        EXPECT_EQ(rect.right, c.expected.right) << c.x;
-        EXPECT_EQ(rect.bottom, c.expected.bottom) << c.x;
+        EXPECT_EQ(rect.left, c.expected.left) << c.x << ", " << c.y;
+        EXPECT_EQ(rect.top, c.expected.top) << c.x << ", " << c.y;
+        EXPECT_EQ(rect.right, c.expected.right) << c.x << ", " << c.y;
+        EXPECT_EQ(rect.bottom, c.expected.bottom) << c.x << ", " << c.y;
     }
 }
 

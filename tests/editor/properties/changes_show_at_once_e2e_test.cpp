@@ -295,23 +295,55 @@ TEST_F(ChangesShowAtOnce, ABricksNewStyleSheetShowsOnTheField)
 }
 
 // A brick's window, its Debug page, "New" beside "Style Sheet", a name
-// typed and Save: the new style's window opens, and the field shows the
-// brick in the new style at once, as it shows once the round is laid out
-// again.
-TEST_F(ChangesShowAtOnce, ABricksNewStyleMadeWithNewShowsOnTheField)
+// typed and Save: the new style starts from the look of the style the
+// brick wore, so the field shows the brick as before, as the round laid
+// out again shows it, and a click still selects it. In the palette every
+// button stays where it was, the new style's going after them.
+TEST_F(ChangesShowAtOnce, ABricksNewStyleMadeWithNewStartsFromItsLook)
 {
     CPoint over{};
     CBrickBase* brick = OpenAPickableBricksDebugPage(over);
     ASSERT_NE(brick, nullptr);
     const std::vector<uint32_t> before = FieldPixelsIn(AroundBrick(over));
+    CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();
+    const std::vector<int32_t> cells(palette->GetStyleIndexes().GetData(),
+                                     palette->GetStyleIndexes().GetData() + palette->GetStyleIndexes().GetCount());
+    std::vector<CRect> places;
+    for (uint32_t i = 0; i < palette->GetStyleButtons().GetCount(); i++)
+        places.push_back(palette->GetStyleButtons()[i]->GetScreenRect());
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+    const CBrickStyleSheet* worn = styles.GetItemObject(static_cast<uint32_t>(brick->m_StyleSheet));
+    ASSERT_NE(worn, nullptr);
+
     const int32_t made = MakeStyleWithNew(*brick, "Dawn");
     ASSERT_GT(made, 0);
-    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
     ASSERT_EQ(brick->m_StyleSheet, made);
+    const CBrickStyleSheet* sheet = styles.GetItemObject(static_cast<uint32_t>(made));
     ASSERT_NE(GetOpenPropertyWindow(), nullptr);
-    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), styles.GetItemObject(static_cast<uint32_t>(made)));
+    ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), sheet);
+    EXPECT_EQ(sheet->GetPrimarySequence(), worn->GetPrimarySequence()) << "the new style has another picture";
+    EXPECT_EQ(sheet->m_CollisionPoly.GetCount(), worn->m_CollisionPoly.GetCount()) << "the new style has another shape";
     MoveWindowBelow(m_Session, GetOpenPropertyWindow(), over.y + 40);
-    ExpectShownAsLaidOut(m_Session, AroundBrick(over), before, "the field still shows the brick's old look");
+    const std::vector<uint32_t> shown = FieldPixelsIn(AroundBrick(over));
+    EXPECT_EQ(PixelsApart(shown, before), 0u) << "the brick lost its look as it took the new style";
+    GetLevelEditor()->RelayRound(true);
+    RunPasses(m_Session, 2);
+    EXPECT_EQ(PixelsApart(shown, FieldPixelsIn(AroundBrick(over))), 0u)
+        << "the field shows the brick otherwise than laid out";
+
+    std::vector<int32_t> after(palette->GetStyleIndexes().GetData(),
+                               palette->GetStyleIndexes().GetData() + palette->GetStyleIndexes().GetCount());
+    ASSERT_EQ(after.size(), cells.size() + 1) << "the new style has no button";
+    EXPECT_EQ(after.back(), made) << "the new style's button is not after the others";
+    after.pop_back();
+    EXPECT_EQ(after, cells) << "buttons moved to make room for the new style's";
+    for (uint32_t i = 0; i < cells.size(); i++)
+        EXPECT_TRUE(SameRect(palette->GetStyleButtons()[i]->GetScreenRect(), places[i])) << "button " << i << " moved";
+
+    Tap(m_Session, 0, kEscapeScan);
+    ClickAt(m_Session, CPoint{150, 450}, kLeftButton);
+    ClickAt(m_Session, over, kLeftButton);
+    EXPECT_EQ(GetLevelEditor()->GetSingleSelected(), brick) << "a click on the brick no longer selects it";
 }
 
 // The "Style Sheet" list in a brick's window offers only the styles the

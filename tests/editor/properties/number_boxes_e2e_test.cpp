@@ -309,6 +309,13 @@ protected:
     // the keyboard keeps nine typed keys between two passes.
     void TypeInto(CJSpinBox* box, const char* text)
     {
+        TypeOver(box, text);
+        Tap(m_Session, 0, kTabScan);
+    }
+
+    // The same, the number left as typed: not yet complete.
+    void TypeOver(CJSpinBox* box, const char* text)
+    {
         ClickAt(m_Session, CentreOf(box->GetEditBox()), kLeftButton);
         Tap(m_Session, kCtrlScan, kSelectAllLetterScan);
         if (*text == '\0')
@@ -318,7 +325,6 @@ protected:
             InjectText(std::string(1, *c).c_str());
             RunPasses(m_Session, 1);
         }
-        Tap(m_Session, 0, kTabScan);
     }
 
     void Act(CJSpinBox* box, const BoxStep& step)
@@ -348,6 +354,24 @@ protected:
             Tap(m_Session, 0, kPageDownScan);
             return;
         }
+    }
+
+    // The point a click finds the brick at: its sprite's middle.
+    static CPoint SpritePoint(const CBrickBase& brick)
+    {
+        return CPoint{static_cast<int32_t>(brick.GetSprite()->m_Position.x),
+                      static_cast<int32_t>(brick.GetSprite()->m_Position.y)};
+    }
+
+    // The brick clicked where it stands, its window opened with Enter and
+    // its Debug page shown.
+    void OpenDebugPage(CBrickBase* brick)
+    {
+        ClickAt(m_Session, SpritePoint(*brick), kLeftButton);
+        Tap(m_Session, 0, kEnterScan);
+        ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+        ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
+        ClickPageTab(m_Session, "Debug");
     }
 
     // The box's window opened by its road, on its page.
@@ -494,18 +518,7 @@ TEST_F(NumberBoxes, ABricksPositionKeepsItWholeInsideTheField)
     CPoint over{};
     CBrickBase* brick = PickableBrick(over);
     ASSERT_NE(brick, nullptr);
-    // The point a click finds the brick at: its sprite's middle.
-    const auto spritePoint = [&] {
-        return CPoint{static_cast<int32_t>(brick->GetSprite()->m_Position.x),
-                      static_cast<int32_t>(brick->GetSprite()->m_Position.y)};
-    };
-    const auto open = [&] {
-        ClickAt(m_Session, spritePoint(), kLeftButton);
-        Tap(m_Session, 0, kEnterScan);
-        ASSERT_NE(GetOpenPropertyWindow(), nullptr);
-        ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), brick);
-        ClickPageTab(m_Session, "Debug");
-    };
+    const auto open = [&] { OpenDebugPage(brick); };
     const auto side = [&](const CRect& covered) {
         std::string sides;
         sides += covered.left == field.left ? "left " : "";
@@ -543,10 +556,130 @@ TEST_F(NumberBoxes, ABricksPositionKeepsItWholeInsideTheField)
     const std::string y = StoredNumber(brick, PropertyOf(brick, "Brick Position"), 1);
     CloseWindow();
     // In view and within reach of a click.
-    ASSERT_EQ(GetLevelEditor()->BrickAtPoint(spritePoint()), brick);
+    ASSERT_EQ(GetLevelEditor()->BrickAtPoint(SpritePoint(*brick)), brick);
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_NE(NumberBoxOf(brick, "Brick Position", 0), nullptr);
     EXPECT_EQ(NumberBoxOf(brick, "Brick Position", 0)->GetText().GetText(), x);
     EXPECT_EQ(NumberBoxOf(brick, "Brick Position", 1)->GetText().GetText(), y);
+    CloseWindow();
+}
+
+// A number typed into a brick's X box (its text selected, "9999" typed)
+// is complete wherever the person clicks next, not only where the click
+// takes the keys: the box then shows the number the brick keeps (moved in
+// to lie whole in the field), not the digits typed.
+TEST_F(NumberBoxes, ANumberIsCompleteWhereverThePersonClicksNext)
+{
+    CPoint over{};
+    CBrickBase* brick = PickableBrick(over);
+    ASSERT_NE(brick, nullptr);
+    const auto sprite = [brick] { return SpritePoint(*brick); };
+    const auto open = [&] {
+        ASSERT_NO_FATAL_FAILURE(OpenDebugPage(brick));
+        // Off the brick, which stays in view where the boxes move it.
+        MoveWindowBelow(m_Session, GetOpenPropertyWindow(), sprite().y + 40);
+    };
+    const auto page = [&] {
+        for (uint32_t i = 0; i < GetOpenPropertyWindow()->GetEditorCount(); i++)
+            if (GetOpenPropertyWindow()->GetEditor(i)->GetObject() == brick &&
+                std::string(GetOpenPropertyWindow()->GetEditor(i)->GetProperty()->GetName()) == "Brick Position")
+                return GetOpenPropertyWindow()->GetPageClient(GetOpenPropertyWindow()->GetEditor(i));
+        return static_cast<CJWindow*>(nullptr);
+    };
+    const auto tabRow = [] {
+        const CJTabControl& tabs = *GetOpenPropertyWindow()->GetTabControl();
+        const CRect& last = tabs.GetTabRect(tabs.GetPageCount() - 1);
+        const CRect& at = tabs.GetScreenRect();
+        return CPoint{at.left + last.right + 6, at.top + (last.top + last.bottom) / 2};
+    };
+    const auto title = [] {
+        const CRect& rect = GetOpenPropertyWindow()->GetScreenRect();
+        return CPoint{(rect.left + rect.right) / 2, rect.top + GetOpenPropertyWindow()->GetTitleHeight() / 2};
+    };
+    // Where the palette, partly behind the window, shows its own empty part.
+    const auto paletteEmptyPart = [] {
+        CJWindow* palette = GetLevelEditor()->GetToolPalette();
+        const CRect& rect = palette->GetScreenRect();
+        for (int32_t y = rect.top + 3; y < rect.bottom; y += 2)
+            for (int32_t x = rect.left + 3; x < rect.right - 3; x += 2)
+                if (GetScreenWindow()->FindPressTarget(CPoint{x, y}) == palette)
+                    return CPoint{x, y};
+        return CPoint{-1, -1};
+    };
+    const struct
+    {
+        const char* where;
+        std::function<CPoint()> point;
+        // The window a press there reaches.
+        std::function<CJWindow*()> pressed;
+        // Past the right edge, or for the brick to be clicked away from
+        // the palette, past the left one.
+        const char* typed;
+    } places[] = {
+        {"the page's empty part below the boxes", [&] { return EmptyPartOf(page()); }, page, "9999"},
+        {"the window's tab row", tabRow, [] { return GetOpenPropertyWindow()->GetTabControl(); }, "9999"},
+        {"the window's title", title, [] { return GetOpenPropertyWindow(); }, "9999"},
+        {"the palette's empty part", paletteEmptyPart, [] { return GetLevelEditor()->GetToolPalette(); }, "9999"},
+        {"the field, on the brick", sprite, [] { return GetLevelEditor(); }, "-9999"},
+    };
+    for (const auto& place : places)
+    {
+        SCOPED_TRACE(place.where);
+        if (GetOpenPropertyWindow() == nullptr || GetOpenPropertyWindow()->GetObject() != brick)
+        {
+            ASSERT_NO_FATAL_FAILURE(open());
+        }
+        CJSpinBox* box = NumberBoxOf(brick, "Brick Position", 0);
+        ASSERT_NE(box, nullptr);
+        TypeOver(box, place.typed);
+        ASSERT_TRUE(box->IsBeingTyped());
+        const CPoint at = place.point();
+        ASSERT_EQ(GetScreenWindow()->FindPressTarget(at), place.pressed()) << "the click lands elsewhere";
+        ClickAt(m_Session, at, kLeftButton);
+        const std::string kept = FloatAsBoxesWriteIt(brick->m_StartPosition.x);
+        EXPECT_NE(kept, place.typed) << "the brick stands outside the field";
+        box = NumberBoxOf(brick, "Brick Position", 0);
+        ASSERT_NE(box, nullptr) << "the brick's window went with the click";
+        EXPECT_FALSE(box->IsBeingTyped()) << "the number is still being typed after a click on " << place.where;
+        EXPECT_EQ(box->GetText().GetText(), kept) << "the box shows the digits typed, not the X the brick keeps";
+    }
+    CloseWindow();
+}
+
+// "Capture Center:" typed at the ends of its coordinates, the boxes taking
+// each: the capture rectangle keeps its shape and stays on the screen's
+// field, where the centre plus half its width overflowed and the outline
+// ran across the whole screen.
+TEST_F(NumberBoxes, TheCaptureRectangleStaysInTheFieldWhereverItsCentreIs)
+{
+    auto* round = static_cast<CBrickLayout*>(OpenRoundWindow());
+    ASSERT_NE(GetOpenPropertyWindow(), nullptr);
+    ClickPageTab(m_Session, "Thumbnail");
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    const struct
+    {
+        const char* x;
+        const char* y;
+    } centres[] = {{"2147483400", "-2147483648"}, {"2147483647", "2147483647"}, {"-2147483648", "2147483647"}};
+    for (const auto& centre : centres)
+    {
+        SCOPED_TRACE(std::string(centre.x) + ", " + centre.y);
+        for (int32_t axis = 0; axis < 2; axis++)
+        {
+            CJSpinBox* box = NumberBoxOf(round, "Capture Center", axis);
+            ASSERT_NE(box, nullptr);
+            TypeInto(box, axis == 0 ? centre.x : centre.y);
+            ASSERT_STREQ(NumberBoxOf(round, "Capture Center", axis)->GetText().GetText(),
+                         axis == 0 ? centre.x : centre.y);
+        }
+        const CRect capture = round->GetCaptureRect();
+        const auto within = [](int32_t edge, int32_t low, int32_t high) { return edge >= low && edge <= high; };
+        EXPECT_TRUE(within(capture.left, field.left, field.right) && within(capture.right, field.left, field.right) &&
+                    within(capture.top, field.top, field.bottom) && within(capture.bottom, field.top, field.bottom))
+            << "the capture rectangle " << capture.left << ", " << capture.top << " to " << capture.right << ", "
+            << capture.bottom << " leaves the field";
+        EXPECT_EQ(int64_t{capture.right} - capture.left, int64_t{round->m_CaptureWidth})
+            << "the rectangle lost its width";
+    }
     CloseWindow();
 }

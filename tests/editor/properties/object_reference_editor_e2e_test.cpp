@@ -322,9 +322,10 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
     const std::string whole = m_Session.ReadFile(createdFile);
     ASSERT_FALSE(whole.empty());
 
-    // The same creation, killed at random points: each new style's file is
-    // missing or whole. The child needs some milliseconds to write its
-    // first file, many more under the sanitizers.
+    // The same creation, starting from the same look, killed at random
+    // points: each new style's file is missing or whole. The child needs
+    // some milliseconds to write its first file, many more under the
+    // sanitizers.
     CClassInfo* chosenClass = created->GetClassInfo();
     const std::filesystem::path folder = std::filesystem::path(m_Session.Folder()) / createdFile;
     std::mt19937 random(7);
@@ -335,6 +336,7 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
             [&](uint32_t round) {
                 CNewObjectRequest* request = styles.CreateNewItemChooser();
                 request->m_pChosenClass = chosenClass;
+                request->m_StartNewObject = [created](CObject& item) { item.CopyFrom(*created); };
                 request->m_Result = ("Arena/Killed " + std::to_string(kill) + " " + std::to_string(round) +
                                      request->m_Extension.GetText())
                                         .c_str();

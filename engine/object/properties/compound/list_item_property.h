@@ -6,6 +6,7 @@
 #include "engine/object/reflection.h"
 
 class CClassInfo;
+class CObject;
 class VirtualArray;
 
 // A member that refers to an item of a named list (a sound, a library item,
@@ -61,6 +62,13 @@ public:
     {
         return m_pNewItemClassOf != nullptr ? m_pNewItemClassOf(object) : nullptr;
     }
+
+    // How a new item made from the reference's "New" starts, where not as
+    // its class's defaults: filled from the object (a brick's new style
+    // from the one the brick wears). Null: the defaults stand.
+    using NewItemStart = void (*)(const void* object, CObject& item);
+    void SetNewItemStart(NewItemStart start) { m_pNewItemStart = start; }
+    NewItemStart GetNewItemStart() const { return m_pNewItemStart; }
 
     void SetFallbackToDefault(bool fallback) { m_FallbackToDefault = fallback; }
     void SetDefaultMayBeMissing(bool allowed) { m_DefaultMayBeMissing = allowed; }
@@ -132,6 +140,7 @@ private:
     ChooserFilter m_pChooserFilter;
     RefusalText m_pRefusalText = nullptr;
     NewItemClassOf m_pNewItemClassOf = nullptr;
+    NewItemStart m_pNewItemStart = nullptr;
     int32_t m_ChooserWidth;
     bool m_FallbackToDefault;
     bool m_DefaultMayBeMissing;
