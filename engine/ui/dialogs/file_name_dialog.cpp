@@ -135,11 +135,10 @@ bool CFileNameDialog::Accept()
         ShowError(NoFileNameText().GetText());
         return false;
     }
-    CString fileName = request.m_Name;
-    fileName += request.m_Extension;
-    if (!IsUsableNewFileName(SaveFolder(), request.m_Location, fileName))
+    if (const CLocalizedString* fault =
+            NewFileNameFault(SaveFolder(), request.m_Location, request.m_Name, request.m_Extension))
     {
-        ShowError(UnusableNameText().GetText());
+        ShowError(UnusableNameRefusal(*fault));
         return false;
     }
     if (CanOpenDataFile(FullPath(request.m_Result).GetText(), 0) ||

@@ -30,6 +30,11 @@ namespace {
 const char* const NO_NAME = "You must specify a file name.";
 const char* const EXISTS = "Can not create file.  File with same name already exists.";
 const char* const UNUSABLE = "Can not create file.  This name can not be used.";
+// A file the game's listing would pass over at the next start.
+const char* const LISTED_NOWHERE = "Can not create file.  This name can not be used.  A name that begins with a dot or a "
+                                   "dash, or ends with a dot, is passed over when the game lists its files";
+const char* const LETTERS = "Can not create file.  This name can not be used.  A file's name takes the letters of "
+                            "Western European languages only.";
 const char* const NO_FOLDER = "Folder does not exist.  Would you like to create a new folder named";
 const char* const NOT_WRITABLE = "Can not create file.  The folder \"";
 
@@ -158,7 +163,17 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         {"a step out", CString(".."), CString("a"), UNUSABLE, nullptr},
         {"a step out and in", CString("../x"), CString("a"), UNUSABLE, nullptr},
         {"a step in place", CString("Bricks/./x"), CString("a"), UNUSABLE, nullptr},
-        {"a character beyond Latin-1", CString("Bricks"), wide, UNUSABLE, nullptr},
+        {"a character beyond Latin-1", CString("Bricks"), wide, LETTERS, nullptr},
+        {"a character beyond Latin-1 in the location", wide, CString("a"), LETTERS, nullptr},
+        {"a leading dot", CString("Bricks"), CString(".Tut"), LISTED_NOWHERE, nullptr},
+        {"a single dot", CString("Bricks"), CString("."), LISTED_NOWHERE, nullptr},
+        {"two dots", CString("Bricks"), CString(".."), LISTED_NOWHERE, nullptr},
+        {"a trailing dot", CString("Bricks"), CString("Tut."), LISTED_NOWHERE, nullptr},
+        {"a leading dash", CString("Bricks"), CString("-Dash"), LISTED_NOWHERE, nullptr},
+        {"a dot inside", CString("Bricks"), CString("Mid.Dot"), nullptr, "Bricks/Mid.Dot.x"},
+        {"a folder with a leading dot", CString(".hid"), CString("a"), LISTED_NOWHERE, nullptr},
+        {"a folder with a leading dash", CString("Bricks/-Dash"), CString("a"), LISTED_NOWHERE, nullptr},
+        {"a folder with a trailing dot", CString("Bricks./x"), CString("a"), LISTED_NOWHERE, nullptr},
         {"253 bytes and the extension", CString("Bricks"), repeated("a", 253), nullptr, nullptr},
         {"254 bytes and the extension", CString("Bricks"), repeated("a", 254), UNUSABLE, nullptr},
         {"126 two-byte characters", CString("Bricks"), repeated(e, 126), nullptr, nullptr},
