@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/clipboard.h"
+#include "engine/platform/files/text_encoding.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/bricks/round_sets/new_round_set_dialog.h"
+#include "game/bricks/round_sets/select_round_set_screen.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/list_row_point.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/window_centre.h"
+
+// A name given to a new round set becomes its file's, and the set list of
+// the next start must find that file again: each name of a table is typed
+// or pasted into the editor's New Round Set box, which makes the set or
+// says why not; the program is left and started again, and the set list
+// shows every set made and none refused. A set a person saved under a name
+// the box now refuses is listed all the same.
+
+namespace names_found_again {
+
+constexpr int32_t kLetterAScan = 30;
+const char* const kKeepsRunning = "wait 100000\nquit\n";
+const char* const kListedNowhere = "Can not create file.  This name can not be used.  A name that begins with a dot "
+                                   "or a dash, or ends with a dot, is passed over";
+
+struct NameCase
+{
+    const char* what;
+    std::u16string typed;
+    // Typed key by key, else pasted.
+    bool byKeys;
+    // How the box's refusal begins; null when the set is made.
+    const char* refusal;
+    // The set's name in the list when it is made.
+    std::u16string listed;
+};
+
+const std::vector<NameCase>& Names()
+{
+    static const std::vector<NameCase> names = {
+        {"a leading dot", u".Dot", true, kListedNowhere, u""},
+        {"a single dot", u".", true, kListedNowhere, u""},
+        {"two dots", u"..", true, kListedNowhere, u""},
+        {"two dots and a name", u"..Esc", false, kListedNowhere, u""},
+        {"a trailing dot", u"Trail.", true, kListedNowhere, u""},
+        {"a leading dash", u"-Dash", true, kListedNowhere, u""},
+        {"letters no file name here holds", u"Zo\u00EB \u65E5\u672C", false,
+         "Can not create file.  This name can not be used.  A file's name takes the letters of Western European "
+         "languages only.",
+         u""},
+        {"spaces at the ends", u"  Spaced  ", true, nullptr, u"Spaced"},
+        {"a dot inside", u"Mid.Dot", true, nullptr, u"Mid.Dot"},
+        // The file's name with its extension fills the 255 bytes a name
+        // may take.
+        {"the longest name", std::u16string(244, u'L'), true, nullptr, std::u16string(244, u'L')},
+    };
+    return names;
+}
+
+std::u16string Units(const CString& text)
+{
+    CString wide(text);
+    wide.MakeWide();
+    return std::u16string(wide.GetWideText(), wide.GetLength());
+}
+
+std::string Shown(const std::u16string& text)
+{
+    return testing::PrintToString(text);
+}
+
+void ClickOn(CGameSessionDriver& session, const CJWindow* window)
+{
+    ASSERT_NE(window, nullptr);
+    ClickAt(session, CentreOf(window), kLeftButton);
+    RunPasses(session, 5);
+}
+
+// The box clicked, its text selected, and the name typed over it (eight
+// keys a pass) or pasted.
+void EnterName(CGameSessionDriver& session, CJEditBox* box, const NameCase& name)
+{
+    ClickAt(session, CentreOf(box), kLeftButton);
+    Tap(session, kCtrlScan, kLetterAScan);
+    if (!name.byKeys)
+    {
+        GetClipboard().SetText(CString(name.typed.c_str()));
+        Tap(session, kCtrlScan, kVScan);
+        return;
+    }
+    for (size_t at = 0; at < name.typed.size(); at += 8)
+    {
+        CString keys(name.typed.substr(at, 8).c_str());
+        keys.MakeNarrow();
+        InjectText(Latin1ToUtf8(keys.GetText()).c_str());
+        RunPasses(session, 2);
+    }
+}
+
+SelectRoundSetScreen* ShownSetList()
+{
+    return dynamic_cast<SelectRoundSetScreen*>(FindShownWindow(GetScreenWindow(), "Select Round Set"));
+}
+
+SelectRoundSetScreen* OpenTheSetList(CGameSessionDriver& session)
+{
+    EXPECT_TRUE(ClickPaletteMenuRow(session, "File", "Select/Create Round Set"));
+    RunPasses(session, 5);
+    return ShownSetList();
+}
+
+std::vector<std::u16string> ListedSets(SelectRoundSetScreen& screen)
+{
+    std::vector<std::u16string> names;
+    CJListBox& list = *screen.GetList();
+    for (int32_t row = 0; row < list.GetRowCount(); row++)
+    {
+        CString text;
+        list.GetRowText(text, row);
+        const std::u16string units = Units(text);
+        names.push_back(units.substr(0, units.find(u'\t')));
+    }
+    return names;
+}
+
+bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
+{
+    for (const std::u16string& listed : ListedSets(screen))
+        if (listed == name)
+            return true;
+    return false;
+}
+
+// "New", the name, "Save": answers what the refusal said, empty when the
+// set was made; a refusal is closed and the box cancelled.
+std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const NameCase& name)
+{
+    ClickOn(session, FindShownWindow(&screen, "New"));
+    auto* box = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
+    EXPECT_NE(box, nullptr) << name.what;
+    if (box == nullptr)
+        return "no box";
+    EnterName(session, box->GetNameBox(), name);
+    EXPECT_EQ(Units(box->GetNameBox()->GetText()), name.typed)
+        << name.what << ": the box took " << Shown(Units(box->GetNameBox()->GetText()));
+    ClickOn(session, FindShownWindow(box, "Save"));
+    auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
+    if (refusal == nullptr)
+        return std::string();
+    const std::string said = MessageBoxText(refusal);
+    Tap(session, 0, kEnterScan);
+    ClickOn(session, FindShownWindow(box, "Cancel"));
+    return said.empty() ? "an empty refusal" : said;
+}
+
+// The whole row the list shows for the set of that name; empty when none.
+std::string RowOf(SelectRoundSetScreen& screen, const std::u16string& name)
+{
+    CJListBox& list = *screen.GetList();
+    const std::vector<std::u16string> names = ListedSets(screen);
+    for (size_t row = 0; row < names.size(); row++)
+    {
+        if (names[row] != name)
+            continue;
+        CString text;
+        list.GetRowText(text, static_cast<int32_t>(row));
+        return text.GetText();
+    }
+    return std::string();
+}
+
+} // namespace names_found_again
+
+using namespace names_found_again;
+
+TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOtherIsRefusedWithAWord)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver first;
+    StartAtTheMainMenu(first, kKeepsRunning);
+    OpenEditorOnCurrentSet(first);
+    SelectRoundSetScreen* screen = OpenTheSetList(first);
+    ASSERT_NE(screen, nullptr);
+    for (const NameCase& name : Names())
+    {
+        const std::string said = MakeASet(first, *screen, name);
+        if (name.refusal == nullptr)
+        {
+            EXPECT_EQ(said, "") << name.what << " was refused";
+            EXPECT_TRUE(IsListed(*screen, name.listed)) << name.what << " is not listed once made";
+        }
+        else
+        {
+            EXPECT_EQ(said.rfind(name.refusal, 0), 0u) << name.what << " was not refused with a word: "
+                                                       << (said.empty() ? "the set was made" : said);
+        }
+    }
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    StartAtTheMainMenu(next, kKeepsRunning);
+    OpenEditorOnCurrentSet(next);
+    screen = OpenTheSetList(next);
+    ASSERT_NE(screen, nullptr);
+    for (const NameCase& name : Names())
+    {
+        if (name.refusal == nullptr)
+            EXPECT_TRUE(IsListed(*screen, name.listed))
+                << "the set made as " << Shown(name.typed) << " (" << name.what << ") is not listed after a restart";
+    }
+    // What was refused left no file behind to be found.
+    size_t sets = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(next.Folder() + "Rounds"))
+        sets += entry.path().extension() == ".VantrellZK" ? 1 : 0;
+    EXPECT_EQ(sets, 3u) << "a file was left for a refused name";
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A set of the player's own named as the standard set's file is made with
+// every round open to its maker; the standard set's rounds stay as the
+// player left them, in this start and the next: each set keeps a record of
+// its own.
+TEST(NamesFoundAgain, ASetNamedAsTheStandardSetsFileKeepsARecordOfItsOwn)
+{
+    ScopedMessageBoxCapture boxes;
+    const NameCase standardsFile{"the standard set's file name", u"Vantrell Pellucine Standard", true, nullptr,
+                                 u"Vantrell Pellucine Standard"};
+    CGameSessionDriver first;
+    StartAtTheMainMenu(first, kKeepsRunning);
+    OpenEditorOnCurrentSet(first);
+    SelectRoundSetScreen* screen = OpenTheSetList(first);
+    ASSERT_NE(screen, nullptr);
+    const std::string standard = RowOf(*screen, u"Standard");
+    ASSERT_EQ(standard.rfind("Standard\t12\t", 0), 0u) << standard;
+    ASSERT_NE(standard, "Standard\t12\t12") << "every round of the standard set was open from the start";
+    EXPECT_EQ(MakeASet(first, *screen, standardsFile), "");
+    EXPECT_EQ(RowOf(*screen, standardsFile.listed), "Vantrell Pellucine Standard\t10\t10");
+    EXPECT_EQ(RowOf(*screen, u"Standard"), standard) << "the new set's record is the standard set's";
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    StartAtTheMainMenu(next, kKeepsRunning);
+    OpenEditorOnCurrentSet(next);
+    screen = OpenTheSetList(next);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(RowOf(*screen, standardsFile.listed), "Vantrell Pellucine Standard\t10\t10");
+    EXPECT_EQ(RowOf(*screen, u"Standard"), standard) << "after a restart the new set's record is the standard set's";
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
