@@ -88,7 +88,7 @@ int32_t ListItemProperty::ResolveName(const void* object, const char* text, bool
     // it names that is gone (a style made where it could not be kept, one
     // left behind when the file was shared): the default stands in, and the
     // person hears which item is missing.
-    const bool personsFile = standsIn != nullptr && IsRefusingReports();
+    const bool personsFile = standsIn != nullptr && (IsRefusingReports() || m_StandsInWherever);
     if (!m_FallbackToDefault && !personsFile)
         return list->FindOrFail(text, -1);
     NoteStandInValue();
