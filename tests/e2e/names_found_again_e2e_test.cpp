@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -29,8 +30,11 @@
 // or pasted into the editor's New Round Set box, which makes the set or
 // says why not; the program is left and started again, and the set list
 // shows every set made and none refused. A set a person saved under a name
-// the box now refuses is listed all the same.
+// the box now refuses is listed all the same. A set named as the standard
+// set's file keeps a record of its own.
 
+// The tests and their helpers stand in a namespace of their own, apart from
+// the names of the files compiled in one batch with this one.
 namespace names_found_again {
 
 constexpr int32_t kLetterAScan = 30;
@@ -66,8 +70,8 @@ const std::vector<NameCase>& Names()
         {"spaces at the ends", u"  Spaced  ", true, nullptr, u"Spaced"},
         {"a dot inside", u"Mid.Dot", true, nullptr, u"Mid.Dot"},
         // The file's name with its extension fills the 255 bytes a name
-        // may take.
-        {"the longest name", std::u16string(244, u'L'), true, nullptr, std::u16string(244, u'L')},
+        // may take; a list shows a hundred characters of a name.
+        {"the longest name", std::u16string(244, u'L'), true, nullptr, std::u16string(100, u'L') + u"..."},
     };
     return names;
 }
@@ -138,6 +142,15 @@ std::vector<std::u16string> ListedSets(SelectRoundSetScreen& screen)
     return names;
 }
 
+// The names the list shows, for a failure's message.
+std::string ShownSets(SelectRoundSetScreen& screen)
+{
+    std::string shown = "; the list shows";
+    for (const std::u16string& listed : ListedSets(screen))
+        shown += " " + Shown(listed);
+    return shown;
+}
+
 bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
 {
     for (const std::u16string& listed : ListedSets(screen))
@@ -162,7 +175,8 @@ std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, 
     auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
     if (refusal == nullptr)
         return std::string();
-    const std::string said = MessageBoxText(refusal);
+    std::string said = MessageBoxText(refusal);
+    std::replace(said.begin(), said.end(), '\n', ' ');
     Tap(session, 0, kEnterScan);
     ClickOn(session, FindShownWindow(box, "Cancel"));
     return said.empty() ? "an empty refusal" : said;
@@ -184,9 +198,6 @@ std::string RowOf(SelectRoundSetScreen& screen, const std::u16string& name)
     return std::string();
 }
 
-} // namespace names_found_again
-
-using namespace names_found_again;
 
 TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOtherIsRefusedWithAWord)
 {
@@ -202,7 +213,7 @@ TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOt
         if (name.refusal == nullptr)
         {
             EXPECT_EQ(said, "") << name.what << " was refused";
-            EXPECT_TRUE(IsListed(*screen, name.listed)) << name.what << " is not listed once made";
+            EXPECT_TRUE(IsListed(*screen, name.listed)) << name.what << " is not listed once made" << ShownSets(*screen);
         }
         else
         {
@@ -215,21 +226,27 @@ TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOt
 
     CGameSessionDriver next;
     next.TakeFilesLeftBy(first);
+    // A set a person saved before such names were refused.
+    std::filesystem::copy_file(next.Folder() + "Rounds/Spaced.VantrellZK", next.Folder() + "Rounds/.Saved.VantrellZK");
     StartAtTheMainMenu(next, kKeepsRunning);
     OpenEditorOnCurrentSet(next);
     screen = OpenTheSetList(next);
     ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(IsListed(*screen, u".Saved")) << "the set saved as \".Saved\" is out of reach" << ShownSets(*screen);
     for (const NameCase& name : Names())
     {
         if (name.refusal == nullptr)
+        {
             EXPECT_TRUE(IsListed(*screen, name.listed))
-                << "the set made as " << Shown(name.typed) << " (" << name.what << ") is not listed after a restart";
+                << "the set made as " << Shown(name.typed) << " (" << name.what << ") is not listed after a restart"
+                << ShownSets(*screen);
+        }
     }
     // What was refused left no file behind to be found.
     size_t sets = 0;
     for (const auto& entry : std::filesystem::directory_iterator(next.Folder() + "Rounds"))
         sets += entry.path().extension() == ".VantrellZK" ? 1 : 0;
-    EXPECT_EQ(sets, 3u) << "a file was left for a refused name";
+    EXPECT_EQ(sets, 4u) << "a file was left for a refused name";
     Tap(next, 0, kEscapeScan);
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -270,3 +287,5 @@ TEST(NamesFoundAgain, ASetNamedAsTheStandardSetsFileKeepsARecordOfItsOwn)
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
+
+} // namespace names_found_again

@@ -71,6 +71,10 @@ public:
     // set, in a program folder the person may write), so that no edit
     // stops the game from starting.
     void SetStandsInWherever(bool standsIn) { m_StandsInWherever = standsIn; }
+    // Whether those properties stand in at all (by default they do): the
+    // content linter holds the data the game ships to the strict rule, so
+    // that a missing item it names is reported there.
+    static void AllowStandInsWherever(bool allowed);
     // The member, beside the index, that keeps the missing name a fallback
     // stands in for (empty while the index is what the file named).
     void KeepMissingNameIn(CPropertyMember<CString> member) { m_MissingNameOffset = member.offset; }
