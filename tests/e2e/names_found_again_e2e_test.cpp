@@ -7,15 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "editor/browsers/list_browser.h"
+#include "editor/window/level_editor_window.h"
 #include "engine/app/clipboard.h"
+#include "engine/core/lists/list_registry.h"
 #include "engine/platform/files/text_encoding.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/round_sets/new_round_set_dialog.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
+#include "game/playfield/round/tutorial.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
@@ -286,6 +293,76 @@ TEST(NamesFoundAgain, ASetNamedAsTheStandardSetsFileKeepsARecordOfItsOwn)
     Tap(next, 0, kEscapeScan);
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The editor's List Browser on the tutorial pages ("l", the list chosen),
+// its "New" clicked: the new-file dialog in front, or null.
+CFileNameDialog* NewTutorialPage(CGameSessionDriver& session)
+{
+    InjectText("l");
+    RunPasses(session, 2);
+    auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
+    if (browser == nullptr)
+        return nullptr;
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&GetTutorialLibrary()), false);
+    RunPasses(session, 2);
+    ClickOn(session, browser->GetNewButton());
+    return dynamic_cast<CFileNameDialog*>(FindShownWindow(GetScreenWindow(), "Create new"));
+}
+
+// The List Browser's "New" under a name, and in a location, that the
+// tutorial pages' listing passes over: each refused with a word and nothing
+// made, where the page was written a folder above the pages' and never
+// listed, or the folder made and the page never listed; then a name it
+// takes, made and listed again at the next start.
+TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
+{
+    ScopedMessageBoxCapture boxes;
+    const struct
+    {
+        const char* location;
+        const char* name;
+    } refused[] = {{"", ".Tut"}, {"", "."}, {"", ".."}, {".hid", "Tut"}, {"-Dash", "Tut"}};
+    CGameSessionDriver first;
+    StartAtTheMainMenu(first, kKeepsRunning);
+    OpenEditorOnCurrentSet(first);
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(std::string(c.location) + " / " + c.name);
+        CFileNameDialog* dialog = NewTutorialPage(first);
+        ASSERT_NE(dialog, nullptr);
+        dialog->GetLocationBox()->SetText(c.location);
+        EnterName(first, dialog->GetNameBox(), {c.name, Units(CString(c.name)), true, nullptr, u""});
+        ClickOn(first, dialog->GetSaveButton());
+        auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
+        ASSERT_NE(refusal, nullptr) << "the page was made";
+        std::string said = MessageBoxText(refusal);
+        std::replace(said.begin(), said.end(), '\n', ' ');
+        EXPECT_EQ(said.rfind(kListedNowhere, 0), 0u) << "not refused with a word: " << said;
+        Tap(first, 0, kEnterScan);
+        ClickOn(first, dialog->GetCancelButton());
+        Tap(first, 0, kEscapeScan);
+    }
+    CFileNameDialog* dialog = NewTutorialPage(first);
+    ASSERT_NE(dialog, nullptr);
+    EnterName(first, dialog->GetNameBox(), {"a name", u"Mid.Tut", true, nullptr, u""});
+    ClickOn(first, dialog->GetSaveButton());
+    EXPECT_EQ(FindShownWindow(GetScreenWindow(), "Error"), nullptr);
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(first.Folder() + "Data"))
+    {
+        const std::string name = entry.path().filename().string();
+        EXPECT_FALSE(name.rfind(".Tut", 0) == 0 || name == "..Tutorial.txt" || name == "...Tutorial.txt" ||
+                     name == ".hid" || name == "-Dash")
+            << entry.path() << " was made for a refused name";
+    }
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    StartAtTheMainMenu(next, kKeepsRunning);
+    EXPECT_NE(GetTutorialLibrary().Find("Mid.Tut", -1), -1) << "the page made as \"Mid.Tut\" is not listed after a restart";
+    next.ShutDown();
 }
 
 } // namespace names_found_again
