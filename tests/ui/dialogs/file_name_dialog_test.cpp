@@ -215,8 +215,8 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         }
         else
         {
-            EXPECT_FALSE(answer) << c.what;
-            ASSERT_NE(box, nullptr) << c.what;
+            EXPECT_FALSE(answer) << c.what << ": the name was taken";
+            ASSERT_NE(box, nullptr) << c.what << ": no box said why";
             EXPECT_STREQ(box->GetText().GetText(), "Error") << c.what;
             EXPECT_EQ(text.rfind(c.message, 0), 0u) << c.what << ": " << text;
             EXPECT_TRUE(box->IsModal());
@@ -303,6 +303,44 @@ TEST_F(FileNameDialogTest, TheNameBoxRefusesASlashWhichTheLocationBoxTakes)
     m_pTree->Type('/');
     m_pTree->Type('b');
     EXPECT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "a/b");
+}
+
+namespace {
+// The dialog's line that tells of refused characters, shown or not.
+CJWindow* NoticeOf(CFileNameDialog* dialog)
+{
+    for (CJWindow* child = dialog->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        if (std::string(child->GetText().GetText()).rfind("A name can not hold any of these characters:", 0) == 0)
+            return child;
+    return nullptr;
+}
+} // namespace
+
+// Each character no name may hold is not taken, and a line below the rows,
+// hidden until then, says which ones those are; a slash in the location
+// names a folder and says nothing.
+TEST_F(FileNameDialogTest, ACharacterTheBoxesDoNotTakeIsToldOnALineBelowTheRows)
+{
+    for (const char refused : std::string("/\\:;*?\"<>|"))
+    {
+        for (const bool inName : {true, false})
+        {
+            SCOPED_TRACE(std::string(1, refused) + (inName ? " in the name" : " in the location"));
+            CFileNameDialog* dialog = Open(CString(""), CString(""));
+            CJWindow* notice = NoticeOf(dialog);
+            ASSERT_NE(notice, nullptr) << "no line tells which characters a name can not hold";
+            EXPECT_FALSE(notice->IsVisible()) << "told before any was typed";
+            EXPECT_GT(notice->GetRect().top, dialog->GetExtensionBox()->GetRect().bottom);
+            CJEditBox* box = inName ? dialog->GetNameBox() : dialog->GetLocationBox();
+            dialog->BringToFront(box);
+            m_pTree->Type('a');
+            m_pTree->Type(refused);
+            const bool folder = !inName && refused == '/';
+            EXPECT_STREQ(box->GetText().GetText(), folder ? "a/" : "a");
+            EXPECT_EQ(notice->IsVisible(), !folder) << "the character was dropped without a word";
+            dialog->DeleteNow();
+        }
+    }
 }
 
 TEST_F(FileNameDialogTest, RequestsOpenTheToolkitsDialogOnceItIsInstalled)
