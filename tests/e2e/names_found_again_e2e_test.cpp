@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "editor/browsers/list_browser.h"
 #include "editor/window/level_editor_window.h"
-#include "engine/app/clipboard.h"
 #include "engine/core/lists/list_registry.h"
-#include "engine/platform/files/text_encoding.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/drop_down.h"
@@ -26,11 +23,10 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
-#include "tests/support/ui/list_row_point.h"
+#include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
-#include "tests/support/ui/window_centre.h"
 
 // A name given to a new round set becomes its file's, and the set list of
 // the next start must find that file again: each name of a table is typed
@@ -44,7 +40,6 @@
 // the names of the files compiled in one batch with this one.
 namespace names_found_again {
 
-constexpr int32_t kLetterAScan = 30;
 const char* const kKeepsRunning = "wait 100000\nquit\n";
 const char* const kListedNowhere = "Can not create file.  This name can not be used.  A name that begins with a dot "
                                    "or a dash, or ends with a dot, is passed over";
@@ -83,46 +78,6 @@ const std::vector<NameCase>& Names()
     return names;
 }
 
-std::u16string Units(const CString& text)
-{
-    CString wide(text);
-    wide.MakeWide();
-    return std::u16string(wide.GetWideText(), wide.GetLength());
-}
-
-std::string Shown(const std::u16string& text)
-{
-    return testing::PrintToString(text);
-}
-
-void ClickOn(CGameSessionDriver& session, const CJWindow* window)
-{
-    ASSERT_NE(window, nullptr);
-    ClickAt(session, CentreOf(window), kLeftButton);
-    RunPasses(session, 5);
-}
-
-// The box clicked, its text selected, and the name typed over it (eight
-// keys a pass) or pasted.
-void EnterName(CGameSessionDriver& session, CJEditBox* box, const NameCase& name)
-{
-    ClickAt(session, CentreOf(box), kLeftButton);
-    Tap(session, kCtrlScan, kLetterAScan);
-    if (!name.byKeys)
-    {
-        GetClipboard().SetText(CString(name.typed.c_str()));
-        Tap(session, kCtrlScan, kVScan);
-        return;
-    }
-    for (size_t at = 0; at < name.typed.size(); at += 8)
-    {
-        CString keys(name.typed.substr(at, 8).c_str());
-        keys.MakeNarrow();
-        InjectText(Latin1ToUtf8(keys.GetText()).c_str());
-        RunPasses(session, 2);
-    }
-}
-
 SelectRoundSetScreen* ShownSetList()
 {
     return dynamic_cast<SelectRoundSetScreen*>(FindShownWindow(GetScreenWindow(), "Select Round Set"));
@@ -135,32 +90,18 @@ SelectRoundSetScreen* OpenTheSetList(CGameSessionDriver& session)
     return ShownSetList();
 }
 
-std::vector<std::u16string> ListedSets(SelectRoundSetScreen& screen)
-{
-    std::vector<std::u16string> names;
-    CJListBox& list = *screen.GetList();
-    for (int32_t row = 0; row < list.GetRowCount(); row++)
-    {
-        CString text;
-        list.GetRowText(text, row);
-        const std::u16string units = Units(text);
-        names.push_back(units.substr(0, units.find(u'\t')));
-    }
-    return names;
-}
-
 // The names the list shows, for a failure's message.
 std::string ShownSets(SelectRoundSetScreen& screen)
 {
     std::string shown = "; the list shows";
-    for (const std::u16string& listed : ListedSets(screen))
+    for (const std::u16string& listed : FirstColumns(*screen.GetList()))
         shown += " " + Shown(listed);
     return shown;
 }
 
 bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
 {
-    for (const std::u16string& listed : ListedSets(screen))
+    for (const std::u16string& listed : FirstColumns(*screen.GetList()))
         if (listed == name)
             return true;
     return false;
@@ -175,7 +116,7 @@ std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, 
     EXPECT_NE(box, nullptr) << name.what;
     if (box == nullptr)
         return "no box";
-    EnterName(session, box->GetNameBox(), name);
+    TypeOrPaste(session, box->GetNameBox(), name.typed, name.byKeys);
     EXPECT_EQ(Units(box->GetNameBox()->GetText()), name.typed)
         << name.what << ": the box took " << Shown(Units(box->GetNameBox()->GetText()));
     ClickOn(session, FindShownWindow(box, "Save"));
@@ -193,7 +134,7 @@ std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, 
 std::string RowOf(SelectRoundSetScreen& screen, const std::u16string& name)
 {
     CJListBox& list = *screen.GetList();
-    const std::vector<std::u16string> names = ListedSets(screen);
+    const std::vector<std::u16string> names = FirstColumns(*screen.GetList());
     for (size_t row = 0; row < names.size(); row++)
     {
         if (names[row] != name)
@@ -332,7 +273,7 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
         CFileNameDialog* dialog = NewTutorialPage(first);
         ASSERT_NE(dialog, nullptr);
         dialog->GetLocationBox()->SetText(c.location);
-        EnterName(first, dialog->GetNameBox(), {c.name, Units(CString(c.name)), true, nullptr, u""});
+        TypeOrPaste(first, dialog->GetNameBox(), Units(CString(c.name)), true);
         ClickOn(first, dialog->GetSaveButton());
         auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
         ASSERT_NE(refusal, nullptr) << "the page was made";
@@ -345,7 +286,7 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
     }
     CFileNameDialog* dialog = NewTutorialPage(first);
     ASSERT_NE(dialog, nullptr);
-    EnterName(first, dialog->GetNameBox(), {"a name", u"Mid.Tut", true, nullptr, u""});
+    TypeOrPaste(first, dialog->GetNameBox(), u"Mid.Tut", true);
     ClickOn(first, dialog->GetSaveButton());
     EXPECT_EQ(FindShownWindow(GetScreenWindow(), "Error"), nullptr);
     Tap(first, 0, kEscapeScan);
