@@ -23,6 +23,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/round_set_screen_steps.h"
 #include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
@@ -76,18 +77,6 @@ const std::vector<NameCase>& Names()
         {"the longest name", std::u16string(244, u'L'), true, nullptr, std::u16string(100, u'L') + u"..."},
     };
     return names;
-}
-
-SelectRoundSetScreen* ShownSetList()
-{
-    return dynamic_cast<SelectRoundSetScreen*>(FindShownWindow(GetScreenWindow(), "Select Round Set"));
-}
-
-SelectRoundSetScreen* OpenTheSetList(CGameSessionDriver& session)
-{
-    EXPECT_TRUE(ClickPaletteMenuRow(session, "File", "Select/Create Round Set"));
-    RunPasses(session, 5);
-    return ShownSetList();
 }
 
 // The names the list shows, for a failure's message.
@@ -153,7 +142,7 @@ TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOt
     CGameSessionDriver first;
     StartAtTheMainMenu(first, kKeepsRunning);
     OpenEditorOnCurrentSet(first);
-    SelectRoundSetScreen* screen = OpenTheSetList(first);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
     ASSERT_NE(screen, nullptr);
     for (const NameCase& name : Names())
     {
@@ -178,7 +167,7 @@ TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOt
     std::filesystem::copy_file(next.Folder() + "Rounds/Spaced.VantrellZK", next.Folder() + "Rounds/.Saved.VantrellZK");
     StartAtTheMainMenu(next, kKeepsRunning);
     OpenEditorOnCurrentSet(next);
-    screen = OpenTheSetList(next);
+    screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(IsListed(*screen, u".Saved")) << "the set saved as \".Saved\" is out of reach" << ShownSets(*screen);
     for (const NameCase& name : Names())
@@ -212,7 +201,7 @@ TEST(NamesFoundAgain, ASetNamedAsTheStandardSetsFileKeepsARecordOfItsOwn)
     CGameSessionDriver first;
     StartAtTheMainMenu(first, kKeepsRunning);
     OpenEditorOnCurrentSet(first);
-    SelectRoundSetScreen* screen = OpenTheSetList(first);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
     ASSERT_NE(screen, nullptr);
     const std::string standard = RowOf(*screen, u"Standard");
     ASSERT_EQ(standard.rfind("Standard\t12\t", 0), 0u) << standard;
@@ -227,7 +216,7 @@ TEST(NamesFoundAgain, ASetNamedAsTheStandardSetsFileKeepsARecordOfItsOwn)
     next.TakeFilesLeftBy(first);
     StartAtTheMainMenu(next, kKeepsRunning);
     OpenEditorOnCurrentSet(next);
-    screen = OpenTheSetList(next);
+    screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(RowOf(*screen, standardsFile.listed), "Vantrell Pellucine Standard\t10\t10");
     EXPECT_EQ(RowOf(*screen, u"Standard"), standard) << "after a restart the new set's record is the standard set's";

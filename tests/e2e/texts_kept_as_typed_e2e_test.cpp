@@ -40,6 +40,7 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/player_details_steps.h"
+#include "tests/support/sessions/round_set_screen_steps.h"
 #include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
@@ -291,18 +292,6 @@ const std::vector<SetName>& SetNames()
         {std::u16string(300, u'x'), true, "Can not create file.  The file could not be written."},
     };
     return names;
-}
-
-SelectRoundSetScreen* ShownSetScreen()
-{
-    return dynamic_cast<SelectRoundSetScreen*>(FindShownWindow(GetScreenWindow(), "Select Round Set"));
-}
-
-SelectRoundSetScreen* OpenTheSetScreen(CGameSessionDriver& session)
-{
-    EXPECT_TRUE(ClickPaletteMenuRow(session, "File", "Select/Create Round Set"));
-    RunPasses(session, 5);
-    return ShownSetScreen();
 }
 
 // "New", the name, "Save"; a refusal read and closed, and the box
