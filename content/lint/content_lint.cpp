@@ -11,6 +11,7 @@
 #include "content/lint/lint_rounds.h"
 #include "content/lint/lint_tutorials.h"
 #include "engine/core/settings/paths.h"
+#include "engine/object/properties/compound/list_item_property.h"
 
 void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& itemTable, CLintReport& report)
 {
@@ -20,6 +21,10 @@ void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& 
     LintFixedNames(dataFolder, ReadFixedNames(itemTable), report);
     SetDataFolder(dataFolder.string().c_str());
     CLintFatalCatcher catcher;
+    // The game plays a brick whose style is gone with a stand-in, for a
+    // round of its own set may be a person's edit; the rounds it ships must
+    // name only the styles it ships.
+    ListItemProperty::AllowStandInsWherever(false);
     ArmGameLibraries();
     LintBackgroundSongNames(report);
     LintPlaceholders(report);

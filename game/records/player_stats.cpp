@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/lists/list_registry.h"
-#include "engine/core/settings/paths.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/scalars/text_property.h"
+#include "game/records/round_set_record_name.h"
 #include "game/records/stats.h"
 #include "game/records/counter_property.h"
 
@@ -166,15 +165,5 @@ CPlayerStatsForRoundSet* CPlayerStats::GetRoundSetStats(const CString& roundSetN
 
 CPlayerStatsForRoundSet* CPlayerStats::GetRoundSetStats(int32_t roundSetIndex)
 {
-    if (roundSetIndex < 0)
-        return GetRoundSetStats(CString(GetFileNamePart(GetStats().GetRoundSetName().GetText())));
-    // The round-set library lives above the records: it is reached through
-    // the list registry by its display name.
-    CListRegistry& lists = GetListRegistry();
-    const int32_t entry = lists.Find("Round Sets", -1);
-    VirtualArray* roundSets = entry >= 0 ? lists.GetEntry(static_cast<uint32_t>(entry)).list : nullptr;
-    CString itemName;
-    if (roundSets != nullptr && static_cast<uint32_t>(roundSetIndex) < roundSets->GetCount())
-        itemName = roundSets->GetNameString(static_cast<uint32_t>(roundSetIndex));
-    return GetRoundSetStats(CString(GetFileNamePart(itemName.GetText())));
+    return GetRoundSetStats(RoundSetRecordNameAt(roundSetIndex));
 }

@@ -4,12 +4,12 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/error_report.h"
-#include "engine/core/settings/paths.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/compound/registered_list_item_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
+#include "game/records/round_set_record_name.h"
 
 VP_IMPLEMENT_CLASS(CStats, CObject, 1.0f)
 
@@ -95,7 +95,7 @@ void CStats::RequireDefaults()
 
 CPlayerStatsForRoundSet* CStats::GetCurrentRoundSetStats()
 {
-    return GetCurrentPlayer()->GetRoundSetStats(CString(GetFileNamePart(GetRoundSetName().GetText())));
+    return GetCurrentPlayer()->GetRoundSetStats(RoundSetRecordName(GetRoundSetName()));
 }
 
 void CStats::ApplyPlayerRules()

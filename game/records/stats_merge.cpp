@@ -1,6 +1,6 @@
 #include "game/records/stats.h"
 
-#include "engine/core/settings/paths.h"
+#include "game/records/round_set_record_name.h"
 
 void CStats::FinishGame()
 {
@@ -19,7 +19,7 @@ CGameStats* CStats::ArchiveCurrentGame()
 
 uint32_t CStats::CountHigherScoresAllPlayers(uint32_t points, uint32_t difficulty)
 {
-    const CString setName(GetFileNamePart(GetRoundSetName().GetText()));
+    const CString setName = RoundSetRecordName(GetRoundSetName());
     uint32_t count = 0;
     for (uint32_t i = 0; i < m_PlayerCount; i++)
         count += m_Players[i]->GetRoundSetStats(setName)->CountHigherScores(points, difficulty);

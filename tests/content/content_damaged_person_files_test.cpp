@@ -473,4 +473,27 @@ TEST_F(ContentDamagedPersonFiles, WhatAPersonsFileLacksIsToldInABoxTheGameOwnsSt
     }
 }
 
+// The program folder is the person's to write, its rounds to edit: a
+// brick of the standard set's first round given a style that is gone (made
+// under a name no list finds, or deleted since) is played with a stand-in,
+// and the game starts, where the start stopped before the main menu.
+TEST_F(ContentDamagedPersonFiles, ARoundOfTheGamesSetNamingAMissingStyleStartsWithAStandIn)
+{
+    const char* const round = "Data/Resources/Rounds/Standard/Round 01.Vantrell";
+    std::string bytes = ReadProgramFile(round);
+    const size_t style = bytes.find("Style Sheet=");
+    ASSERT_NE(style, std::string::npos) << bytes;
+    bytes.replace(style, bytes.find_first_of("\r\n", style) - style, "Style Sheet=Common/.Sty");
+    WriteProgramFile(round, bytes);
+    WriteProgramFile("menu.txt", "wait-until state 1 600\nwait 30\nquit\n");
+    EXPECT_EQ(Run("", "VP_FAKE_CLOCK=1 VP_AUTOPILOT=menu.txt"), 0)
+        << "the edited round stopped the start: " << m_Stderr << ReadProgramFile("autopilot.errors");
+    EXPECT_EQ(CountInStderr("Fatal"), 0u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("names \"Common/.Sty\", which is not in the \"BrickStyleSheet\" list: a stand-in takes "
+                            "its place"),
+              1u)
+        << m_Stderr;
+    EXPECT_EQ(ReadProgramFile(round), bytes) << "the round no longer names the style it was given";
+}
+
 } // namespace

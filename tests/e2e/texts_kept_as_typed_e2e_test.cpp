@@ -10,12 +10,9 @@
 #include "editor/properties/editors/string_property_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
-#include "engine/app/clipboard.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/class_info.h"
 #include "engine/object/properties/property.h"
-#include "engine/platform/files/text_encoding.h"
-#include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
@@ -43,11 +40,12 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/player_details_steps.h"
+#include "tests/support/sessions/round_set_screen_steps.h"
+#include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
-#include "tests/support/ui/window_centre.h"
 
 // What a person types or pastes into a box is what the program keeps: a
 // table of texts (wide characters, an emoji, the text files' own escape
@@ -60,9 +58,8 @@
 
 namespace {
 
-// Set-1 scan codes of the letters typed with the keys: Ctrl+A selects a
-// box's whole text, "m" opens the round's window from the field.
-constexpr int32_t kLetterAScan = 30;
+// The set-1 scan code of "m", which opens the round's window from the
+// field.
 constexpr int32_t kLetterMScan = 50;
 // The program's script only keeps it running while the test drives it.
 const char* const kKeepsRunning = "wait 100000\nquit\n";
@@ -97,45 +94,9 @@ const std::vector<KeptText>& Texts()
     return texts;
 }
 
-std::u16string Units(const CString& text)
-{
-    CString wide(text);
-    wide.MakeWide();
-    return std::u16string(wide.GetWideText(), wide.GetLength());
-}
-
-// How a failure message shows a text.
-std::string Shown(const std::u16string& text)
-{
-    return testing::PrintToString(text);
-}
-
-std::string Shown(const CString& text)
-{
-    return Shown(Units(text));
-}
-
-// The box clicked, its text selected with Ctrl+A, and the text typed over it
-// (eight keys between two passes: the program keeps nine) or pasted from the
-// clipboard with Ctrl+V.
 void EnterText(CGameSessionDriver& session, CJEditBox* box, const KeptText& text)
 {
-    ClickAt(session, CentreOf(box), kLeftButton);
-    Tap(session, kCtrlScan, kLetterAScan);
-    if (!text.typed)
-    {
-        CString pasted(text.text.c_str());
-        GetClipboard().SetText(pasted);
-        Tap(session, kCtrlScan, kVScan);
-        return;
-    }
-    for (size_t at = 0; at < text.text.size(); at += 8)
-    {
-        CString keys(text.text.substr(at, 8).c_str());
-        keys.MakeNarrow();
-        InjectText(Latin1ToUtf8(keys.GetText()).c_str());
-        RunPasses(session, 2);
-    }
+    TypeOrPaste(session, box, text.text, text.typed);
 }
 
 // A text row of a window and what went into it.
@@ -184,13 +145,6 @@ void ExpectEveryRowShows(const std::vector<RowEntry>& rows)
         EXPECT_EQ(Units(row->GetEditBox()->GetText()), Texts()[entry.text].text)
             << entry.window << " / " << entry.property->GetName() << " (" << Texts()[entry.text].what << ")";
     }
-}
-
-void ClickOn(CGameSessionDriver& session, const CJWindow* window)
-{
-    ASSERT_NE(window, nullptr);
-    ClickAt(session, CentreOf(window), kLeftButton);
-    RunPasses(session, 5);
 }
 
 // Where the brick the windows edit is placed: below the editor's palette,
@@ -254,20 +208,6 @@ void CloseTheStylesWindow(CGameSessionDriver& session)
     CloseTheWindow(session);
     Tap(session, 0, kEscapeScan);
     ASSERT_EQ(FindShownWindow(GetLevelEditor(), "List Browser"), nullptr);
-}
-
-// The first column of every row the list holds to show.
-std::vector<std::u16string> FirstColumns(CJListBox& list)
-{
-    std::vector<std::u16string> names;
-    for (int32_t row = 0; row < list.GetRowCount(); row++)
-    {
-        CString text;
-        list.GetRowText(text, row);
-        const std::u16string units = Units(text);
-        names.push_back(units.substr(0, units.find(u'\t')));
-    }
-    return names;
 }
 
 bool Holds(const std::vector<std::u16string>& names, const std::u16string& name)
@@ -352,18 +292,6 @@ const std::vector<SetName>& SetNames()
         {std::u16string(300, u'x'), true, "Can not create file.  The file could not be written."},
     };
     return names;
-}
-
-SelectRoundSetScreen* ShownSetScreen()
-{
-    return dynamic_cast<SelectRoundSetScreen*>(FindShownWindow(GetScreenWindow(), "Select Round Set"));
-}
-
-SelectRoundSetScreen* OpenTheSetScreen(CGameSessionDriver& session)
-{
-    EXPECT_TRUE(ClickPaletteMenuRow(session, "File", "Select/Create Round Set"));
-    RunPasses(session, 5);
-    return ShownSetScreen();
 }
 
 // "New", the name, "Save"; a refusal read and closed, and the box

@@ -130,6 +130,27 @@ TEST(PlayerRecordsTest, RoundSetRecordFoundIgnoringCaseOrMade)
     EXPECT_EQ(stats.GetCurrentPlayer()->m_RoundSetCount, 1u);
 }
 
+// A set of the player's own whose file is named as one of the game's sets
+// keeps its record under its whole name: two sets never share a record,
+// while every other set keeps the one its file's name found before.
+TEST(PlayerRecordsTest, ASetNamedAsOneOfTheGamesKeepsARecordOfItsOwn)
+{
+    const ScopedRegisteredNameList roundSets(
+        "Round Sets", {"./Rounds/My Set", "./Rounds/vantrell pellucine standard", "Vantrell Pellucine Standard"});
+    const struct
+    {
+        int32_t index;
+        const char* record;
+    } cases[] = {{0, "My Set"},
+                 {1, "./Rounds/vantrell pellucine standard"},
+                 {2, "Vantrell Pellucine Standard"}};
+    CPlayerStats player;
+    for (const auto& c : cases)
+        EXPECT_STREQ(player.GetRoundSetStats(c.index)->m_RoundSetName.GetText(), c.record)
+            << "the set at " << c.index << " shares another's record";
+    EXPECT_EQ(player.m_RoundSetCount, 3u);
+}
+
 // By index the record is the one of the set at that place in "Round Sets";
 // -1 is the current set of the records.
 TEST(PlayerRecordsTest, RoundSetRecordByListIndex)

@@ -56,7 +56,7 @@ static void EnumerateFolder(CFileSink& sink, const CSearchSpec& search, uint32_t
         pattern += extension.HasText() ? extension.GetText() : "*";
         for (const FolderEntry& entry : SearchFolder(pattern.GetText()))
         {
-            if (entry.name[0] == '.' || entry.isFolder != search.ListsFolders())
+            if ((entry.name[0] == '.' && !search.ListsDotFiles()) || entry.isFolder != search.ListsFolders())
                 continue;
             CString name;
             if (search.GetNameForm() != CSearchSpec::kFileNamesOnly)

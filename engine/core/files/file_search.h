@@ -36,6 +36,11 @@ public:
     int32_t GetMode() const { return m_Mode; }
     void SetListFolders(bool folders) { m_ListFolders = folders; }
     bool ListsFolders() const { return m_ListFolders; }
+    // Files whose names begin with a dot are the system's hidden files and
+    // are passed over, unless the search asks for them (a folder of the
+    // person's own files, each found again under the name it was saved as).
+    void SetListsDotFiles(bool dotFiles) { m_ListsDotFiles = dotFiles; }
+    bool ListsDotFiles() const { return m_ListsDotFiles; }
     void SetNameForm(int32_t nameForm) { m_NameForm = nameForm; }
     int32_t GetNameForm() const { return m_NameForm; }
     // Relative to the data folder and ending in "/", or empty for the data
@@ -50,6 +55,7 @@ public:
 private:
     int32_t m_Mode;
     bool m_ListFolders;
+    bool m_ListsDotFiles = false;
     int32_t m_NameForm;
     CString m_Folder;
     CString m_Pattern;

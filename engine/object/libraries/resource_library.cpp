@@ -697,6 +697,9 @@ void CObjectLibrary::AddFolderItems(const char* folder, int32_t flags)
     {
         CSearchSpec search;
         search.SetFolderAndExtension(folder, extension.GetText() + 1);
+        // The person's own sets are listed whatever their names: one saved
+        // under a name beginning with a dot stays in reach.
+        search.SetListsDotFiles(true);
         EnumerateFiles(sink, search, static_cast<uint32_t>(flags) | OPEN_NAME_UNCHANGED);
     }
     for (uint32_t i = first; i < m_Items.GetCount(); i++)

@@ -71,6 +71,13 @@ CFileNameDialog::CFileNameDialog(CJWindow* parent, CFileNameRequest* request)
     m_pExtensionBox->SetText(request->m_Extension);
     m_pExtensionBox->SetEnabled(false);
     AddChild(m_pExtensionBox, place::RIGHT_OF_PREVIOUS);
+    // Its line is kept free below the rows, so that the dialog does not
+    // grow under the pointer when it shows.
+    m_pRefusalNotice = new CJStaticText(this, RefusedInNameText().GetText());
+    AddChild(m_pRefusalNotice, place::BELOW_ANCHOR, m_pExtensionLabel);
+    m_pRefusalNotice->Show(false, false);
+    m_pLocationBox->SetRefusalNotice(m_pRefusalNotice);
+    m_pNameBox->SetRefusalNotice(m_pRefusalNotice);
     m_pLastLabel = m_pExtensionLabel;
 
     m_pSaveButton = new CJButton(this, "Save");
@@ -87,6 +94,13 @@ CFileNameDialog::~CFileNameDialog()
 {
     if (m_pRequest != nullptr)
         m_pRequest->Unwatch(this);
+}
+
+void CFileNameDialog::SetLastLabel(CJStaticText* label)
+{
+    m_pLastLabel = label;
+    m_pRefusalNotice->Place(place::BELOW_ANCHOR, label, DEFAULT_GAP, DEFAULT_GAP, 0);
+    GrowToContain(m_pRefusalNotice, DEFAULT_GAP);
 }
 
 void CFileNameDialog::RequestGone()
@@ -135,11 +149,10 @@ bool CFileNameDialog::Accept()
         ShowError(NoFileNameText().GetText());
         return false;
     }
-    CString fileName = request.m_Name;
-    fileName += request.m_Extension;
-    if (!IsUsableNewFileName(SaveFolder(), request.m_Location, fileName))
+    if (const CLocalizedString* fault =
+            NewFileNameFault(SaveFolder(), request.m_Location, request.m_Name, request.m_Extension))
     {
-        ShowError(UnusableNameText().GetText());
+        ShowError(UnusableNameRefusal(*fault));
         return false;
     }
     if (CanOpenDataFile(FullPath(request.m_Result).GetText(), 0) ||

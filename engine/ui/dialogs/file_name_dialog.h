@@ -11,7 +11,8 @@ class CJStaticText;
 
 // Asks where and under which name a new data file goes: the user edits the
 // request's location and name (the extension is shown only), and Save
-// checks them. A blank name, a name that cannot stand on disk, a file that
+// checks them. A character no name may hold is not taken, and a line below
+// the rows says which ones those are. A blank name, a name that cannot stand on disk, a file that
 // already exists (loose or in an archive, in any letter case, in the base
 // folder or where it would be saved), or a location where the person may
 // not make files is refused with a message over the dialog and the dialog
@@ -48,7 +49,8 @@ protected:
     CFileNameRequest* GetRequest() const { return m_pRequest; }
     // Where a further row's label goes: below this one.
     CJStaticText* GetLastLabel() const { return m_pLastLabel; }
-    void SetLastLabel(CJStaticText* label) { m_pLastLabel = label; }
+    // The line that tells of a refused character moves below it.
+    void SetLastLabel(CJStaticText* label);
 
 private:
     void RequestGone() override;
@@ -70,4 +72,5 @@ private:
     CJButton* m_pSaveButton = nullptr;
     CJButton* m_pCancelButton = nullptr;
     CJStaticText* m_pLastLabel = nullptr;
+    CJStaticText* m_pRefusalNotice = nullptr;
 };

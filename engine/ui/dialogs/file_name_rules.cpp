@@ -8,6 +8,7 @@
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/text_encoding.h"
+#include "engine/ui/dialogs/file_name_texts.h"
 
 namespace {
 // What Linux file systems take: bytes of one name, and of a whole path.
@@ -24,9 +25,10 @@ bool IsSeparator(char16_t character)
     return character == '/' || character == '\\';
 }
 
-// Each folder of the location: neither a step out nor one in place, and
-// short enough for the file system.
-bool AreUsableFolders(const CString& location)
+// Each folder of the location, as NameFault takes a name, and short enough
+// for the file system. Empty parts (a separator at an end, or two in a
+// row) name no folder.
+const CLocalizedString* FoldersFault(const CString& location)
 {
     const uint32_t length = location.GetLength();
     uint32_t start = 0;
@@ -37,29 +39,52 @@ bool AreUsableFolders(const CString& location)
             ++end;
         CString folder;
         location.Mid(folder, start, end - start);
-        if (folder.Compare(".") == 0 || folder.Compare("..") == 0 || BytesOnDisk(folder) > NAME_LIMIT)
-            return false;
+        if (const CLocalizedString* fault = NameFault(folder))
+            return fault;
+        if (BytesOnDisk(folder) > NAME_LIMIT)
+            return &TooLongNameText();
         start = end + 1;
     }
-    return true;
+    return nullptr;
 }
 } // namespace
 
-bool IsUsableNewFileName(const CString& baseFolder, const CString& typedLocation, const CString& typedFileName)
+const CLocalizedString* NameFault(const CString& name)
 {
-    if (!typedLocation.FitsInEightBits() || !typedFileName.FitsInEightBits())
-        return false;
+    if (!name.FitsInEightBits())
+        return &WesternLettersOnlyText();
+    const uint32_t length = name.GetLength();
+    if (length == 0)
+        return nullptr;
+    const char16_t first = name.GetAt(0);
+    if (first == '.' || first == '-' || name.GetAt(length - 1) == '.')
+        return &NameListedNowhereText();
+    return nullptr;
+}
+
+const CLocalizedString* NewFileNameFault(const CString& baseFolder, const CString& typedLocation,
+                                         const CString& typedName, const CString& extension)
+{
+    if (const CLocalizedString* fault = NameFault(typedName))
+        return fault;
+    if (!typedLocation.FitsInEightBits())
+        return &WesternLettersOnlyText();
     CString location = typedLocation;
     location.MakeNarrow();
-    CString fileName = typedFileName;
+    if (const CLocalizedString* fault = FoldersFault(location))
+        return fault;
+    CString fileName = typedName;
     fileName.MakeNarrow();
-    if (!AreUsableFolders(location) || BytesOnDisk(fileName) > NAME_LIMIT)
-        return false;
+    fileName += extension;
+    if (BytesOnDisk(fileName) > NAME_LIMIT)
+        return &TooLongNameText();
     CString relative;
     relative.AssignPath(location.GetText(), fileName.GetText());
     CString whole;
     whole.AssignPath(baseFolder.GetText(), relative.GetText());
-    return BytesOnDisk(GetDataPath(whole.GetText(), 0)) <= PATH_LIMIT;
+    if (BytesOnDisk(GetDataPath(whole.GetText(), 0)) > PATH_LIMIT)
+        return &TooLongNameText();
+    return nullptr;
 }
 
 bool CanMakeFilesIn(const CString& folder)

@@ -8,9 +8,17 @@
 const CLocalizedString& ErrorTitleText();
 const CLocalizedString& NoFileNameText();
 const CLocalizedString& FileExistsText();
-// A name the file system cannot hold: a character beyond Latin-1, or too
-// long a name or path.
+// A name that cannot be used; the fault that says why follows it (see
+// UnusableNameRefusal).
 const CLocalizedString& UnusableNameText();
+// The faults: a character beyond Latin-1; a name the game's listing of
+// files passes over; too long a name or path.
+const CLocalizedString& WesternLettersOnlyText();
+const CLocalizedString& NameListedNowhereText();
+const CLocalizedString& TooLongNameText();
+// UnusableNameText and the fault, so that the person learns which names
+// the box takes.
+CString UnusableNameRefusal(const CLocalizedString& fault);
 const CLocalizedString& CancelCaptionText();
 // Told when a character no file name may hold is typed into a name.
 const CLocalizedString& RefusedInNameText();

@@ -71,6 +71,10 @@ void CBrickBase::RegisterProperties(CClassInfo* classInfo)
     auto* styleSheet = new LibraryItemProperty("Debug/Style Sheet", VP_MEMBER(m_StyleSheet),
                                                &GetBrickStyleSheetLibrary(), EDITOR_EDITABLE, nullptr, nullptr, false);
     styleSheet->KeepMissingNameIn(VP_MEMBER(m_MissingStyleSheet));
+    // The style is what a person sets most in a round, and a round of the
+    // game's own set may be the person's edit: one naming a style that is
+    // gone is played with a stand-in, never a stop.
+    styleSheet->SetStandsInWherever(true);
     // A new style made from a brick's window is one the brick can wear.
     styleSheet->SetNewItemClassOf(
         [](const void* brick) { return static_cast<const CBrickBase*>(brick)->GetStyleSheetClass(); });

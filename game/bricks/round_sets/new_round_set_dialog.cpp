@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/controls/edit_box.h"
+#include "engine/ui/dialogs/file_name_rules.h"
 #include "engine/ui/dialogs/file_name_texts.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/dialogs/message_box.h"
@@ -67,11 +68,11 @@ void NewRoundSetDialog::Validate()
     // In the program folder's "./Rounds", or the player's own when the
     // player may not write there.
     const CString folder(GetPlayerFilePath(PlayerFileKind::RoundSets, kFolder).c_str());
-    // The name becomes the file's, and file names hold Latin-1 characters
-    // only: a pasted character beyond them cannot be one.
-    if (!name.FitsInEightBits())
+    // The name becomes the file's, which the set list must find again at
+    // the next start.
+    if (const CLocalizedString* fault = NameFault(name))
     {
-        ShowError(UnusableNameText().GetText());
+        ShowError(UnusableNameRefusal(*fault));
         return;
     }
     name.MakeNarrow();

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "engine/core/settings/paths.h"
 #include "game/frontend/score_board/grouped_number.h"
 #include "game/records/difficulty_names.h"
 #include "game/records/game_stats.h"
 #include "game/records/player_stats.h"
+#include "game/records/round_set_record_name.h"
 #include "game/records/stats.h"
 
 namespace {
@@ -30,7 +30,7 @@ int Sign(int64_t a, int64_t b)
 
 CPlayerStatsForRoundSet* GetCurrentSetRecord(CPlayerStats& player)
 {
-    return player.GetRoundSetStats(CString(GetFileNamePart(GetStats().GetRoundSetName().GetText())));
+    return player.GetRoundSetStats(RoundSetRecordNameAt(-1));
 }
 
 // The name leads the row as the player typed it, wide characters and all;

@@ -421,6 +421,51 @@ TEST_F(ReferenceEditorSession, NewWhereNoFileCanBeMadeSaysSoAndMakesNothing)
     EXPECT_EQ(m_pBrick->m_StyleSheet, GetBrickStyleSheetLibrary().Find("Common/Blue", -1));
 }
 
+// "New" under a name, or in a folder, that the styles' listing passes over
+// at the next start (the style would be worn and saved into the round, and
+// then found by no list): Save says why over the dialog, which stays open,
+// and nothing is made.
+TEST_F(ReferenceEditorSession, NewUnderANameNoListFindsAgainIsRefusedWithAWordAndMakesNothing)
+{
+    const struct
+    {
+        const char* location;
+        const char* name;
+    } cases[] = {{"Common", ".Sty"}, {"Common", "-Dash"}, {".hid", "Sty"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.location) + "/" + c.name);
+        CFileNameDialog* dialog = ClickNewStyle();
+        ASSERT_NE(dialog, nullptr);
+        dialog->GetLocationBox()->SetText(c.location);
+        dialog->GetNameBox()->SetText(c.name);
+        ClickAt(m_Session, CentreOf(dialog->GetSaveButton()), kLeftButton);
+        RunPasses(m_Session, 2);
+        CJMessageBox* box = FrontMessageBox(GetScreenWindow());
+        ASSERT_NE(box, nullptr) << "the style was made";
+        std::string told = MessageBoxText(box);
+        std::replace(told.begin(), told.end(), '\n', ' ');
+        EXPECT_EQ(told.rfind("Can not create file.  This name can not be used.  A name that begins with a dot or a "
+                             "dash, or ends with a dot, is passed over",
+                             0),
+                  0u)
+            << told;
+        EXPECT_FALSE(dialog->IsDying());
+        const std::string item = std::string(c.location) + "/" + c.name;
+        EXPECT_EQ(GetBrickStyleSheetLibrary().Find(item.c_str(), -1), -1);
+        EXPECT_EQ(m_pBrick->m_StyleSheet, GetBrickStyleSheetLibrary().Find("Common/Blue", -1));
+        box->DeleteNow();
+        ClickAt(m_Session, CentreOf(dialog->GetCancelButton()), kLeftButton);
+        RunPasses(m_Session, 2);
+        CloseOpenPropertyWindow();
+        RunPasses(m_Session, 2);
+    }
+    const std::filesystem::path styles = std::filesystem::path(m_Session.Folder()) / "Data/Resources/Brick Style Sheets";
+    EXPECT_FALSE(std::filesystem::exists(styles / "Common/.Sty.BrickStyleSheet"));
+    EXPECT_FALSE(std::filesystem::exists(styles / "Common/-Dash.BrickStyleSheet"));
+    EXPECT_FALSE(std::filesystem::exists(styles / ".hid"));
+}
+
 // A skin's window border, reached as a person does (the skin from the list
 // browser, its options, their window border): its background texture's
 // list offers of the frames only those the tiling blit wraps, among them

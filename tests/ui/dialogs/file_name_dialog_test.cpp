@@ -30,6 +30,11 @@ namespace {
 const char* const NO_NAME = "You must specify a file name.";
 const char* const EXISTS = "Can not create file.  File with same name already exists.";
 const char* const UNUSABLE = "Can not create file.  This name can not be used.";
+// A file the game's listing would pass over at the next start.
+const char* const LISTED_NOWHERE = "Can not create file.  This name can not be used.  A name that begins with a dot or a "
+                                   "dash, or ends with a dot, is passed over when the game lists its files";
+const char* const LETTERS = "Can not create file.  This name can not be used.  A file's name takes the letters of "
+                            "Western European languages only.";
 const char* const NO_FOLDER = "Folder does not exist.  Would you like to create a new folder named";
 const char* const NOT_WRITABLE = "Can not create file.  The folder \"";
 
@@ -158,7 +163,17 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         {"a step out", CString(".."), CString("a"), UNUSABLE, nullptr},
         {"a step out and in", CString("../x"), CString("a"), UNUSABLE, nullptr},
         {"a step in place", CString("Bricks/./x"), CString("a"), UNUSABLE, nullptr},
-        {"a character beyond Latin-1", CString("Bricks"), wide, UNUSABLE, nullptr},
+        {"a character beyond Latin-1", CString("Bricks"), wide, LETTERS, nullptr},
+        {"a character beyond Latin-1 in the location", wide, CString("a"), LETTERS, nullptr},
+        {"a leading dot", CString("Bricks"), CString(".Tut"), LISTED_NOWHERE, nullptr},
+        {"a single dot", CString("Bricks"), CString("."), LISTED_NOWHERE, nullptr},
+        {"two dots", CString("Bricks"), CString(".."), LISTED_NOWHERE, nullptr},
+        {"a trailing dot", CString("Bricks"), CString("Tut."), LISTED_NOWHERE, nullptr},
+        {"a leading dash", CString("Bricks"), CString("-Dash"), LISTED_NOWHERE, nullptr},
+        {"a dot inside", CString("Bricks"), CString("Mid.Dot"), nullptr, "Bricks/Mid.Dot.x"},
+        {"a folder with a leading dot", CString(".hid"), CString("a"), LISTED_NOWHERE, nullptr},
+        {"a folder with a leading dash", CString("Bricks/-Dash"), CString("a"), LISTED_NOWHERE, nullptr},
+        {"a folder with a trailing dot", CString("Bricks./x"), CString("a"), LISTED_NOWHERE, nullptr},
         {"253 bytes and the extension", CString("Bricks"), repeated("a", 253), nullptr, nullptr},
         {"254 bytes and the extension", CString("Bricks"), repeated("a", 254), UNUSABLE, nullptr},
         {"126 two-byte characters", CString("Bricks"), repeated(e, 126), nullptr, nullptr},
@@ -200,8 +215,8 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         }
         else
         {
-            EXPECT_FALSE(answer) << c.what;
-            ASSERT_NE(box, nullptr) << c.what;
+            EXPECT_FALSE(answer) << c.what << ": the name was taken";
+            ASSERT_NE(box, nullptr) << c.what << ": no box said why";
             EXPECT_STREQ(box->GetText().GetText(), "Error") << c.what;
             EXPECT_EQ(text.rfind(c.message, 0), 0u) << c.what << ": " << text;
             EXPECT_TRUE(box->IsModal());
@@ -288,6 +303,44 @@ TEST_F(FileNameDialogTest, TheNameBoxRefusesASlashWhichTheLocationBoxTakes)
     m_pTree->Type('/');
     m_pTree->Type('b');
     EXPECT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "a/b");
+}
+
+namespace {
+// The dialog's line that tells of refused characters, shown or not.
+CJWindow* NoticeOf(CFileNameDialog* dialog)
+{
+    for (CJWindow* child = dialog->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        if (std::string(child->GetText().GetText()).rfind("A name can not hold any of these characters:", 0) == 0)
+            return child;
+    return nullptr;
+}
+} // namespace
+
+// Each character no name may hold is not taken, and a line below the rows,
+// hidden until then, says which ones those are; a slash in the location
+// names a folder and says nothing.
+TEST_F(FileNameDialogTest, ACharacterTheBoxesDoNotTakeIsToldOnALineBelowTheRows)
+{
+    for (const char refused : std::string("/\\:;*?\"<>|"))
+    {
+        for (const bool inName : {true, false})
+        {
+            SCOPED_TRACE(std::string(1, refused) + (inName ? " in the name" : " in the location"));
+            CFileNameDialog* dialog = Open(CString(""), CString(""));
+            CJWindow* notice = NoticeOf(dialog);
+            ASSERT_NE(notice, nullptr) << "no line tells which characters a name can not hold";
+            EXPECT_FALSE(notice->IsVisible()) << "told before any was typed";
+            EXPECT_GT(notice->GetRect().top, dialog->GetExtensionBox()->GetRect().bottom);
+            CJEditBox* box = inName ? dialog->GetNameBox() : dialog->GetLocationBox();
+            dialog->BringToFront(box);
+            m_pTree->Type('a');
+            m_pTree->Type(refused);
+            const bool folder = !inName && refused == '/';
+            EXPECT_STREQ(box->GetText().GetText(), folder ? "a/" : "a");
+            EXPECT_EQ(notice->IsVisible(), !folder) << "the character was dropped without a word";
+            dialog->DeleteNow();
+        }
+    }
 }
 
 TEST_F(FileNameDialogTest, RequestsOpenTheToolkitsDialogOnceItIsInstalled)

@@ -18,6 +18,8 @@ const uint32_t LIST_ITEM_NAME_BUFFER = 256;
 // default missing from its list is reported against the program itself.
 const char* const BUILT_IN_DEFAULTS = "(the program's built-in default values)";
 
+bool s_StandInsWherever = true;
+
 bool IsBlankText(const char* text)
 {
     for (; *text != '\0'; text++)
@@ -75,6 +77,11 @@ bool ListItemProperty::HasDefaultName() const
     return m_pDefaultName != nullptr && m_pDefaultName[0] != '\0';
 }
 
+void ListItemProperty::AllowStandInsWherever(bool allowed)
+{
+    s_StandInsWherever = allowed;
+}
+
 int32_t ListItemProperty::ResolveName(const void* object, const char* text, bool* standsIn) const
 {
     if (IsBlankText(text))
@@ -88,7 +95,7 @@ int32_t ListItemProperty::ResolveName(const void* object, const char* text, bool
     // it names that is gone (a style made where it could not be kept, one
     // left behind when the file was shared): the default stands in, and the
     // person hears which item is missing.
-    const bool personsFile = standsIn != nullptr && IsRefusingReports();
+    const bool personsFile = standsIn != nullptr && (IsRefusingReports() || (m_StandsInWherever && s_StandInsWherever));
     if (!m_FallbackToDefault && !personsFile)
         return list->FindOrFail(text, -1);
     NoteStandInValue();

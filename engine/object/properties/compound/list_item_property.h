@@ -16,7 +16,8 @@ class VirtualArray;
 //
 // A name missing from the list is fatal, naming the file and the property,
 // unless the property falls back to its default, or the file is a person's
-// (read inside RunRefusingReports): there the default stands in and a
+// (read inside RunRefusingReports) or the property stands in wherever it is
+// read (SetStandsInWherever): there the default stands in and a
 // notice says once which item is missing. A default missing from its list
 // is fatal too, unless the property allows it: then it stands for index 0,
 // quietly (for a list whose default item the program makes sure of
@@ -72,6 +73,16 @@ public:
 
     void SetFallbackToDefault(bool fallback) { m_FallbackToDefault = fallback; }
     void SetDefaultMayBeMissing(bool allowed) { m_DefaultMayBeMissing = allowed; }
+    // A name missing from the list stands in as in a person's file, in the
+    // data's own files too: for a reference a person sets in files the
+    // editor saves in place (a brick's style in a round of the game's own
+    // set, in a program folder the person may write), so that no edit
+    // stops the game from starting.
+    void SetStandsInWherever(bool standsIn) { m_StandsInWherever = standsIn; }
+    // Whether those properties stand in at all (by default they do): the
+    // content linter holds the data the game ships to the strict rule, so
+    // that a missing item it names is reported there.
+    static void AllowStandInsWherever(bool allowed);
     // The member, beside the index, that keeps the missing name a fallback
     // stands in for (empty while the index is what the file named).
     void KeepMissingNameIn(CPropertyMember<CString> member) { m_MissingNameOffset = member.offset; }
@@ -144,6 +155,7 @@ private:
     int32_t m_ChooserWidth;
     bool m_FallbackToDefault;
     bool m_DefaultMayBeMissing;
+    bool m_StandsInWherever = false;
     // -1 without a member for the missing name.
     int32_t m_MissingNameOffset;
 };

@@ -1,0 +1,43 @@
+#include "game/records/round_set_record_name.h"
+
+#include "engine/core/lists/list_registry.h"
+#include "engine/core/lists/virtual_array.h"
+#include "engine/core/settings/paths.h"
+#include "game/records/stats.h"
+
+namespace {
+// The round-set library lives above the records: it is reached through
+// the list registry by its display name.
+VirtualArray* FindRoundSetList()
+{
+    CListRegistry& lists = GetListRegistry();
+    const int32_t entry = lists.Find("Round Sets", -1);
+    return entry >= 0 ? lists.GetEntry(static_cast<uint32_t>(entry)).list : nullptr;
+}
+} // namespace
+
+CString RoundSetRecordName(const CString& itemName)
+{
+    CString fileName(GetFileNamePart(itemName.GetText()));
+    if (fileName.Compare(itemName) == 0)
+        return fileName;
+    VirtualArray* sets = FindRoundSetList();
+    if (sets == nullptr)
+        return fileName;
+    for (uint32_t i = 0; i < sets->GetCount(); i++)
+    {
+        if (sets->GetNameString(i).CompareNoCase(fileName) == 0)
+            return itemName;
+    }
+    return fileName;
+}
+
+CString RoundSetRecordNameAt(int32_t index)
+{
+    if (index < 0)
+        return RoundSetRecordName(GetStats().GetRoundSetName());
+    VirtualArray* sets = FindRoundSetList();
+    if (sets == nullptr || static_cast<uint32_t>(index) >= sets->GetCount())
+        return CString();
+    return RoundSetRecordName(sets->GetNameString(static_cast<uint32_t>(index)));
+}

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/browsers/list_browser.h"
+#include "editor/window/level_editor_window.h"
+#include "engine/core/lists/list_registry.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/dialogs/file_name_dialog.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/bricks/round_sets/new_round_set_dialog.h"
+#include "game/bricks/round_sets/select_round_set_screen.h"
+#include "game/playfield/round/tutorial.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/round_set_screen_steps.h"
+#include "tests/support/sessions/typed_text_steps.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
+
+// A name given to a new round set becomes its file's, and the set list of
+// the next start must find that file again: each name of a table is typed
+// or pasted into the editor's New Round Set box, which makes the set or
+// says why not; the program is left and started again, and the set list
+// shows every set made and none refused. A set a person saved under a name
+// the box now refuses is listed all the same. A set named as the standard
+// set's file keeps a record of its own.
+
+// The tests and their helpers stand in a namespace of their own, apart from
+// the names of the files compiled in one batch with this one.
+namespace names_found_again {
+
+const char* const kKeepsRunning = "wait 100000\nquit\n";
+const char* const kListedNowhere = "Can not create file.  This name can not be used.  A name that begins with a dot "
+                                   "or a dash, or ends with a dot, is passed over";
+
+struct NameCase
+{
+    const char* what;
+    std::u16string typed;
+    // Typed key by key, else pasted.
+    bool byKeys;
+    // How the box's refusal begins; null when the set is made.
+    const char* refusal;
+    // The set's name in the list when it is made.
+    std::u16string listed;
+};
+
+const std::vector<NameCase>& Names()
+{
+    static const std::vector<NameCase> names = {
+        {"a leading dot", u".Dot", true, kListedNowhere, u""},
+        {"a single dot", u".", true, kListedNowhere, u""},
+        {"two dots", u"..", true, kListedNowhere, u""},
+        {"two dots and a name", u"..Esc", false, kListedNowhere, u""},
+        {"a trailing dot", u"Trail.", true, kListedNowhere, u""},
+        {"a leading dash", u"-Dash", true, kListedNowhere, u""},
+        {"letters no file name here holds", u"Zo\u00EB \u65E5\u672C", false,
+         "Can not create file.  This name can not be used.  A file's name takes the letters of Western European "
+         "languages only.",
+         u""},
+        {"spaces at the ends", u"  Spaced  ", true, nullptr, u"Spaced"},
+        {"a dot inside", u"Mid.Dot", true, nullptr, u"Mid.Dot"},
+        // The file's name with its extension fills the 255 bytes a name
+        // may take; a list shows a hundred characters of a name.
+        {"the longest name", std::u16string(244, u'L'), true, nullptr, std::u16string(100, u'L') + u"..."},
+    };
+    return names;
+}
+
+// The names the list shows, for a failure's message.
+std::string ShownSets(SelectRoundSetScreen& screen)
+{
+    std::string shown = "; the list shows";
+    for (const std::u16string& listed : FirstColumns(*screen.GetList()))
+        shown += " " + Shown(listed);
+    return shown;
+}
+
+bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
+{
+    for (const std::u16string& listed : FirstColumns(*screen.GetList()))
+        if (listed == name)
+            return true;
+    return false;
+}
+
+// "New", the name, "Save": answers what the refusal said, empty when the
+// set was made; a refusal is closed and the box cancelled.
+std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const NameCase& name)
+{
+    ClickOn(session, FindShownWindow(&screen, "New"));
+    auto* box = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
+    EXPECT_NE(box, nullptr) << name.what;
+    if (box == nullptr)
+        return "no box";
+    TypeOrPaste(session, box->GetNameBox(), name.typed, name.byKeys);
+    EXPECT_EQ(Units(box->GetNameBox()->GetText()), name.typed)
+        << name.what << ": the box took " << Shown(Units(box->GetNameBox()->GetText()));
+    ClickOn(session, FindShownWindow(box, "Save"));
+    auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
+    if (refusal == nullptr)
+        return std::string();
+    std::string said = MessageBoxText(refusal);
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    Tap(session, 0, kEnterScan);
+    ClickOn(session, FindShownWindow(box, "Cancel"));
+    return said.empty() ? "an empty refusal" : said;
+}
+
+// The whole row the list shows for the set of that name; empty when none.
+std::string RowOf(SelectRoundSetScreen& screen, const std::u16string& name)
+{
+    CJListBox& list = *screen.GetList();
+    const std::vector<std::u16string> names = FirstColumns(*screen.GetList());
+    for (size_t row = 0; row < names.size(); row++)
+    {
+        if (names[row] != name)
+            continue;
+        CString text;
+        list.GetRowText(text, static_cast<int32_t>(row));
+        return text.GetText();
+    }
+    return std::string();
+}
+
+
+TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOtherIsRefusedWithAWord)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver first;
+    StartAtTheMainMenu(first, kKeepsRunning);
+    OpenEditorOnCurrentSet(first);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
+    ASSERT_NE(screen, nullptr);
+    for (const NameCase& name : Names())
+    {
+        const std::string said = MakeASet(first, *screen, name);
+        if (name.refusal == nullptr)
+        {
+            EXPECT_EQ(said, "") << name.what << " was refused";
+            EXPECT_TRUE(IsListed(*screen, name.listed)) << name.what << " is not listed once made" << ShownSets(*screen);
+        }
+        else
+        {
+            EXPECT_EQ(said.rfind(name.refusal, 0), 0u) << name.what << " was not refused with a word: "
+                                                       << (said.empty() ? "the set was made" : said);
+        }
+    }
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    // A set a person saved before such names were refused.
+    std::filesystem::copy_file(next.Folder() + "Rounds/Spaced.VantrellZK", next.Folder() + "Rounds/.Saved.VantrellZK");
+    StartAtTheMainMenu(next, kKeepsRunning);
+    OpenEditorOnCurrentSet(next);
+    screen = OpenTheSetScreen(next);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(IsListed(*screen, u".Saved")) << "the set saved as \".Saved\" is out of reach" << ShownSets(*screen);
+    for (const NameCase& name : Names())
+    {
+        if (name.refusal == nullptr)
+        {
+            EXPECT_TRUE(IsListed(*screen, name.listed))
+                << "the set made as " << Shown(name.typed) << " (" << name.what << ") is not listed after a restart"
+                << ShownSets(*screen);
+        }
+    }
+    // What was refused left no file behind to be found.
+    size_t sets = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(next.Folder() + "Rounds"))
+        sets += entry.path().extension() == ".VantrellZK" ? 1 : 0;
+    EXPECT_EQ(sets, 4u) << "a file was left for a refused name";
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A set of the player's own named as the standard set's file is made with
+// every round open to its maker; the standard set's rounds stay as the
+// player left them, in this start and the next: each set keeps a record of
+// its own.
+TEST(NamesFoundAgain, ASetNamedAsTheStandardSetsFileKeepsARecordOfItsOwn)
+{
+    ScopedMessageBoxCapture boxes;
+    const NameCase standardsFile{"the standard set's file name", u"Vantrell Pellucine Standard", true, nullptr,
+                                 u"Vantrell Pellucine Standard"};
+    CGameSessionDriver first;
+    StartAtTheMainMenu(first, kKeepsRunning);
+    OpenEditorOnCurrentSet(first);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
+    ASSERT_NE(screen, nullptr);
+    const std::string standard = RowOf(*screen, u"Standard");
+    ASSERT_EQ(standard.rfind("Standard\t12\t", 0), 0u) << standard;
+    ASSERT_NE(standard, "Standard\t12\t12") << "every round of the standard set was open from the start";
+    EXPECT_EQ(MakeASet(first, *screen, standardsFile), "");
+    EXPECT_EQ(RowOf(*screen, standardsFile.listed), "Vantrell Pellucine Standard\t10\t10");
+    EXPECT_EQ(RowOf(*screen, u"Standard"), standard) << "the new set's record is the standard set's";
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    StartAtTheMainMenu(next, kKeepsRunning);
+    OpenEditorOnCurrentSet(next);
+    screen = OpenTheSetScreen(next);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(RowOf(*screen, standardsFile.listed), "Vantrell Pellucine Standard\t10\t10");
+    EXPECT_EQ(RowOf(*screen, u"Standard"), standard) << "after a restart the new set's record is the standard set's";
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The editor's List Browser on the tutorial pages ("l", the list chosen),
+// its "New" clicked: the new-file dialog in front, or null.
+CFileNameDialog* NewTutorialPage(CGameSessionDriver& session)
+{
+    InjectText("l");
+    RunPasses(session, 2);
+    auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
+    if (browser == nullptr)
+        return nullptr;
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&GetTutorialLibrary()), false);
+    RunPasses(session, 2);
+    ClickOn(session, browser->GetNewButton());
+    return dynamic_cast<CFileNameDialog*>(FindShownWindow(GetScreenWindow(), "Create new"));
+}
+
+// The List Browser's "New" under a name, and in a location, that the
+// tutorial pages' listing passes over: each refused with a word and nothing
+// made, where the page was written a folder above the pages' and never
+// listed, or the folder made and the page never listed; then a name it
+// takes, made and listed again at the next start.
+TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
+{
+    ScopedMessageBoxCapture boxes;
+    const struct
+    {
+        const char* location;
+        const char* name;
+    } refused[] = {{"", ".Tut"}, {"", "."}, {"", ".."}, {".hid", "Tut"}, {"-Dash", "Tut"}};
+    CGameSessionDriver first;
+    StartAtTheMainMenu(first, kKeepsRunning);
+    OpenEditorOnCurrentSet(first);
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(std::string(c.location) + " / " + c.name);
+        CFileNameDialog* dialog = NewTutorialPage(first);
+        ASSERT_NE(dialog, nullptr);
+        dialog->GetLocationBox()->SetText(c.location);
+        TypeOrPaste(first, dialog->GetNameBox(), Units(CString(c.name)), true);
+        ClickOn(first, dialog->GetSaveButton());
+        auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
+        ASSERT_NE(refusal, nullptr) << "the page was made";
+        std::string said = MessageBoxText(refusal);
+        std::replace(said.begin(), said.end(), '\n', ' ');
+        EXPECT_EQ(said.rfind(kListedNowhere, 0), 0u) << "not refused with a word: " << said;
+        Tap(first, 0, kEnterScan);
+        ClickOn(first, dialog->GetCancelButton());
+        Tap(first, 0, kEscapeScan);
+    }
+    CFileNameDialog* dialog = NewTutorialPage(first);
+    ASSERT_NE(dialog, nullptr);
+    TypeOrPaste(first, dialog->GetNameBox(), u"Mid.Tut", true);
+    ClickOn(first, dialog->GetSaveButton());
+    EXPECT_EQ(FindShownWindow(GetScreenWindow(), "Error"), nullptr);
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(first.Folder() + "Data"))
+    {
+        const std::string name = entry.path().filename().string();
+        EXPECT_FALSE(name.rfind(".Tut", 0) == 0 || name == "..Tutorial.txt" || name == "...Tutorial.txt" ||
+                     name == ".hid" || name == "-Dash")
+            << entry.path() << " was made for a refused name";
+    }
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    StartAtTheMainMenu(next, kKeepsRunning);
+    EXPECT_NE(GetTutorialLibrary().Find("Mid.Tut", -1), -1) << "the page made as \"Mid.Tut\" is not listed after a restart";
+    next.ShutDown();
+}
+
+} // namespace names_found_again

@@ -1,0 +1,75 @@
+#include "tests/support/sessions/typed_text_steps.h"
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/clipboard.h"
+#include "engine/platform/files/text_encoding.h"
+#include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/list_box.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/window_centre.h"
+
+namespace {
+// The set-1 scan code of "A": Ctrl+A selects a box's whole text.
+constexpr int32_t kSelectAllScan = 30;
+} // namespace
+
+std::u16string Units(const CString& text)
+{
+    CString wide(text);
+    wide.MakeWide();
+    return std::u16string(wide.GetWideText(), wide.GetLength());
+}
+
+std::string Shown(const std::u16string& text)
+{
+    return testing::PrintToString(text);
+}
+
+std::string Shown(const CString& text)
+{
+    return Shown(Units(text));
+}
+
+void ClickOn(CGameSessionDriver& session, const CJWindow* window)
+{
+    ASSERT_NE(window, nullptr);
+    ClickAt(session, CentreOf(window), kLeftButton);
+    RunPasses(session, 5);
+}
+
+void TypeOrPaste(CGameSessionDriver& session, CJEditBox* box, const std::u16string& text, bool typed)
+{
+    ClickAt(session, CentreOf(box), kLeftButton);
+    Tap(session, kCtrlScan, kSelectAllScan);
+    if (!typed)
+    {
+        GetClipboard().SetText(CString(text.c_str()));
+        Tap(session, kCtrlScan, kVScan);
+        return;
+    }
+    for (size_t at = 0; at < text.size(); at += 8)
+    {
+        CString keys(text.substr(at, 8).c_str());
+        keys.MakeNarrow();
+        InjectText(Latin1ToUtf8(keys.GetText()).c_str());
+        RunPasses(session, 2);
+    }
+}
+
+std::vector<std::u16string> FirstColumns(CJListBox& list)
+{
+    std::vector<std::u16string> names;
+    for (int32_t row = 0; row < list.GetRowCount(); row++)
+    {
+        CString text;
+        list.GetRowText(text, row);
+        const std::u16string units = Units(text);
+        names.push_back(units.substr(0, units.find(u'\t')));
+    }
+    return names;
+}
