@@ -6,6 +6,7 @@
 
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/libraries/library_catalogue.h"
+#include "engine/object/properties/compound/list_item_property.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/kinds/brick_normal.h"
 #include "game/bricks/kinds/brick_optional.h"
@@ -318,12 +319,32 @@ TEST_F(LevelFile, EveryPropertyLoadsAndSavesByteForByte)
     EXPECT_EQ(thumbnail->GetHeight(), 80);
 }
 
-TEST_F(LevelFile, AStyleTheLibraryLacksIsAFatalReportNamingTheFile)
+// A round of the game's own data may be a person's edit (a program folder
+// the person may write): a brick naming a style that is gone is played in
+// a style of its kind and the round goes on naming the missing one. The
+// content linter holds the shipped data to the strict rule, where the same
+// file is a fatal report naming it.
+TEST_F(LevelFile, AStyleTheLibraryLacksStandsInAndIsFatalOnlyWhereStandInsAreRefused)
 {
     std::string bytes = m_Fixture;
     const std::string style = "Style Sheet=Optional";
     bytes.replace(bytes.find(style), style.size(), "Style Sheet=Withdrawn");
-    EXPECT_EXIT(Load(bytes), testing::ExitedWithCode(255), "Withdrawn.*Every Property|Every Property.*Withdrawn");
+
+    CBrickLayout* level = Load(bytes);
+    ASSERT_NE(level, nullptr) << "a round naming a style that is gone did not load";
+    ASSERT_EQ(level->GetBrickCount(), 2u) << "the brick of the missing style was dropped";
+    const CBrickBase* brick = level->GetBrick(1);
+    ASSERT_STREQ(brick->GetName().GetText(), "Brick#102");
+    EXPECT_STREQ(brick->m_MissingStyleSheet.GetText(), "Withdrawn");
+    EXPECT_GT(brick->m_StyleSheet, 0) << "the brick wears no style in place of the missing one";
+    EXPECT_EQ(ObjectText(level), bytes) << "the round no longer names the missing style";
+
+    EXPECT_EXIT(
+        {
+            ListItemProperty::AllowStandInsWherever(false);
+            Load(bytes);
+        },
+        testing::ExitedWithCode(255), "Withdrawn.*Every Property|Every Property.*Withdrawn");
 }
 
 } // namespace
