@@ -33,6 +33,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/player_details_steps.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
@@ -84,11 +85,6 @@ CPauseMenu* PlayAndPause(CGameSessionDriver& session)
     return CPauseMenu::GetOpenMenu();
 }
 
-CStatisticsWindow* ShownStatistics()
-{
-    return dynamic_cast<CStatisticsWindow*>(FindShownWindow(GetScreenWindow(), "Statistics"));
-}
-
 // A game of 500 points for the current player on round 1, Normal, ended as
 // a person ends it: the pause menu's "Abort Game", then "End Game". The
 // Normal page of the statistics it ends into; null where a step is missing.
@@ -108,17 +104,6 @@ CHighScoresPage* EndAGameOf500Points(CGameSessionDriver& session)
     if (!session.RunUntil(600, [] { return ShownStatistics() != nullptr; }))
         return nullptr;
     return ShownStatistics()->GetHighScoresPage(static_cast<int32_t>(kNormal) + 1);
-}
-
-// The main menu's "High Scores", clicked: the window it opened, or null.
-CStatisticsWindow* OpenStatisticsFromTheMainMenu(CGameSessionDriver& session)
-{
-    CJWindow* scores = FindShownWindow(GetScreenWindow(), HighScoresCaption().GetText());
-    if (scores == nullptr)
-        return nullptr;
-    ClickAt(session, CentreOf(scores), kLeftButton);
-    RunPasses(session, 10);
-    return ShownStatistics();
 }
 
 // A game of the player's archived on Normal, ended at the given time.
