@@ -196,6 +196,45 @@ TEST(PlayerRecordsTruths, DeletingTheGuestSaysWhyItCannot)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Main menu, "High Scores", Ada's row, "Delete Player", the question
+// answered "Cancel" or left with Escape: Ada stays, her row stays chosen,
+// and "Delete Player" asks about her again.
+TEST(PlayerRecordsTruths, ADeletionCancelledLeavesThePlayersRowChosen)
+{
+    for (const bool byEscape : {false, true})
+    {
+        SCOPED_TRACE(byEscape ? "left with Escape" : "answered \"Cancel\"");
+        ScopedMessageBoxCapture boxes;
+        CGameSessionDriver session;
+        StartWithAda(session);
+        CStatisticsWindow* statistics = OpenStatisticsFromTheMainMenu(session);
+        ASSERT_NE(statistics, nullptr);
+        CJMessageBox* question = PressDeleteOnTheRow(session, *statistics, "Ada\t");
+        ASSERT_NE(question, nullptr) << "Delete Player said nothing";
+        ASSERT_STREQ(question->GetText().GetText(), "Delete Confirmation");
+        if (byEscape)
+            Tap(session, 0, kEscapeScan);
+        else
+            ClickAt(session, CentreOf(ButtonOf(question, "Cancel")), kLeftButton);
+        RunPasses(session, 5);
+        ASSERT_EQ(FrontMessageBox(statistics), nullptr) << "the question stayed";
+        CJListBox* list = statistics->GetPlayersPage()->GetListBox();
+        CString chosen;
+        if (list->GetSelectedRow() >= 0)
+            list->GetRowText(chosen, list->GetSelectedRow());
+        EXPECT_EQ(std::string(chosen.GetText()).rfind("Ada\t", 0), 0u)
+            << "the cancelled deletion left \"" << chosen.GetText() << "\" chosen, not Ada's row";
+        RunPasses(session, 60);
+        ClickAt(session, CentreOf(statistics->GetPlayersPage()->GetDeleteButton()), kLeftButton);
+        RunPasses(session, 5);
+        question = FrontMessageBox(statistics);
+        EXPECT_TRUE(question != nullptr && std::string(question->GetText().GetText()) == "Delete Confirmation")
+            << "\"Delete Player\" did not ask again about the row left chosen";
+        session.ShutDown();
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
+}
+
 namespace {
 
 // Who scored the same as the game about to end, earlier, or what else was
