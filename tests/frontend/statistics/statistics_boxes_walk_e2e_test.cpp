@@ -63,8 +63,8 @@ protected:
                 }};
     }
 
-    // The roads that close the box: Enter only where the box tells, for
-    // on a question it may answer it.
+    // The roads that close the box. Enter only on a box that tells: on the
+    // question, once an arrow reached "Delete Player", it deletes Ada.
     std::vector<Step> Closings(CJMessageBox* box)
     {
         std::vector<Step> closings = {Key("Escape", kEscapeScan)};
