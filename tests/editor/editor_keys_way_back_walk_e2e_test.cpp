@@ -156,6 +156,22 @@ protected:
                 }};
     }
 
+    // A click on a button of the window's first row of the kind that the
+    // test accepts, the row brought into view and drawn first; false
+    // where the window has no such row.
+    template <typename Row, typename Accepts, typename Button>
+    bool ClickInARow(CPropertyWindow& window, Accepts accepts, Button button)
+    {
+        for (uint32_t i = 0; i < window.GetEditorCount(); i++)
+            if (auto* row = dynamic_cast<Row*>(window.GetEditor(i)); row != nullptr && accepts(*row))
+            {
+                window.ShowEditor(row);
+                RunPasses(m_Session, 1);
+                return ClickOn(button(*row));
+            }
+        return false;
+    }
+
     CPropertyWindow* BricksWindowInFront() const
     {
         auto* window = dynamic_cast<CPropertyWindow*>(FrontWindow());
@@ -226,33 +242,21 @@ protected:
             {"\"Pick\" in the path plug-in's page",
              [this] {
                  auto* page = dynamic_cast<CPropertyWindow*>(FrontWindow());
-                 if (page == nullptr || dynamic_cast<CBrickPlugInMoveAlongPath*>(page->GetObject()) == nullptr)
-                     return false;
-                 TargetNameField* field = nullptr;
-                 for (uint32_t i = 0; i < page->GetEditorCount() && field == nullptr; i++)
-                     field = dynamic_cast<TargetNameField*>(page->GetEditor(i));
-                 if (field == nullptr)
-                     return false;
-                 page->ShowEditor(field);
-                 RunPasses(m_Session, 1);
-                 return ClickOn(field->GetPickButton());
+                 return page != nullptr && dynamic_cast<CBrickPlugInMoveAlongPath*>(page->GetObject()) != nullptr &&
+                        ClickInARow<TargetNameField>(
+                            *page, [](TargetNameField&) { return true; },
+                            [](TargetNameField& field) { return field.GetPickButton(); });
              }},
             {"\"Browse\" of the brick's style",
              [this] {
                  CPropertyWindow* window = BricksWindowInFront();
-                 if (window == nullptr)
-                     return false;
-                 CObjectReferenceEditor* style = nullptr;
-                 for (uint32_t i = 0; i < window->GetEditorCount() && style == nullptr; i++)
-                     if (auto* editor = dynamic_cast<CObjectReferenceEditor*>(window->GetEditor(i));
-                         editor != nullptr && editor->GetBrowseButton() != nullptr &&
-                         std::string(editor->GetProperty()->GetName()) == "Style Sheet")
-                         style = editor;
-                 if (style == nullptr)
-                     return false;
-                 window->ShowEditor(style);
-                 RunPasses(m_Session, 1);
-                 return ClickOn(style->GetBrowseButton());
+                 return window != nullptr &&
+                        ClickInARow<CObjectReferenceEditor>(
+                            *window,
+                            [](CObjectReferenceEditor& row) {
+                                return std::string(row.GetProperty()->GetName()) == "Style Sheet";
+                            },
+                            [](CObjectReferenceEditor& row) { return row.GetBrowseButton(); });
              }},
             // A Normal brick cannot wear a path's style: the box that
             // refuses it stands over the brick's window.
