@@ -514,3 +514,27 @@ TEST_F(KeysComeBack, APlugInsPageHandsTheKeysBackToTheField)
         ExpectTheFieldHasTheKeys();
     }
 }
+
+// A menu opened from the keyboard: its bar is passed over on the way back.
+// A style's window opened over the field, a click on the empty end of its
+// menu bar leaves the keys on the "Edit" title, Enter opens the menu and
+// Enter runs "Brows Asset Dependencies"; Escape closes the browser: the
+// field has the keys, not the title the menu was opened from.
+TEST_F(KeysComeBack, AWindowOpenedFromAMenuOpenedByAKeyHandsTheKeysBackToTheField)
+{
+    auto* style = dynamic_cast<CPropertyWindow*>(OpenAStylesWindow());
+    ASSERT_NE(style, nullptr) << "the style's window did not open";
+    CJWindow* title = FindShownWindow(style->GetMenuBar(), "Edit");
+    ASSERT_NE(title, nullptr) << "the style's window has no \"Edit\" menu";
+    ClickAt(m_Session, EmptyEndOfTheMenuBar(style->GetMenuBar()), kLeftButton);
+    ASSERT_TRUE(HoldsTheKeys(title)) << "the click left the keys elsewhere than on the title";
+    Tap(m_Session, 0, kEnterScan);
+    ASSERT_NE(dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild()), nullptr)
+        << "Enter on the title opened no menu";
+    Tap(m_Session, 0, kEnterScan);
+    ASSERT_NE(FindShownWindow(GetScreenWindow(), "Asset Dependency Browser"), nullptr)
+        << "Enter in the menu opened no browser";
+    Tap(m_Session, 0, kEscapeScan);
+    ASSERT_EQ(FindShownWindow(GetScreenWindow(), "Asset Dependency Browser"), nullptr) << "the browser stayed";
+    ExpectTheFieldHasTheKeys();
+}

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
+#include "editor/browsers/image_browser.h"
+#include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/ui/controls/button.h"
@@ -21,11 +21,19 @@
 #include "engine/ui/menus/popup_list.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
+#include "game/bricks/layout/brick_layout.h"
+#include "game/bricks/plug_ins/brick_plug_in_move_along_path.h"
+#include "game/bricks/plug_ins/brick_plug_in_simultaneous.h"
 #include "game/bricks/plug_ins/brick_plug_in_waits.h"
 #include "game/bricks/round_sets/new_round_set_dialog.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
+#include "game/bricks/scripts/target_name_field.h"
+#include "game/bricks/scripts/target_name_picker.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "tests/support/sessions/brick_on_the_field_test.h"
 #include "tests/support/sessions/property_window_steps.h"
+#include "tests/support/sessions/random_walk.h"
+#include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
@@ -35,12 +43,15 @@
 // path with the editor open over round 1: from the field with a brick
 // selected, a seeded walk opens windows and boxes (keys, a double click,
 // menu rows, the palette's round button and background list, buttons in a
-// window, a name the list of sets already has), clicks around in the
+// window, a name the list of sets already has, a pick of a path's name, a
+// style the brick cannot wear chosen in its browser), clicks around in the
 // window in front (labels, a tab, a list, the transparency switch, empty
-// parts) and closes windows by random roads (Escape, close boxes, closing
-// buttons, "Back"). Whenever every window opened since the field was
-// clicked has closed, the field has the keys and an arrow moves the brick.
-// A failing walk prints its seed and its steps.
+// parts, bricks picked) and closes windows by random roads (Escape, Enter
+// in a pick or a box, close boxes, closing buttons, "OK", "Back"). Each
+// window opens with the keys; whenever every window opened since the
+// field was clicked has closed, the field has the keys and the brick alone
+// selected, and an arrow moves the brick. A failing walk prints its seed
+// and its steps.
 
 namespace {
 
@@ -56,14 +67,7 @@ protected:
     // The walks take more passes than a test of one road.
     std::string Script() const override { return "wait 60000\nquit\n"; }
 
-    // One step of a walk: what it does, said as a person would, and the
-    // doing, which answers false, having done nothing, where the step
-    // cannot be taken now.
-    struct Step
-    {
-        std::string what;
-        std::function<bool()> take;
-    };
+    using Step = CRandomWalk::Step;
 
     CLevelEditorWindow* Editor() const { return GetLevelEditor(); }
     CEditorToolPalette* Palette() const { return GetLevelEditor()->GetToolPalette(); }
@@ -138,7 +142,7 @@ protected:
         std::vector<Kind*> found;
         if (window != nullptr)
             Collect(window, found);
-        return found.empty() ? nullptr : found[m_Random() % found.size()];
+        return found.empty() ? nullptr : found[m_Walk.Draw() % found.size()];
     }
 
     // A click on a button of the window in front, where that window is of
@@ -150,6 +154,22 @@ protected:
                     auto* window = dynamic_cast<Kind*>(FrontWindow());
                     return window != nullptr && ClickOn(button(*window));
                 }};
+    }
+
+    // A click on a button of the window's first row of the kind that the
+    // test accepts, the row brought into view and drawn first; false
+    // where the window has no such row.
+    template <typename Row, typename Accepts, typename Button>
+    bool ClickInARow(CPropertyWindow& window, Accepts accepts, Button button)
+    {
+        for (uint32_t i = 0; i < window.GetEditorCount(); i++)
+            if (auto* row = dynamic_cast<Row*>(window.GetEditor(i)); row != nullptr && accepts(*row))
+            {
+                window.ShowEditor(row);
+                RunPasses(m_Session, 1);
+                return ClickOn(button(*row));
+            }
+        return false;
     }
 
     CPropertyWindow* BricksWindowInFront() const
@@ -210,12 +230,44 @@ protected:
                      Type(letter);
                  return Type(kEnterScan);
              }},
-            {"the plug-in's button in the brick's window",
+            {"a plug-in's button in the brick's window",
              [this] {
                  CPropertyWindow* window = BricksWindowInFront();
-                 if (window == nullptr || m_pBrick->GetPlugIns().GetChildCount() == 0)
+                 const uint32_t plugIns = m_pBrick->GetPlugIns().GetChildCount();
+                 if (window == nullptr || plugIns == 0)
                      return false;
-                 return ClickOn(ShownObjectButton(m_Session, *window, m_pBrick->GetPlugIns().GetChild(0)));
+                 CObject* plugIn = m_pBrick->GetPlugIns().GetChild(m_Walk.Draw() % plugIns);
+                 return ClickOn(ShownObjectButton(m_Session, *window, plugIn));
+             }},
+            {"\"Pick\" in the path plug-in's page",
+             [this] {
+                 auto* page = dynamic_cast<CPropertyWindow*>(FrontWindow());
+                 return page != nullptr && dynamic_cast<CBrickPlugInMoveAlongPath*>(page->GetObject()) != nullptr &&
+                        ClickInARow<TargetNameField>(
+                            *page, [](TargetNameField&) { return true; },
+                            [](TargetNameField& field) { return field.GetPickButton(); });
+             }},
+            {"\"Browse\" of the brick's style",
+             [this] {
+                 CPropertyWindow* window = BricksWindowInFront();
+                 return window != nullptr &&
+                        ClickInARow<CObjectReferenceEditor>(
+                            *window,
+                            [](CObjectReferenceEditor& row) {
+                                return std::string(row.GetProperty()->GetName()) == "Style Sheet";
+                            },
+                            [](CObjectReferenceEditor& row) { return row.GetBrowseButton(); });
+             }},
+            // A Normal brick cannot wear a path's style: the box that
+            // refuses it stands over the brick's window.
+            {"\"Common/Path Polygon\" and \"Select\" in the style browser",
+             [this] {
+                 auto* browser = dynamic_cast<CImageBrowser*>(FrontWindow());
+                 if (browser == nullptr || browser->GetConfirmButton() == nullptr)
+                     return false;
+                 browser->SelectItem(GetBrickStyleSheetLibrary().Find("Common/Path Polygon", -1));
+                 RunPasses(m_Session, 1);
+                 return ClickOn(browser->GetConfirmButton());
              }},
         };
     }
@@ -237,10 +289,14 @@ protected:
                  CJTabControl* tabs = AnyShown<CJTabControl>(FrontWindow());
                  if (tabs == nullptr || tabs->GetPageCount() < 2)
                      return false;
-                 return Click(TabCentreOf(*tabs, static_cast<int32_t>(m_Random() % tabs->GetPageCount())));
+                 return Click(TabCentreOf(*tabs, static_cast<int32_t>(m_Walk.Draw() % tabs->GetPageCount())));
              }},
             ClickInTheFront<CJDialog>("a click on the transparency switch",
                                       [](CJDialog& dialog) { return dialog.GetTransparencySwitch(); }),
+            {"a click on another brick while picking",
+             [this] {
+                 return dynamic_cast<TargetNamePicker*>(FrontWindow()) != nullptr && Click(PointOverAnotherBrick());
+             }},
         };
     }
 
@@ -251,6 +307,15 @@ protected:
             {"Escape", [this] { return Type(kEscapeScan); }},
             ClickInTheFront<CJDialog>("its close box", [](CJDialog& dialog) { return dialog.GetCloseBox(); }),
             ClickInTheFront<CJMessageBox>("the box's \"OK\"", [](CJMessageBox& box) { return box.GetOkButton(); }),
+            ClickInTheFront<TargetNamePicker>("the pick's \"OK\"",
+                                              [](TargetNamePicker& picker) { return picker.GetOkButton(); }),
+            {"Enter in a pick or a box",
+             [this] {
+                 CJWindow* front = FrontWindow();
+                 return (dynamic_cast<TargetNamePicker*>(front) != nullptr ||
+                         dynamic_cast<CJMessageBox*>(front) != nullptr) &&
+                        Type(kEnterScan);
+             }},
             ClickInTheFront<NewRoundSetDialog>("\"Cancel\"",
                                                [](NewRoundSetDialog& dialog) { return ButtonOf(&dialog, "Cancel"); }),
             ClickInTheFront<CPropertyWindow>("\"Back\"",
@@ -268,22 +333,25 @@ protected:
         };
     }
 
-    // One of the steps that can be taken now, each as likely: the first,
-    // in an order drawn at random, that is taken.
-    bool TakeOneOf(std::vector<Step> steps, std::vector<std::string>& taken)
+    // A point over a brick of the round other than the walk's, found again
+    // each time; (-1, -1) for none.
+    CPoint PointOverAnotherBrick() const
     {
-        std::shuffle(steps.begin(), steps.end(), m_Random);
-        for (Step& step : steps)
-            if (step.take())
-            {
-                taken.push_back(step.what);
-                return true;
-            }
-        return false;
+        CBrickLayout* round = Editor()->GetRound();
+        for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+        {
+            const CSprite* sprite = round->GetBrick(i)->GetSprite();
+            if (round->GetBrick(i) == m_pBrick || sprite == nullptr)
+                continue;
+            const CPoint at{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+            if (Editor()->BrickAtPoint(at) == round->GetBrick(i))
+                return at;
+        }
+        return CPoint{-1, -1};
     }
 
-    // Empty while the field has the keys and an arrow moves the brick; else
-    // what went wrong.
+    // Empty while the field has the keys, the brick alone selected as the
+    // walk began, and an arrow moves the brick; else what went wrong.
     std::string WhyTheFieldLacksTheKeys()
     {
         if (Editor() == nullptr)
@@ -292,6 +360,10 @@ protected:
             return "the field does not have the keys";
         if (!RoundHoldsTheBrick())
             return "the brick is gone";
+        if (const CSelectedBricks& selected = Editor()->GetSelection();
+            selected.GetCount() != 1 || !selected.Contains(m_pBrick))
+            return "the field's selection is not the one it had: " + std::to_string(selected.GetCount()) +
+                   " selected" + (selected.Contains(m_pBrick) ? " with" : " without") + " the brick";
         const float x = m_pBrick->m_StartPosition.x;
         Tap(m_Session, 0, kRightScan);
         const bool moved = m_pBrick->m_StartPosition.x == x + 1.0f;
@@ -304,44 +376,43 @@ protected:
     // came back every time every window had closed.
     std::string Walk(uint32_t seed)
     {
-        m_Random.seed(seed);
-        std::vector<std::string> taken{"a click on the brick"};
+        m_Walk.Begin(seed, "a click on the brick");
         ClickTheBrick();
         m_LastClick = PointOverTheBrick();
-        auto told = [&](const std::string& why) {
-            std::string steps;
-            for (const std::string& step : taken)
-                steps += "\n  " + step;
-            return "walk " + std::to_string(seed) + ": " + why + " after" + steps;
-        };
         for (uint32_t step = 0; step < kStepsInAWalk || !OpenWindows().empty(); step++)
         {
             if (Editor() == nullptr)
-                return told("the editor closed");
+                return m_Walk.Told("the editor closed");
             if (step > kStepsInAWalk + 12)
-                return told("the windows did not close");
-            const size_t before = OpenWindows().size();
+                return m_Walk.Told("the windows did not close");
+            const std::vector<CJWindow*> was = OpenWindows();
+            const size_t before = was.size();
             if (before == 0)
             {
                 if (step >= kStepsInAWalk)
                     break;
-                if (!TakeOneOf(Openings(), taken))
-                    return told("no window could be opened");
+                if (!m_Walk.TakeOneOf(Openings()))
+                    return m_Walk.Told("no window could be opened");
             }
             // An open list takes a click as a choice: it is only closed.
-            else if (const uint32_t draw = m_Random() % 4;
+            else if (const uint32_t draw = m_Walk.Draw() % 4;
                      step >= kStepsInAWalk || dynamic_cast<CJPopupList*>(FrontWindow()) != nullptr || draw == 0)
-                TakeOneOf(Closings(), taken);
-            else if (draw > 1 || !TakeOneOf(OpeningsFromAWindow(), taken))
-                TakeOneOf(ClicksAround(), taken);
+                m_Walk.TakeOneOf(Closings());
+            else if (draw > 1 || !m_Walk.TakeOneOf(OpeningsFromAWindow()))
+                m_Walk.TakeOneOf(ClicksAround());
+            if (const std::vector<CJWindow*> open = OpenWindows();
+                !open.empty() && std::find(was.begin(), was.end(), open.front()) == was.end() &&
+                !HoldsTheKeys(open.front()))
+                return m_Walk.Told("\"" + std::string(open.front()->GetText().GetText()) +
+                                   "\" opened without the keys");
             if (before > 0 && OpenWindows().empty())
                 if (const std::string why = WhyTheFieldLacksTheKeys(); !why.empty())
-                    return told(why);
+                    return m_Walk.Told(why);
         }
         return "";
     }
 
-    std::mt19937 m_Random;
+    CRandomWalk m_Walk;
     CPoint m_LastClick{-1, -1};
 };
 
@@ -349,7 +420,11 @@ protected:
 
 TEST_F(KeysWayBackWalk, WhenEveryWindowOpenedSinceHasClosedTheFieldHasTheKeys)
 {
-    m_pBrick->ReplacePlugIns(new CBrickPlugInWaitXSeconds);
+    // A wait, and a move along a path whose page picks the path's name.
+    auto* plugIns = new CBrickPlugInSimultaneous;
+    plugIns->AddPlugIn(new CBrickPlugInWaitXSeconds);
+    plugIns->AddPlugIn(new CBrickPlugInMoveAlongPath);
+    m_pBrick->ReplacePlugIns(plugIns);
     ASSERT_TRUE(OpenWindows().empty()) << "a window stands over the field before the walks";
     for (uint32_t seed = 1; seed <= kWalks; seed++)
         if (const std::string why = Walk(seed); !why.empty())

@@ -178,8 +178,9 @@ void CPlayersPage::AskDeletion()
     text.FillStringToken(GetStats().GetPlayer(static_cast<uint32_t>(player))->m_Name);
     CJMessageBox* box =
         new CJMessageBox(this, s_DeleteTitle.GetText(), text, TopLevelOf(this), &s_CancelCaption.GetText(), nullptr);
+    // The rows change only once the answer deletes the player: a question
+    // cancelled leaves the row chosen for the next button.
     box->AddButton(s_DeleteCaption.GetText(), new CMemberCommand(this, &CPlayersPage::DeleteSelectedPlayer));
-    m_Changed = true;
 }
 
 void CPlayersPage::DeleteSelectedPlayer()

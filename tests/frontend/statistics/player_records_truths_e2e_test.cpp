@@ -33,6 +33,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/player_details_steps.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
@@ -85,11 +86,6 @@ CPauseMenu* PlayAndPause(CGameSessionDriver& session)
     return CPauseMenu::GetOpenMenu();
 }
 
-CStatisticsWindow* ShownStatistics()
-{
-    return dynamic_cast<CStatisticsWindow*>(FindShownWindow(GetScreenWindow(), "Statistics"));
-}
-
 // A game of 500 points for the current player on round 1, Normal, ended as
 // a person ends it: the pause menu's "Abort Game", then "End Game". The
 // Normal page of the statistics it ends into; null where a step is missing.
@@ -109,17 +105,6 @@ CHighScoresPage* EndAGameOf500Points(CGameSessionDriver& session)
     if (!session.RunUntil(600, [] { return ShownStatistics() != nullptr; }))
         return nullptr;
     return ShownStatistics()->GetHighScoresPage(static_cast<int32_t>(kNormal) + 1);
-}
-
-// The main menu's "High Scores", clicked: the window it opened, or null.
-CStatisticsWindow* OpenStatisticsFromTheMainMenu(CGameSessionDriver& session)
-{
-    CJWindow* scores = FindShownWindow(GetScreenWindow(), HighScoresCaption().GetText());
-    if (scores == nullptr)
-        return nullptr;
-    ClickAt(session, CentreOf(scores), kLeftButton);
-    RunPasses(session, 10);
-    return ShownStatistics();
 }
 
 // A game of the player's archived on Normal, ended at the given time.
@@ -210,6 +195,45 @@ TEST(PlayerRecordsTruths, DeletingTheGuestSaysWhyItCannot)
     EXPECT_EQ(GetStats().GetPlayer(players - 1)->m_Name.GetText(), guest);
     session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Main menu, "High Scores", Ada's row, "Delete Player", the question
+// answered "Cancel" or left with Escape: Ada stays, her row stays chosen,
+// and "Delete Player" asks about her again.
+TEST(PlayerRecordsTruths, ADeletionCancelledLeavesThePlayersRowChosen)
+{
+    for (const bool byEscape : {false, true})
+    {
+        SCOPED_TRACE(byEscape ? "left with Escape" : "answered \"Cancel\"");
+        ScopedMessageBoxCapture boxes;
+        CGameSessionDriver session;
+        StartWithAda(session);
+        CStatisticsWindow* statistics = OpenStatisticsFromTheMainMenu(session);
+        ASSERT_NE(statistics, nullptr);
+        CJMessageBox* question = PressDeleteOnTheRow(session, *statistics, "Ada\t");
+        ASSERT_NE(question, nullptr) << "Delete Player said nothing";
+        ASSERT_STREQ(question->GetText().GetText(), "Delete Confirmation");
+        if (byEscape)
+            Tap(session, 0, kEscapeScan);
+        else
+            ClickAt(session, CentreOf(ButtonOf(question, "Cancel")), kLeftButton);
+        RunPasses(session, 5);
+        ASSERT_EQ(FrontMessageBox(statistics), nullptr) << "the question stayed";
+        CJListBox* list = statistics->GetPlayersPage()->GetListBox();
+        CString chosen;
+        if (list->GetSelectedRow() >= 0)
+            list->GetRowText(chosen, list->GetSelectedRow());
+        EXPECT_EQ(std::string(chosen.GetText()).rfind("Ada\t", 0), 0u)
+            << "the cancelled deletion left \"" << chosen.GetText() << "\" chosen, not Ada's row";
+        RunPasses(session, 60);
+        ClickAt(session, CentreOf(statistics->GetPlayersPage()->GetDeleteButton()), kLeftButton);
+        RunPasses(session, 5);
+        question = FrontMessageBox(statistics);
+        EXPECT_TRUE(question != nullptr && std::string(question->GetText().GetText()) == "Delete Confirmation")
+            << "\"Delete Player\" did not ask again about the row left chosen";
+        session.ShutDown();
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
 }
 
 namespace {

@@ -66,14 +66,24 @@ CPlayerDetailsDialog* NewPlayerFromTheMenu(CGameSessionDriver& session)
     return ShownDetailsDialog(GetScreenWindow());
 }
 
-CPlayerDetailsDialog* EditPlayerFromTheMenu(CGameSessionDriver& session, const std::string& name)
+CStatisticsWindow* ShownStatistics()
+{
+    return dynamic_cast<CStatisticsWindow*>(FindShownWindow(GetScreenWindow(), "Statistics"));
+}
+
+CStatisticsWindow* OpenStatisticsFromTheMainMenu(CGameSessionDriver& session)
 {
     CJWindow* scores = FindShownWindow(GetScreenWindow(), HighScoresCaption().GetText());
     if (scores == nullptr)
         return nullptr;
     ClickAt(session, CentreOf(scores), kLeftButton);
     RunPasses(session, 10);
-    CStatisticsWindow* statistics = dynamic_cast<CStatisticsWindow*>(FindShownWindow(GetScreenWindow(), "Statistics"));
+    return ShownStatistics();
+}
+
+CPlayerDetailsDialog* EditPlayerFromTheMenu(CGameSessionDriver& session, const std::string& name)
+{
+    CStatisticsWindow* statistics = OpenStatisticsFromTheMainMenu(session);
     if (statistics == nullptr)
         return nullptr;
     CPlayersPage* players = statistics->GetPlayersPage();

@@ -6,6 +6,7 @@ class CGameSessionDriver;
 class CJWindow;
 class CPlayerDetailsDialog;
 class CPlayerStats;
+class CStatisticsWindow;
 
 // The real program started on a script that waits, passed on to its main
 // menu, with the player "Ada" added to the records, not saved yet: the
@@ -16,6 +17,10 @@ CPlayerStats* StartAtTheMainMenuWithAda(CGameSessionDriver& session);
 CPlayerDetailsDialog* ShownDetailsDialog(CJWindow* window);
 // The main menu's "Play Game", then "New Player": a new player's details.
 CPlayerDetailsDialog* NewPlayerFromTheMenu(CGameSessionDriver& session);
+// The statistics window shown on the screen, if any.
+CStatisticsWindow* ShownStatistics();
+// The main menu's "High Scores", clicked: the window it opened, or null.
+CStatisticsWindow* OpenStatisticsFromTheMainMenu(CGameSessionDriver& session);
 // The statistics window of the main menu, then "Edit Player" on the
 // player's row: the player's details.
 CPlayerDetailsDialog* EditPlayerFromTheMenu(CGameSessionDriver& session, const std::string& name);

@@ -284,26 +284,52 @@ TEST_F(Labels, AClickOnALabelGivesTheArrowsToTheSliderOnItsRow)
 }
 
 // A click on the label of a choice gives the keys to its checked button,
-// where a click on that button leaves them, and checks nothing else.
+// where a click on that button leaves them, and checks nothing else. A
+// checked button hidden or greyed cannot take them: the label keeps them,
+// and an arrow typed then checks nothing either.
 TEST_F(Labels, AClickOnAChoicesLabelGivesTheKeysToItsCheckedButton)
 {
-    CJStaticText* label = AddLabel("Difficulty:");
-    label->MoveTo(10, 10);
-    CJButton* ring[3] = {};
-    for (int32_t i = 0; i < 3; i++)
+    const struct
     {
-        ring[i] = new CJCheckBox(m_pPanel, "Level", i == 0 ? nullptr : ring[0]);
-        m_pPanel->AddChild(ring[i]);
-        ring[i]->MoveTo(110 + 60 * i, 10);
+        const char* what;
+        bool shown;
+        bool enabled;
+    } cases[] = {{"the checked button shown", true, true},
+                 {"the checked button hidden", false, true},
+                 {"the checked button greyed", true, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CJStaticText* label = AddLabel("Difficulty:");
+        label->MoveTo(10, 10);
+        CJButton* ring[3] = {};
+        for (int32_t i = 0; i < 3; i++)
+        {
+            ring[i] = new CJCheckBox(m_pPanel, "Level", i == 0 ? nullptr : ring[0]);
+            m_pPanel->AddChild(ring[i]);
+            ring[i]->MoveTo(110 + 60 * i, 10);
+        }
+        ring[1]->SetChecked(1);
+        ring[1]->Show(c.shown, false);
+        ring[1]->SetEnabled(c.enabled);
+        const CRect& labelRect = label->GetScreenRect();
+        m_Tree.Press(0, labelRect.left + 4, labelRect.top + 4);
+        m_Tree.Release(0, labelRect.left + 4, labelRect.top + 4);
+        if (c.shown && c.enabled)
+            EXPECT_EQ(m_Tree.Root().FindFocusedLeaf(), ring[1]) << "the checked button lacks the keys";
+        else
+        {
+            EXPECT_EQ(m_Tree.Root().FindFocusedLeaf(), label)
+                << "the keys went to a checked button that cannot take them";
+            m_Tree.Type(KEY_RIGHT);
+        }
+        EXPECT_EQ(ring[0]->GetChecked(), 0);
+        EXPECT_EQ(ring[1]->GetChecked(), 1);
+        EXPECT_EQ(ring[2]->GetChecked(), 0);
+
+        while (m_pPanel->GetFrontChild() != nullptr)
+            m_pPanel->GetFrontChild()->DeleteNow();
     }
-    ring[1]->SetChecked(1);
-    const CRect& labelRect = label->GetScreenRect();
-    m_Tree.Press(0, labelRect.left + 4, labelRect.top + 4);
-    m_Tree.Release(0, labelRect.left + 4, labelRect.top + 4);
-    EXPECT_EQ(m_Tree.Root().FindFocusedLeaf(), ring[1]);
-    EXPECT_EQ(ring[0]->GetChecked(), 0);
-    EXPECT_EQ(ring[1]->GetChecked(), 1);
-    EXPECT_EQ(ring[2]->GetChecked(), 0);
 }
 
 TEST(Separator, AOnePixelLineSpansItsParentInTheFocusOutlineColour)

@@ -136,3 +136,34 @@ TEST(KeysWayBack, AWindowThatGoesHandsTheKeysBackAtOnce)
         << "the letter after Escape went nowhere";
     EXPECT_EQ(tree.Root().FindFocusedLeaf(), static_cast<CJWindow*>(desk));
 }
+
+// A box over a field of the desk closed by the program in the windows'
+// updates, by the update of a control beside it: as the box goes, the way
+// back would raise the field in the list of windows the pass is walking.
+// Each update of the pass runs once, and the field has the keys once the
+// pass is done.
+TEST(KeysWayBack, AWindowClosedByAnUpdateHandsTheKeysBackOnceThePassIsDone)
+{
+    CWindowTestTree tree;
+    CProbeWindow* desk = tree.AddProbe(&tree.Root(), "desk", {0, 0, 800, 600});
+    CJButton* field = new CJButton(desk, "Field");
+    desk->AddChild(field, place::AT, nullptr, 20, 20, CJWindow::PLACE_GAPS_IN_PIXELS);
+    tree.ClickInRootPasses(field);
+    auto* box = new CProbeWindow(desk, "box", tree.Log());
+    desk->AddChildFront(box);
+    box->SetRect({450, 200, 750, 400});
+    // The field clicked, a control added, the box clicked: the control
+    // stands between the box, in front with the keys, and the field.
+    tree.ClickInRootPasses(field);
+    CProbeWindow* control = tree.AddProbe(desk, "control", {450, 20, 750, 100});
+    tree.ClickInRootPasses(box);
+    ASSERT_EQ(tree.Root().FindFocusedLeaf(), static_cast<CJWindow*>(box));
+    control->DestroyOn(ProbeCall::Update, box);
+    tree.ClearLog();
+    tree.RunRootUpdate();
+    for (const char* name : {"box", "control"})
+        EXPECT_EQ(std::count(tree.Log().begin(), tree.Log().end(), std::string(name) + ".Update"), 1)
+            << "the " << name << "'s update did not run once in the pass that closed the box";
+    EXPECT_EQ(desk->GetFrontChild(), static_cast<CJWindow*>(field)) << "the box stayed";
+    EXPECT_EQ(tree.Root().FindFocusedLeaf(), static_cast<CJWindow*>(field)) << "the box did not hand the keys back";
+}
