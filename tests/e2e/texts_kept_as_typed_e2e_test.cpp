@@ -438,7 +438,137 @@ const std::u16string& TextOfRow(const std::vector<RowEntry>& rows, const char* p
     return none;
 }
 
+// A text pasted, then edited with keys: what the box keeps is whole
+// characters.
+struct EditedText
+{
+    const char* what;
+    std::u16string pasted;
+    std::vector<int32_t> scans;
+    // Typed after the keys.
+    const char* typed;
+    std::u16string kept;
+};
+
+const std::vector<EditedText>& EditedTexts()
+{
+    static const std::vector<EditedText> texts = {
+        {"Backspace after a pasted emoji", u"ab\U0001F600", {kBackspaceScan}, "", u"ab"},
+        {"a letter typed past a pasted emoji", u"x\U0001F600y", {kHomeScan, kRightScan, kRightScan}, "Q",
+         u"x\U0001F600Qy"},
+        {"a pasted line break", u"line one\nline two", {}, "", u"line one line two"},
+    };
+    return texts;
+}
+
+void EditText(CGameSessionDriver& session, CJEditBox* box, const EditedText& text)
+{
+    EnterText(session, box, {text.what, text.pasted, false});
+    for (int32_t scan : text.scans)
+        Tap(session, 0, scan);
+    if (*text.typed != '\0')
+    {
+        InjectText(text.typed);
+        RunPasses(session, 2);
+    }
+}
+
+// The open window's text row of the property of that name.
+StringPropertyEditor* TextRowNamed(const char* property)
+{
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    for (uint32_t i = 0; window != nullptr && i < window->GetEditorCount(); i++)
+    {
+        auto* row = dynamic_cast<StringPropertyEditor*>(window->GetEditor(i));
+        if (row != nullptr && std::string(row->GetProperty()->GetName()) == property)
+            return row;
+    }
+    ADD_FAILURE() << "no row " << property;
+    return nullptr;
+}
+
+void EditTheRow(CGameSessionDriver& session, const char* property, const EditedText& text)
+{
+    StringPropertyEditor* row = TextRowNamed(property);
+    ASSERT_NE(row, nullptr);
+    GetOpenPropertyWindow()->ShowEditor(row);
+    RunPasses(session, 2);
+    EditText(session, row->GetEditBox(), text);
+}
+
+void ExpectTheRowKeeps(const char* property, const EditedText& text)
+{
+    StringPropertyEditor* row = TextRowNamed(property);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Units(row->GetEditBox()->GetText()), text.kept)
+        << property << " (" << text.what << ") reads " << Shown(row->GetEditBox()->GetText());
+}
+
 } // namespace
+
+// Pasted into a new player's name, a brick's name and a comment row and
+// edited there by keys, a text is saved as whole characters: no half of an
+// emoji, no words run together where a line broke.
+TEST(TextsKeptAsTyped, KeysEditWholeCharactersAndALineBreakPastedIsASpaceThroughASaveAndARestart)
+{
+    ScopedMessageBoxCapture boxes;
+    const std::vector<EditedText>& texts = EditedTexts();
+    CGameSessionDriver first;
+    StartAtTheMainMenu(first, kKeepsRunning);
+    RunPasses(first, 20);
+    CPlayerDetailsDialog* details = NewPlayerFromTheMenu(first);
+    for (size_t i = 0; i < texts.size(); i++)
+    {
+        ASSERT_NE(details, nullptr) << texts[i].what;
+        EditText(first, details->GetNameBox(), texts[i]);
+        ClickOn(first, details->GetSaveButton());
+        auto* select = dynamic_cast<CSelectPlayerDialog*>(FindShownWindow(GetScreenWindow(), "Select Player"));
+        ASSERT_NE(select, nullptr);
+        if (i + 1 == texts.size())
+            break;
+        ClickOn(first, select->GetNewPlayerButton());
+        details = ShownDetailsDialog(GetScreenWindow());
+    }
+    Tap(first, 0, kEscapeScan);
+
+    OpenEditorOnCurrentSet(first);
+    const uint32_t bricks = GetLevelEditor()->GetRound()->GetBrickCount();
+    ClickAt(first, kNewBrickPlace, kRightButton);
+    ASSERT_EQ(GetLevelEditor()->GetRound()->GetBrickCount(), bricks + 1);
+    CPoint over{};
+    CBrickBase* brick = BrickAt(bricks, over);
+    OpenTheBricksWindow(first, over, brick);
+    InsertAComment(first);
+    EditTheRow(first, "Name", texts[0]);
+    EditTheRow(first, "Comment", texts[1]);
+    CloseTheWindow(first);
+    ASSERT_EQ(GetLevelEditor()->BrickAtPoint(kEmptyFieldPlace), nullptr);
+    ClickAt(first, kEmptyFieldPlace, kLeftButton);
+    Tap(first, 0, kEscapeScan);
+    ASSERT_TRUE(first.RunUntil(300, [] { return !IsLevelEditorOpen(); }));
+    first.ShutDown();
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    StartAtTheMainMenu(next, kKeepsRunning);
+    RunPasses(next, 20);
+    CStats& stats = GetStats();
+    ASSERT_EQ(stats.GetPlayerCount(), texts.size() + 1) << "the new players and the guest";
+    for (size_t i = 0; i < texts.size(); i++)
+    {
+        const CString& name = stats.GetPlayer(static_cast<uint32_t>(i))->m_Name;
+        EXPECT_EQ(Units(name), texts[i].kept) << texts[i].what << ": the records hold " << Shown(name);
+    }
+    OpenEditorOnCurrentSet(next);
+    CPoint at{};
+    CBrickBase* again = BrickAt(bricks, at);
+    OpenTheBricksWindow(next, at, again);
+    ExpectTheRowKeeps("Name", texts[0]);
+    ExpectTheRowKeeps("Comment", texts[1]);
+    CloseTheWindow(next);
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
 
 TEST(TextsKeptAsTyped, EveryBoxKeepsTheTextTypedOrPastedThroughASaveAndARestart)
 {
