@@ -192,6 +192,19 @@ TEST_F(BlockFontTest, FitLineTakesWholeWordsThatFit)
     }
 }
 
+// A word too wide for the line is split between whole characters: the
+// emoji is 10 wide, as its two halves would measure on their own.
+TEST_F(BlockFontTest, ALongWordIsSplitBetweenWholeCharacters)
+{
+    StoreBlockGlyph(m_Font, 0x1F600, 10, 12, -2);
+    StoreBlockGlyph(m_Font, 0xD83D, 5, 12, -2);
+    StoreBlockGlyph(m_Font, 0xDE00, 5, 12, -2);
+    CString out;
+    EXPECT_EQ(m_Font.FitLine(CString(u"ab\U0001F600cd"), 17, &out, true), 2) << "the line ends inside the emoji";
+    EXPECT_EQ(m_Font.GetTextWidth(out), 10);
+    EXPECT_EQ(m_Font.FitLine(CString(u"ab\U0001F600cd"), 21, &out, true), 4);
+}
+
 TEST_F(BlockFontTest, WrapTextAndCountWrappedLines)
 {
     EXPECT_STREQ(m_Font.WrapText("abc def", 21).GetText(), "abc\ndef");
