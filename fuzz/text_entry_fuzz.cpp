@@ -145,12 +145,12 @@ bool StandsBetweenCharacters(const CString& text, int32_t position)
     return !IsCombiningMark(code);
 }
 
-void CheckCharacters(const CJEditBox& box, const char* step)
+void CheckCharacters(const CJEditBox& box)
 {
     const CString& text = box.GetText();
-    FuzzCheck(IsValidText(text), step);
-    FuzzCheck(StandsBetweenCharacters(text, box.GetCaret()), step);
-    FuzzCheck(StandsBetweenCharacters(text, box.GetAnchor()), step);
+    FuzzCheck(IsValidText(text), "the text holds half of a surrogate pair");
+    FuzzCheck(StandsBetweenCharacters(text, box.GetCaret()), "the caret stands inside a character");
+    FuzzCheck(StandsBetweenCharacters(text, box.GetAnchor()), "the selection's anchor stands inside a character");
 }
 
 // The clipboard's text as a person's valid text: half a pair becomes the
@@ -225,7 +225,7 @@ void EditByTheSteps(CScreenWindow& root, CJEditBox& box, const uint8_t* steps, s
             root.DrawAll();
         if (shift)
             keyboard.SetKeyUp(SCAN_SHIFT);
-        CheckCharacters(box, "a step left half a character or the caret inside one");
+        CheckCharacters(box);
     }
 }
 
@@ -303,7 +303,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     root->BringToFront(edited);
     SetUp(*edited, header, "");
     edited->SetText(ValidTextOf(start));
-    CheckCharacters(*edited, "a valid text was not taken as one");
+    CheckCharacters(*edited);
     EditByTheSteps(*root, *edited, steps, stepCount);
     root->Destroy();
     return 0;

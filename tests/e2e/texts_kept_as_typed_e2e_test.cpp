@@ -438,6 +438,39 @@ const std::u16string& TextOfRow(const std::vector<RowEntry>& rows, const char* p
     return none;
 }
 
+// One new player a text, each made by "New Player", the name entered and
+// "Save"; the Select Player box left.
+template <typename EnterName>
+void MakePlayers(CGameSessionDriver& session, size_t count, EnterName enterName)
+{
+    CPlayerDetailsDialog* details = NewPlayerFromTheMenu(session);
+    for (size_t i = 0; i < count; i++)
+    {
+        ASSERT_NE(details, nullptr) << "player " << i;
+        enterName(details->GetNameBox(), i);
+        ClickOn(session, details->GetSaveButton());
+        auto* select = dynamic_cast<CSelectPlayerDialog*>(FindShownWindow(GetScreenWindow(), "Select Player"));
+        ASSERT_NE(select, nullptr);
+        if (i + 1 == count)
+            break;
+        ClickOn(session, select->GetNewPlayerButton());
+        details = ShownDetailsDialog(GetScreenWindow());
+    }
+    Tap(session, 0, kEscapeScan);
+}
+
+// Leaving the editor saves the round: the field clicked where it holds no
+// brick, which gives it the keys and selects nothing, then Escape; then the
+// program is left.
+void SaveAndLeave(CGameSessionDriver& session)
+{
+    ASSERT_EQ(GetLevelEditor()->BrickAtPoint(kEmptyFieldPlace), nullptr);
+    ClickAt(session, kEmptyFieldPlace, kLeftButton);
+    Tap(session, 0, kEscapeScan);
+    ASSERT_TRUE(session.RunUntil(300, [] { return !IsLevelEditorOpen(); }));
+    session.ShutDown();
+}
+
 // A text pasted, then edited with keys: what the box keeps is whole
 // characters.
 struct EditedText
@@ -516,20 +549,8 @@ TEST(TextsKeptAsTyped, KeysEditWholeCharactersAndALineBreakPastedIsASpaceThrough
     CGameSessionDriver first;
     StartAtTheMainMenu(first, kKeepsRunning);
     RunPasses(first, 20);
-    CPlayerDetailsDialog* details = NewPlayerFromTheMenu(first);
-    for (size_t i = 0; i < texts.size(); i++)
-    {
-        ASSERT_NE(details, nullptr) << texts[i].what;
-        EditText(first, details->GetNameBox(), texts[i]);
-        ClickOn(first, details->GetSaveButton());
-        auto* select = dynamic_cast<CSelectPlayerDialog*>(FindShownWindow(GetScreenWindow(), "Select Player"));
-        ASSERT_NE(select, nullptr);
-        if (i + 1 == texts.size())
-            break;
-        ClickOn(first, select->GetNewPlayerButton());
-        details = ShownDetailsDialog(GetScreenWindow());
-    }
-    Tap(first, 0, kEscapeScan);
+    MakePlayers(first, texts.size(), [&](CJEditBox* box, size_t i) { EditText(first, box, texts[i]); });
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
 
     OpenEditorOnCurrentSet(first);
     const uint32_t bricks = GetLevelEditor()->GetRound()->GetBrickCount();
@@ -542,12 +563,8 @@ TEST(TextsKeptAsTyped, KeysEditWholeCharactersAndALineBreakPastedIsASpaceThrough
     EditTheRow(first, "Name", texts[0]);
     EditTheRow(first, "Comment", texts[1]);
     CloseTheWindow(first);
-    ASSERT_EQ(GetLevelEditor()->BrickAtPoint(kEmptyFieldPlace), nullptr);
-    ClickAt(first, kEmptyFieldPlace, kLeftButton);
-    Tap(first, 0, kEscapeScan);
-    ASSERT_TRUE(first.RunUntil(300, [] { return !IsLevelEditorOpen(); }));
-    first.ShutDown();
-
+    SaveAndLeave(first);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     CGameSessionDriver next;
     next.TakeFilesLeftBy(first);
     StartAtTheMainMenu(next, kKeepsRunning);
@@ -579,20 +596,8 @@ TEST(TextsKeptAsTyped, EveryBoxKeepsTheTextTypedOrPastedThroughASaveAndARestart)
         StartAtTheMainMenu(first, kKeepsRunning);
         RunPasses(first, 20);
         // One player a text, each made by "New Player" and "Save".
-        CPlayerDetailsDialog* details = NewPlayerFromTheMenu(first);
-        for (size_t i = 0; i < Texts().size(); i++)
-        {
-            ASSERT_NE(details, nullptr) << Texts()[i].what;
-            EnterText(first, details->GetNameBox(), Texts()[i]);
-            ClickOn(first, details->GetSaveButton());
-            auto* select = dynamic_cast<CSelectPlayerDialog*>(FindShownWindow(GetScreenWindow(), "Select Player"));
-            ASSERT_NE(select, nullptr);
-            if (i + 1 == Texts().size())
-                break;
-            ClickOn(first, select->GetNewPlayerButton());
-            details = ShownDetailsDialog(GetScreenWindow());
-        }
-        Tap(first, 0, kEscapeScan);
+        MakePlayers(first, Texts().size(), [&](CJEditBox* box, size_t i) { EnterText(first, box, Texts()[i]); });
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
         ExpectEveryPlayerNameWhole(first, Texts().size());
 
         OpenEditorOnCurrentSet(first);
@@ -624,15 +629,8 @@ TEST(TextsKeptAsTyped, EveryBoxKeepsTheTextTypedOrPastedThroughASaveAndARestart)
         // A name of a hundred characters or fewer shows whole in a list.
         ASSERT_LE(TextOfRow(rows, "Display Name").size(), 100u);
         ExpectTheSetAndTheRoundNamed(first, TextOfRow(rows, "Display Name"));
-        // Leaving the editor saves the round: the field clicked where it
-        // holds no brick, which gives it the keys and selects nothing, then
-        // Escape.
-        ASSERT_EQ(GetLevelEditor()->BrickAtPoint(kEmptyFieldPlace), nullptr);
-        ClickAt(first, kEmptyFieldPlace, kLeftButton);
-        Tap(first, 0, kEscapeScan);
-        ASSERT_TRUE(first.RunUntil(300, [] { return !IsLevelEditorOpen(); }));
-        first.ShutDown();
-
+        SaveAndLeave(first);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
         CGameSessionDriver next;
         next.TakeFilesLeftBy(first);
         StartAtTheMainMenu(next, kKeepsRunning);

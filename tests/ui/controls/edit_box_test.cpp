@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,17 @@ protected:
     CWindowTestTree m_Tree;
     CProbeWindow* m_pPanel;
 };
+
+// A table case's name as a test's: every character but letters and digits
+// an underscore.
+template <typename Case>
+std::string CaseTestName(const testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
 
 std::string Text(const CJEditBox& box)
 {
@@ -199,13 +211,7 @@ TEST_P(TypingTable, TypingEditsTheTextAsTheKeysSay)
     EXPECT_EQ(ChangeCommands(), test.changeCommands);
 }
 
-INSTANTIATE_TEST_SUITE_P(EditBox, TypingTable, testing::ValuesIn(TYPING_CASES),
-                         [](const testing::TestParamInfo<TypingCase>& info) {
-    std::string name = info.param.name;
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EditBox, TypingTable, testing::ValuesIn(TYPING_CASES), CaseTestName<TypingCase>);
 
 TEST_F(EditBoxes, ANewBoxIsSizedByItsTextAndStartsWhollySelected)
 {
@@ -410,6 +416,12 @@ struct WholeCharacterCase
     int32_t caret;
 };
 
+// A failing case is named, not dumped byte by byte.
+void PrintTo(const WholeCharacterCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
 void Overwriting(CJEditBox&)
 {
     CJEditBox::SetInsertMode(false);
@@ -467,12 +479,7 @@ TEST_P(WholeCharacterTable, APastedTextIsEditedByWholeCharacters)
 }
 
 INSTANTIATE_TEST_SUITE_P(EditBox, WholeCharacterTable, testing::ValuesIn(WHOLE_CHARACTER_CASES),
-                         [](const testing::TestParamInfo<WholeCharacterCase>& info) {
-    std::string name = info.param.name;
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-    return name;
-});
+                         CaseTestName<WholeCharacterCase>);
 
 // Each unit of the emoji has a cell of its own in the harness font, as a
 // face draws a box for half a pair, and the emoji a cell of its own.
