@@ -180,23 +180,25 @@ int32_t CountInk(const CFrame& frame)
 
 } // namespace
 
-// The face lacks the two ideographs, each drawn as its one box, and has
-// the emoji, whose two units are one glyph.
+// The face lacks the ideographs, the one beyond U+FFFF among them: each is
+// drawn as the face's one box. It has the emoji, whose two units are one
+// glyph.
 TEST_F(FontGlyphsTest, ACharacterBeyondSixteenBitsIsOneGlyphWideAndDrawnOnce)
 {
-    const CString text(u"\u65E5\u672C\U0001F600");
+    const CString text(u"\u65E5\u672C\U0001F600\U00020000");
     const int32_t box = m_Font.GetCharWidth(0x65E5);
     ASSERT_GT(box, 0);
+    EXPECT_EQ(m_Font.GetCharWidth(0x20000), box) << "a character beyond U+FFFF the face lacks is no box";
     const int32_t emoji = m_Font.GetCharWidth(0x1F600);
     EXPECT_GT(emoji, 0) << "the face's emoji is measured by no glyph";
-    EXPECT_EQ(m_Font.GetTextWidth(text), 2 * box + emoji) << "the emoji's two units are measured as two characters";
+    EXPECT_EQ(m_Font.GetTextWidth(text), 3 * box + emoji) << "a pair's two units are measured as two characters";
 
     CRecordingFrame frame;
     m_Font.DrawText(frame, 0, 0, text);
     int32_t blits = 0;
     for (const CRecordingFrame::Call& call : frame.calls)
         blits += call.kind == CRecordingFrame::BLIT ? 1 : 0;
-    EXPECT_EQ(blits, 3) << "the emoji is drawn as a box for each of its two units";
+    EXPECT_EQ(blits, 4) << "a pair is drawn as a box for each of its two units";
 }
 
 TEST_F(FontGlyphsTest, ACombiningAccentIsDrawnOverItsLetterAndTakesNoRoom)
