@@ -117,15 +117,18 @@ void CheckBox(const CJEditBox& box, uint8_t maximumLength, uint32_t lengthBefore
 // Checked on its own, without the box's idea of a character: no unit of a
 // pair stands without its other half, no position splits a pair or parts
 // a combining mark from the character before it.
+// The units are read in place: GetAt measures the text on every call, and
+// a text pasted again and again grows long.
 bool IsValidText(const CString& text)
 {
     const uint32_t length = text.GetLength();
+    const CTextView units = text.GetUnits();
     for (uint32_t i = 0; i < length; ++i)
     {
-        const uint32_t unit = text.GetAt(i);
-        if (IsHighSurrogate(unit) && (i + 1 == length || !IsLowSurrogate(text.GetAt(i + 1))))
+        const uint32_t unit = units[i];
+        if (IsHighSurrogate(unit) && (i + 1 == length || !IsLowSurrogate(units[i + 1])))
             return false;
-        if (IsLowSurrogate(unit) && (i == 0 || !IsHighSurrogate(text.GetAt(i - 1))))
+        if (IsLowSurrogate(unit) && (i == 0 || !IsHighSurrogate(units[i - 1])))
             return false;
     }
     return true;
@@ -136,12 +139,13 @@ bool StandsBetweenCharacters(const CString& text, int32_t position)
     const uint32_t at = static_cast<uint32_t>(position);
     if (at == 0 || at >= text.GetLength())
         return true;
-    const uint32_t unit = text.GetAt(at);
+    const CTextView units = text.GetUnits();
+    const uint32_t unit = units[at];
     if (IsLowSurrogate(unit))
         return false;
     uint32_t code = unit;
     if (IsHighSurrogate(unit))
-        code = 0x10000 + ((unit - 0xD800) << 10) + (text.GetAt(at + 1) - 0xDC00);
+        code = 0x10000 + ((unit - 0xD800) << 10) + (units[at + 1] - 0xDC00);
     return !IsCombiningMark(code);
 }
 
@@ -190,7 +194,11 @@ void EditByTheSteps(CScreenWindow& root, CJEditBox& box, const uint8_t* steps, s
 {
     CKeyboardState& keyboard = GetKeyboardState();
     size_t at = 0;
-    while (at < size)
+    // Every character typed or pasted copies and measures the text: pasted
+    // again and again, a text of tens of thousands of characters would
+    // spend the input's time on copies. The steps stop once the text is
+    // longer than one full paste.
+    while (at < size && box.GetText().GetLength() <= CJEditBox::PASTE_LIMIT)
     {
         const uint8_t step = steps[at++];
         const bool shift = (step & 0x80) != 0;

@@ -82,6 +82,17 @@ uint32_t CodePointAt(CTextView text, uint32_t length, uint32_t index, uint32_t& 
     return unit;
 }
 
+CString CodePointText(uint32_t code)
+{
+    if (code <= 0xFFFF)
+        return CString(static_cast<char16_t>(code), 1);
+    const char16_t pair[2] = {static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)),
+                              static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF))};
+    CString text;
+    text.Assign(pair, 2);
+    return text;
+}
+
 bool IsCombiningMark(uint32_t code)
 {
     return std::any_of(std::begin(kCombiningMarks), std::end(kCombiningMarks),

@@ -28,6 +28,9 @@ constexpr bool IsSurrogate(uint32_t unit)
 // how many units it takes; a lone surrogate is a code of its own.
 uint32_t CodePointAt(CTextView text, uint32_t length, uint32_t index, uint32_t& units);
 
+// The units of a code point (a valid one: no surrogate, at most U+10FFFF).
+CString CodePointText(uint32_t code);
+
 // A mark drawn over the character before it (the combining diacritical
 // blocks and the variation selectors).
 bool IsCombiningMark(uint32_t code);

@@ -90,8 +90,9 @@ public:
     int32_t GetCharWidth(uint32_t code);
     // The widths of at most limit units (-1: all of them).
     int32_t GetTextWidth(const CString& text, int32_t limit = -1);
-    // The width of the units from one index to another: a surrogate pair
-    // measures as its one character, a combining mark as nothing.
+    // The width of the units from one index to another, at most the
+    // text's length: a surrogate pair measures as its one character, a
+    // combining mark as nothing.
     int32_t GetUnitsWidth(const CString& text, uint32_t from, uint32_t to);
     int32_t GetTextWidthN(const char* text, int32_t limit);
     // The widest line between line feeds.

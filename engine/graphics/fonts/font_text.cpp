@@ -42,11 +42,12 @@ int32_t CFont::GetTextWidth(const CString& text, int32_t limit)
 
 int32_t CFont::GetUnitsWidth(const CString& text, uint32_t from, uint32_t to)
 {
-    const uint32_t length = std::min(to, text.GetLength());
+    // Not measured again: callers go character by character through long
+    // texts.
     const CTextView units = text.GetUnits();
     int32_t width = 0;
-    for (uint32_t i = from, taken = 0; i < length; i += taken)
-        width += GetCharWidth(CodePointAt(units, length, i, taken));
+    for (uint32_t i = from, taken = 0; i < to; i += taken)
+        width += GetCharWidth(CodePointAt(units, to, i, taken));
     return width;
 }
 

@@ -168,11 +168,14 @@ int32_t CJEditBox::CaretPositionAt(int32_t screenX)
     // Prefix widths grow with each character, so one pass finds the last
     // character boundary whose prefix ends (less two pixels) left of the
     // pointer.
+    const int32_t length = Length();
     int32_t position = 0;
-    while (position < Length())
+    int32_t prefix = 0;
+    while (position < length)
     {
         const int32_t next = CharacterAfter(position);
-        if (TextWidth(next) - 2 >= d + m_ScrollOffset)
+        prefix += CharacterWidth(position, next);
+        if (prefix - 2 >= d + m_ScrollOffset)
             break;
         position = next;
     }
@@ -286,15 +289,7 @@ bool CJEditBox::TypeCharacter(int32_t key)
         PlayRefusalSound();
         return false;
     }
-    CString typed;
-    if (key > 0xFFFF)
-    {
-        const char16_t pair[2] = {static_cast<char16_t>(0xD800 + ((key - 0x10000) >> 10)),
-                                  static_cast<char16_t>(0xDC00 + ((key - 0x10000) & 0x3FF))};
-        typed.Assign(pair, 2);
-    }
-    else
-        typed = CString(static_cast<char16_t>(key), 1);
+    const CString typed = CodePointText(static_cast<uint32_t>(key));
     // What the character replaces: the selection, or in overwrite mode the
     // whole character under the caret; a combining mark joins the letter
     // before the caret instead.

@@ -72,3 +72,15 @@ TEST(TextCharacters, LettersOfTheLatinGreekAndCyrillicAlphabetsHaveTheirCapitals
     for (const auto& [letter, capital] : cases)
         EXPECT_EQ(UpperCaseLetter(letter), capital) << std::hex << letter;
 }
+
+TEST(TextCharacters, ACodePointBeyondSixteenBitsIsWrittenAsItsPair)
+{
+    for (uint32_t code : {0x41u, 0xE9u, 0xFFFFu, 0x10000u, 0x1F600u, 0x10FFFFu})
+    {
+        const CString text = CodePointText(code);
+        uint32_t units = 0;
+        EXPECT_EQ(CodePointAt(text.GetUnits(), text.GetLength(), 0, units), code) << std::hex << code;
+        EXPECT_EQ(units, text.GetLength()) << std::hex << code;
+        EXPECT_EQ(text.GetLength(), code > 0xFFFF ? 2u : 1u) << std::hex << code;
+    }
+}
