@@ -471,6 +471,17 @@ void SaveAndLeave(CGameSessionDriver& session)
     session.ShutDown();
 }
 
+// A brick placed with the right button, away from where the windows open:
+// the last of the round, in the file as on the field; its index, where it
+// stands and the brick.
+void PlaceABrick(CGameSessionDriver& session, uint32_t& index, CPoint& over, CBrickBase*& brick)
+{
+    index = GetLevelEditor()->GetRound()->GetBrickCount();
+    ClickAt(session, kNewBrickPlace, kRightButton);
+    ASSERT_EQ(GetLevelEditor()->GetRound()->GetBrickCount(), index + 1);
+    brick = BrickAt(index, over);
+}
+
 // A text pasted, then edited with keys: what the box keeps is whole
 // characters.
 struct EditedText
@@ -553,11 +564,11 @@ TEST(TextsKeptAsTyped, KeysEditWholeCharactersAndALineBreakPastedIsASpaceThrough
     ASSERT_FALSE(testing::Test::HasFatalFailure());
 
     OpenEditorOnCurrentSet(first);
-    const uint32_t bricks = GetLevelEditor()->GetRound()->GetBrickCount();
-    ClickAt(first, kNewBrickPlace, kRightButton);
-    ASSERT_EQ(GetLevelEditor()->GetRound()->GetBrickCount(), bricks + 1);
+    uint32_t bricks = 0;
     CPoint over{};
-    CBrickBase* brick = BrickAt(bricks, over);
+    CBrickBase* brick = nullptr;
+    PlaceABrick(first, bricks, over, brick);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     OpenTheBricksWindow(first, over, brick);
     InsertAComment(first);
     EditTheRow(first, "Name", texts[0]);
@@ -602,13 +613,11 @@ TEST(TextsKeptAsTyped, EveryBoxKeepsTheTextTypedOrPastedThroughASaveAndARestart)
 
         OpenEditorOnCurrentSet(first);
         MakeSetsInTheEditor(first);
-        // A brick placed with the right button, away from where the windows
-        // open: the last of the round, in the file as on the field.
-        const uint32_t bricks = GetLevelEditor()->GetRound()->GetBrickCount();
-        ClickAt(first, kNewBrickPlace, kRightButton);
-        ASSERT_EQ(GetLevelEditor()->GetRound()->GetBrickCount(), bricks + 1);
+        uint32_t bricks = 0;
         CPoint over{};
-        CBrickBase* brick = BrickAt(bricks, over);
+        CBrickBase* brick = nullptr;
+        PlaceABrick(first, bricks, over, brick);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
         size_t count = 0;
         OpenTheRoundsWindow(first, over);
         for (const RowEntry& row : FillEveryTextRow(first, "round", count))
