@@ -4,10 +4,18 @@
 // the selection end inside the text, lets no control code in, and keeps the
 // length limit.
 //
+// Then a person edits a text of any characters: a box set up the same way
+// starts from the clipboard's text and takes a sequence of steps (every
+// editing key with and without Shift, the insert key that switches to
+// overwriting, typing any code, cut, copy, paste, the pointer, a draw).
+// After every step the text is still valid (no half of a surrogate pair)
+// and the caret and the anchor stand between whole characters.
+//
 // The input: a header block (numeric only, upper case, maximum length,
-// three refused characters, a range, the insert mode, a selection), then
-// the clipboard block, as 8-bit "Text" or 16-bit "UnicodeText" by a header
-// bit.
+// three refused characters, a range, the insert mode, a selection), the
+// clipboard block's length and the block, as 8-bit "Text" or 16-bit
+// "UnicodeText" by a header bit, then the steps, a byte each (the high bit
+// holds Shift) and the bytes a step reads.
 
 #include <SDL.h>
 
@@ -17,6 +25,7 @@
 
 #include "engine/app/clipboard.h"
 #include "engine/app/input/keyboard_state.h"
+#include "engine/core/strings/text_characters.h"
 #include "engine/graphics/fonts/font_bitmap.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
@@ -60,7 +69,8 @@ CFrame& ScreenFrame()
 
 // Blank 8-pixel cells for the printable ASCII codes. A bitmap font has no
 // face to render other characters, and asking for one would end the
-// process: they answer no glyph, as a face without them would.
+// process: every other code is drawn with the cell of '?', as a face draws
+// its box for a character it lacks, so that positions past them measure.
 class CAsciiCellFont : public CFontBitmap
 {
 public:
@@ -75,7 +85,9 @@ public:
 
     CFrame* GetGlyphFrame(uint32_t code) override
     {
-        return code >= FIRST && code <= LAST ? CFontBitmap::GetGlyphFrame(code) : nullptr;
+        if (code < FIRST)
+            return nullptr;
+        return CFontBitmap::GetGlyphFrame(code <= LAST ? code : '?');
     }
 
 private:
@@ -100,6 +112,129 @@ void CheckBox(const CJEditBox& box, uint8_t maximumLength, uint32_t lengthBefore
         FuzzCheck(text.GetAt(i) >= 32, "a control code entered the text");
     if (maximumLength != 0)
         FuzzCheck(text.GetLength() <= std::max<uint32_t>(maximumLength, lengthBefore), "the length limit broke");
+}
+
+// Checked on its own, without the box's idea of a character: no unit of a
+// pair stands without its other half, no position splits a pair or parts
+// a combining mark from the character before it.
+// The units are read in place: GetAt measures the text on every call, and
+// a text pasted again and again grows long.
+bool IsValidText(const CString& text)
+{
+    const uint32_t length = text.GetLength();
+    const CTextView units = text.GetUnits();
+    for (uint32_t i = 0; i < length; ++i)
+    {
+        const uint32_t unit = units[i];
+        if (IsHighSurrogate(unit) && (i + 1 == length || !IsLowSurrogate(units[i + 1])))
+            return false;
+        if (IsLowSurrogate(unit) && (i == 0 || !IsHighSurrogate(units[i - 1])))
+            return false;
+    }
+    return true;
+}
+
+bool StandsBetweenCharacters(const CString& text, int32_t position)
+{
+    const uint32_t at = static_cast<uint32_t>(position);
+    if (at == 0 || at >= text.GetLength())
+        return true;
+    const CTextView units = text.GetUnits();
+    const uint32_t unit = units[at];
+    if (IsLowSurrogate(unit))
+        return false;
+    uint32_t code = unit;
+    if (IsHighSurrogate(unit))
+        code = 0x10000 + ((unit - 0xD800) << 10) + (units[at + 1] - 0xDC00);
+    return !IsCombiningMark(code);
+}
+
+void CheckCharacters(const CJEditBox& box)
+{
+    const CString& text = box.GetText();
+    FuzzCheck(IsValidText(text), "the text holds half of a surrogate pair");
+    FuzzCheck(StandsBetweenCharacters(text, box.GetCaret()), "the caret stands inside a character");
+    FuzzCheck(StandsBetweenCharacters(text, box.GetAnchor()), "the selection's anchor stands inside a character");
+}
+
+// The clipboard's text as a person's valid text: half a pair becomes the
+// replacement character.
+CString ValidTextOf(CString text)
+{
+    text.MakeWide();
+    for (uint32_t i = 0; i < text.GetLength(); ++i)
+    {
+        const uint32_t unit = text.GetAt(i);
+        if (IsHighSurrogate(unit) && i + 1 < text.GetLength() && IsLowSurrogate(text.GetAt(i + 1)))
+            ++i;
+        else if (IsSurrogate(unit))
+            text.SetAt(i, u'\uFFFD');
+    }
+    return text;
+}
+
+enum EStep : uint8_t
+{
+    STEP_TYPE = 10,
+    STEP_PASTE,
+    STEP_COPY,
+    STEP_CUT,
+    STEP_POINTER,
+    STEP_DRAW,
+    STEP_COUNT
+};
+
+// The editing keys of the steps below STEP_TYPE, in step order.
+constexpr int32_t STEP_KEYS[STEP_TYPE] = {KEY_HOME,      KEY_END,       KEY_LEFT,   KEY_RIGHT,  KEY_PAGE_UP,
+                                          KEY_PAGE_DOWN, KEY_BACKSPACE, KEY_DELETE, KEY_INSERT, KEY_SELECT_ALL};
+
+// Runs the steps over the box, checking after each one; answers when the
+// input runs out.
+void EditByTheSteps(CScreenWindow& root, CJEditBox& box, const uint8_t* steps, size_t size)
+{
+    CKeyboardState& keyboard = GetKeyboardState();
+    size_t at = 0;
+    // Every character typed or pasted copies and measures the text: pasted
+    // again and again, a text of tens of thousands of characters would
+    // spend the input's time on copies. The steps stop once the text is
+    // longer than one full paste.
+    while (at < size && box.GetText().GetLength() <= CJEditBox::PASTE_LIMIT)
+    {
+        const uint8_t step = steps[at++];
+        const bool shift = (step & 0x80) != 0;
+        if (shift)
+            keyboard.SetKeyDown(SCAN_SHIFT);
+        const uint8_t kind = (step & 0x7F) % STEP_COUNT;
+        if (kind < STEP_TYPE)
+            box.KeyDown(STEP_KEYS[kind]);
+        else if (kind == STEP_TYPE && at + 3 <= size)
+        {
+            // Any code point, halves of pairs among them; codes below the
+            // space are the keys' own commands.
+            const uint32_t code = ((steps[at] << 16) | (steps[at + 1] << 8) | steps[at + 2]) % 0x110000;
+            at += 3;
+            if (code >= KEY_SPACE)
+                box.KeyDown(static_cast<int32_t>(code));
+        }
+        else if (kind == STEP_PASTE)
+            box.Paste(true);
+        else if (kind == STEP_COPY)
+            box.Copy(true);
+        else if (kind == STEP_CUT)
+            box.Cut(true);
+        else if (kind == STEP_POINTER && at < size)
+        {
+            // A press, or with Shift a drag, over the box.
+            const CSequence* cursor = nullptr;
+            box.TrackMouse(CPoint{box.GetScreenRect().left + steps[at++] % (box.GetWidth() + 8), 5}, CPoint{0, 0}, 1,
+                           cursor);
+        }
+        else if (kind == STEP_DRAW)
+            root.DrawAll();
+        if (shift)
+            keyboard.SetKeyUp(SCAN_SHIFT);
+        CheckCharacters(box);
+    }
 }
 
 void SetUp(CJEditBox& box, const Header& header, const char* start)
@@ -133,7 +268,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     std::memcpy(&header, data, sizeof(header));
     const uint8_t* block = data + sizeof(header);
-    uint32_t blockSize = static_cast<uint32_t>(size - sizeof(header));
+    size_t rest = size - sizeof(header);
+    uint32_t blockSize = rest == 0 ? 0 : std::min<uint32_t>(block[0], static_cast<uint32_t>(rest - 1));
+    block += rest == 0 ? 0 : 1;
+    const uint8_t* steps = block + blockSize;
+    const size_t stepCount = data + size - steps;
     SetClipboardData((header.flags & WIDE_TEXT) != 0 ? "UnicodeText" : "Text", block, blockSize);
 
     ResetToolkitState();
@@ -163,6 +302,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Drawing scrolls the caret into view and must keep every index.
     root->DrawAll();
     CheckBox(*box, header.maximumLength, boxBefore);
+
+    CString start;
+    GetClipboard().GetText(start);
+    CJEditBox* edited = new CJEditBox(root, "");
+    root->AddChild(edited);
+    edited->MoveTo(0, 30);
+    root->BringToFront(edited);
+    SetUp(*edited, header, "");
+    edited->SetText(ValidTextOf(start));
+    CheckCharacters(*edited);
+    EditByTheSteps(*root, *edited, steps, stepCount);
     root->Destroy();
     return 0;
 }

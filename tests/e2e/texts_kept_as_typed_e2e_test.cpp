@@ -366,7 +366,165 @@ const std::u16string& TextOfRow(const std::vector<RowEntry>& rows, const char* p
     return none;
 }
 
+// One new player a text, each made by "New Player", the name entered and
+// "Save"; the Select Player box left.
+template <typename EnterName>
+void MakePlayers(CGameSessionDriver& session, size_t count, EnterName enterName)
+{
+    CPlayerDetailsDialog* details = NewPlayerFromTheMenu(session);
+    for (size_t i = 0; i < count; i++)
+    {
+        ASSERT_NE(details, nullptr) << "player " << i;
+        enterName(details->GetNameBox(), i);
+        ClickOn(session, details->GetSaveButton());
+        auto* select = dynamic_cast<CSelectPlayerDialog*>(FindShownWindow(GetScreenWindow(), "Select Player"));
+        ASSERT_NE(select, nullptr);
+        if (i + 1 == count)
+            break;
+        ClickOn(session, select->GetNewPlayerButton());
+        details = ShownDetailsDialog(GetScreenWindow());
+    }
+    Tap(session, 0, kEscapeScan);
+}
+
+// Leaving the editor saves the round: the field clicked where it holds no
+// brick, which gives it the keys and selects nothing, then Escape; then the
+// program is left.
+void SaveAndLeave(CGameSessionDriver& session)
+{
+    ASSERT_EQ(GetLevelEditor()->BrickAtPoint(kEmptyFieldPlace), nullptr);
+    ClickAt(session, kEmptyFieldPlace, kLeftButton);
+    Tap(session, 0, kEscapeScan);
+    ASSERT_TRUE(session.RunUntil(300, [] { return !IsLevelEditorOpen(); }));
+    session.ShutDown();
+}
+
+// A brick placed with the right button, away from where the windows open:
+// the last of the round, in the file as on the field; its index, where it
+// stands and the brick.
+void PlaceABrick(CGameSessionDriver& session, uint32_t& index, CPoint& over, CBrickBase*& brick)
+{
+    index = GetLevelEditor()->GetRound()->GetBrickCount();
+    ClickAt(session, kNewBrickPlace, kRightButton);
+    ASSERT_EQ(GetLevelEditor()->GetRound()->GetBrickCount(), index + 1);
+    brick = BrickAt(index, over);
+}
+
+// A text pasted, then edited with keys: what the box keeps is whole
+// characters.
+struct EditedText
+{
+    const char* what;
+    std::u16string pasted;
+    std::vector<int32_t> scans;
+    // Typed after the keys.
+    const char* typed;
+    std::u16string kept;
+};
+
+const std::vector<EditedText>& EditedTexts()
+{
+    static const std::vector<EditedText> texts = {
+        {"Backspace after a pasted emoji", u"ab\U0001F600", {kBackspaceScan}, "", u"ab"},
+        {"a letter typed past a pasted emoji", u"x\U0001F600y", {kHomeScan, kRightScan, kRightScan}, "Q",
+         u"x\U0001F600Qy"},
+        {"a pasted line break", u"line one\nline two", {}, "", u"line one line two"},
+    };
+    return texts;
+}
+
+void EditText(CGameSessionDriver& session, CJEditBox* box, const EditedText& text)
+{
+    EnterText(session, box, {text.what, text.pasted, false});
+    for (int32_t scan : text.scans)
+        Tap(session, 0, scan);
+    if (*text.typed != '\0')
+    {
+        InjectText(text.typed);
+        RunPasses(session, 2);
+    }
+}
+
+// The open window's text row of the property of that name.
+StringPropertyEditor* TextRowNamed(const char* property)
+{
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    for (uint32_t i = 0; window != nullptr && i < window->GetEditorCount(); i++)
+    {
+        auto* row = dynamic_cast<StringPropertyEditor*>(window->GetEditor(i));
+        if (row != nullptr && std::string(row->GetProperty()->GetName()) == property)
+            return row;
+    }
+    ADD_FAILURE() << "no row " << property;
+    return nullptr;
+}
+
+void EditTheRow(CGameSessionDriver& session, const char* property, const EditedText& text)
+{
+    StringPropertyEditor* row = TextRowNamed(property);
+    ASSERT_NE(row, nullptr);
+    GetOpenPropertyWindow()->ShowEditor(row);
+    RunPasses(session, 2);
+    EditText(session, row->GetEditBox(), text);
+}
+
+void ExpectTheRowKeeps(const char* property, const EditedText& text)
+{
+    StringPropertyEditor* row = TextRowNamed(property);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Units(row->GetEditBox()->GetText()), text.kept)
+        << property << " (" << text.what << ") reads " << Shown(row->GetEditBox()->GetText());
+}
+
 } // namespace
+
+// Pasted into a new player's name, a brick's name and a comment row and
+// edited there by keys, a text is saved as whole characters: no half of an
+// emoji, no words run together where a line broke.
+TEST(TextsKeptAsTyped, KeysEditWholeCharactersAndALineBreakPastedIsASpaceThroughASaveAndARestart)
+{
+    ScopedMessageBoxCapture boxes;
+    const std::vector<EditedText>& texts = EditedTexts();
+    CGameSessionDriver first;
+    StartAtTheMainMenu(first, kKeepsRunning);
+    RunPasses(first, 20);
+    MakePlayers(first, texts.size(), [&](CJEditBox* box, size_t i) { EditText(first, box, texts[i]); });
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+
+    OpenEditorOnCurrentSet(first);
+    uint32_t bricks = 0;
+    CPoint over{};
+    CBrickBase* brick = nullptr;
+    PlaceABrick(first, bricks, over, brick);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    OpenTheBricksWindow(first, over, brick);
+    InsertAComment(first);
+    EditTheRow(first, "Name", texts[0]);
+    EditTheRow(first, "Comment", texts[1]);
+    CloseTheWindow(first);
+    SaveAndLeave(first);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    StartAtTheMainMenu(next, kKeepsRunning);
+    RunPasses(next, 20);
+    CStats& stats = GetStats();
+    ASSERT_EQ(stats.GetPlayerCount(), texts.size() + 1) << "the new players and the guest";
+    for (size_t i = 0; i < texts.size(); i++)
+    {
+        const CString& name = stats.GetPlayer(static_cast<uint32_t>(i))->m_Name;
+        EXPECT_EQ(Units(name), texts[i].kept) << texts[i].what << ": the records hold " << Shown(name);
+    }
+    OpenEditorOnCurrentSet(next);
+    CPoint at{};
+    CBrickBase* again = BrickAt(bricks, at);
+    OpenTheBricksWindow(next, at, again);
+    ExpectTheRowKeeps("Name", texts[0]);
+    ExpectTheRowKeeps("Comment", texts[1]);
+    CloseTheWindow(next);
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
 
 TEST(TextsKeptAsTyped, EveryBoxKeepsTheTextTypedOrPastedThroughASaveAndARestart)
 {
@@ -377,31 +535,17 @@ TEST(TextsKeptAsTyped, EveryBoxKeepsTheTextTypedOrPastedThroughASaveAndARestart)
         StartAtTheMainMenu(first, kKeepsRunning);
         RunPasses(first, 20);
         // One player a text, each made by "New Player" and "Save".
-        CPlayerDetailsDialog* details = NewPlayerFromTheMenu(first);
-        for (size_t i = 0; i < Texts().size(); i++)
-        {
-            ASSERT_NE(details, nullptr) << Texts()[i].what;
-            EnterText(first, details->GetNameBox(), Texts()[i]);
-            ClickOn(first, details->GetSaveButton());
-            auto* select = dynamic_cast<CSelectPlayerDialog*>(FindShownWindow(GetScreenWindow(), "Select Player"));
-            ASSERT_NE(select, nullptr);
-            if (i + 1 == Texts().size())
-                break;
-            ClickOn(first, select->GetNewPlayerButton());
-            details = ShownDetailsDialog(GetScreenWindow());
-        }
-        Tap(first, 0, kEscapeScan);
+        MakePlayers(first, Texts().size(), [&](CJEditBox* box, size_t i) { EnterText(first, box, Texts()[i]); });
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
         ExpectEveryPlayerNameWhole(first, Texts().size());
 
         OpenEditorOnCurrentSet(first);
         MakeSetsInTheEditor(first);
-        // A brick placed with the right button, away from where the windows
-        // open: the last of the round, in the file as on the field.
-        const uint32_t bricks = GetLevelEditor()->GetRound()->GetBrickCount();
-        ClickAt(first, kNewBrickPlace, kRightButton);
-        ASSERT_EQ(GetLevelEditor()->GetRound()->GetBrickCount(), bricks + 1);
+        uint32_t bricks = 0;
         CPoint over{};
-        CBrickBase* brick = BrickAt(bricks, over);
+        CBrickBase* brick = nullptr;
+        PlaceABrick(first, bricks, over, brick);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
         size_t count = 0;
         OpenTheRoundsWindow(first, over);
         for (const RowEntry& row : FillEveryTextRow(first, "round", count))
@@ -422,15 +566,8 @@ TEST(TextsKeptAsTyped, EveryBoxKeepsTheTextTypedOrPastedThroughASaveAndARestart)
         // A name of a hundred characters or fewer shows whole in a list.
         ASSERT_LE(TextOfRow(rows, "Display Name").size(), 100u);
         ExpectTheSetAndTheRoundNamed(first, TextOfRow(rows, "Display Name"));
-        // Leaving the editor saves the round: the field clicked where it
-        // holds no brick, which gives it the keys and selects nothing, then
-        // Escape.
-        ASSERT_EQ(GetLevelEditor()->BrickAtPoint(kEmptyFieldPlace), nullptr);
-        ClickAt(first, kEmptyFieldPlace, kLeftButton);
-        Tap(first, 0, kEscapeScan);
-        ASSERT_TRUE(first.RunUntil(300, [] { return !IsLevelEditorOpen(); }));
-        first.ShutDown();
-
+        SaveAndLeave(first);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
         CGameSessionDriver next;
         next.TakeFilesLeftBy(first);
         StartAtTheMainMenu(next, kKeepsRunning);

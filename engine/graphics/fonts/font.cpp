@@ -8,6 +8,7 @@
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/blit/types/blit_type_registry.h"
 #include "engine/core/files/file_sink.h"
+#include "engine/core/strings/text_characters.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/scalars/color_property.h"
@@ -23,8 +24,10 @@ VP_IMPLEMENT_CLASS(CFont, CObject, 13.0f)
 namespace {
 
 constexpr uint32_t kInitialGlyphCount = 256;
-// Glyph tables reach every 16-bit code and no further.
+// Glyph tables reach every 16-bit code; the rarer codes beyond are kept
+// one by one, up to the last code point.
 constexpr uint32_t kLastGlyphCode = 0xFFFF;
+constexpr uint32_t kLastCodePoint = 0x10FFFF;
 constexpr float kDefaultPointSize = 12.0f;
 
 // Font files may say which size a font was first drawn at; the font code
@@ -105,10 +108,17 @@ CFrame* CFont::GetGlyphW(uint16_t code)
 
 CFrame* CFont::GetGlyphFrame(uint32_t code)
 {
-    if (m_GenerateAllCaps && code >= 'a' && code <= 'z')
-        code -= 'a' - 'A';
-    if (code > kLastGlyphCode)
+    if (m_GenerateAllCaps)
+        code = UpperCaseLetter(code);
+    if (code > kLastCodePoint)
         return nullptr;
+    if (code > kLastGlyphCode)
+    {
+        std::unique_ptr<CFrame>& glyph = m_GlyphsBeyondTable[code];
+        if (glyph == nullptr)
+            glyph.reset(RenderGlyph(code));
+        return glyph.get();
+    }
     if (code >= m_GlyphCount)
         GrowGlyphTable(code + 1);
     if (m_ppGlyphs[code] == nullptr)
@@ -131,6 +141,7 @@ void CFont::ReleaseFaceAndGlyphs()
     }
     ForgetJoinedLines();
     m_BlankGlyphs.clear();
+    m_GlyphsBeyondTable.clear();
     for (uint32_t i = 0; i < m_GlyphCount; i++)
     {
         delete m_ppGlyphs[i];
@@ -145,9 +156,17 @@ CFrame* CFont::GetDrawableGlyph(uint32_t code)
 
 void CFont::StoreGlyph(uint32_t code, CFrame* glyph)
 {
-    if (code > kLastGlyphCode)
+    if (code > kLastCodePoint)
     {
         delete glyph;
+        return;
+    }
+    if (code > kLastGlyphCode)
+    {
+        ForgetJoinedLines();
+        std::unique_ptr<CFrame>& slot = m_GlyphsBeyondTable[code];
+        std::erase(m_BlankGlyphs, slot.get());
+        slot.reset(glyph);
         return;
     }
     if (code >= m_GlyphCount)

@@ -48,7 +48,9 @@ struct CTextWrapStyle
 //
 // The width of a character is the width of its glyph frame; codes below 20
 // are never drawn and measure 0, and so does a code whose glyph failed to
-// render. Glyphs of one font share their upper-left y offset, so the line
+// render. Text is read by code points (a surrogate pair is one glyph), and
+// a combining mark measures 0 and is drawn centred over the character
+// before it. Glyphs of one font share their upper-left y offset, so the line
 // height is the height plus that offset.
 class CFont : public CObject
 {
@@ -86,8 +88,12 @@ public:
     int32_t GetHeight();
     int32_t GetLineHeight();
     int32_t GetCharWidth(uint32_t code);
-    // The widths of at most limit characters (-1: all of them).
+    // The widths of at most limit units (-1: all of them).
     int32_t GetTextWidth(const CString& text, int32_t limit = -1);
+    // The width of the units from one index to another, at most the
+    // text's length: a surrogate pair measures as its one character, a
+    // combining mark as nothing.
+    int32_t GetUnitsWidth(const CString& text, uint32_t from, uint32_t to);
     int32_t GetTextWidthN(const char* text, int32_t limit);
     // The widest line between line feeds.
     int32_t GetMultiLineWidth(const CString& text);
@@ -223,6 +229,9 @@ private:
     std::vector<const CFrame*> m_BlankGlyphs;
     CFrame** m_ppGlyphs;
     uint32_t m_GlyphCount;
+    // Glyphs of codes beyond U+FFFF, by code: one emoji must not grow the
+    // table to a hundred thousand entries.
+    std::unordered_map<uint32_t, std::unique_ptr<CFrame>> m_GlyphsBeyondTable;
     CBlitType* m_pBlitType;
 
     // Properties.

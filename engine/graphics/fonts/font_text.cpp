@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/blit/types/blit_transparent_mask.h"
+#include "engine/core/strings/text_characters.h"
 #include "engine/graphics/fonts/glyph_line.h"
 #include "engine/graphics/fonts/text_lines.h"
 #include "engine/graphics/frames/frame.h"
@@ -26,7 +27,8 @@ int32_t HalfUnsigned(int32_t value)
 
 int32_t CFont::GetCharWidth(uint32_t code)
 {
-    if (code < 20)
+    // A combining mark is drawn over the character before it.
+    if (code < 20 || IsCombiningMark(code))
         return 0;
     const CFrame* glyph = GetGlyphFrame(code);
     return glyph != nullptr ? glyph->GetWidth() : 0;
@@ -35,11 +37,17 @@ int32_t CFont::GetCharWidth(uint32_t code)
 int32_t CFont::GetTextWidth(const CString& text, int32_t limit)
 {
     const uint32_t length = text.GetLength();
-    const uint32_t count = limit < 0 ? length : std::min(length, static_cast<uint32_t>(limit));
-    int32_t width = 0;
+    return GetUnitsWidth(text, 0, limit < 0 ? length : std::min(length, static_cast<uint32_t>(limit)));
+}
+
+int32_t CFont::GetUnitsWidth(const CString& text, uint32_t from, uint32_t to)
+{
+    // Not measured again: callers go character by character through long
+    // texts.
     const CTextView units = text.GetUnits();
-    for (uint32_t i = 0; i < count; i++)
-        width += GetCharWidth(units[i]);
+    int32_t width = 0;
+    for (uint32_t i = from, taken = 0; i < to; i += taken)
+        width += GetCharWidth(CodePointAt(units, to, i, taken));
     return width;
 }
 
@@ -88,10 +96,15 @@ CFrame* CFont::GetJoinedLine(CTextView text, uint32_t length)
     if (!line.joined)
     {
         std::vector<const CFrame*> glyphs;
-        for (char16_t code : found->first)
+        const CTextView units{found->first.c_str(), true};
+        for (uint32_t i = 0, taken = 0; i < length; i += taken)
         {
+            const uint32_t code = CodePointAt(units, length, i, taken);
             if (code < 20)
                 continue;
+            // Side by side has no place for a mark drawn over its letter.
+            if (IsCombiningMark(code))
+                return nullptr;
             const CFrame* glyph = GetGlyphFrame(code);
             if (glyph == nullptr)
                 return nullptr;
@@ -123,8 +136,11 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
             // Only printable characters count for the placement, although
             // codes 20 to 31 take a cell as well.
             int32_t printable = 0;
-            for (uint32_t i = 0; i < length; i++)
-                printable += units[i] >= 32 ? 1 : 0;
+            for (uint32_t i = 0, taken = 0; i < length; i += taken)
+            {
+                const uint32_t code = CodePointAt(units, length, i, taken);
+                printable += code >= 32 && !IsCombiningMark(code) ? 1 : 0;
+            }
             extent = advance * printable;
         }
         else
@@ -145,15 +161,26 @@ void CFont::DrawText(CFrameInterface& destination, int32_t x, int32_t y, const C
         }
     }
 
-    for (uint32_t i = 0; i < length; i++)
+    // Where the last character was drawn, for the marks over it.
+    int32_t cellLeft = start;
+    int32_t cellWidth = 0;
+    for (uint32_t i = 0, taken = 0; i < length; i += taken)
     {
-        const uint32_t code = units[i];
+        const uint32_t code = CodePointAt(units, length, i, taken);
         if (code < 20)
             continue;
         CFrame* glyph = GetGlyphFrame(code);
         // A glyph with nothing to draw only moves the pen.
         const bool draws = glyph != nullptr &&
                            std::find(m_BlankGlyphs.begin(), m_BlankGlyphs.end(), glyph) == m_BlankGlyphs.end();
+        if (IsCombiningMark(code))
+        {
+            if (draws)
+                destination.BlitAt(glyph, cellLeft + (cellWidth - glyph->GetWidth()) / 2, y, m_pBlitType);
+            continue;
+        }
+        cellLeft = start;
+        cellWidth = advance > 0 ? advance : glyph != nullptr ? glyph->GetWidth() : 0;
         if (advance > 0)
         {
             if (draws)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/core/strings/text_characters.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/text_lines.h"
 
@@ -41,9 +42,7 @@ int32_t CFont::FitLine(const CString& text, int32_t width, CString* out, bool sp
             end++;
         if (end < length)
             end++;
-        uint32_t wordWidth = 0;
-        for (uint32_t i = position; i < end; i++)
-            wordWidth += Unsigned(GetCharWidth(text.GetAt(i)));
+        const uint32_t wordWidth = Unsigned(GetUnitsWidth(text, position, end));
         const bool endsWithFeed = text.GetAt(end - 1) == '\n';
         if (position == 0)
             firstEndsWithFeed = endsWithFeed;
@@ -67,15 +66,16 @@ int32_t CFont::FitLine(const CString& text, int32_t width, CString* out, bool sp
         count = 0;
         if (splitLongWords)
         {
-            // The first word alone is too wide: as many of its characters as
-            // fit.
+            // The first word alone is too wide: as many of its whole
+            // characters as fit.
             uint32_t sum = 0;
             while (count < length)
             {
-                sum += Unsigned(GetCharWidth(text.GetAt(count)));
+                const uint32_t next = NextCharacterBoundary(text, count);
+                sum += Unsigned(GetUnitsWidth(text, count, next));
                 if (sum >= Unsigned(width))
                     break;
-                count++;
+                count = next;
             }
             if (out != nullptr)
             {

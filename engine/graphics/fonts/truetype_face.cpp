@@ -170,7 +170,7 @@ bool TrueTypeFace::RenderGlyph(CFrame& glyph, uint32_t code, const CColor& colou
     if (charmapError != 0)
         ExitWithFreeTypeError("Invalid charmap.\n", charmapError);
 
-    const FT_UInt index = FT_Get_Char_Index(m_Face, code & 0xFFFF);
+    const FT_UInt index = FT_Get_Char_Index(m_Face, code);
     if (FT_Load_Glyph(m_Face, index, FT_LOAD_NO_BITMAP) != 0)
         return false;
     FT_Glyph outline = nullptr;
@@ -238,8 +238,11 @@ bool TrueTypeFace::CopyBitmapGlyph(CFrame& glyph, const FT_Bitmap& bitmap, int32
     glyph.Create(static_cast<uint32_t>(width), static_cast<uint32_t>(height), 32);
     if (glyph.GetPixels() == nullptr)
         return false;
+    // A mark that takes no room of its own (a combining accent) reaches left
+    // over the letter before it: its ink is kept whole from the frame's
+    // left edge, and the font places it over that letter.
     if (coverage.GetPixels() != nullptr)
-        glyph.BlitAt(&coverage, left, ascender - top, &GetBlitNormal());
+        glyph.BlitAt(&coverage, advance == 0 ? 0 : left, ascender - top, &GetBlitNormal());
     glyph.SetUpperLeftOffset(0, 1 - descender);
     return true;
 }

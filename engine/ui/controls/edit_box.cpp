@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/clipboard.h"
+#include "engine/core/strings/text_characters.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/screen/cursor_table.h"
@@ -128,8 +129,30 @@ int32_t CJEditBox::SelectionStop() const
 void CJEditBox::MoveCaret(int32_t position, bool extend)
 {
     m_Caret = m_SelectionEnd = std::clamp(position, 0, Length());
+    // Never inside a character: a position within one stands for its start.
+    if (!IsCharacterBoundary(m_Text, static_cast<uint32_t>(m_Caret)))
+        m_Caret = m_SelectionEnd = CharacterBefore(m_Caret);
     if (!extend)
         m_Anchor = m_Caret;
+}
+
+int32_t CJEditBox::CharacterAfter(int32_t position) const
+{
+    return static_cast<int32_t>(NextCharacterBoundary(m_Text, static_cast<uint32_t>(std::max(position, 0))));
+}
+
+int32_t CJEditBox::CharacterBefore(int32_t position) const
+{
+    return static_cast<int32_t>(PreviousCharacterBoundary(m_Text, static_cast<uint32_t>(std::max(position, 0))));
+}
+
+int32_t CJEditBox::StepCharacters(int32_t position, int32_t count) const
+{
+    for (; count > 0; --count)
+        position = CharacterAfter(position);
+    for (; count < 0; ++count)
+        position = CharacterBefore(position);
+    return position;
 }
 
 int32_t CJEditBox::TextWidth(int32_t count) const
@@ -142,16 +165,19 @@ int32_t CJEditBox::CaretPositionAt(int32_t screenX)
     int32_t d = screenX - m_ScreenRect.left;
     if (d < 0 || d >= GetWidth() || m_pFont == nullptr)
         return 0;
-    // Prefix widths grow with k, so one pass finds the last k whose prefix
-    // ends (less two pixels) left of the pointer.
+    // Prefix widths grow with each character, so one pass finds the last
+    // character boundary whose prefix ends (less two pixels) left of the
+    // pointer.
+    const int32_t length = Length();
     int32_t position = 0;
     int32_t prefix = 0;
-    for (int32_t k = 1; k <= Length(); ++k)
+    while (position < length)
     {
-        prefix += m_pFont->GetCharWidth(m_Text.GetAt(static_cast<uint32_t>(k - 1)));
+        const int32_t next = CharacterAfter(position);
+        prefix += CharacterWidth(position, next);
         if (prefix - 2 >= d + m_ScrollOffset)
             break;
-        position = k;
+        position = next;
     }
     return position;
 }
@@ -196,16 +222,16 @@ bool CJEditBox::HandleCommandKey(int32_t key)
         MoveCaret(Length(), extend);
         return true;
     case KEY_LEFT:
-        MoveCaret(m_Caret - 1, extend);
+        MoveCaret(CharacterBefore(m_Caret), extend);
         return true;
     case KEY_RIGHT:
-        MoveCaret(m_Caret + 1, extend);
+        MoveCaret(CharacterAfter(m_Caret), extend);
         return true;
     case KEY_PAGE_UP:
-        MoveCaret(m_Caret - PAGE_STEP, extend);
+        MoveCaret(StepCharacters(m_Caret, -PAGE_STEP), extend);
         return true;
     case KEY_PAGE_DOWN:
-        MoveCaret(m_Caret + PAGE_STEP, extend);
+        MoveCaret(StepCharacters(m_Caret, PAGE_STEP), extend);
         return true;
     case KEY_BACKSPACE:
     {
@@ -216,7 +242,7 @@ bool CJEditBox::HandleCommandKey(int32_t key)
         {
             if (m_Caret == 0)
                 return true;
-            MoveCaret(m_Caret - 1, extend);
+            MoveCaret(CharacterBefore(m_Caret), extend);
         }
         DeleteAndAccept(before);
         return true;
@@ -250,42 +276,43 @@ void CJEditBox::DeleteAndAccept(const CString& before)
 
 bool CJEditBox::TypeCharacter(int32_t key)
 {
-    if (m_UpperCase && key >= 'a' && key <= 'z')
-        key -= 'a' - 'A';
-    if (m_RefusedCharacters.FindChar(static_cast<char16_t>(key), 0, true) >= 0)
+    if (m_UpperCase)
+        key = static_cast<int32_t>(UpperCaseLetter(static_cast<uint32_t>(key)));
+    if (key <= 0xFFFF && m_RefusedCharacters.FindChar(static_cast<char16_t>(key), 0, true) >= 0)
     {
         TellRefusedCharacter();
         return false;
     }
-    if (m_NumericOnly && !IsNumericCharacter(key))
+    // Half of a surrogate pair is no character a person can mean.
+    if ((m_NumericOnly && !IsNumericCharacter(key)) || IsSurrogate(static_cast<uint32_t>(key)) || key > 0x10FFFF)
     {
         PlayRefusalSound();
         return false;
     }
-    CString before = m_Text;
-    CString text = m_Text;
-    char16_t character = static_cast<char16_t>(key);
+    const CString typed = CodePointText(static_cast<uint32_t>(key));
+    // What the character replaces: the selection, or in overwrite mode the
+    // whole character under the caret; a combining mark joins the letter
+    // before the caret instead.
+    int32_t start = m_Caret;
+    int32_t replaced = 0;
     if (HasSelection())
     {
-        int32_t start = SelectionStart();
-        text.ReplaceRange(static_cast<uint32_t>(start), static_cast<uint32_t>(SelectionStop() - start),
-                          CString(character, 1));
-        CJWindow::SetText(text);
-        MoveCaret(start + 1, false);
+        start = SelectionStart();
+        replaced = SelectionStop() - start;
     }
-    else if (!IsInsertMode() && m_Caret < Length())
-    {
-        text.SetAt(static_cast<uint32_t>(m_Caret), character);
-        CJWindow::SetText(text);
-        MoveCaret(m_Caret + 1, false);
-    }
-    else if (m_MaximumLength != 0 && Length() >= m_MaximumLength)
+    else if (!IsInsertMode() && m_Caret < Length() && !IsCombiningMark(static_cast<uint32_t>(key)))
+        replaced = CharacterAfter(m_Caret) - m_Caret;
+    CString before = m_Text;
+    const int32_t grows = static_cast<int32_t>(typed.GetLength()) - replaced;
+    if (grows > 0 && m_MaximumLength != 0 && Length() + grows > m_MaximumLength)
         PlayRefusalSound();
     else
     {
-        text.Insert(static_cast<uint32_t>(m_Caret), character);
+        CString text = m_Text;
+        text.ReplaceRange(static_cast<uint32_t>(start), static_cast<uint32_t>(replaced), typed);
         CJWindow::SetText(text);
-        MoveCaret(m_Caret + 1, false);
+        // After the character typed and any marks it took over.
+        MoveCaret(CharacterAfter(start), false);
     }
     Accept(before);
     return true;
@@ -347,7 +374,7 @@ bool CJEditBox::Delete(bool doIt)
         if (m_Caret < Length() && TakesEdits())
         {
             CString text = m_Text;
-            text.Delete(static_cast<uint32_t>(m_Caret), 1);
+            text.Delete(static_cast<uint32_t>(m_Caret), static_cast<uint32_t>(CharacterAfter(m_Caret) - m_Caret));
             CJWindow::SetText(text);
             SendCommand(1);
         }
@@ -396,20 +423,29 @@ bool CJEditBox::Paste(bool doIt)
     if (HasSelection())
         Delete(true);
     // Each character is typed as if by the keyboard, so the box's own
-    // refusals apply; control codes would run as editing commands instead
-    // and are refused with the excess, once.
+    // refusals apply. A line break or a tab ends a word in the pasted text
+    // and becomes a space on the one line; other control codes would run as
+    // editing commands instead and are refused with the excess, once.
     bool refused = false;
     uint32_t fed = 0;
-    for (uint32_t i = 0; i < pasted.GetLength(); ++i)
+    const CTextView units = pasted.GetUnits();
+    const uint32_t length = pasted.GetLength();
+    for (uint32_t i = 0; i < length;)
     {
-        char16_t character = pasted.GetAt(i);
+        uint32_t taken = 0;
+        uint32_t character = CodePointAt(units, length, i, taken);
+        i += taken;
+        if (character == '\r' && i < length && units[i] == '\n')
+            ++i;
+        if (character == '\r' || character == '\n' || character == '\t')
+            character = ' ';
         if (character < KEY_SPACE || fed == PASTE_LIMIT)
         {
             refused = true;
             continue;
         }
         ++fed;
-        KeyDown(character);
+        KeyDown(static_cast<int32_t>(character));
     }
     if (refused)
         PlayRefusalSound();

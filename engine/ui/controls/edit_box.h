@@ -15,7 +15,8 @@
 // before it back, whole and selected, so a range check refuses a text as
 // soon as one keystroke leaves the range. Codes below 32 are commands, the
 // rest are characters; refused input plays the error sound and changes
-// nothing.
+// nothing. The caret and every edit step over whole characters: a pair of
+// units beyond U+FFFF, a letter with its combining marks.
 class CJEditBox : public CJWindow
 {
 public:
@@ -85,7 +86,12 @@ private:
     // Moves the caret and the selection end; the anchor follows unless the
     // selection is being extended.
     void MoveCaret(int32_t position, bool extend);
-    // The character index under a screen x.
+    // The character boundary after, resp. before, a position, and count
+    // characters on (back when negative).
+    int32_t CharacterAfter(int32_t position) const;
+    int32_t CharacterBefore(int32_t position) const;
+    int32_t StepCharacters(int32_t position, int32_t count) const;
+    // The character boundary under a screen x.
     int32_t CaretPositionAt(int32_t screenX);
     // Read-only or greyed, the box edits nothing.
     bool TakesEdits() const;
@@ -100,6 +106,8 @@ private:
     // What of the window the text shows in, in local coordinates.
     CRect TextArea() const;
     int32_t TextWidth(int32_t count) const;
+    // The width of the characters between two boundaries.
+    int32_t CharacterWidth(int32_t start, int32_t end) const;
     void KeepCaretVisible(int32_t caretWidth, int32_t areaWidth);
     void DrawVisibleText(CFrameInterface& frame, const CRect& area);
 

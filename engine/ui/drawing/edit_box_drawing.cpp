@@ -35,6 +35,11 @@ CRect CJEditBox::TextArea() const
     return area;
 }
 
+int32_t CJEditBox::CharacterWidth(int32_t start, int32_t end) const
+{
+    return m_pFont->GetUnitsWidth(m_Text, static_cast<uint32_t>(start), static_cast<uint32_t>(end));
+}
+
 void CJEditBox::KeepCaretVisible(int32_t caretWidth, int32_t areaWidth)
 {
     int32_t caret = TextWidth(m_Caret);
@@ -56,16 +61,22 @@ void CJEditBox::DrawVisibleText(CFrameInterface& frame, const CRect& area)
     // scrolled aside would otherwise blit thousands of clipped glyphs.
     int32_t x = area.left - m_ScrollOffset;
     int32_t first = 0;
-    for (; first < Length(); ++first)
+    while (first < Length())
     {
-        int32_t width = m_pFont->GetCharWidth(m_Text.GetAt(static_cast<uint32_t>(first)));
+        const int32_t next = CharacterAfter(first);
+        const int32_t width = CharacterWidth(first, next);
         if (x + width > area.left)
             break;
         x += width;
+        first = next;
     }
     int32_t end = first;
-    for (int32_t right = x; end < Length() && right < area.right; ++end)
-        right += m_pFont->GetCharWidth(m_Text.GetAt(static_cast<uint32_t>(end)));
+    for (int32_t right = x; end < Length() && right < area.right;)
+    {
+        const int32_t next = CharacterAfter(end);
+        right += CharacterWidth(end, next);
+        end = next;
+    }
     CString visible;
     m_Text.Mid(visible, static_cast<uint32_t>(first), static_cast<uint32_t>(end - first));
     m_pFont->DrawText(frame, x, area.top + m_BevelWidth, visible);
@@ -111,7 +122,7 @@ void CJEditBox::Draw(CFrameInterface& frame)
             int32_t width = 1;
             if (!IsInsertMode() && m_Caret < Length())
             {
-                width = m_pFont->GetCharWidth(m_Text.GetAt(static_cast<uint32_t>(m_Caret)));
+                width = CharacterWidth(m_Caret, CharacterAfter(m_Caret));
                 KeepCaretVisible(width, areaWidth);
             }
             int32_t x = area.left + TextWidth(m_Caret) - m_ScrollOffset;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/fonts/truetype_face.h"
@@ -9,6 +11,7 @@
 #include "engine/graphics/frames/frame_format.h"
 #include "tests/support/files/object_forms.h"
 #include "tests/support/pictures/font_test_folder.h"
+#include "tests/support/pictures/recording_frame.h"
 
 namespace {
 
@@ -146,4 +149,72 @@ TEST_F(FontGlyphsTest, GlyphsAreRunLengthFramesWithAlphaDrawnByBlending)
     // Solid strokes and anti-aliased edges.
     EXPECT_GT(white, 20);
     EXPECT_GT(blended, 20);
+}
+
+namespace {
+
+// The columns of a 16-bit frame holding any ink, first and one past last;
+// {0, 0} for a blank frame.
+std::pair<int32_t, int32_t> InkColumns(const CFrame& frame)
+{
+    int32_t first = frame.GetWidth();
+    int32_t end = 0;
+    for (int32_t y = 0; y < frame.GetHeight(); y++)
+        for (int32_t x = 0; x < frame.GetWidth(); x++)
+            if (frame.GetPixelValue(x, y) != 0)
+            {
+                first = std::min(first, x);
+                end = std::max(end, x + 1);
+            }
+    return first < end ? std::make_pair(first, end) : std::make_pair(0, 0);
+}
+
+int32_t CountInk(const CFrame& frame)
+{
+    int32_t ink = 0;
+    for (int32_t y = 0; y < frame.GetHeight(); y++)
+        for (int32_t x = 0; x < frame.GetWidth(); x++)
+            ink += frame.GetPixelValue(x, y) != 0 ? 1 : 0;
+    return ink;
+}
+
+} // namespace
+
+// The face lacks the ideographs, the one beyond U+FFFF among them: each is
+// drawn as the face's one box. It has the emoji, whose two units are one
+// glyph.
+TEST_F(FontGlyphsTest, ACharacterBeyondSixteenBitsIsOneGlyphWideAndDrawnOnce)
+{
+    const CString text(u"\u65E5\u672C\U0001F600\U00020000");
+    const int32_t box = m_Font.GetCharWidth(0x65E5);
+    ASSERT_GT(box, 0);
+    EXPECT_EQ(m_Font.GetCharWidth(0x20000), box) << "a character beyond U+FFFF the face lacks is no box";
+    const int32_t emoji = m_Font.GetCharWidth(0x1F600);
+    EXPECT_GT(emoji, 0) << "the face's emoji is measured by no glyph";
+    EXPECT_EQ(m_Font.GetTextWidth(text), 3 * box + emoji) << "a pair's two units are measured as two characters";
+
+    CRecordingFrame frame;
+    m_Font.DrawText(frame, 0, 0, text);
+    int32_t blits = 0;
+    for (const CRecordingFrame::Call& call : frame.calls)
+        blits += call.kind == CRecordingFrame::BLIT ? 1 : 0;
+    EXPECT_EQ(blits, 4) << "a pair is drawn as a box for each of its two units";
+}
+
+TEST_F(FontGlyphsTest, ACombiningAccentIsDrawnOverItsLetterAndTakesNoRoom)
+{
+    const CString accented(u"e\u0301");
+    const int32_t letter = m_Font.GetTextWidth(CString("e"));
+    EXPECT_EQ(m_Font.GetTextWidth(accented), letter) << "the accent takes room of its own beside the letter";
+
+    CFrame plain;
+    plain.Create(60, 40, 16);
+    m_Font.DrawText(plain, 20, 4, "e");
+    CFrame drawn;
+    drawn.Create(60, 40, 16);
+    m_Font.DrawText(drawn, 20, 4, accented);
+    EXPECT_GT(CountInk(drawn), CountInk(plain)) << "the accent draws nothing";
+    const auto [first, end] = InkColumns(drawn);
+    EXPECT_GE(first, 20 - 1) << "the accent is drawn left of its letter";
+    EXPECT_LE(end, 20 + letter + 1) << "the accent is drawn right of its letter";
 }

@@ -192,6 +192,19 @@ TEST_F(BlockFontTest, FitLineTakesWholeWordsThatFit)
     }
 }
 
+// A word too wide for the line is split between whole characters: the
+// emoji is 10 wide, as its two halves would measure on their own.
+TEST_F(BlockFontTest, ALongWordIsSplitBetweenWholeCharacters)
+{
+    StoreBlockGlyph(m_Font, 0x1F600, 10, 12, -2);
+    StoreBlockGlyph(m_Font, 0xD83D, 5, 12, -2);
+    StoreBlockGlyph(m_Font, 0xDE00, 5, 12, -2);
+    CString out;
+    EXPECT_EQ(m_Font.FitLine(CString(u"ab\U0001F600cd"), 17, &out, true), 2) << "the line ends inside the emoji";
+    EXPECT_EQ(m_Font.GetTextWidth(out), 10);
+    EXPECT_EQ(m_Font.FitLine(CString(u"ab\U0001F600cd"), 21, &out, true), 4);
+}
+
 TEST_F(BlockFontTest, WrapTextAndCountWrappedLines)
 {
     EXPECT_STREQ(m_Font.WrapText("abc def", 21).GetText(), "abc\ndef");
@@ -289,6 +302,25 @@ TEST(FontProperties, AllCapsDrawsLowerCaseWithUpperCaseGlyphs)
     StoreBlockGlyphs(font, 'A', 'Z', 8, 10);
     EXPECT_EQ(font.GetGlyph('a'), font.GetGlyph('A'));
     EXPECT_EQ(font.GetTextWidth("abc"), 24);
+}
+
+// A round's name in the score board's banner ("Nuit étoilée") reads in
+// capitals whatever alphabet it is written in: capitals are 8 wide, the
+// small letters 5, so a small letter drawn as itself shows in the width.
+TEST(FontProperties, AllCapsDrawsAccentedGreekAndCyrillicLettersWithTheirCapitals)
+{
+    CFont font;
+    font.SetGenerateAllCaps(true);
+    const std::u16string capitals = u"NUIT \u00C9TOIL\u00C9E \u0178 \u03A9\u03A3\u03A3 \u0416\u0401 \u0100";
+    const std::u16string small = u"nuit \u00E9toil\u00E9e \u00FF \u03C9\u03C3\u03C2 \u0436\u0451 \u0101";
+    for (char16_t code : capitals)
+        StoreBlockGlyph(font, code, code == u' ' ? 3 : 8, 10);
+    for (char16_t code : small)
+        if (code != u' ')
+            StoreBlockGlyph(font, code, 5, 10);
+    for (size_t i = 0; i < small.size(); i++)
+        EXPECT_EQ(font.GetGlyphFrame(small[i]), font.GetGlyphFrame(capitals[i])) << "U+" << std::hex << static_cast<uint32_t>(small[i]);
+    EXPECT_EQ(font.GetTextWidth(CString(small.c_str())), font.GetTextWidth(CString(capitals.c_str())));
 }
 
 TEST(FontProperties, SizeChangesReleaseGlyphsAndNotFiniteSizesReadAsTwelve)

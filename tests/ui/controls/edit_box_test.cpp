@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,17 @@ protected:
     CWindowTestTree m_Tree;
     CProbeWindow* m_pPanel;
 };
+
+// A table case's name as a test's: every character but letters and digits
+// an underscore.
+template <typename Case>
+std::string CaseTestName(const testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
 
 std::string Text(const CJEditBox& box)
 {
@@ -199,13 +211,7 @@ TEST_P(TypingTable, TypingEditsTheTextAsTheKeysSay)
     EXPECT_EQ(ChangeCommands(), test.changeCommands);
 }
 
-INSTANTIATE_TEST_SUITE_P(EditBox, TypingTable, testing::ValuesIn(TYPING_CASES),
-                         [](const testing::TestParamInfo<TypingCase>& info) {
-    std::string name = info.param.name;
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EditBox, TypingTable, testing::ValuesIn(TYPING_CASES), CaseTestName<TypingCase>);
 
 TEST_F(EditBoxes, ANewBoxIsSizedByItsTextAndStartsWhollySelected)
 {
@@ -361,7 +367,7 @@ TEST_F(EditBoxClipboard, PasteTypesOnlyPrintableCharactersUpToTheLimit)
     CJEditBox* box = AddBox("");
     GetClipboard().SetText(CString("ab\bc\td"));
     EXPECT_TRUE(box->Paste(true));
-    EXPECT_EQ(Text(*box), "abcd");
+    EXPECT_EQ(Text(*box), "abc d");
     EXPECT_EQ(ErrorSounds(), 1);
 
     std::string huge(100000, 'x');
@@ -388,6 +394,113 @@ TEST_F(EditBoxClipboard, APastedNumericTextKeepsItsDigitsAndWideTextStaysWide)
     EXPECT_EQ(box->GetText().GetLength(), 2u);
     EXPECT_EQ(box->GetText().GetAt(0), u'\u0416');
     EXPECT_EQ(box->GetText().GetAt(1), u'\u0436');
+}
+
+namespace {
+
+std::u16string Units(const CJEditBox& box)
+{
+    CString wide(box.GetText());
+    wide.MakeWide();
+    return std::u16string(wide.GetWideText(), wide.GetLength());
+}
+
+// A text pasted into an empty box, then keys; what the box holds after.
+struct WholeCharacterCase
+{
+    const char* name;
+    std::u16string pasted;
+    void (*setUp)(CJEditBox& box);
+    std::vector<int32_t> keys;
+    std::u16string expected;
+    int32_t caret;
+};
+
+// A failing case is named, not dumped byte by byte.
+void PrintTo(const WholeCharacterCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+void Overwriting(CJEditBox&)
+{
+    CJEditBox::SetInsertMode(false);
+}
+
+std::u16string TwentyOneEmoji()
+{
+    std::u16string text;
+    for (int32_t i = 0; i < 21; i++)
+        text += u"\U0001F600";
+    return text;
+}
+
+const WholeCharacterCase WHOLE_CHARACTER_CASES[] = {
+    {"backspace takes the emoji whole", u"ab\U0001F600", Plain, {KEY_BACKSPACE}, u"ab", 2},
+    {"right steps over the emoji", u"x\U0001F600y", Plain, {KEY_HOME, KEY_RIGHT, KEY_RIGHT, 'Q'},
+     u"x\U0001F600Qy", 4},
+    {"left steps back over the emoji", u"x\U0001F600y", Plain, {KEY_LEFT, KEY_LEFT, 'Q'}, u"xQ\U0001F600y", 2},
+    {"delete takes the emoji whole", u"x\U0001F600y", Plain, {KEY_HOME, KEY_RIGHT, KEY_DELETE}, u"xy", 1},
+    {"shift and left select the emoji whole", u"x\U0001F600", Plain, {SHIFT_DOWN, KEY_LEFT, SHIFT_UP, 'Q'}, u"xQ",
+     2},
+    {"overwriting replaces the emoji whole", u"x\U0001F600y", Overwriting, {KEY_HOME, KEY_RIGHT, 'Q'}, u"xQy", 2},
+    {"overwriting replaces a letter with its accent", u"e\u0301x", Overwriting, {KEY_HOME, 'Q'}, u"Qx", 1},
+    {"the accent stays with its letter", u"e\u0301x", Plain, {KEY_HOME, KEY_RIGHT, 'Q'}, u"e\u0301Qx", 3},
+    {"backspace takes the letter and its accent", u"ae\u0301", Plain, {KEY_BACKSPACE}, u"a", 1},
+    {"page up counts characters", TwentyOneEmoji(), Plain, {KEY_PAGE_UP, 'Q'},
+     u"\U0001F600Q" + TwentyOneEmoji().substr(2), 3},
+    {"an emoji that would pass the limit is refused whole", u"ab\U0001F600",
+     [](CJEditBox& box) { box.SetMaximumLength(3); }, {}, u"ab", 2},
+    {"a line break becomes a space", u"line one\nline two", Plain, {}, u"line one line two", 17},
+    {"a Windows line break and a tab become a space each", u"a\r\nb\tc", Plain, {}, u"a b c", 5},
+};
+
+class WholeCharacterTable : public EditBoxes, public testing::WithParamInterface<WholeCharacterCase>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Video.IsRunning()); }
+
+    CScopedSdlEvents m_Video;
+};
+
+} // namespace
+
+TEST_P(WholeCharacterTable, APastedTextIsEditedByWholeCharacters)
+{
+    const WholeCharacterCase& test = GetParam();
+    CJEditBox* box = AddBox("");
+    test.setUp(*box);
+    GetClipboard().SetText(CString(test.pasted.c_str()));
+    ASSERT_TRUE(box->Paste(true));
+    TypeKeys(test.keys);
+    EXPECT_EQ(Units(*box), test.expected) << "the box holds " << testing::PrintToString(Units(*box));
+    EXPECT_EQ(box->GetCaret(), test.caret) << "the caret stands inside a character";
+    EXPECT_EQ(box->GetAnchor(), box->GetCaret());
+}
+
+INSTANTIATE_TEST_SUITE_P(EditBox, WholeCharacterTable, testing::ValuesIn(WHOLE_CHARACTER_CASES),
+                         CaseTestName<WholeCharacterCase>);
+
+// Each unit of the emoji has a cell of its own in the harness font, as a
+// face draws a box for half a pair, and the emoji a cell of its own.
+TEST_F(EditBoxClipboard, ThePointerSelectsAnEmojiWhole)
+{
+    for (uint32_t code : {0xD83Du, 0xDE00u, 0x1F600u})
+    {
+        CFrame* glyph = new CFrame();
+        glyph->Create(8, 15, 32);
+        m_Tree.Font()->StoreGlyph(code, glyph);
+    }
+    CJEditBox* box = AddBox("");
+    GetClipboard().SetText(CString(u"x\U0001F600y"));
+    box->Paste(true);
+    // From the left of "x" to just right of the middle of the emoji's cell.
+    m_Tree.Press(0, 10 + 1, 15);
+    m_Tree.MoveMouse(10 + 15, 15);
+    m_Tree.Release(0, 10 + 15, 15);
+    EXPECT_EQ(box->GetCaret(), 3) << "the pointer put the caret inside the emoji";
+    m_Tree.Type('Q');
+    EXPECT_EQ(Units(*box), u"Qy") << "the box holds " << testing::PrintToString(Units(*box));
 }
 
 TEST(EditBoxDrawing, TheCaretBlinksOnBitEightOfTheTickCount)

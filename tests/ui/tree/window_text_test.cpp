@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/blit/types/blit_transparent_mask.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "engine/ui/tree/window.h"
+#include "engine/ui/tree/window_font.h"
 #include "tests/support/pictures/block_glyphs.h"
 #include "tests/support/pictures/recording_frame.h"
 #include "tests/support/ui/window_test_tree.h"
@@ -51,6 +53,20 @@ protected:
 };
 
 } // namespace
+
+// A row too long for its column is cut between whole characters: the
+// emoji is 10 wide, as its two halves would measure on their own.
+TEST_F(WindowTextTest, ATextCutToItsWidthKeepsWholeCharacters)
+{
+    StoreBlockGlyph(m_Font, 0x1F600, 10, 10);
+    StoreBlockGlyph(m_Font, 0xD83D, 5, 10);
+    StoreBlockGlyph(m_Font, 0xDE00, 5, 10);
+    // Room for 27 pixels beside the 30 of "...": "ab" and half the emoji.
+    const CString cut = FitTextToWidth(&m_Font, CString(u"ab\U0001F600cdefgh"), 30 + 27);
+    CString wide(cut);
+    wide.MakeWide();
+    EXPECT_EQ(std::u16string(wide.GetWideText(), wide.GetLength()), u"ab...") << "the cut is made inside the emoji";
+}
 
 TEST_F(WindowTextTest, ArrowTextsSetTheirSixPixelsInTheHighlightColour)
 {

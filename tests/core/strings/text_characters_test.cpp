@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/strings/text_characters.h"
+
+namespace {
+
+struct BoundaryCase
+{
+    const char* what;
+    std::u16string text;
+    // Every position a caret may stand at, in order.
+    std::vector<uint32_t> boundaries;
+};
+
+// The positions a caret takes stepping right from 0, and left from the end.
+std::vector<uint32_t> StepsRight(const CString& text)
+{
+    std::vector<uint32_t> steps{0};
+    while (steps.back() < text.GetLength())
+        steps.push_back(NextCharacterBoundary(text, steps.back()));
+    return steps;
+}
+
+std::vector<uint32_t> StepsLeft(const CString& text)
+{
+    std::vector<uint32_t> steps{text.GetLength()};
+    while (steps.front() > 0)
+        steps.insert(steps.begin(), PreviousCharacterBoundary(text, steps.front()));
+    return steps;
+}
+
+} // namespace
+
+TEST(TextCharacters, ACaretStepsOverPairsAndLettersWithTheirMarksWhole)
+{
+    const BoundaryCase cases[] = {
+        {"plain letters", u"abc", {0, 1, 2, 3}},
+        {"an emoji", u"x\U0001F600y", {0, 1, 3, 4}},
+        {"two emoji", u"\U0001F600\U0001F601", {0, 2, 4}},
+        {"an accent", u"e\u0301x", {0, 2, 3}},
+        {"two marks on an emoji", u"\U0001F600\u0301\u0302a", {0, 4, 5}},
+        {"a mark with no letter before it", u"\u0301a", {0, 1, 2}},
+        {"a lone half of a pair is a character", u"a\xD83D" u"b", {0, 1, 2, 3}},
+    };
+    for (const BoundaryCase& test : cases)
+    {
+        const CString text(test.text.c_str());
+        EXPECT_EQ(StepsRight(text), test.boundaries) << test.what;
+        EXPECT_EQ(StepsLeft(text), test.boundaries) << test.what << ", stepping left";
+        for (uint32_t at = 0; at <= text.GetLength(); at++)
+        {
+            const bool boundary =
+                std::find(test.boundaries.begin(), test.boundaries.end(), at) != test.boundaries.end();
+            EXPECT_EQ(IsCharacterBoundary(text, at), boundary) << test.what << " at " << at;
+        }
+    }
+}
+
+TEST(TextCharacters, LettersOfTheLatinGreekAndCyrillicAlphabetsHaveTheirCapitals)
+{
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {'a', 'A'},       {'Z', 'Z'},       {0xE9, 0xC9},     {0xFF, 0x178},    {0xF7, 0xF7},
+        {0xDF, 0xDF},     {0x101, 0x100},   {0x100, 0x100},   {0x17E, 0x17D},   {0x3C9, 0x3A9},
+        {0x3C2, 0x3A3},   {0x3AC, 0x386},   {0x436, 0x416},   {0x451, 0x401},   {0x1EA1, 0x1EA0},
+        {'1', '1'},       {0x1F600, 0x1F600},
+    };
+    for (const auto& [letter, capital] : cases)
+        EXPECT_EQ(UpperCaseLetter(letter), capital) << std::hex << letter;
+}
+
+TEST(TextCharacters, ACodePointBeyondSixteenBitsIsWrittenAsItsPair)
+{
+    for (uint32_t code : {0x41u, 0xE9u, 0xFFFFu, 0x10000u, 0x1F600u, 0x10FFFFu})
+    {
+        const CString text = CodePointText(code);
+        uint32_t units = 0;
+        EXPECT_EQ(CodePointAt(text.GetUnits(), text.GetLength(), 0, units), code) << std::hex << code;
+        EXPECT_EQ(units, text.GetLength()) << std::hex << code;
+        EXPECT_EQ(text.GetLength(), code > 0xFFFF ? 2u : 1u) << std::hex << code;
+    }
+}
