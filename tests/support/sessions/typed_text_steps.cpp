@@ -1,11 +1,12 @@
 #include "tests/support/sessions/typed_text_steps.h"
 
 #include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/app/clipboard.h"
-#include "engine/platform/files/text_encoding.h"
+#include "engine/core/strings/text_characters.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
@@ -16,6 +17,30 @@
 namespace {
 // The set-1 scan code of "A": Ctrl+A selects a box's whole text.
 constexpr int32_t kSelectAllScan = 30;
+// Characters typed between two passes: the program keeps nine.
+constexpr uint32_t kCharactersAPass = 8;
+
+// The UTF-8 text an input method sends for one character.
+std::string Utf8Of(uint32_t code)
+{
+    std::string text;
+    if (code < 0x80)
+        return text += static_cast<char>(code);
+    if (code < 0x800)
+        text += static_cast<char>(0xC0 | (code >> 6));
+    else
+    {
+        if (code < 0x10000)
+            text += static_cast<char>(0xE0 | (code >> 12));
+        else
+        {
+            text += static_cast<char>(0xF0 | (code >> 18));
+            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        }
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    }
+    return text += static_cast<char>(0x80 | (code & 0x3F));
+}
 } // namespace
 
 std::u16string Units(const CString& text)
@@ -52,12 +77,14 @@ void TypeOrPaste(CGameSessionDriver& session, CJEditBox* box, const std::u16stri
         Tap(session, kCtrlScan, kVScan);
         return;
     }
-    for (size_t at = 0; at < text.size(); at += 8)
+    const CString wide(text.c_str());
+    const uint32_t length = wide.GetLength();
+    uint32_t typed = 0;
+    for (uint32_t at = 0, units = 0; at < length; at += units)
     {
-        CString keys(text.substr(at, 8).c_str());
-        keys.MakeNarrow();
-        InjectText(Latin1ToUtf8(keys.GetText()).c_str());
-        RunPasses(session, 2);
+        InjectText(Utf8Of(CodePointAt(wide.GetUnits(), length, at, units)).c_str());
+        if (++typed % kCharactersAPass == 0 || at + units == length)
+            RunPasses(session, 2);
     }
 }
 
