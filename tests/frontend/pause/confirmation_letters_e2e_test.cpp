@@ -241,11 +241,14 @@ TEST(ConfirmationLetters, ALetterTypedAtThePauseMenuLeavesItOpen)
     CGameSessionDriver session;
     StartAtTheMenu(session);
     StartScoredGame(session);
-    Tap(session, 0, kEscapeScan);
-    RunPasses(session, 10);
-    ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr) << "the game did not pause";
     for (const char* letter : letters)
     {
+        if (CPauseMenu::GetOpenMenu() == nullptr)
+        {
+            Tap(session, 0, kEscapeScan);
+            RunPasses(session, 10);
+        }
+        ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr) << "the game did not pause";
         InjectText(letter);
         RunPasses(session, 10);
         EXPECT_TRUE(PausedStill()) << "typing \"" << letter

@@ -79,11 +79,11 @@ void TypeOrPaste(CGameSessionDriver& session, CJEditBox* box, const std::u16stri
     }
     const CString wide(text.c_str());
     const uint32_t length = wide.GetLength();
-    uint32_t typed = 0;
+    uint32_t characters = 0;
     for (uint32_t at = 0, units = 0; at < length; at += units)
     {
         InjectText(Utf8Of(CodePointAt(wide.GetUnits(), length, at, units)).c_str());
-        if (++typed % kCharactersAPass == 0 || at + units == length)
+        if (++characters % kCharactersAPass == 0 || at + units == length)
             RunPasses(session, 2);
     }
 }
