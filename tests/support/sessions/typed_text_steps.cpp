@@ -7,6 +7,7 @@
 
 #include "engine/app/clipboard.h"
 #include "engine/core/strings/text_characters.h"
+#include "engine/platform/files/text_encoding.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
@@ -19,28 +20,6 @@ namespace {
 constexpr int32_t kSelectAllScan = 30;
 // Characters typed between two passes: the program keeps nine.
 constexpr uint32_t kCharactersAPass = 8;
-
-// The UTF-8 text an input method sends for one character.
-std::string Utf8Of(uint32_t code)
-{
-    std::string text;
-    if (code < 0x80)
-        return text += static_cast<char>(code);
-    if (code < 0x800)
-        text += static_cast<char>(0xC0 | (code >> 6));
-    else
-    {
-        if (code < 0x10000)
-            text += static_cast<char>(0xE0 | (code >> 12));
-        else
-        {
-            text += static_cast<char>(0xF0 | (code >> 18));
-            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        }
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    }
-    return text += static_cast<char>(0x80 | (code & 0x3F));
-}
 } // namespace
 
 std::u16string Units(const CString& text)
@@ -82,7 +61,10 @@ void TypeOrPaste(CGameSessionDriver& session, CJEditBox* box, const std::u16stri
     uint32_t characters = 0;
     for (uint32_t at = 0, units = 0; at < length; at += units)
     {
-        InjectText(Utf8Of(CodePointAt(wide.GetUnits(), length, at, units)).c_str());
+        // One character a text, as an input method sends it.
+        std::string utf8;
+        AppendUtf8(utf8, CodePointAt(wide.GetUnits(), length, at, units));
+        InjectText(utf8.c_str());
         if (++characters % kCharactersAPass == 0 || at + units == length)
             RunPasses(session, 2);
     }
