@@ -1,8 +1,10 @@
 // Keyboard, text and mouse events come from the desktop, and an input
 // method or a remote session may send anything: any scancode, key symbol
 // and modifiers, text bytes that are not UTF-8, any button or click count,
-// any wheel amount. Whatever arrives, the input handling leaves key bits, typed codes
-// of 1..255 and a position that is never negative, without undefined
+// any wheel amount. Whatever arrives, the input handling leaves key bits,
+// typed codes that are a key's control code (1..31) or a character whole
+// (no control code, no half of a surrogate pair, nothing past the last
+// code point), and a position that is never negative, without undefined
 // behaviour.
 
 #include <SDL.h>
@@ -14,6 +16,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/input/apply_system_event.h"
 #include "engine/platform/input/system_events.h"
+#include "engine/ui/tree/key_codes.h"
 #include "fuzz/support/fuzz_input.h"
 
 namespace {
@@ -105,7 +108,12 @@ void CheckStates()
 {
     CKeyboardState& keyboard = GetKeyboardState();
     while (int32_t code = keyboard.GetTypedChar())
-        FuzzCheck(code >= 1 && code <= 255, "a typed code outside 1..255");
+    {
+        const bool keyCode = code >= 1 && code < KEY_SPACE;
+        const bool character = IsTypedCharacter(code) && !IsSurrogate(static_cast<uint32_t>(code)) &&
+                               !(code >= 0x7F && code < 0xA0);
+        FuzzCheck(keyCode || character, "a typed code that is neither a key's control code nor a character");
+    }
     const CPoint position = GetMouseState().GetPosition();
     FuzzCheck(position.x >= 0 && position.y >= 0, "a negative mouse position");
     GetMouseState().TakeWheelSteps();

@@ -68,7 +68,8 @@ struct KeptText
 {
     const char* what;
     std::u16string text;
-    // Typed key by key (a key types one Latin-1 character), else pasted.
+    // Typed character by character, as the keys and input methods send
+    // them, else pasted.
     bool typed;
 };
 
@@ -86,6 +87,7 @@ const std::vector<KeptText>& Texts()
     static const std::vector<KeptText> texts = {
         {"wide characters", u"Zo\u00EB \u00C6r\u00F8 \u65E5\u672C", false},
         {"an emoji", u"ab\U0001F600cd", false},
+        {"letters past Latin-1 and an emoji typed", u"\u00DAltimo \u00FA \u65E5\u672C \U0001F600", true},
         {"the escape's prefix", u"UNICODE-HEX<41004200>", true},
         {"braces and \"=\" around wide characters", u"  \u65E5\u672C }{ Name=Z  ", false},
         {"braces and \"=\" typed", u"{ Zo\u00EB }= }", true},

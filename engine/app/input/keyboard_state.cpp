@@ -142,7 +142,7 @@ void CKeyboardState::PutTypedChar(int32_t keyCode)
         if (entry.listener(entry.context, keyCode))
             return;
     }
-    m_Ring[m_WriteIndex] = static_cast<uint8_t>(keyCode);
+    m_Ring[m_WriteIndex] = keyCode;
     m_WriteIndex = (m_WriteIndex + 1) % RING_SLOTS;
     m_RingCount++;
     if (m_RingCount == RING_SLOTS)

@@ -10,8 +10,9 @@
 // 1..511 (29 and 285 Ctrl, 42 and 54 Shift, 56 and 312 Alt). Each key's word
 // holds a down bit, and a pressed bit that stays from the key going down
 // until someone takes it, so a tap between two frames is not lost. Typed
-// engine key codes (control codes, navigation keys, printable characters)
-// wait in a ring of at most nine; character listeners may take a code first.
+// engine key codes (control codes, navigation keys, characters by their
+// code points) wait in a ring of at most nine; character listeners may take
+// a code first.
 class CKeyboardState
 {
 public:
@@ -83,7 +84,7 @@ private:
     void EmptyRing();
 
     uint32_t m_Keys[KEY_COUNT];
-    uint8_t m_Ring[RING_SLOTS];
+    int32_t m_Ring[RING_SLOTS];
     int32_t m_RingCount;
     int32_t m_WriteIndex;
     int32_t m_ReadIndex;

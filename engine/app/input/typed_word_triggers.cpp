@@ -62,7 +62,9 @@ void CTypedWordTriggers::MatchCharacter(int32_t keyCode)
 {
     if (!m_Enabled)
         return;
-    const int typed = UpperCase(keyCode & 0xFF);
+    // The words are spelt in single bytes; a character past them (typed
+    // as its code point) matches no letter, whatever its low byte.
+    const int typed = keyCode <= 0xFF ? UpperCase(keyCode) : -1;
     for (Entry* entry = m_pHead; entry; entry = entry->pNext)
     {
         if (UpperCase(*entry->cursor) != typed)

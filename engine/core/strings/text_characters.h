@@ -9,6 +9,8 @@
 // a combining mark belongs to the letter before it. Editing, measuring and
 // drawing go by these characters, so that no step leaves half of one.
 
+constexpr uint32_t LAST_CODE_POINT = 0x10FFFF;
+
 constexpr bool IsHighSurrogate(uint32_t unit)
 {
     return unit >= 0xD800 && unit < 0xDC00;

@@ -81,30 +81,6 @@ std::string Utf8FromLatin1Block(const uint8_t* bytes, size_t size)
     return Latin1ToUtf8(std::string(reinterpret_cast<const char*>(bytes), length));
 }
 
-void AppendUtf8(std::string& utf8, uint32_t point)
-{
-    if (point < 0x80)
-        utf8 += static_cast<char>(point);
-    else if (point < 0x800)
-    {
-        utf8 += static_cast<char>(0xC0 | (point >> 6));
-        utf8 += static_cast<char>(0x80 | (point & 0x3F));
-    }
-    else if (point < 0x10000)
-    {
-        utf8 += static_cast<char>(0xE0 | (point >> 12));
-        utf8 += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (point & 0x3F));
-    }
-    else
-    {
-        utf8 += static_cast<char>(0xF0 | (point >> 18));
-        utf8 += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        utf8 += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (point & 0x3F));
-    }
-}
-
 std::string Utf8FromUtf16Block(const uint8_t* bytes, size_t size)
 {
     std::string utf8;

@@ -246,6 +246,15 @@ int32_t NextCodePoint(const unsigned char*& text)
     return point;
 }
 
+// A code point that stands for a character: no control code, no half of a
+// surrogate pair (which UTF-8 may not carry), none past the last.
+bool IsCharacter(int32_t point)
+{
+    const bool control = point < 0x20 || (point >= 0x7F && point < 0xA0);
+    const bool surrogate = point >= 0xD800 && point < 0xE000;
+    return !control && !surrogate && point <= 0x10FFFF;
+}
+
 void QueueText(const char* text)
 {
     if ((IsCtrlHeld() && !IsAltHeld()) || s_PressTyped)
@@ -253,10 +262,11 @@ void QueueText(const char* text)
     const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
     while (*at)
     {
-        // Control codes come from the keys above, and the engine's text is
-        // Latin-1: anything else has no code to type.
+        // Every character typed arrives whole, as its code point. Control
+        // codes are the keys' own (made above from the presses), so text
+        // never types one: it would read as an editing key.
         const int32_t point = NextCodePoint(at);
-        if ((point >= 0x20 && point < 0x7F) || (point >= 0xA0 && point <= 0xFF))
+        if (IsCharacter(point))
             QueueCharacter(point);
     }
 }

@@ -4,7 +4,7 @@
 
 // What the operating system reports of the keyboard and mouse, already in
 // the game's terms: keys by set-1 scan code (0x100 marks the extended keys)
-// with their virtual key, typed characters as Latin-1 or control codes,
+// with their virtual key, typed characters as code points or control codes,
 // mouse positions in the screen's coordinates (800 x 600 whatever the
 // window's size) and buttons as bits: left 1, right 2, middle 4, the extra
 // buttons 8 and 16.
@@ -45,12 +45,13 @@ struct SystemEvent
 //
 // A key press gives its key-down and then, where the press types
 // something, the character: text the system composes (letters, digits,
-// accented letters; characters beyond Latin-1 are dropped), and the codes
-// that keys without text give: Backspace 8, Tab 9 (not with Ctrl), either
-// Enter 13, Escape 27, Ctrl with a letter 1..26, Alt with a letter or digit
-// that character, the Menu key 18. Text typed while Ctrl is held without Alt
-// is dropped, and a press never types twice. Mouse moves waiting one after
-// another arrive as one move to the last position.
+// accented letters, any character an input method or a character picker
+// sends, each as one code point; control characters in it are dropped),
+// and the codes that keys without text give: Backspace 8, Tab 9 (not with
+// Ctrl), either Enter 13, Escape 27, Ctrl with a letter 1..26, Alt with a
+// letter or digit that character, the Menu key 18. Text typed while Ctrl is
+// held without Alt is dropped, and a press never types twice. Mouse moves
+// waiting one after another arrive as one move to the last position.
 bool PollSystemEvent(SystemEvent& event);
 // The event PollSystemEvent would answer next, left in the queue.
 bool PeekSystemEvent(SystemEvent& event);

@@ -200,7 +200,7 @@ bool CJEditBox::TrackMouse(CPoint point, CPoint, uint32_t buttons, const CSequen
 
 bool CJEditBox::KeyDown(int32_t key)
 {
-    if (key < KEY_SPACE)
+    if (!IsTypedCharacter(key))
         return HandleCommandKey(key);
     if (!TakesEdits())
         return true;
@@ -284,7 +284,7 @@ bool CJEditBox::TypeCharacter(int32_t key)
         return false;
     }
     // Half of a surrogate pair is no character a person can mean.
-    if ((m_NumericOnly && !IsNumericCharacter(key)) || IsSurrogate(static_cast<uint32_t>(key)) || key > 0x10FFFF)
+    if ((m_NumericOnly && !IsNumericCharacter(key)) || IsSurrogate(static_cast<uint32_t>(key)))
     {
         PlayRefusalSound();
         return false;

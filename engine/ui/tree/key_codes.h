@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/strings/text_characters.h"
+
 // The engine key codes the toolkit's controls answer to.
 constexpr int32_t KEY_SELECT_ALL = 1;
 constexpr int32_t KEY_HOME = 5;
@@ -19,11 +21,22 @@ constexpr int32_t KEY_INSERT = 16;
 constexpr int32_t KEY_DELETE = 17;
 constexpr int32_t KEY_ESCAPE = 27;
 constexpr int32_t KEY_SPACE = 32;
-// Sent by the engine as "confirm", besides Enter.
-constexpr int32_t KEY_CONFIRM = 250;
+// Typed characters come as their code points and the keys above as codes
+// below a space, which no typed text holds. Commands no key types lie past
+// the last code point, so that no letter a person types reads as one.
+//
+// "Confirm": the default button, as Enter gives it where no control takes
+// Enter.
+constexpr int32_t KEY_CONFIRM = static_cast<int32_t>(LAST_CODE_POINT) + 1;
+
+// A character typed into a box, by any key or input method.
+inline bool IsTypedCharacter(int32_t key)
+{
+    return key >= KEY_SPACE && key <= static_cast<int32_t>(LAST_CODE_POINT);
+}
 
 // A key that types into a box: a character, or Backspace.
 inline bool IsTypedKey(int32_t key)
 {
-    return key >= KEY_SPACE || key == KEY_BACKSPACE;
+    return IsTypedCharacter(key) || key == KEY_BACKSPACE;
 }

@@ -82,7 +82,14 @@ std::vector<TypingCase> TypingCases()
         { "Escape", { Down(SDL_SCANCODE_ESCAPE), Up(SDL_SCANCODE_ESCAPE) }, { 27 } },
         { "Menu", { Down(SDL_SCANCODE_APPLICATION), Up(SDL_SCANCODE_APPLICATION) }, { 18 } },
         { "e acute", { SdlTextEvent("\xC3\xA9") }, { 233 } },
-        { "euro sign", { SdlTextEvent("\xE2\x82\xAC") }, {} },
+        { "u acute", { SdlTextEvent("\xC3\xBA") }, { 0xFA } },
+        { "euro sign", { SdlTextEvent("\xE2\x82\xAC") }, { 0x20AC } },
+        { "two letters from an input method", { SdlTextEvent("\xE6\x97\xA5\xE6\x9C\xAC") }, { 0x65E5, 0x672C } },
+        { "an emoji from a character picker", { SdlTextEvent("\xF0\x9F\x98\x80") }, { 0x1F600 } },
+        // Control codes are the keys' own; text never types one.
+        { "control characters in text", { SdlTextEvent("\x01\xC2\x85\x7F") }, {} },
+        { "half of a surrogate pair", { SdlTextEvent("\xED\xA0\xBD") }, {} },
+        { "past the last code point", { SdlTextEvent("\xF4\x90\x80\x80") }, {} },
         // Alt+Enter switches the screen: no window takes it for Enter.
         { "Alt+Enter", { Down(alt), Down(SDL_SCANCODE_RETURN), Up(SDL_SCANCODE_RETURN), Up(alt) }, {} },
         { "Alt+A with its text", { Down(alt), Down(SDL_SCANCODE_A, 'a'), SdlTextEvent("a"), Up(SDL_SCANCODE_A, 'a'), Up(alt) },

@@ -121,3 +121,22 @@ TEST_F(TypedWords, AWordAddedAgainFiresOnceWithItsNewCallback)
     Type("ab");
     EXPECT_EQ(g_Fired, (std::vector<std::string>{"second"}));
 }
+
+// A character typed past a single byte ("Ł" U+0141, "š" U+0161, "Ȃ" U+0202)
+// is no letter of a word, whatever its low byte ("A", "a", a control code),
+// and reaches the ring whole.
+TEST_F(TypedWords, ACharacterPastAByteIsNoLetterOfAWord)
+{
+    CTypedWordTriggers triggers;
+    triggers.Add("ab", FireFirst);
+    triggers.Enable();
+    for (int32_t code : {0x141, 0x161, 0x202})
+    {
+        GetKeyboardState().PutTypedChar(code);
+        Type("b");
+        EXPECT_TRUE(g_Fired.empty()) << "U+0" << std::hex << code << " then \"b\" completed the word \"ab\"";
+        EXPECT_EQ(GetKeyboardState().GetTypedChar(), code) << "the ring lost the character's high bits";
+        GetKeyboardState().ClearTypedQueue(true);
+        g_Fired.clear();
+    }
+}

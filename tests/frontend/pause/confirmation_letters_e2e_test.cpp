@@ -230,3 +230,30 @@ TEST(ConfirmationLetters, EachMarkedLetterOfABoxActsAsItsButton)
         EXPECT_TRUE(boxes.Boxes().empty());
     }
 }
+
+// A letter typed at the pause menu is a letter, never a request for the
+// menu's default button ("Continue"): "ú", and the characters that
+// share its low byte, leave the game paused.
+TEST(ConfirmationLetters, ALetterTypedAtThePauseMenuLeavesItOpen)
+{
+    const char* const letters[] = {"\xC3\xBA", "\xC7\xBA", "\xF0\x9F\x93\xBA"};
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartAtTheMenu(session);
+    StartScoredGame(session);
+    for (const char* letter : letters)
+    {
+        if (CPauseMenu::GetOpenMenu() == nullptr)
+        {
+            Tap(session, 0, kEscapeScan);
+            RunPasses(session, 10);
+        }
+        ASSERT_NE(CPauseMenu::GetOpenMenu(), nullptr) << "the game did not pause";
+        InjectText(letter);
+        RunPasses(session, 10);
+        EXPECT_TRUE(PausedStill()) << "typing \"" << letter
+                                   << "\" at the pause menu closed it as its default button would";
+    }
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}

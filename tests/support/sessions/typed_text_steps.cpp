@@ -1,10 +1,12 @@
 #include "tests/support/sessions/typed_text_steps.h"
 
 #include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/app/clipboard.h"
+#include "engine/core/strings/text_characters.h"
 #include "engine/platform/files/text_encoding.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/edit_box.h"
@@ -16,6 +18,8 @@
 namespace {
 // The set-1 scan code of "A": Ctrl+A selects a box's whole text.
 constexpr int32_t kSelectAllScan = 30;
+// Characters typed between two passes: the program keeps nine.
+constexpr uint32_t kCharactersAPass = 8;
 } // namespace
 
 std::u16string Units(const CString& text)
@@ -52,12 +56,17 @@ void TypeOrPaste(CGameSessionDriver& session, CJEditBox* box, const std::u16stri
         Tap(session, kCtrlScan, kVScan);
         return;
     }
-    for (size_t at = 0; at < text.size(); at += 8)
+    const CString wide(text.c_str());
+    const uint32_t length = wide.GetLength();
+    uint32_t characters = 0;
+    for (uint32_t at = 0, units = 0; at < length; at += units)
     {
-        CString keys(text.substr(at, 8).c_str());
-        keys.MakeNarrow();
-        InjectText(Latin1ToUtf8(keys.GetText()).c_str());
-        RunPasses(session, 2);
+        // One character a text, as an input method sends it.
+        std::string utf8;
+        AppendUtf8(utf8, CodePointAt(wide.GetUnits(), length, at, units));
+        InjectText(utf8.c_str());
+        if (++characters % kCharactersAPass == 0 || at + units == length)
+            RunPasses(session, 2);
     }
 }
 

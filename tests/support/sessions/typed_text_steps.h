@@ -22,8 +22,9 @@ std::string Shown(const CString& text);
 // act on it; a failure when there is no window.
 void ClickOn(CGameSessionDriver& session, const CJWindow* window);
 // The box clicked, its text selected with Ctrl+A, and the text typed over
-// it (eight keys between two passes: the program keeps nine; a key types
-// one Latin-1 character) or pasted from the clipboard with Ctrl+V.
+// it (each character as the text an input method sends for it, eight
+// between two passes: the program keeps nine) or pasted from the clipboard
+// with Ctrl+V.
 void TypeOrPaste(CGameSessionDriver& session, CJEditBox* box, const std::u16string& text, bool typed);
 // The first column of every row the list holds to show.
 std::vector<std::u16string> FirstColumns(CJListBox& list);
