@@ -42,6 +42,7 @@
 namespace names_found_again {
 
 const char* const kKeepsRunning = "wait 100000\nquit\n";
+const char* const kBlankEndsDropped = "Spaces at the ends of a name are dropped.";
 const char* const kListedNowhere = "Can not create file.  This name can not be used.  A name that begins with a dot "
                                    "or a dash, or ends with a dot, is passed over";
 
@@ -108,6 +109,12 @@ std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, 
     TypeOrPaste(session, box->GetNameBox(), name.typed, name.byKeys);
     EXPECT_EQ(Units(box->GetNameBox()->GetText()), name.typed)
         << name.what << ": the box took " << Shown(Units(box->GetNameBox()->GetText()));
+    // The set is made under the name without them: the box says so while
+    // they are there.
+    const bool blankEnds = !name.typed.empty() && (name.typed.front() == u' ' || name.typed.back() == u' ');
+    EXPECT_EQ(FindShownWindow(box, kBlankEndsDropped) != nullptr, blankEnds)
+        << name.what << (blankEnds ? ": the box does not say that the spaces at the ends are dropped"
+                                   : ": the box says spaces are dropped where the name has none");
     ClickOn(session, FindShownWindow(box, "Save"));
     auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
     if (refusal == nullptr)
