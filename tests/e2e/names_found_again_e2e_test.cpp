@@ -251,7 +251,8 @@ CFileNameDialog* NewTutorialPage(CGameSessionDriver& session)
 // tutorial pages' listing passes over: each refused with a word and nothing
 // made, where the page was written a folder above the pages' and never
 // listed, or the folder made and the page never listed; then a name it
-// takes, made and listed again at the next start.
+// takes, typed with spaces at its ends that the box says are dropped, made
+// and listed again at the next start.
 TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
 {
     ScopedMessageBoxCapture boxes;
@@ -282,7 +283,10 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
     }
     CFileNameDialog* dialog = NewTutorialPage(first);
     ASSERT_NE(dialog, nullptr);
-    TypeOrPaste(first, dialog->GetNameBox(), u"Mid.Tut", true);
+    // Typed with spaces at its ends, which the page's name is made without.
+    TypeOrPaste(first, dialog->GetNameBox(), u" Mid.Tut ", true);
+    EXPECT_NE(FindShownWindow(dialog, kBlankEndsDropped), nullptr)
+        << "the new page's box does not say that the spaces at the ends are dropped";
     ClickOn(first, dialog->GetSaveButton());
     EXPECT_EQ(FindShownWindow(GetScreenWindow(), "Error"), nullptr);
     Tap(first, 0, kEscapeScan);
