@@ -42,6 +42,7 @@
 namespace names_found_again {
 
 const char* const kKeepsRunning = "wait 100000\nquit\n";
+const char* const kBlankEndsDropped = "Spaces at the ends of a name are dropped.";
 const char* const kListedNowhere = "Can not create file.  This name can not be used.  A name that begins with a dot "
                                    "or a dash, or ends with a dot, is passed over";
 
@@ -108,6 +109,12 @@ std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, 
     TypeOrPaste(session, box->GetNameBox(), name.typed, name.byKeys);
     EXPECT_EQ(Units(box->GetNameBox()->GetText()), name.typed)
         << name.what << ": the box took " << Shown(Units(box->GetNameBox()->GetText()));
+    // The set is made under the name without them: the box says so while
+    // they are there.
+    const bool blankEnds = !name.typed.empty() && (name.typed.front() == u' ' || name.typed.back() == u' ');
+    EXPECT_EQ(FindShownWindow(box, kBlankEndsDropped) != nullptr, blankEnds)
+        << name.what << (blankEnds ? ": the box does not say that the spaces at the ends are dropped"
+                                   : ": the box says spaces are dropped where the name has none");
     ClickOn(session, FindShownWindow(box, "Save"));
     auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
     if (refusal == nullptr)
@@ -244,7 +251,8 @@ CFileNameDialog* NewTutorialPage(CGameSessionDriver& session)
 // tutorial pages' listing passes over: each refused with a word and nothing
 // made, where the page was written a folder above the pages' and never
 // listed, or the folder made and the page never listed; then a name it
-// takes, made and listed again at the next start.
+// takes, typed with spaces at its ends that the box says are dropped, made
+// and listed again at the next start.
 TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
 {
     ScopedMessageBoxCapture boxes;
@@ -275,7 +283,10 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
     }
     CFileNameDialog* dialog = NewTutorialPage(first);
     ASSERT_NE(dialog, nullptr);
-    TypeOrPaste(first, dialog->GetNameBox(), u"Mid.Tut", true);
+    // Typed with spaces at its ends, which the page's name is made without.
+    TypeOrPaste(first, dialog->GetNameBox(), u" Mid.Tut ", true);
+    EXPECT_NE(FindShownWindow(dialog, kBlankEndsDropped), nullptr)
+        << "the new page's box does not say that the spaces at the ends are dropped";
     ClickOn(first, dialog->GetSaveButton());
     EXPECT_EQ(FindShownWindow(GetScreenWindow(), "Error"), nullptr);
     Tap(first, 0, kEscapeScan);

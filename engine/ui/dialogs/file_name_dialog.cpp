@@ -5,6 +5,7 @@
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
+#include "engine/ui/dialogs/blank_ends_notice.h"
 #include "engine/ui/dialogs/file_name_texts.h"
 #include "engine/ui/dialogs/file_name_rules.h"
 #include "engine/ui/tree/key_codes.h"
@@ -78,6 +79,9 @@ CFileNameDialog::CFileNameDialog(CJWindow* parent, CFileNameRequest* request)
     m_pRefusalNotice->Show(false, false);
     m_pLocationBox->SetRefusalNotice(m_pRefusalNotice);
     m_pNameBox->SetRefusalNotice(m_pRefusalNotice);
+    m_pBlankEndsNotice = new CBlankEndsNotice(this);
+    AddChild(m_pBlankEndsNotice, place::BELOW_ANCHOR, m_pRefusalNotice);
+    ShowBlankEndsNotice();
     m_pLastLabel = m_pExtensionLabel;
 
     m_pSaveButton = new CJButton(this, "Save");
@@ -100,7 +104,13 @@ void CFileNameDialog::SetLastLabel(CJStaticText* label)
 {
     m_pLastLabel = label;
     m_pRefusalNotice->Place(place::BELOW_ANCHOR, label, DEFAULT_GAP, DEFAULT_GAP, 0);
-    GrowToContain(m_pRefusalNotice, DEFAULT_GAP);
+    m_pBlankEndsNotice->Place(place::BELOW_ANCHOR, m_pRefusalNotice, DEFAULT_GAP, DEFAULT_GAP, 0);
+    GrowToContain(m_pBlankEndsNotice, DEFAULT_GAP);
+}
+
+void CFileNameDialog::ShowBlankEndsNotice()
+{
+    m_pBlankEndsNotice->ShowFor({m_pLocationBox, m_pNameBox});
 }
 
 void CFileNameDialog::RequestGone()
@@ -240,5 +250,8 @@ void CFileNameDialog::OnCommand(CJWindow* source, int32_t code)
         Accept();
         return;
     }
+    // A box's text changed.
+    if (code == 1 && (source == m_pLocationBox || source == m_pNameBox))
+        ShowBlankEndsNotice();
     CJDialog::OnCommand(source, code);
 }

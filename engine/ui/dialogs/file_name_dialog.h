@@ -5,6 +5,7 @@
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/dialogs/dialog.h"
 
+class CBlankEndsNotice;
 class CJButton;
 class CJEditBox;
 class CJStaticText;
@@ -12,16 +13,18 @@ class CJStaticText;
 // Asks where and under which name a new data file goes: the user edits the
 // request's location and name (the extension is shown only), and Save
 // checks them. A character no name may hold is not taken, and a line below
-// the rows says which ones those are. A blank name, a name that cannot stand on disk, a file that
-// already exists (loose or in an archive, in any letter case, in the base
-// folder or where it would be saved), or a location where the person may
-// not make files is refused with a message over the dialog and the dialog
-// stays open; a location found in neither folder is offered for creation
-// where the file is saved. Once accepted, the result is in the request,
-// its done command has run once, and the dialog closes. The dialog never
-// deletes the request; when the request's owner frees it first (its
-// property window or browser closed or was rebuilt), the dialog closes in
-// its next update and accepts nothing until then.
+// the rows says which ones those are; another says, while a box holds
+// blanks at its ends, that they are dropped. A blank name, a name that
+// cannot stand on disk, a file that already exists (loose or in an archive,
+// in any letter case, in the base folder or where it would be saved), or a
+// location where the person may not make files is refused with a message
+// over the dialog and the dialog stays open; a location found in neither
+// folder is offered for creation where the file is saved. Once accepted,
+// the result is in the request, its done command has run once, and the
+// dialog closes. The dialog never deletes the request; when the request's
+// owner frees it first (its property window or browser closed or was
+// rebuilt), the dialog closes in its next update and accepts nothing until
+// then.
 class CFileNameDialog : public CJDialog, private CFileNameRequestWatcher
 {
 public:
@@ -49,11 +52,13 @@ protected:
     CFileNameRequest* GetRequest() const { return m_pRequest; }
     // Where a further row's label goes: below this one.
     CJStaticText* GetLastLabel() const { return m_pLastLabel; }
-    // The line that tells of a refused character moves below it.
+    // The lines that tell of a refused character and of blanks at the ends
+    // move below it.
     void SetLastLabel(CJStaticText* label);
 
 private:
     void RequestGone() override;
+    void ShowBlankEndsNotice();
     // Modal and centred over the dialog, titled "Error".
     void ShowError(const CString& text);
     void OfferToCreateFolder();
@@ -73,4 +78,5 @@ private:
     CJButton* m_pCancelButton = nullptr;
     CJStaticText* m_pLastLabel = nullptr;
     CJStaticText* m_pRefusalNotice = nullptr;
+    CBlankEndsNotice* m_pBlankEndsNotice = nullptr;
 };

@@ -11,6 +11,7 @@ CLocalizedString s_NameListedNowhere("A name that begins with a dot or a dash, o
 CLocalizedString s_TooLongName("The name is longer than a file's name may be.");
 CLocalizedString s_CancelCaption("Cancel");
 CLocalizedString s_RefusedInName("A name can not hold any of these characters:  / \\ : ; * ? \" < > |");
+CLocalizedString s_BlankEndsDropped("Spaces at the ends of a name are dropped.");
 } // namespace
 
 const CLocalizedString& ErrorTitleText()
@@ -64,4 +65,9 @@ const CLocalizedString& CancelCaptionText()
 const CLocalizedString& RefusedInNameText()
 {
     return s_RefusedInName;
+}
+
+const CLocalizedString& BlankEndsDroppedText()
+{
+    return s_BlankEndsDropped;
 }

@@ -22,3 +22,6 @@ CString UnusableNameRefusal(const CLocalizedString& fault);
 const CLocalizedString& CancelCaptionText();
 // Told when a character no file name may hold is typed into a name.
 const CLocalizedString& RefusedInNameText();
+// Told while a name or a location holds blanks at its ends, which the
+// name is taken without.
+const CLocalizedString& BlankEndsDroppedText();

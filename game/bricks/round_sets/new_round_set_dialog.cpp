@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/controls/edit_box.h"
+#include "engine/ui/dialogs/blank_ends_notice.h"
 #include "engine/ui/dialogs/file_name_rules.h"
 #include "engine/ui/dialogs/file_name_texts.h"
 #include "engine/ui/tree/key_codes.h"
@@ -50,9 +51,11 @@ NewRoundSetDialog::NewRoundSetDialog(CJWindow* parent, CCommandCallback* onCreat
     AddChild(refusal, place::BELOW_ANCHOR, label);
     refusal->Show(false, false);
     m_pNameBox->SetRefusalNotice(refusal);
+    m_pBlankEndsNotice = new CBlankEndsNotice(this);
+    AddChild(m_pBlankEndsNotice, place::BELOW_ANCHOR, refusal);
     m_pSaveButton = new CJButton(this, s_Save.GetText());
     m_pCancelButton = new CJButton(this, CancelCaptionText().GetText());
-    AddButtonRow(this, refusal, {m_pSaveButton, m_pCancelButton}, false);
+    AddButtonRow(this, m_pBlankEndsNotice, {m_pSaveButton, m_pCancelButton}, false);
     // The name box takes the keys: the blank of a name is typed, never a
     // click of the button that would otherwise hold the focus.
     BringToFront(m_pNameBox);
@@ -128,6 +131,9 @@ void NewRoundSetDialog::OnCommand(CJWindow* source, int32_t code)
         Validate();
     else if (source == m_pCancelButton && code == 0)
         Destroy();
+    // The box's text changed.
+    else if (source == m_pNameBox && code == 1)
+        m_pBlankEndsNotice->ShowFor({m_pNameBox});
     else
         CJDialog::OnCommand(source, code);
 }

@@ -4,13 +4,16 @@
 
 #include "engine/ui/dialogs/dialog.h"
 
+class CBlankEndsNotice;
 class CCommandCallback;
 class CJButton;
 class CJEditBox;
 
 // Asks for the file name of a new set of the player's own and makes it, of
-// ten template rounds, in "./Rounds". Mistakes are told in an "Error" box
-// and the dialog stays for another try.
+// ten template rounds, in "./Rounds". A line below the name says which
+// characters a name can not hold once one is typed, and another, while the
+// name begins or ends with blanks, that they are dropped. Mistakes are told
+// in an "Error" box and the dialog stays for another try.
 class NewRoundSetDialog : public CJDialog
 {
 public:
@@ -30,6 +33,7 @@ private:
     void ShowError(const CString& text);
 
     CJEditBox* m_pNameBox;
+    CBlankEndsNotice* m_pBlankEndsNotice;
     CJButton* m_pSaveButton;
     CJButton* m_pCancelButton;
     std::unique_ptr<CCommandCallback> m_pOnCreated;

@@ -15,6 +15,7 @@
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
+#include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
 #include "game/bricks/round_sets/new_round_set_dialog.h"
 #include "game/bricks/round_sets/round_set_editor_window.h"
@@ -27,6 +28,7 @@
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/playfield/standard_round_set.h"
 #include "tests/support/sessions/sdl_input_events.h"
+#include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_test_tree.h"
 #include "tests/support/ui/wrapped_text.h"
@@ -269,6 +271,41 @@ TEST_F(RoundSetScreens, ANewSetTakesTheTrimmedNameOnceAndRefusesWhatNoFileNameHo
     GetClipboard().SetText(CString("b/c"));
     dialog->GetNameBox()->Paste(true);
     EXPECT_STREQ(dialog->GetNameBox()->GetText().GetText(), "abc");
+}
+
+// The set is made under the name without the blanks at its ends: a line
+// below the name says so while the box holds some, above the buttons, and
+// goes once they are gone.
+TEST_F(RoundSetScreens, BlanksAtTheEndsOfANewSetsNameAreToldDroppedWhileTheyAreThere)
+{
+    const char* const told = "Spaces at the ends of a name are dropped.";
+    auto* dialog = Open(new NewRoundSetDialog(&m_pTree->Root(), nullptr));
+    // What the box holds after each key, and whether the line shows.
+    const struct
+    {
+        int32_t key;
+        const char* text;
+        bool told;
+    } steps[] = {
+        {'N', "N", false},        {' ', "N ", true},      {KEY_BACKSPACE, "N", false},
+        {KEY_HOME, "N", false},   {' ', " N", true},      {KEY_END, " N", true},
+        {' ', " N ", true},
+    };
+    for (const auto& step : steps)
+    {
+        m_pTree->Type(step.key);
+        ASSERT_STREQ(dialog->GetNameBox()->GetText().GetText(), step.text);
+        CJWindow* line = FindShownWindow(dialog, told);
+        EXPECT_EQ(line != nullptr, step.told)
+            << "with \"" << step.text << "\" in the box the line is " << (step.told ? "not shown" : "shown");
+        if (line != nullptr)
+        {
+            EXPECT_LT(line->GetRect().bottom, FindShownWindow(dialog, "Save")->GetRect().top)
+                << "the line stands over the buttons";
+        }
+    }
+    dialog->Validate();
+    EXPECT_TRUE(std::filesystem::exists(Absolute("Rounds/N.VantrellZK"))) << "the set was not made as \"N\"";
 }
 
 TEST_F(RoundSetScreens, ASetThatCannotBeWrittenKeepsTheDialogOpenWithTheError)

@@ -343,6 +343,61 @@ TEST_F(FileNameDialogTest, ACharacterTheBoxesDoNotTakeIsToldOnALineBelowTheRows)
     }
 }
 
+namespace {
+const char* const BLANK_ENDS = "Spaces at the ends of a name are dropped.";
+
+// The dialog's line that tells blanks at the ends are dropped, shown or not.
+CJWindow* BlankEndsNoticeOf(CFileNameDialog* dialog)
+{
+    for (CJWindow* child = dialog->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        if (std::string(child->GetText().GetText()) == BLANK_ENDS)
+            return child;
+    return nullptr;
+}
+} // namespace
+
+// A name and a location are taken without the blanks at their ends: a line
+// below the rows says so while either box holds some, and goes once they
+// are gone, a line of its own beside the one of refused characters.
+TEST_F(FileNameDialogTest, BlanksAtTheEndsOfEitherBoxAreToldDroppedWhileTheyAreThere)
+{
+    for (const bool inName : {true, false})
+    {
+        SCOPED_TRACE(inName ? "in the name" : "in the location");
+        CFileNameDialog* dialog = Open(CString(""), CString(""));
+        CJWindow* notice = BlankEndsNoticeOf(dialog);
+        ASSERT_NE(notice, nullptr) << "no line tells that blanks at the ends of a name are dropped";
+        EXPECT_FALSE(notice->IsVisible()) << "told before a blank was typed";
+        EXPECT_GT(notice->GetRect().top, NoticeOf(dialog)->GetRect().bottom)
+            << "the line would stand over the one of refused characters";
+        CJEditBox* box = inName ? dialog->GetNameBox() : dialog->GetLocationBox();
+        dialog->BringToFront(box);
+        // What the box holds after each key, and whether the line shows.
+        const struct
+        {
+            int32_t key;
+            const char* text;
+            bool told;
+        } steps[] = {
+            {'a', "a", false},         {' ', "a ", true},      {KEY_BACKSPACE, "a", false},
+            {KEY_HOME, "a", false},    {' ', " a", true},      {KEY_HOME, " a", true},
+            {KEY_DELETE, "a", false},  {'b', "ba", false},
+        };
+        for (const auto& step : steps)
+        {
+            m_pTree->Type(step.key);
+            ASSERT_STREQ(box->GetText().GetText(), step.text);
+            EXPECT_EQ(notice->IsVisible(), step.told)
+                << "with \"" << step.text << "\" in the box the line is " << (step.told ? "not shown" : "shown");
+        }
+        dialog->DeleteNow();
+    }
+    // A request that comes with blanks around its name says so at once.
+    CFileNameDialog* dialog = Open(CString(""), CString(" New "));
+    ASSERT_NE(BlankEndsNoticeOf(dialog), nullptr);
+    EXPECT_TRUE(BlankEndsNoticeOf(dialog)->IsVisible()) << "\" New \" is offered without a word that it is trimmed";
+}
+
 TEST_F(FileNameDialogTest, RequestsOpenTheToolkitsDialogOnceItIsInstalled)
 {
     const CFileNameDialogMakers saved = GetFileNameDialogMakers();

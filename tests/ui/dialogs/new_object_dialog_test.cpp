@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object/class_info.h"
+#include "engine/object/class_registry.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
@@ -28,6 +29,9 @@ protected:
     void SetUp() override
     {
         ArchiveTestFolder::SetUp();
+        // In name order, as the program puts the classes at start: the
+        // order of registration follows how the sources are batched.
+        GetClassRegistry().Sort();
         m_Folder.WriteFile("Data/Resources/Mine/Old.txt", "a folder for the new skin");
         m_pTree = std::make_unique<CWindowTestTree>();
     }
