@@ -99,6 +99,25 @@ protected:
             << "the pick does not read the path brick's name";
     }
 
+    // Each case of the table, named in what fails, run on a pick of the
+    // path brick made afresh; the first that cannot go on ends the run.
+    template <class Case, size_t N, class Body>
+    void ForEachPickOfThePath(const Case (&cases)[N], Body body)
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            TargetNamePicker* picker = nullptr;
+            CBrickPlugInMoveAlongPath* move = nullptr;
+            PickThePath(picker, move);
+            if (HasFatalFailure())
+                return;
+            body(c, picker, move);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
     CBrickPathPolygon* m_pPath = nullptr;
 };
 
@@ -141,13 +160,7 @@ TEST_F(PickKeys, APickEndsInItsWindowAndLeavesTheFieldsSelection)
             {"the path then the pick's box clicked, Enter", true, tap(kEnterScan), true},
             {"the path then the pick's box clicked, Escape", true, tap(kEscapeScan), false},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        TargetNamePicker* picker = nullptr;
-        CBrickPlugInMoveAlongPath* move = nullptr;
-        PickThePath(picker, move);
-        ASSERT_FALSE(HasFatalFailure());
+    ForEachPickOfThePath(cases, [&](const Case& c, TargetNamePicker* picker, CBrickPlugInMoveAlongPath* move) {
         if (c.thenItsBox)
             ClickAt(m_Session, CentreOf(picker->GetEditBox()), kLeftButton);
         const Vector2 pathAt = m_pPath->m_StartPosition;
@@ -169,7 +182,7 @@ TEST_F(PickKeys, APickEndsInItsWindowAndLeavesTheFieldsSelection)
         EXPECT_TRUE(GetLevelEditor()->GetToolPalette()->IsVisible()) << "the palette stays hidden";
         ExpectTheFieldHasTheKeys();
         EXPECT_EQ(m_pPath->m_StartPosition.x, pathAt.x) << "Right moved the path brick";
-    }
+    });
 }
 
 namespace {
@@ -276,13 +289,7 @@ TEST_F(PickKeys, NothingDoneOnTheFieldDuringAPickChangesTheRound)
          },
          false},
         };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        TargetNamePicker* picker = nullptr;
-        CBrickPlugInMoveAlongPath* move = nullptr;
-        PickThePath(picker, move);
-        ASSERT_FALSE(HasFatalFailure());
+    ForEachPickOfThePath(cases, [&](const Case& c, TargetNamePicker* picker, CBrickPlugInMoveAlongPath* move) {
         const std::vector<StandingBrick> before = StandingBricks();
         const int32_t paletteStyle = GetLevelEditor()->GetToolPalette()->GetSelectedStyleIndex();
         const std::string picked = picker->GetEditBox()->GetText().GetText();
@@ -308,5 +315,5 @@ TEST_F(PickKeys, NothingDoneOnTheFieldDuringAPickChangesTheRound)
         ASSERT_FALSE(IsPropertyWindowOpen()) << "Escape did not close the plug-in's page";
         EXPECT_EQ(ChangeSince(before), "") << "the round is not as it was before the pick";
         EXPECT_EQ(std::string(move->m_Path.m_Name.GetText()), "") << "the cancelled pick was written";
-    }
+    });
 }
