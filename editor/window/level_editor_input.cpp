@@ -64,6 +64,10 @@ bool CLevelEditorWindow::DoubleClick(int32_t button, CPoint point, bool& continu
         return true;
     if (m_pAttachedTool != nullptr && m_pAttachedTool->DoubleClick(button, point, continueAsPress))
         return true;
+    // During a pick only the left button picks; its double click is the
+    // pick's OK.
+    if (m_pActiveTool != nullptr && button != 0)
+        return false;
     CBrickBase* first = m_Selection.GetFirst();
     m_Selection.Empty();
     if (first != nullptr)
@@ -121,6 +125,12 @@ bool CLevelEditorWindow::TrackMouse(CPoint point, CPoint movement, uint32_t butt
         m_LastFieldPress = point;
     if (m_pAttachedTool != nullptr)
         return m_pAttachedTool->TrackMouse(point, movement, buttons, cursor);
+    // While a pick is open the field is the pick's: the left button picks
+    // (a click, a band, Ctrl to add) and moves nothing. The right button
+    // would place and paint bricks of the hidden palette's style and the
+    // middle take up a style for it: they do nothing, rather than replace
+    // the name picked so far with whatever a press from habit hit.
+    const bool picking = m_pActiveTool != nullptr;
     if ((buttons & kEditorLeftButtonHeld) != 0)
     {
         if (!m_LeftCaptured)
@@ -130,10 +140,12 @@ bool CLevelEditorWindow::TrackMouse(CPoint point, CPoint movement, uint32_t butt
         }
         else if (IsRubberBandActive())
             m_BandEnd = point;
-        else
+        else if (!picking)
             DragSelection(point);
         return true;
     }
+    if (picking)
+        return false;
     if ((buttons & kEditorRightButtonHeld) != 0)
     {
         const bool moved = movement.x != 0 || movement.y != 0;
@@ -166,7 +178,9 @@ void CLevelEditorWindow::PressLeft(CPoint point)
     {
         if (ctrl)
         {
-            CloseOpenPropertyWindow();
+            // The window a pick hides is the one the pick writes into.
+            if (m_pActiveTool == nullptr)
+                CloseOpenPropertyWindow();
             m_BandStart = point;
             m_BandEnd = point;
             return;

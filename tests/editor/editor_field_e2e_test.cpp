@@ -120,18 +120,6 @@ uint32_t PasteWithThePointerAt(CGameSessionDriver& session, CBrickLayout& round,
     return bricks;
 }
 
-// A rubber band dragged with the left button from one point to the other.
-void DragBand(CGameSessionDriver& session, CPoint from, CPoint to)
-{
-    InjectPointerMove(from.x, from.y);
-    InjectButton(kLeftButton, true, 1);
-    RunPasses(session, 1);
-    InjectPointerMove(to.x, to.y);
-    RunPasses(session, 1);
-    InjectButton(kLeftButton, false, 1);
-    RunPasses(session, 1);
-}
-
 // The copies a paste added to the round after its first `bricks` bricks,
 // laid as the originals' sprites were: each whole inside the field, off
 // the palette, over no brick of the round before it, and all as far apart
@@ -464,7 +452,7 @@ TEST_F(EditorField, PastesOffTheFieldCoverNoBrick)
         SCOPED_TRACE(snap ? "snap on" : "snap off");
         editor->GetToolPalette()->SetSnap(snap);
         ASSERT_EQ(editor->BrickAtPoint(bandStart), nullptr);
-        DragBand(m_Session, bandStart, bandEnd);
+        DragAt(m_Session, bandStart, bandEnd, kLeftButton);
         ASSERT_EQ(editor->GetSelection().GetCount(), row.size() - 1);
         PasteTwiceOverThePalette(m_Session, [&](uint32_t) {
             for (uint32_t i = 0; i < round->GetBrickCount(); i++)
@@ -527,7 +515,7 @@ TEST_F(EditorField, APasteLiesInViewOnNoBrickWhereverThePointerIs)
     {
         SCOPED_TRACE(group.name);
         ASSERT_EQ(editor->BrickAtPoint(group.bandStart), nullptr);
-        DragBand(m_Session, group.bandStart, group.bandEnd);
+        DragAt(m_Session, group.bandStart, group.bandEnd, kLeftButton);
         ASSERT_EQ(editor->GetSelection().GetCount(), group.count);
         std::vector<CRect> originals;
         for (uint32_t i = 0; i < group.count; i++)
@@ -715,7 +703,7 @@ TEST_F(EditorField, APasteNoPlaceInViewHoldsIsRefusedAndAddsNothing)
     // The bottom row caught with a band.
     const CPoint bandStart{field.left + 2, 560};
     ASSERT_EQ(editor->BrickAtPoint(bandStart), nullptr);
-    DragBand(m_Session, bandStart, CPoint{field.right - 2, 590});
+    DragAt(m_Session, bandStart, CPoint{field.right - 2, 590}, kLeftButton);
     ASSERT_EQ(editor->GetSelection().GetCount(), 4u);
     std::vector<CRect> row;
     for (uint32_t i = 0; i < 4; i++)
@@ -920,7 +908,8 @@ TEST_F(EditorField, ARightDragInTheFieldsCornerStacksNoBricks)
         // Gone again, taken by a band and deleted, so that the next one
         // finds the corner free.
         const CRect placed = CoveredBy(*round->GetBrick(bricks));
-        DragBand(m_Session, CPoint{placed.right - 2, placed.top + 2}, CPoint{placed.right - 3, placed.top + 3});
+        DragAt(m_Session, CPoint{placed.right - 2, placed.top + 2}, CPoint{placed.right - 3, placed.top + 3},
+               kLeftButton);
         ASSERT_EQ(editor->GetSelection().GetCount(), 1u);
         ASSERT_EQ(editor->GetFirstSelected(), round->GetBrick(bricks));
         Tap(m_Session, 0, kDeleteScan);

@@ -82,6 +82,17 @@ void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
     RunPasses(session, 1);
 }
 
+void DragAt(CGameSessionDriver& session, CPoint from, CPoint to, uint32_t button)
+{
+    InjectPointerMove(from.x, from.y);
+    InjectButton(button, true, 1);
+    RunPasses(session, 1);
+    InjectPointerMove(to.x, to.y);
+    RunPasses(session, 1);
+    InjectButton(button, false, 1);
+    RunPasses(session, 1);
+}
+
 std::vector<uint32_t> DrawnPixels(CGameSessionDriver& session, const CRect& rect)
 {
     const CFrame& screen = *session.GetController()->GetDirtyRectFrame();

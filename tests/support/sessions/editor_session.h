@@ -34,6 +34,10 @@ void RunPasses(CGameSessionDriver& session, int32_t count);
 void Tap(CGameSessionDriver& session, int32_t modifier, int32_t key);
 // A press and a release of the button at the window point, a pass each.
 void ClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
+// The button pressed at one window point, the pointer moved to the other
+// and the button let go there, a pass each: a band, a drag of the bricks
+// pressed, or bricks painted, as the button means on the field.
+void DragAt(CGameSessionDriver& session, CPoint from, CPoint to, uint32_t button);
 // The pixels the program last drew in the rectangle of the screen, row by
 // row.
 std::vector<uint32_t> DrawnPixels(CGameSessionDriver& session, const CRect& rect);
