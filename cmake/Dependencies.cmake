@@ -12,6 +12,9 @@ find_package(X11 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET ogg vorbis vorbisfile)
+# Unicode's text rules (grapheme clusters, normalization, case mapping),
+# kept up with each Unicode version, where a table of our own would not be.
+pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 # Only tests, seeds and benchmarks encode Ogg Vorbis, to make their fixtures.
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc)
 # The one asset not made here: the generator copies the font and its
@@ -26,4 +29,5 @@ if(NOT TARGET SDL2::SDL2)
 endif()
 
 set(VP_EXTERNAL_LIBRARIES
-  ZLIB::ZLIB JPEG::JPEG Freetype::Freetype SDL2::SDL2 X11::X11 PkgConfig::VORBIS Threads::Threads)
+  ZLIB::ZLIB JPEG::JPEG Freetype::Freetype SDL2::SDL2 X11::X11 PkgConfig::VORBIS PkgConfig::UTF8PROC
+  Threads::Threads)

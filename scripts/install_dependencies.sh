@@ -8,6 +8,8 @@ packages=(
   lld  # links the test programs in half the time the default linker takes
   zlib1g-dev libjpeg62-turbo-dev libfreetype-dev
   libogg-dev libvorbis-dev libsdl2-dev libx11-dev
+  libutf8proc-dev  # Unicode's text rules: grapheme clusters, normalization, case mapping
+  unicode-data  # Unicode's own break tests, that the text rules are held to
   fonts-dejavu-core  # the default font the content ships and the font tests use
   libgtest-dev libgmock-dev libbenchmark-dev
   libpixman-1-dev  # the blit benchmark's comparison, nothing else
