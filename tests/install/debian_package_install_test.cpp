@@ -84,7 +84,7 @@ TEST_F(DebianPackage, IsBuiltPassesLintianInstallsStartsAndIsRemovedAndPurgedWit
     EXPECT_NE(m_Shell.Output().find("Section: games\n"), std::string::npos) << m_Shell.Output();
     // The Ogg Vorbis reader's package depends on Ogg's and Vorbis's own.
     for (const char* library : {"libsdl2-2.0-0", "zlib1g", "libjpeg62-turbo", "libfreetype6", "libvorbisfile3",
-                                "libstdc++6", "libc6", "fonts-dejavu-core"})
+                                "libutf8proc2", "libstdc++6", "libc6", "fonts-dejavu-core"})
         EXPECT_NE(m_Shell.Output().find(library), std::string::npos) << library << "\n" << m_Shell.Output();
 
     // Every path of the package, and which of them the machine had before.
