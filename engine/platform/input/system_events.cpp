@@ -130,7 +130,8 @@ bool TypesWithAltGr(const SDL_Keysym& key)
     if (!s_Held[SDL_SCANCODE_RALT] || s_Held[SDL_SCANCODE_LALT])
         return false;
     SDL_Event next;
-    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 || next.type != SDL_TEXTINPUT)
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 || next.type != SDL_TEXTINPUT ||
+        next.text.text[0] == '\0')
         return false;
     const unsigned char* text = reinterpret_cast<const unsigned char*>(next.text.text);
     return NextCodePoint(text) != CodeTypedWithAlt(key) || *text != 0;
