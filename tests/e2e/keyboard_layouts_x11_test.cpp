@@ -18,7 +18,8 @@
 
 // The shipped program on a real X server whose keyboard layout is set as a
 // person's desktop sets it (setxkbmap, while the program runs, as a person
-// switches layouts): what the layout types with AltGr (the right Alt) and
+// switches layouts; set before, it would be gone when setxkbmap leaves, for
+// the server goes back to its own layout when its last program closes): what the layout types with AltGr (the right Alt) and
 // with a dead accent reaches the box, through Save into the records the
 // next start reads, and a key is named by what the layout prints on it.
 // Keys are sent by their X key codes, the places on the keyboard, so the
