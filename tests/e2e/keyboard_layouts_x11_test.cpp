@@ -41,8 +41,8 @@ struct LayoutTypingCase
 const LayoutTypingCase kTypingCases[] = {
     // AltGr+2 "@", AltGr+E "€", AltGr+Shift+Q "Ω", then the dead acute
     // right of "Ñ" and "a": "á".
-    {"SpanishAltGrAndDeadAcute", "es",
-     "keydown 108 key 11 key 26 keydown 50 key 24 keyup 50 keyup 108 key 48 key 38", "Ada@\xE2\x82\xAC\xCE\xA9\xC3\xA1"},
+    {"SpanishAltGrAndDeadAcute", "es", "keydown 108 key 11 key 26 keydown 50 key 24 keyup 50 keyup 108 key 48 key 38",
+     "Ada@\xE2\x82\xAC\xCE\xA9\xC3\xA1"},
     // AltGr+Q "@", AltGr+7 "{".
     {"GermanAltGr", "de", "keydown 108 key 24 key 16 keyup 108", "Ada@{"},
 };
