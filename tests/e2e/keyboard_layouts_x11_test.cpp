@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/guest_game_script.h"
 #include "tests/support/sessions/records_in_folder.h"
 #include "tests/support/x_server/x_program_runs.h"
 #include "tests/support/x_server/x_server_fixture.h"
@@ -75,21 +77,29 @@ constexpr const char* kNewPlayerScript = "wait-until state 1 600\n"
 
 // The controls window, its "Shoot" control capturing, then the test's key
 // ("pressed"); the control's text is then the key's name and the first
-// mouse button's, which stay bound: "Ñ" is byte D1 in the program's 8-bit
-// text.
-constexpr const char* kShootNamedScript = "wait-until state 1 600\n"
-                                          "move 5 5\n"
-                                          "wait 30\n"
-                                          "key F1\n"
-                                          "wait-until window \"Controls Configuration\" 60\n"
-                                          "wait 5\n"
-                                          "click-window \"Shoot\"\n"
-                                          "wait 5\n"
-                                          "window-rect \"Shoot\" \"open.txt\"\n"
-                                          "wait-until file \"pressed\" 6000\n"
-                                          "wait 30\n"
-                                          "window-rect \"\xD1, Mouse Button 1\" \"named.txt\"\n"
-                                          "quit\n";
+// mouse button's, which stay bound ("named.txt"), and a guest's first
+// round names them in its page ("tip.txt"). "Ñ" is byte D1 in the
+// program's 8-bit text.
+const std::string kShootNamedScript = std::string("wait-until state 1 600\n"
+                                                  "move 5 5\n"
+                                                  "wait 30\n"
+                                                  "key F1\n"
+                                                  "wait-until window \"Controls Configuration\" 60\n"
+                                                  "wait 5\n"
+                                                  "click-window \"Shoot\"\n"
+                                                  "wait 5\n"
+                                                  "window-rect \"Shoot\" \"open.txt\"\n"
+                                                  "wait-until file \"pressed\" 6000\n"
+                                                  "wait 30\n"
+                                                  "window-rect \"\xD1, Mouse Button 1\" \"named.txt\"\n"
+                                                  "click-window \"    OK    \"\n"
+                                                  "wait 10\n") +
+                                      kGuestGameScript +
+                                      "wait-until text \"launches it\" 3000\n"
+                                      "expect text \"Shoot (\xD1, Mouse Button 1) launches it\"\n"
+                                      "crc-log \"tip.txt\"\n"
+                                      "crc-log off\n"
+                                      "quit\n";
 
 class KeyboardLayoutOnX : public XServerTest
 {
@@ -182,12 +192,14 @@ TEST_P(LayoutTypingOnX, WhatTheLayoutTypesIsThePlayersNameAfterARestart)
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTypingOnX, testing::ValuesIn(kTypingCases), LayoutTypingCaseName);
 
 // The key right of "L" prints "Ñ" on a Spanish keyboard and ";" on a US one:
-// captured for "Shoot" it is named "Ñ", and the control still works by the
-// key's place.
+// captured for "Shoot" it is named "Ñ" in the controls window and in the
+// page of a game's first round.
 TEST_F(KeyboardLayoutOnX, AKeyIsNamedByWhatTheLayoutPrintsOnIt)
 {
-    const std::string folder = RunWithKeysOnLayout(kShootNamedScript, "es", "key 47", "pressed");
+    const std::string folder = RunWithKeysOnLayout(kShootNamedScript.c_str(), "es", "key 47", "pressed");
     EXPECT_NE(ReadBytes(folder + "named.txt"), "")
         << "the Shoot control does not read \"\xC3\x91, Mouse Button 1\" after the \xC3\x91 key on a Spanish layout: "
         << Errors();
+    EXPECT_TRUE(std::filesystem::exists(folder + "tip.txt"))
+        << "the first round's page does not say \"Shoot (\xC3\x91, Mouse Button 1) launches it\": " << Errors();
 }
