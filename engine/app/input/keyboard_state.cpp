@@ -4,6 +4,7 @@
 
 #include "engine/app/pump_system_events.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/strings/text_characters.h"
 #include "engine/platform/input/key_names.h"
 
 static CLocalizedString s_NoKeyMapping("No Key Mapping");
@@ -189,6 +190,10 @@ void CKeyboardState::RemoveCharacterListener(CharacterListener listener, void* c
 
 CString CKeyboardState::GetKeyName(int32_t scanCode) const
 {
+    // A key is named by what the layout prints on it, its letter as a
+    // capital as the keycaps show it; the key's code is what is stored.
+    if (const uint32_t printed = GetLayoutCharacterOfKey(scanCode))
+        return CodePointText(UpperCaseLetter(printed));
     const char* name = GetKeyNameForScanCode(scanCode);
     return name ? CString(name) : s_NoKeyMapping.GetText();
 }

@@ -177,3 +177,20 @@ const char* GetKeyNameForScanCode(int32_t scanCode)
             return row.name;
     return nullptr;
 }
+
+uint32_t GetLayoutCharacterOfKey(int32_t scanCode)
+{
+    for (const KeyRow& row : KEY_ROWS)
+    {
+        if (row.scanCode != scanCode)
+            continue;
+        const SDL_Keycode key = SDL_GetKeyFromScancode(row.sdl);
+        // Keys without a character carry SDL's scancode mark, far past the
+        // last code point; the control codes, Space and DEL print nothing.
+        const bool control = key <= ' ' || (key >= 0x7F && key < 0xA0);
+        const bool surrogate = key >= 0xD800 && key < 0xE000;
+        const bool prints = !control && !surrogate && key <= 0x10FFFF;
+        return prints ? static_cast<uint32_t>(key) : 0;
+    }
+    return 0;
+}

@@ -59,6 +59,41 @@ void QueueCharacter(int32_t character)
     s_Pending.push_back(event);
 }
 
+// The next code point of UTF-8 text, advancing past it; -1 for a byte that
+// starts no valid sequence (it is skipped).
+int32_t NextCodePoint(const unsigned char*& text)
+{
+    const unsigned char lead = *text++;
+    if (lead < 0x80)
+        return lead;
+    int32_t length = 0;
+    int32_t point = 0;
+    if ((lead & 0xE0) == 0xC0)
+    {
+        length = 1;
+        point = lead & 0x1F;
+    }
+    else if ((lead & 0xF0) == 0xE0)
+    {
+        length = 2;
+        point = lead & 0x0F;
+    }
+    else if ((lead & 0xF8) == 0xF0)
+    {
+        length = 3;
+        point = lead & 0x07;
+    }
+    else
+        return -1;
+    for (int32_t i = 0; i < length; i++)
+    {
+        if ((*text & 0xC0) != 0x80)
+            return -1;
+        point = (point << 6) | (*text++ & 0x3F);
+    }
+    return point;
+}
+
 // The letter a key stands for in the current layout, else the letter of its
 // place on the keyboard (so Ctrl+C copies on any layout); 0 for other keys.
 char LetterOfKey(const SDL_Keysym& key, bool byPlace)
@@ -81,6 +116,25 @@ int32_t CodeTypedWithAlt(const SDL_Keysym& key)
     if (key.sym >= '0' && key.sym <= '9' && !IsShiftHeld())
         return key.sym;
     return 0;
+}
+
+// Many layouts make the right Alt their AltGr, which X reports as that Alt:
+// with it a key types the layout's third character ("@" for AltGr+2 on a
+// Spanish keyboard), sent as the press's text right behind its key-down.
+// Text other than what the key types with an Alt is such a character, and
+// the press types it; where the right Alt is an Alt the text is the key's
+// own character, or none, and the press types its Alt code. A left Alt is
+// always an Alt.
+bool TypesWithAltGr(const SDL_Keysym& key)
+{
+    if (!s_Held[SDL_SCANCODE_RALT] || s_Held[SDL_SCANCODE_LALT])
+        return false;
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 || next.type != SDL_TEXTINPUT ||
+        next.text.text[0] == '\0')
+        return false;
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(next.text.text);
+    return NextCodePoint(text) != CodeTypedWithAlt(key) || *text != 0;
 }
 
 // The code a key press types although SDL sends no text for it; 0 when the
@@ -110,7 +164,7 @@ int32_t CodeTypedByKey(const SDL_Keysym& key)
         const char letter = LetterOfKey(key, true);
         return letter ? letter - 'a' + 1 : 0;
     }
-    if (alt && !ctrl)
+    if (alt && !ctrl && !TypesWithAltGr(key))
         return CodeTypedWithAlt(key);
     return 0;
 }
@@ -209,41 +263,6 @@ void QueueWindowEvent(const SDL_WindowEvent& window)
     default:
         break;
     }
-}
-
-// The next code point of UTF-8 text, advancing past it; -1 for a byte that
-// starts no valid sequence (it is skipped).
-int32_t NextCodePoint(const unsigned char*& text)
-{
-    const unsigned char lead = *text++;
-    if (lead < 0x80)
-        return lead;
-    int32_t length = 0;
-    int32_t point = 0;
-    if ((lead & 0xE0) == 0xC0)
-    {
-        length = 1;
-        point = lead & 0x1F;
-    }
-    else if ((lead & 0xF0) == 0xE0)
-    {
-        length = 2;
-        point = lead & 0x0F;
-    }
-    else if ((lead & 0xF8) == 0xF0)
-    {
-        length = 3;
-        point = lead & 0x07;
-    }
-    else
-        return -1;
-    for (int32_t i = 0; i < length; i++)
-    {
-        if ((*text & 0xC0) != 0x80)
-            return -1;
-        point = (point << 6) | (*text++ & 0x3F);
-    }
-    return point;
 }
 
 // A code point that stands for a character: no control code, no half of a

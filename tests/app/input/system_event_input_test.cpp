@@ -62,6 +62,7 @@ std::vector<TypingCase> TypingCases()
     const SDL_Scancode lctrl = SDL_SCANCODE_LCTRL;
     const SDL_Scancode rctrl = SDL_SCANCODE_RCTRL;
     const SDL_Scancode alt = SDL_SCANCODE_LALT;
+    const SDL_Scancode altGr = SDL_SCANCODE_RALT;
     return {
         { "Page Up", { Down(SDL_SCANCODE_PAGEUP), Up(SDL_SCANCODE_PAGEUP) }, { 7 } },
         { "Ctrl+5", { Down(lctrl), Down(SDL_SCANCODE_5, '5'), SdlTextEvent("5"), Up(SDL_SCANCODE_5, '5'), Up(lctrl) },
@@ -98,6 +99,32 @@ std::vector<TypingCase> TypingCases()
                              Up(SDL_SCANCODE_LSHIFT), Up(alt) },
             { 'B' } },
         { "Alt+7", { Down(alt), Down(SDL_SCANCODE_7, '7'), Up(SDL_SCANCODE_7, '7'), Up(alt) }, { '7' } },
+        // AltGr, the right Alt of many layouts, types the layout's character:
+        // the press's text, not the key's own letter or digit.
+        { "AltGr+2 typing @", { Down(altGr), Down(SDL_SCANCODE_2, '2'), SdlTextEvent("@"), Up(SDL_SCANCODE_2, '2'), Up(altGr) },
+            { '@' } },
+        { "AltGr+E typing the euro sign",
+            { Down(altGr), Down(SDL_SCANCODE_E, 'e'), SdlTextEvent("\xE2\x82\xAC"), Up(SDL_SCANCODE_E, 'e'), Up(altGr) },
+            { 0x20AC } },
+        { "AltGr+Shift+Q typing omega",
+            { Down(altGr), Down(SDL_SCANCODE_LSHIFT), Down(SDL_SCANCODE_Q, 'q'), SdlTextEvent("\xCE\xA9"),
+                Up(SDL_SCANCODE_Q, 'q'), Up(SDL_SCANCODE_LSHIFT), Up(altGr) },
+            { 0x3A9 } },
+        { "Mode switch+2 typing @",
+            { Down(SDL_SCANCODE_MODE), Down(SDL_SCANCODE_2, '2'), SdlTextEvent("@"), Up(SDL_SCANCODE_2, '2'),
+                Up(SDL_SCANCODE_MODE) },
+            { '@' } },
+        // Where the right Alt is an Alt its press types the key's own
+        // character, and it stays the hotkey's letter and Alt+Enter.
+        { "right Alt+A with its text",
+            { Down(altGr), Down(SDL_SCANCODE_A, 'a'), SdlTextEvent("a"), Up(SDL_SCANCODE_A, 'a'), Up(altGr) }, { 'a' } },
+        { "right Alt+7 without text", { Down(altGr), Down(SDL_SCANCODE_7, '7'), Up(SDL_SCANCODE_7, '7'), Up(altGr) },
+            { '7' } },
+        { "right Alt+Enter", { Down(altGr), Down(SDL_SCANCODE_RETURN), Up(SDL_SCANCODE_RETURN), Up(altGr) }, {} },
+        // The left Alt is never AltGr: its letter stays the hotkey's.
+        { "left Alt+E with other text",
+            { Down(alt), Down(SDL_SCANCODE_E, 'e'), SdlTextEvent("\xE2\x82\xAC"), Up(SDL_SCANCODE_E, 'e'), Up(alt) },
+            { 'e' } },
     };
 }
 
@@ -110,7 +137,7 @@ TEST_F(SystemEventInput, KeysTypeTheCodesOfTheirPresses)
         for (const SDL_Event& event : c.events)
             PushSdlEvent(event);
         PumpSystemEvents();
-        EXPECT_EQ(TypedCodes(), c.codes) << c.name;
+        EXPECT_EQ(TypedCodes(), c.codes) << c.name << ": a box is given other codes than the keyboard typed";
     }
 }
 
