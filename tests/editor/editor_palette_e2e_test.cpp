@@ -740,6 +740,52 @@ TEST(EditorPalette, ANewStyleJoinsThePaletteChosenWhereItWent)
     session.ShutDown();
 }
 
+// A round on "Arena Night" plays with the background's own brick beside
+// its own: the editor shows it too, where it will stand, so that no brick
+// is placed where it would hide; it is not the round's, and a click on it
+// selects nothing.
+TEST(EditorPalette, TheFieldShowsTheBackgroundsOwnBricksNotToBeSelected)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CBrickLayout* round = GetLevelEditor()->GetRound();
+    const uint32_t bricks = round->GetBrickCount();
+    const int32_t night = BackgroundIndex("Backgrounds/Arena Night");
+    ASSERT_GT(night, 0);
+    const uint32_t backgrounds = GetBackgroundLibrary().GetItemObject(night)->GetEveryLevelBrickCount();
+    ASSERT_GT(backgrounds, 0u) << "\"Arena Night\" has no brick of its own: the test tells nothing";
+    Palette()->GetBackgroundDropDown()->SelectItem(night, false);
+    RunPasses(session, 2);
+
+    std::vector<CSprite*> shown;
+    uint32_t sprites = 0;
+    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
+    {
+        sprites++;
+        if (CLevelEditorWindow::EditableBrickOn(sprite) == nullptr)
+            shown.push_back(sprite);
+    }
+    ASSERT_EQ(shown.size(), backgrounds) << "the field shows " << shown.size() << " of the background's "
+                                         << backgrounds << " own bricks, which the round has in play";
+    EXPECT_EQ(sprites, bricks + backgrounds);
+    EXPECT_EQ(round->GetBrickCount(), bricks) << "the background's bricks joined the round's own";
+    for (CSprite* sprite : shown)
+    {
+        EXPECT_TRUE(sprite->IsActive()) << "the background's brick stands hidden";
+        const CPoint centre{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+        ASSERT_TRUE(sprite->HitTestPoint(centre.x, centre.y));
+        ClickAt(session, centre, kLeftButton);
+        EXPECT_EQ(GetLevelEditor()->GetSelection().GetCount(), 0u) << "a click on the background's brick selected it";
+    }
+    // Back on its own background the round shows its bricks alone.
+    Palette()->GetBackgroundDropDown()->SelectItem(BackgroundIndex("Backgrounds/Arena"), false);
+    RunPasses(session, 2);
+    EXPECT_EQ(static_cast<uint32_t>(GetPlayfield()->m_pBricks->Count()), bricks) << "the other background's brick stayed on the field";
+    Tap(session, 0, kEscapeScan);
+    session.ShutDown();
+}
+
 namespace {
 
 // A point of the field that no brick and no window covers.
