@@ -149,8 +149,20 @@ void CJTabControl::SetRect(const CRect& rect)
 
 void CJTabControl::SizePages()
 {
+    const int32_t width = GetWidth();
+    const int32_t height = GetHeight() - m_TabRowHeight;
     for (CJWindow* page : m_Pages)
-        page->SetSize(GetWidth(), GetHeight() - m_TabRowHeight);
+    {
+        // A page given less room than its rows take (its window kept on
+        // the screen) scrolls to them, rather than cut off what lies past
+        // the room's edge.
+        if (page->GetContentWidth() > width || page->GetContentHeight() > height)
+        {
+            page->SetContentSize(page->GetContentWidth(), page->GetContentHeight());
+            page->EnableScrollBars(true);
+        }
+        page->SetSize(width, height);
+    }
 }
 
 void CJTabControl::RemoveChild(CJWindow* child)
