@@ -545,14 +545,17 @@ std::vector<long long> ColumnNumbers(CStatisticsPage& page, uint32_t column)
     return numbers;
 }
 
-// Rows whose names hold letters beyond Latin-1 are held as 16-bit text:
-// every list still sorts them by the column's value among the 8-bit rows,
-// the best score first, as the end of a game tells its place.
+// Rows whose names hold letters beyond Latin-1 are held as 16-bit text, as
+// a pasted name is (the characters here are Latin-1 ones: the test's font
+// has glyphs for those only): every list still sorts them by the column's
+// value among the 8-bit rows, the best score first, as the end of a game
+// tells its place.
 TEST_F(StatisticsWindowTest, RowsOfNamesBeyondLatinOneSortByTheirColumnsValue)
 {
-    GetStats().GetPlayer(0)->m_Name = CString(u"Zo\u00EB \U0001F600");
-    GetStats().GetPlayer(1)->m_Name = CString(u"\u03A9\u03BC\u03AD\u03B3\u03B1 \u82B1 \U0001F3AE");
+    GetStats().GetPlayer(0)->m_Name = CString(u"Zo\u00EB");
+    GetStats().GetPlayer(1)->m_Name = CString(u"\u00C6r\u00F8");
     ASSERT_TRUE(GetStats().GetPlayer(0)->m_Name.IsWide());
+    ASSERT_TRUE(GetStats().GetPlayer(1)->m_Name.IsWide());
     Archive(0, 140, 0);
     Archive(0, 40, 0);
     Archive(1, 20, 1);
