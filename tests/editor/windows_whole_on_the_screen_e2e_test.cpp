@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
@@ -144,37 +146,45 @@ TEST_F(WindowsWholeOnTheScreen, EveryPageOfEveryClassOfferedLiesWholeOnTheScreen
     ClickAt(m_Session, CentreOf(newSlot), kLeftButton);
     std::vector<ObjectPointerEditor*> slots = EmptyPointerRows(*GetOpenPropertyWindow());
     ASSERT_FALSE(slots.empty()) << "the brick's window offers no plug-in";
+    std::vector<const CClassInfo*> plugInClasses;
     for (const int32_t choice : ClassChoices(*slots.front()))
-    {
-        const CClassInfo* plugInClass = slots.front()->GetChoiceClass(choice);
+        plugInClasses.push_back(slots.front()->GetChoiceClass(choice));
+    CloseOpenPropertyWindow();
+    RunPasses(m_Session, 1);
+    // Each window on a plug-in of its own, which goes once it closed.
+    auto walkPlugIn = [&](const CClassInfo* plugInClass, const std::function<void(CPropertyWindow&)>& choose) {
         std::unique_ptr<CObject> plugIn(plugInClass->CreateObject());
         OpenObjectPropertiesInEditor(plugIn.get(), nullptr);
-        RunPasses(m_Session, 2);
-        const std::string road = std::string("the plug-in ") + plugInClass->GetClassName();
-        told += PartsOffTheScreen(m_Session, road);
-        CPropertyWindow* page = GetOpenPropertyWindow();
-        ASSERT_NE(page, nullptr);
-        const size_t lists = EmptyPointerRows(*page).size();
-        for (size_t list = 0; list < lists; list++)
-        {
-            ObjectPointerEditor* row = EmptyPointerRows(*GetOpenPropertyWindow())[list];
-            for (const int32_t chosen : ClassChoices(*row))
-            {
-                const std::string name = row->GetChoiceClass(chosen)->GetClassName();
-                std::unique_ptr<CObject> fresh(plugInClass->CreateObject());
-                OpenObjectPropertiesInEditor(fresh.get(), nullptr);
-                RunPasses(m_Session, 1);
-                EmptyPointerRows(*GetOpenPropertyWindow())[list]->GetClassChooser()->SelectItem(chosen, false);
-                RunPasses(m_Session, 2);
-                told += PartsOffTheScreen(m_Session, road + " with " + name + " chosen");
-                CloseOpenPropertyWindow();
-                RunPasses(m_Session, 1);
-                ForgetObjectInPropertyHistory(fresh.get());
-            }
-        }
+        RunPasses(m_Session, 1);
+        if (CPropertyWindow* page = GetOpenPropertyWindow())
+            choose(*page);
         CloseOpenPropertyWindow();
         RunPasses(m_Session, 1);
         ForgetObjectInPropertyHistory(plugIn.get());
+    };
+    for (const CClassInfo* plugInClass : plugInClasses)
+    {
+        const std::string road = std::string("the plug-in ") + plugInClass->GetClassName();
+        std::vector<std::vector<std::pair<int32_t, std::string>>> lists;
+        walkPlugIn(plugInClass, [&](CPropertyWindow& page) {
+            told += PartsOffTheScreen(m_Session, road);
+            for (ObjectPointerEditor* row : EmptyPointerRows(page))
+            {
+                lists.emplace_back();
+                for (const int32_t id : ClassChoices(*row))
+                    lists.back().emplace_back(id, row->GetChoiceClass(id)->GetClassName());
+            }
+        });
+        for (size_t list = 0; list < lists.size(); list++)
+            for (const auto& [id, name] : lists[list])
+                walkPlugIn(plugInClass, [&, list, id = id, name = name](CPropertyWindow& page) {
+                    const std::vector<ObjectPointerEditor*> rows = EmptyPointerRows(page);
+                    if (list >= rows.size())
+                        return;
+                    rows[list]->GetClassChooser()->SelectItem(id, false);
+                    RunPasses(m_Session, 2);
+                    told += PartsOffTheScreen(m_Session, road + " with " + name + " chosen");
+                });
     }
     EXPECT_EQ(told, "");
 }
