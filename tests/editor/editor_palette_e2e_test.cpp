@@ -851,10 +851,7 @@ TEST(EditorPalette, EveryButtonKeepsItsPlaceUntilTheEditorOpensAgain)
     {
         ASSERT_NO_FATAL_FAILURE(road());
         ASSERT_TRUE(IsLevelEditorOpen());
-        const std::vector<std::string> now = StyleNames();
-        for (size_t i = 0; i < kept.size() && i < now.size(); i++)
-            EXPECT_EQ(now[i], kept[i]) << "button " << i << " moved: the palette was sorted again";
-        EXPECT_EQ(now.size(), kept.size());
+        EXPECT_EQ(StyleNames(), kept) << "the buttons moved: the palette was sorted again";
         ExpectRowsOfFour();
     }
 

@@ -181,7 +181,12 @@ TEST_F(WindowsWholeOnTheScreen, EveryPageOfEveryClassOfferedLiesWholeOnTheScreen
                     const std::vector<ObjectPointerEditor*> rows = EmptyPointerRows(page);
                     if (list >= rows.size())
                         return;
-                    rows[list]->GetClassChooser()->SelectItem(id, false);
+                    // The list opened and the row taken, as Enter takes it.
+                    CJDropDown* chooser = rows[list]->GetClassChooser();
+                    chooser->OpenPopup();
+                    RunPasses(m_Session, 1);
+                    chooser->SelectItem(id, false);
+                    chooser->FinishPopup(true);
                     RunPasses(m_Session, 2);
                     told += PartsOffTheScreen(m_Session, road + " with " + name + " chosen");
                 });
