@@ -563,6 +563,8 @@ TEST_F(StatisticsWindowTest, RowsOfNamesBeyondLatinOneSortByTheirColumnsValue)
     RecordOf(0).m_CareerBest.m_PointsScored = 140;
     RecordOf(1).m_CareerBest.m_PointsScored = 20;
     RecordOf(2).m_CareerBest.m_PointsScored = 90;
+    // The guest, whom the records keep from test to test.
+    RecordOf(3).m_CareerBest.m_PointsScored = 5;
     CStatisticsWindow* window = Open();
     struct Case
     {
@@ -573,7 +575,7 @@ TEST_F(StatisticsWindowTest, RowsOfNamesBeyondLatinOneSortByTheirColumnsValue)
     const Case cases[] = {
         {window->GetHighScoresPage(0), 1, {140, 90, 40, 20}},
         {window->GetHighScoresPage(1), 1, {140, 40}},
-        {window->GetPlayersPage(), 5, {140, 90, 20, 0}},
+        {window->GetPlayersPage(), 5, {140, 90, 20, 5}},
     };
     for (const Case& c : cases)
     {
