@@ -249,18 +249,20 @@ void CJWindow::GrowToContain(CJWindow* child, int32_t margin)
     SetSize(std::max(GetWidth(), neededWidth), std::max(GetHeight(), neededHeight));
     if (m_pParent != nullptr)
         m_pParent->GrowToContain(this, DEFAULT_GAP);
-    KeepWholeInParentView();
+    KeepWholeOnTheScreen();
 }
 
 // A window that opened in front, or grew since (a page whose choice added
 // rows), would otherwise stand partly off the screen, its close box or its
-// last rows out of reach. Larger than the room, it takes the room: what it
-// holds scrolls or is cut where it stood cut before.
-void CJWindow::KeepWholeInParentView()
+// last rows out of reach. Larger than the screen, it takes the screen: what
+// it holds scrolls. A window may stand beyond the window it opened in (a
+// colour picker below a short page): the screen alone bounds it.
+void CJWindow::KeepWholeOnTheScreen()
 {
-    if (m_pParent == nullptr || !m_OpenedInFront)
+    CScreenWindow* root = GetScreenWindowOf(this);
+    if (m_pParent == nullptr || !m_OpenedInFront || root == nullptr || root == this)
         return;
-    const CRect& view = m_pParent->m_VisibleRect;
+    const CRect& view = root->GetScreenRect();
     if (Width(view) <= 0 || Height(view) <= 0)
         return;
     const int32_t w = std::min(GetWidth(), Width(view));
