@@ -1,5 +1,6 @@
 #include "editor/commands/editor_commands.h"
 
+#include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "game/frontend/controller/game_controller.h"
@@ -45,5 +46,6 @@ void EditorCommandExit(CLevelEditorWindow& editor)
         }))
         return;
     LeaveEditor(editor);
+    CEditorToolPalette::ForgetKeptStyleOrder();
     GetGameController()->GoToMainMenu();
 }

@@ -305,7 +305,8 @@ void CEditorToolPalette::ChangeBackground()
         return;
     }
     layout->ChooseBackground(chosen);
-    GetPlayfield()->SetBackground(GetBackgroundLibrary().GetItemObject(static_cast<uint32_t>(chosen)));
+    // Laid again, the field shows the new background and its own bricks.
+    m_pEditor->RelayRound(true);
     // The same buttons in their places, greyed where the new background
     // does not offer their style; the chosen style stays chosen where it
     // is offered, so that the next brick placed is of the style the person

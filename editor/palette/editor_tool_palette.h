@@ -58,8 +58,12 @@ public:
     // menu's rows are the field's commands, which the field's keys reach.
     bool HotkeyOfItsControls(int32_t key);
 
-    // Every style bricks can be laid of, in palette order.
+    // Every style bricks can be laid of, in palette order: sorted as the
+    // editor opens, and in the order the last palette showed while the
+    // person stays in it.
     void CollectStyles();
+    // The editor is left for the menus: its next palette is sorted afresh.
+    static void ForgetKeptStyleOrder();
     // The buttons again from the style list, greyed where the round's
     // background does not offer the style; the button of the style asked
     // for is clicked when it is offered, else the first offered.

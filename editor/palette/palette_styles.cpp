@@ -1,7 +1,9 @@
 // The palette's style buttons: every style, in what order, which of them
 // the round's background offers, and which one is chosen.
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/palette/style_offer.h"
@@ -67,7 +69,32 @@ CString OfferedOnlyOverText(CBrickStyleSheet& sheet)
     return text;
 }
 
+// The order the palette's buttons stood in, kept from one palette to the
+// next while the person stays in the editor: another round (stepped to,
+// chosen in the Rounds window, left unsaved) and a test play make the
+// palette afresh, and a style made meanwhile keeps its place after the
+// others, every other button where the person knows it. Empty as the
+// editor opens from the menus.
+std::vector<int32_t> s_KeptStyleOrder;
+
+// Where the style stood in the kept order; after every kept one when new.
+size_t KeptPlaceOf(int32_t styleIndex)
+{
+    const auto found = std::find(s_KeptStyleOrder.begin(), s_KeptStyleOrder.end(), styleIndex);
+    return static_cast<size_t>(found - s_KeptStyleOrder.begin());
+}
+
+void KeepStyleOrder(const CDynamicArray<int32_t>& order)
+{
+    s_KeptStyleOrder.assign(order.begin(), order.end());
+}
+
 } // namespace
+
+void CEditorToolPalette::ForgetKeptStyleOrder()
+{
+    s_KeptStyleOrder.clear();
+}
 
 bool CEditorToolPalette::CompareStyleSheetsForPalette(int32_t a, int32_t b)
 {
@@ -98,6 +125,9 @@ void CEditorToolPalette::CollectStyles()
             m_StyleIndexes[j] = m_StyleIndexes[j - 1];
         m_StyleIndexes[j] = moving;
     }
+    std::stable_sort(m_StyleIndexes.begin(), m_StyleIndexes.end(),
+                     [](int32_t a, int32_t b) { return KeptPlaceOf(a) < KeptPlaceOf(b); });
+    KeepStyleOrder(m_StyleIndexes);
 }
 
 bool CEditorToolPalette::IsOffered(int32_t styleIndex) const
@@ -169,6 +199,7 @@ bool CEditorToolPalette::OnStyleAdded(void* palette, CMessage& message)
         return false;
     const int32_t chosen = self->IsOffered(added.m_Index) ? added.m_Index : self->GetSelectedStyleIndex();
     self->m_StyleIndexes.Add(added.m_Index);
+    KeepStyleOrder(self->m_StyleIndexes);
     self->BuildStylePalette(chosen);
     return false;
 }

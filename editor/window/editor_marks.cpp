@@ -14,21 +14,26 @@
 void DrawEditorMarks(CFrameInterface* frame, CSprite* sprite)
 {
     static const CColor s_DarkGreen(0, 128, 0, 255);
+    static const CColor s_BackgroundsOrange(255, 160, 0, 255);
     // The round's picture (F9) is of the round, not of the editor.
     if (GetPlayfield()->IsDrawingThumbnail())
         return;
     CLevelEditorWindow* editor = GetLevelEditor();
-    if (CSpriteAI* behaviour = sprite->FindAI(CBrickBase::SGetClassInfo()))
+    if (CBrickBase* brick = CLevelEditorWindow::EditableBrickOn(sprite))
     {
-        CBrickBase* brick = static_cast<CBrickBase*>(behaviour);
         const bool selected = editor != nullptr && editor->GetSelection().Contains(brick);
         EditorDrawContext context{frame, sprite, static_cast<int32_t>(GetEditorFrameCounter()), selected, 1,
                                   selected ? 255 : 0};
         brick->DrawEditorOverlay(context);
         return;
     }
+    // Other sprites are outlined; a brick every round of the background
+    // gets is outlined in the background's colour: the designer sees where
+    // it will stand in play, and that it is not the round's to select.
+    const bool backgrounds = sprite->FindAI(CBrickBase::SGetClassInfo()) != nullptr;
     if (Polygon2D* polygon = sprite->GetCollisionPolygon())
-        polygon->Draw(*frame, sprite->m_Position.x, sprite->m_Position.y, s_DarkGreen);
+        polygon->Draw(*frame, sprite->m_Position.x, sprite->m_Position.y,
+                      backgrounds ? s_BackgroundsOrange : s_DarkGreen);
 }
 
 void DrawBackgroundEditorMarks(CFrameInterface* frame, int32_t layerKey)

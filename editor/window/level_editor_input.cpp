@@ -68,11 +68,17 @@ bool CLevelEditorWindow::DoubleClick(int32_t button, CPoint point, bool& continu
     // pick's OK.
     if (m_pActiveTool != nullptr && button != 0)
         return false;
-    CBrickBase* first = m_Selection.GetFirst();
+    // The brick under the pointer is the one opened, whatever else a band
+    // had selected, and it alone stays selected after: what is typed in its
+    // window goes to the brick the person pointed at. A double click beside
+    // every brick (Ctrl kept the selection) opens the selection's first.
+    CBrickBase* opened = BrickAtPoint(point);
+    if (opened == nullptr)
+        opened = m_Selection.GetFirst();
     m_Selection.Empty();
-    if (first != nullptr)
-        m_Selection.Append(first);
-    m_pCurrentObject = first;
+    if (opened != nullptr)
+        m_Selection.Append(opened);
+    m_pCurrentObject = opened;
     RefreshSelection();
     if (button != 0 || m_pCurrentObject == nullptr)
         return false;

@@ -147,9 +147,11 @@ CBrickBase* CLevelEditorWindow::BrickAtPoint(CPoint point) const
 {
     CSprite* nearest = nullptr;
     float best = 9999999.0f;
+    // The background's own bricks show on the field but are not the
+    // round's: a press passes them by to the round's brick under them.
     for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
     {
-        if (!sprite->HitTestPoint(point.x, point.y))
+        if (EditableBrickOn(sprite) == nullptr || !sprite->HitTestPoint(point.x, point.y))
             continue;
         const float dx = sprite->m_Position.x - static_cast<float>(point.x);
         const float dy = sprite->m_Position.y - static_cast<float>(point.y);

@@ -187,6 +187,7 @@ void ForgetLevelEditorRun()
 {
     s_EditorFrameCounter = 0;
     s_LeftUnsaved = LeftUnsavedRound();
+    CEditorToolPalette::ForgetKeptStyleOrder();
 }
 
 void OpenLevelEditor()

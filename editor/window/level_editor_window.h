@@ -253,7 +253,8 @@ CLevelEditorWindow* GetLevelEditor();
 bool IsLevelEditorOpen();
 // Counts the editor's updates (one per fixed step).
 uint32_t GetEditorFrameCounter();
-// The game's end: the frame count and the round left unsaved start again.
+// The game's end: the frame count, the round left unsaved and the
+// palette's kept order start again.
 void ForgetLevelEditorRun();
 
 void OpenLevelEditor();

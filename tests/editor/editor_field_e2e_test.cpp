@@ -10,6 +10,7 @@
 
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
 #include "editor/selection/selected_bricks.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/core/settings/settings.h"
@@ -465,6 +466,44 @@ TEST_F(EditorField, PastesOffTheFieldCoverNoBrick)
                 }
         });
     }
+}
+
+// A band over a row, then a double click on a brick among them other than
+// the selection's first: its window opens, and the selection is that brick
+// alone, so a name or a plug-in typed there goes to the brick pointed at.
+TEST_F(EditorField, ADoubleClickOpensTheBrickClickedWhateverElseWasSelected)
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    CBrickLayout* round = editor->GetRound();
+    std::vector<const CBrickBase*> row;
+    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
+        if (round->GetBrick(i)->m_StartPosition.y == FirstBrickOfTheRound()->m_StartPosition.y)
+            row.push_back(round->GetBrick(i));
+    std::sort(row.begin(), row.end(),
+              [](const CBrickBase* a, const CBrickBase* b) { return a->m_StartPosition.x < b->m_StartPosition.x; });
+    ASSERT_GE(row.size(), 3u);
+    const CRect firstOfRow = CoveredBy(*row.front());
+    const CRect lastOfRow = CoveredBy(*row.back());
+    const CPoint bandStart{lastOfRow.right + 5, (lastOfRow.top + lastOfRow.bottom) / 2};
+    ASSERT_EQ(editor->BrickAtPoint(bandStart), nullptr);
+    DragAt(m_Session, bandStart, CPoint{firstOfRow.left + 4, bandStart.y}, kLeftButton);
+    const CSelectedBricks& selection = editor->GetSelection();
+    ASSERT_EQ(selection.GetCount(), row.size());
+    CBrickBase* clicked = selection.Get(selection.GetCount() - 1);
+    ASSERT_NE(clicked, selection.GetFirst());
+    const CPoint over = PointPickingBrick(clicked);
+    ASSERT_GE(over.x, 0);
+
+    DoubleClickAt(m_Session, over, kLeftButton);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr) << "the double click opened no window";
+    const auto* opened = dynamic_cast<const CBrickBase*>(window->GetObject());
+    EXPECT_EQ(opened, clicked) << "the window opened is of "
+                               << (opened != nullptr ? opened->GetName().GetText() : "no brick")
+                               << ", not of the brick clicked, " << clicked->GetName().GetText();
+    ASSERT_EQ(selection.GetCount(), 1u) << "the double click left " << selection.GetCount() << " bricks selected";
+    EXPECT_EQ(selection.GetFirst(), clicked) << "the selection is " << selection.GetFirst()->GetName().GetText()
+                                             << ", not the brick clicked, " << clicked->GetName().GetText();
 }
 
 // A group caught with a band, Ctrl+C, then Ctrl+V with the pointer at one

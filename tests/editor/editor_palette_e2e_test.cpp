@@ -629,6 +629,63 @@ TEST(EditorPalette, AStyleButtonShowsItsSequenceRebuiltFromTheEditor)
     session.ShutDown();
 }
 
+namespace {
+
+// The List Browser opened over the editor on the list of styles, the style
+// of that name chosen.
+CListBrowser* OpenTheBrowserOnStyle(CGameSessionDriver& session, const char* style)
+{
+    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
+    auto* browser = new CListBrowser(GetLevelEditor());
+    GetLevelEditor()->AddChildFront(browser);
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&styles), false);
+    browser->GetItemList()->SelectId(StyleIndex(style), false);
+    RunPasses(session, 2);
+    return browser;
+}
+
+// A style made in the browser as a person makes one: "New" beside the
+// style chosen (one of "Arena"), each box clicked, what it holds taken
+// back and the text typed, "Save", and the new folder made. The new
+// style's index in the library.
+void MakeStyleInTheBrowser(CGameSessionDriver& session, CListBrowser& browser, const std::string& location,
+                           const std::string& name, bool newFolder, int32_t& made)
+{
+    ClickAt(session, CentreOf(browser.GetNewButton()), kLeftButton);
+    RunPasses(session, 2);
+    auto* dialog = dynamic_cast<CFileNameDialog*>(FindShownWindow(GetScreenWindow(), "Create new"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "Arena");
+    for (CJEditBox* box : {dialog->GetLocationBox(), dialog->GetNameBox()})
+    {
+        const std::string typed = box == dialog->GetNameBox() ? name : location;
+        ClickAt(session, CentreOf(box), kLeftButton);
+        Tap(session, 0, kEndScan);
+        for (uint32_t held = box->GetText().GetLength(); held > 0; held--)
+            Tap(session, 0, kBackspaceScan);
+        // A letter a pass, as a hand types.
+        for (const char letter : typed)
+        {
+            InjectText(std::string(1, letter).c_str());
+            RunPasses(session, 1);
+        }
+        ASSERT_EQ(std::string(box->GetText().GetText()), typed);
+    }
+    ClickAt(session, CentreOf(dialog->GetSaveButton()), kLeftButton);
+    RunPasses(session, 2);
+    if (newFolder)
+    {
+        CJWindow* create = FindShownWindow(GetScreenWindow(), "Create Folder");
+        ASSERT_NE(create, nullptr) << "no folder offered";
+        ClickAt(session, CentreOf(create), kLeftButton);
+        RunPasses(session, 2);
+    }
+    made = GetBrickStyleSheetLibrary().Find((location + "/" + name).c_str(), -1);
+    ASSERT_GT(made, 0);
+}
+
+} // namespace
+
 // A style made in the List Browser while the editor is open ("New" beside
 // an "Arena" style, its name typed, "Save") joins the palette at once, and
 // its button is the chosen one: the palette shows where the new style
@@ -643,13 +700,7 @@ TEST(EditorPalette, ANewStyleJoinsThePaletteChosenWhereItWent)
     const auto arena = std::find_if(before.begin(), before.end(),
                                     [](const std::string& name) { return name.rfind("Arena/", 0) == 0; });
     ASSERT_NE(arena, before.end());
-    CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
-
-    auto* browser = new CListBrowser(GetLevelEditor());
-    GetLevelEditor()->AddChildFront(browser);
-    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&styles), false);
-    browser->GetItemList()->SelectId(StyleIndex(arena->c_str()), false);
-    RunPasses(session, 2);
+    CListBrowser* browser = OpenTheBrowserOnStyle(session, arena->c_str());
 
     struct Making
     {
@@ -664,38 +715,8 @@ TEST(EditorPalette, ANewStyleJoinsThePaletteChosenWhereItWent)
     {
         SCOPED_TRACE(making.name);
         const size_t cells = StyleNames().size();
-        ClickAt(session, CentreOf(browser->GetNewButton()), kLeftButton);
-        RunPasses(session, 2);
-        auto* dialog = dynamic_cast<CFileNameDialog*>(FindShownWindow(GetScreenWindow(), "Create new"));
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "Arena");
-        // Each box clicked, what it holds taken back and the text typed.
-        for (CJEditBox* box : {dialog->GetLocationBox(), dialog->GetNameBox()})
-        {
-            const std::string typed = box == dialog->GetNameBox() ? making.name : making.location;
-            ClickAt(session, CentreOf(box), kLeftButton);
-            Tap(session, 0, kEndScan);
-            for (uint32_t held = box->GetText().GetLength(); held > 0; held--)
-                Tap(session, 0, kBackspaceScan);
-            // A letter a pass, as a hand types.
-            for (const char letter : typed)
-            {
-                InjectText(std::string(1, letter).c_str());
-                RunPasses(session, 1);
-            }
-            ASSERT_EQ(std::string(box->GetText().GetText()), typed);
-        }
-        ClickAt(session, CentreOf(dialog->GetSaveButton()), kLeftButton);
-        RunPasses(session, 2);
-        if (making.newFolder)
-        {
-            CJWindow* create = FindShownWindow(GetScreenWindow(), "Create Folder");
-            ASSERT_NE(create, nullptr) << "no folder offered";
-            ClickAt(session, CentreOf(create), kLeftButton);
-            RunPasses(session, 2);
-        }
-        const int32_t made = styles.Find((std::string(making.location) + "/" + making.name).c_str(), -1);
-        ASSERT_GT(made, 0);
+        int32_t made = 0;
+        ASSERT_NO_FATAL_FAILURE(MakeStyleInTheBrowser(session, *browser, making.location, making.name, making.newFolder, made));
         if (making.offered)
             chosen = made;
 
@@ -715,6 +736,130 @@ TEST(EditorPalette, ANewStyleJoinsThePaletteChosenWhereItWent)
     }
     browser->Close();
     RunPasses(session, 2);
+    Tap(session, 0, kEscapeScan);
+    session.ShutDown();
+}
+
+// A round on "Arena Night" plays with the background's own brick beside
+// its own: the editor shows it too, where it will stand, so that no brick
+// is placed where it would hide; it is not the round's, and a click on it
+// selects nothing.
+TEST(EditorPalette, TheFieldShowsTheBackgroundsOwnBricksNotToBeSelected)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CBrickLayout* round = GetLevelEditor()->GetRound();
+    const uint32_t bricks = round->GetBrickCount();
+    const int32_t night = BackgroundIndex("Backgrounds/Arena Night");
+    ASSERT_GT(night, 0);
+    const uint32_t backgrounds = GetBackgroundLibrary().GetItemObject(night)->GetEveryLevelBrickCount();
+    ASSERT_GT(backgrounds, 0u) << "\"Arena Night\" has no brick of its own: the test tells nothing";
+    Palette()->GetBackgroundDropDown()->SelectItem(night, false);
+    RunPasses(session, 2);
+
+    std::vector<CSprite*> shown;
+    uint32_t sprites = 0;
+    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
+    {
+        sprites++;
+        if (CLevelEditorWindow::EditableBrickOn(sprite) == nullptr)
+            shown.push_back(sprite);
+    }
+    ASSERT_EQ(shown.size(), backgrounds) << "the field shows " << shown.size() << " of the background's "
+                                         << backgrounds << " own bricks, which the round has in play";
+    EXPECT_EQ(sprites, bricks + backgrounds);
+    EXPECT_EQ(round->GetBrickCount(), bricks) << "the background's bricks joined the round's own";
+    for (CSprite* sprite : shown)
+    {
+        EXPECT_TRUE(sprite->IsActive()) << "the background's brick stands hidden";
+        const CPoint centre{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
+        ASSERT_TRUE(sprite->HitTestPoint(centre.x, centre.y));
+        ClickAt(session, centre, kLeftButton);
+        EXPECT_EQ(GetLevelEditor()->GetSelection().GetCount(), 0u) << "a click on the background's brick selected it";
+    }
+    // Back on its own background the round shows its bricks alone.
+    Palette()->GetBackgroundDropDown()->SelectItem(BackgroundIndex("Backgrounds/Arena"), false);
+    RunPasses(session, 2);
+    EXPECT_EQ(static_cast<uint32_t>(GetPlayfield()->m_pBricks->Count()), bricks) << "the other background's brick stayed on the field";
+    Tap(session, 0, kEscapeScan);
+    session.ShutDown();
+}
+
+namespace {
+
+// A point of the field that no brick and no window covers.
+CPoint EmptyFieldPoint()
+{
+    CLevelEditorWindow* editor = GetLevelEditor();
+    const CRect& field = GetPlayfield()->m_ClipRect;
+    for (int32_t y = field.bottom - 3; y > field.top; y -= 7)
+        for (int32_t x = field.left + 3; x < field.right; x += 7)
+            if (editor->BrickAtPoint(CPoint{x, y}) == nullptr && editor->FindPressTarget(CPoint{x, y}) == editor)
+                return CPoint{x, y};
+    return CPoint{-1, -1};
+}
+
+} // namespace
+
+// A style made while the editor is open gets its button after all the
+// others, which stay where they are, by every road that makes the palette
+// afresh while the person stays in the editor: the next round by its key
+// on the field, a round double-clicked in the Rounds window. Left for the
+// menus, the editor opens again with its buttons sorted.
+TEST(EditorPalette, EveryButtonKeepsItsPlaceUntilTheEditorOpensAgain)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    GetStats().GetCurrentRoundSetStats()->m_HighestRoundCompleted = 999;
+    const std::vector<std::string> before = StyleNames();
+    const auto arena = std::find_if(before.begin(), before.end(),
+                                    [](const std::string& name) { return name.rfind("Arena/", 0) == 0; });
+    ASSERT_NE(arena, before.end());
+    CListBrowser* browser = OpenTheBrowserOnStyle(session, arena->c_str());
+    int32_t made = 0;
+    ASSERT_NO_FATAL_FAILURE(MakeStyleInTheBrowser(session, *browser, "Arena", "Probestein", false, made));
+    browser->Close();
+    RunPasses(session, 2);
+    const std::vector<std::string> kept = StyleNames();
+    ASSERT_EQ(kept.back(), "Arena/Probestein") << "the new style's button is not after the others";
+    std::vector<int32_t> sorted(Palette()->GetStyleIndexes().begin(), Palette()->GetStyleIndexes().end());
+    std::stable_sort(sorted.begin(), sorted.end(), CEditorToolPalette::CompareStyleSheetsForPalette);
+    ASSERT_NE(sorted.back(), made) << "the new style sorts last anyway: the walk would tell nothing";
+
+    const std::function<void()> roads[] = {
+        [&] {
+            SCOPED_TRACE("the next round by its key on the field");
+            const CPoint empty = EmptyFieldPoint();
+            ASSERT_GE(empty.x, 0) << "the field has no empty place";
+            ClickAt(session, empty, kLeftButton);
+            Tap(session, 0, kRightScan);
+            ASSERT_EQ(GetPlayfield()->m_RoundIndex, 1) << "the key did not step to the next round";
+        },
+        [&] {
+            SCOPED_TRACE("round 1 double-clicked in the Rounds window");
+            ClickAt(session, CentreOf(Palette()->GetRoundNumberButton()), kLeftButton);
+            auto* rounds = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());
+            ASSERT_NE(rounds, nullptr) << "the Rounds window did not open";
+            const CRect row = RowOnScreen(*rounds->GetList(), 0);
+            DoubleClickAt(session, CPoint{(row.left + row.right) / 2, (row.top + row.bottom) / 2}, kLeftButton);
+            ASSERT_EQ(GetPlayfield()->m_RoundIndex, 0) << "the double click did not open round 1";
+        },
+    };
+    for (const std::function<void()>& road : roads)
+    {
+        ASSERT_NO_FATAL_FAILURE(road());
+        ASSERT_TRUE(IsLevelEditorOpen());
+        EXPECT_EQ(StyleNames(), kept) << "the buttons moved: the palette was sorted again";
+        ExpectRowsOfFour();
+    }
+
+    Tap(session, 0, kEscapeScan);
+    ASSERT_FALSE(IsLevelEditorOpen()) << "Escape on the field did not leave the editor";
+    OpenEditorOnCurrentSet(session);
+    std::vector<int32_t> reopened(Palette()->GetStyleIndexes().begin(), Palette()->GetStyleIndexes().end());
+    EXPECT_EQ(reopened, sorted) << "the editor opened again keeps the last stay's order, not the sorted one";
     Tap(session, 0, kEscapeScan);
     session.ShutDown();
 }

@@ -171,8 +171,8 @@ void OpenEditorFromMenu(CGameSessionDriver& session)
 void KeepInspectorOffPoint(CPoint point)
 {
     CPropertyWindow* window = GetOpenPropertyWindow();
-    const int32_t screenWidth = window->GetParent()->GetWidth();
-    window->MoveTo(point.x < screenWidth / 2 ? screenWidth - window->GetWidth() : 0, window->GetRect().top);
+    const int32_t screenHeight = GetScreenWindow()->GetHeight();
+    window->MoveTo(window->GetRect().left, point.y < screenHeight / 2 ? screenHeight - window->GetHeight() : 0);
 }
 } // namespace
 
@@ -390,6 +390,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     ASSERT_TRUE(IsPropertyWindowOpen());
     EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), restyled);
     // A right press on a brick of the palette's style changes nothing.
+    KeepInspectorOffPoint(overA);
     ClickAt(session, overA, kRightButton);
     EXPECT_EQ(round->GetBrickCount(), bricksBefore);
     EXPECT_EQ(editor->GetFirstSelected(), restyled);

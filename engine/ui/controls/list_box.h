@@ -102,7 +102,7 @@ public:
     // it: cut to the room its column (or the list) gives it, and shown whole
     // by the tooltip over it.
     CString GetShownField(int32_t row, uint32_t column);
-    // The tab-separated field of a row's text.
+    // The tab-separated field of a row's text, 8-bit where its own letters fit.
     static CString Field(const CString& text, uint32_t column);
     const CString& GetSearchText() const { return m_SearchText; }
     int32_t GetMatchOffset() const { return m_MatchOffset; }

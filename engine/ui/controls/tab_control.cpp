@@ -1,7 +1,10 @@
 #include "engine/ui/controls/tab_control.h"
 
+#include <algorithm>
+
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
 #include "engine/ui/tree/placement_codes.h"
@@ -147,10 +150,34 @@ void CJTabControl::SetRect(const CRect& rect)
     SizePages();
 }
 
+namespace {
+// How far right the page's rows reach: its controls, not its scroll bars.
+int32_t RowsRight(const CJWindow& page)
+{
+    int32_t right = 0;
+    for (const CJWindow* child = page.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        if (dynamic_cast<const CJScrollBar*>(child) == nullptr)
+            right = std::max(right, child->GetRect().right);
+    return right;
+}
+} // namespace
+
 void CJTabControl::SizePages()
 {
+    const int32_t width = GetWidth();
+    const int32_t height = GetHeight() - m_TabRowHeight;
     for (CJWindow* page : m_Pages)
-        page->SetSize(GetWidth(), GetHeight() - m_TabRowHeight);
+    {
+        // A page narrower than its rows (its window kept on the screen)
+        // scrolls to them, rather than cut off what lies past its edge.
+        const int32_t rows = RowsRight(*page);
+        if (rows > width)
+        {
+            page->SetContentSize(rows, page->GetContentHeight());
+            page->EnableScrollBars(true);
+        }
+        page->SetSize(width, height);
+    }
 }
 
 void CJTabControl::RemoveChild(CJWindow* child)

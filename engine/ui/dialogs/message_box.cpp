@@ -7,6 +7,7 @@
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "engine/ui/controls/static_text.h"
 
 namespace {
@@ -36,6 +37,10 @@ CJMessageBox::CJMessageBox(const char* title, const char* text, CJWindow* parent
 void CJMessageBox::Build(const CString& text, CJWindow* owner, const CString* caption, CCommandCallback* command)
 {
     SetModal(true);
+    // The box has the keys as it opens, and Enter presses its button that
+    // has them: its frame shows which, however the box was opened (the
+    // click that opened it took the frames away until a key is used).
+    GetToolkitState().m_FocusOutline = true;
     CString message = text;
     if (m_pFont != nullptr && m_pFont->GetTextWidth(text) > WRAP_WIDTH)
         message = m_pFont->WrapText(text, WRAP_WIDTH);

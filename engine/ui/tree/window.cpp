@@ -390,6 +390,7 @@ void CJWindow::AddChildFront(CJWindow* child, int32_t code, CJWindow* anchor, in
     child->m_OpenedInFront = true;
     LinkFront(child);
     PlaceLinked(child, code, anchor, x, y, flags);
+    child->KeepWholeOnTheScreen();
     // A window opened in front is where the person works next; it gives
     // the keys back as it goes (Destroy, RemoveChild).
     m_KeepsKeysFromChildren = false;

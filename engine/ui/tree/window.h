@@ -514,6 +514,9 @@ private:
     static void PlaceLinked(CJWindow* child, int32_t code, CJWindow* anchor, int32_t x, int32_t y, int32_t flags);
     // Code 22: at the pointer, which moves along when the window is pushed.
     void PlaceAtPointer(int32_t gx, int32_t gy);
+    // A window opened in front lies whole on the screen: moved in, and no
+    // larger than the screen.
+    void KeepWholeOnTheScreen();
 
     bool m_TornDown;
     uint64_t m_OpenedAtPress;

@@ -249,6 +249,29 @@ void CJWindow::GrowToContain(CJWindow* child, int32_t margin)
     SetSize(std::max(GetWidth(), neededWidth), std::max(GetHeight(), neededHeight));
     if (m_pParent != nullptr)
         m_pParent->GrowToContain(this, DEFAULT_GAP);
+    KeepWholeOnTheScreen();
+}
+
+// A window that opened in front, or grew since (a page whose choice added
+// rows), would otherwise stand partly off the screen, its close box or its
+// last rows out of reach. Larger than the screen, it takes the screen: what
+// it holds scrolls. A window may stand beyond the window it opened in (a
+// colour picker below a short page): the screen alone bounds it.
+void CJWindow::KeepWholeOnTheScreen()
+{
+    CScreenWindow* root = GetScreenWindowOf(this);
+    if (m_pParent == nullptr || !m_OpenedInFront || root == nullptr || root == this)
+        return;
+    const CRect& view = root->GetScreenRect();
+    if (Width(view) <= 0 || Height(view) <= 0)
+        return;
+    const int32_t w = std::min(GetWidth(), Width(view));
+    const int32_t h = std::min(GetHeight(), Height(view));
+    const int32_t left = std::clamp(m_ScreenRect.left, view.left, view.right - w);
+    const int32_t top = std::clamp(m_ScreenRect.top, view.top, view.bottom - h);
+    if (left == m_ScreenRect.left && top == m_ScreenRect.top && w == GetWidth() && h == GetHeight())
+        return;
+    SetRectXYWH(m_Rect.left + left - m_ScreenRect.left, m_Rect.top + top - m_ScreenRect.top, w, h);
 }
 
 void CJWindow::EqualizeWidths(CJWindow* first, CJWindow* last, int32_t mode)

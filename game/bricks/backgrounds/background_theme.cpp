@@ -27,7 +27,9 @@ void RecordBackgroundTheme(uint32_t index)
         recorder.GetStream().WriteSymbol(static_cast<int32_t>(index), GetBackgroundLibrary());
 }
 
-void AddEveryLevelBricks(const CBackgroundDefinition& definition, CPlayfield& playfield)
+// In play a brick waits for the brick-laying machine as the round's own
+// do; in the editor it shows at once, where the round's bricks are seen.
+void AddEveryLevelBricks(const CBackgroundDefinition& definition, CPlayfield& playfield, bool editor)
 {
     for (uint32_t i = 0; i < definition.GetEveryLevelBrickCount(); i++)
     {
@@ -38,7 +40,7 @@ void AddEveryLevelBricks(const CBackgroundDefinition& definition, CPlayfield& pl
         copy->CopyFrom(*brick);
         CGameSprite* sprite = new CGameSprite;
         copy->AttachToSprite(sprite);
-        if (!copy->AppearsWithoutBrickLayer())
+        if (!editor && !copy->AppearsWithoutBrickLayer())
             sprite->SetActive(false);
         playfield.m_pBricks->Append(sprite);
     }
@@ -78,10 +80,13 @@ void CBrickLayout::ApplyBackgroundTheme(int32_t backgroundIndex, bool editor)
         RecordBackgroundTheme(index);
     CBackgroundDefinition* definition = count != 0 ? library.GetItemObject(index) : nullptr;
     playfield->SetBackground(definition);
-    if (editor || definition == nullptr)
+    if (definition == nullptr)
         return;
-    AddEveryLevelBricks(*definition, *playfield);
-    if (GetPlayfieldHooks().GetBackgroundDetailLevel() != kFullBackgroundDetail)
+    // The editor shows every brick the round will have in play, so that no
+    // brick is placed where the background's own would hide it; the life
+    // of the background is the playfield's only in play.
+    AddEveryLevelBricks(*definition, *playfield, editor);
+    if (editor || GetPlayfieldHooks().GetBackgroundDetailLevel() != kFullBackgroundDetail)
         return;
     GenerateBackgroundSprites(*definition, *playfield);
 }

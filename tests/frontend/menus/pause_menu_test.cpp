@@ -20,6 +20,7 @@
 #include "game/records/stats.h"
 #include "tests/support/files/killed_saves.h"
 #include "tests/support/playfield/playfield_fixtures.h"
+#include "tests/support/ui/framed_default.h"
 #include "tests/support/ui/window_test_tree.h"
 #include "tests/support/ui/wrapped_text.h"
 
@@ -329,6 +330,21 @@ TEST_F(PauseMenuTest, AbortEndsAGameWithoutPointsAtOnceAndAsksOtherwise)
     EXPECT_EQ(CPauseMenu::GetOpenMenu(), nullptr);
     EXPECT_TRUE(m_pPlayfield->m_GameOver);
     EXPECT_EQ(m_pPlayfield->m_GameOverDelay, 0.0f);
+}
+
+// "Abort Game" clicked in a game that scored: the question shows, as it
+// opens, the button Enter presses, "Keep Playing", framed.
+TEST_F(PauseMenuTest, TheEndGameQuestionOpensWithKeepPlayingFramed)
+{
+    GetStats().GetCurrentGame().m_PointsScored = 500;
+    CPauseMenu* menu = Open();
+    // The press of a click takes the frames away.
+    GetToolkitState().m_FocusOutline = false;
+    Click(menu->GetAbortButton());
+    CJMessageBox* box = Box("End Game Confirmation");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(FramesTheButtonEnterPresses(*box)) << "the question opens with no button framed, though Enter presses "
+                                                      "\"Keep Playing\"";
 }
 
 // The editor's test play must never replace the player's suspended game.

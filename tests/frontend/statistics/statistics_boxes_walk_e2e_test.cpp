@@ -16,6 +16,7 @@
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/player_details_steps.h"
 #include "tests/support/sessions/random_walk.h"
+#include "tests/support/ui/framed_default.h"
 #include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
@@ -112,6 +113,9 @@ protected:
                 return m_Walk.Told("\"Delete Player\" opened no box");
             if (!HoldsTheKeys(box))
                 return m_Walk.Told("the box opened without the keys");
+            if (!FramesTheButtonEnterPresses(*box))
+                return m_Walk.Told(std::string("the box opened with no button framed, though Enter presses \"") +
+                                   box->GetOkButton()->GetText().GetText() + "\"");
             for (uint32_t pressed = m_Walk.Draw() % (kMostArrowsInABox + 1); pressed > 0; pressed--)
             {
                 m_Walk.TakeOneOf(arrows);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -520,6 +521,68 @@ TEST_F(StatisticsWindowTest, AWideNameShowsWholeInEveryList)
             found = found || std::u16string(text.GetWideText(), text.GetLength()).rfind(name + u"\t", 0) == 0;
         }
         EXPECT_TRUE(found) << page->GetText().GetText();
+    }
+}
+
+// The numbers of the column in the page's rows, top to bottom, read from
+// each row's own text whatever width the row is held in.
+std::vector<long long> ColumnNumbers(CStatisticsPage& page, uint32_t column)
+{
+    CJListBox& list = *page.GetListBox();
+    std::vector<long long> numbers;
+    for (int32_t row = 0; row < list.GetRowCount(); row++)
+    {
+        CString text;
+        list.GetRowText(text, row);
+        text.MakeNarrow();
+        std::string cell = text.GetText();
+        for (uint32_t n = 0; n < column; n++)
+            cell = cell.substr(cell.find('\t') + 1);
+        cell = cell.substr(0, cell.find('\t'));
+        cell.erase(std::remove(cell.begin(), cell.end(), ','), cell.end());
+        numbers.push_back(std::atoll(cell.c_str()));
+    }
+    return numbers;
+}
+
+// Rows whose names hold letters beyond Latin-1 are held as 16-bit text, as
+// a pasted name is (the characters here are Latin-1 ones: the test's font
+// has glyphs for those only): every list still sorts them by the column's
+// value among the 8-bit rows, the best score first, as the end of a game
+// tells its place.
+TEST_F(StatisticsWindowTest, RowsOfNamesBeyondLatinOneSortByTheirColumnsValue)
+{
+    GetStats().GetPlayer(0)->m_Name = CString(u"Zo\u00EB");
+    GetStats().GetPlayer(1)->m_Name = CString(u"\u00C6r\u00F8");
+    ASSERT_TRUE(GetStats().GetPlayer(0)->m_Name.IsWide());
+    ASSERT_TRUE(GetStats().GetPlayer(1)->m_Name.IsWide());
+    Archive(0, 140, 0);
+    Archive(0, 40, 0);
+    Archive(1, 20, 1);
+    Archive(2, 90, 1);
+    RecordOf(0).m_CareerBest.m_PointsScored = 140;
+    RecordOf(1).m_CareerBest.m_PointsScored = 20;
+    RecordOf(2).m_CareerBest.m_PointsScored = 90;
+    // The guest, whom the records keep from test to test.
+    RecordOf(3).m_CareerBest.m_PointsScored = 5;
+    CStatisticsWindow* window = Open();
+    struct Case
+    {
+        CStatisticsPage* page;
+        uint32_t column;
+        std::vector<long long> expected;
+    };
+    const Case cases[] = {
+        {window->GetHighScoresPage(0), 1, {140, 90, 40, 20}},
+        {window->GetHighScoresPage(1), 1, {140, 40}},
+        {window->GetPlayersPage(), 5, {140, 90, 20, 5}},
+    };
+    for (const Case& c : cases)
+    {
+        c.page->GetHeader()->SetSortColumn(static_cast<int32_t>(c.column));
+        EXPECT_EQ(ColumnNumbers(*c.page, c.column), c.expected)
+            << "the list \"" << c.page->GetText().GetText() << "\" sorted by column " << c.column
+            << " puts the rows of 16-bit names out of their scores' order";
     }
 }
 
