@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/list_box.h"
@@ -52,8 +53,8 @@ TEST(PressBesideABox, APressBesideTheQuestionBringsNoWindowBehindToTheFront)
         RunPasses(session, 2);
         const CJWindow* front = GetScreenWindow()->GetFrontChild();
         EXPECT_EQ(front, static_cast<const CJWindow*>(statistics))
-            << "the press beside the question brought \"" << (front != nullptr ? front->GetText().GetText() : "")
-            << "\" to the front, over the statistics";
+            << "the press beside the question brought a window behind the statistics ("
+            << (front != nullptr ? typeid(*front).name() : "none") << ") to the front, over them";
         const std::string hides = WhatHidesTheWindow(question);
         EXPECT_EQ(hides, "") << "after the press beside it the question stands behind " << hides;
         EXPECT_TRUE(HoldsTheKeys(question)) << "the press beside the question took its keys";

@@ -162,7 +162,7 @@ TEST_F(DropDowns, AHeadingTakenChoosesNothingAndTheShownRowIsNeverAHeading)
         m_Tree.ClearLog();
         m_Tree.Type(KEY_HOME);
         CJPopupList* popup = dropDown->GetPopup();
-        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup, nullptr) << "Home on the closed list did not open it";
         ASSERT_TRUE(popup->IsHeading(popup->GetSelectedRow()));
         m_Tree.Type(way.key);
         EXPECT_EQ(dropDown->GetPopup(), nullptr);
