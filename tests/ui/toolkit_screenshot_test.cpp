@@ -242,6 +242,8 @@ TEST_F(ToolkitScreenshots, TreeListWithIconsLinesSelectionAndSearch)
     state.m_pFileIcon = nullptr;
 }
 
+// Down opens the list on the row after the choice; the box goes on showing
+// the choice ("Ping") until a row is taken.
 TEST_F(ToolkitScreenshots, OpenDropDown)
 {
     CWindowTestTree& tree = Tree(160, 120);
@@ -249,7 +251,7 @@ TEST_F(ToolkitScreenshots, OpenDropDown)
     dropDown->SelectItem(2, true);
     tree.Type(KEY_DOWN);
     tree.DrawTree();
-    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "drop_down", 3024315493u), 3024315493u);
+    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "drop_down", 1947515647u), 1947515647u);
 }
 
 // A closed drop-down's box shows its one choice: under that row, down to

@@ -46,7 +46,6 @@ void CJDropDown::StartArrowAndWidth(int32_t widthUnits)
     m_pPopup = nullptr;
     m_ClickOpens = false;
     m_EnterConfirms = false;
-    m_RememberedId = -1;
     m_KeysComeBackToIt = false;
     m_Width = widthUnits * (GetFontHeight(m_pFont) / 5);
     SetSpacing(0);
@@ -67,6 +66,7 @@ void CJDropDown::Assemble(CJListBox* display)
     display->SetAlwaysOutlined(false);
     display->SetTypingCaret(true);
     display->SetSingleRowDisplay(true);
+    display->SetHeadingsSelectable(false);
     display->SetVisibleRows(1);
     AddChild(display, 0);
     AddChild(m_pArrowButton, place::RIGHT_OF_ANCHOR, display, -1, 0);
@@ -170,13 +170,12 @@ void CJDropDown::OpenPopup()
 {
     if (m_pPopup != nullptr || GetRootWindow() == nullptr || m_pDisplay->GetSource() == nullptr)
         return;
-    m_RememberedId = m_pDisplay->GetSelectedId();
     m_KeysComeBackToIt = IsFocused();
     CJPopupList* popup = new CJPopupList(this);
     m_pPopup = popup;
     popup->SetSorted(m_pDisplay->IsSorted());
     popup->SetSource(m_pDisplay->GetSource(), m_pDisplay->GetFilter(), false);
-    popup->SelectId(m_RememberedId, true);
+    popup->SelectId(m_pDisplay->GetSelectedId(), true);
     popup->CentreSelection();
 }
 
@@ -198,13 +197,15 @@ void CJDropDown::BringOwnerToFront()
 
 void CJDropDown::FinishPopup(bool confirm)
 {
+    const bool taken = confirm && m_pPopup != nullptr && m_pPopup->StandsOnChoice();
+    const int32_t chosen = taken ? m_pPopup->GetSelectedId() : -1;
     ClosePopup();
-    if (!confirm)
-        m_pDisplay->SelectId(m_RememberedId, false);
     if (m_KeysComeBackToIt)
         BringOwnerToFront();
-    if (confirm)
-        SendCommand(0);
+    if (!taken)
+        return;
+    m_pDisplay->SelectId(chosen, false);
+    SendCommand(0);
 }
 
 bool CJDropDown::MouseDown(int32_t button, CPoint point)
@@ -239,6 +240,10 @@ bool CJDropDown::KeyDown(int32_t key)
     {
     case KEY_UP:
     case KEY_DOWN:
+    case KEY_HOME:
+    case KEY_END:
+    case KEY_PAGE_UP:
+    case KEY_PAGE_DOWN:
         OpenPopup();
         return m_pPopup != nullptr && m_pPopup->KeyDown(key);
     case KEY_F4:
@@ -261,12 +266,9 @@ void CJDropDown::OnCommand(CJWindow* source, int32_t code)
         return;
     if (source != nullptr && source == m_pPopup)
     {
+        // The popup's own moves are browsing; a double click takes its row.
         if (code == 0)
-        {
             FinishPopup(true);
-            return;
-        }
-        m_pDisplay->SelectId(m_pPopup->GetSelectedId(), false);
         return;
     }
     SendCommand(code);

@@ -12,10 +12,15 @@ class CTreeSource;
 class VirtualArray;
 
 // A one-row list showing the current choice, with an arrow button at its
-// right. Opening it puts a popup list under it on the root window, in which
-// the choice follows the browsing at once; Escape or a press elsewhere goes
-// back to the choice from before opening. The parent hears code 1 whenever
-// the shown choice changes and code 0 when a choice is confirmed.
+// right. Opening it puts a popup list under it on the root window. The keys
+// that move over the rows (the arrows, Home, End, the page keys) open it
+// and move in it: the row shown stays the choice until the person takes
+// another (Enter, F4 or a click on it), since a choice may act at once
+// (store a value, refuse one in a box) and the rows passed on the way to
+// the one wanted were never meant. A heading taken, Escape or a press
+// elsewhere leaves the choice as it was. The parent hears code 1 when the
+// shown choice changes and code 0 when a choice is taken, after the keys
+// came back, so that a box the choice raises stands with them.
 //
 // The popup belongs to the root, not to the drop-down: whichever of the two
 // goes first tells the other, so neither deletes or calls a window that is
@@ -69,9 +74,8 @@ public:
     void SetEnterConfirms(bool enterConfirms) { m_EnterConfirms = enterConfirms; }
 
     // For the popup.
-    int32_t GetRememberedId() const { return m_RememberedId; }
-    // Closes the popup and gives the keys back; with confirm the parent
-    // hears code 0, else the choice from before opening comes back.
+    // Closes the popup and gives the keys back; with confirm the row it
+    // stands on, unless a heading, becomes the choice.
     // The parent may close the dialog: nothing may touch either window
     // after this.
     void FinishPopup(bool confirm);
@@ -84,7 +88,6 @@ protected:
     int32_t m_Width;
     bool m_ClickOpens;
     bool m_EnterConfirms;
-    int32_t m_RememberedId;
     // The drop-down had the keys as its list opened.
     bool m_KeysComeBackToIt;
 

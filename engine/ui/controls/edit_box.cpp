@@ -9,7 +9,6 @@
 #include "engine/ui/screen/cursor_table.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
-#include "engine/ui/tree/toolkit_state.h"
 
 namespace {
 constexpr int32_t EDIT_BOX_BUTTON_HELD = 1;
@@ -55,6 +54,7 @@ void CJEditBox::Init(const CString& text)
     m_Editable = true;
     m_ShowCaretAndSelection = true;
     m_SunkenBackground = true;
+    m_InsertMode = true;
     // '&' is an ordinary character here.
     SetParseAmpersand(false);
     SetTabStop(true);
@@ -93,16 +93,6 @@ void CJEditBox::SetRange(float minimum, float maximum)
 {
     m_Minimum = minimum;
     m_Maximum = maximum;
-}
-
-bool CJEditBox::IsInsertMode()
-{
-    return GetToolkitState().m_InsertMode;
-}
-
-void CJEditBox::SetInsertMode(bool insert)
-{
-    GetToolkitState().m_InsertMode = insert;
 }
 
 bool CJEditBox::AcceptText(const CString& text)

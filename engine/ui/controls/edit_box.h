@@ -74,9 +74,10 @@ public:
     // Anchor 0, caret and selection end at the end.
     void SelectAll();
 
-    // Shared by every edit box.
-    static bool IsInsertMode();
-    static void SetInsertMode(bool insert);
+    // Each box's own: Insert pressed in one box leaves every other as it
+    // was, so a box the person comes to later never overwrites unasked.
+    bool IsInsertMode() const { return m_InsertMode; }
+    void SetInsertMode(bool insert) { m_InsertMode = insert; }
 
 private:
     void Init(const CString& text);
@@ -126,4 +127,5 @@ private:
     bool m_Editable;
     bool m_ShowCaretAndSelection;
     bool m_SunkenBackground;
+    bool m_InsertMode;
 };

@@ -67,6 +67,7 @@ void CJListBox::Init(CTreeSource* source, CListFilter* filter, int32_t maximumWi
     m_KeepScrollBar = false;
     m_Greyed = false;
     m_ErrorBeep = true;
+    m_HeadingsSelectable = true;
     m_RoutingDoubleClick = false;
     m_HoldingKeys = false;
     m_LastHeldKeyTime = 0;
@@ -417,7 +418,8 @@ void CJListBox::SelectId(int32_t id, bool silent)
 
 bool CJListBox::IsRowEnabled(int32_t row) const
 {
-    return m_pSource->IsEnabled(m_Rows[static_cast<size_t>(row)].m_Id);
+    const CListRow& shown = m_Rows[static_cast<size_t>(row)];
+    return m_pSource->IsEnabled(shown.m_Id) && (m_HeadingsSelectable || !shown.m_HasChildren);
 }
 
 void CJListBox::SetSelection(int32_t row)

@@ -85,6 +85,8 @@ public:
     int32_t GetRowId(int32_t row) const { return m_Rows[static_cast<size_t>(row)].m_Id; }
     int32_t GetRowDepth(int32_t row) const { return m_Rows[static_cast<size_t>(row)].m_Depth; }
     bool IsRowExpanded(int32_t row) const { return m_Rows[static_cast<size_t>(row)].m_Expanded; }
+    // A folder's heading: a row with rows under it, which names no item.
+    bool IsHeading(int32_t row) const { return m_Rows[static_cast<size_t>(row)].m_HasChildren; }
     int32_t GetScrollPosition() const { return m_ScrollPosition; }
     int32_t GetScrollTarget() const { return m_ScrollTarget; }
     int32_t GetMaximumScroll() const;
@@ -121,6 +123,11 @@ public:
     void SetKeepScrollBar(bool keep) { m_KeepScrollBar = keep; }
     void SetGreyed(bool greyed) { m_Greyed = greyed; }
     void SetErrorBeep(bool beep) { m_ErrorBeep = beep; }
+    // Whether a heading may be the selection. A list the person browses
+    // passes over its headings; the row a drop-down shows is what is
+    // chosen, which a heading never is, so there the keys, the wheel and a
+    // search skip them as they skip a disabled row.
+    void SetHeadingsSelectable(bool selectable) { m_HeadingsSelectable = selectable; }
     // Until the person works in the list (presses it, or types after a
     // second without keys), the keys that would move its selection are
     // taken and do nothing: keys still coming for what stood on the screen
@@ -180,6 +187,7 @@ protected:
     bool m_KeepScrollBar;
     bool m_Greyed;
     bool m_ErrorBeep;
+    bool m_HeadingsSelectable;
     // Set while a double-click is routed to the children: the press that
     // comes with it must not select.
     bool m_RoutingDoubleClick;

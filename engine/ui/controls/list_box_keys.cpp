@@ -200,7 +200,9 @@ bool CJListBox::MoveKey(int32_t key)
         target = ScanEnabled(count - 1, -1);
         break;
     }
-    Select(target, false);
+    // No row to move to that way: the selection stays where it is.
+    if (target >= 0)
+        Select(target, false);
     return true;
 }
 

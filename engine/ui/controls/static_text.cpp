@@ -185,16 +185,35 @@ bool CJStaticText::IsOnRow(const CJWindow* window) const
     return window->GetRect().top < m_Rect.bottom && m_Rect.top < window->GetRect().bottom;
 }
 
+CJWindow* CJStaticText::NearestBesideOnRow() const
+{
+    CJWindow* nearest = nullptr;
+    for (CJWindow* sibling = m_pParent != nullptr ? m_pParent->GetFrontChild() : nullptr; sibling != nullptr;
+         sibling = sibling->GetNextSibling())
+        if (sibling != this && IsOnRow(sibling) && sibling->GetRect().left >= m_Rect.right - 1 &&
+            sibling->IsVisible() && sibling->IsEnabled() &&
+            (nearest == nullptr || sibling->GetRect().left < nearest->GetRect().left))
+            nearest = sibling;
+    return nearest;
+}
+
 bool CJStaticText::MouseDown(int32_t button, CPoint point)
 {
     // The press brought the label to the front, and the keys with it; they
     // belong to what the label names, where the person types next: the
-    // window right after it, or on a row the first after it that takes
-    // them, past a box beside it that mutes the value named, say. The
+    // window beside it on its row, else the window right after it, or on a
+    // row the first after it that takes them, past a box beside it that
+    // mutes the value named, say. The order of the siblings alone does not
+    // tell: the keys going round them turn it, and windows added after
+    // the keys went to a box stand between that box and its label. The
     // press ends here: the siblings the parent is walking were reordered.
     // On a toolbar that leaves the keys where the person works, the label
     // is a caption only.
-    for (CJWindow* named = WindowAfter(this); named != nullptr && named != this && TakesKeysOnPress(point);)
+    if (!TakesKeysOnPress(point))
+        return CJWindow::MouseDown(button, point);
+    if (CJWindow* beside = NearestBesideOnRow(); beside != nullptr && beside->TakeKeysFromLabel())
+        return true;
+    for (CJWindow* named = WindowAfter(this); named != nullptr && named != this;)
     {
         if (named->IsVisible() && named->IsEnabled() && named->TakeKeysFromLabel())
             return true;

@@ -11,8 +11,9 @@ class CTextPainter;
 // line feeds, or word-wrapped to a width. A single line grows with longer
 // texts and never shrinks. A cut-off text shows itself as a tooltip, a
 // hotkey letter on the label activates the tab stop behind it, and a press
-// on the label gives the keys to the control it names: the window right
-// after it, or the first after it on its row, that takes them from a label
+// on the label gives the keys to the control it names: the window beside
+// it on its row, else the window right after it, or the first after it on
+// its row, that takes them from a label
 // (a box that takes typed text, a slider, a choice), unless the label
 // stands on a toolbar that leaves the keys where the person works
 // (TakesKeysOnPress).
@@ -57,6 +58,9 @@ private:
     CJWindow* WindowAfter(const CJWindow* window) const;
     // The sibling shares some of the label's height.
     bool IsOnRow(const CJWindow* window) const;
+    // The shown, enabled sibling that starts nearest right of the label on
+    // its row; null when none does.
+    CJWindow* NearestBesideOnRow() const;
 
     CString m_TooltipText;
     int32_t m_TooltipFromHover = 1;

@@ -24,6 +24,8 @@ public:
     void SendCommand(int32_t code) override;
     void Expand(int32_t row) override;
 
+    // Whether the row it stands on names an item: not a heading, not none.
+    bool StandsOnChoice() const { return m_Selection >= 0 && !IsHeading(m_Selection); }
     // The selection in the middle of the rows shown, scrolled at once.
     void CentreSelection();
 

@@ -53,7 +53,7 @@ CJWindow* CJWindow::FindPressTarget(CPoint point)
     {
         if (PressReaches(child, point))
             return child->FindPressTarget(point);
-        if (child->m_Modal)
+        if (child->m_Modal || child->HoldsOpenModalWindow())
             break;
     }
     return this;
@@ -82,8 +82,11 @@ bool CJWindow::MouseDown(int32_t button, CPoint point)
         if (hit && child->MouseDown(button, point))
             return true;
         // While a modal window stands, a press outside it reaches nothing
-        // behind it, this window's own handling included.
-        if (child->m_Modal)
+        // behind it, this window's own handling included; a window with a
+        // box standing in it hides the windows behind it from the press
+        // as the box does, or the press would bring one of them to the
+        // front, over the box.
+        if (child->m_Modal || child->HoldsOpenModalWindow())
         {
             if (TakesPartInPress(child))
                 return true;
@@ -110,7 +113,7 @@ bool CJWindow::DoubleClick(int32_t button, CPoint point, bool& continueAsPress)
             if (OpenedOverRoutedPress(*child) || child->DoubleClick(button, point, continueAsPress))
                 return true;
         }
-        if (child->m_Modal)
+        if (child->m_Modal || child->HoldsOpenModalWindow())
         {
             if (TakesPartInPress(child))
                 return true;
@@ -247,7 +250,7 @@ bool CJWindow::MouseWheel(int32_t steps, CPoint point)
         if (TakesPartInPress(child) && (RectContains(child->m_VisibleRect, point) || child->m_Focused) &&
             child->MouseWheel(steps, point))
             return true;
-        if (child->m_Modal)
+        if (child->m_Modal || child->HoldsOpenModalWindow())
         {
             if (TakesPartInPress(child))
                 return true;

@@ -267,7 +267,7 @@ protected:
 
 } // namespace
 
-// A brick's window opened with Enter, its Debug page, another style chosen
+// A brick's window opened with Enter, its Debug page, another style taken
 // in "Style Sheet" with the keys: the field shows the brick in the new
 // style at once, as it shows once the round is laid out again.
 TEST_F(ChangesShowAtOnce, ABricksNewStyleSheetShowsOnTheField)
@@ -283,13 +283,13 @@ TEST_F(ChangesShowAtOnce, ABricksNewStyleSheetShowsOnTheField)
 
     // Up opens the list and moves up over the rows of the brick's folder
     // to the folder before it, of other styles the brick wears; Right opens
-    // that folder and Down moves onto its first style.
+    // that folder and Down moves onto its first style, which Enter takes.
     for (const int32_t scan : {kUpArrowScan, kUpArrowScan, kRightArrowScan, kDownArrowScan})
         Tap(m_Session, 0, scan);
-    ASSERT_NE(brick->m_StyleSheet, old);
-
+    ASSERT_EQ(brick->m_StyleSheet, old) << "the arrows chose a style before Enter took one";
     Tap(m_Session, 0, kEnterScan);
     RunPasses(m_Session, 2);
+    ASSERT_NE(brick->m_StyleSheet, old);
     ASSERT_NE(GetOpenPropertyWindow(), nullptr);
     ExpectShownAsLaidOut(m_Session, AroundBrick(over), before, "the field still shows the brick's old look");
 }

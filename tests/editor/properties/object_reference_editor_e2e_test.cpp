@@ -18,6 +18,7 @@
 #include "engine/core/lists/resource_usage.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/class_info.h"
+#include "engine/platform/input/input_injection.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/drop_down.h"
@@ -45,7 +46,9 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/sanitized_build.h"
+#include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/wrapped_text.h"
@@ -539,4 +542,60 @@ TEST_F(ReferenceEditorSession, ASkinTexturesListOffersOnlyFramesTheTilingBlitWra
     texture->GetDropDown()->SelectItem(0, false);
     EXPECT_EQ(border->m_BackgroundTexture, 0);
     EXPECT_EQ(PlayerErrorSounds(), refusals);
+}
+
+// A click on a label of the new style's dialog gives the keys to the box it
+// names, and a letter typed then lands there.
+TEST_F(ReferenceEditorSession, AClickOnALabelOfTheNewStyleDialogGivesTheKeysToItsBox)
+{
+    CFileNameDialog* dialog = ClickNewStyle();
+    ASSERT_NE(dialog, nullptr) << "\"New\" opened no dialog";
+    const struct
+    {
+        const char* label;
+        CJEditBox* box;
+    } labels[] = {{"Name:", dialog->GetNameBox()}, {"Location:", dialog->GetLocationBox()}};
+    for (const auto& named : labels)
+    {
+        SCOPED_TRACE(named.label);
+        CJWindow* label = FindShownWindow(dialog, named.label);
+        ASSERT_NE(label, nullptr) << "the dialog shows no label";
+        const std::string before = named.box->GetText().GetText();
+        RunPasses(m_Session, 60);
+        ClickAt(m_Session, CentreOf(label), kLeftButton);
+        const CJWindow* keys = GetScreenWindow()->FindFocusedLeaf();
+        EXPECT_TRUE(HoldsTheKeys(named.box)) << "a click on the label gave the keys to \""
+                                             << (keys != nullptr ? keys->GetText().GetText() : "") << "\"";
+        InjectText("Q");
+        RunPasses(m_Session, 2);
+        const std::string after = named.box->GetText().GetText();
+        EXPECT_NE(after.find('Q'), std::string::npos) << "a \"Q\" typed after a click on the label is not in its box, "
+                                                         "which held \"" << before << "\" and holds \"" << after << "\"";
+    }
+}
+
+// Insert pressed in one box of the new style's dialog turns overwrite on
+// there only: the name typed next in another box is inserted.
+TEST_F(ReferenceEditorSession, InsertInOneBoxLeavesAnotherInserting)
+{
+    CFileNameDialog* dialog = ClickNewStyle();
+    ASSERT_NE(dialog, nullptr) << "\"New\" opened no dialog";
+    CJEditBox* name = dialog->GetNameBox();
+    ClickAt(m_Session, CentreOf(name), kLeftButton);
+    Tap(m_Session, kCtrlScan, 30);
+    InjectText("Ab");
+    RunPasses(m_Session, 2);
+    ASSERT_EQ(std::string(name->GetText().GetText()), "Ab");
+    RunPasses(m_Session, 60);
+    ClickAt(m_Session, CentreOf(dialog->GetLocationBox()), kLeftButton);
+    Tap(m_Session, 0, kInsertScan);
+    ASSERT_FALSE(dialog->GetLocationBox()->IsInsertMode()) << "Insert did not turn overwrite on where it was pressed";
+    RunPasses(m_Session, 60);
+    ClickAt(m_Session, CentreOf(name), kLeftButton);
+    Tap(m_Session, 0, kHomeScan);
+    InjectText("Q");
+    RunPasses(m_Session, 2);
+    EXPECT_EQ(std::string(name->GetText().GetText()), "QAb")
+        << "\"Q\" typed at the start of the name overwrote a letter: Insert pressed in the location's box turned "
+           "overwrite on in the name's";
 }

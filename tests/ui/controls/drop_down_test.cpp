@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,27 +106,88 @@ TEST_F(DropDowns, TheFortiethOfAHundredOpensTwentyRowsWithItInTheMiddle)
     EXPECT_EQ(Count("panel.OnCommand(?,1)"), 0);
 }
 
-TEST_F(DropDowns, UpOnTheClosedControlOpensAndMovesAtOnceEscapeRestores)
+TEST_F(DropDowns, AMovingKeyOnTheClosedControlOpensItAndMovesInItChoosingNothing)
 {
+    const struct
+    {
+        int32_t key;
+        int32_t onRow;
+    } cases[] = {{KEY_UP, 4}, {KEY_DOWN, 6}, {KEY_HOME, 0}, {KEY_END, 9}, {KEY_PAGE_UP, 0}, {KEY_PAGE_DOWN, 9}};
     NumberedList list(10);
     CJDropDown* dropDown = Make<CJDropDown>(static_cast<VirtualArray*>(&list));
-    dropDown->SelectItem(5, true);
-    m_Tree.Type(KEY_UP);
-    ASSERT_NE(dropDown->GetPopup(), nullptr);
-    EXPECT_EQ(dropDown->GetSelectedId(), 4);
-    EXPECT_EQ(Count("panel.OnCommand(?,1)"), 1);
-    m_Tree.Type(KEY_ESCAPE);
-    EXPECT_EQ(dropDown->GetPopup(), nullptr);
-    EXPECT_EQ(dropDown->GetSelectedId(), 5);
-    EXPECT_EQ(Count("panel.OnCommand(?,1)"), 2);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        dropDown->SelectItem(5, true);
+        m_Tree.ClearLog();
+        m_Tree.Type(c.key);
+        ASSERT_NE(dropDown->GetPopup(), nullptr) << "the key did not open the list";
+        EXPECT_EQ(dropDown->GetPopup()->GetSelectedId(), c.onRow);
+        EXPECT_EQ(dropDown->GetSelectedId(), 5) << "the row the key moved onto was chosen before it was taken";
+        EXPECT_EQ(Count("panel.OnCommand(?,1)"), 0) << "the parent heard of a choice no one took";
+        m_Tree.Type(KEY_ESCAPE);
+        EXPECT_EQ(dropDown->GetPopup(), nullptr);
+        EXPECT_EQ(dropDown->GetSelectedId(), 5);
+        EXPECT_EQ(Count("panel.OnCommand(?,1)"), 0) << "Escape reported a change";
+    }
 
-    // Browsing back to the same value reports nothing on Escape.
-    m_Tree.Type(KEY_DOWN);
+    // Enter takes the row: the parent hears the change, then the choice.
     m_Tree.Type(KEY_UP);
     m_Tree.ClearLog();
-    m_Tree.Type(KEY_ESCAPE);
-    EXPECT_EQ(dropDown->GetSelectedId(), 5);
-    EXPECT_EQ(Count("panel.OnCommand(?,1)"), 0);
+    m_Tree.Type(KEY_ENTER);
+    EXPECT_EQ(dropDown->GetSelectedId(), 4);
+    std::vector<std::string> commands;
+    std::copy_if(m_Tree.Log().begin(), m_Tree.Log().end(), std::back_inserter(commands),
+                 [](const std::string& entry) { return entry.rfind("panel.OnCommand", 0) == 0; });
+    EXPECT_EQ(commands, (std::vector<std::string>{"panel.OnCommand(?,1)", "panel.OnCommand(?,0)"}));
+}
+
+TEST_F(DropDowns, AHeadingTakenChoosesNothingAndTheShownRowIsNeverAHeading)
+{
+    CTestNameList list({"a/one", "a/two", "b/three"});
+    CListFolderTree tree(&list);
+    CJDropDown* dropDown = Make<CJDropDown>(static_cast<CTreeSource*>(&tree));
+    dropDown->SelectItem(1, true);
+    CString kept;
+    dropDown->GetSelectedText(kept);
+    ASSERT_EQ(std::string(kept.GetText()), "two");
+    const struct
+    {
+        const char* way;
+        int32_t key;
+    } ways[] = {{"Home onto the first heading, then Enter", KEY_ENTER}, {"Home, then F4", CJDropDown::KEY_F4}};
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.way);
+        m_Tree.ClearLog();
+        m_Tree.Type(KEY_HOME);
+        CJPopupList* popup = dropDown->GetPopup();
+        ASSERT_NE(popup, nullptr) << "Home on the closed list did not open it";
+        ASSERT_TRUE(popup->IsHeading(popup->GetSelectedRow()));
+        m_Tree.Type(way.key);
+        EXPECT_EQ(dropDown->GetPopup(), nullptr);
+        CString shown;
+        dropDown->GetSelectedText(shown);
+        EXPECT_EQ(std::string(shown.GetText()), "two") << "the box shows the heading taken";
+        EXPECT_EQ(Count("panel.OnCommand(?,1)") + Count("panel.OnCommand(?,0)"), 0) << "the heading was a choice";
+    }
+
+    // The shown row moved by the wheel or by letters typed, with the list
+    // closed, passes over the headings and never rests on one.
+    m_Tree.MoveMouse(CentreOf(dropDown->GetDisplay()->GetScreenRect()).x,
+                     CentreOf(dropDown->GetDisplay()->GetScreenRect()).y);
+    for (int32_t turn = 0; turn < 4; turn++)
+    {
+        m_Tree.Wheel(1);
+        const int32_t row = dropDown->GetDisplay()->GetSelectedRow();
+        ASSERT_GE(row, 0);
+        EXPECT_FALSE(dropDown->GetDisplay()->IsHeading(row)) << "the wheel left the box on a heading";
+    }
+    dropDown->SelectItem(2, true);
+    m_Tree.Type('a');
+    EXPECT_EQ(dropDown->GetPopup(), nullptr);
+    EXPECT_FALSE(dropDown->GetDisplay()->IsHeading(dropDown->GetDisplay()->GetSelectedRow()))
+        << "a letter typed left the box on a heading";
 }
 
 TEST_F(DropDowns, EnterAndF4ConfirmInThePopupEnterConfirmsTheClosedControlOnlyWhenAsked)
@@ -203,7 +265,8 @@ TEST_F(DropDowns, TheListVariantOpensOnAClickAPressElsewhereCancels)
     EXPECT_EQ(popup->GetVisibleRows(), 3u);
     EXPECT_EQ(popup->GetHeight(), 3 * ROW_HEIGHT + 2 * 3 + 2);
     m_Tree.Type(KEY_DOWN);
-    EXPECT_EQ(dropDown->GetSelectedId(), 1);
+    EXPECT_EQ(popup->GetSelectedId(), 1);
+    EXPECT_EQ(dropDown->GetSelectedId(), 0);
     Click(CPoint{500, 400});
     EXPECT_EQ(dropDown->GetPopup(), nullptr);
     EXPECT_EQ(dropDown->GetSelectedId(), 0);

@@ -96,7 +96,7 @@ const TypingCase TYPING_CASES[] = {
     {"a whole selected text is replaced", "abc", Plain, {'x'}, "x", 1, 0, 1},
     {"overwrite in the middle",
      "abc",
-     [](CJEditBox&) { CJEditBox::SetInsertMode(false); },
+     [](CJEditBox& box) { box.SetInsertMode(false); },
      {KEY_HOME, KEY_RIGHT, 'x'},
      "axc",
      2,
@@ -104,7 +104,7 @@ const TypingCase TYPING_CASES[] = {
      1},
     {"overwrite at the end appends",
      "abc",
-     [](CJEditBox&) { CJEditBox::SetInsertMode(false); },
+     [](CJEditBox& box) { box.SetInsertMode(false); },
      {KEY_END, 'd'},
      "abcd",
      4,
@@ -265,15 +265,20 @@ TEST_F(EditBoxes, ThePointerPlacesTheCaretAndShiftExtendsAndTheDragFollows)
     EXPECT_FALSE(box->MouseDown(1, CPoint{10 + 31, 15}));
 }
 
-TEST_F(EditBoxes, InsertTogglesTheSharedModeAndLeavesShiftAndCtrlInsertToTheRoot)
+TEST_F(EditBoxes, InsertTogglesTheBoxsOwnModeAndLeavesShiftAndCtrlInsertToTheRoot)
 {
     CJEditBox* box = AddBox("ab");
     CJEditBox* other = AddBox("cd");
-    ASSERT_TRUE(CJEditBox::IsInsertMode());
+    ASSERT_TRUE(box->IsInsertMode());
     EXPECT_TRUE(box->KeyDown(KEY_INSERT));
-    EXPECT_FALSE(CJEditBox::IsInsertMode());
+    EXPECT_FALSE(box->IsInsertMode());
+    EXPECT_TRUE(other->IsInsertMode()) << "Insert pressed in one box turned overwrite on in another";
+    CJEditBox* later = AddBox("ef");
+    EXPECT_TRUE(later->IsInsertMode()) << "a box made after Insert was pressed elsewhere starts overwriting";
     EXPECT_TRUE(other->KeyDown(KEY_INSERT));
-    EXPECT_TRUE(CJEditBox::IsInsertMode());
+    EXPECT_FALSE(other->IsInsertMode());
+    EXPECT_TRUE(box->KeyDown(KEY_INSERT));
+    EXPECT_TRUE(box->IsInsertMode());
 
     m_Tree.HoldKey(kShiftScan);
     EXPECT_FALSE(box->KeyDown(KEY_INSERT));
@@ -283,7 +288,7 @@ TEST_F(EditBoxes, InsertTogglesTheSharedModeAndLeavesShiftAndCtrlInsertToTheRoot
     m_Tree.HoldKey(kCtrlScan);
     EXPECT_FALSE(box->KeyDown(KEY_INSERT));
     m_Tree.ReleaseKey(kCtrlScan);
-    EXPECT_TRUE(CJEditBox::IsInsertMode());
+    EXPECT_TRUE(box->IsInsertMode());
 
     // Keys the box does not edit with go on to the parent.
     for (int32_t key : {KEY_UP, KEY_DOWN, KEY_TAB, KEY_ENTER, KEY_ESCAPE})
@@ -422,9 +427,9 @@ void PrintTo(const WholeCharacterCase& test, std::ostream* out)
     *out << test.name;
 }
 
-void Overwriting(CJEditBox&)
+void Overwriting(CJEditBox& box)
 {
-    CJEditBox::SetInsertMode(false);
+    box.SetInsertMode(false);
 }
 
 std::u16string TwentyOneEmoji()
@@ -531,7 +536,7 @@ TEST(EditBoxDrawing, TheCaretBlinksOnBitEightOfTheTickCount)
     EXPECT_NE(ReadPixel(tree.Frame(), caretX, middleY), highlight);
 
     // Overwriting shows a block over the character under the caret.
-    CJEditBox::SetInsertMode(false);
+    box->SetInsertMode(false);
     tree.Type(KEY_HOME);
     tree.AdvanceClock(256);
     tree.Frame().Clear();
