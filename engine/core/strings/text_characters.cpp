@@ -8,26 +8,67 @@
 
 namespace {
 
-// A control code other than a carriage return ends every character before
-// it and joins none after it (a carriage return still joins a line feed):
-// the boundaries after one follow from the text after it alone.
-uint32_t FreshStartBefore(CTextView units, uint32_t position)
+int BoundClass(uint32_t code)
 {
-    while (position > 0)
+    return utf8proc_get_property(static_cast<utf8proc_int32_t>(code))->boundclass;
+}
+
+// The rules break at position whatever comes before the code point before
+// it, and need nothing earlier for the boundaries after it: after a control
+// code or a line feed, after a carriage return not followed by a line feed,
+// and after a code point of no class of its own (a letter, a digit, a
+// space) unless what follows joins it (an accent, a joiner, a spacing
+// vowel sign).
+bool StartsAfresh(CTextView units, uint32_t length, uint32_t position, uint32_t before)
+{
+    uint32_t taken = 0;
+    switch (BoundClass(before))
     {
-        const uint32_t unit = units[position - 1];
-        if (unit < 0x20 && unit != '\r')
-            break;
-        --position;
+    case UTF8PROC_BOUNDCLASS_CONTROL:
+    case UTF8PROC_BOUNDCLASS_LF:
+        return true;
+    case UTF8PROC_BOUNDCLASS_CR:
+        return position == length || units[position] != '\n';
+    case UTF8PROC_BOUNDCLASS_OTHER:
+    {
+        if (position == length)
+            return true;
+        const int after = BoundClass(CodePointAt(units, length, position, taken));
+        return after != UTF8PROC_BOUNDCLASS_EXTEND && after != UTF8PROC_BOUNDCLASS_ZWJ &&
+               after != UTF8PROC_BOUNDCLASS_SPACINGMARK;
     }
-    return position;
+    default:
+        return false;
+    }
+}
+
+// The last position at or before position that starts afresh, or 0: a
+// search over a letter's text looks back a character or two, over a run
+// of flags or emoji to the run's start.
+uint32_t FreshStartBefore(CTextView units, uint32_t length, uint32_t position)
+{
+    uint32_t at = position;
+    if (at > 0 && at < length && IsLowSurrogate(units[at]) && IsHighSurrogate(units[at - 1]))
+        --at;
+    while (at > 0)
+    {
+        uint32_t start = at - 1;
+        if (start > 0 && IsLowSurrogate(units[start]) && IsHighSurrogate(units[start - 1]))
+            --start;
+        uint32_t taken = 0;
+        if (StartsAfresh(units, length, at, CodePointAt(units, length, start, taken)))
+            return at;
+        at = start;
+    }
+    return 0;
 }
 
 // Walks the character boundaries from start (one where no earlier unit
 // matters) towards the text's end, and gives the first for which stop says
 // yes, or the length. Unicode's rules need the code points before each
 // position (a regional indicator pairs with the one before it only if an
-// even number of them came before), so every search starts fresh.
+// even number of them came before), so every search walks from a fresh
+// start.
 template <typename Stop>
 uint32_t WalkBoundaries(CTextView units, uint32_t length, uint32_t start, Stop stop)
 {
@@ -87,7 +128,7 @@ bool IsCharacterBoundary(const CString& text, uint32_t position)
     if (position == 0 || position >= length)
         return true;
     const CTextView units = text.GetUnits();
-    return WalkBoundaries(units, length, FreshStartBefore(units, position),
+    return WalkBoundaries(units, length, FreshStartBefore(units, length, position),
                           [position](uint32_t boundary) { return boundary >= position; }) == position;
 }
 
@@ -97,7 +138,7 @@ uint32_t NextCharacterBoundary(const CString& text, uint32_t position)
     if (position >= length)
         return length;
     const CTextView units = text.GetUnits();
-    return WalkBoundaries(units, length, FreshStartBefore(units, position),
+    return WalkBoundaries(units, length, FreshStartBefore(units, length, position),
                           [position](uint32_t boundary) { return boundary > position; });
 }
 
@@ -108,9 +149,8 @@ uint32_t PreviousCharacterBoundary(const CString& text, uint32_t position)
     if (position == 0)
         return 0;
     const CTextView units = text.GetUnits();
-    // The start of the walk is a boundary before position: a control code
-    // before position - 1 ends the character before it.
-    uint32_t previous = FreshStartBefore(units, position - 1);
+    // The walk starts at a boundary before position.
+    uint32_t previous = FreshStartBefore(units, length, position - 1);
     WalkBoundaries(units, length, previous, [position, &previous](uint32_t boundary) {
         if (boundary >= position)
             return true;

@@ -49,7 +49,7 @@ bool ReadBreakCase(const std::string& line, BreakCase& out)
     if (out.text.empty())
         return false;
     out.boundaries.push_back(breaksBefore);
-    out.written = cases;
+    out.written = cases.substr(0, cases.find_last_not_of(" \t") + 1);
     return true;
 }
 

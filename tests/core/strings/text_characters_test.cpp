@@ -48,6 +48,7 @@ TEST(TextCharacters, ACaretStepsOverPairsAndLettersWithTheirMarksWhole)
         {"a lone half of a pair is a character", u"a\xD83D" u"b", {0, 1, 2, 3}},
         {"flags pair their regional indicators from the run's start", u"Z\U0001F1EB\U0001F1F7\U0001F1EB",
          {0, 1, 5, 7}},
+        {"two flags between words", u"ab\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA cd", {0, 1, 2, 6, 10, 11, 12, 13}},
         {"a skin tone stays with its emoji", u"x\U0001F44D\U0001F3FDy", {0, 1, 5, 6}},
         {"a family joined by zero-width joiners is one",
          u"a\U0001F468\u200D\U0001F469\u200D\U0001F467", {0, 1, 9}},
