@@ -400,6 +400,9 @@ bool CJEditBox::Delete(bool doIt)
             CString text = m_Text;
             text.Delete(static_cast<uint32_t>(m_Caret), static_cast<uint32_t>(CharacterAfter(m_Caret) - m_Caret));
             CJWindow::SetText(text);
+            // What stood on either side may now make one character (Hangul
+            // jamo around a deleted letter): the caret goes to its start.
+            MoveCaret(m_Caret, false);
             SendCommand(1);
         }
         return true;

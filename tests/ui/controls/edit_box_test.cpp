@@ -481,6 +481,8 @@ const WholeCharacterCase WHOLE_CHARACTER_CASES[] = {
      {KEY_HOME, KEY_RIGHT, SHIFT_DOWN, KEY_RIGHT, SHIFT_UP, 'Q'}, u"xQy", 2},
     {"left steps over a Hangul syllable typed as its jamo", u"a\u1100\u1161\u11A8", Plain, {KEY_LEFT, 'Q'},
      u"aQ\u1100\u1161\u11A8", 2},
+    {"delete between jamo that then make one syllable leaves the caret before it", u"\u1100x\u1161", Plain,
+     {KEY_HOME, KEY_RIGHT, KEY_DELETE, 'Q'}, u"Q\u1100\u1161", 1},
     {"page down counts accented letters and emoji with skin tones", AccentsAndSkinTones(21), Plain,
      {KEY_HOME, KEY_PAGE_DOWN, 'Q'}, AccentsAndSkinTones(20) + u"Q" + u"e\u0301", 61},
     {"shift and page down select twenty whole characters", AccentsAndSkinTones(21), Plain,
