@@ -7,9 +7,10 @@
 // Then a person edits a text of any characters: a box set up the same way
 // starts from the clipboard's text and takes a sequence of steps (every
 // editing key with and without Shift, the insert key that switches to
-// overwriting, typing any code, cut, copy, paste, the pointer, a draw).
+// overwriting, typing any code, typing or pasting a character of the
+// classes that build clusters, cut, copy, paste, the pointer, a draw).
 // After every step the text is still valid (no half of a surrogate pair)
-// and the caret and the anchor stand between whole characters.
+// and the caret and the anchor stand on grapheme cluster boundaries.
 //
 // The input: a header block (numeric only, upper case, maximum length,
 // three refused characters, a range, the insert mode, a selection), the
@@ -18,10 +19,12 @@
 // holds Shift) and the bytes a step reads.
 
 #include <SDL.h>
+#include <utf8proc.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "engine/app/clipboard.h"
 #include "engine/app/input/keyboard_state.h"
@@ -109,14 +112,17 @@ void CheckBox(const CJEditBox& box, uint8_t maximumLength, uint32_t lengthBefore
         FuzzCheck(position >= 0 && position <= length, "a caret or selection end outside the text");
     FuzzCheck(box.GetCaret() == box.GetSelectionEnd(), "the caret left the selection end");
     for (uint32_t i = 0; i < text.GetLength(); ++i)
-        FuzzCheck(text.GetAt(i) >= 32, "a control code entered the text");
+    {
+        const uint32_t unit = text.GetAt(i);
+        FuzzCheck(unit >= 32 && (unit < 0x7F || unit > 0x9F), "a control code entered the text");
+        FuzzCheck(unit != 0x2028 && unit != 0x2029, "a line or paragraph separator entered the text");
+    }
     if (maximumLength != 0)
         FuzzCheck(text.GetLength() <= std::max<uint32_t>(maximumLength, lengthBefore), "the length limit broke");
 }
 
 // Checked on its own, without the box's idea of a character: no unit of a
-// pair stands without its other half, no position splits a pair or parts
-// a combining mark from the character before it.
+// pair stands without its other half.
 // The units are read in place: GetAt measures the text on every call, and
 // a text pasted again and again grows long.
 bool IsValidText(const CString& text)
@@ -134,19 +140,33 @@ bool IsValidText(const CString& text)
     return true;
 }
 
+// A grapheme cluster boundary by the library's rules, walked from the
+// text's start, as the box's own search does not: no position splits a
+// pair, parts a mark, a skin tone, a joined emoji or a jamo from what it
+// belongs to, or cuts a flag.
 bool StandsBetweenCharacters(const CString& text, int32_t position)
 {
     const uint32_t at = static_cast<uint32_t>(position);
-    if (at == 0 || at >= text.GetLength())
+    const uint32_t length = text.GetLength();
+    if (at == 0 || at >= length)
         return true;
     const CTextView units = text.GetUnits();
-    const uint32_t unit = units[at];
-    if (IsLowSurrogate(unit))
+    utf8proc_int32_t state = 0;
+    uint32_t taken = 0;
+    uint32_t before = CodePointAt(units, length, 0, taken);
+    uint32_t index = taken;
+    for (; index < at; index += taken)
+    {
+        const uint32_t after = CodePointAt(units, length, index, taken);
+        utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(before), static_cast<utf8proc_int32_t>(after),
+                                         &state);
+        before = after;
+    }
+    if (index != at)
         return false;
-    uint32_t code = unit;
-    if (IsHighSurrogate(unit))
-        code = 0x10000 + ((unit - 0xD800) << 10) + (units[at + 1] - 0xDC00);
-    return !IsCombiningMark(code);
+    const uint32_t after = CodePointAt(units, length, at, taken);
+    return utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(before),
+                                            static_cast<utf8proc_int32_t>(after), &state);
 }
 
 void CheckCharacters(const CJEditBox& box)
@@ -155,6 +175,7 @@ void CheckCharacters(const CJEditBox& box)
     FuzzCheck(IsValidText(text), "the text holds half of a surrogate pair");
     FuzzCheck(StandsBetweenCharacters(text, box.GetCaret()), "the caret stands inside a character");
     FuzzCheck(StandsBetweenCharacters(text, box.GetAnchor()), "the selection's anchor stands inside a character");
+    FuzzCheck(StandsBetweenCharacters(text, box.GetSelectionEnd()), "the selection's end stands inside a character");
 }
 
 // The clipboard's text as a person's valid text: half a pair becomes the
@@ -176,6 +197,7 @@ CString ValidTextOf(CString text)
 enum EStep : uint8_t
 {
     STEP_TYPE = 10,
+    STEP_CLUSTER_PART,
     STEP_PASTE,
     STEP_COPY,
     STEP_CUT,
@@ -187,6 +209,17 @@ enum EStep : uint8_t
 // The editing keys of the steps below STEP_TYPE, in step order.
 constexpr int32_t STEP_KEYS[STEP_TYPE] = {KEY_HOME,      KEY_END,       KEY_LEFT,   KEY_RIGHT,  KEY_PAGE_UP,
                                           KEY_PAGE_DOWN, KEY_BACKSPACE, KEY_DELETE, KEY_INSERT, KEY_SELECT_ALL};
+
+// A character of each class that builds or ends grapheme clusters: regional
+// indicators, emoji with skin tones, the zero-width joiner and a variation
+// selector, an accent, a letter and its spacing vowel sign, Hangul jamo of
+// each kind and syllables, a prepended sign, and the controls and
+// separators a paste turns into spaces or drops.
+constexpr uint32_t CLUSTER_PARTS[] = {
+    0x1F1EB, 0x1F1F7, 0x1F1E9, 0x1F44D, 0x1F3FB, 0x1F3FD, 0x1F468, 0x1F469, 0x1F467, 0x200D, 0x2764, 0xFE0F,
+    0x0301,  0x0915,  0x093F,  0x094D,  0x1100,  0x1161,  0x11A8,  0xAC00,  0xAC01,  0x0600, 'a',    ' ',
+    '\r',    '\n',    '\t',    0x0B,    0x7F,    0x85,    0x9F,    0x2028,  0x2029,  0x200C, 0x0E33, 0x1F600,
+};
 
 // Runs the steps over the box, checking after each one; answers when the
 // input runs out.
@@ -214,6 +247,20 @@ void EditByTheSteps(CScreenWindow& root, CJEditBox& box, const uint8_t* steps, s
             const uint32_t code = ((steps[at] << 16) | (steps[at + 1] << 8) | steps[at + 2]) % 0x110000;
             at += 3;
             if (code >= KEY_SPACE)
+                box.KeyDown(static_cast<int32_t>(code));
+        }
+        else if (kind == STEP_CLUSTER_PART && at < size)
+        {
+            // Typed where the keyboard can type it, or pasted (with the
+            // byte's high bit): the controls come only by paste.
+            const uint8_t choice = steps[at++];
+            const uint32_t code = CLUSTER_PARTS[(choice & 0x7F) % std::size(CLUSTER_PARTS)];
+            if ((choice & 0x80) != 0)
+            {
+                GetClipboard().SetText(CodePointText(code));
+                box.Paste(true);
+            }
+            else if (code >= KEY_SPACE)
                 box.KeyDown(static_cast<int32_t>(code));
         }
         else if (kind == STEP_PASTE)

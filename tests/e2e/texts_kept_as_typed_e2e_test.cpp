@@ -431,6 +431,15 @@ const std::vector<EditedText>& EditedTexts()
         {"a letter typed past a pasted emoji", u"x\U0001F600y", {kHomeScan, kRightScan, kRightScan}, "Q",
          u"x\U0001F600Qy"},
         {"a pasted line break", u"line one\nline two", {}, "", u"line one line two"},
+        {"Backspace after a pasted flag", u"Z\U0001F1EB\U0001F1F7", {kBackspaceScan}, "", u"Z"},
+        {"a letter typed past a pasted emoji with its skin tone", u"x\U0001F44D\U0001F3FDy",
+         {kHomeScan, kRightScan, kRightScan}, "Q", u"x\U0001F44D\U0001F3FDQy"},
+        {"Backspace after a pasted family of joined emoji", u"a\U0001F468\u200D\U0001F469\u200D\U0001F467",
+         {kBackspaceScan}, "", u"a"},
+        {"Backspace after a letter with its spacing vowel sign", u"x\u0915\u093F", {kBackspaceScan}, "", u"x"},
+        // Last: it goes into a round's note too.
+        {"pasted separators, NEXT LINE, DEL and other controls",
+         u"a\u2028b\u2029c\u0085d\u007Fe\u0080f\u000Bg\u009F", {}, "", u"a b c def g"},
     };
     return texts;
 }
@@ -480,9 +489,11 @@ void ExpectTheRowKeeps(const char* property, const EditedText& text)
 
 } // namespace
 
-// Pasted into a new player's name, a brick's name and a comment row and
-// edited there by keys, a text is saved as whole characters: no half of an
-// emoji, no words run together where a line broke.
+// Pasted into a new player's name, a brick's name and a comment row, a
+// round's note, and edited there by keys, a text is saved as whole
+// characters: no half of an emoji, flag or joined family, no letter without
+// its vowel sign, no words run together where a line broke, no control code
+// kept.
 TEST(TextsKeptAsTyped, KeysEditWholeCharactersAndALineBreakPastedIsASpaceThroughASaveAndARestart)
 {
     ScopedMessageBoxCapture boxes;
@@ -504,6 +515,9 @@ TEST(TextsKeptAsTyped, KeysEditWholeCharactersAndALineBreakPastedIsASpaceThrough
     EditTheRow(first, "Name", texts[0]);
     EditTheRow(first, "Comment", texts[1]);
     CloseTheWindow(first);
+    OpenTheRoundsWindow(first, over);
+    EditTheRow(first, "Note 1", texts.back());
+    CloseTheWindow(first);
     SaveAndLeave(first);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     CGameSessionDriver next;
@@ -523,6 +537,9 @@ TEST(TextsKeptAsTyped, KeysEditWholeCharactersAndALineBreakPastedIsASpaceThrough
     OpenTheBricksWindow(next, at, again);
     ExpectTheRowKeeps("Name", texts[0]);
     ExpectTheRowKeeps("Comment", texts[1]);
+    CloseTheWindow(next);
+    OpenTheRoundsWindow(next, at);
+    ExpectTheRowKeeps("Note 1", texts.back());
     CloseTheWindow(next);
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -1,71 +1,92 @@
 #include "engine/core/strings/text_characters.h"
 
 #include <algorithm>
-#include <iterator>
+
+#include <utf8proc.h>
 
 #include "engine/core/strings/string_units.h"
 
 namespace {
 
-struct CodeRange
+int BoundClass(uint32_t code)
 {
-    uint32_t first;
-    uint32_t last;
-};
+    return utf8proc_get_property(static_cast<utf8proc_int32_t>(code))->boundclass;
+}
 
-constexpr CodeRange kCombiningMarks[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
-    {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
-};
-
-// Lower-case letters and their distance to the upper-case ones. A range
-// with a step of 2 holds the lower-case letters of alternating pairs.
-struct CaseRange
+// The rules break at position whatever comes before the code point before
+// it, and need nothing earlier for the boundaries after it: after a control
+// code or a line feed, after a carriage return not followed by a line feed,
+// and after a code point of no class of its own (a letter, a digit, a
+// space) unless what follows joins it (an accent, a joiner, a spacing
+// vowel sign).
+bool StartsAfresh(CTextView units, uint32_t length, uint32_t position, uint32_t before)
 {
-    uint32_t first;
-    uint32_t last;
-    uint32_t step;
-    int32_t toUpper;
-};
-
-constexpr CaseRange kLowerCase[] = {
-    {'a', 'z', 1, -32},
-    {0x00E0, 0x00F6, 1, -32},
-    {0x00F8, 0x00FE, 1, -32},
-    {0x00FF, 0x00FF, 1, 0x0178 - 0x00FF},
-    {0x0101, 0x012F, 2, -1},
-    {0x0133, 0x0137, 2, -1},
-    {0x013A, 0x0148, 2, -1},
-    {0x014B, 0x0177, 2, -1},
-    {0x017A, 0x017E, 2, -1},
-    {0x03AC, 0x03AC, 1, 0x0386 - 0x03AC},
-    {0x03AD, 0x03AF, 1, 0x0388 - 0x03AD},
-    {0x03B1, 0x03C1, 1, -32},
-    // Final sigma is a sigma.
-    {0x03C2, 0x03C2, 1, 0x03A3 - 0x03C2},
-    {0x03C3, 0x03CB, 1, -32},
-    {0x03CC, 0x03CC, 1, 0x038C - 0x03CC},
-    {0x03CD, 0x03CE, 1, 0x038E - 0x03CD},
-    {0x0430, 0x044F, 1, -32},
-    {0x0450, 0x045F, 1, -80},
-    {0x0461, 0x0481, 2, -1},
-    {0x048B, 0x04BF, 2, -1},
-    {0x04C2, 0x04CE, 2, -1},
-    {0x04CF, 0x04CF, 1, 0x04C0 - 0x04CF},
-    {0x04D1, 0x052F, 2, -1},
-    {0x1E01, 0x1E95, 2, -1},
-    {0x1EA1, 0x1EFF, 2, -1},
-};
-
-// The unit before position starts a character that the unit at position
-// belongs to.
-bool JoinsThePrevious(CTextView units, uint32_t length, uint32_t position)
-{
-    const uint32_t unit = units[position];
-    if (IsLowSurrogate(unit) && IsHighSurrogate(units[position - 1]))
-        return true;
     uint32_t taken = 0;
-    return IsCombiningMark(CodePointAt(units, length, position, taken));
+    switch (BoundClass(before))
+    {
+    case UTF8PROC_BOUNDCLASS_CONTROL:
+    case UTF8PROC_BOUNDCLASS_LF:
+        return true;
+    case UTF8PROC_BOUNDCLASS_CR:
+        return position == length || units[position] != '\n';
+    case UTF8PROC_BOUNDCLASS_OTHER:
+    {
+        if (position == length)
+            return true;
+        const int after = BoundClass(CodePointAt(units, length, position, taken));
+        return after != UTF8PROC_BOUNDCLASS_EXTEND && after != UTF8PROC_BOUNDCLASS_ZWJ &&
+               after != UTF8PROC_BOUNDCLASS_SPACINGMARK;
+    }
+    default:
+        return false;
+    }
+}
+
+// The last position at or before position that starts afresh, or 0: a
+// search over a letter's text looks back a character or two, over a run
+// of flags or emoji to the run's start.
+uint32_t FreshStartBefore(CTextView units, uint32_t length, uint32_t position)
+{
+    uint32_t at = position;
+    if (at > 0 && at < length && IsLowSurrogate(units[at]) && IsHighSurrogate(units[at - 1]))
+        --at;
+    while (at > 0)
+    {
+        uint32_t start = at - 1;
+        if (start > 0 && IsLowSurrogate(units[start]) && IsHighSurrogate(units[start - 1]))
+            --start;
+        uint32_t taken = 0;
+        if (StartsAfresh(units, length, at, CodePointAt(units, length, start, taken)))
+            return at;
+        at = start;
+    }
+    return 0;
+}
+
+// Walks the character boundaries from start (one where no earlier unit
+// matters) towards the text's end, and gives the first for which stop says
+// yes, or the length. Unicode's rules need the code points before each
+// position (a regional indicator pairs with the one before it only if an
+// even number of them came before), so every search walks from a fresh
+// start.
+template <typename Stop>
+uint32_t WalkBoundaries(CTextView units, uint32_t length, uint32_t start, Stop stop)
+{
+    if (start >= length || stop(start))
+        return std::min(start, length);
+    utf8proc_int32_t state = UTF8PROC_BOUNDCLASS_START;
+    uint32_t taken = 0;
+    uint32_t before = CodePointAt(units, length, start, taken);
+    for (uint32_t index = start + taken; index < length; index += taken)
+    {
+        const uint32_t after = CodePointAt(units, length, index, taken);
+        const bool breaks = utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(before),
+                                                             static_cast<utf8proc_int32_t>(after), &state);
+        if (breaks && stop(index))
+            return index;
+        before = after;
+    }
+    return length;
 }
 
 } // namespace
@@ -95,8 +116,10 @@ CString CodePointText(uint32_t code)
 
 bool IsCombiningMark(uint32_t code)
 {
-    return std::any_of(std::begin(kCombiningMarks), std::end(kCombiningMarks),
-                       [code](const CodeRange& range) { return code >= range.first && code <= range.last; });
+    if (code > LAST_CODE_POINT)
+        return false;
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(code));
+    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME;
 }
 
 bool IsCharacterBoundary(const CString& text, uint32_t position)
@@ -104,7 +127,9 @@ bool IsCharacterBoundary(const CString& text, uint32_t position)
     const uint32_t length = text.GetLength();
     if (position == 0 || position >= length)
         return true;
-    return !JoinsThePrevious(text.GetUnits(), length, position);
+    const CTextView units = text.GetUnits();
+    return WalkBoundaries(units, length, FreshStartBefore(units, length, position),
+                          [position](uint32_t boundary) { return boundary >= position; }) == position;
 }
 
 uint32_t NextCharacterBoundary(const CString& text, uint32_t position)
@@ -113,30 +138,31 @@ uint32_t NextCharacterBoundary(const CString& text, uint32_t position)
     if (position >= length)
         return length;
     const CTextView units = text.GetUnits();
-    uint32_t next = position + 1;
-    while (next < length && JoinsThePrevious(units, length, next))
-        ++next;
-    return next;
+    return WalkBoundaries(units, length, FreshStartBefore(units, length, position),
+                          [position](uint32_t boundary) { return boundary > position; });
 }
 
 uint32_t PreviousCharacterBoundary(const CString& text, uint32_t position)
 {
     const uint32_t length = text.GetLength();
+    position = std::min(position, length);
     if (position == 0)
         return 0;
     const CTextView units = text.GetUnits();
-    uint32_t previous = std::min(position, length) - 1;
-    while (previous > 0 && JoinsThePrevious(units, length, previous))
-        --previous;
+    // The walk starts at a boundary before position.
+    uint32_t previous = FreshStartBefore(units, length, position - 1);
+    WalkBoundaries(units, length, previous, [position, &previous](uint32_t boundary) {
+        if (boundary >= position)
+            return true;
+        previous = boundary;
+        return false;
+    });
     return previous;
 }
 
 uint32_t UpperCaseLetter(uint32_t code)
 {
-    for (const CaseRange& range : kLowerCase)
-    {
-        if (code >= range.first && code <= range.last && (code - range.first) % range.step == 0)
-            return static_cast<uint32_t>(static_cast<int32_t>(code) + range.toUpper);
-    }
-    return code;
+    if (code > LAST_CODE_POINT || IsSurrogate(code))
+        return code;
+    return static_cast<uint32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(code)));
 }

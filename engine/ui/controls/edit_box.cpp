@@ -18,6 +18,30 @@ bool IsNumericCharacter(int32_t key)
 {
     return key == '-' || key == '.' || (key >= '0' && key <= '9');
 }
+
+// Every way a text may end a line: the ASCII breaks, the vertical tab and
+// form feed, NEXT LINE, and Unicode's line and paragraph separators.
+bool IsLineBreak(uint32_t code)
+{
+    return (code >= '\n' && code <= '\r') || code == 0x85 || code == 0x2028 || code == 0x2029;
+}
+
+// The C0 and C1 control codes and DEL.
+bool IsControlCode(uint32_t code)
+{
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+// The typed character, put at position, starts a character of its own
+// rather than joining the one before it (an accent, a skin tone, a vowel
+// sign, the second regional indicator of a flag).
+bool StartsACharacter(const CString& text, int32_t position, const CString& typed)
+{
+    CString joined;
+    text.Left(joined, static_cast<uint32_t>(position));
+    joined += typed;
+    return IsCharacterBoundary(joined, static_cast<uint32_t>(position));
+}
 } // namespace
 
 CJEditBox::CJEditBox(CJWindow* parent)
@@ -281,8 +305,8 @@ bool CJEditBox::TypeCharacter(int32_t key)
     }
     const CString typed = CodePointText(static_cast<uint32_t>(key));
     // What the character replaces: the selection, or in overwrite mode the
-    // whole character under the caret; a combining mark joins the letter
-    // before the caret instead.
+    // whole character under the caret; what joins the character before the
+    // caret (an accent, a skin tone) replaces nothing.
     int32_t start = m_Caret;
     int32_t replaced = 0;
     if (HasSelection())
@@ -290,7 +314,7 @@ bool CJEditBox::TypeCharacter(int32_t key)
         start = SelectionStart();
         replaced = SelectionStop() - start;
     }
-    else if (!IsInsertMode() && m_Caret < Length() && !IsCombiningMark(static_cast<uint32_t>(key)))
+    else if (!IsInsertMode() && m_Caret < Length() && StartsACharacter(m_Text, m_Caret, typed))
         replaced = CharacterAfter(m_Caret) - m_Caret;
     CString before = m_Text;
     const int32_t grows = static_cast<int32_t>(typed.GetLength()) - replaced;
@@ -366,6 +390,9 @@ bool CJEditBox::Delete(bool doIt)
             CString text = m_Text;
             text.Delete(static_cast<uint32_t>(m_Caret), static_cast<uint32_t>(CharacterAfter(m_Caret) - m_Caret));
             CJWindow::SetText(text);
+            // What stood on either side may now make one character (Hangul
+            // jamo around a deleted letter): the caret goes to its start.
+            MoveCaret(m_Caret, false);
             SendCommand(1);
         }
         return true;
@@ -413,9 +440,10 @@ bool CJEditBox::Paste(bool doIt)
     if (HasSelection())
         Delete(true);
     // Each character is typed as if by the keyboard, so the box's own
-    // refusals apply. A line break or a tab ends a word in the pasted text
-    // and becomes a space on the one line; other control codes would run as
-    // editing commands instead and are refused with the excess, once.
+    // refusals apply. A line break of any kind or a tab ends a word in the
+    // pasted text and becomes a space on the one line; other control codes
+    // would run as editing commands or stand invisible in the text, and are
+    // refused with the excess, once.
     bool refused = false;
     uint32_t fed = 0;
     const CTextView units = pasted.GetUnits();
@@ -427,9 +455,9 @@ bool CJEditBox::Paste(bool doIt)
         i += taken;
         if (character == '\r' && i < length && units[i] == '\n')
             ++i;
-        if (character == '\r' || character == '\n' || character == '\t')
+        if (IsLineBreak(character) || character == '\t')
             character = ' ';
-        if (character < KEY_SPACE || fed == PASTE_LIMIT)
+        if (IsControlCode(character) || fed == PASTE_LIMIT)
         {
             refused = true;
             continue;

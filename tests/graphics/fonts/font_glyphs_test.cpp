@@ -201,6 +201,35 @@ TEST_F(FontGlyphsTest, ACharacterBeyondSixteenBitsIsOneGlyphWideAndDrawnOnce)
     EXPECT_EQ(blits, 4) << "a pair is drawn as a box for each of its two units";
 }
 
+namespace {
+
+bool SamePixels(const CFrame& one, const CFrame& other)
+{
+    if (one.GetWidth() != other.GetWidth() || one.GetHeight() != other.GetHeight())
+        return false;
+    for (int32_t y = 0; y < one.GetHeight(); y++)
+        for (int32_t x = 0; x < one.GetWidth(); x++)
+            if (one.GetPixelValue(x, y) != other.GetPixelValue(x, y))
+                return false;
+    return true;
+}
+
+} // namespace
+
+// U+10041, a Linear B syllable the face lacks, ends in the 16 bits of "A":
+// asked of the face by those bits alone, it would draw as the letter.
+TEST_F(FontGlyphsTest, ACharacterBeyondSixteenBitsIsAskedOfTheFaceWhole)
+{
+    const CFrame* beyond = m_Font.GetGlyphFrame(0x10041);
+    const CFrame* letter = m_Font.GetGlyphFrame('A');
+    const CFrame* box = m_Font.GetGlyphFrame(0x65E5);
+    ASSERT_NE(beyond, nullptr);
+    ASSERT_NE(letter, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(SamePixels(*beyond, *letter)) << "U+10041 is drawn as the letter A";
+    EXPECT_TRUE(SamePixels(*beyond, *box)) << "U+10041, which the face lacks, is not drawn as the face's box";
+}
+
 TEST_F(FontGlyphsTest, ACombiningAccentIsDrawnOverItsLetterAndTakesNoRoom)
 {
     const CString accented(u"e\u0301");

@@ -323,6 +323,30 @@ TEST(FontProperties, AllCapsDrawsAccentedGreekAndCyrillicLettersWithTheirCapital
     EXPECT_EQ(font.GetTextWidth(CString(small.c_str())), font.GetTextWidth(CString(capitals.c_str())));
 }
 
+// The banner's capitals come from Unicode's case mapping, for every letter
+// that has a capital: the digraph "ǆ", the dotless "ı" and the sharp s
+// among them. The accent typed after its letter and the emoji stay as they
+// are.
+TEST(FontProperties, AllCapsDrawsEveryLetterThatHasACapitalWithIt)
+{
+    CFont font;
+    font.SetGenerateAllCaps(true);
+    const std::u32string capitals = U"\u03A9\u039C\u0388\u0393\u0391 \u0416\u0423\u041A \u00C9\u00D1\u0178 \u1E9E "
+                                    U"\u01C4 I E\u0301 \U0001F600";
+    const std::u32string small = U"\u03C9\u03BC\u03AD\u03B3\u03B1 \u0436\u0443\u043A \u00E9\u00F1\u00FF \u00DF "
+                                 U"\u01C6 \u0131 e\u0301 \U0001F600";
+    for (char32_t code : capitals)
+        StoreBlockGlyph(font, code, code == U' ' ? 3 : 8, 10);
+    for (char32_t code : small)
+        if (capitals.find(code) == std::u32string::npos)
+            StoreBlockGlyph(font, code, 5, 10);
+    ASSERT_EQ(small.size(), capitals.size());
+    for (size_t i = 0; i < small.size(); i++)
+        EXPECT_EQ(font.GetGlyphFrame(small[i]), font.GetGlyphFrame(capitals[i]))
+            << "U+" << std::hex << static_cast<uint32_t>(small[i]) << " is drawn by its own glyph, not U+"
+            << static_cast<uint32_t>(capitals[i]) << "'s";
+}
+
 TEST(FontProperties, SizeChangesReleaseGlyphsAndNotFiniteSizesReadAsTwelve)
 {
     CFont font;

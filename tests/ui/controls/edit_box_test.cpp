@@ -440,6 +440,15 @@ std::u16string TwentyOneEmoji()
     return text;
 }
 
+// Letters with a decomposed accent and thumbs with a skin tone, in turn.
+std::u16string AccentsAndSkinTones(int32_t count)
+{
+    std::u16string text;
+    for (int32_t i = 0; i < count; i++)
+        text += i % 2 == 0 ? u"e\u0301" : u"\U0001F44D\U0001F3FD";
+    return text;
+}
+
 const WholeCharacterCase WHOLE_CHARACTER_CASES[] = {
     {"backspace takes the emoji whole", u"ab\U0001F600", Plain, {KEY_BACKSPACE}, u"ab", 2},
     {"right steps over the emoji", u"x\U0001F600y", Plain, {KEY_HOME, KEY_RIGHT, KEY_RIGHT, 'Q'},
@@ -458,6 +467,31 @@ const WholeCharacterCase WHOLE_CHARACTER_CASES[] = {
      [](CJEditBox& box) { box.SetMaximumLength(3); }, {}, u"ab", 2},
     {"a line break becomes a space", u"line one\nline two", Plain, {}, u"line one line two", 17},
     {"a Windows line break and a tab become a space each", u"a\r\nb\tc", Plain, {}, u"a b c", 5},
+    {"every kind of line break becomes a space", u"a\u000Bb\u000Cc\u0085d\u2028e\u2029f\r", Plain, {},
+     u"a b c d e f ", 12},
+    {"DEL and the other control codes are dropped", u"a\u007Fb\u0080c\u009Fd\u0001e", Plain, {}, u"abcde", 5},
+    {"backspace takes a flag whole", u"Z\U0001F1EB\U0001F1F7", Plain, {KEY_BACKSPACE}, u"Z", 1},
+    {"left steps over the flag its regional indicators make", u"Z\U0001F1EB\U0001F1F7\U0001F1EB\U0001F1F7", Plain,
+     {KEY_LEFT, 'Q'}, u"Z\U0001F1EB\U0001F1F7Q\U0001F1EB\U0001F1F7", 6},
+    {"delete takes the first flag of two", u"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", Plain, {KEY_HOME, KEY_DELETE},
+     u"\U0001F1E9\U0001F1EA", 0},
+    {"right steps over an emoji with its skin tone", u"x\U0001F44D\U0001F3FDy", Plain,
+     {KEY_HOME, KEY_RIGHT, KEY_RIGHT, 'Q'}, u"x\U0001F44D\U0001F3FDQy", 6},
+    {"a skin tone typed in overwrite mode joins its emoji", u"\U0001F44Dx", Overwriting,
+     {KEY_HOME, KEY_RIGHT, 0x1F3FD}, u"\U0001F44D\U0001F3FDx", 4},
+    {"backspace takes a family joined by zero-width joiners", u"a\U0001F468\u200D\U0001F469\u200D\U0001F467", Plain,
+     {KEY_BACKSPACE}, u"a", 1},
+    {"backspace takes a letter with its spacing vowel sign", u"x\u0915\u093F", Plain, {KEY_BACKSPACE}, u"x", 1},
+    {"shift and right select a letter with its spacing vowel sign", u"x\u0915\u093Fy", Plain,
+     {KEY_HOME, KEY_RIGHT, SHIFT_DOWN, KEY_RIGHT, SHIFT_UP, 'Q'}, u"xQy", 2},
+    {"left steps over a Hangul syllable typed as its jamo", u"a\u1100\u1161\u11A8", Plain, {KEY_LEFT, 'Q'},
+     u"aQ\u1100\u1161\u11A8", 2},
+    {"delete between jamo that then make one syllable leaves the caret before it", u"\u1100x\u1161", Plain,
+     {KEY_HOME, KEY_RIGHT, KEY_DELETE, 'Q'}, u"Q\u1100\u1161", 1},
+    {"page down counts accented letters and emoji with skin tones", AccentsAndSkinTones(21), Plain,
+     {KEY_HOME, KEY_PAGE_DOWN, 'Q'}, AccentsAndSkinTones(20) + u"Q" + u"e\u0301", 61},
+    {"shift and page down select twenty whole characters", AccentsAndSkinTones(21), Plain,
+     {KEY_HOME, SHIFT_DOWN, KEY_PAGE_DOWN, SHIFT_UP, 'Q'}, u"Qe\u0301", 1},
 };
 
 class WholeCharacterTable : public EditBoxes, public testing::WithParamInterface<WholeCharacterCase>
