@@ -26,6 +26,7 @@
 #include "engine/object/class_info.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/member_command.h"
@@ -164,7 +165,7 @@ bool TellSetFolderNotWritable(CObject* saveObject)
     CString fileName;
     if (saveObject == nullptr || !GetObjectFileName(saveObject, fileName) || ComesWithTheGame(fileName))
         return false;
-    const std::string path(GetDataPath(fileName.GetText(), 0).GetText());
+    const std::string path = GetFullName(GetDataPath(fileName.GetText(), 0).GetText());
     const size_t separator = path.find_last_of("/\\");
     const std::string folder = separator == std::string::npos ? std::string(".") : path.substr(0, separator);
     CString text;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "editor/window/level_editor_window.h"
-#include "engine/core/files/data_files.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/round_sets/round_set_library.h"
@@ -44,11 +43,10 @@ TEST(ReadOnlySetFolder, ARefusedEditOfAPersonsOwnSetNamesTheFolderThatCannotBeWr
 
     CJMessageBox* box = FrontMessageBox(GetScreenWindow());
     const std::string text = box != nullptr ? MessageBoxText(box) : std::string();
-    const std::string folder(GetDataPath("Rounds/Mine.VantrellZK", 0).GetText());
     chmod(rounds.c_str(), 0755);
     ASSERT_NE(box, nullptr) << "the refusal did not say why in a box over the editor";
     EXPECT_STREQ(box->GetText().GetText(), "Round Set Cannot Be Changed");
-    EXPECT_TRUE(ReadsAsWrapped(text, "The folder of this round set, \"" + folder.substr(0, folder.rfind('/')) +
+    EXPECT_TRUE(ReadsAsWrapped(text, "The folder of this round set, \"" + session.Folder() + "Rounds" +
                                          "\", cannot be written, so its rounds cannot be changed. Make the folder "
                                          "writable, or copy the set into a folder you may write, to edit them."))
         << text;

@@ -92,12 +92,15 @@ static int ShowSystemBox(WindowHandle owner, const std::string& caption, const s
     return pressed;
 }
 
-// Writes the caption and text to stderr; answers whether a box may be shown
-// on the screen as well.
-static bool TellOnStderr(const std::string& caption8, const std::string& text8)
+static void WriteToStderr(const std::string& caption8, const std::string& text8)
 {
     std::fprintf(stderr, "%s\n%s\n", caption8.c_str(), text8.c_str());
     std::fflush(stderr);
+}
+
+// Whether someone at the screen can answer a box.
+static bool MayShowBoxes()
+{
     return !AreMessageBoxesSwitchedOff() && HasDisplay() && !IsEndRequestedBySystem();
 }
 
@@ -107,13 +110,13 @@ void ShowPlatformMessageBox(WindowHandle owner, const char* caption, const char*
     const char* safeText = text ? text : "";
     const std::string caption8 = Latin1ToUtf8(safeCaption);
     const std::string text8 = WithoutCarriageReturns(Latin1ToUtf8(safeText));
-    const bool shown = TellOnStderr(caption8, text8);
+    WriteToStderr(caption8, text8);
     if (s_Sink)
     {
         s_Sink(safeCaption, safeText);
         return;
     }
-    if (shown)
+    if (MayShowBoxes())
         ShowSystemBox(owner, caption8, text8, {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "OK"}});
 }
 
@@ -129,13 +132,13 @@ bool AskPlatformTryAgain(WindowHandle owner, const char* caption, const char* te
 {
     const std::string caption8 = Latin1ToUtf8(caption);
     const std::string text8 = WithoutCarriageReturns(Latin1ToUtf8(text));
-    const bool shown = TellOnStderr(caption8, text8);
+    WriteToStderr(caption8, text8);
     if (s_Sink)
     {
         s_Sink(caption, text);
         return s_Answerer != nullptr && s_Answerer(caption, text);
     }
-    if (!shown)
+    if (!MayShowBoxes())
         return false;
     const std::string tryAgain8 = Latin1ToUtf8(tryAgain);
     const std::string giveUp8 = Latin1ToUtf8(giveUp);
