@@ -133,6 +133,8 @@ bool CStats::SaveAsTheProgramEnds()
         return false;
     const SaveResult saved = SaveAsTheLastChance(
         s_NoticeCaption.GetText().GetText(), [this] { return WriteFile(); },
-        [](const SaveResult& failed) { return DescribeSaveFailure(s_LostAtEndNotice, StatsSavePath().GetText(), failed); });
+        [](const SaveResult& failed) {
+            return DescribeSaveFailure(s_LostAtEndNotice, StatsSavePath().GetText(), failed);
+        });
     return static_cast<bool>(saved);
 }

@@ -93,8 +93,8 @@ bool GroupLeftProcesses(pid_t group)
 // box runs in (the only one it starts).
 bool HasChildProcess(pid_t program)
 {
-    const std::string children = ReadBytes("/proc/" + std::to_string(program) + "/task/" +
-                                           std::to_string(program) + "/children");
+    const std::string children =
+        ReadBytes("/proc/" + std::to_string(program) + "/task/" + std::to_string(program) + "/children");
     return children.find_first_not_of(" \n") != std::string::npos;
 }
 

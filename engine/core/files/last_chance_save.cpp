@@ -7,8 +7,7 @@
 namespace {
 
 CLocalizedString s_TryAgain("Try Again", "The button that saves again what could not be saved as the game ends");
-CLocalizedString s_LoseIt("Quit Without Saving",
-                          "The button that ends the game and loses what could not be saved");
+CLocalizedString s_LoseIt("Quit Without Saving", "The button that ends the game and loses what could not be saved");
 
 } // namespace
 

@@ -28,8 +28,7 @@ TEST(BoxTextWrapping, LongLinesBreakAtTheirLastSpaceWithinTheColumns)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(WrapToColumns(c.text, 10), c.wrapped)
-            << "\"" << c.text << "\" broken for a box ten characters wide";
+        EXPECT_EQ(WrapToColumns(c.text, 10), c.wrapped) << "\"" << c.text << "\" broken for a box ten characters wide";
     }
 }
 
@@ -42,7 +41,7 @@ TEST(BoxTextWrapping, ARecordsNoticeFitsSeventyTwoColumns)
         "Permission denied. They are kept, and saving them is tried again after the next game.";
     const std::string wrapped = WrapToColumns(notice, 72);
     size_t lineStart = 0;
-    for (size_t end = wrapped.find('\n'); ; end = wrapped.find('\n', lineStart))
+    for (size_t end = wrapped.find('\n');; end = wrapped.find('\n', lineStart))
     {
         const size_t length = (end == std::string::npos ? wrapped.size() : end) - lineStart;
         EXPECT_LE(length, 72u) << "a line wider than the box: " << wrapped.substr(lineStart, length);
