@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <strings.h>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/property_window.h"
@@ -13,6 +14,8 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/input/typed_word_triggers.h"
 #include "engine/core/color/color.h"
+#include "engine/core/files/data_files.h"
+#include "engine/core/files/last_chance_save.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/localization/localized_string.h"
@@ -23,6 +26,7 @@
 #include "engine/object/class_info.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/object_files.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/member_command.h"
@@ -48,6 +52,12 @@ CLocalizedString s_NotSavedTitle("Round Not Saved");
 CLocalizedString s_NotSavedText("The round could not be saved in \"%s\": %s. The editor stays open on it until it is "
                                 "saved or you leave it unsaved.");
 CLocalizedString s_LeaveUnsavedCaption("Leave Unsaved");
+CLocalizedString s_FolderNotWritableTitle("Round Set Cannot Be Changed");
+CLocalizedString s_FolderNotWritableText("The folder of this round set, \"%s\", cannot be written, so its rounds "
+                                         "cannot be changed. Make the folder writable, or copy the set into a "
+                                         "folder you may write, to edit them.");
+CLocalizedString s_LostAtEndText("The round could not be saved in \"%s\": %s. Its changes since it was last saved "
+                                 "are lost when the game ends.");
 
 // The round the person chose to leave unsaved: its file and its text then.
 // Its saves that fail again tell nothing more until it changes.
@@ -75,16 +85,22 @@ bool WasLeftUnsaved(CObject* saveObject)
     return round.fileName == s_LeftUnsaved.fileName && round.text == s_LeftUnsaved.text;
 }
 
-// Over the editor while it is open, the round it edited still in memory.
 // An editor closing (the program ending with it open) has no window tree
-// left to show a box in: the system's box tells, and answers null.
+// left to show a box in, and keeps the round for nothing after it.
+bool IsEditorClosing()
+{
+    return s_pLevelEditor == nullptr || s_pLevelEditor->IsClosed();
+}
+
+// Over the editor while it is open, the round it edited still in memory.
+// Closing, the system's box tells, and answers null.
 CJMessageBox* TellRoundNotSaved(CObject* saveObject, const SaveResult& failed)
 {
     CString fileName;
     GetObjectFileName(saveObject, fileName);
     CString text = DescribeSaveFailure(s_NotSavedText, fileName.GetText(), failed);
     AddWhereTheRoundCanBeKept(text, saveObject);
-    if (s_pLevelEditor == nullptr || s_pLevelEditor->IsClosed())
+    if (IsEditorClosing())
     {
         ShowSystemMessageBox(s_NotSavedTitle.GetText().GetText(), text.GetText());
         return nullptr;
@@ -128,6 +144,34 @@ bool ReopenOnStoredRound()
     const bool restored = ReadStoredRound(saveObject);
     OpenLevelEditor();
     return restored;
+}
+
+// The game's own rounds lie in its data folder; every other file is a set
+// the person made or copied in.
+bool ComesWithTheGame(const CString& fileName)
+{
+    std::string name(fileName.GetText());
+    if (name.rfind("./", 0) == 0 || name.rfind(".\\", 0) == 0)
+        name.erase(0, 2);
+    return name.size() >= 5 && strncasecmp(name.c_str(), "Data", 4) == 0 && (name[4] == '/' || name[4] == '\\');
+}
+
+// A round of the person's own set is refused only because the set's folder
+// cannot be written (made read-only, a disc, another user's): the person is
+// told so, and which folder, where the game's own rounds show how to copy
+// them into a set of one's own. False for the game's own rounds.
+bool TellSetFolderNotWritable(CObject* saveObject)
+{
+    CString fileName;
+    if (saveObject == nullptr || !GetObjectFileName(saveObject, fileName) || ComesWithTheGame(fileName))
+        return false;
+    const std::string path = GetFullName(GetDataPath(fileName.GetText(), 0).GetText());
+    const size_t separator = path.find_last_of("/\\");
+    const std::string folder = separator == std::string::npos ? std::string(".") : path.substr(0, separator);
+    CString text;
+    text.Format(s_FolderNotWritableText.GetText().GetText(), folder.c_str());
+    ShowMessageBox(s_pLevelEditor, s_FolderNotWritableTitle.GetText(), text);
+    return true;
 }
 
 constexpr int32_t kEditorSize = 9999;
@@ -244,6 +288,14 @@ bool SaveEditedRound()
     CObject* saveObject = GetEditedRoundSaveObject();
     if (saveObject == nullptr)
         return true;
+    if (IsEditorClosing() && !WasLeftUnsaved(saveObject))
+        return static_cast<bool>(SaveAsTheLastChance(
+            s_NotSavedTitle.GetText().GetText(), [saveObject] { return SaveObject(saveObject); },
+            [saveObject](const SaveResult& failed) {
+                CString fileName;
+                GetObjectFileName(saveObject, fileName);
+                return DescribeSaveFailure(s_LostAtEndText, fileName.GetText(), failed);
+            }));
     const SaveResult saved = SaveObject(saveObject);
     if (saved)
         return true;
@@ -381,6 +433,8 @@ void CLevelEditorWindow::Update(float step)
     if (m_RefusedEdit && GetMouseState().GetButtonsDown() == 0 && GetCapturedButtons() == 0)
     {
         m_RefusedEdit = false;
+        if (TellSetFolderNotWritable(m_pSaveObject))
+            return;
         // Forced: the page comes with every refusal, not once per player.
         CResourceLibrary<CTutorial>& pages = GetTutorialLibrary();
         GetPlayfieldHooks().ShowTutorial(pages.IndexOfObject(pages.GetByName("Editor Cannot Modify")), true);

@@ -9,6 +9,7 @@
 #include "engine/app/main_window.h"
 #include "engine/app/program_entry.h"
 #include "engine/core/program/main_window.h"
+#include "engine/core/settings/kept_settings.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/display/video_system.h"
 #include "engine/platform/display/window_placement.h"
@@ -157,6 +158,7 @@ void ShutDownGame()
     if (game && s_GameCreated)
         delete game;
     s_GameCreated = false;
+    SaveKeptSettingsAtEnd();
     // The input the game's window left goes with it: a program started
     // again in the process (a test's next session) starts, as the first,
     // with no key or button down, no cursor and the pointer in the corner.

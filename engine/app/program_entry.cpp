@@ -19,9 +19,11 @@
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/program/profiler.h"
 #include "engine/graphics/screen/screen_frame.h"
+#include "engine/platform/system/end_request_signals.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/platform/display/display_loss.h"
 #include "engine/platform/display/video_system.h"
+#include "engine/platform/files/player_files.h"
 
 namespace {
 
@@ -77,6 +79,11 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
         exitCode = 0;
         return false;
     }
+    // The lock and every file of the person's lie in their folders.
+    if (!ArePlayerFoldersKnown())
+        FailStart("No home folder: HOME is not set and no password entry names one, so the game has nowhere to "
+                  "keep your settings and records. Set HOME (or XDG_CONFIG_HOME, XDG_DATA_HOME and "
+                  "XDG_CACHE_HOME) to a folder of yours and start it again.");
     // Checked before the single instance is claimed: a start from a text
     // console or ssh without X must not hold up the next one on a desktop.
     if (!CanStartVideoSystem())
@@ -90,6 +97,9 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
     }
     s_EndRequested = false;
     s_RequestedExitCode = 0;
+    // Before the video system, whose own handler would make SIGTERM a plain
+    // quit and leave SIGHUP to kill the program with its work unsaved.
+    StartListeningForEndRequests();
     SeedStartUpGenerators();
     SetCommandLineArguments(argc, argv);
     SetDisplayLostHook(EndAfterDisplayLost);

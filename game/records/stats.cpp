@@ -161,7 +161,7 @@ void CStats::SaveAtExit()
     if (s_RecordsSavedAtExit && !IsFatalExitInProgress())
     {
         EndFatalExitsAtOnce();
-        s_pStats->Save();
+        s_pStats->SaveAsTheProgramEnds();
     }
     delete s_pStats;
     s_pStats = nullptr;
@@ -172,7 +172,7 @@ void CStats::EndProgramRun()
     if (s_pStats == nullptr)
         return;
     if (s_RecordsSavedAtExit)
-        s_pStats->Save();
+        s_pStats->SaveAsTheProgramEnds();
     delete s_pStats;
     s_pStats = nullptr;
 }

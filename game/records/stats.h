@@ -4,6 +4,7 @@
 
 #include "engine/core/strings/ref_string.h"
 #include "engine/object/object.h"
+#include "engine/platform/files/save_result.h"
 #include "game/records/game_stats.h"
 #include "game/records/player_stats.h"
 
@@ -71,6 +72,10 @@ public:
     // save (at the latest the one at exit) writes them all.
     void Reload();
     bool Save();
+    // The save at the program's end, the last: one that fails tells the
+    // person what is lost and offers to try again before it is. Answers
+    // whether the file was written.
+    bool SaveAsTheProgramEnds();
     // Among the exit handlers (the first GetStats registers it): saves the
     // one record set and destroys it. It runs at most once; a fatal report
     // during the save ends the process at once with the report's code, the
@@ -106,6 +111,9 @@ public:
     CGameStats m_CurrentGame;
 
 private:
+    // Writes the file, telling nobody.
+    SaveResult WriteFile();
+
     CSuspendedGameStats m_SuspendScratch;
     // Set while a damaged records file could not be kept aside.
     bool m_SavesRefused = false;

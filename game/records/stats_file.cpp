@@ -15,6 +15,7 @@
 
 #include "game/records/stats.h"
 
+#include "engine/core/files/last_chance_save.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/files/stream.h"
@@ -39,6 +40,9 @@ CLocalizedString s_KeptNowhereNotice(
     "afresh and will not be saved over it.");
 CLocalizedString s_NotSavedNotice("The player records could not be saved in \"%s\": %s. They are kept, and saving "
                                   "them is tried again after the next game and when the game ends.");
+CLocalizedString s_LostAtEndNotice("The player records could not be saved in \"%s\": %s. What they gained since "
+                                   "they were last saved (games, scores, players, a suspended game) is lost when "
+                                   "the game ends.");
 CLocalizedString s_NoticeCaption("Player Records");
 
 // Where the records are saved: asked at each use, since the answer is the
@@ -100,20 +104,37 @@ void CStats::Reload()
     ApplyPlayerRules();
 }
 
-bool CStats::Save()
+SaveResult CStats::WriteFile()
 {
-    if (m_SavesRefused)
-        return false;
     // A read-only file (copied from a disc, set by hand) would keep every
     // later game out of the records.
     const CString path = StatsSavePath();
     if (GetFileAttributeReadOnly(path.GetText()))
         SetFileReadOnly(path.GetText(), false);
-    const SaveResult saved = SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
+    return SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
+}
+
+bool CStats::Save()
+{
+    if (m_SavesRefused)
+        return false;
+    const SaveResult saved = WriteFile();
     if (saved)
         return true;
     // The records stay in memory whole: every later save writes them all.
     ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(),
-                         DescribeSaveFailure(s_NotSavedNotice, path.GetText(), saved).GetText());
+                         DescribeSaveFailure(s_NotSavedNotice, StatsSavePath().GetText(), saved).GetText());
     return false;
+}
+
+bool CStats::SaveAsTheProgramEnds()
+{
+    if (m_SavesRefused)
+        return false;
+    const SaveResult saved = SaveAsTheLastChance(
+        s_NoticeCaption.GetText().GetText(), [this] { return WriteFile(); },
+        [](const SaveResult& failed) {
+            return DescribeSaveFailure(s_LostAtEndNotice, StatsSavePath().GetText(), failed);
+        });
+    return static_cast<bool>(saved);
 }

@@ -2,6 +2,7 @@
 
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -116,6 +117,32 @@ TEST_F(ProgramTest, ASecondCopyIsRefused)
     // The lock goes with the process that held it; the file stays.
     EXPECT_EQ(Run("\"$P\" /exit"), 0) << m_Stderr;
     EXPECT_TRUE(fs::exists(LockFile()));
+}
+
+// A start with no home folder at all (HOME unset, and a user the password
+// file does not know: a container's, a service's) is refused in plain
+// words; nothing is made in the folder it was started from.
+TEST_F(ProgramTest, WithoutAHomeFolderTheStartIsRefusedInPlainWords)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "starting the program as a user no password entry names needs root";
+    constexpr uid_t kUnknownUser = 4000123;
+    ASSERT_EQ(getpwuid(kUnknownUser), nullptr);
+    const std::string started = m_Temp.Path() + "started";
+    fs::create_directories(started);
+    fs::permissions(started, fs::perms::all);
+    fs::permissions(m_Temp.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    const HeadlessProgramRun run = RunHeadlessProgram(
+        started,
+        "env -u HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR setpriv --reuid=" +
+            std::to_string(kUnknownUser) + " --regid=" + std::to_string(kUnknownUser) + " --clear-groups '" +
+            Program() + "' /exit",
+        m_Temp.Path());
+    EXPECT_EQ(run.exitCode, 255) << "the program started with no home folder: " << run.stderrText;
+    EXPECT_NE(run.stderrText.find("No home folder: HOME is not set and no password entry names one"),
+              std::string::npos)
+        << run.stderrText;
+    EXPECT_TRUE(fs::is_empty(started)) << "the program made its files in the folder it was started from";
 }
 
 TEST_F(ProgramTest, AnUnwritableProgramFolderStartsWithItsSettingsAndCachesInTheUsersFolders)

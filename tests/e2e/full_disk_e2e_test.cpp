@@ -213,6 +213,27 @@ TEST(FullDisk, AControlBindingTheSettingsFileCouldNotTakeIsKeptAndSavedLater)
     EXPECT_NE(settings.find("General Timeout=57,0,256,2"), std::string::npos) << settings;
 }
 
+// The same binding, and room again, but no setting written after it: the
+// program's end saves it, as it saves the records.
+TEST(FullDisk, AControlBindingTheSettingsFileCouldNotTakeIsSavedAtTheEnd)
+{
+    CSmallDisk disk(DiskSizeForProgram());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    ScopedMessageBoxCapture boxes;
+    std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_settings_exit.txt");
+    const FullDiskRun run = PlayFillingTheDisk(
+        *session, disk, [&] { return AtTheMainMenu(*session); }, [&] { return !boxes.Boxes().empty(); });
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.told);
+    const std::string settingsFile = GetGeneralSettings().GetFileName();
+    session->ShutDown();
+    const std::string settings = session->ReadFile(settingsFile.substr(settingsFile.find_last_of("\\/") + 1));
+    EXPECT_NE(settings.find("General Timeout=57,0,256,2"), std::string::npos)
+        << "the binding kept while the disk was full was not saved as the game ended: " << settings;
+    EXPECT_EQ(boxes.Boxes().size(), 1u) << "the end, which saved the settings, told of a failure";
+}
+
 // The same at the main menu, which shows no score board: a message box
 // says why the demo was not saved.
 TEST(FullDisk, ADemoAtTheMenuThatCouldNotBeSavedIsToldInABox)

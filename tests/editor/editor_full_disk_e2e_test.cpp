@@ -11,7 +11,9 @@
 #include "editor/window/level_editor_window.h"
 #include "engine/core/files/data_files.h"
 #include "engine/object/object_files.h"
+#include "engine/platform/display/window_events.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/core/program/main_window.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/check_box.h"
@@ -32,6 +34,7 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/generated_content.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/wrapped_text.h"
@@ -154,6 +157,54 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     disk.Free();
     EXPECT_EQ(SavedFirstBrickX(reopened), saved);
     session->ShutDown();
+}
+
+// The window closed (the window manager's close) on a full disk, the
+// editor holding a round it could not save: before the round is lost the
+// person is told plainly that it will be, and offered to try again; room
+// made meanwhile, "Try Again" saves it. Nothing promises a later save.
+TEST(EditorFullDisk, AClosedWindowOffersToSaveTheRoundAgainBeforeItIsLost)
+{
+    CSmallDisk disk(DiskSizeForProgram());
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+    std::unique_ptr<CGameSessionDriver> session = StartEditorOnDisk(disk);
+    CString path;
+    ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
+    GetPlayfield()->GetCurrentRound()->GetBrick(0)->m_StartPosition.x = 77.0f;
+    disk.Fill();
+
+    ScopedMessageBoxCapture boxes;
+    static CSmallDisk* s_Disk;
+    static int32_t s_Asked;
+    s_Disk = &disk;
+    s_Asked = 0;
+    // The person frees some space and tries again once.
+    const TryAgainAnswerer previous = SetTryAgainAnswerer([](const char*, const char*) {
+        s_Disk->Free();
+        return ++s_Asked == 1;
+    });
+    PostWindowClose(GetMainWindow());
+    EXPECT_EQ(session->RunToEnd(200), 0);
+    session->ShutDown();
+    SetTryAgainAnswerer(previous);
+
+    EXPECT_EQ(s_Asked, 1) << "the close ended the program without asking to try the round's save again";
+    EXPECT_EQ(SavedFirstBrickX(path), 77.0f) << "the round edited before the close is not in its file";
+    bool toldOfTheLoss = false;
+    for (const CapturedMessageBox& box : boxes.Boxes())
+    {
+        EXPECT_EQ(box.text.find("stays open"), std::string::npos)
+            << "a box promised what the ending program will not do: " << box.text;
+        EXPECT_EQ(box.text.find("tried again"), std::string::npos)
+            << "a box promised what the ending program will not do: " << box.text;
+        toldOfTheLoss = toldOfTheLoss ||
+                        (box.caption == "Round Not Saved" &&
+                         box.text == "The round could not be saved in \"" + std::string(path.GetText()) +
+                                          "\": No space left on device. Its changes since it was last saved are "
+                                          "lost when the game ends.");
+    }
+    EXPECT_TRUE(toldOfTheLoss) << "the person was not told that the round is lost when the game ends";
 }
 
 // "Edit Round Set" (the palette's round number) on a full disk: the round

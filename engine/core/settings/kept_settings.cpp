@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/files/last_chance_save.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/error_report.h"
@@ -21,6 +22,8 @@ struct KeptSetting
 CLocalizedString s_NotSavedTitle("Settings Not Saved");
 CLocalizedString s_NotSavedText("Your settings could not be saved in \"%s\": %s. They are kept while the game "
                                 "runs, and saving them is tried again with the next change.");
+CLocalizedString s_LostAtEndText("Your settings could not be saved in \"%s\": %s. The settings changed since "
+                                 "they were last saved are lost when the game ends.");
 
 // Never destroyed: settings are written from exit handlers too, after the
 // static objects of the program are gone.
@@ -87,6 +90,23 @@ void WriteSettingKeeping(const std::string& file, const std::string& section, co
     ShowSystemMessageBox(
         s_NotSavedTitle.GetText().GetText(),
         DescribeSaveFailure(s_NotSavedText, GetProfileSystemPath(file).c_str(), saved).GetText());
+}
+
+void SaveKeptSettingsAtEnd()
+{
+    while (!Kept().empty())
+    {
+        const std::string file = Kept().front().file;
+        const SaveResult saved = SaveAsTheLastChance(
+            s_NotSavedTitle.GetText().GetText(), [&file] { return WriteKept(file); },
+            [&file](const SaveResult& failed) {
+                return DescribeSaveFailure(s_LostAtEndText, GetProfileSystemPath(file).c_str(), failed);
+            });
+        if (saved)
+            continue;
+        std::erase_if(Kept(), [&file](const KeptSetting& setting) { return setting.file == file; });
+    }
+    FilesTold().clear();
 }
 
 bool FindKeptSetting(const std::string& file, const std::string& section, const std::string& key,

@@ -7,12 +7,18 @@
 // written again with the next setting that goes to that file, so that a
 // binding, a volume or the screen size the person chose is neither lost
 // nor silently forgotten. The person is told once each time a file stops
-// taking settings, with the system's reason.
+// taking settings, with the system's reason, and again when the game ends
+// without them.
 
 // Writes the setting (names and value as the file stores them) after those
 // kept for the same file.
 void WriteSettingKeeping(const std::string& file, const std::string& section, const std::string& key,
                          const std::string& value);
+
+// The program's end: every file's kept settings are written, the last
+// chance to (SaveAsTheLastChance): the person is told of a file that
+// still does not take them what is lost, and may try again before it is.
+void SaveKeptSettingsAtEnd();
 
 // The value kept for the setting, when one is.
 bool FindKeptSetting(const std::string& file, const std::string& section, const std::string& key,

@@ -11,7 +11,23 @@ MessageBoxSink SetMessageBoxSink(MessageBoxSink sink);
 
 // Writes the caption and text (Latin-1, CR LF or LF lines) to stderr, then
 // hands them to the sink when one is installed, else shows a modal box with
-// an OK button over the owner (none: no owner) where a display exists.
+// an OK button over the owner (none: no owner) where a display exists, its
+// lines broken to fit the screen.
 // Without a display, or with the environment switch VP_NO_MESSAGE_BOXES set,
-// it returns at once so that nothing ever waits for a click that cannot come.
+// it returns at once so that nothing ever waits for a click that cannot come;
+// so it does once the system asked the program to end (SIGTERM, SIGHUP),
+// and a box standing then is ended.
 void ShowPlatformMessageBox(WindowHandle owner, const char* caption, const char* text);
+
+// Answers a question in tests, where the sink takes the boxes; none answers
+// "give up". Answers the previous one.
+typedef bool (*TryAgainAnswerer)(const char* caption, const char* text);
+TryAgainAnswerer SetTryAgainAnswerer(TryAgainAnswerer answerer);
+
+// Asks, as ShowPlatformMessageBox tells, whether to try again what failed
+// (a save as the program ends); the text says what is lost otherwise. The
+// buttons are tryAgain (Enter) and giveUp (Escape); true for tryAgain.
+// Where nobody can answer (no display, boxes switched off, the system
+// asked the program to end) it answers false after the stderr copy.
+bool AskPlatformTryAgain(WindowHandle owner, const char* caption, const char* text, const char* tryAgain,
+                         const char* giveUp);

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/platform/files/file_time.h"
 #include "engine/platform/files/path_resolution.h"
@@ -169,6 +170,13 @@ bool CreateSingleFolder(const std::string& name)
         return false;
     ForgetFolderListing(SystemFolderOf(systemPath));
     return true;
+}
+
+std::string GetFullName(const std::string& name)
+{
+    std::error_code failed;
+    const std::filesystem::path full = std::filesystem::absolute(ResolveSystemPath(name), failed);
+    return failed ? name : Utf8ToLatin1(full.lexically_normal().string());
 }
 
 bool SetCurrentFolder(const std::string& name)

@@ -58,6 +58,9 @@ size_t ReadOpenFileAt(FILE* file, uint64_t position, void* bytes, size_t n);
 bool CreateSingleFolder(const std::string& name);
 
 bool SetCurrentFolder(const std::string& name);
+// The name from the root of the file system, as a person finds the entry:
+// a relative one joined to the current folder, its "." parts gone.
+std::string GetFullName(const std::string& name);
 
 // Whether new files can be made in the folder: a probe under a name of the
 // program's own ("./.vantrell-probe-XXXXXX", made only where no entry of

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/platform/files/file_system.h"
+#include "engine/platform/files/home_folder.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/text_encoding.h"
 
@@ -15,7 +16,8 @@ const char* const kInstalledGameFolder = "../share/games/vantrell-pellucine/";
 const char* const kInstalledGameFolderEnd = "/share/games/vantrell-pellucine/";
 
 // An XDG base folder: the variable when it holds an absolute path (a
-// relative one is to be ignored), else its default below $HOME.
+// relative one is to be ignored), else its default below the home folder;
+// empty when there is none.
 std::string XdgBaseFolder(const char* variable, const char* homeDefault)
 {
     const char* configured = std::getenv(variable);
@@ -24,8 +26,10 @@ std::string XdgBaseFolder(const char* variable, const char* homeDefault)
         folder = Utf8ToLatin1(configured);
     else
     {
-        const char* home = std::getenv("HOME");
-        folder = Utf8ToLatin1(home != nullptr ? home : ".") + "/" + homeDefault;
+        const std::string home = FindHomeFolder();
+        if (home.empty())
+            return std::string();
+        folder = Utf8ToLatin1(home.c_str()) + "/" + homeDefault;
     }
     if (folder.back() != '/')
         folder += '/';
@@ -60,20 +64,34 @@ bool IsInstalledGameFolder()
 
 std::string GetPlayerFolder(PlayerFileKind kind)
 {
+    std::string base;
     switch (kind)
     {
     case PlayerFileKind::Settings:
     case PlayerFileKind::Records:
-        return XdgBaseFolder("XDG_CONFIG_HOME", ".config") + kGameFolderName;
+        base = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
+        break;
     case PlayerFileKind::Pictures:
     case PlayerFileKind::Demos:
     case PlayerFileKind::RoundSets:
     case PlayerFileKind::LibraryItems:
-        return XdgBaseFolder("XDG_DATA_HOME", ".local/share") + kGameFolderName;
+        base = XdgBaseFolder("XDG_DATA_HOME", ".local/share");
+        break;
     case PlayerFileKind::Caches:
-        return XdgBaseFolder("XDG_CACHE_HOME", ".cache") + kGameFolderName;
+        base = XdgBaseFolder("XDG_CACHE_HOME", ".cache");
+        break;
     }
-    return std::string();
+    return base.empty() ? std::string() : base + kGameFolderName;
+}
+
+bool ArePlayerFoldersKnown()
+{
+    for (PlayerFileKind kind : {PlayerFileKind::Settings, PlayerFileKind::RoundSets, PlayerFileKind::Caches})
+    {
+        if (GetPlayerFolder(kind).empty())
+            return false;
+    }
+    return true;
 }
 
 bool IsGameFolderWritable()

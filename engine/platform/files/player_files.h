@@ -20,7 +20,8 @@
 //   caches                            $XDG_CACHE_HOME/Vantrell Pellucine/
 //
 // each variable, when unset or not an absolute path, standing for its usual
-// folder below $HOME (.config, .local/share, .cache).
+// folder below the home folder (.config, .local/share, .cache): $HOME, or
+// the password entry's where HOME is unset.
 //
 // Whether the game folder takes the files is asked at each use, since the
 // answer is the folder's, not the program's: a probe is made and removed
@@ -54,8 +55,12 @@ bool IsGameFolderWritable();
 
 // The player's XDG folder for files of that kind, with its trailing "/"
 // (round sets: the folder their "Rounds/" lies in; library items: the one
-// their library folders lie in); not made.
+// their library folders lie in); not made. Empty where it lies below the
+// home folder and there is none (FindHomeFolder).
 std::string GetPlayerFolder(PlayerFileKind kind);
+// Whether every kind's folder is known: the program does not start where
+// one is not.
+bool ArePlayerFoldersKnown();
 
 // The game folder of a program at that path, with its trailing "/": the
 // program's own folder when "Data" lies beside it (a build tree, a copy

@@ -8,6 +8,7 @@
 #include "engine/platform/display/clipboard.h"
 #include "engine/platform/display/video_system.h"
 #include "engine/platform/input/key_table.h"
+#include "engine/platform/system/end_request_signals.h"
 
 // SDL reports a press as a key event and, separately, the text it types;
 // the game wants the codes its original platform gives, where keys without
@@ -381,7 +382,7 @@ void QueueEvent(const SDL_Event& event)
     case SDL_CLIPBOARDUPDATE:
         NoteClipboardChanged();
         break;
-    case SDL_QUIT: // also SIGINT and SIGTERM, which SDL turns into a quit
+    case SDL_QUIT: // also SIGINT, which SDL turns into a quit
         s_Pending.push_back(MakeEvent(SystemEventKind::WindowClose));
         break;
     default:
@@ -393,10 +394,11 @@ void QueueEvent(const SDL_Event& event)
 
 bool PeekSystemEvent(SystemEvent& event)
 {
-    if (!SDL_WasInit(SDL_INIT_EVENTS))
-        return false;
+    // A logout closes the program as the close box does.
+    if (TakeEndRequest())
+        s_Pending.push_back(MakeEvent(SystemEventKind::WindowClose));
     SDL_Event sdlEvent;
-    while (s_Pending.empty() && SDL_PollEvent(&sdlEvent))
+    while (s_Pending.empty() && SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&sdlEvent))
         QueueEvent(sdlEvent);
     if (s_Pending.empty())
         return false;

@@ -24,7 +24,7 @@ enum class SystemEventKind : uint8_t
     WindowActivated, // character: 1 active, 0 not; button: 1 minimised, 0 not
     WindowMovedOrSized, // x, y: the new position or size
     WindowExposed, // the picture must be shown again
-    WindowClose, // the close box, Alt+F4, a quit request, SIGINT or SIGTERM
+    WindowClose, // the close box, Alt+F4, a quit request, SIGINT, SIGTERM or SIGHUP
     SwitchFullScreen, // Alt+Enter (not its repeats), after its key-down: full screen to a window or back
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +135,31 @@ TEST_F(PlayerFiles, WithoutXdgVariablesTheFoldersLieBelowHome)
     EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Records), home + ".config/Vantrell Pellucine/");
     EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Demos), home + ".local/share/Vantrell Pellucine/");
     EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Caches), home + ".cache/Vantrell Pellucine/");
+}
+
+// HOME unset, empty or relative (a service, a cron job, "env -i"): the
+// folders lie below the home the password entry names, never below the
+// folder the program was started from.
+TEST_F(PlayerFiles, WithoutAnAbsoluteHomeTheFoldersLieBelowThePasswordEntrysHome)
+{
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string home = std::string(entry->pw_dir) + "/";
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CACHE_HOME");
+    for (const char* value : {static_cast<const char*>(nullptr), "", "relative/home"})
+    {
+        const std::string told = value == nullptr ? "unset" : "\"" + std::string(value) + "\"";
+        if (value == nullptr)
+            unsetenv("HOME");
+        else
+            setenv("HOME", value, 1);
+        EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Records), home + ".config/Vantrell Pellucine/")
+            << "HOME " << told << ": the records' folder is not below the password entry's home";
+        EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Demos), home + ".local/share/Vantrell Pellucine/") << told;
+        EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Caches), home + ".cache/Vantrell Pellucine/") << told;
+    }
 }
 
 // The program finds its game folder beside itself, else where an install

@@ -117,7 +117,7 @@ TEST_F(StatsExitSave, AnExitSaveOnAFullDiskSaysWhyAndKeepsTheOldFile)
             RenameAndExit();
         },
         testing::ExitedWithCode(0),
-        "The player records could not be saved in \"Stats.dat\": No space left on device. They are kept");
+        "The player records could not be saved in \"Stats.dat\": No space left on device. What they gained since");
     std::ifstream file(disk.Path() + "Stats.dat", std::ios::binary);
     std::stringstream held;
     held << file.rdbuf();

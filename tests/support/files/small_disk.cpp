@@ -63,6 +63,11 @@ void CSmallDisk::Free() const
     unlink(FillerPath(Path()).c_str());
 }
 
+bool CSmallDisk::MakeReadOnly() const
+{
+    return m_Mounted && mount("tmpfs", Path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 uint64_t FolderBytes(const std::string& folder)
 {
     uint64_t bytes = 0;

@@ -27,6 +27,10 @@ public:
     // gives them back.
     void Fill() const;
     void Free() const;
+    // Refuses every later write, root's too, as a disk mounted read-only
+    // does ("Read-only file system"); false while a file on it is open for
+    // writing.
+    bool MakeReadOnly() const;
 
     // While one lives, the system's temporary folder (TMPDIR) is the disk,
     // so that the folders tests make (a session's program folder) lie on it.

@@ -10,6 +10,7 @@
 #include "engine/app/game_services.h"
 #include "engine/app/program_entry.h"
 #include "engine/platform/files/file_system.h"
+#include "engine/platform/system/end_request_signals.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/tree/window_toolkit.h"
 #include "game/frontend/autopilot/autopilot.h"
@@ -116,6 +117,7 @@ void CGameSessionDriver::PutBackWhatStartSet()
     m_StartSetState = false;
     CAutopilot::EndRun();
     CStats::EndProgramRun();
+    StopListeningForEndRequests();
     SetGameServices(m_PreviousServices);
     SetNanosecondClock(m_PreviousClock);
     m_Environment.PutBack();

@@ -46,7 +46,8 @@ std::string ScriptedProgramRuns::NewProgramFolder()
 std::string ScriptedProgramRuns::Environment(const std::string& folder) const
 {
     return "XDG_RUNTIME_DIR='" + folder + ".runtime' XDG_CONFIG_HOME='" + folder +
-           ".config' SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 VP_AUTOPILOT='" + m_Script + "' ";
+           ".config' SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=" + (m_BoxesShown ? "0" : "1") +
+           " VP_FAKE_CLOCK=1 VP_AUTOPILOT='" + m_Script + "' ";
 }
 
 int ScriptedProgramRuns::RunHeadless(const std::string& folder) const
@@ -68,6 +69,7 @@ pid_t ScriptedProgramRuns::StartOnServer(const ScopedXServer& server, const std:
     const pid_t program = fork();
     if (program == 0)
     {
+        setpgid(0, 0);
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -43,7 +43,9 @@ public:
                     ScreenDumps& screen, int32_t dumps = 8) const;
     // A run on the server left to the test, which types and clicks on the
     // server meanwhile; answers the program's process (-1 when it did not
-    // start), to be waited for with waitpid (or ended by kill). A second run in the same
+    // start), the leader of a process group of its own, so that the test
+    // finds every process the program leaves, to be waited for with
+    // waitpid (or ended by kill). A second run in the same
     // folder (a second start of the program) writes its errors elsewhere.
     pid_t StartOnServer(const ScopedXServer& server, const std::string& folder,
                         const std::string& errorsFile = "program.errors") const;
@@ -54,6 +56,11 @@ public:
     int RunOnServerWorkedBy(const ScopedXServer& server, const std::string& folder,
                             const std::function<void()>& work) const;
 
+    // The later runs show their message boxes on the screen, as on a
+    // person's desktop, where they wait for a click; they still write them
+    // to their errors.
+    void ShowMessageBoxes() { m_BoxesShown = true; }
+
 private:
     std::string Environment(const std::string& folder) const;
 
@@ -61,6 +68,7 @@ private:
     std::string m_Script;
     std::string m_Runs;
     int m_RunCount = 0;
+    bool m_BoxesShown = false;
 };
 
 // Waits for the program to write the file, as long as it runs; false when

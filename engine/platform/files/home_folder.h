@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The person's home folder, with no trailing "/": $HOME when it holds an
+// absolute path, else the one their password entry names (a session
+// started without HOME: a service, a cron job, "env -i"); empty when
+// neither does. Never the folder the program was started from, which
+// would scatter their files wherever it was started.
+std::string FindHomeFolder();
