@@ -14,12 +14,12 @@ VirtualArray* FindRoundSetList()
     const int32_t entry = lists.Find("Round Sets", -1);
     return entry >= 0 ? lists.GetEntry(static_cast<uint32_t>(entry)).list : nullptr;
 }
-} // namespace
 
-static bool HasFolder(const CString& itemName)
+bool HasFolder(const CString& itemName)
 {
     return CString(GetFileNamePart(itemName.GetText())).Compare(itemName) != 0;
 }
+} // namespace
 
 CString RoundSetRecordName(const CString& itemName)
 {
@@ -38,9 +38,9 @@ CString RoundSetRecordName(const CString& itemName)
             listedBefore = false;
             continue;
         }
-        const bool sharesTheName = HasFolder(listed)
-                                       ? listedBefore && CString(GetFileNamePart(listed.GetText())).Compare(fileName) == 0
-                                       : listed.CompareNoCase(fileName) == 0;
+        const bool sharesTheName =
+            HasFolder(listed) ? listedBefore && CString(GetFileNamePart(listed.GetText())).Compare(fileName) == 0
+                              : listed.CompareNoCase(fileName) == 0;
         if (sharesTheName)
             return itemName;
     }

@@ -50,7 +50,8 @@ namespace names_taken {
 
 const char* const kKeepsRunning = "wait 100000\nquit\n";
 const char* const kSetListed = "Can not create file.  A round set with the same name is already listed.";
-const char* const kRoundSetsListed = "Can not create file.  One with the same name is already listed in \"Round Sets\".";
+const char* const kRoundSetsListed =
+    "Can not create file.  One with the same name is already listed in \"Round Sets\".";
 const char* const kFileExists = "Can not create file.  File with same name already exists.";
 const std::u16string kCafeDecomposed = u"Cafe\u0301";
 const std::u16string kCafeComposed = u"Caf\u00E9";
@@ -321,10 +322,10 @@ TEST(NamesTaken, StylesSavedUnderANameBeginningWithADotOrADashAreWornByTheirRoun
                 static_cast<uint32_t>(GetBrickStyleSheetLibrary().IndexOfObject(style))));
     }
     for (const std::string& style : {std::string("Common/.Sty"), std::string("Common/Dash")})
-        EXPECT_NE(std::find(found.begin(), found.end(), style), found.end())
+        EXPECT_TRUE(std::find(found.begin(), found.end(), style) != found.end())
             << "no brick wears \"" << style << "\"; the bricks wear " << ::testing::PrintToString(found);
     for (const std::string& style : found)
-        EXPECT_EQ(style.rfind("a stand-in", 0), std::string::npos) << style;
+        EXPECT_EQ(style.rfind("a stand-in", 0), std::string::npos) << "a brick wears " << style;
     session.ShutDown();
 }
 

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/lists/virtual_array.h"
@@ -40,34 +38,6 @@ static int CompareNameWithKey(const char* name, const char* key)
     return CompareItemNames(name, key);
 }
 
-static bool IsSpeltAs(const char* name, const CString& key)
-{
-    return key.Compare(name) == 0;
-}
-
-static bool IsSpeltAs(const char* name, const char* key)
-{
-    return std::strcmp(name, key) == 0;
-}
-
-// Names that differ only in letter case may both be listed (a person's
-// own sets, "Mine" and "mine"): of those, the one spelt as the key is
-// the one meant, else the first.
-template <typename Key>
-static int32_t SpeltAsTheKey(VirtualArray& list, const Key& key, int32_t found)
-{
-    int32_t first = found;
-    while (first > 0 && CompareNameWithKey(list.GetName(static_cast<uint32_t>(first - 1)), key) == 0)
-        first--;
-    const int32_t count = static_cast<int32_t>(list.GetCount());
-    for (int32_t i = first; i < count && CompareNameWithKey(list.GetName(static_cast<uint32_t>(i)), key) == 0; i++)
-    {
-        if (IsSpeltAs(list.GetName(static_cast<uint32_t>(i)), key))
-            return i;
-    }
-    return first;
-}
-
 static bool StartsWithBang(const CString& key)
 {
     return key.GetAt(0) == '!';
@@ -95,7 +65,7 @@ static int32_t BinarySearchNames(VirtualArray& list, const Key& key, int32_t hin
     {
         const int order = CompareNameWithKey(list.GetName(static_cast<uint32_t>(probe)), key);
         if (order == 0)
-            return SpeltAsTheKey(list, key, probe);
+            return probe;
         if (order < 0)
             lo = probe + 1;
         else
@@ -109,19 +79,14 @@ template <typename Key>
 static int32_t LinearSearchNames(VirtualArray& list, const Key& key, int32_t hint)
 {
     const uint32_t count = list.GetCount();
-    if (static_cast<uint32_t>(hint) < count && IsSpeltAs(list.GetName(static_cast<uint32_t>(hint)), key))
+    if (static_cast<uint32_t>(hint) < count && CompareNameWithKey(list.GetName(static_cast<uint32_t>(hint)), key) == 0)
         return hint;
-    int32_t found = -1;
     for (uint32_t i = 0; i < count; i++)
     {
-        if (CompareNameWithKey(list.GetName(i), key) != 0)
-            continue;
-        if (IsSpeltAs(list.GetName(i), key))
+        if (CompareNameWithKey(list.GetName(i), key) == 0)
             return static_cast<int32_t>(i);
-        if (found == -1)
-            found = static_cast<int32_t>(i);
     }
-    return found;
+    return -1;
 }
 
 int32_t VirtualArray::BinarySearch(const CString& key, int32_t hint)

@@ -794,13 +794,29 @@ CObject* CObjectLibrary::GetItemObject(uint32_t index)
 int32_t CObjectLibrary::Find(const char* key, int32_t hint)
 {
     const int32_t index = CResourceLibraryBase::Find(key, hint);
-    return index != -1 ? index : FindDashedFile(CString(key));
+    return index != -1 ? SpeltAsTheKey(CString(key), index) : FindDashedFile(CString(key));
 }
 
 int32_t CObjectLibrary::Find(const CString& key, int32_t hint)
 {
     const int32_t index = CResourceLibraryBase::Find(key, hint);
-    return index != -1 ? index : FindDashedFile(key);
+    return index != -1 ? SpeltAsTheKey(key, index) : FindDashedFile(key);
+}
+
+int32_t CObjectLibrary::SpeltAsTheKey(const CString& key, int32_t found) const
+{
+    if (static_cast<uint32_t>(found) >= m_Items.GetCount() ||
+        m_Items[static_cast<uint32_t>(found)]->m_Name.Compare(key) == 0)
+        return found;
+    int32_t firstOfTheFold = -1;
+    for (uint32_t i = 0; i < m_Items.GetCount(); i++)
+    {
+        if (m_Items[i]->m_Name.Compare(key) == 0)
+            return static_cast<int32_t>(i);
+        if (firstOfTheFold == -1 && m_Items[i]->m_Name.CompareNoCase(key) == 0)
+            firstOfTheFold = static_cast<int32_t>(i);
+    }
+    return firstOfTheFold != -1 ? firstOfTheFold : found;
 }
 
 int32_t CObjectLibrary::FindDashedFile(const CString& key)

@@ -80,9 +80,11 @@ public:
     // the folder first when that is still pending.
     const char* GetName(uint32_t index) override; // null beyond the count
     CString GetNameString(uint32_t index) override;
-    // Also finds an item whose file is dashed by the name it was saved
-    // under, dash and all ("Common/-Sty" for "Common/Sty"): an earlier
-    // version's editor saved items so, and rounds still name them so.
+    // Of names that differ only in letter case, both listed (a person's own
+    // sets, "Mine" and "mine"), finds the one spelt as the key. Also finds
+    // an item whose file is dashed by the name it was saved under, dash and
+    // all ("Common/-Sty" for "Common/Sty"): an earlier version's editor
+    // saved items so, and rounds still name them so.
     int32_t Find(const char* key, int32_t hint) override;
     int32_t Find(const CString& key, int32_t hint) override;
     // The item's own "Name" where the catalogue says so (loading the item),
@@ -196,6 +198,10 @@ private:
     void AddPlayersItems(const CStringArray& stripped, int32_t flags);
     void AddExtraFolderItems(int32_t flags);
     void AddFolderItems(const char* folder, int32_t flags);
+    // Where found is spelt otherwise than the key: the item spelt as the
+    // key, else the first of those that differ from it in letter case only
+    // (the one found first on disk), else found.
+    int32_t SpeltAsTheKey(const CString& key, int32_t found) const;
     // The dashed file's item the key names with its dash; -1 when none.
     int32_t FindDashedFile(const CString& key);
     void SortAndRemoveDuplicates();

@@ -60,7 +60,7 @@ CString ItemName(const CFileNameRequest& request)
 {
     CString name;
     name.AssignPath(request.m_Location.GetText(), request.m_Name.GetText());
-    while (name.GetAt(0) == '/')
+    while (name.GetAt(0) == '/' || name.GetAt(0) == '\\')
         name.Delete(0, 1);
     return name;
 }
