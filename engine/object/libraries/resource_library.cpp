@@ -803,10 +803,14 @@ int32_t CObjectLibrary::Find(const CString& key, int32_t hint)
     return index != -1 ? SpeltAsTheKey(key, index) : FindDashedFile(key);
 }
 
+// Only a person's own folders, read as they are, list such names
+// (SortAndRemoveDuplicates): every other find costs nothing more.
 int32_t CObjectLibrary::SpeltAsTheKey(const CString& key, int32_t found) const
 {
-    if (static_cast<uint32_t>(found) >= m_Items.GetCount() ||
-        m_Items[static_cast<uint32_t>(found)]->m_Name.Compare(key) == 0)
+    if (static_cast<uint32_t>(found) >= m_Items.GetCount())
+        return found;
+    const CString& name = m_Items[static_cast<uint32_t>(found)]->m_Name;
+    if (!IsPathByItself(name) || name.Compare(key) == 0)
         return found;
     int32_t firstOfTheFold = -1;
     for (uint32_t i = 0; i < m_Items.GetCount(); i++)
