@@ -134,6 +134,18 @@ TEST(PlayerRecordsTest, RoundSetRecordFoundIgnoringCaseOrMade)
     EXPECT_EQ(stats.GetCurrentPlayer()->m_RoundSetCount, 1u);
 }
 
+// The same file name in the program's Rounds folder and in the person's
+// own (an install where both hold sets): the set listed first keeps the
+// record of that name, the other is kept under its whole item name.
+TEST(PlayerRecordsTest, ASetNamedAsOneListedBeforeItInAnotherFolderKeepsARecordOfItsOwn)
+{
+    const ScopedRegisteredNameList roundSets("Round Sets", {"./Rounds/Mine", "/home/ada/.local/share/Rounds/Mine"});
+    CPlayerStats player;
+    EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "/home/ada/.local/share/Rounds/Mine");
+    EXPECT_STREQ(player.GetRoundSetStats(0)->m_RoundSetName.GetText(), "Mine");
+    EXPECT_EQ(player.m_RoundSetCount, 2u) << "the two sets named \"Mine\" share a record";
+}
+
 // Two listed sets whose file names differ only in letter case ("mine"
 // copied beside "Mine") keep their records apart, each under its own
 // spelling, whichever is asked for first.
