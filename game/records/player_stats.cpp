@@ -148,13 +148,31 @@ void CPlayerStats::ChooseShip(int32_t ship)
     m_MissingShipArt.Empty();
 }
 
-CPlayerStatsForRoundSet* CPlayerStats::GetRoundSetStats(const CString& roundSetName)
+// The record spelt as the name; else one whose name differs only in letter
+// case (records stored by an earlier version, or before a set's file was
+// renamed), unless both are the records of listed sets: "Mine" and "mine"
+// beside each other never share one.
+CPlayerStatsForRoundSet* CPlayerStats::FindRoundSetRecord(const CString& roundSetName) const
 {
     for (uint32_t i = 0; i < m_RoundSetCount; i++)
     {
-        if (m_RoundSets[i] != nullptr && m_RoundSets[i]->m_RoundSetName.CompareNoCase(roundSetName) == 0)
+        if (m_RoundSets[i] != nullptr && m_RoundSets[i]->m_RoundSetName.Compare(roundSetName) == 0)
             return m_RoundSets[i];
     }
+    const bool listed = IsRecordNameOfListedSet(roundSetName);
+    for (uint32_t i = 0; i < m_RoundSetCount; i++)
+    {
+        if (m_RoundSets[i] != nullptr && m_RoundSets[i]->m_RoundSetName.CompareNoCase(roundSetName) == 0 &&
+            !(listed && IsRecordNameOfListedSet(m_RoundSets[i]->m_RoundSetName)))
+            return m_RoundSets[i];
+    }
+    return nullptr;
+}
+
+CPlayerStatsForRoundSet* CPlayerStats::GetRoundSetStats(const CString& roundSetName)
+{
+    if (CPlayerStatsForRoundSet* record = FindRoundSetRecord(roundSetName))
+        return record;
     CPlayerStatsForRoundSet* record = new CPlayerStatsForRoundSet;
     record->m_RoundSetName = roundSetName;
     const ArrayProperty* sets =

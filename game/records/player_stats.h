@@ -67,10 +67,10 @@ public:
     ~CPlayerStats() override;
 
     // The record for the set at the index of the "Round Sets" list, -1 the
-    // current set: keyed by the file-name part of the set's item name.
+    // current set: keyed by the set's record name (RoundSetRecordName).
     CPlayerStatsForRoundSet* GetRoundSetStats(int32_t roundSetIndex);
-    // The record for the named set (ASCII case ignored), made, named and
-    // appended when the player has none yet.
+    // The record for the set of that record name (see FindRoundSetRecord),
+    // made, named and appended when the player has none yet.
     CPlayerStatsForRoundSet* GetRoundSetStats(const CString& roundSetName);
 
     // The player's choice of ship, which the records file keeps from now on.
@@ -86,4 +86,7 @@ public:
     uint32_t m_RoundSetCount;
     uint32_t m_RoundSetCapacity;
     CPlayerStatsForRoundSet** m_RoundSets;
+
+private:
+    CPlayerStatsForRoundSet* FindRoundSetRecord(const CString& roundSetName) const;
 };

@@ -14,22 +14,50 @@ VirtualArray* FindRoundSetList()
     const int32_t entry = lists.Find("Round Sets", -1);
     return entry >= 0 ? lists.GetEntry(static_cast<uint32_t>(entry)).list : nullptr;
 }
+
+bool HasFolder(const CString& itemName)
+{
+    return CString(GetFileNamePart(itemName.GetText())).Compare(itemName) != 0;
+}
 } // namespace
 
 CString RoundSetRecordName(const CString& itemName)
 {
     CString fileName(GetFileNamePart(itemName.GetText()));
-    if (fileName.Compare(itemName) == 0)
+    if (!HasFolder(itemName))
         return fileName;
     VirtualArray* sets = FindRoundSetList();
     if (sets == nullptr)
         return fileName;
+    bool listedBefore = true;
     for (uint32_t i = 0; i < sets->GetCount(); i++)
     {
-        if (sets->GetNameString(i).CompareNoCase(fileName) == 0)
+        const CString listed = sets->GetNameString(i);
+        if (listed.Compare(itemName) == 0)
+        {
+            listedBefore = false;
+            continue;
+        }
+        const bool sharesTheName =
+            HasFolder(listed) ? listedBefore && CString(GetFileNamePart(listed.GetText())).Compare(fileName) == 0
+                              : listed.CompareNoCase(fileName) == 0;
+        if (sharesTheName)
             return itemName;
     }
     return fileName;
+}
+
+bool IsRecordNameOfListedSet(const CString& recordName)
+{
+    VirtualArray* sets = FindRoundSetList();
+    if (sets == nullptr)
+        return false;
+    for (uint32_t i = 0; i < sets->GetCount(); i++)
+    {
+        if (RoundSetRecordName(sets->GetNameString(i)).Compare(recordName) == 0)
+            return true;
+    }
+    return false;
 }
 
 CString RoundSetRecordNameAt(int32_t index)

@@ -6,12 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/browsers/list_browser.h"
-#include "editor/window/level_editor_window.h"
-#include "engine/core/lists/list_registry.h"
-#include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
@@ -80,15 +75,6 @@ const std::vector<NameCase>& Names()
     return names;
 }
 
-// The names the list shows, for a failure's message.
-std::string ShownSets(SelectRoundSetScreen& screen)
-{
-    std::string shown = "; the list shows";
-    for (const std::u16string& listed : FirstColumns(*screen.GetList()))
-        shown += " " + Shown(listed);
-    return shown;
-}
-
 bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
 {
     for (const std::u16string& listed : FirstColumns(*screen.GetList()))
@@ -125,23 +111,6 @@ std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, 
     ClickOn(session, FindShownWindow(box, "Cancel"));
     return said.empty() ? "an empty refusal" : said;
 }
-
-// The whole row the list shows for the set of that name; empty when none.
-std::string RowOf(SelectRoundSetScreen& screen, const std::u16string& name)
-{
-    CJListBox& list = *screen.GetList();
-    const std::vector<std::u16string> names = FirstColumns(*screen.GetList());
-    for (size_t row = 0; row < names.size(); row++)
-    {
-        if (names[row] != name)
-            continue;
-        CString text;
-        list.GetRowText(text, static_cast<int32_t>(row));
-        return text.GetText();
-    }
-    return std::string();
-}
-
 
 TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOtherIsRefusedWithAWord)
 {
@@ -210,12 +179,12 @@ TEST(NamesFoundAgain, ASetNamedAsTheStandardSetsFileKeepsARecordOfItsOwn)
     OpenEditorOnCurrentSet(first);
     SelectRoundSetScreen* screen = OpenTheSetScreen(first);
     ASSERT_NE(screen, nullptr);
-    const std::string standard = RowOf(*screen, u"Standard");
+    const std::string standard = SetRow(*screen, u"Standard");
     ASSERT_EQ(standard.rfind("Standard\t12\t", 0), 0u) << standard;
     ASSERT_NE(standard, "Standard\t12\t12") << "every round of the standard set was open from the start";
     EXPECT_EQ(MakeASet(first, *screen, standardsFile), "");
-    EXPECT_EQ(RowOf(*screen, standardsFile.listed), "Vantrell Pellucine Standard\t10\t10");
-    EXPECT_EQ(RowOf(*screen, u"Standard"), standard) << "the new set's record is the standard set's";
+    EXPECT_EQ(SetRow(*screen, standardsFile.listed), "Vantrell Pellucine Standard\t10\t10");
+    EXPECT_EQ(SetRow(*screen, u"Standard"), standard) << "the new set's record is the standard set's";
     Tap(first, 0, kEscapeScan);
     first.ShutDown();
 
@@ -225,26 +194,11 @@ TEST(NamesFoundAgain, ASetNamedAsTheStandardSetsFileKeepsARecordOfItsOwn)
     OpenEditorOnCurrentSet(next);
     screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(RowOf(*screen, standardsFile.listed), "Vantrell Pellucine Standard\t10\t10");
-    EXPECT_EQ(RowOf(*screen, u"Standard"), standard) << "after a restart the new set's record is the standard set's";
+    EXPECT_EQ(SetRow(*screen, standardsFile.listed), "Vantrell Pellucine Standard\t10\t10");
+    EXPECT_EQ(SetRow(*screen, u"Standard"), standard) << "after a restart the new set's record is the standard set's";
     Tap(next, 0, kEscapeScan);
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
-}
-
-// The editor's List Browser on the tutorial pages ("l", the list chosen),
-// its "New" clicked: the new-file dialog in front, or null.
-CFileNameDialog* NewTutorialPage(CGameSessionDriver& session)
-{
-    InjectText("l");
-    RunPasses(session, 2);
-    auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
-    if (browser == nullptr)
-        return nullptr;
-    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(&GetTutorialLibrary()), false);
-    RunPasses(session, 2);
-    ClickOn(session, browser->GetNewButton());
-    return dynamic_cast<CFileNameDialog*>(FindShownWindow(GetScreenWindow(), "Create new"));
 }
 
 // The List Browser's "New" under a name, and in a location, that the
@@ -267,7 +221,7 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
     for (const auto& c : refused)
     {
         SCOPED_TRACE(std::string(c.location) + " / " + c.name);
-        CFileNameDialog* dialog = NewTutorialPage(first);
+        CFileNameDialog* dialog = NewFromListBrowser(first, &GetTutorialLibrary());
         ASSERT_NE(dialog, nullptr);
         dialog->GetLocationBox()->SetText(c.location);
         TypeOrPaste(first, dialog->GetNameBox(), Units(CString(c.name)), true);
@@ -281,7 +235,7 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
         ClickOn(first, dialog->GetCancelButton());
         Tap(first, 0, kEscapeScan);
     }
-    CFileNameDialog* dialog = NewTutorialPage(first);
+    CFileNameDialog* dialog = NewFromListBrowser(first, &GetTutorialLibrary());
     ASSERT_NE(dialog, nullptr);
     // Typed with spaces at its ends, which the page's name is made without.
     TypeOrPaste(first, dialog->GetNameBox(), u" Mid.Tut ", true);

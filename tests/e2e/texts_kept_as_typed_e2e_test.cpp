@@ -13,6 +13,7 @@
 #include "engine/core/settings/paths.h"
 #include "engine/object/class_info.h"
 #include "engine/object/properties/property.h"
+#include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"

@@ -118,16 +118,50 @@ TEST(PlayerRecordsTest, CurrentPlayerOutsideTheListBecomesTheLast)
 
 TEST(PlayerRecordsTest, RoundSetRecordFoundIgnoringCaseOrMade)
 {
-    const ScopedRegisteredNameList roundSets("Round Sets", {"Other/MY SET", "Rounds/My Set"});
     CStats stats;
     stats.ApplyPlayerRules();
-    stats.SetRoundSet(1);
-    CPlayerStatsForRoundSet* record = stats.GetCurrentRoundSetStats();
-    EXPECT_STREQ(record->m_RoundSetName.GetText(), "My Set");
-    EXPECT_TRUE(record->HasCompletedRound(0));
     stats.SetRoundSet(0);
+    CPlayerStatsForRoundSet* record = nullptr;
+    {
+        const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/My Set"});
+        record = stats.GetCurrentRoundSetStats();
+        EXPECT_STREQ(record->m_RoundSetName.GetText(), "My Set");
+        EXPECT_TRUE(record->HasCompletedRound(0));
+    }
+    // The set's file renamed since: the record it had is found.
+    const ScopedRegisteredNameList renamed("Round Sets", {"Other/MY SET"});
     EXPECT_EQ(stats.GetCurrentRoundSetStats(), record);
     EXPECT_EQ(stats.GetCurrentPlayer()->m_RoundSetCount, 1u);
+}
+
+// The same file name in the program's Rounds folder and in the person's
+// own (an install where both hold sets): the set listed first keeps the
+// record of that name, the other is kept under its whole item name.
+TEST(PlayerRecordsTest, ASetNamedAsOneListedBeforeItInAnotherFolderKeepsARecordOfItsOwn)
+{
+    const ScopedRegisteredNameList roundSets("Round Sets", {"./Rounds/Mine", "/home/ada/.local/share/Rounds/Mine"});
+    CPlayerStats player;
+    EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "/home/ada/.local/share/Rounds/Mine");
+    EXPECT_STREQ(player.GetRoundSetStats(0)->m_RoundSetName.GetText(), "Mine");
+    EXPECT_EQ(player.m_RoundSetCount, 2u) << "the two sets named \"Mine\" share a record";
+}
+
+// Two listed sets whose file names differ only in letter case ("mine"
+// copied beside "Mine") keep their records apart, each under its own
+// spelling, whichever is asked for first.
+TEST(PlayerRecordsTest, SetsWhoseNamesDifferOnlyInLetterCaseKeepTheirRecordsApart)
+{
+    const ScopedRegisteredNameList roundSets("Round Sets", {"./Rounds/Mine", "./Rounds/mine"});
+    for (const int32_t first : {0, 1})
+    {
+        CPlayerStats player;
+        CPlayerStatsForRoundSet* asked = player.GetRoundSetStats(first);
+        CPlayerStatsForRoundSet* other = player.GetRoundSetStats(1 - first);
+        EXPECT_NE(asked, other) << "\"Mine\" and \"mine\" share a record";
+        EXPECT_STREQ(player.GetRoundSetStats(0)->m_RoundSetName.GetText(), "Mine");
+        EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "mine");
+        EXPECT_EQ(player.m_RoundSetCount, 2u);
+    }
 }
 
 // A set of the player's own whose file is named as one of the game's sets

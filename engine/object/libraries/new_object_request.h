@@ -69,6 +69,12 @@ public:
     // Filled when the user confirms: location, "/", name and extension,
     // relative to the base folder.
     CString m_Result;
+    // Whether the list the new file joins already lists an item of that
+    // name (location, "/" and name, relative to the base folder, without
+    // the extension): the dialog refuses it, naming the list, as it
+    // refuses a file that exists. Empty for a file of no list.
+    std::function<bool(const CString& name)> m_IsListed;
+    CString m_ListName;
 
 private:
     CExecutableCommand* m_pDoneCommand = nullptr;

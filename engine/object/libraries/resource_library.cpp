@@ -5,6 +5,7 @@
 
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/enumerate_files.h"
+#include "engine/core/lists/listed_name_match.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/files/open_stream.h"
@@ -244,6 +245,8 @@ CNewObjectRequest* CObjectLibrary::CreateNewItemChooser()
     request->m_pBaseClass = itemClass;
     request->m_pChosenClass = itemClass;
     request->m_SaveFolder = m_PlayersFolder;
+    request->m_ListName = GetListName();
+    request->m_IsListed = [this](const CString& name) { return IsNameListed(name); };
     return request;
 }
 
@@ -453,10 +456,12 @@ static bool IsBelow(const CString& path, const char* folder)
     return path.GetLength() > root.GetLength() && path.CompareNoCaseN(root.GetText(), root.GetLength()) == 0;
 }
 
+// No file the game comes with is named with a leading dot: such a file
+// was saved by a person, with an earlier version's editor.
 bool CObjectLibrary::IsPersonsFile(const CString& path) const
 {
     return IsBelow(path, m_Parameters.extraFolder) || IsBelow(path, m_PlayersExtraFolder.GetText()) ||
-           IsBelow(path, m_PlayersFolder.GetText());
+           IsBelow(path, m_PlayersFolder.GetText()) || path.GetAt(FileNameStart(path)) == '.';
 }
 
 // The game's own sets are read as a person's are, but what they lack is
@@ -599,6 +604,9 @@ void CObjectLibrary::SearchFolder(const CString& searchRoot, int32_t flags)
     {
         CSearchSpec search;
         search.SetFolderAndExtension(searchRoot.GetText(), extension.GetText() + 1);
+        // An earlier version's editor saved items under names beginning
+        // with a dot ("Common/.Sty"), and rounds still wear them.
+        search.SetListsDotFiles(true);
         EnumerateFiles(sink, search, static_cast<uint32_t>(flags));
     }
 }
@@ -711,7 +719,11 @@ void CObjectLibrary::AddFolderItems(const char* folder, int32_t flags)
 
 // A stable sort, so of names that differ only in letter case the first
 // found stays (loose files are found before archived ones), and every
-// listing comes out the same.
+// listing comes out the same. A person's own sets stand in folders read
+// as they are, so "Mine" and "mine" there are two sets, both listed; under
+// the data folder, whose files are found in any letter case (archives
+// included), only one of two such names can be reached, and the person is
+// told which file is passed over.
 void CObjectLibrary::SortAndRemoveDuplicates()
 {
     const uint32_t count = m_Items.GetCount();
@@ -723,12 +735,31 @@ void CObjectLibrary::SortAndRemoveDuplicates()
     m_Sorted = true;
     for (uint32_t i = count - 1; i >= 1; i--)
     {
-        if (m_Items[i]->m_Name.CompareNoCase(m_Items[i - 1]->m_Name) == 0)
+        const CString& name = m_Items[i]->m_Name;
+        const CString& before = m_Items[i - 1]->m_Name;
+        if (name.CompareNoCase(before) != 0)
+            continue;
+        if (name.Compare(before) != 0)
         {
-            DeleteItem(m_Items[i]);
-            m_Items.RemoveAt(i);
+            if (IsPathByItself(name))
+                continue;
+            TellPassedOver(i, i - 1);
         }
+        DeleteItem(m_Items[i]);
+        m_Items.RemoveAt(i);
     }
+}
+
+void CObjectLibrary::TellPassedOver(uint32_t passedOver, uint32_t kept)
+{
+    CString passedOverPath, keptPath;
+    GetItemFilePath(passedOver, passedOverPath);
+    GetItemFilePath(kept, keptPath);
+    CString text;
+    text.Format("\"%s\" is passed over: its name differs from \"%s\" only in letter case, and the game finds the "
+                "items of \"%s\" in any letter case. Rename one of the two files to reach both.",
+                passedOverPath.GetText(), keptPath.GetText(), GetListName().GetText());
+    ShowDataNoticeOnce(text.GetText(), NoticeForItemFile(passedOverPath));
 }
 
 void CObjectLibrary::RebuildFolderTree()
@@ -758,6 +789,49 @@ CObject* CObjectLibrary::GetItemObject(uint32_t index)
         LoadItem(index);
     item->m_Usage.Touch();
     return item->m_pObject;
+}
+
+int32_t CObjectLibrary::Find(const char* key, int32_t hint)
+{
+    const int32_t index = CResourceLibraryBase::Find(key, hint);
+    return index != -1 ? SpeltAsTheKey(CString(key), index) : FindDashedFile(CString(key));
+}
+
+int32_t CObjectLibrary::Find(const CString& key, int32_t hint)
+{
+    const int32_t index = CResourceLibraryBase::Find(key, hint);
+    return index != -1 ? SpeltAsTheKey(key, index) : FindDashedFile(key);
+}
+
+// Only a person's own folders, read as they are, list such names
+// (SortAndRemoveDuplicates): every other find costs nothing more.
+int32_t CObjectLibrary::SpeltAsTheKey(const CString& key, int32_t found) const
+{
+    if (static_cast<uint32_t>(found) >= m_Items.GetCount())
+        return found;
+    const CString& name = m_Items[static_cast<uint32_t>(found)]->m_Name;
+    if (!IsPathByItself(name) || name.Compare(key) == 0)
+        return found;
+    int32_t firstOfTheFold = -1;
+    for (uint32_t i = 0; i < m_Items.GetCount(); i++)
+    {
+        if (m_Items[i]->m_Name.Compare(key) == 0)
+            return static_cast<int32_t>(i);
+        if (firstOfTheFold == -1 && m_Items[i]->m_Name.CompareNoCase(key) == 0)
+            firstOfTheFold = static_cast<int32_t>(i);
+    }
+    return firstOfTheFold != -1 ? firstOfTheFold : found;
+}
+
+int32_t CObjectLibrary::FindDashedFile(const CString& key)
+{
+    const uint32_t fileStart = FileNameStart(key);
+    if (key.GetAt(fileStart) != '-')
+        return -1;
+    CString undashed = key;
+    undashed.Delete(fileStart, 1);
+    const int32_t index = CResourceLibraryBase::Find(undashed, -1);
+    return index != -1 && m_Items[static_cast<uint32_t>(index)]->m_DashedFile ? index : -1;
 }
 
 CObject* CObjectLibrary::GetByName(const char* name)
@@ -910,16 +984,29 @@ uint32_t CObjectLibrary::AddFoundFile(const char* name)
     return m_Items.GetCount();
 }
 
-// Exact names only, letter case aside: items that share just a file name
-// live in other folders and so in other files.
+// Whole names only: items that share just a file name live in other
+// folders and so in other files.
 int32_t CObjectLibrary::IndexOfItemName(const CString& name) const
 {
     for (uint32_t i = 0; i < m_Items.GetCount(); i++)
     {
-        if (m_Items[i]->m_Name.CompareNoCase(name) == 0)
+        if (IsSameListedName(m_Items[i]->m_Name, name))
             return static_cast<int32_t>(i);
     }
     return -1;
+}
+
+bool CObjectLibrary::IsNameListed(const CString& name)
+{
+    EnsureEnumerated();
+    if (IndexOfItemName(name) != -1)
+        return true;
+    for (const CResourceLibraryItem* item : m_Items)
+    {
+        if (IsPathByItself(item->m_Name) && IsSameListedName(CString(GetFileNamePart(item->m_Name.GetText())), name))
+            return true;
+    }
+    return false;
 }
 
 int32_t CObjectLibrary::AppendItem(const CString& name, CObject* object)

@@ -80,6 +80,13 @@ public:
     // the folder first when that is still pending.
     const char* GetName(uint32_t index) override; // null beyond the count
     CString GetNameString(uint32_t index) override;
+    // Of names that differ only in letter case, both listed (a person's own
+    // sets, "Mine" and "mine"), finds the one spelt as the key. Also finds
+    // an item whose file is dashed by the name it was saved under, dash and
+    // all ("Common/-Sty" for "Common/Sty"): an earlier version's editor
+    // saved items so, and rounds still name them so.
+    int32_t Find(const char* key, int32_t hint) override;
+    int32_t Find(const CString& key, int32_t hint) override;
     // The item's own "Name" where the catalogue says so (loading the item),
     // else its item name.
     CString GetItemDisplayName(uint32_t index) override;
@@ -131,6 +138,13 @@ public:
     // none: every item file is then read as a person's is (see
     // LoadItemFile), the data's own too.
     virtual bool UsersManageWithoutItems() const { return false; }
+    // Whether a new item of that name (relative to the library's folder,
+    // without its extension) would match one the library lists
+    // (IsSameListedName): an item of that name, or a person's own item
+    // (one standing in a folder of its own, listed by its file's name) of
+    // that file name. A new file of such a name would take the listed
+    // item's place, or stand beside it as a row no one can tell from it.
+    virtual bool IsNameListed(const CString& name);
     virtual ReferenceFactory GetReferenceFactory();
     virtual const char* GetFallbackExtension();
 
@@ -184,7 +198,16 @@ private:
     void AddPlayersItems(const CStringArray& stripped, int32_t flags);
     void AddExtraFolderItems(int32_t flags);
     void AddFolderItems(const char* folder, int32_t flags);
+    // Where found is spelt otherwise than the key: the item spelt as the
+    // key, else the first of those that differ from it in letter case only
+    // (the one found first on disk), else found.
+    int32_t SpeltAsTheKey(const CString& key, int32_t found) const;
+    // The dashed file's item the key names with its dash; -1 when none.
+    int32_t FindDashedFile(const CString& key);
     void SortAndRemoveDuplicates();
+    // The person learns which file of two names that fold together is out
+    // of reach, and which one stays.
+    void TellPassedOver(uint32_t passedOver, uint32_t kept);
     void RebuildFolderTree();
     int32_t IndexOfItemName(const CString& name) const;
     int32_t AppendItem(const CString& name, CObject* object);
@@ -194,7 +217,7 @@ private:
                        const std::function<void(CObject&)>& start);
     void GetItemPathWithoutExtension(const CResourceLibraryItem& item, CString& out) const;
     // In the extra folder, the player's own folder of its files or the
-    // player's own copy of the folder.
+    // player's own copy of the folder, or named with a leading dot.
     bool IsPersonsFile(const CString& path) const;
     // The person hears of what a file of theirs lacks; stderr of the rest.
     NoticeFor NoticeForItemFile(const CString& path) const;

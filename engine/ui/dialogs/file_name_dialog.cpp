@@ -2,6 +2,7 @@
 
 #include "engine/core/files/data_files.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/strings/text_normalization.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
@@ -20,6 +21,8 @@ CLocalizedString s_FolderNotMadeText("Could not create folder");
 CLocalizedString s_FolderNotWritableText("Can not create file.  The folder \"%s\" cannot be written.",
                                          "The folder the new file would be saved in");
 CLocalizedString s_CreateFolderCaption("Create Folder");
+CLocalizedString s_NameListedText("Can not create file.  One with the same name is already listed in \"%s\".",
+                                  "The list the new file would join");
 
 // Sizes the boxes: thirty characters for the location and the name, ten
 // for the extension.
@@ -37,15 +40,29 @@ CJEditBox* MakeBox(CJWindow* parent, const char* sizeTemplate, const CString& te
     return box;
 }
 
-// Trimmed of blanks, tabs and line ends; narrowed when it fits in 8 bits,
-// so that a name pasted as 16-bit text is checked and used as Latin-1.
+// Trimmed of blanks, tabs and line ends, in the composed form a file's
+// name is made in (an accent typed after its letter is the accented
+// letter); narrowed when it fits in 8 bits, so that a name pasted as
+// 16-bit text is checked and used as Latin-1.
 CString Trimmed(CString text)
 {
     text.TrimLeft();
     text.TrimRight();
+    text = NormalizedText(text);
     if (text.FitsInEightBits())
         text.MakeNarrow();
     return text;
+}
+
+// The item the new file would be in its list: its location and name, as
+// the list names it.
+CString ItemName(const CFileNameRequest& request)
+{
+    CString name;
+    name.AssignPath(request.m_Location.GetText(), request.m_Name.GetText());
+    while (name.GetAt(0) == '/' || name.GetAt(0) == '\\')
+        name.Delete(0, 1);
+    return name;
 }
 } // namespace
 
@@ -169,6 +186,13 @@ bool CFileNameDialog::Accept()
         CanOpenDataFile(SavePath(request.m_Result).GetText(), 0))
     {
         ShowError(FileExistsText().GetText());
+        return false;
+    }
+    if (request.m_IsListed && request.m_IsListed(ItemName(request)))
+    {
+        CString text;
+        text.Format(s_NameListedText.GetText().GetText(), request.m_ListName.GetText());
+        ShowError(text);
         return false;
     }
     if (!FolderExists(FullPath(request.m_Location).GetText(), 0) &&

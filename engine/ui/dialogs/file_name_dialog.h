@@ -16,15 +16,17 @@ class CJStaticText;
 // the rows says which ones those are; another says, while a box holds
 // blanks at its ends, that they are dropped. A blank name, a name that
 // cannot stand on disk, a file that already exists (loose or in an archive,
-// in any letter case, in the base folder or where it would be saved), or a
-// location where the person may not make files is refused with a message
-// over the dialog and the dialog stays open; a location found in neither
-// folder is offered for creation where the file is saved. Once accepted,
-// the result is in the request, its done command has run once, and the
-// dialog closes. The dialog never deletes the request; when the request's
-// owner frees it first (its property window or browser closed or was
-// rebuilt), the dialog closes in its next update and accepts nothing until
-// then.
+// in any letter case, in the base folder or where it would be saved), a
+// name the list the file joins already lists (in any letter case, an
+// accent typed apart from its letter or not: names are taken in composed
+// form), or a location where the person may not make files is refused
+// with a message over the dialog and the dialog stays open; a location
+// found in neither folder is offered for creation where the file is
+// saved. Once accepted, the result is in the request, its done command
+// has run once, and the dialog closes. The dialog never deletes the
+// request; when the request's owner frees it first (its property window
+// or browser closed or was rebuilt), the dialog closes in its next update
+// and accepts nothing until then.
 class CFileNameDialog : public CJDialog, private CFileNameRequestWatcher
 {
 public:

@@ -3,6 +3,7 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/strings/text_normalization.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/command_callback.h"
@@ -65,9 +66,12 @@ NewRoundSetDialog::~NewRoundSetDialog() = default;
 
 void NewRoundSetDialog::Validate()
 {
+    // An accent typed after its letter makes the accented letter, as the
+    // set list and the file system are to see the name.
     CString name = m_pNameBox->GetText();
     name.TrimLeft();
     name.TrimRight();
+    name = NormalizedText(name);
     // In the program folder's "./Rounds", or the player's own when the
     // player may not write there.
     const CString folder(GetPlayerFilePath(PlayerFileKind::RoundSets, kFolder).c_str());

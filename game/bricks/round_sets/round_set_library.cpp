@@ -1,5 +1,6 @@
 #include "game/bricks/round_sets/round_set_library.h"
 
+#include "engine/core/lists/listed_name_match.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/settings/paths.h"
 #include "game/records/stats.h"
@@ -18,6 +19,14 @@ public:
     }
 
     bool UsersManageWithoutItems() const override { return true; }
+
+    // The editor's lists name a set by its item, the set list by its own
+    // name where it has one: a new set matching either would stand beside
+    // the listed one as a row no one can tell from it.
+    bool IsNameListed(const CString& name) override
+    {
+        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(name);
+    }
 };
 
 } // namespace
@@ -114,7 +123,7 @@ bool IsRoundSetNameListed(const CString& name)
             continue;
         CString shown;
         set->GetDisplayName(shown);
-        if (shown.CompareNoCase(name) == 0)
+        if (IsSameListedName(shown, name))
             return true;
     }
     return false;

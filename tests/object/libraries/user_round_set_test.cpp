@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/libraries/resource_library.h"
@@ -130,4 +131,41 @@ TEST_F(RoundSets, APlayersSetThatDoesNotReadIsNoSetAndStopsNothing)
         ASSERT_NE(m_RoundSets.GetItemObject(1), nullptr);
         m_RoundSets.DeleteAllItems();
     }
+}
+
+// "my set" copied beside "My Set": a person's folder is read as it is, so
+// both are listed, each found by its own spelling and read from its own
+// file. Under the data folder, whose files are found in any letter case,
+// the first found of two such sets stays and the other is passed over,
+// with a word naming it.
+TEST_F(RoundSets, SetsWhoseNamesDifferOnlyInLetterCaseAreBothListedInAPersonsFolderAndOneIsToldOfElsewhere)
+{
+    m_Folder.WriteFile("Rounds/my set.VantrellZK", ObjectFileText("CLibraryTestUserRoundSet", {"Rounds=Copy"}));
+    m_Folder.WriteFile("Data/Resources/Sets/other.VantrellZK",
+                       ObjectFileText("CLibraryTestUserRoundSet", {"Rounds=Twin"}));
+    testing::internal::CaptureStderr();
+    InitCatalogueLibrary(m_RoundSets, LIBRARY_ROUND_SETS);
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < m_RoundSets.GetCount(); i++)
+        names.push_back(m_RoundSets.GetName(i));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(names, (std::vector<std::string>{"./Rounds/My Set", "./Rounds/my set", "Sets/Other"}))
+        << "the person's two sets are not both listed";
+    const struct
+    {
+        const char* name;
+        const char* rounds;
+    } found[] = {{"./Rounds/my set", "Copy"}, {"./Rounds/My Set", "Mine"}, {"./rounds/MY SET", "Mine"}};
+    for (const auto& f : found)
+    {
+        const int32_t index = m_RoundSets.Find(f.name, -1);
+        ASSERT_NE(index, -1) << f.name;
+        CLibraryTestRoundSet* set = m_RoundSets.GetItemObject(static_cast<uint32_t>(index));
+        ASSERT_NE(set, nullptr) << f.name;
+        EXPECT_STREQ(set->m_Rounds.GetText(), f.rounds) << f.name << " finds another set";
+    }
+    EXPECT_NE(told.find("\"Resources/Sets/other.VantrellZK\" is passed over: its name differs from "
+                        "\"Resources/Sets/Other.VantrellZK\" only in letter case"),
+              std::string::npos)
+        << "the passed-over set is not told of; told: " << told;
 }

@@ -20,10 +20,12 @@
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/spin_box.h"
+#include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/menus/menu_bar.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
@@ -33,6 +35,7 @@
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 
@@ -191,6 +194,19 @@ CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* 
     browser->GetItemList()->SelectId(list->Find(name, -1), true);
     Tap(session, 0, kEnterScan);
     return GetOpenPropertyWindow();
+}
+
+CFileNameDialog* NewFromListBrowser(CGameSessionDriver& session, VirtualArray* list)
+{
+    InjectText("l");
+    RunPasses(session, 2);
+    auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
+    if (browser == nullptr)
+        return nullptr;
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(list), false);
+    RunPasses(session, 2);
+    ClickOn(session, browser->GetNewButton());
+    return dynamic_cast<CFileNameDialog*>(FindShownWindow(GetScreenWindow(), "Create new"));
 }
 
 uint32_t PlayerErrorSounds()

@@ -9,6 +9,7 @@
 #include "engine/core/strings/ref_string.h"
 
 class CBrickBase;
+class CFileNameDialog;
 class CGameSessionDriver;
 class CJWindow;
 class CObject;
@@ -58,6 +59,9 @@ bool TypeIntoNumberEditor(CGameSessionDriver& session, CObject* object, const ch
 // The item's window, opened as a person does: the list browser ('L') on
 // the list, the item chosen, Enter. Null when no window opened.
 CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* list, const char* name);
+// The list browser ('L') on the list, its "New" clicked: the new-file
+// dialog in front, or null.
+CFileNameDialog* NewFromListBrowser(CGameSessionDriver& session, VirtualArray* list);
 // How often the refusal sound "Player Error.wav" was asked for so far.
 uint32_t PlayerErrorSounds();
 // The x of the edited round's first brick as the round's file holds it;

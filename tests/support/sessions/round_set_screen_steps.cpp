@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls/list_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
 #include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/shown_window.h"
 
 SelectRoundSetScreen* ShownSetScreen()
@@ -17,4 +19,27 @@ SelectRoundSetScreen* OpenTheSetScreen(CGameSessionDriver& session)
     EXPECT_TRUE(ClickPaletteMenuRow(session, "File", "Select/Create Round Set"));
     RunPasses(session, 5);
     return ShownSetScreen();
+}
+
+std::string SetRow(SelectRoundSetScreen& screen, const std::u16string& name)
+{
+    CJListBox& list = *screen.GetList();
+    const std::vector<std::u16string> names = FirstColumns(list);
+    for (size_t row = 0; row < names.size(); row++)
+    {
+        if (names[row] != name)
+            continue;
+        CString text;
+        list.GetRowText(text, static_cast<int32_t>(row));
+        return text.GetText();
+    }
+    return std::string();
+}
+
+std::string ShownSets(SelectRoundSetScreen& screen)
+{
+    std::string shown = "; the list shows";
+    for (const std::u16string& listed : FirstColumns(*screen.GetList()))
+        shown += " " + Shown(listed);
+    return shown;
 }
