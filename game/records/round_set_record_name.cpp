@@ -1,5 +1,6 @@
 #include "game/records/round_set_record_name.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/settings/paths.h"
@@ -16,20 +17,23 @@ VirtualArray* FindRoundSetList()
 }
 } // namespace
 
+// The key is the name as text: a name of Western letters keys the record
+// it always did (which a file of records holds in Latin-1), and a name in
+// other letters keys one of its own.
 CString RoundSetRecordName(const CString& itemName)
 {
-    CString fileName(GetFileNamePart(itemName.GetText()));
-    if (fileName.Compare(itemName) == 0)
-        return fileName;
+    const char* fileName = GetFileNamePart(itemName.GetText());
+    if (itemName.Compare(fileName) == 0)
+        return TextOfFileName(fileName);
     VirtualArray* sets = FindRoundSetList();
     if (sets == nullptr)
-        return fileName;
+        return TextOfFileName(fileName);
     for (uint32_t i = 0; i < sets->GetCount(); i++)
     {
         if (sets->GetNameString(i).CompareNoCase(fileName) == 0)
-            return itemName;
+            return TextOfFileName(itemName.GetText());
     }
-    return fileName;
+    return TextOfFileName(fileName);
 }
 
 CString RoundSetRecordNameAt(int32_t index)

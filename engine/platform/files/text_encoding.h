@@ -6,6 +6,13 @@
 // Text inside the engine is Latin-1; the operating system speaks UTF-8.
 std::string Latin1ToUtf8(const std::string& latin1);
 
+// A name as the layer answers it: valid UTF-8 kept byte for byte, and every
+// byte that is not part of a UTF-8 character (a name another program wrote
+// in Latin-1) taken as the Latin-1 letter it stood for, so that every name
+// the engine is given is UTF-8 (path_resolution.h says how such a name
+// leads back to its bytes on disk).
+std::string NameAsUtf8(const std::string& bytes);
+
 // Characters above 255 become '?'; bytes that are not valid UTF-8 are kept
 // as they are, so names written by other programs in Latin-1 survive.
 std::string Utf8ToLatin1(const std::string& utf8);
