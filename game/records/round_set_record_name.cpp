@@ -1,5 +1,6 @@
 #include "game/records/round_set_record_name.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/settings/paths.h"
@@ -21,14 +22,17 @@ bool HasFolder(const CString& itemName)
 }
 } // namespace
 
+// The key is the name as text: a name of Western letters keys the record
+// it always did (which a file of records holds in Latin-1), and a name in
+// other letters keys one of its own.
 CString RoundSetRecordName(const CString& itemName)
 {
     CString fileName(GetFileNamePart(itemName.GetText()));
     if (!HasFolder(itemName))
-        return fileName;
+        return TextOfFileName(fileName.GetText());
     VirtualArray* sets = FindRoundSetList();
     if (sets == nullptr)
-        return fileName;
+        return TextOfFileName(fileName.GetText());
     bool listedBefore = true;
     for (uint32_t i = 0; i < sets->GetCount(); i++)
     {
@@ -42,9 +46,9 @@ CString RoundSetRecordName(const CString& itemName)
             HasFolder(listed) ? listedBefore && CString(GetFileNamePart(listed.GetText())).Compare(fileName) == 0
                               : listed.CompareNoCase(fileName) == 0;
         if (sharesTheName)
-            return itemName;
+            return TextOfFileName(itemName.GetText());
     }
-    return fileName;
+    return TextOfFileName(fileName.GetText());
 }
 
 bool IsRecordNameOfListedSet(const CString& recordName)

@@ -62,10 +62,7 @@ const std::vector<NameCase>& Names()
         {"two dots and a name", u"..Esc", false, kListedNowhere, u""},
         {"a trailing dot", u"Trail.", true, kListedNowhere, u""},
         {"a leading dash", u"-Dash", true, kListedNowhere, u""},
-        {"letters no file name here holds", u"Zo\u00EB \u65E5\u672C", false,
-         "Can not create file.  This name can not be used.  A file's name takes the letters of Western European "
-         "languages only.",
-         u""},
+        {"letters of two scripts", u"Zo\u00EB \u65E5\u672C", false, nullptr, u"Zo\u00EB \u65E5\u672C"},
         {"spaces at the ends", u"  Spaced  ", true, nullptr, u"Spaced"},
         {"a dot inside", u"Mid.Dot", true, nullptr, u"Mid.Dot"},
         // The file's name with its extension fills the 255 bytes a name
@@ -159,7 +156,7 @@ TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOt
     size_t sets = 0;
     for (const auto& entry : std::filesystem::directory_iterator(next.Folder() + "Rounds"))
         sets += entry.path().extension() == ".VantrellZK" ? 1 : 0;
-    EXPECT_EQ(sets, 4u) << "a file was left for a refused name";
+    EXPECT_EQ(sets, 5u) << "a file was left for a refused name";
     Tap(next, 0, kEscapeScan);
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -10,6 +10,7 @@
 #include "editor/properties/editors/string_property_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/class_info.h"
 #include "engine/object/properties/property.h"
@@ -43,7 +44,6 @@
 #include "tests/support/sessions/player_details_steps.h"
 #include "tests/support/sessions/round_set_screen_steps.h"
 #include "tests/support/sessions/typed_text_steps.h"
-#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
@@ -218,19 +218,6 @@ bool Holds(const std::vector<std::u16string>& names, const std::u16string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The list's row whose first column reads the name, clicked where the list
-// shows it.
-void ClickRowNamed(CGameSessionDriver& session, CJListBox& list, const std::u16string& name)
-{
-    const std::vector<std::u16string> names = FirstColumns(list);
-    const auto found = std::find(names.begin(), names.end(), name);
-    ASSERT_NE(found, names.end()) << Shown(name);
-    const int32_t row = static_cast<int32_t>(found - names.begin());
-    const CRect band = RowOnScreen(list, row);
-    ClickAt(session, CPoint{(band.left + band.right) / 2, (band.top + band.bottom) / 2}, kLeftButton);
-    RunPasses(session, 2);
-}
-
 std::vector<RowEntry> RowsOf(const std::vector<RowEntry>& rows, const std::string& window)
 {
     std::vector<RowEntry> of;
@@ -289,10 +276,10 @@ const std::vector<SetName>& SetNames()
     static const std::vector<SetName> names = {
         {u"Zo\u00EB \u00C6r\u00F8", true, ""},
         {u"{ Set }= 1", false, ""},
-        // A set's name is its file's, which holds Latin-1 characters only
-        // and is no longer than the file system takes.
-        {u"Zo\u00EB \u65E5\u672C", false, "Can not create file.  This name can not be used."},
-        {std::u16string(300, u'x'), true, "Can not create file.  The file could not be written."},
+        // A set's name is its file's, in any letters, and no longer than
+        // the file system takes.
+        {u"Zo\u00EB \u65E5\u672C", false, ""},
+        {std::u16string(300, u'x'), true, "Can not create file.  This name can not be used."},
     };
     return names;
 }
@@ -346,7 +333,7 @@ void MakeSetsInTheEditor(CGameSessionDriver& session)
 // banner.
 void ExpectTheSetAndTheRoundNamed(CGameSessionDriver& session, const std::u16string& roundName)
 {
-    const CString chosen(GetFileNamePart(GetStats().GetRoundSetName().GetText()));
+    const CString chosen = TextOfFileName(GetFileNamePart(GetStats().GetRoundSetName().GetText()));
     EXPECT_EQ(Units(chosen), SetNames()[0].name);
     ClickOn(session, GetLevelEditor()->GetToolPalette()->GetRoundNumberButton());
     auto* rounds = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());

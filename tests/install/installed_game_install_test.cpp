@@ -579,6 +579,99 @@ TEST_F(ReadOnlyInstall, EveryFileOfThePlayersLandsInTheXdgFoldersAndIsFoundAgain
 
 namespace {
 
+// Ada's first round begun, a shot taken (F10), the game suspended from its
+// pause box, then Exit: the records, the settings, the shot, the lock and
+// the caches are all written.
+const char* const kGameSuspendedAndExit = R"(click-window "1"
+wait-until state 0 120
+tutorials dismiss
+wait 600
+wait-until no-window 300
+key F10
+wait 2
+key Esc
+wait-until window "Pause" 60
+wait 20
+key Alt+S
+wait-until window "Suspend Game Confirmation" 60
+key Alt+S
+wait-until window "Game Suspended" 60
+wait 10
+key Enter
+wait-until state 1 600
+wait 30
+click-window "Exit"
+wait 600
+expect state 99
+)";
+
+// The next start finds Ada and her suspended game.
+const char* const kSuspendedGameFoundAgain = R"(wait-until state 1 600
+wait 30
+click-window "Play Game"
+wait-until window "Select Player" 120
+wait 5
+click-window "Ada"
+wait-until window "Resume Game" 120
+wait 5
+quit
+)";
+
+struct PlayerHome
+{
+    const char* label;
+    PlayerFolderNames names;
+};
+
+// Entries below the folder whose names hold a "?": what a name narrowed
+// to fewer letters than it had would leave.
+std::string NarrowedNames(const std::string& folder)
+{
+    std::string found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    {
+        if (entry.path().filename().string().find('?') != std::string::npos)
+            found += " \"" + entry.path().string() + "\"";
+    }
+    return found;
+}
+
+} // namespace
+
+// A player whose home, or whose XDG folders, are named in letters of any
+// script plays the installed game of another user: a start, a game, a
+// suspend and a quit keep every file in the folders the system names, byte
+// for byte, and the next start finds them.
+TEST_F(PackagedInstall, HomesAndXdgFoldersNamedInAnyLettersKeepThePlayersFilesWhereTheSystemNamesThem)
+{
+    const std::vector<PlayerHome> homes = {
+        {"a Cyrillic home, no XDG variables", {"\u0414\u043E\u043C", "", "", ""}},
+        {"a home with an emoji, no XDG variables", {"h\U0001F3E0", "", "", ""}},
+        {"XDG folders in Japanese, Cyrillic and an emoji",
+         {"home", "\u8A2D\u5B9A", "\u0414\u0430\u043D\u043D\u044B\u0435", "\U0001F5C4 cache"}},
+    };
+    for (const PlayerHome& home : homes)
+    {
+        SCOPED_TRACE(home.label);
+        CPlayerShell player(home.names);
+        std::string script = ReadFixtureFile("autopilot/new_player_ada.txt") + kGameSuspendedAndExit;
+        ASSERT_EQ(player.RunAsPlayer(Installed("games/vantrell"), "", script), 0) << player.Output();
+        EXPECT_TRUE(fs::exists(player.ConfigFolder() + "Stats.dat"))
+            << "the records are not in \"" << player.ConfigFolder() << "\"" << NarrowedNames(player.Folder());
+        EXPECT_TRUE(fs::exists(player.ConfigFolder() + "Vantrell PellucineCD.INI"))
+            << "the settings are not in \"" << player.ConfigFolder() << "\"";
+        EXPECT_TRUE(fs::exists(player.DataFolder() + "Vantrell Screen Shot 00.TGA"))
+            << "the shot is not in \"" << player.DataFolder() << "\"";
+        EXPECT_TRUE(fs::is_directory(player.CacheFolder() + "Cache"))
+            << "the caches are not in \"" << player.CacheFolder() << "\"";
+        EXPECT_EQ(NarrowedNames(player.Folder()), "") << "folders were made under names narrowed to \"?\"";
+        ASSERT_EQ(player.RunAsPlayer(Installed("games/vantrell"), "", kSuspendedGameFoundAgain), 0)
+            << "the next start did not find Ada's suspended game: " << player.Output();
+    }
+}
+
+namespace {
+
 // The menus' plainest buttons, each expected to show its caption whole:
 // the controls' window opened with F1, the box asking to lose a changed
 // control (Timeout bound to X, then CANCEL), the video options and the

@@ -298,9 +298,10 @@ CString CZipArchive::CheckMountable(const char* archivePath)
                                            : CString("is not a readable zip archive");
 }
 
-// A name flagged UTF-8 takes the engine's Latin-1 form, as loose names do,
-// and is from then on stored so: the fields say the new length and lose the
-// flag, so that a directory written back stays true to itself.
+// A name flagged UTF-8 is an engine name as it stands, as a loose file's
+// is; bytes in it that are no UTF-8 are read as loose names' are
+// (NameAsUtf8), and it is from then on stored so: the fields say the new
+// length, so that a directory written back stays true to itself.
 void CZipArchive::AppendEngineName(ZipEntry& entry, const char* storedName)
 {
     ZipCentralFields& fields = entry.fields;
@@ -309,10 +310,9 @@ void CZipArchive::AppendEngineName(ZipEntry& entry, const char* storedName)
         entry.name.Append(storedName, fields.nameLength);
         return;
     }
-    std::string latin1 = Utf8ToLatin1(std::string(storedName, fields.nameLength));
-    entry.name.Append(latin1.data(), static_cast<uint32_t>(latin1.size()));
-    fields.nameLength = static_cast<uint16_t>(latin1.size());
-    fields.flags &= ~kZipFlagUtf8Name;
+    std::string name = NameAsUtf8(std::string(storedName, fields.nameLength));
+    entry.name.Append(name.data(), static_cast<uint32_t>(name.size()));
+    fields.nameLength = static_cast<uint16_t>(name.size());
 }
 
 void CZipArchive::SortTables()

@@ -1,5 +1,9 @@
 #include "engine/core/lists/resource_library_base.h"
 
+#include <string>
+
+#include "engine/platform/files/text_encoding.h"
+
 int32_t CResourceLibraryBase::Find(const char* key, int32_t hint)
 {
     return FindWithAlias(key, hint);
@@ -82,9 +86,13 @@ int32_t CResourceLibraryBase::FindAlias(const char* name)
     return -1;
 }
 
-// An alias never hides an item of the same name.
+// An alias never hides an item of the same name. Items are named as their
+// files are, in UTF-8; a name an older version wrote into a file in
+// Latin-1 is read as the file system's names are (NameAsUtf8), so that it
+// finds its item still.
 int32_t CResourceLibraryBase::FindWithAlias(const char* key, int32_t hint)
 {
-    const int32_t index = SearchableVirtualArray::Find(key, hint);
-    return index != -1 ? index : FindAlias(key);
+    const std::string name = NameAsUtf8(key != nullptr ? key : "");
+    const int32_t index = SearchableVirtualArray::Find(name.c_str(), hint);
+    return index != -1 ? index : FindAlias(name.c_str());
 }

@@ -50,7 +50,7 @@ void SetCommandLineArguments(int argc, const char* const* argv)
     {
         if (i > 1)
             s_CommandLineText += ' ';
-        std::string argument = Utf8ToLatin1(argv[i]);
+        std::string argument = NameAsUtf8(argv[i]);
         s_CommandLineArguments.push_back(argument);
         if (NeedsQuotes(argv[i]))
             s_CommandLineText += '"' + argument + '"';

@@ -5,6 +5,7 @@
 
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/enumerate_files.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/listed_name_match.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file_sink.h"
@@ -141,11 +142,12 @@ CString CObjectLibrary::GetNameString(uint32_t index)
 }
 
 // The item's object is read as GetItemObject reads it, so an index beyond
-// the count answers for item 0, object and name alike.
+// the count answers for item 0, object and name alike. An item's own name
+// is its file's, shown as a person reads it.
 CString CObjectLibrary::GetItemDisplayName(uint32_t index)
 {
     if (!m_Parameters.displayNamesFromItems)
-        return CResourceLibraryBase::GetItemDisplayName(index);
+        return TextOfFileName(GetName(index));
     CObject* object = GetItemObject(index);
     const uint32_t count = m_Items.GetCount();
     if (count == 0)
@@ -161,7 +163,7 @@ CString CObjectLibrary::GetItemDisplayName(uint32_t index)
                 return text;
         }
     }
-    return m_Items[index < count ? index : 0]->m_Name;
+    return TextOfFileName(m_Items[index < count ? index : 0]->m_Name.GetText());
 }
 
 CString CObjectLibrary::GetListName()

@@ -8,6 +8,17 @@
 #include "engine/platform/files/file_time.h"
 #include "engine/platform/files/folder_listing.h"
 #include "engine/platform/files/path_resolution.h"
+#include "engine/platform/files/text_encoding.h"
+
+// The bytes of the UTF-8 character that starts at n: its lead byte and
+// the continuation bytes after it.
+static size_t CharacterBytes(const std::string& name, size_t n)
+{
+    size_t end = n + 1;
+    while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        ++end;
+    return end - n;
+}
 
 // Both texts already folded; classic backtracking over the last "*".
 static bool MatchesFolded(const std::string& pattern, const std::string& name)
@@ -18,7 +29,12 @@ static bool MatchesFolded(const std::string& pattern, const std::string& name)
     size_t starName = 0;
     while (n < name.size())
     {
-        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n]))
+        if (p < pattern.size() && pattern[p] == '?')
+        {
+            ++p;
+            n += CharacterBytes(name, n);
+        }
+        else if (p < pattern.size() && pattern[p] == name[n])
         {
             ++p;
             ++n;
@@ -56,8 +72,8 @@ static bool EndsWith(const std::string& text, const char* ending)
 
 bool MatchesWildcard(const std::string& pattern, const std::string& name)
 {
-    std::string foldedPattern = FoldAsciiToUpper(pattern);
-    std::string foldedName = FoldAsciiToUpper(name);
+    std::string foldedPattern = FoldAsciiToUpper(NameAsUtf8(pattern));
+    std::string foldedName = FoldAsciiToUpper(NameAsUtf8(name));
     if (MatchesFolded(foldedPattern, foldedName))
         return true;
     if (EndsWith(foldedPattern, ".*"))

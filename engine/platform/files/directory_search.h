@@ -6,7 +6,7 @@
 
 struct FolderEntry
 {
-    std::string name;  // Latin-1, as spelt on disk
+    std::string name;  // UTF-8, as spelt on disk (NameAsUtf8)
     bool isFolder;
     uint64_t size;
     uint64_t lastWriteTime;  // file time
@@ -18,10 +18,12 @@ struct FolderEntry
 // upper-case-folded bytes, so every enumeration is reproducible.
 std::vector<FolderEntry> SearchFolder(const std::string& pattern);
 
-// The matching rules of the directory search: "*" any run, "?" one
-// character, ASCII case ignored; a pattern ending in ".*" also matches a name
-// without a dot ("*.*" matches "README"), one ending in a lone "." matches
-// only names without a dot ("*." matches "README", not "a.txt").
+// The matching rules of the directory search, pattern and name both read
+// as names are (NameAsUtf8): "*" any run, "?" one character (however many
+// bytes UTF-8 gives it), ASCII case ignored; a pattern ending in ".*" also
+// matches a name without a dot ("*.*" matches "README"), one ending in a
+// lone "." matches only names without a dot ("*." matches "README", not
+// "a.txt").
 bool MatchesWildcard(const std::string& pattern, const std::string& name);
 
 // The folder an engine name leads to on disk, every symbolic link and "."

@@ -203,13 +203,13 @@ std::string GetProgramFilePath()
     ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
     if (length <= 0)
         return std::string();
-    return Utf8ToLatin1(std::string(path, static_cast<size_t>(length)));
+    return NameAsUtf8(std::string(path, static_cast<size_t>(length)));
 }
 
 std::string GetTempFolderPath()
 {
     const char* configured = std::getenv("TMPDIR");
-    std::string folder = configured && configured[0] ? Utf8ToLatin1(configured) : "/tmp/";
+    std::string folder = configured && configured[0] ? NameAsUtf8(configured) : "/tmp/";
     if (folder.back() != '/')
         folder += '/';
     return folder;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-// Every name here is an engine name (Latin-1, either separator, any letter
+// Every name here is an engine name (UTF-8, either separator, any letter
 // case), resolved with ResolveSystemPath.
 //
 // The read-only attribute is the owner-write bit. The layer refuses itself to
@@ -72,7 +72,7 @@ bool CanCreateFilesIn(const std::string& folder);
 // system's words ("Permission denied", "No such file or directory").
 bool CanListFolder(const std::string& folder, std::string* why = nullptr);
 
-// The running program's full path, Latin-1; empty when it cannot be had.
+// The running program's full path; empty when it cannot be had.
 std::string GetProgramFilePath();
 // A program started in-process by a test lives in the test's program
 // folder, not beside the test's own file: the path answered from now on

@@ -8,8 +8,8 @@
 struct ListedName
 {
     std::string systemName;  // bytes on disk (normally UTF-8)
-    std::string name;        // Latin-1
-    std::string foldedName;  // Latin-1, a-z folded to A-Z: the sort and match key
+    std::string name;        // UTF-8 (NameAsUtf8 of the bytes on disk)
+    std::string foldedName;  // the name with a-z folded to A-Z: the sort and match key
 };
 
 using FolderListing = std::vector<ListedName>;

@@ -59,7 +59,7 @@ static bool ReadFolder(const std::string& systemFolder, FolderListing* names)
     {
         ListedName listed;
         listed.systemName = entry->d_name;
-        listed.name = Utf8ToLatin1(listed.systemName);
+        listed.name = NameAsUtf8(listed.systemName);
         listed.foldedName = FoldAsciiToUpper(listed.name);
         names->push_back(listed);
     }
@@ -155,14 +155,13 @@ static std::string JoinSystemPath(const std::string& folder, const std::string& 
 // The on-disk spelling of one component inside an existing folder, or empty.
 static std::string FindComponent(const std::string& systemFolder, const std::string& component)
 {
-    std::string exact = Latin1ToUtf8(component);
     struct stat status;
-    if (lstat(JoinSystemPath(systemFolder, exact).c_str(), &status) == 0)
-        return exact;
+    if (lstat(JoinSystemPath(systemFolder, component).c_str(), &status) == 0)
+        return component;
     std::shared_ptr<const FolderListing> listing = GetFolderListing(systemFolder);
     if (!listing)
         return std::string();
-    std::string folded = FoldAsciiToUpper(component);
+    std::string folded = FoldAsciiToUpper(NameAsUtf8(component));
     for (const ListedName& listed : *listing)
     {
         if (listed.foldedName == folded)
@@ -171,10 +170,10 @@ static std::string FindComponent(const std::string& systemFolder, const std::str
     return std::string();
 }
 
-std::string ResolveSystemPathBelow(const std::string& systemFolder, const std::string& name)
+std::string ResolveSystemPath(const std::string& name)
 {
     std::string normalized = NormalizeSeparators(name);
-    std::string resolved = systemFolder;
+    std::string resolved;
     size_t start = 0;
     if (!normalized.empty() && normalized[0] == '/')
     {
@@ -200,7 +199,7 @@ std::string ResolveSystemPathBelow(const std::string& systemFolder, const std::s
             if (spelt.empty())
             {
                 stillExists = false;
-                spelt = Latin1ToUtf8(component);
+                spelt = NameAsUtf8(component);
             }
         }
         resolved = JoinSystemPath(resolved, spelt);
@@ -209,9 +208,4 @@ std::string ResolveSystemPathBelow(const std::string& systemFolder, const std::s
         start = end + 1;
     }
     return resolved;
-}
-
-std::string ResolveSystemPath(const std::string& name)
-{
-    return ResolveSystemPathBelow(std::string(), name);
 }

@@ -23,13 +23,13 @@ std::string XdgBaseFolder(const char* variable, const char* homeDefault)
     const char* configured = std::getenv(variable);
     std::string folder;
     if (configured != nullptr && configured[0] == '/')
-        folder = Utf8ToLatin1(configured);
+        folder = NameAsUtf8(configured);
     else
     {
         const std::string home = FindHomeFolder();
         if (home.empty())
             return std::string();
-        folder = Utf8ToLatin1(home.c_str()) + "/" + homeDefault;
+        folder = NameAsUtf8(home) + "/" + homeDefault;
     }
     if (folder.back() != '/')
         folder += '/';
@@ -125,7 +125,7 @@ std::string FindGameFolder(const std::string& programPath)
         std::filesystem::weakly_canonical(std::filesystem::path(ResolveSystemPath(installed)), ignored);
     if (ignored || canonical.empty())
         return installed;
-    std::string folder = Utf8ToLatin1(canonical.string());
+    std::string folder = NameAsUtf8(canonical.string());
     if (folder.back() != '/')
         folder += '/';
     return folder;

@@ -299,10 +299,10 @@ static std::string Unquoted(const std::string& value)
     return value;
 }
 
-// A system path, as the files of this layer are named.
+// The settings folder as the system spells it.
 static std::string GetConfigFolder()
 {
-    return Latin1ToUtf8(GetPlayerFolder(PlayerFileKind::Settings));
+    return ResolveSystemPath(GetPlayerFolder(PlayerFileKind::Settings));
 }
 
 static bool IsNameWithoutFolder(const std::string& file)
@@ -320,7 +320,7 @@ static bool MakeConfigFolder()
 std::string GetProfileSystemPath(const std::string& file)
 {
     if (IsNameWithoutFolder(file))
-        return ResolveSystemPathBelow(GetConfigFolder(), file);
+        return ResolveSystemPath(GetConfigFolder() + file);
     return ResolveSystemPath(file);
 }
 

@@ -24,20 +24,35 @@ static bool IsContinuationByte(unsigned char c)
     return (c & 0xC0) == 0x80;
 }
 
-// Length of the valid UTF-8 sequence starting at text[i], or 0.
+// Length of the valid UTF-8 sequence starting at text[i], or 0. Valid is
+// as Unicode has it: no longer form than a character needs, no surrogate,
+// nothing past U+10FFFF.
 static size_t Utf8SequenceLength(const std::string& text, size_t i)
 {
     unsigned char lead = static_cast<unsigned char>(text[i]);
     size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF)
         length = 2;
     else if (lead >= 0xE0 && lead <= 0xEF)
         length = 3;
     else if (lead >= 0xF0 && lead <= 0xF4)
         length = 4;
+    if (lead == 0xE0)
+        secondLow = 0xA0;
+    else if (lead == 0xED)
+        secondHigh = 0x9F;
+    else if (lead == 0xF0)
+        secondLow = 0x90;
+    else if (lead == 0xF4)
+        secondHigh = 0x8F;
     if (length == 0 || i + length > text.size())
         return 0;
-    for (size_t k = 1; k < length; ++k)
+    unsigned char second = static_cast<unsigned char>(text[i + 1]);
+    if (second < secondLow || second > secondHigh)
+        return 0;
+    for (size_t k = 2; k < length; ++k)
     {
         if (!IsContinuationByte(static_cast<unsigned char>(text[i + k])))
             return 0;
@@ -72,6 +87,27 @@ std::string Utf8ToLatin1(const std::string& utf8)
         }
     }
     return latin1;
+}
+
+std::string NameAsUtf8(const std::string& bytes)
+{
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    size_t i = 0;
+    while (i < bytes.size())
+    {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        size_t length = c < 0x80 ? 1 : Utf8SequenceLength(bytes, i);
+        if (length == 0)
+        {
+            AppendUtf8(utf8, c);
+            ++i;
+            continue;
+        }
+        utf8.append(bytes, i, length);
+        i += length;
+    }
+    return utf8;
 }
 
 void AppendUtf8(std::string& utf8, uint32_t point)

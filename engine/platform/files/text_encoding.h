@@ -3,11 +3,19 @@
 #include <cstdint>
 #include <string>
 
-// Text inside the engine is Latin-1; the operating system speaks UTF-8.
+// An 8-bit text the engine shows (a window's title, a message, the
+// clipboard's text) is Latin-1; the operating system speaks UTF-8.
 std::string Latin1ToUtf8(const std::string& latin1);
 
-// Characters above 255 become '?'; bytes that are not valid UTF-8 are kept
-// as they are, so names written by other programs in Latin-1 survive.
+// A name as the layer answers it: valid UTF-8 kept byte for byte, and every
+// byte that is not part of a UTF-8 character (a name another program wrote
+// in Latin-1) taken as the Latin-1 letter it stood for, so that every name
+// the engine is given is UTF-8 (path_resolution.h says how such a name
+// leads back to its bytes on disk).
+std::string NameAsUtf8(const std::string& bytes);
+
+// UTF-8 text as such an 8-bit text: characters above 255 become '?';
+// bytes that are not valid UTF-8 are kept as they are.
 std::string Utf8ToLatin1(const std::string& utf8);
 
 // The UTF-8 bytes of one code point, added at the end.

@@ -131,9 +131,9 @@ bool StartProcess(const std::string& commandLine, const std::string& currentFold
     if (arguments.empty() || arguments[0].empty())
         return false;
     std::string program = NormalizeSeparators(arguments[0]);
-    arguments[0] = program.find('/') == std::string::npos ? Latin1ToUtf8(program) : ResolveSystemPath(program);
+    arguments[0] = program.find('/') == std::string::npos ? NameAsUtf8(program) : ResolveSystemPath(program);
     for (size_t i = 1; i < arguments.size(); ++i)
-        arguments[i] = Latin1ToUtf8(arguments[i]);
+        arguments[i] = NameAsUtf8(arguments[i]);
     std::string systemFolder = currentFolder.empty() ? std::string() : ResolveSystemPath(currentFolder);
     return Spawn(arguments, systemFolder, process);
 }
@@ -161,7 +161,7 @@ bool OpenWithDesktop(const std::string& document)
     }
     else
     {
-        target = Latin1ToUtf8(document);
+        target = NameAsUtf8(document);
     }
     // The opener may run as long as the document stays open, and nobody
     // waits for it: started straight from here, each call would leave a

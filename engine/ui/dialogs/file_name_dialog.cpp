@@ -1,8 +1,8 @@
 #include "engine/ui/dialogs/file_name_dialog.h"
 
 #include "engine/core/files/data_files.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
-#include "engine/core/strings/text_normalization.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
@@ -40,18 +40,12 @@ CJEditBox* MakeBox(CJWindow* parent, const char* sizeTemplate, const CString& te
     return box;
 }
 
-// Trimmed of blanks, tabs and line ends, in the composed form a file's
-// name is made in (an accent typed after its letter is the accented
-// letter); narrowed when it fits in 8 bits, so that a name pasted as
-// 16-bit text is checked and used as Latin-1.
-CString Trimmed(CString text)
+// The name a box's text makes, trimmed of blanks, tabs and line ends.
+CString TrimmedFileName(CString text)
 {
     text.TrimLeft();
     text.TrimRight();
-    text = NormalizedText(text);
-    if (text.FitsInEightBits())
-        text.MakeNarrow();
-    return text;
+    return FileNameOfText(text);
 }
 
 // The item the new file would be in its list: its location and name, as
@@ -75,12 +69,12 @@ CFileNameDialog::CFileNameDialog(CJWindow* parent, CFileNameRequest* request)
 
     m_pLocationLabel = new CJStaticText(this, "Location:");
     AddChild(m_pLocationLabel, place::TOP_LEFT);
-    m_pLocationBox = MakeBox(this, WIDE_BOX_TEMPLATE, request->m_Location, REFUSED_IN_LOCATION);
+    m_pLocationBox = MakeBox(this, WIDE_BOX_TEMPLATE, TextOfFileName(request->m_Location.GetText()), REFUSED_IN_LOCATION);
     AddChild(m_pLocationBox, place::RIGHT_OF_PREVIOUS);
 
     m_pNameLabel = new CJStaticText(this, "Name:");
     AddChild(m_pNameLabel, place::BELOW_ANCHOR_RIGHT_ALIGNED, m_pLocationLabel);
-    m_pNameBox = MakeBox(this, WIDE_BOX_TEMPLATE, request->m_Name, REFUSED_IN_NAME);
+    m_pNameBox = MakeBox(this, WIDE_BOX_TEMPLATE, TextOfFileName(request->m_Name.GetText()), REFUSED_IN_NAME);
     AddChild(m_pNameBox, place::RIGHT_OF_PREVIOUS);
 
     m_pExtensionLabel = new CJStaticText(this, "Extension:");
@@ -140,8 +134,8 @@ void CFileNameDialog::ReadFields()
 {
     if (m_pRequest == nullptr)
         return;
-    m_pRequest->m_Location = Trimmed(m_pLocationBox->GetText());
-    m_pRequest->m_Name = Trimmed(m_pNameBox->GetText());
+    m_pRequest->m_Location = TrimmedFileName(m_pLocationBox->GetText());
+    m_pRequest->m_Name = TrimmedFileName(m_pNameBox->GetText());
     m_pRequest->m_Extension = m_pExtensionBox->GetText();
 }
 
@@ -237,7 +231,7 @@ void CFileNameDialog::OfferToCreateFolder()
 {
     CString text = s_NoFolderText.GetText();
     text += " \"";
-    text += m_pRequest->m_Location;
+    text += TextOfFileName(m_pRequest->m_Location.GetText());
     text += "\"";
     CJMessageBox* box =
         new CJMessageBox(this, ErrorTitleText().GetText(), text, nullptr, &CancelCaptionText().GetText(), nullptr);

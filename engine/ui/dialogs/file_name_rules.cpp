@@ -7,18 +7,12 @@
 #include "engine/core/files/loose_files.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/file_system.h"
-#include "engine/platform/files/text_encoding.h"
 #include "engine/ui/dialogs/file_name_texts.h"
 
 namespace {
 // What Linux file systems take: bytes of one name, and of a whole path.
 constexpr size_t NAME_LIMIT = 255;
 constexpr size_t PATH_LIMIT = 4095;
-
-size_t BytesOnDisk(const CString& text)
-{
-    return Latin1ToUtf8(text.GetText()).size();
-}
 
 bool IsSeparator(char16_t character)
 {
@@ -39,50 +33,45 @@ const CLocalizedString* FoldersFault(const CString& location)
             ++end;
         CString folder;
         location.Mid(folder, start, end - start);
-        if (const CLocalizedString* fault = NameFault(folder))
+        if (const CLocalizedString* fault = NameFault(folder, CString()))
             return fault;
-        if (BytesOnDisk(folder) > NAME_LIMIT)
-            return &TooLongNameText();
         start = end + 1;
     }
     return nullptr;
 }
 } // namespace
 
-const CLocalizedString* NameFault(const CString& name)
+const CLocalizedString* NameFault(const CString& name, const CString& extension)
 {
-    if (!name.FitsInEightBits())
-        return &WesternLettersOnlyText();
     const uint32_t length = name.GetLength();
-    if (length == 0)
-        return nullptr;
-    const char16_t first = name.GetAt(0);
-    if (first == '.' || first == '-' || name.GetAt(length - 1) == '.')
-        return &NameListedNowhereText();
+    if (length != 0)
+    {
+        const char16_t first = name.GetAt(0);
+        if (first == '.' || first == '-' || name.GetAt(length - 1) == '.')
+            return &NameListedNowhereText();
+    }
+    if (name.GetByteLength() + extension.GetByteLength() > NAME_LIMIT)
+        return &TooLongNameText();
     return nullptr;
 }
 
-const CLocalizedString* NewFileNameFault(const CString& baseFolder, const CString& typedLocation,
-                                         const CString& typedName, const CString& extension)
+bool IsPathTooLong(const CString& path)
 {
-    if (const CLocalizedString* fault = NameFault(typedName))
+    return path.GetByteLength() > PATH_LIMIT;
+}
+
+const CLocalizedString* NewFileNameFault(const CString& baseFolder, const CString& location, const CString& name,
+                                         const CString& extension)
+{
+    if (const CLocalizedString* fault = NameFault(name, extension))
         return fault;
-    if (!typedLocation.FitsInEightBits())
-        return &WesternLettersOnlyText();
-    CString location = typedLocation;
-    location.MakeNarrow();
     if (const CLocalizedString* fault = FoldersFault(location))
         return fault;
-    CString fileName = typedName;
-    fileName.MakeNarrow();
-    fileName += extension;
-    if (BytesOnDisk(fileName) > NAME_LIMIT)
-        return &TooLongNameText();
     CString relative;
-    relative.AssignPath(location.GetText(), fileName.GetText());
+    relative.AssignPath(location.GetText(), name.GetText(), extension.GetText());
     CString whole;
     whole.AssignPath(baseFolder.GetText(), relative.GetText());
-    if (BytesOnDisk(GetDataPath(whole.GetText(), 0)) > PATH_LIMIT)
+    if (IsPathTooLong(GetDataPath(whole.GetText(), 0)))
         return &TooLongNameText();
     return nullptr;
 }

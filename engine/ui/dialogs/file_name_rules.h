@@ -3,22 +3,28 @@
 class CLocalizedString;
 class CString;
 
-// Why a name typed for a new file, or one folder of its location, cannot be
-// used, to be told after UnusableNameText (null when it can): a character
-// beyond Latin-1 (engine names are Latin-1, UTF-8 on disk), or a name the
+// The rules judge the name a typed text makes (FileNameOfText): a name
+// takes the letters of every script, as the file system does, and is
+// counted in the bytes the file system counts.
+
+// Why a name for a new file, or one folder of its location, cannot be
+// used, to be told after UnusableNameText (null when it can): a name the
 // game's listing of files passes over at the next start, so that whatever
 // is saved under it would be out of reach: "." and ".." (which lead out of
 // the folder, or nowhere), a name beginning with a dot (a hidden file) or a
 // dash (a file or folder the libraries do not search by itself, and whose
-// dash they drop from the item's name), or one ending with a dot.
-const CLocalizedString* NameFault(const CString& name);
+// dash they drop from the item's name), or one ending with a dot; or a name
+// with its extension longer than the 255 bytes a file's name may take.
+const CLocalizedString* NameFault(const CString& name, const CString& extension);
 
 // The same for the whole of a new file typed into the new-file dialog: the
-// location's folders and the name as NameFault takes them, no folder or file
-// name longer than 255 bytes on disk, nor the whole path, inside the base
-// folder of the data folder, longer than 4,095.
+// location's folders and the name as NameFault takes them, nor the whole
+// path, inside the base folder of the data folder, longer than 4,095 bytes.
 const CLocalizedString* NewFileNameFault(const CString& baseFolder, const CString& location, const CString& name,
                                          const CString& extension);
+
+// Whether the whole path is longer than the 4,095 bytes the system takes.
+bool IsPathTooLong(const CString& path);
 
 // Whether a new file can be made in the folder (an engine name under the
 // data folder, or a full path) along with the folders a save makes on its

@@ -5,7 +5,6 @@ CLocalizedString s_ErrorTitle("Error");
 CLocalizedString s_NoFileName("You must specify a file name.");
 CLocalizedString s_FileExists("Can not create file.  File with same name already exists.");
 CLocalizedString s_UnusableName("Can not create file.  This name can not be used.");
-CLocalizedString s_WesternLettersOnly("A file's name takes the letters of Western European languages only.");
 CLocalizedString s_NameListedNowhere("A name that begins with a dot or a dash, or ends with a dot, is passed over when "
                                      "the game lists its files, and what is saved under it would not be found again.");
 CLocalizedString s_TooLongName("The name is longer than a file's name may be.");
@@ -32,11 +31,6 @@ const CLocalizedString& FileExistsText()
 const CLocalizedString& UnusableNameText()
 {
     return s_UnusableName;
-}
-
-const CLocalizedString& WesternLettersOnlyText()
-{
-    return s_WesternLettersOnly;
 }
 
 const CLocalizedString& NameListedNowhereText()

@@ -11,9 +11,8 @@ const CLocalizedString& FileExistsText();
 // A name that cannot be used; the fault that says why follows it (see
 // UnusableNameRefusal).
 const CLocalizedString& UnusableNameText();
-// The faults: a character beyond Latin-1; a name the game's listing of
-// files passes over; too long a name or path.
-const CLocalizedString& WesternLettersOnlyText();
+// The faults: a name the game's listing of files passes over; too long a
+// name or path.
 const CLocalizedString& NameListedNowhereText();
 const CLocalizedString& TooLongNameText();
 // UnusableNameText and the fault, so that the person learns which names

@@ -1,9 +1,9 @@
 #include "game/bricks/round_sets/new_round_set_dialog.h"
 
 #include "engine/core/files/data_files.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/localization/localized_string.h"
-#include "engine/core/strings/text_normalization.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/command_callback.h"
@@ -66,27 +66,27 @@ NewRoundSetDialog::~NewRoundSetDialog() = default;
 
 void NewRoundSetDialog::Validate()
 {
-    // An accent typed after its letter makes the accented letter, as the
-    // set list and the file system are to see the name.
-    CString name = m_pNameBox->GetText();
-    name.TrimLeft();
-    name.TrimRight();
-    name = NormalizedText(name);
+    CString typed = m_pNameBox->GetText();
+    typed.TrimLeft();
+    typed.TrimRight();
+    const CString name = FileNameOfText(typed);
     // In the program folder's "./Rounds", or the player's own when the
     // player may not write there.
     const CString folder(GetPlayerFilePath(PlayerFileKind::RoundSets, kFolder).c_str());
-    // The name becomes the file's, which the set list must find again at
-    // the next start.
-    if (const CLocalizedString* fault = NameFault(name))
-    {
-        ShowError(UnusableNameRefusal(*fault));
-        return;
-    }
-    name.MakeNarrow();
     CString path(folder);
     path.Append("/");
     path.Append(name);
     path.Append(kExtension);
+    // The name becomes the file's, which the set list must find again at
+    // the next start, and which the file system must take.
+    const CLocalizedString* fault = NameFault(name, kExtension);
+    if (fault == nullptr && IsPathTooLong(GetDataPath(path.GetText(), 0)))
+        fault = &TooLongNameText();
+    if (fault != nullptr)
+    {
+        ShowError(UnusableNameRefusal(*fault));
+        return;
+    }
     EnsureFolderExists(folder.GetText(), 0);
     // An empty name still names a file (".VantrellZK"); only when there is
     // none is the name itself at fault.
@@ -100,7 +100,7 @@ void NewRoundSetDialog::Validate()
         ShowError(NoFileNameText().GetText());
         return;
     }
-    if (IsRoundSetNameListed(name))
+    if (IsRoundSetNameListed(TextOfFileName(name.GetText())))
     {
         ShowError(s_NameListed.GetText());
         return;

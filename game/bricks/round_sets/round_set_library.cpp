@@ -1,5 +1,6 @@
 #include "game/bricks/round_sets/round_set_library.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/listed_name_match.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/settings/paths.h"
@@ -110,7 +111,7 @@ CString RoundSetFileName(uint32_t index)
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     CString path;
     library.GetItemFilePath(index, path);
-    return CString(GetFileNamePart(path.GetText()));
+    return TextOfFileName(GetFileNamePart(path.GetText()));
 }
 
 bool IsRoundSetNameListed(const CString& name)

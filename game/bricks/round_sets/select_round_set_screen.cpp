@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/settings/settings.h"
@@ -48,8 +49,9 @@ CString WhereSetFilesGo()
         return s_DownloadToolTip.GetText();
     std::string folder = GetPlayerFilePath(PlayerFileKind::RoundSets, "./Rounds/");
     folder.pop_back();
-    CString text;
-    text.Format(s_DownloadToolTipOwnFolder.GetText().GetText(), folder.c_str());
+    // The folder as the person reads its name, whatever its letters.
+    CString text = s_DownloadToolTipOwnFolder.GetText();
+    text.ReplaceFirst("%s", TextOfFileName(folder.c_str()));
     return text;
 }
 

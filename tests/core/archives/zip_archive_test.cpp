@@ -153,23 +153,28 @@ TEST_F(ZipArchiveTest, DirectoryThatCannotBeReadWholeRefusesTheArchive)
     }
 }
 
-TEST_F(ZipArchiveTest, NameFlaggedUtf8OpensByItsLatin1Name)
+// Member names are engine names, UTF-8 as loose files' are: a name flagged
+// UTF-8 opens and is listed as it stands, whatever its letters; bytes of a
+// flagged name that are no UTF-8 are read as loose names' are, as Latin-1
+// letters. Unflagged bytes stay as stored.
+TEST_F(ZipArchiveTest, NameFlaggedUtf8OpensByItsOwnName)
 {
-    const std::string utf8Name = "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9/caf\xC3\xA9.txt";
-    std::vector<TestZipMember> members = NamedMembers({utf8Name, "Caf\xC3\xA9.raw"});
+    const std::string utf8Name = "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9/\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8.txt";
+    std::vector<TestZipMember> members = NamedMembers({utf8Name, "Caf\xC3\xA9.raw", "Bad\xE9.txt"});
     members[0].flags = kZipFlagUtf8Name;
+    members[2].flags = kZipFlagUtf8Name;
     ASSERT_TRUE(OpenArchive(members));
-    // Flagged: the engine's Latin-1 name. Unflagged bytes stay as stored.
-    EXPECT_EQ(ReadMember("Pack/\xDCn\xEF" "c\xF6" "d\xE9/caf\xE9.txt"), members[0].data);
+    EXPECT_EQ(ReadMember(("Pack/" + utf8Name).c_str()), members[0].data) << "the member named in UTF-8 does not open by its name";
     EXPECT_EQ(ReadMember("Pack/Caf\xC3\xA9.raw"), members[1].data);
-    EXPECT_EQ(ReadMember(("Pack/" + utf8Name).c_str()), "(no stream)");
+    EXPECT_EQ(ReadMember("Pack/Bad\xC3\xA9.txt"), members[2].data) << "the flagged Latin-1 byte was not read as its letter";
     CFileNameList list;
     CSearchSpec search;
     search.SetFolderAndExtension("Pack/", "txt");
     search.SetMode(CSearchSpec::kRecurse);
     m_Archive.Enumerate(list, search);
-    ASSERT_EQ(list.GetCount(), 1u);
-    EXPECT_STREQ(list.GetName(0), "Pack/\xDCn\xEF" "c\xF6" "d\xE9/caf\xE9.txt");
+    ASSERT_EQ(list.GetCount(), 2u);
+    EXPECT_STREQ(list.GetName(0), "Pack/Bad\xC3\xA9.txt");
+    EXPECT_STREQ(list.GetName(1), ("Pack/" + utf8Name).c_str());
 }
 
 TEST_F(ZipArchiveTest, OfMembersThatDifferOnlyInCaseTheExactSpellingWins)

@@ -228,3 +228,36 @@ TEST_F(ResourceLibraryItems, ItemPathsLongerThan255CharactersLoadAndSaveWhole)
     EXPECT_EQ(FileBytes("Data/Resources/" + name + ".Background"),
               ObjectFileText("CLibraryTestItem", {"Name=Deep Saved", "Requires="}));
 }
+
+// An item is named as its file is, in UTF-8, whatever its letters, and is
+// shown under that name as a person reads it; a reference an older version
+// wrote into a file in Latin-1 ("Caf\xE9") still finds the item of that name.
+TEST_F(ResourceLibraryItems, ItemsNamedInAnyLettersAreFoundByTheirNameAndByAnOlderLatin1Reference)
+{
+    const struct
+    {
+        const char* file;
+        const char* reference;
+        std::u16string shown;
+    } items[] = {
+        {"\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8", "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8",
+         u"\u0423\u0440\u043E\u0432\u043D\u0438"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC", u"\u65E5\u672C"},
+        {"Caf\xC3\xA9", "Caf\xC3\xA9", u"Caf\u00E9"},
+        {"Caf\xC3\xA9", "Caf\xE9", u"Caf\u00E9"},
+    };
+    for (const auto& item : items)
+        WriteItem(item.file, {"Name=Any"});
+    m_Library.Init(nullptr, "Resources", 0);
+    for (const auto& item : items)
+    {
+        const int32_t index = m_Library.Find(item.reference, -1);
+        ASSERT_NE(index, -1) << "no item is found by \"" << item.reference << "\"";
+        EXPECT_STREQ(m_Library.GetName(static_cast<uint32_t>(index)), item.file)
+            << "\"" << item.reference << "\" finds another item";
+        CString shown = m_Library.GetItemDisplayName(static_cast<uint32_t>(index));
+        shown.MakeWide();
+        EXPECT_EQ(std::u16string(shown.GetWideText(), shown.GetLength()), item.shown)
+            << "the item \"" << item.file << "\" is not shown in its own letters";
+    }
+}

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/platform/files/directory_search.h"
 #include "engine/platform/files/file_time.h"
+#include "engine/platform/files/path_resolution.h"
 #include "tests/support/files/scoped_temp_folder.h"
 
 struct WildcardCase
@@ -30,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Patterns, WildcardMatching,
                                          WildcardCase{"?at.txt", "Cat.txt", true}, WildcardCase{"?at.txt", "at.txt", false},
                                          WildcardCase{"a*b*c", "aXXbYYc", true}, WildcardCase{"a*b*c", "aXXbYY", false},
                                          WildcardCase{"Hit.wav", "HIT.WAV", true}, WildcardCase{"\xC9t\xE9", "\xC9T\xE9", true},
-                                         WildcardCase{"\xC9t\xE9", "\xE9t\xE9", false}));
+                                         WildcardCase{"\xC9t\xE9", "\xE9t\xE9", false},
+                                         // "?" is one letter, however many bytes UTF-8 gives it.
+                                         WildcardCase{"?.txt", "\xD0\xAF.txt", true},
+                                         WildcardCase{"??.txt", "\xD0\xAF.txt", false},
+                                         WildcardCase{"?.txt", "\xF0\x9F\x8E\xB2.txt", true}));
 
 static std::vector<std::string> NamesOf(const std::vector<FolderEntry>& entries)
 {
@@ -49,6 +59,38 @@ TEST(DirectorySearch, ListsMatchesSortedByFoldedName)
     EXPECT_EQ(NamesOf(SearchFolder(temp.Path() + "folder/*.txt")),
               (std::vector<std::string>{"A.TXT", "b.txt", "Zed.txt", "_under.txt"}));
     EXPECT_EQ(NamesOf(SearchFolder(temp.Path() + "Folder\\*.")), (std::vector<std::string>{".", "..", "c"}));
+}
+
+// Names on disk in any letters are listed each under its own name, and
+// each leads back to its own file; a name another program wrote in Latin-1
+// (no UTF-8) is listed in UTF-8 and still leads to its bytes.
+TEST(DirectorySearch, NamesInAnyLettersAreListedUnderTheirOwnNamesAndLeadBackToTheirFiles)
+{
+    ScopedTempFolder temp;
+    const struct
+    {
+        const char* onDisk;
+        const char* listed;
+    } names[] = {
+        {"\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8.VantrellZK",
+         "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8.VantrellZK"},
+        {"\xD0\x94\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB8.VantrellZK",
+         "\xD0\x94\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB8.VantrellZK"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC.VantrellZK", "\xE6\x97\xA5\xE6\x9C\xAC.VantrellZK"},
+        {"\xF0\x9F\x8E\xB2.VantrellZK", "\xF0\x9F\x8E\xB2.VantrellZK"},
+        {"Caf\xE9.VantrellZK", "Caf\xC3\xA9.VantrellZK"},
+    };
+    for (const auto& name : names)
+        temp.WriteFile(std::string("Rounds/") + name.onDisk, name.onDisk);
+    const std::vector<std::string> listed = NamesOf(SearchFolder(temp.Path() + "Rounds/*.VantrellZK"));
+    for (const auto& name : names)
+    {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name.listed), listed.end())
+            << "\"" << name.onDisk << "\" is not listed as \"" << name.listed << "\"";
+        EXPECT_EQ(ResolveSystemPath(temp.Path() + "Rounds/" + name.listed), temp.Path() + "Rounds/" + name.onDisk)
+            << "the name listed as \"" << name.listed << "\" does not lead back to its own file";
+    }
+    EXPECT_EQ(listed.size(), std::size(names)) << "names were listed as one, or more than once";
 }
 
 TEST(DirectorySearch, EntriesCarryFolderFlagSizeAndWriteTime)

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/player_files.h"
 #include "tests/support/files/scoped_temp_folder.h"
 
@@ -159,6 +161,79 @@ TEST_F(PlayerFiles, WithoutAnAbsoluteHomeTheFoldersLieBelowThePasswordEntrysHome
             << "HOME " << told << ": the records' folder is not below the password entry's home";
         EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Demos), home + ".local/share/Vantrell Pellucine/") << told;
         EXPECT_EQ(GetPlayerFolder(PlayerFileKind::Caches), home + ".cache/Vantrell Pellucine/") << told;
+    }
+}
+
+// A home or XDG folder named in any letters is the folder the player's
+// files go to, byte for byte: a Cyrillic home, a Japanese one, one with an
+// emoji, XDG folders of such names, and a Latin-1 name another system wrote
+// (not UTF-8), each read-only game folder sending the records, the settings'
+// lock folder's files, the round sets and the caches there, the folders
+// made on the way.
+TEST_F(PlayerFiles, HomesAndXdgFoldersNamedInAnyLettersAreUsedByteForByte)
+{
+    MakeGameFolderReadOnly();
+    const struct
+    {
+        const char* what;
+        const char* home;
+        const char* xdg;  // the three XDG folders' name below the test's folder; null: unset
+    } homes[] = {
+        {"a Cyrillic home", "\xD0\x94\xD0\xBE\xD0\xBC", nullptr},
+        {"a Japanese home", "\xE5\xAE\xB6", nullptr},
+        {"a home with an emoji", "h\xF0\x9F\x8F\xA0", nullptr},
+        {"a home named in Latin-1 by another system", "Ma\xEFson", nullptr},
+        {"Cyrillic XDG folders", "home", "\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5"},
+        {"XDG folders with an emoji", "home", "x\xF0\x9F\x97\x84"},
+    };
+    for (const auto& c : homes)
+    {
+        const std::string home = m_Temp.Path() + c.home;
+        fs::create_directories(home);
+        setenv("HOME", home.c_str(), 1);
+        std::string config = home + "/.config/";
+        std::string data = home + "/.local/share/";
+        std::string cache = home + "/.cache/";
+        if (c.xdg != nullptr)
+        {
+            const std::string xdg = m_Temp.Path() + c.xdg + "/";
+            for (const auto& [variable, folder] : {std::pair<const char*, std::string*>{"XDG_CONFIG_HOME", &config},
+                                                   std::pair<const char*, std::string*>{"XDG_DATA_HOME", &data},
+                                                   std::pair<const char*, std::string*>{"XDG_CACHE_HOME", &cache}})
+            {
+                *folder = xdg + variable + "/";
+                setenv(variable, folder->c_str(), 1);
+            }
+        }
+        else
+        {
+            for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+                unsetenv(variable);
+        }
+        const struct
+        {
+            PlayerFileKind kind;
+            const char* name;
+            std::string expected;
+        } files[] = {
+            {PlayerFileKind::Records, "Stats.dat", config + "Vantrell Pellucine/Stats.dat"},
+            {PlayerFileKind::Settings, ".\\Vantrell Editor.ini", config + "Vantrell Pellucine/Vantrell Editor.ini"},
+            {PlayerFileKind::RoundSets, "./Rounds/", data + "Vantrell Pellucine/Rounds/"},
+            {PlayerFileKind::Caches, "Cache", cache + "Vantrell Pellucine/Cache"},
+        };
+        for (const auto& file : files)
+        {
+            const std::string path = ResolveSystemPath(GetPlayerFilePath(file.kind, file.name));
+            EXPECT_EQ(path, file.expected) << c.what << ": " << file.name << " goes to \"" << path << "\", not \""
+                                           << file.expected << "\"";
+            EXPECT_TRUE(fs::is_directory(fs::path(file.expected).parent_path()))
+                << c.what << ": the folder of \"" << file.expected << "\" was not made";
+        }
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Temp.Path()))
+        {
+            EXPECT_EQ(entry.path().filename().string().find('?'), std::string::npos)
+                << c.what << ": a folder was made under a narrowed name, " << entry.path();
+        }
     }
 }
 

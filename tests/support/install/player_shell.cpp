@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "tests/support/x_server/x_server_screen.h"
 
@@ -19,11 +20,14 @@ constexpr uid_t kNobody = 65534;
 
 } // namespace
 
-CPlayerShell::CPlayerShell()
+CPlayerShell::CPlayerShell(const PlayerFolderNames& names)
+    : m_Names(names)
 {
     chmod(Folder().c_str(), 0755);
-    for (const char* name : {"home", "config", "data", "cache", "runtime"})
+    for (const std::string& name : {names.home, names.config, names.data, names.cache, std::string("runtime")})
     {
+        if (name.empty())
+            continue;
         const std::string folder = Folder() + name;
         std::filesystem::create_directories(folder);
         if (geteuid() == 0)
@@ -32,6 +36,11 @@ CPlayerShell::CPlayerShell()
         }
     }
     chmod((Folder() + "runtime").c_str(), 0700);
+}
+
+std::string CPlayerShell::XdgFolder(const std::string& name, const char* homeDefault) const
+{
+    return (name.empty() ? HomeFolder() + homeDefault : Folder() + name + "/") + "Vantrell Pellucine/";
 }
 
 int CPlayerShell::Run(const std::string& line)
@@ -79,9 +88,15 @@ std::string CPlayerShell::PlayerLine(const std::string& program, const std::stri
     std::string line = "cd / && ";
     if (geteuid() == 0)
         line += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    line += "env -i PATH=/usr/bin:/bin:/usr/games HOME='" + Folder() + "home' XDG_CONFIG_HOME='" + Folder() +
-            "config' XDG_DATA_HOME='" + Folder() + "data' XDG_CACHE_HOME='" + Folder() + "cache' XDG_RUNTIME_DIR='" +
-            Folder() + "runtime' " + video + "SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 ";
+    line += "env -i PATH=/usr/bin:/bin:/usr/games HOME='" + Folder() + m_Names.home + "' ";
+    for (const auto& [variable, name] : {std::pair<const char*, const std::string&>{"XDG_CONFIG_HOME", m_Names.config},
+                                         std::pair<const char*, const std::string&>{"XDG_DATA_HOME", m_Names.data},
+                                         std::pair<const char*, const std::string&>{"XDG_CACHE_HOME", m_Names.cache}})
+    {
+        if (!name.empty())
+            line += std::string(variable) + "='" + Folder() + name + "' ";
+    }
+    line += "XDG_RUNTIME_DIR='" + Folder() + "runtime' " + video + "SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1 VP_FAKE_CLOCK=1 ";
     for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
     {
         if (const char* value = std::getenv(passed))

@@ -7,6 +7,17 @@
 
 #include "tests/support/files/scoped_temp_folder.h"
 
+// The names of the player's folders in the shell's folder: the home, and
+// each XDG folder, or none (empty) for a variable left unset, whose folder
+// is then its default below the home.
+struct PlayerFolderNames
+{
+    std::string home = "home";
+    std::string config = "config";
+    std::string data = "data";
+    std::string cache = "cache";
+};
+
 // The shell of the install tests: lines run with their output kept, and an
 // installed game started as its player would start it. The player is the
 // account nobody logs in as (uid 65534) when the suite runs as root, the
@@ -26,7 +37,7 @@ class CPlayerShell
 public:
     // Makes the player's folders, open to everyone so that the player
     // reaches them.
-    CPlayerShell();
+    explicit CPlayerShell(const PlayerFolderNames& names = PlayerFolderNames());
 
     // Ends in "/".
     const std::string& Folder() const { return m_Temp.Path(); }
@@ -49,16 +60,20 @@ public:
     pid_t StartAsPlayerOnX(const std::string& program, const std::string& display, const std::string& script);
     int WaitForPlayer(pid_t started, const std::function<void()>& meanwhile);
 
-    std::string DataFolder() const { return Folder() + "data/Vantrell Pellucine/"; }
-    std::string ConfigFolder() const { return Folder() + "config/Vantrell Pellucine/"; }
-    std::string CacheFolder() const { return Folder() + "cache/Vantrell Pellucine/"; }
+    std::string DataFolder() const { return XdgFolder(m_Names.data, ".local/share/"); }
+    std::string ConfigFolder() const { return XdgFolder(m_Names.config, ".config/"); }
+    std::string CacheFolder() const { return XdgFolder(m_Names.cache, ".cache/"); }
+    std::string HomeFolder() const { return Folder() + m_Names.home + "/"; }
 
 private:
+    // The game's folder in an XDG folder, the named one or the default.
+    std::string XdgFolder(const std::string& name, const char* homeDefault) const;
     // The shell line that starts the program as the player with the video
     // driver's settings ("SDL_VIDEODRIVER=... ").
     std::string PlayerLine(const std::string& program, const std::string& arguments, const std::string& script,
                            const std::string& video);
 
+    PlayerFolderNames m_Names;
     ScopedTempFolder m_Temp{"/tmp"};
     std::string m_Output;
 };

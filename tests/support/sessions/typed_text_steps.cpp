@@ -1,5 +1,6 @@
 #include "tests/support/sessions/typed_text_steps.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/controls/list_box.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/window_centre.h"
 
 namespace {
@@ -81,4 +83,15 @@ std::vector<std::u16string> FirstColumns(CJListBox& list)
         names.push_back(units.substr(0, units.find(u'\t')));
     }
     return names;
+}
+
+void ClickRowNamed(CGameSessionDriver& session, CJListBox& list, const std::u16string& name)
+{
+    const std::vector<std::u16string> names = FirstColumns(list);
+    const auto found = std::find(names.begin(), names.end(), name);
+    ASSERT_NE(found, names.end()) << "no row reads " << Shown(name);
+    const int32_t row = static_cast<int32_t>(found - names.begin());
+    const CRect band = RowOnScreen(list, row);
+    ClickAt(session, CPoint{(band.left + band.right) / 2, (band.top + band.bottom) / 2}, kLeftButton);
+    RunPasses(session, 2);
 }

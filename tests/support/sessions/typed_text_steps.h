@@ -28,3 +28,6 @@ void ClickOn(CGameSessionDriver& session, const CJWindow* window);
 void TypeOrPaste(CGameSessionDriver& session, CJEditBox* box, const std::u16string& text, bool typed);
 // The first column of every row the list holds to show.
 std::vector<std::u16string> FirstColumns(CJListBox& list);
+// The list's row whose first column reads the name, clicked where the list
+// shows it; a failure when no row does.
+void ClickRowNamed(CGameSessionDriver& session, CJListBox& list, const std::u16string& name);

@@ -33,8 +33,6 @@ const char* const UNUSABLE = "Can not create file.  This name can not be used.";
 // A file the game's listing would pass over at the next start.
 const char* const LISTED_NOWHERE = "Can not create file.  This name can not be used.  A name that begins with a dot or a "
                                    "dash, or ends with a dot, is passed over when the game lists its files";
-const char* const LETTERS = "Can not create file.  This name can not be used.  A file's name takes the letters of "
-                            "Western European languages only.";
 const char* const NO_FOLDER = "Folder does not exist.  Would you like to create a new folder named";
 const char* const NOT_WRITABLE = "Can not create file.  The folder \"";
 
@@ -62,12 +60,14 @@ protected:
 
 public:
     // A dialog in front of the root, as the editor opens it.
+    // The dialog with the location and the name in its boxes, as a person
+    // types them.
     CFileNameDialog* Open(const CString& location, const CString& name)
     {
-        m_Request.m_Location = location;
-        m_Request.m_Name = name;
         CFileNameDialog* dialog = new CFileNameDialog(&m_pTree->Root(), &m_Request);
         m_pTree->Root().OpenModalWindow(dialog, 6);
+        dialog->GetLocationBox()->SetText(location);
+        dialog->GetNameBox()->SetText(name);
         return dialog;
     }
 
@@ -141,9 +141,6 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         // than the base folder (the player's own copy of a game's folder).
         const char* saveFolder = nullptr;
     };
-    CString wide("b");
-    wide.MakeWide();
-    wide.SetAt(0, u'\u0101');
     CString deep;
     for (int32_t i = 0; i < 21; ++i)
         deep.AppendPath(CString(std::string(200, 'd').c_str()));
@@ -163,8 +160,17 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         {"a step out", CString(".."), CString("a"), UNUSABLE, nullptr},
         {"a step out and in", CString("../x"), CString("a"), UNUSABLE, nullptr},
         {"a step in place", CString("Bricks/./x"), CString("a"), UNUSABLE, nullptr},
-        {"a character beyond Latin-1", CString("Bricks"), wide, LETTERS, nullptr},
-        {"a character beyond Latin-1 in the location", wide, CString("a"), LETTERS, nullptr},
+        // A name takes the letters of every script, made in UTF-8 as the
+        // file system spells them, an accent typed apart from its letter
+        // composed with it.
+        {"letters of several scripts and an emoji", CString("Bricks"),
+         CString(u"\u0423\u0440\u043E\u0432\u043D\u0438 \u0152uvre \u20ACuro \u65E5\u672C \U0001F3B2"), nullptr,
+         "Bricks/\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8 \xC5\x92uvre \xE2\x82\xACuro "
+         "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB2.x"},
+        {"an accent typed apart from its letter", CString("Bricks"), CString(u"Cafe\u0301"), nullptr,
+         "Bricks/Caf\xC3\xA9.x"},
+        {"a folder named in Cyrillic", CString(u"\u0414\u043E\u043C"), CString("a"), nullptr,
+         "\xD0\x94\xD0\xBE\xD0\xBC/a.x"},
         {"a leading dot", CString("Bricks"), CString(".Tut"), LISTED_NOWHERE, nullptr},
         {"a single dot", CString("Bricks"), CString("."), LISTED_NOWHERE, nullptr},
         {"two dots", CString("Bricks"), CString(".."), LISTED_NOWHERE, nullptr},
@@ -178,6 +184,10 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         {"254 bytes and the extension", CString("Bricks"), repeated("a", 254), UNUSABLE, nullptr},
         {"126 two-byte characters", CString("Bricks"), repeated(e, 126), nullptr, nullptr},
         {"127 two-byte characters", CString("Bricks"), repeated(e, 127), UNUSABLE, nullptr},
+        {"84 three-byte characters", CString("Bricks"), CString(std::u16string(84, u'\u65E5').c_str()), nullptr,
+         nullptr},
+        {"85 three-byte characters", CString("Bricks"), CString(std::u16string(85, u'\u65E5').c_str()), UNUSABLE,
+         nullptr},
         {"a path past 4095 bytes", deep, CString("a"), UNUSABLE, nullptr},
         {"a missing folder", CString("Bricks/Deeper"), CString("New"), NO_FOLDER, nullptr},
         {"a folder where no file can be made", CString("Locked"), CString("New"), NOT_WRITABLE, nullptr},
@@ -188,6 +198,7 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
     m_Folder.WriteFile("Players/Taken/Mine.x", "the player's");
     m_Folder.WriteFile("Players/Own/Other.x", "the player's");
     fs::create_directories(Absolute("Data/Resources/Locked"));
+    fs::create_directories(Absolute("Data/Resources/\xD0\x94\xD0\xBE\xD0\xBC"));
     // The owner-write bit binds root as well.
     fs::permissions(Absolute("Data/Resources/Locked"), fs::perms::owner_write, fs::perm_options::remove);
     int32_t accepted = 0;
@@ -393,7 +404,9 @@ TEST_F(FileNameDialogTest, BlanksAtTheEndsOfEitherBoxAreToldDroppedWhileTheyAreT
         dialog->DeleteNow();
     }
     // A request that comes with blanks around its name says so at once.
-    CFileNameDialog* dialog = Open(CString(""), CString(" New "));
+    m_Request.m_Name = " New ";
+    CFileNameDialog* dialog = new CFileNameDialog(&m_pTree->Root(), &m_Request);
+    m_pTree->Root().OpenModalWindow(dialog, 6);
     ASSERT_NE(BlankEndsNoticeOf(dialog), nullptr);
     EXPECT_TRUE(BlankEndsNoticeOf(dialog)->IsVisible()) << "\" New \" is offered without a word that it is trimmed";
 }

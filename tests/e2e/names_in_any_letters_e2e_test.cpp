@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/files/text_encoding.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/list_box.h"
+#include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/bricks/round_sets/new_round_set_dialog.h"
+#include "game/bricks/round_sets/select_round_set_screen.h"
+#include "game/records/player_stats.h"
+#include "game/records/round_set_record_name.h"
+#include "game/records/stats.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/round_set_screen_steps.h"
+#include "tests/support/sessions/typed_text_steps.h"
+#include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
+
+// A round set is named in the person's own letters, whatever their script:
+// typed into the New Round Set box, or a file copied into the Rounds
+// folder, it is listed under that name, at once and at the next start, and
+// two names of as many letters stay two sets, each with its own file and
+// its own record.
+
+// The tests and their helpers stand in a namespace of their own, apart from
+// the names of the files compiled in one batch with this one.
+namespace names_in_any_letters {
+
+const char* const kKeepsRunning = "wait 100000\nquit\n";
+const char* const kTooLong =
+    "Can not create file.  This name can not be used.  The name is longer than a file's name may be.";
+
+struct LetteredName
+{
+    const char* what;
+    std::u16string typed;
+    // The name the list shows; the file is this name in UTF-8.
+    std::u16string listed;
+};
+
+// Names of several scripts: each fits a file's 255 bytes with the set's
+// extension (".VantrellZK", 11 bytes).
+const std::vector<LetteredName>& Names()
+{
+    static const std::vector<LetteredName> names = {
+        {"Cyrillic", u"\u0423\u0440\u043E\u0432\u043D\u0438", u"\u0423\u0440\u043E\u0432\u043D\u0438"},
+        {"Cyrillic of as many letters", u"\u0414\u043E\u0440\u043E\u0433\u0438",
+         u"\u0414\u043E\u0440\u043E\u0433\u0438"},
+        {"a Western word beyond Latin-1", u"\u0152uvre", u"\u0152uvre"},
+        {"the euro sign", u"\u20ACuro", u"\u20ACuro"},
+        {"Japanese", u"\u65E5\u672C", u"\u65E5\u672C"},
+        {"an emoji", u"\U0001F3B2 Dice", u"\U0001F3B2 Dice"},
+        {"an accent typed apart from its letter", u"Cafe\u0301", u"Caf\u00E9"},
+        {"the longest in three-byte letters", std::u16string(81, u'\u65E5'), std::u16string(81, u'\u65E5')},
+    };
+    return names;
+}
+
+// The file's name on disk: the text in UTF-8.
+std::string Utf8(const std::u16string& text)
+{
+    std::string utf8;
+    for (size_t at = 0; at < text.size(); at++)
+    {
+        uint32_t code = text[at];
+        if (code >= 0xD800 && code < 0xDC00 && at + 1 < text.size())
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++at] - 0xDC00);
+        AppendUtf8(utf8, code);
+    }
+    return utf8;
+}
+
+bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
+{
+    const std::vector<std::u16string> listed = FirstColumns(*screen.GetList());
+    return std::find(listed.begin(), listed.end(), name) != listed.end();
+}
+
+std::string ShownSets(SelectRoundSetScreen& screen)
+{
+    std::string shown = "; the list shows";
+    for (const std::u16string& listed : FirstColumns(*screen.GetList()))
+        shown += " " + Shown(listed);
+    return shown;
+}
+
+// "New", the name typed key by key, "Save": what the refusal said, empty
+// when the set was made; a refusal is closed and the box cancelled.
+std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const std::u16string& name)
+{
+    ClickOn(session, FindShownWindow(&screen, "New"));
+    auto* box = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
+    if (box == nullptr)
+        return "no box";
+    TypeOrPaste(session, box->GetNameBox(), name, true);
+    ClickOn(session, FindShownWindow(box, "Save"));
+    auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
+    if (refusal == nullptr)
+        return std::string();
+    std::string said = MessageBoxText(refusal);
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    Tap(session, 0, kEnterScan);
+    ClickOn(session, FindShownWindow(box, "Cancel"));
+    return said.empty() ? "an empty refusal" : said;
+}
+
+// Every name of the table typed into the New Round Set box is made, listed
+// under its own name, and found again at the next start; the same names as
+// files a person copied into the Rounds folder are listed each under its
+// own. A name one letter longer than a file's name may be is refused with
+// the reason, before anything is written.
+TEST(NamesInAnyLetters, SetsNamedInAnyScriptAreMadeListedAndFoundAgainAsTypedOrCopiedIn)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver first;
+    StartAtTheMainMenu(first, kKeepsRunning);
+    OpenEditorOnCurrentSet(first);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
+    ASSERT_NE(screen, nullptr);
+    for (const LetteredName& name : Names())
+    {
+        EXPECT_EQ(MakeASet(first, *screen, name.typed), "") << name.what << " was refused";
+        EXPECT_TRUE(IsListed(*screen, name.listed))
+            << name.what << ": the set made as " << Shown(name.typed) << " is not listed as " << Shown(name.listed)
+            << ShownSets(*screen);
+    }
+    const std::u16string tooLong(82, u'\u65E5');
+    EXPECT_EQ(MakeASet(first, *screen, tooLong), kTooLong)
+        << "a name of 246 bytes (257 with the extension) was not refused as too long";
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+    for (const LetteredName& name : Names())
+    {
+        EXPECT_TRUE(std::filesystem::exists(first.Folder() + "Rounds/" + Utf8(name.listed) + ".VantrellZK"))
+            << name.what << ": no file \"Rounds/" << Utf8(name.listed) << ".VantrellZK\"";
+    }
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    // The same names as files copied in from elsewhere, each with a "2".
+    const std::string rounds = next.Folder() + "Rounds/";
+    for (const LetteredName& name : Names())
+    {
+        std::filesystem::copy_file(rounds + Utf8(name.listed) + ".VantrellZK",
+                                   rounds + Utf8(name.listed + u"2") + ".VantrellZK");
+    }
+    StartAtTheMainMenu(next, kKeepsRunning);
+    OpenEditorOnCurrentSet(next);
+    screen = OpenTheSetScreen(next);
+    ASSERT_NE(screen, nullptr);
+    for (const LetteredName& name : Names())
+    {
+        EXPECT_TRUE(IsListed(*screen, name.listed))
+            << name.what << ": the set made as " << Shown(name.typed) << " is not listed after a restart"
+            << ShownSets(*screen);
+        EXPECT_TRUE(IsListed(*screen, name.listed + u"2"))
+            << name.what << ": the set copied in as " << Shown(name.listed + u"2") << " is not listed"
+            << ShownSets(*screen);
+    }
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The set of that name chosen in the editor's set screen, and a brick placed
+// with the right button on an empty spot of its first round.
+void ChooseAndEdit(CGameSessionDriver& session, const std::u16string& name)
+{
+    SelectRoundSetScreen* screen = OpenTheSetScreen(session);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(IsListed(*screen, name)) << Shown(name) << " is not listed" << ShownSets(*screen);
+    ClickRowNamed(session, *screen->GetList(), name);
+    ClickOn(session, FindShownWindow(screen, "Select"));
+    RunPasses(session, 10);
+    ASSERT_EQ(ShownSetScreen(), nullptr) << Shown(name) << " was not chosen";
+    ClickAt(session, CPoint{100, 400}, kRightButton);
+    RunPasses(session, 10);
+}
+
+// Two sets copied into the Rounds folder under Cyrillic names of as many
+// letters: each is listed, chosen and edited, its round saved into its own
+// file, and each keeps a record of its own, keyed by its name.
+TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndSavedIntoTheirOwnFile)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver first;
+    StartAtTheMainMenu(first, kKeepsRunning);
+    OpenEditorOnCurrentSet(first);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(MakeASet(first, *screen, u"Given"), "");
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    const std::u16string names[] = {u"\u0423\u0440\u043E\u0432\u043D\u0438", u"\u0414\u043E\u0440\u043E\u0433\u0438"};
+    const std::string rounds = next.Folder() + "Rounds/";
+    const std::string given = next.ReadFile("Rounds/Given.VantrellZK");
+    ASSERT_FALSE(given.empty());
+    for (const std::u16string& name : names)
+        std::filesystem::copy_file(rounds + "Given.VantrellZK", rounds + Utf8(name) + ".VantrellZK");
+    std::filesystem::remove(rounds + "Given.VantrellZK");
+    StartAtTheMainMenu(next, kKeepsRunning);
+    OpenEditorOnCurrentSet(next);
+    for (const std::u16string& name : names)
+    {
+        ChooseAndEdit(next, name);
+        EXPECT_EQ(Units(RoundSetRecordName(GetStats().GetRoundSetName())), name)
+            << "the set chosen as " << Shown(name) << " keeps the record of "
+            << Shown(RoundSetRecordName(GetStats().GetRoundSetName()));
+    }
+    // A new set saves the records, as it does at every start.
+    screen = OpenTheSetScreen(next);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(MakeASet(next, *screen, u"Later"), "");
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    for (const std::u16string& name : names)
+    {
+        EXPECT_NE(next.ReadFile("Rounds/" + Utf8(name) + ".VantrellZK"), given)
+            << "the round edited in " << Shown(name) << " was not saved into its file";
+    }
+
+    // The records file keeps each set's record under its name, read back
+    // as it was written.
+    CGameSessionDriver after;
+    after.TakeFilesLeftBy(next);
+    StartAtTheMainMenu(after, kKeepsRunning);
+    const CPlayerStats* player = GetStats().GetCurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    for (const std::u16string& name : names)
+    {
+        std::string kept;
+        uint32_t found = 0;
+        for (uint32_t i = 0; i < player->m_RoundSetCount; i++)
+        {
+            if (player->m_RoundSets[i] == nullptr)
+                continue;
+            const std::u16string key = Units(player->m_RoundSets[i]->m_RoundSetName);
+            found += key == name ? 1 : 0;
+            kept += " " + Shown(key);
+        }
+        EXPECT_EQ(found, 1u) << "the records file read back no single record of " << Shown(name) << "; it holds"
+                             << kept;
+    }
+    after.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+} // namespace names_in_any_letters
