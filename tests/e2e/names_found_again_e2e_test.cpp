@@ -72,14 +72,6 @@ const std::vector<NameCase>& Names()
     return names;
 }
 
-bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
-{
-    for (const std::u16string& listed : FirstColumns(*screen.GetList()))
-        if (listed == name)
-            return true;
-    return false;
-}
-
 // "New", the name, "Save": answers what the refusal said, empty when the
 // set was made; a refusal is closed and the box cancelled.
 std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const NameCase& name)

@@ -78,20 +78,6 @@ std::string Utf8(const std::u16string& text)
     return utf8;
 }
 
-bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
-{
-    const std::vector<std::u16string> listed = FirstColumns(*screen.GetList());
-    return std::find(listed.begin(), listed.end(), name) != listed.end();
-}
-
-std::string ShownSets(SelectRoundSetScreen& screen)
-{
-    std::string shown = "; the list shows";
-    for (const std::u16string& listed : FirstColumns(*screen.GetList()))
-        shown += " " + Shown(listed);
-    return shown;
-}
-
 // "New", the name typed key by key, "Save": what the refusal said, empty
 // when the set was made; a refusal is closed and the box cancelled.
 std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const std::u16string& name)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
@@ -42,4 +45,10 @@ std::string ShownSets(SelectRoundSetScreen& screen)
     for (const std::u16string& listed : FirstColumns(*screen.GetList()))
         shown += " " + Shown(listed);
     return shown;
+}
+
+bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
+{
+    const std::vector<std::u16string> listed = FirstColumns(*screen.GetList());
+    return std::find(listed.begin(), listed.end(), name) != listed.end();
 }

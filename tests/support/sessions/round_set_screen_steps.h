@@ -16,3 +16,5 @@ std::string SetRow(SelectRoundSetScreen& screen, const std::u16string& name);
 // "; the list shows" and the name of each set listed, for a failure's
 // message.
 std::string ShownSets(SelectRoundSetScreen& screen);
+// Whether the screen's list has a row of that name.
+bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name);
