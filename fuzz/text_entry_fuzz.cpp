@@ -292,6 +292,7 @@ void SetUp(CJEditBox& box, const Header& header, const char* start)
     char refused[4] = {header.refused[0], header.refused[1], header.refused[2], 0};
     box.SetRefusedCharacters(refused);
     box.SetRange(header.minimum, header.maximum);
+    box.SetInsertMode((header.flags & OVERWRITE) == 0);
     box.SetText(CString(start));
     // Left moves the anchor along; with Shift held it leaves it, so the
     // selection runs leftwards from there.
@@ -323,7 +324,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SetClipboardData((header.flags & WIDE_TEXT) != 0 ? "UnicodeText" : "Text", block, blockSize);
 
     ResetToolkitState();
-    CJEditBox::SetInsertMode((header.flags & OVERWRITE) == 0);
     CDeferredDestroyScope scope;
     CScreenWindow* root = new CScreenWindow(ScreenFrame(), CellFont());
     CJEditBox* box = new CJEditBox(root, "12.5");
