@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <strings.h>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/properties/property_window.h"
@@ -16,6 +15,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/last_chance_save.h"
+#include "engine/core/files/open_stream.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/localization/localized_string.h"
@@ -146,14 +146,11 @@ bool ReopenOnStoredRound()
     return restored;
 }
 
-// The game's own rounds lie in its data folder; every other file is a set
-// the person made or copied in.
+// The game's own rounds are named inside its data folder; a set the person
+// made or copied in is named by a path as it stands (their Rounds folder).
 bool ComesWithTheGame(const CString& fileName)
 {
-    std::string name(fileName.GetText());
-    if (name.rfind("./", 0) == 0 || name.rfind(".\\", 0) == 0)
-        name.erase(0, 2);
-    return name.size() >= 5 && strncasecmp(name.c_str(), "Data", 4) == 0 && (name[4] == '/' || name[4] == '\\');
+    return !IsAbsoluteDataName(fileName.GetText());
 }
 
 // A round of the person's own set is refused only because the set's folder
