@@ -639,12 +639,13 @@ TEST_F(PropertyWindowTest, TheWindowCaptionUsesTheFileContextsFile)
 }
 
 // A window hidden (under a target picker) when it closed stores that, but
-// the next one opens shown all the same.
+// the next one opens shown all the same, where it stood (a place where the
+// window lies whole on the test's small screen, which keeps it so).
 TEST_F(PropertyWindowTest, AWindowClosedWhileHiddenDoesNotOpenTheNextHidden)
 {
     CInspectedThing thing;
     CPropertyWindow* window = Open(&thing);
-    window->MoveTo(33, 44);
+    window->MoveTo(33, 24);
     window->SetTransparent(true);
     window->Show(false, false);
     Close();
@@ -656,7 +657,7 @@ TEST_F(PropertyWindowTest, AWindowClosedWhileHiddenDoesNotOpenTheNextHidden)
     window = Open(&thing);
     EXPECT_TRUE(window->IsVisible());
     EXPECT_EQ(window->GetRect().left, 33);
-    EXPECT_EQ(window->GetRect().top, 44);
+    EXPECT_EQ(window->GetRect().top, 24);
     EXPECT_TRUE(window->IsTransparent());
 }
 
