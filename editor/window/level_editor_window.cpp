@@ -102,7 +102,7 @@ CJMessageBox* TellRoundNotSaved(CObject* saveObject, const SaveResult& failed)
     AddWhereTheRoundCanBeKept(text, saveObject);
     if (IsEditorClosing())
     {
-        ShowSystemMessageBox(s_NotSavedTitle.GetText().GetText(), text.GetText());
+        ShowSystemMessageBox(s_NotSavedTitle.GetText().GetText(), text);
         return nullptr;
     }
     return ShowMessageBox(s_pLevelEditor, s_NotSavedTitle.GetText(), text);

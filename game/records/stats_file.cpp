@@ -98,7 +98,7 @@ void CStats::Reload()
                 notice.Format(s_KeptNowhereNotice.GetText().GetText(), path.GetText());
             else
                 notice.Format(s_DamagedNotice.GetText().GetText(), path.GetText(), asideName.GetText());
-            ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(), notice.GetText());
+            ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(), notice);
         }
     }
     ApplyPlayerRules();
@@ -123,7 +123,7 @@ bool CStats::Save()
         return true;
     // The records stay in memory whole: every later save writes them all.
     ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(),
-                         DescribeSaveFailure(s_NotSavedNotice, StatsSavePath().GetText(), saved).GetText());
+                         DescribeSaveFailure(s_NotSavedNotice, StatsSavePath().GetText(), saved));
     return false;
 }
 

@@ -316,6 +316,9 @@ wait 30
 click 761 101
 wait 10
 key Down
+wait 10
+expect no-window-named "Click mouse or press any key to continue"
+key Enter
 wait-until text "This round comes with the game and cannot be changed." 300
 wait-until window "Click mouse or press any key to continue" 600
 click 300 500
@@ -941,7 +944,8 @@ std::string InputLeavesNoPage(int32_t input)
 
 // The level editor on the installed standard set, a brick selected and
 // another copied, then each edit key on a real X keyboard, and another
-// background taken in the palette's list with the pointer and Down: each
+// background taken in the palette's list with the pointer, Down and Enter
+// (Down alone only moves over the rows): each
 // brings the page once and leaves the brick selected for the next, a key
 // (after the list, a click) sends the page away, and leaving asks
 // nothing.
@@ -950,7 +954,7 @@ const std::string kRefusedKeysOnTheInstalledSet =
     InputBringsThePage(4) + InputLeavesNoPage(5) + InputBringsThePage(6) + InputLeavesNoPage(7) +
     InputBringsThePage(8) + InputLeavesNoPage(9) + InputBringsThePage(10) + InputLeavesNoPage(11) +
     InputBringsThePage(12) + InputLeavesNoPage(13) + AwaitInputAt(14, "Qty Selected:") + "wait 10\n" +
-    InputBringsThePage(15) + InputLeavesNoPage(16) + kLeaveTheEditorAndExit;
+    InputLeavesNoPage(15) + InputBringsThePage(16) + InputLeavesNoPage(17) + kLeaveTheEditorAndExit;
 
 const std::vector<XClick> kRefusedKeys = {
     {"a click on a brick", 1, 431, 112},
@@ -967,7 +971,8 @@ const std::vector<XClick> kRefusedKeys = {
     {"Insert", 0, -1, -1, "key Insert"},
     {"a key that sends the page away", 0, -1, -1, "key space"},
     {"a click on the arrow of the palette's background list", 1, 761, 101},
-    {"Down, which takes the next background", 0, -1, -1, "key Down"},
+    {"Down, which moves onto the next background", 0, -1, -1, "key Down"},
+    {"Enter, which takes it", 0, -1, -1, "key Return"},
     {"a click on an empty spot that sends the page away", 1, 100, 400},
 };
 

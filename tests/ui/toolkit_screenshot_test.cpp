@@ -128,7 +128,7 @@ TEST_F(ToolkitScreenshots, ThreeButtonMessageBox)
     box->AddButton(CString("No"), nullptr);
     box->AddButton(CString("Cancel"), nullptr);
     tree.DrawTree();
-    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "message_box", 1252475283u), 1252475283u);
+    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "message_box", 54424054u), 54424054u);
 }
 
 TEST_F(ToolkitScreenshots, BarWithTwoOpenPopups)

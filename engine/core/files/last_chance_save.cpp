@@ -2,6 +2,7 @@
 
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/main_window.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/platform/display/message_box.h"
 
 namespace {
@@ -15,8 +16,8 @@ SaveResult SaveAsTheLastChance(const char* caption, const std::function<SaveResu
                                const std::function<CString(const SaveResult&)>& lossText)
 {
     SaveResult saved = save();
-    while (!saved && AskPlatformTryAgain(GetMainWindow(), caption, lossText(saved).GetText(),
-                                         s_TryAgain.GetText().GetText(), s_LoseIt.GetText().GetText()))
+    while (!saved && AskPlatformTryAgain(GetMainWindow(), ShownAsUtf8(caption).c_str(), ShownAsUtf8(lossText(saved)).c_str(),
+                                         ShownAsUtf8(s_TryAgain.GetText()).c_str(), ShownAsUtf8(s_LoseIt.GetText()).c_str()))
         saved = save();
     return saved;
 }

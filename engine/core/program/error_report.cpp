@@ -9,6 +9,7 @@
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/program/person_notices.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/platform/display/cursor.h"
 #include "engine/platform/display/message_box.h"
 
@@ -41,7 +42,7 @@ void ShowErrorReport(const char* title, const char* text)
     // The game hides the system cursor while it draws its own; the player
     // needs the arrow to press OK.
     ShowArrowCursor();
-    ShowPlatformMessageBox(GetMainWindow(), caption.c_str(), text);
+    ShowPlatformMessageBox(GetMainWindow(), ShownAsUtf8(caption.c_str()).c_str(), ShownAsUtf8(text).c_str());
     HideSystemCursor();
 }
 
@@ -65,9 +66,9 @@ void ShowDataNoticeOnce(const char* text, NoticeFor told, const char* forPerson)
     ShowDataNotice(text, told, forPerson);
 }
 
-void ShowSystemMessageBox(const char* caption, const char* text)
+void ShowSystemMessageBox(const char* caption, const CString& text)
 {
-    ShowPlatformMessageBox(GetMainWindow(), caption, text);
+    ShowPlatformMessageBox(GetMainWindow(), ShownAsUtf8(caption).c_str(), ShownAsUtf8(text).c_str());
 }
 
 FatalExitHook SetFatalExitHook(FatalExitHook hook)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/strings/ref_string.h"
+
 // Threads: a fatal report is raised on the main thread only. It shows a
 // message box and ends the process, neither of which may happen under
 // another thread's feet or from inside a C library that called us back (the
@@ -39,8 +41,10 @@ void ShowDataNotice(const char* text, NoticeFor told = NoticeFor::Stderr, const 
 // restarts), where the second telling says nothing new.
 void ShowDataNoticeOnce(const char* text, NoticeFor told = NoticeFor::Stderr, const char* forPerson = nullptr);
 
-// A plain message box with an OK button on the main window.
-void ShowSystemMessageBox(const char* caption, const char* text);
+// A plain message box with an OK button on the main window. The text is
+// the engine's (8- or 16-bit), so a file's name in any letters reads as
+// the person spells it.
+void ShowSystemMessageBox(const char* caption, const CString& text);
 
 // Ends the program with exit code -1 (255 to the shell), whoever reported.
 // Static destructors still run after exit(), so the flag below is raised

@@ -89,7 +89,7 @@ void WriteSettingKeeping(const std::string& file, const std::string& section, co
         return;
     ShowSystemMessageBox(
         s_NotSavedTitle.GetText().GetText(),
-        DescribeSaveFailure(s_NotSavedText, GetProfileSystemPath(file).c_str(), saved).GetText());
+        DescribeSaveFailure(s_NotSavedText, GetProfileSystemPath(file).c_str(), saved));
 }
 
 void SaveKeptSettingsAtEnd()

@@ -59,3 +59,10 @@ CString TextFromUtf8(const std::string& utf8)
     const std::string narrow(units.begin(), units.end());
     return CString(narrow.c_str());
 }
+
+std::string ShownAsUtf8(const CString& text)
+{
+    std::string utf8;
+    TextToUtf8(text, utf8);
+    return utf8;
+}

@@ -11,6 +11,9 @@
 // character, as a damaged file may give), which is no Unicode and is
 // written as U+FFFD, the replacement character.
 bool TextToUtf8(const CString& text, std::string& utf8);
+// The same for a text shown by the system (a box, a title): half a
+// character is shown as the replacement character.
+std::string ShownAsUtf8(const CString& text);
 
 // UTF-8 as the engine's text, 8-bit when every character fits a byte. A
 // byte that is no part of a UTF-8 character is taken as its Latin-1 letter.

@@ -108,8 +108,8 @@ void ShowPlatformMessageBox(WindowHandle owner, const char* caption, const char*
 {
     const char* safeCaption = caption ? caption : "";
     const char* safeText = text ? text : "";
-    const std::string caption8 = Latin1ToUtf8(safeCaption);
-    const std::string text8 = WithoutCarriageReturns(Latin1ToUtf8(safeText));
+    const std::string caption8 = safeCaption;
+    const std::string text8 = WithoutCarriageReturns(safeText);
     WriteToStderr(caption8, text8);
     if (s_Sink)
     {
@@ -130,8 +130,8 @@ TryAgainAnswerer SetTryAgainAnswerer(TryAgainAnswerer answerer)
 bool AskPlatformTryAgain(WindowHandle owner, const char* caption, const char* text, const char* tryAgain,
                          const char* giveUp)
 {
-    const std::string caption8 = Latin1ToUtf8(caption);
-    const std::string text8 = WithoutCarriageReturns(Latin1ToUtf8(text));
+    const std::string caption8 = caption;
+    const std::string text8 = WithoutCarriageReturns(text);
     WriteToStderr(caption8, text8);
     if (s_Sink)
     {
@@ -140,10 +140,8 @@ bool AskPlatformTryAgain(WindowHandle owner, const char* caption, const char* te
     }
     if (!MayShowBoxes())
         return false;
-    const std::string tryAgain8 = Latin1ToUtf8(tryAgain);
-    const std::string giveUp8 = Latin1ToUtf8(giveUp);
     constexpr int kTryAgain = 1;
     return ShowSystemBox(owner, caption8, text8,
-                         {{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, giveUp8.c_str()},
-                          {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kTryAgain, tryAgain8.c_str()}}) == kTryAgain;
+                         {{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, giveUp},
+                          {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kTryAgain, tryAgain}}) == kTryAgain;
 }

@@ -9,7 +9,7 @@ typedef void (*MessageBoxSink)(const char* caption, const char* text);
 // Installs a sink (none restores the screen); answers the previous one.
 MessageBoxSink SetMessageBoxSink(MessageBoxSink sink);
 
-// Writes the caption and text (Latin-1, CR LF or LF lines) to stderr, then
+// Writes the caption and text (UTF-8, CR LF or LF lines) to stderr, then
 // hands them to the sink when one is installed, else shows a modal box with
 // an OK button over the owner (none: no owner) where a display exists, its
 // lines broken to fit the screen.

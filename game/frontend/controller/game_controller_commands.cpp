@@ -262,7 +262,7 @@ void CGameController::TellNotSaved(const CLocalizedString& headline, const CStri
     const CString reason = DescribeSaveFailure(s_NotSavedReason, file.GetText(), failed);
     if (IsShuttingDown())
     {
-        ShowSystemMessageBox(headline.GetText().GetText(), reason.GetText());
+        ShowSystemMessageBox(headline.GetText().GetText(), reason);
         return;
     }
     if (!IsScoreBoardOnScreen())
