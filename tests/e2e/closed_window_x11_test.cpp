@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +14,7 @@
 #include "tests/support/x_server/x_program_runs.h"
 #include "tests/support/x_server/x_server.h"
 #include "tests/support/x_server/x_server_screen.h"
+#include "tests/support/x_server/x_window_manager.h"
 
 // The shipped program on a real X server with a window manager: a guest's
 // game that has scored, closed with Alt+F4 as a person closes a window, is
@@ -38,71 +34,6 @@ const std::string kScoredGame = std::string("wait-until state 1 600\nmove 5 5\nw
                                 "crc-log \"playing.txt\"\n"
                                 "crc-log off\n"
                                 "wait 100000\n";
-
-// The window manager on the display, ended with the object.
-class ScopedWindowManager
-{
-public:
-    explicit ScopedWindowManager(const std::string& display)
-    {
-        m_Process = fork();
-        if (m_Process == 0)
-        {
-            setenv("DISPLAY", display.c_str(), 1);
-            // Its notes about menus the test has no use for stay off the
-            // test's output.
-            freopen("/dev/null", "w", stderr);
-            execlp("openbox", "openbox", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        m_Ready = m_Process > 0 && AwaitManaging(display);
-    }
-    ~ScopedWindowManager()
-    {
-        if (m_Process <= 0)
-            return;
-        kill(m_Process, SIGTERM);
-        waitpid(m_Process, nullptr, 0);
-    }
-
-    ScopedWindowManager(const ScopedWindowManager&) = delete;
-    ScopedWindowManager& operator=(const ScopedWindowManager&) = delete;
-
-    // Whether the manager took the screen: a window mapped while it still
-    // starts may never be shown, and the program would wait for it forever.
-    bool IsReady() const { return m_Ready; }
-
-private:
-    // Waits, ten seconds at most, until the root window names the
-    // manager's check window, which it sets once it manages the screen.
-    static bool AwaitManaging(const std::string& display)
-    {
-        Display* connection = XOpenDisplay(display.c_str());
-        if (connection == nullptr)
-            return false;
-        const Atom check = XInternAtom(connection, "_NET_SUPPORTING_WM_CHECK", False);
-        bool managing = false;
-        for (int tries = 0; tries < 200 && !managing; tries++)
-        {
-            Atom type = None;
-            int format = 0;
-            unsigned long count = 0, after = 0;
-            unsigned char* value = nullptr;
-            managing = XGetWindowProperty(connection, DefaultRootWindow(connection), check, 0, 1, False, XA_WINDOW,
-                                          &type, &format, &count, &after, &value) == Success &&
-                       count == 1;
-            if (value != nullptr)
-                XFree(value);
-            if (!managing)
-                usleep(50000);
-        }
-        XCloseDisplay(connection);
-        return managing;
-    }
-
-    pid_t m_Process = -1;
-    bool m_Ready = false;
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/platform/files/text_encoding.h"
 
@@ -45,10 +46,47 @@ static void CoverDisplay(WindowHandle window)
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The frame a window manager drew around each window (by its id) when it
+// last left the windowed style: a frame put on again reads as none until
+// the manager has drawn it, long after the window is placed.
+struct WindowFrame
+{
+    int top = 0;
+    int left = 0;
+};
+static std::unordered_map<uint32_t, WindowFrame> s_LastFrames;
+
+static WindowFrame ReadFrame(WindowHandle window)
+{
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, nullptr, nullptr) != 0)
+        frame = {};
+    return frame;
+}
+
+static void RememberFrame(WindowHandle window)
+{
+    const WindowFrame frame = ReadFrame(window);
+    if (frame.top > 0 || frame.left > 0)
+        s_LastFrames[SDL_GetWindowID(window)] = frame;
+}
+
+// The frame as drawn now, or else as it was last drawn; none where no
+// manager ever drew one.
+static WindowFrame FrameOf(WindowHandle window)
+{
+    const WindowFrame frame = ReadFrame(window);
+    if (frame.top > 0 || frame.left > 0)
+        return frame;
+    const auto last = s_LastFrames.find(SDL_GetWindowID(window));
+    return last == s_LastFrames.end() ? frame : last->second;
+}
+
 bool PlaceWindowFullScreen(WindowHandle window)
 {
     if (!IsLive(window))
         return false;
+    RememberFrame(window);
     SDL_Rect bounds;
     if (GetDisplayBoundsOf(window, bounds))
     {
@@ -75,16 +113,12 @@ bool PlaceWindowWindowed(WindowHandle window, int32_t clientWidth, int32_t clien
     const int display = SDL_GetWindowDisplayIndex(window);
     if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
         return true;
-    int top = 0;
-    int left = 0;
-    // Borders are unknown until a window manager decorates the window.
-    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0)
-        top = left = 0;
+    const WindowFrame frame = FrameOf(window);
     int x = 0;
     int y = 0;
     SDL_GetWindowPosition(window, &x, &y);
-    x = std::max(x - left, usable.x) + left;
-    y = std::max(y - top, usable.y) + top;
+    x = std::max(x - frame.left, usable.x) + frame.left;
+    y = std::max(y - frame.top, usable.y) + frame.top;
     SDL_SetWindowPosition(window, x, y);
     return true;
 }
@@ -138,8 +172,8 @@ bool SetWindowIcon(WindowHandle window, const uint8_t* pixels, int32_t width, in
     if (!IsLive(window) || pixels == nullptr || width <= 0 || height <= 0)
         return false;
     // SDL copies the pixels; the surface only lends them for the call.
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_BGRA32);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height, 32, width * 4,
+                                                           SDL_PIXELFORMAT_BGRA32);
     if (icon == nullptr)
         return false;
     SDL_SetWindowIcon(window, icon);

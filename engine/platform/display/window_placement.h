@@ -12,7 +12,8 @@ WindowHandle CreateHiddenWindow(const char* title, int32_t clientWidth, int32_t 
 // The window covers the whole display it is on, without a frame.
 bool PlaceWindowFullScreen(WindowHandle window);
 
-// The window gets a frame around a client area of this size; a window whose
+// The window gets a frame around a client area of this size (its size taken
+// as the window manager last drew it, while it draws it again); a window whose
 // top or left edge lies outside the usable area of its display (beside task
 // bars and docks) moves in, a window already inside stays where it is.
 bool PlaceWindowWindowed(WindowHandle window, int32_t clientWidth, int32_t clientHeight);
