@@ -14,6 +14,7 @@
 #include "engine/app/input/typed_word_triggers.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/data_files.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/last_chance_save.h"
 #include "engine/core/files/open_stream.h"
 #include "engine/core/files/save_failure_text.h"
@@ -166,7 +167,8 @@ bool TellSetFolderNotWritable(CObject* saveObject)
     const size_t separator = path.find_last_of("/\\");
     const std::string folder = separator == std::string::npos ? std::string(".") : path.substr(0, separator);
     CString text;
-    text.Format(s_FolderNotWritableText.GetText().GetText(), folder.c_str());
+    text.Format(s_FolderNotWritableText.GetText().GetText(), kFileNamePlace);
+    PutFileName(text, folder.c_str());
     ShowMessageBox(s_pLevelEditor, s_FolderNotWritableTitle.GetText(), text);
     return true;
 }

@@ -91,14 +91,10 @@ std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, 
         << name.what << (blankEnds ? ": the box does not say that the spaces at the ends are dropped"
                                    : ": the box says spaces are dropped where the name has none");
     ClickOn(session, FindShownWindow(box, "Save"));
-    auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
-    if (refusal == nullptr)
-        return std::string();
-    std::string said = MessageBoxText(refusal);
-    std::replace(said.begin(), said.end(), '\n', ' ');
-    Tap(session, 0, kEnterScan);
-    ClickOn(session, FindShownWindow(box, "Cancel"));
-    return said.empty() ? "an empty refusal" : said;
+    const std::string said = TakeRefusal(session);
+    if (!said.empty())
+        ClickOn(session, FindShownWindow(box, "Cancel"));
+    return said;
 }
 
 TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOtherIsRefusedWithAWord)

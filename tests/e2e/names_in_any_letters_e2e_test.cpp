@@ -78,26 +78,6 @@ std::string Utf8(const std::u16string& text)
     return utf8;
 }
 
-// "New", the name typed key by key, "Save": what the refusal said, empty
-// when the set was made; a refusal is closed and the box cancelled.
-std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const std::u16string& name)
-{
-    ClickOn(session, FindShownWindow(&screen, "New"));
-    auto* box = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
-    if (box == nullptr)
-        return "no box";
-    TypeOrPaste(session, box->GetNameBox(), name, true);
-    ClickOn(session, FindShownWindow(box, "Save"));
-    auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
-    if (refusal == nullptr)
-        return std::string();
-    std::string said = MessageBoxText(refusal);
-    std::replace(said.begin(), said.end(), '\n', ' ');
-    Tap(session, 0, kEnterScan);
-    ClickOn(session, FindShownWindow(box, "Cancel"));
-    return said.empty() ? "an empty refusal" : said;
-}
-
 // Every name of the table typed into the New Round Set box is made, listed
 // under its own name, and found again at the next start; the same names as
 // files a person copied into the Rounds folder are listed each under its
@@ -113,13 +93,13 @@ TEST(NamesInAnyLetters, SetsNamedInAnyScriptAreMadeListedAndFoundAgainAsTypedOrC
     ASSERT_NE(screen, nullptr);
     for (const LetteredName& name : Names())
     {
-        EXPECT_EQ(MakeASet(first, *screen, name.typed), "") << name.what << " was refused";
+        EXPECT_EQ(NewSet(first, *screen, name.typed, true), "") << name.what << " was refused";
         EXPECT_TRUE(IsListed(*screen, name.listed))
             << name.what << ": the set made as " << Shown(name.typed) << " is not listed as " << Shown(name.listed)
             << ShownSets(*screen);
     }
     const std::u16string tooLong(82, u'\u65E5');
-    EXPECT_EQ(MakeASet(first, *screen, tooLong), kTooLong)
+    EXPECT_EQ(NewSet(first, *screen, tooLong, true), kTooLong)
         << "a name of 246 bytes (257 with the extension) was not refused as too long";
     Tap(first, 0, kEscapeScan);
     first.ShutDown();
@@ -182,7 +162,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
     OpenEditorOnCurrentSet(first);
     SelectRoundSetScreen* screen = OpenTheSetScreen(first);
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(MakeASet(first, *screen, u"Given"), "");
+    ASSERT_EQ(NewSet(first, *screen, u"Given", true), "");
     Tap(first, 0, kEscapeScan);
     first.ShutDown();
 
@@ -207,7 +187,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
     // A new set saves the records, as it does at every start.
     screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(MakeASet(next, *screen, u"Later"), "");
+    ASSERT_EQ(NewSet(next, *screen, u"Later", true), "");
     Tap(next, 0, kEscapeScan);
     next.ShutDown();
     for (const std::u16string& name : names)

@@ -56,35 +56,6 @@ const char* const kFileExists = "Can not create file.  File with same name alrea
 const std::u16string kCafeDecomposed = u"Cafe\u0301";
 const std::u16string kCafeComposed = u"Caf\u00E9";
 
-// What the front "Error" box says, its lines joined, after it is closed
-// with Enter; empty when none shows.
-std::string TakeRefusal(CGameSessionDriver& session)
-{
-    auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
-    if (refusal == nullptr)
-        return std::string();
-    std::string said = MessageBoxText(refusal);
-    std::replace(said.begin(), said.end(), '\n', ' ');
-    Tap(session, 0, kEnterScan);
-    return said.empty() ? "an empty refusal" : said;
-}
-
-// The set screen's "New", the name pasted, "Save": what the refusal said,
-// empty when the set was made; a refused box is cancelled.
-std::string NewSet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const std::u16string& name)
-{
-    ClickOn(session, FindShownWindow(&screen, "New"));
-    auto* box = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
-    if (box == nullptr)
-        return "no box";
-    TypeOrPaste(session, box->GetNameBox(), name, false);
-    ClickOn(session, FindShownWindow(box, "Save"));
-    const std::string said = TakeRefusal(session);
-    if (!said.empty())
-        ClickOn(session, FindShownWindow(box, "Cancel"));
-    return said;
-}
-
 // The List Browser's "New" on the list, the name pasted, "Save": what the
 // refusal said, empty when the item was made; the browser is left.
 std::string NewFromTheBrowser(CGameSessionDriver& session, VirtualArray* list, const std::u16string& name)

@@ -16,3 +16,10 @@ CString FileNameOfText(const CString& text)
     TextToUtf8(NormalizedText(text), utf8);
     return CString(utf8.c_str());
 }
+
+const char* const kFileNamePlace = "\x01";
+
+void PutFileName(CString& text, const char* name)
+{
+    text.ReplaceFirst(kFileNamePlace, TextOfFileName(name));
+}

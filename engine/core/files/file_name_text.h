@@ -20,3 +20,9 @@ CString TextOfFileName(const char* name);
 // so that an accent typed apart from its letter makes the same file, then
 // in UTF-8. A lone surrogate (no character at all) becomes U+FFFD.
 CString FileNameOfText(const CString& text);
+
+// A message naming a file is formatted as 8-bit text, where a name in other
+// letters would not fit: the format gets kFileNamePlace for the name's
+// "%s", and PutFileName then sets the name there as the person reads it.
+extern const char* const kFileNamePlace;
+void PutFileName(CString& text, const char* name);

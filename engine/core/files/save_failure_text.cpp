@@ -5,17 +5,14 @@
 
 namespace {
 CLocalizedString s_NoReason("the file could not be written");
-// Stands for the file's name while the 8-bit text is formatted: the name
-// goes in afterwards as the person reads it, in whatever letters it has.
-const char* const kNamePlace = "\x01";
 } // namespace
 
 CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName, const SaveResult& failed)
 {
     const std::string reason = failed.Reason();
     CString described;
-    described.Format(text.GetText().GetText(), kNamePlace,
+    described.Format(text.GetText().GetText(), kFileNamePlace,
                      reason.empty() ? s_NoReason.GetText().GetText() : reason.c_str());
-    described.ReplaceFirst(kNamePlace, TextOfFileName(fileName));
+    PutFileName(described, fileName);
     return described;
 }

@@ -176,7 +176,7 @@ std::string GetFullName(const std::string& name)
 {
     std::error_code failed;
     const std::filesystem::path full = std::filesystem::absolute(ResolveSystemPath(name), failed);
-    return failed ? name : Utf8ToLatin1(full.lexically_normal().string());
+    return failed ? name : full.lexically_normal().string();
 }
 
 bool SetCurrentFolder(const std::string& name)

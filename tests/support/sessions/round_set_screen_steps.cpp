@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "engine/ui/controls/list_box.h"
+#include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
+#include "game/bricks/round_sets/new_round_set_dialog.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
 #include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/shown_window.h"
+#include "tests/support/ui/toolkit_message_boxes.h"
 
 SelectRoundSetScreen* ShownSetScreen()
 {
@@ -51,4 +56,29 @@ bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
 {
     const std::vector<std::u16string> listed = FirstColumns(*screen.GetList());
     return std::find(listed.begin(), listed.end(), name) != listed.end();
+}
+
+std::string TakeRefusal(CGameSessionDriver& session)
+{
+    auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
+    if (refusal == nullptr)
+        return std::string();
+    std::string said = MessageBoxText(refusal);
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    Tap(session, 0, kEnterScan);
+    return said.empty() ? "an empty refusal" : said;
+}
+
+std::string NewSet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const std::u16string& name, bool typed)
+{
+    ClickOn(session, FindShownWindow(&screen, "New"));
+    auto* box = dynamic_cast<NewRoundSetDialog*>(FindShownWindow(GetScreenWindow(), "New Round Set"));
+    if (box == nullptr)
+        return "no box";
+    TypeOrPaste(session, box->GetNameBox(), name, typed);
+    ClickOn(session, FindShownWindow(box, "Save"));
+    const std::string said = TakeRefusal(session);
+    if (!said.empty())
+        ClickOn(session, FindShownWindow(box, "Cancel"));
+    return said;
 }

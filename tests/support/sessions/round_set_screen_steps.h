@@ -16,5 +16,13 @@ std::string SetRow(SelectRoundSetScreen& screen, const std::u16string& name);
 // "; the list shows" and the name of each set listed, for a failure's
 // message.
 std::string ShownSets(SelectRoundSetScreen& screen);
+// What the front "Error" box says, its lines joined, after it is closed
+// with Enter; empty when none shows.
+std::string TakeRefusal(CGameSessionDriver& session);
+// The set screen's "New", the name typed key by key (typed) or pasted,
+// "Save": what the refusal said, empty when the set was made; a refused
+// box is cancelled.
+std::string NewSet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const std::u16string& name,
+                   bool typed = false);
 // Whether the screen's list has a row of that name.
 bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name);
