@@ -77,6 +77,18 @@ CBrickBase* FirstBrickOfTheRound()
     return sprite != nullptr ? FirstBehaviourAs<CBrickBase>(sprite) : nullptr;
 }
 
+// The bricks standing on the round's first brick's row, left to right.
+std::vector<const CBrickBase*> BricksOfTheFirstRow(CBrickLayout& round)
+{
+    std::vector<const CBrickBase*> row;
+    for (uint32_t i = 0; i < round.GetBrickCount(); i++)
+        if (round.GetBrick(i)->m_StartPosition.y == FirstBrickOfTheRound()->m_StartPosition.y)
+            row.push_back(round.GetBrick(i));
+    std::sort(row.begin(), row.end(),
+              [](const CBrickBase* a, const CBrickBase* b) { return a->m_StartPosition.x < b->m_StartPosition.x; });
+    return row;
+}
+
 // Where the copy's sprite stands: the point a paste put it under.
 CPoint SpritePointOf(const CBrickBase* brick)
 {
@@ -437,12 +449,7 @@ TEST_F(EditorField, PastesOffTheFieldCoverNoBrick)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
     CBrickLayout* round = editor->GetRound();
-    std::vector<const CBrickBase*> row;
-    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
-        if (round->GetBrick(i)->m_StartPosition.y == FirstBrickOfTheRound()->m_StartPosition.y)
-            row.push_back(round->GetBrick(i));
-    std::sort(row.begin(), row.end(),
-              [](const CBrickBase* a, const CBrickBase* b) { return a->m_StartPosition.x < b->m_StartPosition.x; });
+    const std::vector<const CBrickBase*> row = BricksOfTheFirstRow(*round);
     ASSERT_GE(row.size(), 7u);
     const CRect secondOfRow = CoveredBy(*row[1]);
     const CRect lastOfRow = CoveredBy(*row.back());
@@ -475,12 +482,7 @@ TEST_F(EditorField, ADoubleClickOpensTheBrickClickedWhateverElseWasSelected)
 {
     CLevelEditorWindow* editor = GetLevelEditor();
     CBrickLayout* round = editor->GetRound();
-    std::vector<const CBrickBase*> row;
-    for (uint32_t i = 0; i < round->GetBrickCount(); i++)
-        if (round->GetBrick(i)->m_StartPosition.y == FirstBrickOfTheRound()->m_StartPosition.y)
-            row.push_back(round->GetBrick(i));
-    std::sort(row.begin(), row.end(),
-              [](const CBrickBase* a, const CBrickBase* b) { return a->m_StartPosition.x < b->m_StartPosition.x; });
+    const std::vector<const CBrickBase*> row = BricksOfTheFirstRow(*round);
     ASSERT_GE(row.size(), 3u);
     const CRect firstOfRow = CoveredBy(*row.front());
     const CRect lastOfRow = CoveredBy(*row.back());

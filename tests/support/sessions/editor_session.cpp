@@ -183,14 +183,22 @@ void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& scrip
     OpenEditorOnCurrentSet(session);
 }
 
-CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* list, const char* name)
+// "L" opens the List Browser; the list chosen in it: the browser, or null.
+static CListBrowser* ListBrowserOn(CGameSessionDriver& session, VirtualArray* list)
 {
     InjectText("l");
     RunPasses(session, 2);
     auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
+    if (browser != nullptr)
+        browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(list), false);
+    return browser;
+}
+
+CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* list, const char* name)
+{
+    CListBrowser* browser = ListBrowserOn(session, list);
     if (browser == nullptr)
         return nullptr;
-    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(list), false);
     browser->GetItemList()->SelectId(list->Find(name, -1), true);
     Tap(session, 0, kEnterScan);
     return GetOpenPropertyWindow();
@@ -198,12 +206,9 @@ CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* 
 
 CFileNameDialog* NewFromListBrowser(CGameSessionDriver& session, VirtualArray* list)
 {
-    InjectText("l");
-    RunPasses(session, 2);
-    auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
+    CListBrowser* browser = ListBrowserOn(session, list);
     if (browser == nullptr)
         return nullptr;
-    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(list), false);
     RunPasses(session, 2);
     ClickOn(session, browser->GetNewButton());
     return dynamic_cast<CFileNameDialog*>(FindShownWindow(GetScreenWindow(), "Create new"));
