@@ -101,8 +101,7 @@ TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOt
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    StartAtTheMainMenu(first, kKeepsRunning);
-    OpenEditorOnCurrentSet(first);
+    StartEditorAtRoundOne(first, kKeepsRunning);
     SelectRoundSetScreen* screen = OpenTheSetScreen(first);
     ASSERT_NE(screen, nullptr);
     for (const NameCase& name : Names())
@@ -126,8 +125,7 @@ TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOt
     next.TakeFilesLeftBy(first);
     // A set a person saved before such names were refused.
     std::filesystem::copy_file(next.Folder() + "Rounds/Spaced.VantrellZK", next.Folder() + "Rounds/.Saved.VantrellZK");
-    StartAtTheMainMenu(next, kKeepsRunning);
-    OpenEditorOnCurrentSet(next);
+    StartEditorAtRoundOne(next, kKeepsRunning);
     screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(IsListed(*screen, u".Saved")) << "the set saved as \".Saved\" is out of reach" << ShownSets(*screen);
@@ -160,8 +158,7 @@ TEST(NamesFoundAgain, ASetNamedAsTheStandardSetsFileKeepsARecordOfItsOwn)
     const NameCase standardsFile{"the standard set's file name", u"Vantrell Pellucine Standard", true, nullptr,
                                  u"Vantrell Pellucine Standard"};
     CGameSessionDriver first;
-    StartAtTheMainMenu(first, kKeepsRunning);
-    OpenEditorOnCurrentSet(first);
+    StartEditorAtRoundOne(first, kKeepsRunning);
     SelectRoundSetScreen* screen = OpenTheSetScreen(first);
     ASSERT_NE(screen, nullptr);
     const std::string standard = SetRow(*screen, u"Standard");
@@ -175,8 +172,7 @@ TEST(NamesFoundAgain, ASetNamedAsTheStandardSetsFileKeepsARecordOfItsOwn)
 
     CGameSessionDriver next;
     next.TakeFilesLeftBy(first);
-    StartAtTheMainMenu(next, kKeepsRunning);
-    OpenEditorOnCurrentSet(next);
+    StartEditorAtRoundOne(next, kKeepsRunning);
     screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(SetRow(*screen, standardsFile.listed), "Vantrell Pellucine Standard\t10\t10");
@@ -201,8 +197,7 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
         const char* name;
     } refused[] = {{"", ".Tut"}, {"", "."}, {"", ".."}, {".hid", "Tut"}, {"-Dash", "Tut"}};
     CGameSessionDriver first;
-    StartAtTheMainMenu(first, kKeepsRunning);
-    OpenEditorOnCurrentSet(first);
+    StartEditorAtRoundOne(first, kKeepsRunning);
     for (const auto& c : refused)
     {
         SCOPED_TRACE(std::string(c.location) + " / " + c.name);

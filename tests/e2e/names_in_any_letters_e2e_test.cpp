@@ -87,8 +87,7 @@ TEST(NamesInAnyLetters, SetsNamedInAnyScriptAreMadeListedAndFoundAgainAsTypedOrC
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    StartAtTheMainMenu(first, kKeepsRunning);
-    OpenEditorOnCurrentSet(first);
+    StartEditorAtRoundOne(first, kKeepsRunning);
     SelectRoundSetScreen* screen = OpenTheSetScreen(first);
     ASSERT_NE(screen, nullptr);
     for (const LetteredName& name : Names())
@@ -118,8 +117,7 @@ TEST(NamesInAnyLetters, SetsNamedInAnyScriptAreMadeListedAndFoundAgainAsTypedOrC
         std::filesystem::copy_file(rounds + Utf8(name.listed) + ".VantrellZK",
                                    rounds + Utf8(name.listed + u"2") + ".VantrellZK");
     }
-    StartAtTheMainMenu(next, kKeepsRunning);
-    OpenEditorOnCurrentSet(next);
+    StartEditorAtRoundOne(next, kKeepsRunning);
     screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
     for (const LetteredName& name : Names())
@@ -158,8 +156,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    StartAtTheMainMenu(first, kKeepsRunning);
-    OpenEditorOnCurrentSet(first);
+    StartEditorAtRoundOne(first, kKeepsRunning);
     SelectRoundSetScreen* screen = OpenTheSetScreen(first);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(NewSet(first, *screen, u"Given", true), "");
@@ -175,8 +172,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
     for (const std::u16string& name : names)
         std::filesystem::copy_file(rounds + "Given.VantrellZK", rounds + Utf8(name) + ".VantrellZK");
     std::filesystem::remove(rounds + "Given.VantrellZK");
-    StartAtTheMainMenu(next, kKeepsRunning);
-    OpenEditorOnCurrentSet(next);
+    StartEditorAtRoundOne(next, kKeepsRunning);
     for (const std::u16string& name : names)
     {
         ChooseAndEdit(next, name);

@@ -124,8 +124,7 @@ TEST(NamesTaken, TwoSetsWhoseNamesDifferOnlyInLetterCaseAreEachListedEditedAndKe
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    StartAtTheMainMenu(first, kKeepsRunning);
-    OpenEditorOnCurrentSet(first);
+    StartEditorAtRoundOne(first, kKeepsRunning);
     SelectRoundSetScreen* screen = OpenTheSetScreen(first);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(NewSet(first, *screen, u"Mine"), "");
@@ -136,8 +135,7 @@ TEST(NamesTaken, TwoSetsWhoseNamesDifferOnlyInLetterCaseAreEachListedEditedAndKe
     next.TakeFilesLeftBy(first);
     const std::string rounds = next.Folder() + "Rounds/";
     std::filesystem::copy_file(rounds + "Mine.VantrellZK", rounds + "mine.VantrellZK");
-    StartAtTheMainMenu(next, kKeepsRunning);
-    OpenEditorOnCurrentSet(next);
+    StartEditorAtRoundOne(next, kKeepsRunning);
     screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(SetRow(*screen, u"Mine"), "Mine\t10\t10") << "the maker's record of \"Mine\" is not its own";
@@ -197,8 +195,7 @@ TEST(NamesTaken, EveryNewRefusesANameAlreadyListedInAnyLetterCaseOrAccentForm)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    StartAtTheMainMenu(first, kKeepsRunning);
-    OpenEditorOnCurrentSet(first);
+    StartEditorAtRoundOne(first, kKeepsRunning);
     SelectRoundSetScreen* screen = OpenTheSetScreen(first);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(NewSet(first, *screen, u"Mine"), "");
@@ -245,8 +242,7 @@ TEST(NamesTaken, EveryNewRefusesANameAlreadyListedInAnyLetterCaseOrAccentForm)
 
     CGameSessionDriver next;
     next.TakeFilesLeftBy(first);
-    StartAtTheMainMenu(next, kKeepsRunning);
-    OpenEditorOnCurrentSet(next);
+    StartEditorAtRoundOne(next, kKeepsRunning);
     screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(SetRow(*screen, u"Mine"), "Mine\t10\t10") << "the person's \"Mine\" lost its record";
