@@ -1,5 +1,6 @@
 #include "engine/core/lists/list_folder_tree.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 
 static const uint32_t ROOT_FOLDER = 0;
@@ -136,10 +137,12 @@ CString CListFolderTree::GetName(int32_t handle)
     return name;
 }
 
+// A folder is named as its files are, in the system's UTF-8, and shown as
+// the person reads it.
 CString CListFolderTree::GetDisplayName(int32_t handle)
 {
     if (!IsItem(handle))
-        return GetName(handle);
+        return TextOfFileName(GetName(handle).GetText());
     CString name;
     SplitPath(m_pList->GetItemDisplayName(static_cast<uint32_t>(handle)), nullptr, &name);
     return name;

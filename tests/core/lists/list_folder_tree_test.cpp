@@ -90,6 +90,19 @@ TEST_F(ListFolderTreeTest, ParentsAndPathsLeadBackToTheRoot)
     EXPECT_EQ(m_Tree.GetList(), &m_List);
 }
 
+// A folder named in Cyrillic (its name the system's UTF-8 bytes) shows in
+// its own letters, as the items in it do.
+TEST(ListFolderTreeNames, AFolderNamedInAnyLettersShowsAsThePersonSpellsIt)
+{
+    CTestNameList list({"\xD0\x94\xD0\xBE\xD0\xBC/Blue"});
+    CListFolderTree tree(&list);
+    const int32_t folder = FindChild(tree, tree.GetRoot(), "\xD0\x94\xD0\xBE\xD0\xBC");
+    CString shown = tree.GetDisplayName(folder);
+    shown.MakeWide();
+    EXPECT_EQ(std::u16string(shown.GetWideText(), shown.GetLength()), u"\u0414\u043E\u043C")
+        << "the folder shows its name's UTF-8 bytes as Latin-1 letters, not its own";
+}
+
 TEST_F(ListFolderTreeTest, HandlesKeptAcrossARebuildAreAnsweredSafely)
 {
     const int32_t x = FindChild(m_Tree, m_Tree.GetRoot(), "x");
