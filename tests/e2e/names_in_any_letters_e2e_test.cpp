@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/files/text_encoding.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/message_box.h"
@@ -67,15 +67,7 @@ const std::vector<LetteredName>& Names()
 // The file's name on disk: the text in UTF-8.
 std::string Utf8(const std::u16string& text)
 {
-    std::string utf8;
-    for (size_t at = 0; at < text.size(); at++)
-    {
-        uint32_t code = text[at];
-        if (code >= 0xD800 && code < 0xDC00 && at + 1 < text.size())
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[++at] - 0xDC00);
-        AppendUtf8(utf8, code);
-    }
-    return utf8;
+    return ShownAsUtf8(CString(text.c_str()));
 }
 
 // Every name of the table typed into the New Round Set box is made, listed
