@@ -510,6 +510,9 @@ private:
     void DrawChild(COffsetClippedProxyFrame& proxy, CJWindow* child);
     // The square between two scroll bars, in the window texture.
     void DrawScrollCorner(CFrameInterface& frame);
+    // What of this window on the screen a child may show in: the visible
+    // part, less the scroll bars for anything but the bars themselves.
+    CRect ViewOf(const CJWindow* child) const;
     // Places a child just linked: by the code, or keeping its rect.
     static void PlaceLinked(CJWindow* child, int32_t code, CJWindow* anchor, int32_t x, int32_t y, int32_t flags);
     // Code 22: at the pointer, which moves along when the window is pushed.
