@@ -14,6 +14,7 @@
 #include "engine/ui/controls/scroll_bar.h"
 #include "engine/ui/controls/tab_control.h"
 #include "tests/support/sessions/plug_in_page_test.h"
+#include "tests/support/sessions/scroll_bar_steps.h"
 
 // A page narrower than its rows, in a window kept whole on the 800x600
 // screen or narrowed by its grip, scrolls to its last row and to the right
@@ -45,25 +46,6 @@ protected:
     {
         CJTabControl* tabs = GetOpenPropertyWindow()->GetTabControl();
         return tabs->GetPage(tabs->GetCurrentPage());
-    }
-
-    static CJScrollBar* Bar(bool vertical)
-    {
-        const CWindowScrollState* scroll = CurrentPage()->FindScrollState();
-        if (scroll == nullptr)
-            return nullptr;
-        return dynamic_cast<CJScrollBar*>(vertical ? scroll->m_pVerticalBar : scroll->m_pHorizontalBar);
-    }
-
-    // The bar's thumb dragged past the bar's far end.
-    void DragToTheEnd(CJScrollBar& bar)
-    {
-        const CRect& thumb = bar.GetThumbRect();
-        const CRect& at = bar.GetScreenRect();
-        const CPoint from{at.left + (thumb.left + thumb.right) / 2, at.top + (thumb.top + thumb.bottom) / 2};
-        const CPoint to = bar.IsVertical() ? CPoint{from.x, at.bottom + 100} : CPoint{at.right + 100, from.y};
-        RunPasses(m_Session, 30);
-        DragAt(m_Session, from, to, kLeftButton);
     }
 
     // The tab of the window's page of the most rows, clicked.
@@ -110,14 +92,14 @@ protected:
         for (bool vertical : {true, false})
         {
             const bool needed = vertical ? bottom > page->GetHeight() : right > page->GetWidth();
-            CJScrollBar* bar = Bar(vertical);
+            CJScrollBar* bar = ScrollBarOf(*page, vertical);
             if (bar == nullptr)
             {
                 if (needed)
                     told += std::string("no ") + (vertical ? "vertical" : "horizontal") + " scroll bar; ";
                 continue;
             }
-            DragToTheEnd(*bar);
+            DragThumbPastItsEnd(m_Session, *bar, true);
             if (bar->GetValue() != bar->GetMaximum())
                 told += std::string("the ") + (vertical ? "vertical" : "horizontal") + " thumb stops short; ";
         }

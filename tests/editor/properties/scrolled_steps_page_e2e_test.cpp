@@ -26,6 +26,7 @@
 #include "game/frontend/controller/game_controller.h"
 #include "tests/support/pictures/kept_pictures.h"
 #include "tests/support/sessions/plug_in_page_test.h"
+#include "tests/support/sessions/scroll_bar_steps.h"
 #include "tests/support/sessions/shaded_rows.h"
 
 // A level designer's road at both screen sizes a person plays at: a Ball
@@ -47,14 +48,6 @@ struct ScreenSize
 constexpr int32_t kSteps = 23;
 // Enough wheel steps to scroll the page from one end to the other.
 constexpr int32_t kWheelToTheEnd = 60;
-
-std::string Joined(const std::vector<std::string>& texts)
-{
-    std::string joined;
-    for (const std::string& text : texts)
-        joined += (joined.empty() ? "" : ", ") + text;
-    return "[" + joined + "]";
-}
 
 class ScrolledStepsPage : public PlugInPageTest, public testing::WithParamInterface<ScreenSize>
 {
@@ -99,23 +92,17 @@ protected:
         ASSERT_NE(m_pBrick, nullptr);
     }
 
-    // The open window's page keeps the drawn band and the keys on one row:
-    // the band on the row with the keys where that row is shown, on no
-    // other row.
+    // The keys on the row, the band drawn on it where it is shown and on
+    // no other row.
     void ExpectTheBandOnTheRowWithTheKeys(const std::string& step, const std::string& keys)
     {
         CPropertyWindow* window = GetOpenPropertyWindow();
         ASSERT_NE(window, nullptr) << step << ": the window closed";
         RunPasses(m_Session, 1);
         EXPECT_EQ(RowWithTheKeys(*window), keys) << step << ": the keys are elsewhere";
-        const std::vector<std::string> shown = RowsShown(*window);
-        const bool keysShown = std::find(shown.begin(), shown.end(), keys) != shown.end();
-        const std::vector<std::string> expected = keysShown ? std::vector<std::string>{keys} : std::vector<std::string>{};
-        const std::vector<std::string> banded = BandedRowsDrawn(m_Session, *window);
-        EXPECT_EQ(Joined(banded), Joined(expected))
-            << step << ": the band is drawn on " << Joined(banded) << " where \"" << keys
-            << "\" has the keys (rows shown " << shown.front() << " to " << shown.back() << ")";
-        if (banded != expected)
+        const std::string apart = BandApartFromTheKeys(m_Session, *window);
+        EXPECT_EQ(apart, "") << step;
+        if (!apart.empty())
             m_Pictures.Write(*m_Session.GetController()->GetDirtyRectFrame(), step);
     }
 
@@ -142,11 +129,7 @@ protected:
 
     static CJWindow* Page() { return FrontDialog()->GetTabControl()->GetFrontChild(); }
 
-    static CJScrollBar* VerticalBar()
-    {
-        const CWindowScrollState* scroll = Page()->FindScrollState();
-        return scroll != nullptr ? dynamic_cast<CJScrollBar*>(scroll->m_pVerticalBar) : nullptr;
-    }
+    static CJScrollBar* VerticalBar() { return ScrollBarOf(*Page(), true); }
 
     // The page's vertical bar's thumb dragged past the bar's end (down) or
     // its start, as a person scrolls to the bottom or the top.
@@ -154,11 +137,7 @@ protected:
     {
         CJScrollBar* bar = VerticalBar();
         ASSERT_NE(bar, nullptr) << "the page has no vertical scroll bar";
-        const CRect& thumb = bar->GetThumbRect();
-        const CRect& at = bar->GetScreenRect();
-        const CPoint from{at.left + (thumb.left + thumb.right) / 2, at.top + (thumb.top + thumb.bottom) / 2};
-        RunPasses(m_Session, 30);
-        DragAt(m_Session, from, CPoint{from.x, down ? at.bottom + 100 : at.top - 100}, kLeftButton);
+        DragThumbPastItsEnd(m_Session, *bar, down);
         ASSERT_EQ(bar->GetValue(), down ? bar->GetMaximum() : bar->GetMinimum())
             << "the thumb dragged did not scroll the page to its " << (down ? "end" : "start");
     }

@@ -119,3 +119,18 @@ std::string RowWithTheKeys(CPropertyWindow& window)
     }
     return nearest != nullptr ? nearest->GetText().GetText() : std::string();
 }
+
+std::string BandApartFromTheKeys(CGameSessionDriver& session, CPropertyWindow& window)
+{
+    const std::string keys = RowWithTheKeys(window);
+    const std::vector<std::string> shown = RowsShown(window);
+    const bool keysShown = std::find(shown.begin(), shown.end(), keys) != shown.end();
+    const std::vector<std::string> banded = BandedRowsDrawn(session, window);
+    if (banded == (keysShown ? std::vector<std::string>{keys} : std::vector<std::string>{}))
+        return std::string();
+    std::string drawn;
+    for (const std::string& row : banded)
+        drawn += (drawn.empty() ? "" : ", ") + row;
+    return "the band is drawn on [" + drawn + "] where \"" + keys + "\" has the keys (rows shown " +
+           (shown.empty() ? std::string("none") : shown.front() + " to " + shown.back()) + ")";
+}

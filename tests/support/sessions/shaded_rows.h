@@ -24,6 +24,11 @@ std::vector<std::string> BandedRowsDrawn(CGameSessionDriver& session, CPropertyW
 // top to bottom.
 std::vector<std::string> RowsShown(CPropertyWindow& window);
 
+// Where the band stands apart from the keys: empty when the band is drawn
+// on the row the keys are on, where that row is shown, and on no other
+// row; else what is drawn banded and which row has the keys.
+std::string BandApartFromTheKeys(CGameSessionDriver& session, CPropertyWindow& window);
+
 // The label's text of the row that has the keys on the window's current
 // page: the row of the control the keys end at; empty when no row of the
 // page has them.
