@@ -21,6 +21,7 @@
 #include "engine/core/files/stream.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/settings/paths.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/files/file_rename.h"
 #include "engine/platform/files/file_system.h"
@@ -109,6 +110,13 @@ SaveResult CStats::WriteFile()
     // A read-only file (copied from a disc, set by hand) would keep every
     // later game out of the records.
     const CString path = StatsSavePath();
+    // The folder is made again here so that one that cannot be is told as
+    // what failed, not as a file missing in it.
+    CString folder(path);
+    TruncateToFolder(folder);
+    const SaveResult made = MakeFolderPath(folder.GetText());
+    if (!made)
+        return made;
     if (GetFileAttributeReadOnly(path.GetText()))
         SetFileReadOnly(path.GetText(), false);
     return SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
