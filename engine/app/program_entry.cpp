@@ -23,6 +23,7 @@
 #include "engine/platform/system/tick_counter.h"
 #include "engine/platform/display/display_loss.h"
 #include "engine/platform/display/video_system.h"
+#include "engine/platform/files/home_folder.h"
 #include "engine/platform/files/player_files.h"
 
 namespace {
@@ -79,6 +80,10 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
         exitCode = 0;
         return false;
     }
+    // Before any box names a folder below the home used in its place.
+    const std::string homeSetAside = DescribeHomeSetAside();
+    if (!homeSetAside.empty())
+        ShowDataNotice(homeSetAside.c_str());
     // The lock and every file of the person's lie in their folders.
     if (!ArePlayerFoldersKnown())
         FailStart("No home folder: HOME is not set and no password entry names one, so the game has nowhere to "

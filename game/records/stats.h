@@ -72,10 +72,23 @@ public:
     // save (at the latest the one at exit) writes them all.
     void Reload();
     bool Save();
+    // What the save at the program's end holds besides what the records
+    // gained since they were last saved: a game in play put aside into them
+    // as the window closed is kept for later only by this save.
+    enum class EndSaveHolds
+    {
+        kRecords,
+        kGameInPlay,
+    };
     // The save at the program's end, the last: one that fails tells the
-    // person what is lost and offers to try again before it is. Answers
+    // person what is lost and offers to try again before it is. Once the
+    // person let them go (or nobody could be asked), the records are not
+    // saved again at this end, nor is the person asked again. Answers
     // whether the file was written.
-    bool SaveAsTheProgramEnds();
+    bool SaveAsTheProgramEnds(EndSaveHolds holds = EndSaveHolds::kRecords);
+    // Whether a damaged records file that could not be kept aside refuses
+    // every save.
+    bool AreSavesRefused() const { return m_SavesRefused; }
     // Among the exit handlers (the first GetStats registers it): saves the
     // one record set and destroys it. It runs at most once; a fatal report
     // during the save ends the process at once with the report's code, the
@@ -117,6 +130,8 @@ private:
     CSuspendedGameStats m_SuspendScratch;
     // Set while a damaged records file could not be kept aside.
     bool m_SavesRefused = false;
+    // Set once the save at the program's end failed for good.
+    bool m_EndSaveGivenUp = false;
 };
 
 // The round set chosen until a player chooses another (an item of "Round

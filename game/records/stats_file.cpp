@@ -21,6 +21,7 @@
 #include "engine/core/files/stream.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/settings/paths.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/files/file_rename.h"
 #include "engine/platform/files/file_system.h"
@@ -43,6 +44,9 @@ CLocalizedString s_NotSavedNotice("The player records could not be saved in \"%s
 CLocalizedString s_LostAtEndNotice("The player records could not be saved in \"%s\": %s. What they gained since "
                                    "they were last saved (games, scores, players, a suspended game) is lost when "
                                    "the game ends.");
+CLocalizedString s_GameLostAtEndNotice("The player records could not be saved in \"%s\": %s. Unless they are "
+                                       "saved, your game in play is not kept for later, and what they gained since "
+                                       "they were last saved (games, scores, players) is lost.");
 CLocalizedString s_NoticeCaption("Player Records");
 
 // Where the records are saved: asked at each use, since the answer is the
@@ -109,6 +113,13 @@ SaveResult CStats::WriteFile()
     // A read-only file (copied from a disc, set by hand) would keep every
     // later game out of the records.
     const CString path = StatsSavePath();
+    // The folder is made again here so that one that cannot be is told as
+    // what failed, not as a file missing in it.
+    CString folder(path);
+    TruncateToFolder(folder);
+    const SaveResult made = MakeFolderPath(folder.GetText());
+    if (!made)
+        return made;
     if (GetFileAttributeReadOnly(path.GetText()))
         SetFileReadOnly(path.GetText(), false);
     return SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
@@ -127,14 +138,16 @@ bool CStats::Save()
     return false;
 }
 
-bool CStats::SaveAsTheProgramEnds()
+bool CStats::SaveAsTheProgramEnds(EndSaveHolds holds)
 {
-    if (m_SavesRefused)
+    if (m_SavesRefused || m_EndSaveGivenUp)
         return false;
+    const CLocalizedString& lossText = holds == EndSaveHolds::kGameInPlay ? s_GameLostAtEndNotice : s_LostAtEndNotice;
     const SaveResult saved = SaveAsTheLastChance(
         s_NoticeCaption.GetText().GetText(), [this] { return WriteFile(); },
-        [](const SaveResult& failed) {
-            return DescribeSaveFailure(s_LostAtEndNotice, StatsSavePath().GetText(), failed);
+        [&lossText](const SaveResult& failed) {
+            return DescribeSaveFailure(lossText, StatsSavePath().GetText(), failed);
         });
+    m_EndSaveGivenUp = !saved;
     return static_cast<bool>(saved);
 }

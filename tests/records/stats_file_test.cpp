@@ -205,6 +205,9 @@ TEST_F(StatsFile, ReadOnlyFileIsMadeWritableAndReadOnlyFolderSavesInTheUsersFold
     EXPECT_EQ(Reloaded()->GetCurrentRoundSetStats()->m_pSuspendedGame->m_PointsScored, 20u);
     const std::string installedBytes = FileBytes("Stats.dat");
 
+    // The player's config folder lies outside an install; here it lies in
+    // the program folder, so it stands before that becomes read-only.
+    std::filesystem::create_directories(Absolute("config"));
     ASSERT_EQ(chmod(Absolute("").c_str(), 0555), 0);
     const uint32_t readOnlyInstall = Reloaded()->GetCurrentRoundSetStats()->m_pSuspendedGame->m_PointsScored;
     FillRecords(stats, 30);

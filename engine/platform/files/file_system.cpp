@@ -164,12 +164,44 @@ bool CreateSingleFolder(const std::string& name)
     std::string systemPath = ResolveSystemPath(name);
     while (systemPath.size() > 1 && systemPath.back() == '/')
         systemPath.pop_back();
-    if (systemPath.empty() || IsWriteDenied(systemPath))
+    if (systemPath.empty())
+    {
+        errno = ENOENT;
         return false;
+    }
+    if (IsWriteDenied(systemPath))
+    {
+        errno = EACCES;
+        return false;
+    }
     if (mkdir(systemPath.c_str(), 0777) != 0)
         return false;
     ForgetFolderListing(SystemFolderOf(systemPath));
     return true;
+}
+
+static bool IsFolderStanding(const std::string& systemPath)
+{
+    struct stat status;
+    return stat(systemPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+SaveResult MakeFolderPath(const std::string& name)
+{
+    std::string path = ResolveSystemPath(name);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    // Most saves find their folder standing: one look answers them.
+    if (path.empty() || IsFolderStanding(path))
+        return SaveResult::Saved();
+    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1))
+    {
+        const std::string folder = path.substr(0, end);
+        if (!IsFolderStanding(folder) && !CreateSingleFolder(folder))
+            return SaveResult::FolderNotMade(folder, errno);
+        if (end == std::string::npos)
+            return SaveResult::Saved();
+    }
 }
 
 std::string GetFullName(const std::string& name)

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/platform/files/save_result.h"
+
 // Every name here is an engine name (UTF-8, either separator, any letter
 // case), resolved with ResolveSystemPath.
 //
@@ -53,9 +55,15 @@ bool SetOpenFileSize(FILE* file, uint64_t size);
 // the caller flushes first.
 size_t ReadOpenFileAt(FILE* file, uint64_t position, void* bytes, size_t n);
 
-// Creates one folder inside an existing one; false when the name already
-// exists or its parent is missing or read-only.
+// Creates one folder inside an existing one; false, with errno set, when
+// the name already exists or its parent is missing or read-only (EACCES).
 bool CreateSingleFolder(const std::string& name);
+// Makes the folder and each missing one on its way, outermost first; saved
+// when it stands at the end. The first that cannot be made stops it, and
+// the answer names that one and the system's reason ("Permission denied"
+// for a home the person cannot write, "File exists" for a file in its
+// place): the person mends that folder, not the file they were told of.
+SaveResult MakeFolderPath(const std::string& name);
 
 bool SetCurrentFolder(const std::string& name);
 // The name from the root of the file system, as a person finds the entry:

@@ -104,8 +104,9 @@ std::string GetPlayerFilePath(PlayerFileKind kind, const std::string& name)
     if (IsGameFolderWritable())
         return name;
     const std::string path = GetPlayerFolder(kind) + WithoutCurrentFolderPrefix(name);
-    std::error_code ignored;
-    std::filesystem::create_directories(ResolveSystemPath(path.substr(0, path.rfind('/') + 1)), ignored);
+    // A folder that cannot be made is told by the save that needs it, which
+    // makes it again and answers why it could not.
+    static_cast<void>(MakeFolderPath(path.substr(0, path.rfind('/') + 1)));
     return path;
 }
 

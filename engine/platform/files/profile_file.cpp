@@ -6,17 +6,18 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "engine/platform/files/durable_save_internal.h"
 #include "engine/platform/files/file_rename.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/folder_listing.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/path_resolution_internal.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/platform/files/text_encoding.h"
+#include "engine/platform/files/write_permission.h"
 
 namespace
 {
@@ -310,13 +311,6 @@ static bool IsNameWithoutFolder(const std::string& file)
     return NormalizeSeparators(file).find('/') == std::string::npos;
 }
 
-static bool MakeConfigFolder()
-{
-    std::error_code ignored;
-    std::filesystem::create_directories(GetConfigFolder(), ignored);
-    return std::filesystem::is_directory(GetConfigFolder(), ignored);
-}
-
 std::string GetProfileSystemPath(const std::string& file)
 {
     if (IsNameWithoutFolder(file))
@@ -396,8 +390,12 @@ SaveResult WriteProfileString(const std::string& file, const std::string& sectio
     ProfileContents contents = LoadProfile(systemPath);
     if (contents.writesRefused)
         return SaveResult::Failed(0);
-    if (!contents.exists && IsNameWithoutFolder(file))
-        MakeConfigFolder();
+    if (!contents.exists)
+    {
+        const SaveResult made = MakeFolderPath(SystemFolderOf(systemPath));
+        if (!made)
+            return made;
+    }
     const std::string before = contents.exists ? JoinLines(contents.lines) : std::string();
     SetKeyInLines(&contents.lines, Trim(section), Trim(key), value);
     const std::string bytes = JoinLines(contents.lines);

@@ -2,6 +2,13 @@
 
 #include <string.h>
 
+SaveResult SaveResult::FolderNotMade(const std::string& folder, int error)
+{
+    SaveResult failed(false, error);
+    failed.m_UnmadeFolder = folder;
+    return failed;
+}
+
 // strerror's text may be overwritten by a call on another thread of the
 // process; the reentrant form (glibc's) answers the text, in the buffer or
 // a constant of its own.

@@ -160,7 +160,8 @@ private:
     // failed, is stored as "!" stores it.
     void SaveDemoLeftAtTheEnd();
     // The program ends during a player's game: it is suspended, to be
-    // resumed at the next "Play Game"; a failed save is told.
+    // resumed at the next "Play Game"; a failed save says, before the
+    // game is lost, that it would be, and offers to try again.
     void SuspendGameLeftAtTheEnd();
     // The score board's box tells of a file written: the message and the
     // file's name (its folder is the player's, named in the README and by

@@ -46,4 +46,15 @@ TEST(SaveFailureText, WithoutTheSystemsReasonTheFileCouldNotBeWritten)
     EXPECT_STREQ(told.GetText(), "Not saved in \"/tmp/x\": the file could not be written.");
 }
 
+// A folder on the file's way that could not be made is the reason told,
+// by its name, with the system's reason for it.
+TEST(SaveFailureText, AFolderThatCouldNotBeMadeIsNamedWithTheSystemsReason)
+{
+    const CLocalizedString text("Not saved in \"%s\": %s.");
+    const CString told = DescribeSaveFailure(text, "/home/ann/.config/Vantrell Pellucine/Stats.dat",
+                                             SaveResult::FolderNotMade("/home/ann/.config", EACCES));
+    EXPECT_STREQ(told.GetText(), "Not saved in \"/home/ann/.config/Vantrell Pellucine/Stats.dat\": the folder "
+                                 "\"/home/ann/.config\" could not be made (Permission denied).");
+}
+
 }  // namespace

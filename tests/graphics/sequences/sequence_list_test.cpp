@@ -177,5 +177,5 @@ TEST_F(SequenceListTest, SaveAsAviWritesOneVideoAndTellsWhereOrWhyNot)
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[1].rfind("AVI Not Saved: The video could not be saved in \"AVIs/Resources/-Walk.avi\": ", 0), 0u)
         << told[1];
-    EXPECT_NE(told[1].find("Not a directory"), std::string::npos) << told[1];
+    EXPECT_NE(told[1].find(": the folder \"AVIs\" could not be made (File exists)."), std::string::npos) << told[1];
 }

@@ -102,6 +102,40 @@ TEST(FileSystem, CreateSingleFolderNeedsAnExistingParentAndANewName)
     EXPECT_TRUE(fs::is_directory(temp.Path() + "A/B"));
 }
 
+// A folder path is made outermost first; the first folder that cannot be
+// made stops it, and is named with the system's reason: a read-only home
+// (refused for root too, as the layer refuses writes), a file in a
+// folder's place.
+TEST(FileSystem, MakingAFolderPathNamesTheFirstFolderThatCouldNotBeMade)
+{
+    ScopedTempFolder temp;
+    temp.WriteFile("home/.keep", "");
+    temp.WriteFile("File", "");
+    ASSERT_TRUE(SetReadOnlyEntry(temp.Path() + "home", true));
+    const struct
+    {
+        const char* path;
+        const char* unmade;  // below the test's folder; "" when made
+        const char* reason;
+    } cases[] = {
+        {"made/a/b/", "", ""},
+        {"made/a/b", "", ""},
+        {"home/.config/Vantrell Pellucine/", "home/.config", "Permission denied"},
+        {"File/Sub", "File", "File exists"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const SaveResult made = MakeFolderPath(temp.Path() + c.path);
+        EXPECT_EQ(static_cast<bool>(made), c.unmade[0] == '\0');
+        EXPECT_EQ(made.UnmadeFolder(), c.unmade[0] == '\0' ? std::string() : temp.Path() + c.unmade);
+        EXPECT_EQ(made.Reason(), c.reason);
+    }
+    EXPECT_TRUE(fs::is_directory(temp.Path() + "made/a/b"));
+    EXPECT_FALSE(fs::exists(temp.Path() + "home/.config"));
+    ASSERT_TRUE(SetReadOnlyEntry(temp.Path() + "home", false));
+}
+
 TEST(FileSystem, StatusAndTimesRoundTrip)
 {
     ScopedTempFolder temp;
