@@ -474,6 +474,7 @@ void CLevelEditorWindow::ShowChangedValues(PropertyEditor* changed)
     if (m_pToolPalette == nullptr)
         return;
     m_pToolPalette->ShowStylePictures();
+    m_pToolPalette->ShowRoundBackground();
     if (m_pToolPalette->ShowRoundName())
         GetPlayfield()->ShowRoundTitle();
 }

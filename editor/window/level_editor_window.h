@@ -80,8 +80,9 @@ public:
     // A value changed behind the editor's back (in the property window, by
     // the editor named, when one changed it) shows at once: the round laid
     // out again with the selection kept, the style buttons' pictures in the
-    // palette, and the round's name, when it changed, in the palette and on
-    // the score board (its box and its banner). A brick of the round given
+    // palette, the round's background in the palette (its box, and the
+    // styles it offers), and the round's name, when it changed, in the
+    // palette and on the score board (its box and its banner). A brick of the round given
     // a new position there is kept whole inside the field first.
     void ShowChangedValues(PropertyEditor* changed);
 
