@@ -16,6 +16,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/playfield.h"
+#include "game/playfield/sprites/first_behaviour.h"
 
 std::vector<CRect> CLevelEditorWindow::WindowsOverTheField() const
 {
@@ -175,6 +176,8 @@ std::vector<CRect> CLevelEditorWindow::TakenFrom(const CDynamicArray<CBrickBase*
         if (std::find(copies.begin(), copies.end(), brick) == copies.end())
             others.Add(brick);
     }
+    for (CSprite* sprite : BackgroundsBrickSprites())
+        others.Add(FirstBehaviourAs<CBrickBase>(sprite));
     std::vector<CRect> taken = CoveredByEach(others);
     const std::vector<CRect> windows = WindowsOverTheField();
     taken.insert(taken.end(), windows.begin(), windows.end());

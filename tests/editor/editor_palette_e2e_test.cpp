@@ -1389,20 +1389,6 @@ CJToggleButton* ButtonOfStyle(int32_t style)
     return nullptr;
 }
 
-// The background taken in the palette's own list, a click on its arrow and
-// one on the row, as a person takes it.
-void TakeBackground(CGameSessionDriver& session, const char* background)
-{
-    CJDropDown* list = Palette()->GetBackgroundDropDown();
-    ClickAt(session, CentreOf(list->GetArrowButton()), kLeftButton);
-    ASSERT_NE(list->GetPopup(), nullptr) << "the list did not open";
-    const CPoint row = RowStartingWith(*list->GetPopup(), background);
-    ASSERT_GE(row.x, 0);
-    ClickAt(session, row, kLeftButton);
-    RunPasses(session, 2);
-    ASSERT_EQ(GetLevelEditor()->GetRound()->m_Background, BackgroundIndex(background));
-}
-
 } // namespace
 
 // The background taken in the palette's own list, a click on its arrow and
@@ -1453,7 +1439,7 @@ TEST(EditorPalette, EveryStyleKeepsItsButtonInItsPlaceWhicheverBackgroundIsTaken
     for (const Taking& taking : takings)
     {
         SCOPED_TRACE(taking.background);
-        TakeBackground(session, taking.background);
+        TakeBackgroundInThePalette(session, taking.background);
         if (HasFatalFailure())
             return;
 
@@ -1526,7 +1512,7 @@ TEST(EditorPalette, TheChosenStyleStaysChosenWhereTheNewBackgroundOffersIt)
         const CRect cell = button->GetScreenRect();
         const std::vector<uint32_t> pressed = DrawnPixels(session, cell);
 
-        TakeBackground(session, choice.background);
+        TakeBackgroundInThePalette(session, choice.background);
         if (HasFatalFailure())
             return;
         ASSERT_EQ(IsStyleOfferedFor(style, round->m_Background), choice.offeredThere);
