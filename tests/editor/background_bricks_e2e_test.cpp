@@ -1,35 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <sstream>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/window/level_editor_window.h"
-#include "engine/graphics/frames/frame.h"
 #include "engine/platform/input/input_injection.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
-#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/playfield.h"
-#include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
-#include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/sessions/editor_at_round_one_test.h"
+#include "tests/support/sessions/background_bricks_steps.h"
+#include "tests/support/sessions/editor_over_background_bricks_test.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
-#include "tests/support/ui/window_centre.h"
-#include "tests/support/ui/wrapped_text.h"
 
 // A round on "Backgrounds/Arena Night", whose background stands a brick of
 // its own at the field's left edge in every round, edited through the real
@@ -39,172 +28,21 @@
 
 namespace {
 
-constexpr int32_t kCopyScan = 46;
-constexpr int32_t kPasteScan = 47;
-// Where the field shows no brick, away from where the windows open.
-constexpr CPoint kFreeFieldPoint{150, 450};
-
-const char kPlaceTakenTitle[] = "Place Taken";
-const char kPlaceTakenText[] = "The background stands a brick of its own there in every round, outlined in orange: a "
-                               "brick of the round there would lie on it, and one would hide the other in play. Place "
-                               "the brick clear of it.";
-
-// The sprites of the bricks the round's background adds, as the field
-// shows them: those whose brick the round did not lend.
-std::vector<CSprite*> BackgroundsOwnBricks()
-{
-    std::vector<CSprite*> sprites;
-    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
-        if (FirstBehaviourAs<CBrickBase>(sprite) != nullptr && CLevelEditorWindow::EditableBrickOn(sprite) == nullptr)
-            sprites.push_back(sprite);
-    return sprites;
-}
-
-// The rectangle that holds every point of the field where the sprite's
-// pictures hit.
-CRect HitArea(CSprite& sprite)
-{
-    CRect area{0, 0, 0, 0};
-    bool first = true;
-    sprite.AnyCollidablePart([&](CFrame* image, CPoint at) {
-        CRect bounds;
-        image->GetBounds(bounds);
-        bounds = OffsetRect(bounds, at.x, at.y);
-        area = first ? bounds
-                     : CRect{std::min(area.left, bounds.left), std::min(area.top, bounds.top),
-                             std::max(area.right, bounds.right), std::max(area.bottom, bounds.bottom)};
-        first = false;
-        return false;
-    });
-    return area;
-}
-
-CPoint MiddleOf(const CRect& rect)
-{
-    return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-CPoint SpritePoint(const CSprite* sprite)
-{
-    return CPoint{static_cast<int32_t>(sprite->m_Position.x), static_cast<int32_t>(sprite->m_Position.y)};
-}
-
-// A point as the checks compare and print it.
-std::pair<int32_t, int32_t> XY(CPoint point)
-{
-    return {point.x, point.y};
-}
-
-// Where a brick of the round lies on one of the background's own: a point
-// the field's hit-testing finds on both. Empty where none does.
-std::string RoundBricksOnTheBackgroundsOwn()
-{
-    std::ostringstream found;
-    for (CSprite* background : BackgroundsOwnBricks())
-    {
-        const CRect area = HitArea(*background);
-        for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
-        {
-            if (CLevelEditorWindow::EditableBrickOn(sprite) == nullptr)
-                continue;
-            [&] {
-                for (int32_t y = area.top; y < area.bottom; y++)
-                    for (int32_t x = area.left; x < area.right; x++)
-                        if (background->HitTestPoint(x, y) && sprite->HitTestPoint(x, y))
-                        {
-                            const CPoint at = SpritePoint(sprite);
-                            found << "the round's brick at " << at.x << ", " << at.y << " lies on the background's at "
-                                  << SpritePoint(background).x << ", " << SpritePoint(background).y << " from " << x
-                                  << ", " << y << "; ";
-                            return;
-                        }
-            }();
-        }
-    }
-    return found.str();
-}
-
-// The box over the editor that says why, read and closed with its OK
-// button: its text; empty when none is open.
-std::string ClosePlaceTakenBox(CGameSessionDriver& session)
-{
-    CJMessageBox* box = FrontMessageBox(GetScreenWindow());
-    if (box == nullptr)
-        return "";
-    EXPECT_STREQ(box->GetText().GetText(), kPlaceTakenTitle);
-    const std::string text = MessageBoxText(box);
-    CJButton* ok = ButtonOf(box, "OK");
-    EXPECT_NE(ok, nullptr);
-    if (ok != nullptr)
-        ClickAt(session, CentreOf(ok), kLeftButton);
-    EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr) << "the box stayed";
-    return text;
-}
-
-// The brick's sprite centred at the point, as a round read from its file
-// may lay it.
-void StandBrickAt(CBrickBase& brick, CPoint centre)
-{
-    brick.m_StartPosition = Vector2{static_cast<float>(centre.x) - CBrickBase::kCentreOffsetX,
-                                    static_cast<float>(centre.y) - CBrickBase::kCentreOffsetY};
-    GetLevelEditor()->RelayRound(true);
-}
-
-class BackgroundBricks : public EditorAtRoundOneTest
+class BackgroundBricks : public EditorOverBackgroundBricksTest
 {
 protected:
     void SetUp() override
     {
-        EditorAtRoundOneTest::SetUp();
+        EditorOverBackgroundBricksTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(TakeBackgroundInThePalette(m_Session, "Backgrounds/Arena Night"));
         const std::vector<CSprite*> backgrounds = BackgroundsOwnBricks();
         ASSERT_EQ(backgrounds.size(), 1u) << "\"Arena Night\" no longer stands one brick of its own";
         m_Area = HitArea(*backgrounds[0]);
         ASSERT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
-        CPoint over{};
-        m_pBrick = PickableBrick(over);
-        ASSERT_NE(m_pBrick, nullptr);
-    }
-
-    CLevelEditorWindow* Editor() const { return GetLevelEditor(); }
-
-    // The style's button in the palette clicked.
-    void ChooseStyle(int32_t style)
-    {
-        CEditorToolPalette* palette = Editor()->GetToolPalette();
-        for (uint32_t i = 0; i < palette->GetStyleIndexes().GetCount(); i++)
-            if (palette->GetStyleIndexes()[i] == style)
-                ClickAt(m_Session, CentreOf(palette->GetStyleButtons()[i]), kLeftButton);
-        ASSERT_EQ(palette->GetSelectedStyleIndex(), style);
-    }
-    CBrickLayout* Round() const { return GetLevelEditor()->GetRound(); }
-
-    // The brick, clicked at its middle, is the one selected and the field
-    // has the keys; a pause first keeps the click from making a double
-    // click with the one before.
-    void SelectByClick(const CBrickBase& brick)
-    {
-        ClickAt(m_Session, kFreeFieldPoint, kLeftButton);
-        RunPasses(m_Session, 60);
-        ClickAt(m_Session, SpritePoint(brick.GetSprite()), kLeftButton);
-        ASSERT_EQ(Editor()->GetSingleSelected(), &brick);
-    }
-
-    // A refusal told: its sound, once since the count given, and the box,
-    // whose OK gives the field the keys back.
-    void ExpectToldOnce(uint32_t refusalsBefore)
-    {
-        EXPECT_EQ(PlayerErrorSounds(), refusalsBefore + 1) << "refusal sounds";
-        const std::string said = ClosePlaceTakenBox(m_Session);
-        EXPECT_TRUE(ReadsAsWrapped(said, kPlaceTakenText)) << "no box, or it said \"" << said << "\"";
-        EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf(), static_cast<CJWindow*>(Editor()))
-            << "the field does not have the keys back";
     }
 
     // The background's brick's hit area.
     CRect m_Area{};
-    // A brick of the round, right of the middle, of the common width.
-    CBrickBase* m_pBrick = nullptr;
 };
 
 } // namespace
@@ -314,7 +152,7 @@ TEST_F(BackgroundBricks, ARightPressThatWouldSpreadABrickOntoTheBackgroundsOwnKe
 TEST_F(BackgroundBricks, APasteWithThePointerOnTheBackgroundsOwnLandsClearOfIt)
 {
     SelectByClick(*m_pBrick);
-    Tap(m_Session, kCtrlScan, kCopyScan);
+    Tap(m_Session, kCtrlScan, kCScan);
     const CPoint middle = MiddleOf(m_Area);
     for (const bool snap : {false, true})
     {
@@ -323,7 +161,7 @@ TEST_F(BackgroundBricks, APasteWithThePointerOnTheBackgroundsOwnLandsClearOfIt)
         InjectPointerMove(middle.x, middle.y);
         RunPasses(m_Session, 1);
         const uint32_t bricks = Round()->GetBrickCount();
-        Tap(m_Session, kCtrlScan, kPasteScan);
+        Tap(m_Session, kCtrlScan, kVScan);
         RunPasses(m_Session, 2);
         ASSERT_EQ(Round()->GetBrickCount(), bricks + 1) << "nothing was pasted";
         EXPECT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
