@@ -41,6 +41,15 @@ protected:
         ASSERT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
     }
 
+    // Ctrl+V with the pointer at the point.
+    void PasteAt(CPoint point)
+    {
+        InjectPointerMove(point.x, point.y);
+        RunPasses(m_Session, 1);
+        Tap(m_Session, kCtrlScan, kVScan);
+        RunPasses(m_Session, 2);
+    }
+
     // The background's brick's hit area.
     CRect m_Area{};
 };
@@ -158,11 +167,8 @@ TEST_F(BackgroundBricks, APasteWithThePointerOnTheBackgroundsOwnLandsClearOfIt)
     {
         SCOPED_TRACE(snap ? "snap on" : "snap off");
         Editor()->GetToolPalette()->SetSnap(snap);
-        InjectPointerMove(middle.x, middle.y);
-        RunPasses(m_Session, 1);
         const uint32_t bricks = Round()->GetBrickCount();
-        Tap(m_Session, kCtrlScan, kVScan);
-        RunPasses(m_Session, 2);
+        PasteAt(middle);
         ASSERT_EQ(Round()->GetBrickCount(), bricks + 1) << "nothing was pasted";
         EXPECT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
         EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr) << "a box came";
@@ -172,6 +178,31 @@ TEST_F(BackgroundBricks, APasteWithThePointerOnTheBackgroundsOwnLandsClearOfIt)
         Tap(m_Session, 0, kDeleteScan);
         ASSERT_EQ(Round()->GetBrickCount(), bricks);
     }
+}
+
+// A marker (a "Common/Path Polygon" brick), whose picture reaches past its
+// outline, placed with Insert on a free part of the field, copied, and
+// pasted with the pointer on the background's brick: the copy's outline
+// fits there, but its picture would lie on that brick, so nothing is
+// pasted, and a box says why.
+TEST_F(BackgroundBricks, APastedMarkerWhosePictureWouldLieOnTheBackgroundsOwnIsRefused)
+{
+    const int32_t marker = GetBrickStyleSheetLibrary().Find("Common/Path Polygon", 0);
+    ASSERT_GT(marker, 0);
+    ChooseStyle(marker);
+    ClickAt(m_Session, kFreeFieldPoint, kLeftButton);
+    const uint32_t bricks = Round()->GetBrickCount();
+    InjectPointerMove(kFreeFieldPoint.x, kFreeFieldPoint.y);
+    RunPasses(m_Session, 1);
+    Tap(m_Session, 0, kInsertScan);
+    ASSERT_EQ(Round()->GetBrickCount(), bricks + 1) << "no marker was placed";
+    SelectByClick(*Round()->GetBrick(bricks));
+    Tap(m_Session, kCtrlScan, kCScan);
+    const uint32_t refusals = PlayerErrorSounds();
+    PasteAt(MiddleOf(m_Area));
+    EXPECT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
+    EXPECT_EQ(Round()->GetBrickCount(), bricks + 1) << "the marker was pasted";
+    ExpectToldOnce(refusals);
 }
 
 // A brick of the round dragged with the left button toward the middle of

@@ -87,7 +87,7 @@ protected:
         const bool laid = road();
         RunPasses(m_Session, 2);
         EXPECT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
-        const ClosedBox box = CloseFrontBox(m_Session);
+        const ClosedBox box = CloseBox();
         if (!laid)
         {
             EXPECT_EQ(PlayerErrorSounds(), refusals + 1) << "refusal sounds";

@@ -15,8 +15,6 @@
 #include "game/playfield/sprites/first_behaviour.h"
 #include "game/playfield/sprites/game_sprite.h"
 #include "game/playfield/sprites/sprite_list.h"
-#include "tests/support/sessions/editor_session.h"
-#include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 
@@ -97,7 +95,7 @@ void StandBrickAt(CBrickBase& brick, CPoint centre)
     GetLevelEditor()->RelayRound(true);
 }
 
-ClosedBox CloseFrontBox(CGameSessionDriver& session)
+ClosedBox CloseFrontBox(const std::function<void(CPoint)>& click)
 {
     CJMessageBox* box = FrontMessageBox(GetScreenWindow());
     if (box == nullptr)
@@ -106,7 +104,7 @@ ClosedBox CloseFrontBox(CGameSessionDriver& session)
     CJButton* ok = ButtonOf(box, "OK");
     EXPECT_NE(ok, nullptr) << "the box \"" << closed.title << "\" has no OK";
     if (ok != nullptr)
-        ClickAt(session, CentreOf(ok), kLeftButton);
+        click(CentreOf(ok));
     EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr) << "the box \"" << closed.title << "\" stayed";
     return closed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "engine/core/geometry/rect.h"
 
 class CBrickBase;
-class CGameSessionDriver;
 class CSprite;
 
 // What the level editor's field shows of the bricks the round's background
@@ -33,11 +33,12 @@ void StandBrickAt(CBrickBase& brick, CPoint centre);
 // The editor's word for a brick of the round refused on the background's own.
 extern const char kPlaceTakenTitle[];
 extern const char kPlaceTakenText[];
-// The box over the editor that says why, read and closed with its OK
-// button: its title and text; empty when none is open.
+// The box over the editor that says why, read and closed with a click on
+// its OK button, made by the function given (injected, or on an X server):
+// its title and text; empty when none is open.
 struct ClosedBox
 {
     std::string title;
     std::string text;
 };
-ClosedBox CloseFrontBox(CGameSessionDriver& session);
+ClosedBox CloseFrontBox(const std::function<void(CPoint)>& click);

@@ -63,12 +63,18 @@ protected:
         ASSERT_EQ(Editor()->GetSingleSelected(), &brick);
     }
 
+    // The box in front read and closed with a click on its OK.
+    ClosedBox CloseBox()
+    {
+        return CloseFrontBox([this](CPoint point) { ClickAt(m_Session, point, kLeftButton); });
+    }
+
     // A refusal told: its sound, once since the count given, and the box
     // that says why, whose OK gives the field the keys back.
     void ExpectToldOnce(uint32_t refusalsBefore)
     {
         EXPECT_EQ(PlayerErrorSounds(), refusalsBefore + 1) << "refusal sounds";
-        const ClosedBox box = CloseFrontBox(m_Session);
+        const ClosedBox box = CloseBox();
         EXPECT_EQ(box.title, kPlaceTakenTitle);
         EXPECT_TRUE(ReadsAsWrapped(box.text, kPlaceTakenText)) << "no box, or it said \"" << box.text << "\"";
         EXPECT_EQ(GetScreenWindow()->FindFocusedLeaf(), static_cast<CJWindow*>(Editor()))
