@@ -68,21 +68,22 @@ bool ShareAPoint(CSprite& one, CSprite& other)
 } // namespace
 
 // Of the field's bricks, those not lent by the round.
-std::vector<CSprite*> CLevelEditorWindow::BackgroundsBrickSprites() const
+std::vector<CBrickBase*> CLevelEditorWindow::BackgroundsBricks() const
 {
-    std::vector<CSprite*> sprites;
+    std::vector<CBrickBase*> bricks;
     for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
-        if (FirstBehaviourAs<CBrickBase>(sprite) != nullptr && EditableBrickOn(sprite) == nullptr)
-            sprites.push_back(sprite);
-    return sprites;
+        if (CBrickBase* brick = FirstBehaviourAs<CBrickBase>(sprite); brick != nullptr && EditableBrickOn(sprite) == nullptr)
+            bricks.push_back(brick);
+    return bricks;
 }
 
 bool CLevelEditorWindow::LiesOnTheBackgroundsBricks(const CBrickBase& brick) const
 {
     CSprite* laid = brick.GetSprite();
-    const std::vector<CSprite*> backgrounds = BackgroundsBrickSprites();
-    return laid != nullptr && std::any_of(backgrounds.begin(), backgrounds.end(),
-                                          [laid](CSprite* background) { return ShareAPoint(*laid, *background); });
+    const std::vector<CBrickBase*> backgrounds = BackgroundsBricks();
+    return laid != nullptr && std::any_of(backgrounds.begin(), backgrounds.end(), [laid](const CBrickBase* background) {
+               return background->GetSprite() != nullptr && ShareAPoint(*laid, *background->GetSprite());
+           });
 }
 
 std::vector<const CBrickBase*> CLevelEditorWindow::SelectedOnTheBackgroundsBricks() const

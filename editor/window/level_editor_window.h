@@ -186,8 +186,9 @@ private:
     void PlaceBrick();
     bool SnapWanted() const;
     void RemoveBrickFromRound(CBrickBase* brick);
-    // The sprites of the bricks the round's background adds to every round.
-    std::vector<CSprite*> BackgroundsBrickSprites() const;
+    // The bricks the round's background adds to every round, as the field
+    // shows them.
+    std::vector<CBrickBase*> BackgroundsBricks() const;
     // Whether the brick, as laid, shares a point of the field's
     // hit-testing with a brick of the background's own.
     bool LiesOnTheBackgroundsBricks(const CBrickBase& brick) const;
@@ -220,11 +221,15 @@ private:
     // before above), then the one to the right. No move when they lie so already; none at all when no place
     // in view holds them so.
     std::optional<Vector2> NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const;
+    // The same for any bricks, clear of the places given.
+    std::optional<Vector2> NearestPlaceClearOf(const CDynamicArray<CBrickBase*>& bricks,
+                                               const std::vector<CRect>& taken) const;
     // Whether the copies, where they stand, lie so.
     bool LieFree(const CDynamicArray<CBrickBase*>& copies) const;
     // A brick of the round whose position the editor changed lies whole
     // inside the field afterwards, as a pasted or placed one does: moved
-    // the least way in, with the editor showing where.
+    // the least way in, with the editor showing where, and clear of the
+    // background's own bricks.
     void KeepMovedBrickInTheField(PropertyEditor& changed);
     // A brick placed at the pointer near the field's edge, or moved past
     // it, would stand partly behind its frame or off the screen: it moves

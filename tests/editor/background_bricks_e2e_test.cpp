@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/spin_box.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/base/brick_base.h"
@@ -14,11 +18,14 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/sprites/game_sprite.h"
+#include "tests/editor/properties/number_box_of.h"
 #include "tests/support/sessions/background_bricks_steps.h"
 #include "tests/support/sessions/editor_over_background_bricks_test.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // A round on "Backgrounds/Arena Night", whose background stands a brick of
 // its own at the field's left edge in every round, edited through the real
@@ -27,6 +34,9 @@
 // refusal sound and a box that says why; a paste lands clear of it.
 
 namespace {
+
+// Ctrl with it selects a box's whole text.
+constexpr int32_t kSelectAllScan = 30;
 
 class BackgroundBricks : public EditorOverBackgroundBricksTest
 {
@@ -366,6 +376,54 @@ TEST_F(BackgroundBricks, AnAlignmentOntoTheBackgroundsOwnMovesNoBrick)
             EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr) << "a box came";
         }
     }
+}
+
+// The brick's window, opened with Enter, its "Debug" page: its "Brick
+// Position" given, in its Y box, a row that lays it on the background's
+// brick right below where it stands. The brick moves the least way clear of
+// that brick, against its top, as a paste lands, and the box, left with
+// Tab, shows where; nothing is said. A row clear of it is taken as typed.
+TEST_F(BackgroundBricks, APositionTypedOntoTheBackgroundsOwnMovesTheBrickClearOfIt)
+{
+    const int32_t height = m_Area.bottom - m_Area.top;
+    StandBrickAt(*m_pBrick, CPoint{MiddleOf(m_Area).x, m_Area.top - 2 * height});
+    ASSERT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
+    SelectByClick(*m_pBrick);
+    Tap(m_Session, 0, kEnterScan);
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetObject(), m_pBrick);
+    ClickPageTab(m_Session, "Debug");
+    CJSpinBox* y = nullptr;
+    for (uint32_t i = 0; i < window->GetEditorCount() && y == nullptr; i++)
+        if (std::string(window->GetEditor(i)->GetProperty()->GetName()) == "Brick Position")
+            y = NumberBoxOfEditor(window->GetEditor(i), 1);
+    ASSERT_NE(y, nullptr);
+    const int32_t stood = static_cast<int32_t>(m_pBrick->m_StartPosition.y);
+    const auto typeY = [&](int32_t value) {
+        ClickAt(m_Session, CentreOf(y->GetEditBox()), kLeftButton);
+        Tap(m_Session, kCtrlScan, kSelectAllScan);
+        for (const char digit : std::to_string(value))
+        {
+            InjectText(std::string(1, digit).c_str());
+            RunPasses(m_Session, 1);
+        }
+        Tap(m_Session, 0, kTabScan);
+        RunPasses(m_Session, 2);
+    };
+    const uint32_t refusals = PlayerErrorSounds();
+    typeY(stood + 2 * height);
+    EXPECT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
+    EXPECT_EQ(HitArea(*m_pBrick->GetSprite()).bottom, m_Area.top) << "the brick does not stand against the top of "
+                                                                     "the background's";
+    EXPECT_EQ(y->GetText().GetText(), std::to_string(static_cast<int32_t>(m_pBrick->m_StartPosition.y)))
+        << "the box shows another row than the brick's";
+    EXPECT_EQ(FrontMessageBox(GetScreenWindow()), nullptr) << "a box came";
+    EXPECT_EQ(PlayerErrorSounds(), refusals);
+    typeY(stood + 4 * height);
+    EXPECT_EQ(m_pBrick->m_StartPosition.y, static_cast<float>(stood + 4 * height));
+    EXPECT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
+    Tap(m_Session, 0, kEscapeScan);
 }
 
 // A brick of the round standing partly under the background's brick (a
