@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "editor/window/level_editor_window.h"
-#include "engine/app/input/mouse_state.h"
 #include "engine/core/geometry/rect.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/frames/frame.h"
@@ -58,7 +57,8 @@ bool ShareAPoint(CSprite& one, CSprite& other)
                 return false;
             for (int32_t y = overlap.top; y < overlap.bottom; y++)
                 for (int32_t x = overlap.left; x < overlap.right; x++)
-                    if (image->HitTestPixel(x - at.x, y - at.y) && otherImage->HitTestPixel(x - otherAt.x, y - otherAt.y))
+                    if (image->HitTestPixel(x - at.x, y - at.y) &&
+                        otherImage->HitTestPixel(x - otherAt.x, y - otherAt.y))
                         return true;
             return false;
         });
@@ -72,8 +72,11 @@ std::vector<CBrickBase*> CLevelEditorWindow::BackgroundsBricks() const
 {
     std::vector<CBrickBase*> bricks;
     for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); sprite != nullptr; sprite = sprite->GetNext())
-        if (CBrickBase* brick = FirstBehaviourAs<CBrickBase>(sprite); brick != nullptr && EditableBrickOn(sprite) == nullptr)
+    {
+        CBrickBase* brick = FirstBehaviourAs<CBrickBase>(sprite);
+        if (brick != nullptr && EditableBrickOn(sprite) == nullptr)
             bricks.push_back(brick);
+    }
     return bricks;
 }
 

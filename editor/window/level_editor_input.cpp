@@ -424,15 +424,17 @@ bool CLevelEditorWindow::MouseWheel(int32_t steps, CPoint point)
         return true;
     }
     const int32_t style = NextAllowedStyle(*first, steps < 1 ? -1 : 1);
+    // A style of another shape could spread a brick onto the background's
+    // own: then every brick keeps its style.
     std::vector<int32_t> styles;
     for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
         styles.push_back(m_Selection.Get(i)->m_StyleSheet);
-    const auto restyle = [&](const std::function<int32_t(uint32_t)>& styleOf) {
+    const std::vector<int32_t> restyled(styles.size(), style);
+    const auto restyle = [this](const std::vector<int32_t>& to) {
         for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
-            m_Selection.Get(i)->SetStyleSheetIfCompatible(styleOf(i));
+            m_Selection.Get(i)->SetStyleSheetIfCompatible(to[i]);
     };
-    if (!ChangeSelectionClearOfTheBackground([&] { restyle([style](uint32_t) { return style; }); },
-                                             [&] { restyle([&styles](uint32_t i) { return styles[i]; }); }))
+    if (!ChangeSelectionClearOfTheBackground([&] { restyle(restyled); }, [&] { restyle(styles); }))
         RefusePlaceOfTheBackground(true);
     return true;
 }

@@ -38,7 +38,10 @@ protected:
 
     static CLevelEditorWindow* Editor() { return GetLevelEditor(); }
     static CBrickLayout* Round() { return GetLevelEditor()->GetRound(); }
-    static CPoint MiddleOf(const CRect& rect) { return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+    static CPoint MiddleOf(const CRect& rect)
+    {
+        return CPoint{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
     // A point as the checks compare and print it.
     static std::pair<int32_t, int32_t> XY(CPoint point) { return {point.x, point.y}; }
 
