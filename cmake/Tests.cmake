@@ -40,9 +40,10 @@ target_include_directories(vp_unflushed_saves PRIVATE ${PROJECT_SOURCE_DIR})
 add_library(vp_program_left_as_found OBJECT ${PROJECT_SOURCE_DIR}/tests/program_left_as_found.cpp)
 target_link_libraries(vp_program_left_as_found PRIVATE vp_options GTest::gtest)
 target_include_directories(vp_program_left_as_found PRIVATE ${PROJECT_SOURCE_DIR})
-# Save one, whose tests each run alone in a child process when it runs whole
-# (tests/each_test_alone_main.cpp says why).
-set(VP_TEST_PROGRAMS_EACH_ALONE frontend_loading_x11_tests)
+# Save those whose tests start the program in their process on X servers
+# of their own, whose tests each run alone in a child process when they run
+# whole (tests/each_test_alone_main.cpp says why).
+set(VP_TEST_PROGRAMS_EACH_ALONE frontend_loading_x11_tests editor_x11_tests)
 add_library(vp_each_test_alone_main OBJECT ${PROJECT_SOURCE_DIR}/tests/each_test_alone_main.cpp)
 target_link_libraries(vp_each_test_alone_main PRIVATE vp_options GTest::gtest)
 

@@ -342,9 +342,11 @@ CLevelEditorWindow::CLevelEditorWindow()
     , m_pPolygonTool(nullptr)
     , m_RoundEditable(false)
     , m_RefusedEdit(false)
+    , m_PlaceTakenByTheBackground(false)
     , m_LeftCaptured(false)
     , m_RightCaptured(false)
     , m_DragStarted(false)
+    , m_DragHeldBack(false)
     , m_LastDragPoint{0, 0}
     , m_LastFieldPress{-1, -1}
     , m_PastingFromMenu(false)
@@ -424,12 +426,8 @@ void CLevelEditorWindow::Update(float step)
 {
     s_EditorFrameCounter += static_cast<uint32_t>(std::clamp(static_cast<int32_t>(step * 60.0f + 0.5f), 1, 5));
     CJWindow::Update(step);
-    // The page waits for the release to reach the editor as well: a quick
-    // click is pressed in one pass and let go in the next, and a page put
-    // up between them would take that release, leaving the button captured
-    // and every later move over the editor taken for a held button (a right
-    // button painting, refused again).
-    if (m_RefusedEdit && GetMouseState().GetButtonsDown() == 0 && GetCapturedButtons() == 0)
+    TellPlaceTakenByTheBackground();
+    if (m_RefusedEdit && AreTheButtonsUp())
     {
         m_RefusedEdit = false;
         if (TellSetFolderNotWritable(m_pSaveObject))
@@ -438,6 +436,16 @@ void CLevelEditorWindow::Update(float step)
         CResourceLibrary<CTutorial>& pages = GetTutorialLibrary();
         GetPlayfieldHooks().ShowTutorial(pages.IndexOfObject(pages.GetByName("Editor Cannot Modify")), true);
     }
+}
+
+// A page or a box that tells of a refusal waits for the release to reach
+// the editor as well: a quick click is pressed in one pass and let go in
+// the next, and a page put up between them would take that release, leaving
+// the button captured and every later move over the editor taken for a held
+// button (a right button painting, refused again).
+bool CLevelEditorWindow::AreTheButtonsUp() const
+{
+    return GetMouseState().GetButtonsDown() == 0 && GetCapturedButtons() == 0;
 }
 
 void CLevelEditorWindow::Draw(CFrameInterface& frame)
@@ -474,6 +482,7 @@ void CLevelEditorWindow::ShowChangedValues(PropertyEditor* changed)
     if (m_pToolPalette == nullptr)
         return;
     m_pToolPalette->ShowStylePictures();
+    m_pToolPalette->ShowRoundBackground();
     if (m_pToolPalette->ShowRoundName())
         GetPlayfield()->ShowRoundTitle();
 }

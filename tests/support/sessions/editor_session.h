@@ -51,6 +51,9 @@ void DoubleClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
 CJWindow* ClickPaletteMenu(CGameSessionDriver& session, const std::string& title);
 // The row of that menu clicked; false when the menu or the row is missing.
 bool ClickPaletteMenuRow(CGameSessionDriver& session, const std::string& title, const std::string& row);
+// The background taken in the palette's own list, a click on its arrow and
+// one on its row, as a person takes it; the round has it.
+void TakeBackgroundInThePalette(CGameSessionDriver& session, const char* background);
 // Types the text over the unsigned number the open property window shows
 // for the object's property, as a person does: the editor brought into
 // view, its box clicked, its text selected and typed over. False when no
