@@ -19,6 +19,8 @@
 #include "tests/support/playfield/sprite_fixtures.h"
 #include "tests/support/ui/message_box_capture.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 // The names of the lines indented by depth tabs, in order (the records'
@@ -188,6 +190,90 @@ TEST_F(StatsFile, DamagedFileThatCannotBeKeptAsideIsNeverSavedOver)
     EXPECT_FALSE(stats->Save());
     EXPECT_EQ(FileBytes("Stats.dat"), "CStats\r\n{\r\n");
     EXPECT_FALSE(std::filesystem::exists(UsersRecords()));
+}
+
+// A records file the game cannot open (left to root by a start under
+// sudo, its read bits cleared, a folder in its place) is not damaged: it is
+// neither kept aside nor saved over, at a game's end or at exit, the player
+// is told the system's reason, and once it may be read again every player
+// in it is there.
+TEST_F(StatsFile, ARecordsFileThatCannotBeOpenedIsToldOfAndNeverSavedOver)
+{
+    const struct
+    {
+        const char* what;
+        fs::perms mode;
+        const char* reason;
+    } cases[] = {
+        {"read bits cleared", fs::perms::owner_write, "Permission denied"},
+        {"no bits at all", fs::perms::none, "Permission denied"},
+        {"a folder in its place", fs::perms::owner_all, "Is a directory"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const bool folder = c.mode == fs::perms::owner_all;
+        CStats valid;
+        FillRecords(valid, 4400);
+        std::string bytes;
+        if (folder)
+        {
+            fs::remove(Absolute("Stats.dat"));
+            fs::create_directories(Absolute("Stats.dat/Players"));
+        }
+        else
+        {
+            ASSERT_TRUE(valid.Save());
+            bytes = FileBytes("Stats.dat");
+        }
+        fs::permissions(Absolute("Stats.dat"), c.mode);
+        const size_t boxesBefore = m_Boxes.Boxes().size();
+
+        std::unique_ptr<CStats> stats = Reloaded();
+        ASSERT_EQ(stats->GetPlayerCount(), 1u);
+        EXPECT_STREQ(stats->GetCurrentPlayer()->m_Name.GetText(), "Anonymous Guest");
+        EXPECT_FALSE(stats->Save());
+        EXPECT_FALSE(stats->SaveAsTheProgramEnds());
+        ASSERT_EQ(m_Boxes.Boxes().size(), boxesBefore + 1);
+        EXPECT_EQ(m_Boxes.Boxes().back().text,
+                  std::string("The player records in \"Stats.dat\" could not be read: ") + c.reason +
+                      ". The file is kept as it is, and the records start afresh and will not be saved over it. "
+                      "Once the game may read the file again, the next start finds them.");
+        EXPECT_FALSE(Exists("Stats.dat.bad-0"));
+        EXPECT_FALSE(fs::exists(UsersRecords()));
+        EXPECT_EQ(fs::status(Absolute("Stats.dat")).permissions(), c.mode);
+
+        fs::permissions(Absolute("Stats.dat"), fs::perms::owner_read | fs::perms::owner_write);
+        if (folder)
+        {
+            EXPECT_TRUE(Exists("Stats.dat/Players"));
+            fs::remove_all(Absolute("Stats.dat"));
+            continue;
+        }
+        EXPECT_EQ(FileBytes("Stats.dat"), bytes);
+        std::unique_ptr<CStats> back = Reloaded();
+        EXPECT_TRUE(back->AllPropertiesEqual(valid));
+        EXPECT_EQ(m_Boxes.Boxes().size(), boxesBefore + 1);
+    }
+}
+
+// Records kept in a synced folder, linked beside the game before the file
+// is made there: the player is told, the records start afresh, and they
+// are saved where the link leads, the link staying a link.
+TEST_F(StatsFile, ALinkToRecordsNotMadeYetIsToldOfAndSavedThrough)
+{
+    fs::create_directories(Absolute("synced"));
+    fs::create_symlink(Absolute("synced/Stats.dat"), Absolute("Stats.dat"));
+    std::unique_ptr<CStats> stats = Reloaded();
+    ASSERT_EQ(m_Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_Boxes.Boxes().back().text,
+              "The player records in \"Stats.dat\" could not be read: No such file or directory. It is a link to a "
+              "file that is not there: the records start afresh and are saved where the link leads.");
+    FillRecords(*stats, 10);
+    EXPECT_TRUE(stats->Save());
+    EXPECT_TRUE(fs::is_symlink(Absolute("Stats.dat")));
+    EXPECT_TRUE(Reloaded()->AllPropertiesEqual(*stats));
+    EXPECT_FALSE(Exists("Stats.dat.bad-0"));
 }
 
 // A read-only records file is the player's still; a program folder the
