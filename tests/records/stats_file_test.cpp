@@ -231,15 +231,16 @@ TEST_F(StatsFile, ARecordsFileThatCannotBeOpenedIsToldOfAndNeverSavedOver)
 
         std::unique_ptr<CStats> stats = Reloaded();
         ASSERT_EQ(stats->GetPlayerCount(), 1u);
-        EXPECT_STREQ(stats->GetCurrentPlayer()->m_Name.GetText(), "Anonymous Guest");
-        EXPECT_FALSE(stats->Save());
-        EXPECT_FALSE(stats->SaveAsTheProgramEnds());
-        ASSERT_EQ(m_Boxes.Boxes().size(), boxesBefore + 1);
+        EXPECT_STREQ(stats->GetCurrentPlayer()->m_Name.GetText(), "Anonymous Guest")
+            << "records it may not read were read";
+        EXPECT_FALSE(stats->Save()) << "saved over records it could not read";
+        EXPECT_FALSE(stats->SaveAsTheProgramEnds()) << "saved over records it could not read";
+        ASSERT_EQ(m_Boxes.Boxes().size(), boxesBefore + 1) << "not told of once";
         EXPECT_EQ(m_Boxes.Boxes().back().text,
                   std::string("The player records in \"Stats.dat\" could not be read: ") + c.reason +
                       ". The file is kept as it is, and the records start afresh and will not be saved over it. "
                       "Once the game may read the file again, the next start finds them.");
-        EXPECT_FALSE(Exists("Stats.dat.bad-0"));
+        EXPECT_FALSE(Exists("Stats.dat.bad-0")) << "kept aside as a damaged file";
         EXPECT_FALSE(fs::exists(UsersRecords()));
         EXPECT_EQ(fs::status(Absolute("Stats.dat")).permissions(), c.mode);
 
@@ -265,13 +266,13 @@ TEST_F(StatsFile, ALinkToRecordsNotMadeYetIsToldOfAndSavedThrough)
     fs::create_directories(Absolute("synced"));
     fs::create_symlink(Absolute("synced/Stats.dat"), Absolute("Stats.dat"));
     std::unique_ptr<CStats> stats = Reloaded();
-    ASSERT_EQ(m_Boxes.Boxes().size(), 1u);
+    ASSERT_EQ(m_Boxes.Boxes().size(), 1u) << "a link to nothing was not told of";
     EXPECT_EQ(m_Boxes.Boxes().back().text,
               "The player records in \"Stats.dat\" could not be read: No such file or directory. It is a link to a "
               "file that is not there: the records start afresh and are saved where the link leads.");
     FillRecords(*stats, 10);
     EXPECT_TRUE(stats->Save());
-    EXPECT_TRUE(fs::is_symlink(Absolute("Stats.dat")));
+    EXPECT_TRUE(fs::is_symlink(Absolute("Stats.dat"))) << "the link was replaced";
     EXPECT_TRUE(Reloaded()->AllPropertiesEqual(*stats));
     EXPECT_FALSE(Exists("Stats.dat.bad-0"));
 }

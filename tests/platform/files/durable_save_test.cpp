@@ -202,12 +202,12 @@ TEST(DurableSave, AFileThatCannotBeReadIsNeverReplaced)
     for (const bool makeWritable : {false, true})
     {
         const SaveResult saved = Save(file, "new", makeWritable);
-        EXPECT_FALSE(saved) << makeWritable;
+        EXPECT_FALSE(saved) << makeWritable << ": saved over a file it could not read";
         EXPECT_EQ(saved.Reason(), "Permission denied") << makeWritable;
     }
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_write);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(temp.ReadFile("Stats.dat"), "old");
+    EXPECT_EQ(temp.ReadFile("Stats.dat"), "old") << "the file it could not read was replaced";
 
     fs::create_symlink(temp.Path() + "synced/Stats.dat", temp.Path() + "Linked.dat");
     fs::create_directories(temp.Path() + "synced");

@@ -45,7 +45,7 @@ TEST(FileSystem, AFileWithoutItsReadBitIsRefusedEvenForRoot)
     for (const char* mode : {"rb", "r+b"})
     {
         errno = 0;
-        EXPECT_EQ(OpenSystemFile(file, mode), nullptr) << mode;
+        EXPECT_EQ(OpenSystemFile(file, mode), nullptr) << mode << ": a file without its read bits was opened";
         EXPECT_EQ(errno, EACCES) << mode;
     }
     FILE* writer = OpenSystemFile(file, "ab");

@@ -295,18 +295,18 @@ TEST_F(ProfileFile, AFileThatCannotBeOpenedIsToldOfOnceAndNeverWrittenOver)
             temp.WriteFile("Game.CFG", settings);
         fs::permissions(file, c.mode);
         ScopedProfileNotices notices;
-        EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800);
+        EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800) << "a file it may not read was read";
         EXPECT_TRUE(IsProfileWriteRefused(file));
         const SaveResult written = WriteProfileString(file, "Options", "Screen Width", "640");
-        EXPECT_FALSE(written);
+        EXPECT_FALSE(written) << "settings were saved over a file it could not read";
         EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800);
-        ASSERT_EQ(notices.Notices().size(), 1u);
+        ASSERT_EQ(notices.Notices().size(), 1u) << "not told of once";
         EXPECT_EQ(notices.Notices()[0], "The settings file \"" + file + "\" could not be read: " + c.reason +
                                             ". It is kept as it is: the game starts with its default settings and "
                                             "does not save over it. Once the game may read the file again, the next "
                                             "start uses them.");
         EXPECT_EQ(fs::status(file).permissions(), c.mode);
-        EXPECT_FALSE(fs::exists(file + ".bad-0"));
+        EXPECT_FALSE(fs::exists(file + ".bad-0")) << "kept aside as a damaged file";
         fs::permissions(file, fs::perms::owner_all);
         if (c.mode != fs::perms::owner_all)
         {
@@ -330,9 +330,9 @@ TEST_F(ProfileFile, ALinkToNothingIsToldOfAndSavedThrough)
     ASSERT_TRUE(WriteProfileString(file, "Options", "Screen Width", "640"));
     ASSERT_TRUE(WriteProfileString(file, "Options", "Screen Height", "480"));
     EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 640);
-    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(fs::is_symlink(file)) << "the link was replaced";
     EXPECT_EQ(m_Temp.ReadFile("synced/Game.CFG"), "[Options]\r\nScreen Width=640\r\nScreen Height=480\r\n");
-    ASSERT_EQ(notices.Notices().size(), 1u);
+    ASSERT_EQ(notices.Notices().size(), 1u) << "a link to nothing was not told of once";
     EXPECT_EQ(notices.Notices()[0], "The settings file \"" + file + "\" could not be read: No such file or "
                                         "directory. It is a link to a file that is not there: the game starts with "
                                         "its default settings and saves them where the link leads.");
