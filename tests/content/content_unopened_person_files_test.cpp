@@ -10,6 +10,7 @@
 
 #include "tests/content/damaged_program_folder.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/select_player_steps.h"
 
 namespace fs = std::filesystem;
 
@@ -64,26 +65,6 @@ protected:
     }
 };
 
-// Records of two players, "Dee" and "Zed", and the guest.
-const char* const kDeeAndZed = "CStats\r\n{\r\n\tPlayers=Array\r\n\t{\r\n\t\tArray Count=3\r\n"
-                               "\t\tPlayer=CPlayerStats\r\n\t\t{\r\n\t\t\tName=Dee\r\n\t\t}\r\n"
-                               "\t\tPlayer=CPlayerStats\r\n\t\t{\r\n\t\t\tName=Zed\r\n\t\t}\r\n"
-                               "\t\tPlayer=CPlayerStats\r\n\t\t{\r\n\t\t\tName=Anonymous Guest\r\n\t\t}\r\n"
-                               "\t}\r\n\tCurrent Player=2\r\n}\r\n";
-
-// "Select Player" lists the players given and not the others, then the
-// game ends.
-std::string SelectPlayerListsScript(const std::vector<std::string>& listed, const std::vector<std::string>& notListed)
-{
-    std::string script = "wait-until state 1 600\nwait 30\nclick-window \"Play Game\"\n"
-                         "wait-until window \"Select Player\" 120\nwait 5\n";
-    for (const std::string& name : listed)
-        script += "expect window \"" + name + "\"\n";
-    for (const std::string& name : notListed)
-        script += "expect no-window-named \"" + name + "\"\n";
-    return script + "quit\n";
-}
-
 // Dee's and Zed's records the player may not read: mode 000, or root's
 // with mode 600 after a start under sudo (when the suite runs as root, the
 // player being another user). The start tells the system's reason in the
@@ -107,7 +88,7 @@ TEST_F(ContentUnopenedPersonFiles, RecordsThePlayerCannotReadAreKeptAndTheirPlay
         SCOPED_TRACE(c.what);
         if (c.needsAnotherUser && geteuid() != 0)
             continue;
-        WriteConfigFile("Stats.dat", kDeeAndZed, c.mode);
+        WriteConfigFile("Stats.dat", kRecordsOfDeeAndZed, c.mode);
         EXPECT_TRUE(RunScriptAsUser(SelectPlayerListsScript({"Anonymous Guest"}, {"Dee", "Zed"}))) << m_Stderr;
         EXPECT_EQ(CountInStderr("The player records in \"" + records +
                                 "\" could not be read: Permission denied. The file is kept as it is, and the "
@@ -117,7 +98,7 @@ TEST_F(ContentUnopenedPersonFiles, RecordsThePlayerCannotReadAreKeptAndTheirPlay
             << m_Stderr;
         EXPECT_FALSE(fs::exists(records + ".bad-0")) << "the file was set aside as a damaged one";
         EXPECT_EQ(fs::status(records).permissions(), c.mode) << "the file was written over";
-        EXPECT_EQ(ReadConfigFile("Stats.dat"), kDeeAndZed) << "the file was written over";
+        EXPECT_EQ(ReadConfigFile("Stats.dat"), kRecordsOfDeeAndZed) << "the file was written over";
 
         fs::permissions(records, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                      fs::perms::others_read);
@@ -128,7 +109,7 @@ TEST_F(ContentUnopenedPersonFiles, RecordsThePlayerCannotReadAreKeptAndTheirPlay
         EXPECT_NE(after.find("Name=Zed"), std::string::npos) << after;
     }
 
-    const std::string damaged = std::string(kDeeAndZed).substr(0, 60);
+    const std::string damaged = std::string(kRecordsOfDeeAndZed).substr(0, 60);
     WriteConfigFile("Stats.dat", damaged, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     EXPECT_TRUE(RunScriptAsUser(SelectPlayerListsScript({"Anonymous Guest"}, {"Dee"}))) << m_Stderr;
     EXPECT_EQ(CountInStderr("The player records in \"" + records + "\" could not be read. The file was kept as \"" +
@@ -410,7 +391,8 @@ TEST_F(ContentUnopenedPersonFiles, EachFileOfThePersonsIsToldOfWithItsTrueReason
     const std::string style = ReadProgramFile("Data/Resources/Brick Style Sheets/Common/Blue.BrickStyleSheet");
     const std::string demo = ReadProgramFile("Data/Resources/Standard Round 01.Demo");
     const std::vector<PersonsFile> files = {
-        {"records", config + "Stats.dat", kDeeAndZed, std::string(kDeeAndZed).substr(0, 60), false, ReadAt::Start},
+        {"records", config + "Stats.dat", kRecordsOfDeeAndZed, std::string(kRecordsOfDeeAndZed).substr(0, 60), false,
+         ReadAt::Start},
         {"settings", config + "Vantrell PellucineCD.INI", "[Options]\r\nScreen Width=800\r\n",
          "[Options]\r\n" + std::string(2 * 1024 * 1024, 'x'), true, ReadAt::Start},
         {"set", data + "Rounds/Mine.VantrellZK", "CRoundSetUserMade\r\n{\r\n\tDisplay Name=Mine\r\n}\r\n",

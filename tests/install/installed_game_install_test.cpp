@@ -22,6 +22,7 @@
 #include "tests/support/install/player_shell.h"
 #include "tests/support/sessions/file_notice_box_steps.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/select_player_steps.h"
 #include "tests/support/x_server/x_server.h"
 #include "tests/support/x_server/x_server_screen.h"
 
@@ -671,6 +672,38 @@ TEST_F(PackagedInstall, HomesAndXdgFoldersNamedInAnyLettersKeepThePlayersFilesWh
         ASSERT_EQ(player.RunAsPlayer(Installed("games/vantrell"), "", kSuspendedGameFoundAgain), 0)
             << "the next start did not find Ada's suspended game: " << player.Output();
     }
+}
+
+// A start under sudo left the player's records to root, mode 600, with
+// Dee and Zed in them. The player's next start tells, in the records' box,
+// that they could not be read and why; it lists the guest alone and keeps
+// the file as it is, neither set aside nor saved over at exit. Once the
+// player is given the file back, the next start lists Dee and Zed.
+TEST_F(PackagedInstall, RecordsAStartUnderSudoLeftToRootAreKeptAndTheirPlayersAreThereOnceGivenBack)
+{
+    ASSERT_EQ(RunAsPlayer("/exit"), 0) << m_Shell.Output();
+    const std::string records = ConfigFolder() + "Stats.dat";
+    fs::remove(records);
+    std::ofstream(records, std::ios::binary) << kRecordsOfDeeAndZed;
+    fs::permissions(records, fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_EQ(RunAsPlayer("", SelectPlayerListsScript({"Anonymous Guest"}, {"Dee", "Zed"})), 0)
+        << m_Shell.Output();
+    EXPECT_NE(m_Shell.Output().find("The player records in \"" + records +
+                                    "\" could not be read: Permission denied. The file is kept as it is, and the "
+                                    "records start afresh and will not be saved over it."),
+              std::string::npos)
+        << "the reason was not told: " << m_Shell.Output();
+    EXPECT_FALSE(fs::exists(records + ".bad-0")) << "the records were set aside as a damaged file";
+    EXPECT_EQ(ReadBytes(records), kRecordsOfDeeAndZed) << "the records were saved over";
+    struct stat owner = {};
+    ASSERT_EQ(stat(records.c_str(), &owner), 0);
+    EXPECT_EQ(owner.st_uid, 0u) << "the records were saved over";
+
+    ASSERT_EQ(m_Shell.Run("chown 65534:65534 '" + records + "'"), 0) << m_Shell.Output();
+    ASSERT_EQ(RunAsPlayer("", SelectPlayerListsScript({"Dee", "Zed", "Anonymous Guest"}, {})), 0)
+        << "the players given back are not listed: " << m_Shell.Output();
+    EXPECT_EQ(m_Shell.Output().find("player records"), std::string::npos) << m_Shell.Output();
 }
 
 namespace {
