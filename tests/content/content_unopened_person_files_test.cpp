@@ -10,6 +10,7 @@
 
 #include "tests/content/damaged_program_folder.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/resume_game_script.h"
 #include "tests/support/sessions/select_player_steps.h"
 
 namespace fs = std::filesystem;
@@ -294,18 +295,8 @@ type "!"
 wait 60
 type "!"
 wait 30
-key Esc
-wait-until window "Pause" 60
-wait 20
-key Alt+S
-wait-until window "Suspend Game Confirmation" 60
-key Alt+S
-wait-until window "Game Suspended" 60
-wait 5
-key Enter
-wait 30
-window close
-)";
+)" + kSuspendGameSteps +
+           "wait 30\nwindow close\n";
 }
 
 // An entry as it stands: its kind, mode, and its link, bytes or entries.

@@ -22,6 +22,7 @@
 #include "tests/support/install/player_shell.h"
 #include "tests/support/sessions/file_notice_box_steps.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/resume_game_script.h"
 #include "tests/support/sessions/select_player_steps.h"
 #include "tests/support/x_server/x_server.h"
 #include "tests/support/x_server/x_server_screen.h"
@@ -586,23 +587,14 @@ namespace {
 // Ada's first round begun, a shot taken (F10), the game suspended from its
 // pause box, then Exit: the records, the settings, the shot, the lock and
 // the caches are all written.
-const char* const kGameSuspendedAndExit = R"(click-window "1"
+const std::string kGameSuspendedAndExit = std::string(R"(click-window "1"
 wait-until state 0 120
 tutorials dismiss
 wait 600
 wait-until no-window 300
 key F10
 wait 2
-key Esc
-wait-until window "Pause" 60
-wait 20
-key Alt+S
-wait-until window "Suspend Game Confirmation" 60
-key Alt+S
-wait-until window "Game Suspended" 60
-wait 10
-key Enter
-wait-until state 1 600
+)") + kSuspendGameSteps + R"(wait-until state 1 600
 wait 30
 click-window "Exit"
 wait 600

@@ -16,6 +16,7 @@
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/files/killed_saves.h"
 #include "tests/support/files/registered_name_list.h"
+#include "tests/support/files/unopened_file.h"
 #include "tests/support/playfield/sprite_fixtures.h"
 #include "tests/support/ui/message_box_capture.h"
 
@@ -199,34 +200,13 @@ TEST_F(StatsFile, DamagedFileThatCannotBeKeptAsideIsNeverSavedOver)
 // in it is there.
 TEST_F(StatsFile, ARecordsFileThatCannotBeOpenedIsToldOfAndNeverSavedOver)
 {
-    const struct
-    {
-        const char* what;
-        fs::perms mode;
-        const char* reason;
-    } cases[] = {
-        {"read bits cleared", fs::perms::owner_write, "Permission denied"},
-        {"no bits at all", fs::perms::none, "Permission denied"},
-        {"a folder in its place", fs::perms::owner_all, "Is a directory"},
-    };
-    for (const auto& c : cases)
+    CStats valid;
+    FillRecords(valid, 4400);
+    const std::string bytes = TextOf(valid);
+    for (const UnopenedFileCase& c : kUnopenedFileCases)
     {
         SCOPED_TRACE(c.what);
-        const bool folder = c.mode == fs::perms::owner_all;
-        CStats valid;
-        FillRecords(valid, 4400);
-        std::string bytes;
-        if (folder)
-        {
-            fs::remove(Absolute("Stats.dat"));
-            fs::create_directories(Absolute("Stats.dat/Players"));
-        }
-        else
-        {
-            ASSERT_TRUE(valid.Save());
-            bytes = FileBytes("Stats.dat");
-        }
-        fs::permissions(Absolute("Stats.dat"), c.mode);
+        PutUnopenedFile(Absolute("Stats.dat"), bytes, c);
         const size_t boxesBefore = m_Boxes.Boxes().size();
 
         std::unique_ptr<CStats> stats = Reloaded();
@@ -245,10 +225,9 @@ TEST_F(StatsFile, ARecordsFileThatCannotBeOpenedIsToldOfAndNeverSavedOver)
         EXPECT_EQ(fs::status(Absolute("Stats.dat")).permissions(), c.mode);
 
         fs::permissions(Absolute("Stats.dat"), fs::perms::owner_read | fs::perms::owner_write);
-        if (folder)
+        if (c.folder)
         {
-            EXPECT_TRUE(Exists("Stats.dat/Players"));
-            fs::remove_all(Absolute("Stats.dat"));
+            EXPECT_EQ(FileBytes("Stats.dat/inside"), bytes);
             continue;
         }
         EXPECT_EQ(FileBytes("Stats.dat"), bytes);

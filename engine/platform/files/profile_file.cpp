@@ -228,13 +228,14 @@ static void RefuseUnopenedProfile(const std::string& systemPath, const ReadRefus
     *cached = ProfileContents();
     cached->toldRefusal = refusal.error;
     cached->writesRefused = !refusal.IsLinkToNothing();
-    const std::string told = "The settings file \"" + systemPath + "\" could not be read: " + refusal.Reason() + ". ";
     if (cached->writesRefused)
-        ShowProfileNotice(told + "It is kept as it is: the game starts with its default settings and does not save "
-                                 "over it. Once the game may read the file again, the next start uses them.");
+        ShowProfileNotice("The settings file \"" + systemPath + "\" could not be read: " + refusal.Reason() +
+                          ". It is kept as it is: the game starts with its default settings and does not save over "
+                          "it. Once the game may read the file again, the next start uses them.");
     else
-        ShowProfileNotice(told + "It is a link to a file that is not there: the game starts with its default "
-                                 "settings and saves them where the link leads.");
+        ShowProfileNotice("The settings file \"" + systemPath + "\" could not be read: " + refusal.Reason() +
+                          ". It is a link to a file that is not there: the game starts with its default settings "
+                          "and saves them where the link leads.");
 }
 
 // Read once per change: a start reads hundreds of keys, each of which

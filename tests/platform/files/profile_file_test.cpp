@@ -12,6 +12,7 @@
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/profile_file.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/files/unopened_file.h"
 
 namespace fs = std::filesystem;
 
@@ -274,26 +275,12 @@ TEST_F(ProfileFile, AFileThatCannotBeKeptAsideIsNeverWrittenOver)
 TEST_F(ProfileFile, AFileThatCannotBeOpenedIsToldOfOnceAndNeverWrittenOver)
 {
     const std::string settings = "[Options]\r\nScreen Width=1024\r\n";
-    const struct
-    {
-        const char* what;
-        fs::perms mode;
-        const char* reason;
-    } cases[] = {
-        {"read bits cleared", fs::perms::owner_write, "Permission denied"},
-        {"no bits at all", fs::perms::none, "Permission denied"},
-        {"a folder in its place", fs::perms::owner_all, "Is a directory"},
-    };
-    for (const auto& c : cases)
+    for (const UnopenedFileCase& c : kUnopenedFileCases)
     {
         SCOPED_TRACE(c.what);
         ScopedTempFolder temp;
         const std::string file = temp.Path() + "Game.CFG";
-        if (c.mode == fs::perms::owner_all)
-            fs::create_directories(file);
-        else
-            temp.WriteFile("Game.CFG", settings);
-        fs::permissions(file, c.mode);
+        PutUnopenedFile(file, settings, c);
         ScopedProfileNotices notices;
         EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800) << "a file it may not read was read";
         EXPECT_TRUE(IsProfileWriteRefused(file));
@@ -308,7 +295,7 @@ TEST_F(ProfileFile, AFileThatCannotBeOpenedIsToldOfOnceAndNeverWrittenOver)
         EXPECT_EQ(fs::status(file).permissions(), c.mode);
         EXPECT_FALSE(fs::exists(file + ".bad-0")) << "kept aside as a damaged file";
         fs::permissions(file, fs::perms::owner_all);
-        if (c.mode != fs::perms::owner_all)
+        if (!c.folder)
         {
             EXPECT_EQ(temp.ReadFile("Game.CFG"), settings);
             EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 1024);
