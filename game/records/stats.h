@@ -72,8 +72,9 @@ public:
     // user's, its read bits cleared, a folder in its place) is not damaged:
     // it stays as it is, the player is told the system's reason, and the
     // records start afresh for this run only. Save answers whether the file
-    // was written; it never writes over a file it could not read and could
-    // not keep aside, and says nothing then (the start said so). A save that
+    // was written; it never writes over a file it could not read, nor over
+    // a damaged one it could not keep aside, and says nothing then (the
+    // start said so). A save that
     // fails tells the player why; the records stay in memory and the next
     // save (at the latest the one at exit) writes them all.
     void Reload();
@@ -120,7 +121,7 @@ private:
     // Writes the file, telling nobody.
     SaveResult WriteFile();
     // Reload's ways to start afresh, each telling the player once.
-    void StartAfreshBeside(const CString& path, const ReadRefusal& refusal);
+    void StartAfreshLeavingTheFile(const CString& path, const ReadRefusal& refusal);
     void StartAfreshAfterDamage(const CString& path);
 
     CSuspendedGameStats m_SuspendScratch;

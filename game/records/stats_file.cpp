@@ -94,7 +94,7 @@ CString KeepDamagedFileAside(const CString& path)
 // The file could not be opened at all (another user's, a folder in its
 // place): nothing says its bytes are damaged, so it is neither kept aside
 // nor saved over, and the person is told why, to mend it.
-void CStats::StartAfreshBeside(const CString& path, const ReadRefusal& refusal)
+void CStats::StartAfreshLeavingTheFile(const CString& path, const ReadRefusal& refusal)
 {
     SetDefaults();
     m_SavesRefused = !refusal.IsLinkToNothing();
@@ -125,7 +125,7 @@ void CStats::Reload()
     m_SavesRefused = false;
     CStats scratch;
     if (const ReadRefusal refusal = FindReadRefusal(path.GetText()))
-        StartAfreshBeside(path, refusal);
+        StartAfreshLeavingTheFile(path, refusal);
     else if (!FileExists(path.GetText()))
         SetDefaults();
     else if (ReadObjectFromFileRefusing(&scratch, path.GetText(), kStatsFileFlags))
