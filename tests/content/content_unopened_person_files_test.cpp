@@ -181,9 +181,11 @@ FileOutcome ExpectedOutcome(const PersonsFile& file, FileState state)
     case FileState::Unreadable:
         return {"\" could not be read: Permission denied"};
     case FileState::Unwritable:
-        // Read, then saved over only where the game may replace it: a
-        // file of another user's refuses the records' save and the demo's.
-        if (records || recording)
+        // Read, then saved over where the game may: the records make a
+        // read-only file of the player's own writable, not one of another
+        // user's (root's, as the suite run by root leaves them); a demo
+        // never replaces a read-only file.
+        if (recording || (records && geteuid() == 0))
             return {"\": Permission denied.", false, false, true};
         return {"", true, false, true};
     case FileState::Folder:

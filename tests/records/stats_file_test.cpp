@@ -224,7 +224,8 @@ TEST_F(StatsFile, ARecordsFileThatCannotBeOpenedIsToldOfAndNeverSavedOver)
         EXPECT_FALSE(fs::exists(UsersRecords()));
         EXPECT_EQ(fs::status(Absolute("Stats.dat")).permissions(), c.mode);
 
-        fs::permissions(Absolute("Stats.dat"), fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(Absolute("Stats.dat"), c.folder ? fs::perms::owner_all
+                                                        : fs::perms::owner_read | fs::perms::owner_write);
         if (c.folder)
         {
             EXPECT_EQ(FileBytes("Stats.dat/inside"), bytes);
