@@ -96,6 +96,14 @@ bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint
     std::vector<uint8_t> bytes;
     if (m_State != STATE_IDLE || !ReadWholeFile(fileName, extraFlags, 0, bytes))
         return false;
+    // A file of no bytes (a copy that never began) ends its playback before
+    // a frame: the person hears why.
+    if (bytes.empty())
+    {
+        CString notice;
+        notice.Format("The recording \"%s\" is empty: it holds nothing to play.", fileName);
+        ShowDataNotice(notice.GetText(), damageTold);
+    }
     Play(target, fileName, bytes, damageTold);
     return true;
 }

@@ -12,6 +12,14 @@
 // their settings, so that no game played there is lost at exit. A damaged
 // file that cannot be renamed aside still refuses every save, wherever the
 // save would go: the player may yet mend it by hand.
+//
+// A file the game cannot open (left to root by a start under sudo, its
+// mode changed, a folder in its place) says nothing of its bytes: it is
+// no damaged file. It is not renamed, and refuses every save of the run
+// as one that cannot be kept aside does, so that the players in it are
+// all there once the person gives the file back. Only a link to a file
+// not made yet (records kept in a synced folder) is saved through, as
+// any save follows a link.
 
 #include "game/records/stats.h"
 
@@ -39,6 +47,12 @@ CLocalizedString s_DamagedNotice(
 CLocalizedString s_KeptNowhereNotice(
     "The player records in \"%s\" could not be read, and the file could not be kept aside. The records start "
     "afresh and will not be saved over it.");
+CLocalizedString s_UnopenedNotice(
+    "The player records in \"%s\" could not be read: %s. The file is kept as it is, and the records start afresh "
+    "and will not be saved over it. Once the game may read the file again, the next start finds them.");
+CLocalizedString s_LinkToNothingNotice(
+    "The player records in \"%s\" could not be read: %s. It is a link to a file that is not there: the records "
+    "start afresh and are saved where the link leads.");
 CLocalizedString s_NotSavedNotice("The player records could not be saved in \"%s\": %s. They are kept, and saving "
                                   "them is tried again after the next game and when the game ends.");
 CLocalizedString s_LostAtEndNotice("The player records could not be saved in \"%s\": %s. What they gained since "
@@ -81,30 +95,47 @@ CString KeepDamagedFileAside(const CString& path)
 
 } // namespace
 
+// The file could not be opened at all (another user's, a folder in its
+// place): nothing says its bytes are damaged, so it is neither kept aside
+// nor saved over, and the person is told why, to mend it.
+void CStats::StartAfreshLeavingTheFile(const CString& path, const ReadRefusal& refusal)
+{
+    SetDefaults();
+    m_SavesRefused = !refusal.IsLinkToNothing();
+    const CLocalizedString& text = m_SavesRefused ? s_UnopenedNotice : s_LinkToNothingNotice;
+    CString notice;
+    notice.Format(text.GetText().GetText(), path.GetText(), refusal.Reason().c_str());
+    ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(), notice);
+}
+
+// A file that is there but does not read is damaged: kept aside, never
+// replaced.
+void CStats::StartAfreshAfterDamage(const CString& path)
+{
+    SetDefaults();
+    const CString asideName = KeepDamagedFileAside(path);
+    m_SavesRefused = asideName.IsEmpty();
+    CString notice;
+    if (m_SavesRefused)
+        notice.Format(s_KeptNowhereNotice.GetText().GetText(), path.GetText());
+    else
+        notice.Format(s_DamagedNotice.GetText().GetText(), path.GetText(), asideName.GetText());
+    ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(), notice);
+}
+
 void CStats::Reload()
 {
-    // A file that is there but does not open is as damaged as one that does
-    // not read: the next save must not replace it.
     const CString path = StatsReadPath();
-    const bool present = FileExists(path.GetText());
+    m_SavesRefused = false;
     CStats scratch;
-    if (present && ReadObjectFromFileRefusing(&scratch, path.GetText(), kStatsFileFlags))
+    if (const ReadRefusal refusal = FindReadRefusal(path.GetText()))
+        StartAfreshLeavingTheFile(path, refusal);
+    else if (!FileExists(path.GetText()))
+        SetDefaults();
+    else if (ReadObjectFromFileRefusing(&scratch, path.GetText(), kStatsFileFlags))
         CopyFrom(scratch);
     else
-    {
-        SetDefaults();
-        if (present)
-        {
-            const CString asideName = KeepDamagedFileAside(path);
-            m_SavesRefused = asideName.IsEmpty();
-            CString notice;
-            if (m_SavesRefused)
-                notice.Format(s_KeptNowhereNotice.GetText().GetText(), path.GetText());
-            else
-                notice.Format(s_DamagedNotice.GetText().GetText(), path.GetText(), asideName.GetText());
-            ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(), notice);
-        }
-    }
+        StartAfreshAfterDamage(path);
     ApplyPlayerRules();
 }
 

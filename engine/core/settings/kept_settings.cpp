@@ -85,7 +85,9 @@ void WriteSettingKeeping(const std::string& file, const std::string& section, co
         FilesTold().erase(file);
         return;
     }
-    if (!FilesTold().insert(file).second)
+    // Told as the file was read: the settings are kept while the game runs
+    // and never saved over it.
+    if (IsProfileWriteRefused(file) || !FilesTold().insert(file).second)
         return;
     ShowSystemMessageBox(
         s_NotSavedTitle.GetText().GetText(),
@@ -94,6 +96,9 @@ void WriteSettingKeeping(const std::string& file, const std::string& section, co
 
 void SaveKeptSettingsAtEnd()
 {
+    // What a file refused all along goes with the run, as its person was
+    // told when it was read; no box asks to try again.
+    std::erase_if(Kept(), [](const KeptSetting& setting) { return IsProfileWriteRefused(setting.file); });
     while (!Kept().empty())
     {
         const std::string file = Kept().front().file;

@@ -474,9 +474,20 @@ NoticeFor CObjectLibrary::NoticeForItemFile(const CString& path) const
 }
 
 // A report the file's data raises is refused: the read then stops where it
-// was, and the half-read object it leaves in the item goes.
+// was, and the half-read object it leaves in the item goes. A file the game
+// may not open (another user's, its read bits cleared) is not damaged: the
+// person hears the system's reason, and the file stays as it is.
 CObject* CObjectLibrary::LoadPersonsItemFile(const CString& path, CObject** out)
 {
+    if (const ReadRefusal refusal = FindDataFileRefusal(path.GetText(), GetOpenFlags()))
+    {
+        CString text;
+        text.Format("\"%s\" could not be read: %s, so the game goes on without it. The file is kept as it is; once "
+                    "the game may read it again, the next start finds it.",
+                    path.GetText(), refusal.Reason().c_str());
+        ShowDataNoticeOnce(text.GetText(), NoticeForItemFile(path));
+        return nullptr;
+    }
     CObject* object = nullptr;
     const bool read = RunRefusingReports(NoticeForItemFile(path), [&] {
         object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);

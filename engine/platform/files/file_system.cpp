@@ -16,6 +16,7 @@
 #include "engine/platform/files/path_resolution_internal.h"
 #include "engine/platform/files/text_encoding.h"
 #include "engine/platform/files/write_permission.h"
+#include "engine/platform/system/system_error_text.h"
 
 std::string SystemFolderOf(const std::string& systemPath)
 {
@@ -114,6 +115,18 @@ static bool ModeWrites(const char* mode)
     return std::strpbrk(mode, "wa+") != nullptr;
 }
 
+static bool ModeReads(const char* mode)
+{
+    return mode[0] == 'r' || std::strchr(mode, '+') != nullptr;
+}
+
+// The owner-read bit is asked as the owner-write bit is: root is refused
+// what the person would be.
+static bool IsOwnerReadDenied(const struct stat& status)
+{
+    return !S_ISDIR(status.st_mode) && (status.st_mode & S_IRUSR) == 0;
+}
+
 FILE* OpenSystemFile(const std::string& name, const char* mode)
 {
     std::string systemPath = ResolveSystemPath(name);
@@ -124,7 +137,7 @@ FILE* OpenSystemFile(const std::string& name, const char* mode)
         errno = EISDIR;
         return nullptr;
     }
-    if (ModeWrites(mode) && IsWriteDenied(systemPath))
+    if ((ModeWrites(mode) && IsWriteDenied(systemPath)) || (existed && ModeReads(mode) && IsOwnerReadDenied(info)))
     {
         errno = EACCES;
         return nullptr;
@@ -133,6 +146,37 @@ FILE* OpenSystemFile(const std::string& name, const char* mode)
     if (file && !existed)
         ForgetFolderListing(SystemFolderOf(systemPath));
     return file;
+}
+
+std::string ReadRefusal::Reason() const
+{
+    return SystemErrorText(error);
+}
+
+bool ReadRefusal::IsLinkToNothing() const
+{
+    return error == ENOENT;
+}
+
+ReadRefusal FindReadRefusal(const std::string& name)
+{
+    const std::string systemPath = ResolveSystemPath(name);
+    struct stat entry;
+    if (lstat(systemPath.c_str(), &entry) != 0)
+        return ReadRefusal{errno == ENOENT || errno == ENOTDIR ? 0 : errno};
+    // Not blocking: a pipe put in the file's place is asked, not waited on.
+    const int descriptor = open(systemPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return ReadRefusal{errno};
+    struct stat opened;
+    const bool known = fstat(descriptor, &opened) == 0;
+    const int error = known ? 0 : errno;
+    close(descriptor);
+    if (!known)
+        return ReadRefusal{error};
+    if (S_ISDIR(opened.st_mode))
+        return ReadRefusal{EISDIR};
+    return ReadRefusal{IsOwnerReadDenied(opened) ? EACCES : 0};
 }
 
 bool SetOpenFileSize(FILE* file, uint64_t size)

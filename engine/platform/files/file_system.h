@@ -11,8 +11,8 @@
 //
 // The read-only attribute is the owner-write bit. The layer refuses itself to
 // write into an entry whose owner-write bit is clear (a read-only file, or a
-// new entry in a read-only folder), so a program run by root behaves as it
-// does for everyone else.
+// new entry in a read-only folder), and to read a file whose owner-read bit
+// is clear, so a program run by root behaves as it does for everyone else.
 
 struct FileStatus
 {
@@ -45,6 +45,24 @@ bool SetFileTimes(const std::string& name, const uint64_t* lastAccessTime, const
 // fopen with the C runtime modes ("rb", "r+b", "wb", "ab"); a folder is never
 // opened as a file. A new file's folder must exist.
 FILE* OpenSystemFile(const std::string& name, const char* mode);
+
+// Why an entry that is there cannot be opened for reading: its permissions
+// (EACCES, EPERM, also for a folder above it that may not be searched), a
+// folder in its place (EISDIR), a link to nothing (ENOENT), a loop of links
+// (ELOOP). None when it opens (its bytes may still be damaged: that is its
+// reader's to find), and when no entry of that name is there at all.
+struct ReadRefusal
+{
+    int error = 0; // the system's error number; 0 for none
+
+    explicit operator bool() const { return error != 0; }
+    // The system's own words ("Permission denied").
+    std::string Reason() const;
+    // A save through the link makes the file where it leads: nothing is
+    // there to lose.
+    bool IsLinkToNothing() const;
+};
+ReadRefusal FindReadRefusal(const std::string& name);
 
 // Sets the length of an open file (cuts or extends with zeros).
 bool SetOpenFileSize(FILE* file, uint64_t size);

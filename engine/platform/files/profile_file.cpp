@@ -4,12 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
 #include <map>
 #include <vector>
 
 #include "engine/platform/files/durable_save_internal.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/file_rename.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/folder_listing.h"
@@ -34,9 +34,12 @@ struct ProfileContents
     ino_t inode = 0;
     off_t size = 0;
     timespec modified = {};
-    // A file that could not be read nor kept aside: saving over it would
-    // lose what the person may yet mend by hand.
+    // A file that could not be opened, or not kept aside: saving over it
+    // would lose what the person may yet mend by hand.
     bool writesRefused = false;
+    // Why the file could not be opened, as the person was told (a link
+    // to nothing takes the settings all the same); 0 for none.
+    int toldRefusal = 0;
     std::vector<ProfileLine> lines;
 };
 
@@ -155,7 +158,7 @@ static void ShowProfileNotice(const std::string& text)
 // The whole file, or false with errno set when it cannot be read.
 static bool ReadWholeFile(const std::string& systemPath, std::string* bytes)
 {
-    FILE* file = std::fopen(systemPath.c_str(), "rb");
+    FILE* file = OpenSystemFile(systemPath, "rb");
     if (!file)
         return false;
     char buffer[4096];
@@ -214,19 +217,47 @@ static void SetProfileAside(const std::string& systemPath, const std::string& re
                       "\" and the game starts with its default settings.");
 }
 
+// A settings file the program cannot open (another user's, its read bits
+// cleared, a folder in its place) says nothing of its bytes: it is left as
+// it is and never saved over, so that the settings in it are used again
+// once the person gives it back. A link to a file not made yet is saved
+// through, as every save follows a link. Told once for each reason.
+static void RefuseUnopenedProfile(const std::string& systemPath, const ReadRefusal& refusal, ProfileContents* cached)
+{
+    if (cached->toldRefusal == refusal.error)
+        return;
+    *cached = ProfileContents();
+    cached->toldRefusal = refusal.error;
+    cached->writesRefused = !refusal.IsLinkToNothing();
+    if (cached->writesRefused)
+        ShowProfileNotice("The settings file \"" + systemPath + "\" could not be read: " + refusal.Reason() +
+                          ". It is kept as it is: the game starts with its default settings and does not save over "
+                          "it. Once the game may read the file again, the next start uses them.");
+    else
+        ShowProfileNotice("The settings file \"" + systemPath + "\" could not be read: " + refusal.Reason() +
+                          ". It is a link to a file that is not there: the game starts with its default settings "
+                          "and saves them where the link leads.");
+}
+
 // Read once per change: a start reads hundreds of keys, each of which
 // would otherwise read and parse the whole file again.
 static const ProfileContents& LoadProfile(const std::string& systemPath)
 {
     ProfileContents& cached = s_Profiles[systemPath];
     struct stat status;
-    if (stat(systemPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    const bool regular = stat(systemPath.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    if (regular && (cached.exists || cached.writesRefused) && IsUnchanged(cached, status))
+        return cached;
+    if (const ReadRefusal refusal = FindReadRefusal(systemPath))
+    {
+        RefuseUnopenedProfile(systemPath, refusal, &cached);
+        return cached;
+    }
+    if (!regular)
     {
         cached = ProfileContents();
         return cached;
     }
-    if ((cached.exists || cached.writesRefused) && IsUnchanged(cached, status))
-        return cached;
     if (static_cast<uint64_t>(status.st_size) > kLargestProfileFileSize)
     {
         SetProfileAside(systemPath,
@@ -238,8 +269,7 @@ static const ProfileContents& LoadProfile(const std::string& systemPath)
     std::string bytes;
     if (!ReadWholeFile(systemPath, &bytes))
     {
-        SetProfileAside(systemPath, std::string("could not be read (") + std::strerror(errno) + ")", status,
-                        &cached);
+        RefuseUnopenedProfile(systemPath, ReadRefusal{errno != 0 ? errno : EIO}, &cached);
         return cached;
     }
     cached = ProfileContents();
@@ -381,6 +411,11 @@ static void SetKeyInLines(std::vector<ProfileLine>* lines, const std::string& se
     size_t lastLine = FindLastLineOfSection(*lines, sectionLine);
     EnsureLineEnd(&(*lines)[lastLine]);
     lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(lastLine + 1), ProfileLine{key + "=" + value, kLineEnd});
+}
+
+bool IsProfileWriteRefused(const std::string& file)
+{
+    return LoadProfile(GetProfileSystemPath(file)).writesRefused;
 }
 
 SaveResult WriteProfileString(const std::string& file, const std::string& section, const std::string& key,

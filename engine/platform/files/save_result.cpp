@@ -1,6 +1,6 @@
 #include "engine/platform/files/save_result.h"
 
-#include <string.h>
+#include "engine/platform/system/system_error_text.h"
 
 SaveResult SaveResult::FolderNotMade(const std::string& folder, int error)
 {
@@ -9,13 +9,9 @@ SaveResult SaveResult::FolderNotMade(const std::string& folder, int error)
     return failed;
 }
 
-// strerror's text may be overwritten by a call on another thread of the
-// process; the reentrant form (glibc's) answers the text, in the buffer or
-// a constant of its own.
 std::string SaveResult::Reason() const
 {
     if (m_Saved || m_Error == 0)
         return std::string();
-    char buffer[256];
-    return std::string(strerror_r(m_Error, buffer, sizeof(buffer)));
+    return SystemErrorText(m_Error);
 }

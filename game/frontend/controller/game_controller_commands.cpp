@@ -2,6 +2,7 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/input/keyboard_state.h"
+#include "engine/core/files/data_files.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/save_failure_text.h"
@@ -111,6 +112,22 @@ bool DemoFileOpens()
 {
     CFile file;
     return file.Open(DemoFile().GetText(), OPEN_READ | OPEN_NO_REPORT);
+}
+
+// A demo that is there but does not open (another user's, a folder in its
+// place) is no missing one: the person hears why, as of a damaged one, and
+// its file stays as it is.
+bool TellDemoUnopened()
+{
+    const CString file = DemoFile();
+    const ReadRefusal refusal = FindDataFileRefusal(file.GetText(), 0);
+    if (!refusal)
+        return false;
+    CString notice;
+    notice.Format("The recording \"%s\" could not be read: %s. It is kept as it is.", file.GetText(),
+                  refusal.Reason().c_str());
+    ShowDataNotice(notice.GetText(), NoticeFor::Person);
+    return true;
 }
 
 } // namespace
@@ -368,7 +385,8 @@ void CGameController::PlayDemoFile()
     if (!m_DemoUnsaved && !DemoFileOpens())
     {
         PlaySound("Player Error.wav");
-        ShowPassingNote(s_NoDemoText, s_HowToRecordText.GetText());
+        if (!TellDemoUnopened())
+            ShowPassingNote(s_NoDemoText, s_HowToRecordText.GetText());
         return;
     }
     if (IsPlayersGameInProgress())
