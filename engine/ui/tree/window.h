@@ -188,6 +188,8 @@ public:
     virtual void SetHighlightColor(const CColor& colour);
     virtual const CColor& GetHighlightColor() const;
     virtual void SetFocusOutlineColorRGB(int32_t red, int32_t green, int32_t blue);
+    // The colour its children's focus outline and Enter frame are drawn in.
+    const CColor& GetFocusOutlineColor() const { return m_FocusOutlineColor; }
     virtual void SetFifthColorRGB(int32_t red, int32_t green, int32_t blue);
     const CColor& GetFifthColor() const { return m_FifthColor; }
     virtual void SetOutlineColorRGB(int32_t red, int32_t green, int32_t blue);
