@@ -107,20 +107,20 @@ TEST(EnterFrame, TheButtonEnterPressesIsFramedAsTheDialogOpensAndEnterPressesIt)
     const CEnterRoad roads[] = {
         {"New Player",
          "click-window \"Play Game\"\nwait-until window \"Select Player\" 120\nwait 5\nclick-window \"New Player\"\n",
-         false, [](CGameSessionDriver&) { return ShownDialog<CPlayerDetailsDialog>(GetScreenWindow()); }, "Save",
-         "Bea", NewPlayerWasSaved},
+         false, [](CGameSessionDriver&) { return ShownDialog<CPlayerDetailsDialog>(GetScreenWindow()); }, "Save", "Bea",
+         NewPlayerWasSaved},
         {"New Round Set", toTheSets + "click-window \"New\"\n", false,
          [](CGameSessionDriver&) { return ShownDialog<NewRoundSetDialog>(GetScreenWindow()); }, "Save", "Mine",
          RoundSetWasMade},
         {"Create new BrickStyleSheet", "", true,
-         [](CGameSessionDriver& session) { return NewFromListBrowser(session, &GetBrickStyleSheetLibrary()); },
-         "Save", "Bea Sheet", StyleSheetWasMade},
+         [](CGameSessionDriver& session) { return NewFromListBrowser(session, &GetBrickStyleSheetLibrary()); }, "Save",
+         "Bea Sheet", StyleSheetWasMade},
         {"Do you really want to lose your changes?",
          "click-window \"Options\"\nwait-until window \"Options\" 60\nwait 5\n"
          "click-window \"Configure Controls\"\nwait-until window \"Controls Configuration\" 60\nwait 5\n"
          "click-window \"Timeout\"\nwait 5\nkey X\nwait 10\nclick-window \" CANCEL \"\n",
-         false, [](CGameSessionDriver&) { return ShownDialog<ConfirmDiscardDialog>(GetScreenWindow()); }, "No",
-         "", ChangesWereKept},
+         false, [](CGameSessionDriver&) { return ShownDialog<ConfirmDiscardDialog>(GetScreenWindow()); }, "No", "",
+         ChangesWereKept},
     };
     for (const CEnterRoad& road : roads)
     {

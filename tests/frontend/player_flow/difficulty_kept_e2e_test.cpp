@@ -78,8 +78,7 @@ TEST(DifficultyKept, EasyTickedStaysTickedWhenThePersonComesBackAndTheGamePlaysO
         CWindowWeakPointer<CNewGameOptionsDialog> last;
         uint32_t played = CNewGameOptionsDialog::kDifficulties;
         const int exitCode = session.RunToEnd(kPasses, [&] {
-            auto* shown =
-                dynamic_cast<CNewGameOptionsDialog*>(FindShownWindow(GetScreenWindow(), "New Game Options"));
+            auto* shown = dynamic_cast<CNewGameOptionsDialog*>(FindShownWindow(GetScreenWindow(), "New Game Options"));
             if (shown != nullptr && shown != last.Get())
             {
                 last.Set(shown);
@@ -93,8 +92,8 @@ TEST(DifficultyKept, EasyTickedStaysTickedWhenThePersonComesBackAndTheGamePlaysO
         EXPECT_TRUE(boxes.Boxes().empty());
         ASSERT_EQ(openedWith.size(), 2u) << "\"New Game Options\" did not come back";
         EXPECT_EQ(Named(openedWith.back()), Named(kEasy))
-            << "\"New Game Options\" came back with " << Named(openedWith.back()) << " ticked, not the "
-            << Named(kEasy) << " the person ticked";
+            << "\"New Game Options\" came back with " << Named(openedWith.back()) << " ticked, not the " << Named(kEasy)
+            << " the person ticked";
         EXPECT_EQ(Named(played), Named(kEasy)) << "the game started on " << Named(played);
     }
 }

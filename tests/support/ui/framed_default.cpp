@@ -83,7 +83,8 @@ void CollectFramed(const CFrameInterface& picture, const CJWindow& window, const
         // A box or dialog standing in this one frames its own buttons.
         if (!child->IsVisible() || child->IsDying() || (dynamic_cast<const CJDialog*>(child) && child != &dialog))
             continue;
-        if (const auto* button = dynamic_cast<const CJButton*>(child); button != nullptr && ShowsEnterFrame(picture, *button))
+        if (const auto* button = dynamic_cast<const CJButton*>(child);
+            button != nullptr && ShowsEnterFrame(picture, *button))
             framed.push_back(button);
         CollectFramed(picture, *child, dialog, framed);
     }
