@@ -94,13 +94,8 @@ void OpenSelectedItem(CJListBox* items, VirtualArray* list)
     OpenObjectProperties(object, object);
 }
 
-bool HandleBrowserKey(CJWindow& dialog, int32_t key, CJListBox* items, VirtualArray* list)
+bool HandleBrowserKey(CJWindow& dialog, int32_t key)
 {
-    if (key == KEY_ENTER)
-    {
-        OpenSelectedItem(items, list);
-        return true;
-    }
     if (key == KEY_ESCAPE)
     {
         dialog.RequestClose();

@@ -100,6 +100,7 @@ CFileNameDialog::CFileNameDialog(CJWindow* parent, CFileNameRequest* request)
     m_pCancelButton = new CJButton(this, "Cancel");
     AddChild(m_pCancelButton, place::BELOW_PREVIOUS);
     EqualizeWidths(m_pSaveButton, m_pCancelButton, 0);
+    SetDefaultButton(m_pSaveButton);
 
     m_pLocationBox->SetWidth(GetWidth() - GetMargin() - m_pLocationBox->GetRect().left);
     BringToFront(m_pNameBox);
@@ -243,11 +244,6 @@ bool CFileNameDialog::KeyDown(int32_t key)
 {
     if (CJDialog::KeyDown(key))
         return true;
-    if (key == KEY_ENTER)
-    {
-        Accept();
-        return true;
-    }
     if (key == KEY_ESCAPE)
     {
         Close();

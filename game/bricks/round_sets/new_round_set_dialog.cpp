@@ -57,6 +57,7 @@ NewRoundSetDialog::NewRoundSetDialog(CJWindow* parent, CCommandCallback* onCreat
     m_pSaveButton = new CJButton(this, s_Save.GetText());
     m_pCancelButton = new CJButton(this, CancelCaptionText().GetText());
     AddButtonRow(this, m_pBlankEndsNotice, {m_pSaveButton, m_pCancelButton}, false);
+    SetDefaultButton(m_pSaveButton);
     // The name box takes the keys: the blank of a name is typed, never a
     // click of the button that would otherwise hold the focus.
     BringToFront(m_pNameBox);
@@ -146,11 +147,6 @@ bool NewRoundSetDialog::KeyDown(int32_t key)
 {
     if (CJDialog::KeyDown(key))
         return true;
-    if (key == KEY_ENTER)
-    {
-        Validate();
-        return true;
-    }
     if (key == KEY_ESCAPE)
     {
         Destroy();

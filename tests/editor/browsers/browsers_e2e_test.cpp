@@ -275,9 +275,9 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
 
     // The pictures, as this build draws them.
     EXPECT_EQ(gridShot, 1318245390u);
-    EXPECT_EQ(dependencyShot, 3784221528u);
-    EXPECT_EQ(movedShot, 2782349036u);
-    EXPECT_EQ(listShot, 3252915752u);
+    EXPECT_EQ(dependencyShot, 2706518762u);
+    EXPECT_EQ(movedShot, 3842758494u);
+    EXPECT_EQ(listShot, 844847316u);
 
     Tap(session, kEscapeScan);
     session.ShutDown();

@@ -291,6 +291,20 @@ TEST_F(FileNameDialogTest, EnterAcceptsEscapeAndCancelCloseWithoutTheCommand)
         {"Escape", [](FileNameDialogTest& t, CFileNameDialog*) { t.m_pTree->Type(KEY_ESCAPE); }, 0},
         {"Cancel", [](FileNameDialogTest& t, CFileNameDialog* d) { t.ClickOn(d->GetCancelButton()); }, 0},
         {"Save", [](FileNameDialogTest& t, CFileNameDialog* d) { t.ClickOn(d->GetSaveButton()); }, 1},
+        // Enter presses the button the keys were moved to (Tab, in the
+        // editor), as its frame shows.
+        {"Enter with the keys on Cancel",
+         [](FileNameDialogTest& t, CFileNameDialog* d) {
+             d->BringToFront(d->GetCancelButton());
+             t.m_pTree->Type(KEY_ENTER);
+         },
+         0},
+        {"Enter with the keys on Save",
+         [](FileNameDialogTest& t, CFileNameDialog* d) {
+             d->BringToFront(d->GetSaveButton());
+             t.m_pTree->Type(KEY_ENTER);
+         },
+         1},
     };
     for (const Case& c : cases)
     {
