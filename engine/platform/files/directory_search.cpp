@@ -102,7 +102,7 @@ std::vector<FolderEntry> SearchFolder(const std::string& pattern)
         if (!MatchesWildcard(namePattern, listed.name))
             continue;
         struct stat status;
-        std::string path = systemFolder + listed.systemName;
+        std::string path = systemFolder + listed.name;
         // An entry removed since the listing was made is no longer there.
         if (stat(path.c_str(), &status) != 0)
             continue;
