@@ -37,6 +37,7 @@ public:
     uint32_t GetCount() override { return m_Library.m_Items.GetCount(); }
     uint32_t Add(const char* name, const FileInformation&) override { return m_Library.AddFoundFile(name); }
     bool Contains(const char*) override { return false; }
+    NoticeFor NoticeForFile(const char* name) override { return m_Library.NoticeForItemFile(CString(name)); }
 
 private:
     CObjectLibrary& m_Library;
