@@ -356,7 +356,8 @@ TEST(EditorFocus, ANewRoundSetNameTellsTheListedNameAndTheRefusedSlash)
     EXPECT_FALSE(std::filesystem::exists(session.Folder() + "Rounds/standard.VantrellZK"));
     CJWindow* told = FindShownWindow(GetScreenWindow(), "Can not create file.");
     ASSERT_NE(told, nullptr) << "a second \"Standard\" was made without a word";
-    EXPECT_STREQ(told->GetText().GetText(), "Can not create file.  A round set with the same name is already listed.");
+    EXPECT_STREQ(told->GetText().GetText(),
+                 "Can not create file.  One with the same name is already listed in \"Round Sets\".");
     ClickAt(session, CentreOf(FindShownWindow(GetScreenWindow(), "OK")), kLeftButton);
     ASSERT_EQ(FindShownWindow(GetScreenWindow(), "Can not create file."), nullptr);
 

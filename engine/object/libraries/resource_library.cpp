@@ -993,7 +993,7 @@ int32_t CObjectLibrary::IndexOfItemName(const CString& name) const
 {
     for (uint32_t i = 0; i < m_Items.GetCount(); i++)
     {
-        if (IsSameListedName(m_Items[i]->m_Name, name))
+        if (IsSameListedFileName(m_Items[i]->m_Name, name))
             return static_cast<int32_t>(i);
     }
     return -1;
@@ -1006,7 +1006,8 @@ bool CObjectLibrary::IsNameListed(const CString& name)
         return true;
     for (const CResourceLibraryItem* item : m_Items)
     {
-        if (IsPathByItself(item->m_Name) && IsSameListedName(CString(GetFileNamePart(item->m_Name.GetText())), name))
+        if (IsPathByItself(item->m_Name) &&
+            IsSameListedFileName(CString(GetFileNamePart(item->m_Name.GetText())), name))
             return true;
     }
     return false;

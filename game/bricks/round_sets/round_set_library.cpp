@@ -26,7 +26,7 @@ public:
     // the listed one as a row no one can tell from it.
     bool IsNameListed(const CString& name) override
     {
-        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(name);
+        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(TextOfFileName(name.GetText()));
     }
 };
 
