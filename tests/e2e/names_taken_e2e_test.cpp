@@ -284,6 +284,61 @@ TEST(NamesTaken, TwoSetsWhoseNamesDifferOnlyInLetterCaseAreEachListedEditedAndKe
     }
 }
 
+// The player's record of "Mine", whose file is now "mine.VantrellZK" (an
+// earlier version kept records in another letter case than the file, or
+// the file was renamed): "mine" is listed with that record, which is its
+// own from then on. A "Mine.VantrellZK" copied in at a later start gets a
+// record of its own, and mine's stays mine's, in the records file too.
+TEST(NamesTaken, ARecordFoundUnderAnotherLetterCaseStaysWithItsSetWhenASetOfThatSpellingComesLater)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver first;
+    StartEditorAtRoundOne(first, kKeepsRunning);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(NewSet(first, *screen, u"Mine"), "");
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+
+    CGameSessionDriver renamed;
+    renamed.TakeFilesLeftBy(first);
+    const std::string rounds = renamed.Folder() + "Rounds/";
+    std::filesystem::rename(rounds + "Mine.VantrellZK", rounds + "mine.VantrellZK");
+    StartEditorAtRoundOne(renamed, kKeepsRunning);
+    screen = OpenTheSetScreen(renamed);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(SetRow(*screen, u"mine"), "mine\t10\t10") << "\"mine\" is not shown with the record of \"Mine\"";
+    // A new set saves the records.
+    ASSERT_EQ(NewSet(renamed, *screen, u"Later"), "");
+    Tap(renamed, 0, kEscapeScan);
+    renamed.ShutDown();
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(renamed);
+    std::filesystem::copy_file(next.Folder() + "Rounds/mine.VantrellZK", next.Folder() + "Rounds/Mine.VantrellZK");
+    StartEditorAtRoundOne(next, kKeepsRunning);
+    screen = OpenTheSetScreen(next);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(SetRow(*screen, u"mine"), "mine\t10\t10") << "\"mine\" lost its record to \"Mine\", copied in later";
+    EXPECT_EQ(SetRow(*screen, u"Mine"), "Mine\t10\t1") << "\"Mine\", copied in later, took the record of \"mine\"";
+    ASSERT_EQ(NewSet(next, *screen, u"Later2"), "");
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    CStats records;
+    ReadRecordsInFolder(next.Folder(), records);
+    ASSERT_GT(records.GetPlayerCount(), 0u);
+    const CPlayerStats& player = *records.GetCurrentPlayer();
+    const CPlayerStatsForRoundSet* mine = RecordNamed(player, "mine");
+    ASSERT_NE(mine, nullptr) << "the records file keeps no record named \"mine\"";
+    EXPECT_GE(mine->m_HighestRoundCompleted, 10u) << "the records file gives the rounds of \"mine\" to another set";
+    if (const CPlayerStatsForRoundSet* later = RecordNamed(player, "Mine"))
+    {
+        EXPECT_EQ(later->m_HighestRoundCompleted, 0u) << "\"Mine\", copied in later, is given the rounds of \"mine\"";
+    }
+}
+
 // Sets made with the set screen's "New" as "Mine" and as "Café" typed with
 // its accent apart: then every box that makes a file, under a name that
 // matches one listed (in letter case, in the accent's form, or the name
