@@ -189,6 +189,8 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
          nullptr},
         {"85 three-byte characters", CString("Bricks"), CString(std::u16string(85, u'\u65E5').c_str()), UNUSABLE,
          nullptr},
+        {"200 Cyrillic letters, 400 bytes", CString("Bricks"), CString(std::u16string(200, u'\u0416').c_str()),
+         UNUSABLE, nullptr},
         {"a path past 4095 bytes", deep, CString("a"), UNUSABLE, nullptr},
         {"a missing folder", CString("Bricks/Deeper"), CString("New"), NO_FOLDER, nullptr},
         {"a folder where no file can be made", CString("Locked"), CString("New"), NOT_WRITABLE, nullptr},
