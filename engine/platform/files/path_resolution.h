@@ -14,7 +14,9 @@
 // bytes, which lead back to that entry and to no other. The core turns a
 // name into a text a person reads, or a typed text into a name, at one
 // place (engine/core/files/file_name_text.h); nothing else converts between
-// the two, and a new file is named from typed text, so in UTF-8.
+// the two, and a new file is named from typed text, so in UTF-8. Of the
+// entries of a folder whose names read alike in other spellings, the
+// core's listing lists one (engine/core/lists/file_name_twins.h).
 //
 // Names may separate with "\" or "/" and may differ in ASCII letter case
 // from the files on disk. This turns such a name into the path the

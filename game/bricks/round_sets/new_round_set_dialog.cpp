@@ -89,10 +89,9 @@ void NewRoundSetDialog::Validate()
     EnsureFolderExists(folder.GetText(), 0);
     // An empty name still names a file (".VantrellZK"); only when there is
     // none is the name itself at fault.
-    CResourceLibrary<CRoundSet>& sets = GetRoundSetLibrary();
-    if (CanOpenDataFile(path.GetText(), 0) || (name.HasText() && sets.IsNameListed(name)))
+    if (CanOpenDataFile(path.GetText(), 0) || (name.HasText() && IsRoundSetNameListed(TextOfFileName(name.GetText()))))
     {
-        ShowError(NameTakenRefusal(sets.GetListName()));
+        ShowError(NameTakenRefusal(GetRoundSetLibrary().GetListName()));
         return;
     }
     if (name.IsEmpty())
