@@ -36,10 +36,19 @@
 namespace names_read_alike {
 
 const char* const kKeepsRunning = "wait 100000\nquit\n";
-const std::string kLatin1 = "Caf\xE9.VantrellZK";
-const std::string kComposed = "Caf\xC3\xA9.VantrellZK";
-const std::string kDecomposed = "Cafe\xCC\x81.VantrellZK";
-const std::u16string kCafe = u"Caf\u00E9";
+
+// A set's name in the spellings that read alike, each a file's name. Each
+// test has a name of its own: a notice is told once in a process, which
+// runs every test of the program when it runs whole.
+struct Spellings
+{
+    std::u16string text;    // as a person reads it
+    std::string latin1;     // the file written in Latin-1
+    std::string composed;   // in UTF-8
+    std::string decomposed; // in UTF-8 with its accent apart
+};
+const Spellings kCafe{u"Caf\u00E9", "Caf\xE9.VantrellZK", "Caf\xC3\xA9.VantrellZK", "Cafe\xCC\x81.VantrellZK"};
+const Spellings kNoel{u"No\u00EBl", "No\xEBl.VantrellZK", "No\xC3\xABl.VantrellZK", "Noe\xCC\x88l.VantrellZK"};
 
 // A set made with the set screen's "New" in the first session, its file
 // then renamed in the Rounds folder as another program names it.
@@ -54,37 +63,38 @@ void MakeASetNamed(CGameSessionDriver& session, const std::string& file)
     std::filesystem::rename(session.Folder() + "Rounds/Given.VantrellZK", session.Folder() + "Rounds/" + file);
 }
 
-bool ReadsCafe(const CString& name)
+// Whether the name reads as the text, in whatever form its accents are
+// held.
+bool ReadsAs(const CString& name, const std::u16string& text)
 {
-    return Units(NormalizedText(name)) == kCafe;
+    return Units(NormalizedText(name)) == text;
 }
 
-// The names of the screen's rows that read "Café", in whatever form its
-// accent is held.
-std::vector<std::u16string> RowsReadingCafe(SelectRoundSetScreen& screen)
+// The names of the screen's rows that read as the text.
+std::vector<std::u16string> RowsReading(SelectRoundSetScreen& screen, const std::u16string& text)
 {
     std::vector<std::u16string> rows;
     for (const std::u16string& name : FirstColumns(*screen.GetList()))
     {
-        if (ReadsCafe(CString(name.c_str())))
+        if (ReadsAs(CString(name.c_str()), text))
             rows.push_back(name);
     }
     return rows;
 }
 
-// The row reading "Café" chosen on the editor's set screen, and a brick
-// placed with the right button on an empty spot of its first round; the
-// editor is left, which saves the round into the set's file.
-void ChooseCafeAndEdit(CGameSessionDriver& session, CPoint emptySpot)
+// The row reading as the text chosen on the editor's set screen, and a
+// brick placed with the right button on an empty spot of its first round;
+// the editor is left, which saves the round into the set's file.
+void ChooseAndEdit(CGameSessionDriver& session, const std::u16string& text, CPoint emptySpot)
 {
     SelectRoundSetScreen* screen = OpenTheSetScreen(session);
     ASSERT_NE(screen, nullptr);
-    const std::vector<std::u16string> rows = RowsReadingCafe(*screen);
-    ASSERT_EQ(rows.size(), 1u) << "\"Café\" is not one row" << ShownSets(*screen);
+    const std::vector<std::u16string> rows = RowsReading(*screen, text);
+    ASSERT_EQ(rows.size(), 1u) << Shown(text) << " is not one row" << ShownSets(*screen);
     ClickRowNamed(session, *screen->GetList(), rows[0]);
     ClickOn(session, FindShownWindow(screen, "Select"));
     RunPasses(session, 10);
-    ASSERT_EQ(ShownSetScreen(), nullptr) << "\"Café\" was not chosen";
+    ASSERT_EQ(ShownSetScreen(), nullptr) << Shown(text) << " was not chosen";
     ClickAt(session, emptySpot, kRightButton);
     RunPasses(session, 10);
     Tap(session, 0, kEscapeScan);
@@ -141,13 +151,14 @@ std::string TakeFileNotices(CGameSessionDriver& session)
     return text;
 }
 
-// The listed set reading "Café": its record's suspended game, or null.
-const CSuspendedGameStats* SuspendedGameOfCafe()
+// The listed set reading as the text: its record's suspended game, or
+// null.
+const CSuspendedGameStats* SuspendedGameOf(const std::u16string& text)
 {
     CResourceLibrary<CRoundSet>& sets = GetRoundSetLibrary();
     for (uint32_t i = 0; i < sets.GetCount(); i++)
     {
-        if (ReadsCafe(TextOfFileName(GetFileNamePart(sets.GetName(i)))))
+        if (ReadsAs(TextOfFileName(GetFileNamePart(sets.GetName(i))), text))
             return GetStats().GetCurrentPlayer()->GetRoundSetStats(static_cast<int32_t>(i))->m_pSuspendedGame;
     }
     return nullptr;
@@ -162,23 +173,23 @@ TEST(NamesReadAlike, ASetNamedInLatin1KeepsItsFileRecordAndSuspendedGameWhenItsU
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    MakeASetNamed(first, kLatin1);
+    MakeASetNamed(first, kCafe.latin1);
 
     CGameSessionDriver played;
     played.TakeFilesLeftBy(first);
     const std::string rounds = played.Folder() + "Rounds/";
-    const std::string asWritten = played.ReadFile("Rounds/" + kLatin1);
+    const std::string asWritten = played.ReadFile("Rounds/" + kCafe.latin1);
     StartEditorAtRoundOne(played, kKeepsRunning);
-    ChooseCafeAndEdit(played, CPoint{100, 400});
-    const std::string edited = played.ReadFile("Rounds/" + kLatin1);
+    ChooseAndEdit(played, kCafe.text, CPoint{100, 400});
+    const std::string edited = played.ReadFile("Rounds/" + kCafe.latin1);
     EXPECT_TRUE(edited != asWritten) << "the edit of \"Café\" did not reach its Latin-1 file";
     SuspendAGame(played);
-    ASSERT_NE(SuspendedGameOfCafe(), nullptr) << "the game on \"Café\" left no suspended game in its record";
+    ASSERT_NE(SuspendedGameOf(kCafe.text), nullptr) << "the game on \"Café\" left no suspended game in its record";
     played.ShutDown();
 
     CGameSessionDriver next;
     next.TakeFilesLeftBy(played);
-    next.AddFile("Rounds/" + kComposed, asWritten);
+    next.AddFile("Rounds/" + kCafe.composed, asWritten);
     StartAtTheMainMenu(next, kKeepsRunning);
     const std::string told = TakeFileNotices(next);
     EXPECT_NE(told.find("/Rounds/"), std::string::npos) << "the notice does not name the file: " << told;
@@ -186,30 +197,32 @@ TEST(NamesReadAlike, ASetNamedInLatin1KeepsItsFileRecordAndSuspendedGameWhenItsU
               std::string::npos)
         << "the UTF-8 twin is not told of as passed over: " << (told.empty() ? "no box" : told);
     EXPECT_NE(told.find(".VantrellZK\", spelt in Latin-1"), std::string::npos) << told;
-    EXPECT_NE(SuspendedGameOfCafe(), nullptr) << "\"Café\" lost its suspended game to its twin";
+    EXPECT_NE(SuspendedGameOf(kCafe.text), nullptr) << "\"Café\" lost its suspended game to its twin";
     OpenEditorOnCurrentSet(next);
-    ChooseCafeAndEdit(next, CPoint{100, 460});
-    EXPECT_TRUE(next.ReadFile("Rounds/" + kLatin1) != edited) << "the set chosen as \"Café\" is not the Latin-1 file";
-    EXPECT_TRUE(next.ReadFile("Rounds/" + kComposed) == asWritten) << "the edit reached the UTF-8 twin passed over";
-    EXPECT_NE(SuspendedGameOfCafe(), nullptr) << "\"Café\" lost its suspended game";
+    ChooseAndEdit(next, kCafe.text, CPoint{100, 460});
+    EXPECT_TRUE(next.ReadFile("Rounds/" + kCafe.latin1) != edited)
+        << "the set chosen as \"Café\" is not the Latin-1 file";
+    EXPECT_TRUE(next.ReadFile("Rounds/" + kCafe.composed) == asWritten)
+        << "the edit reached the UTF-8 twin passed over";
+    EXPECT_NE(SuspendedGameOf(kCafe.text), nullptr) << "\"Café\" lost its suspended game";
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-// "Café" copied in three times at once: in Latin-1, in UTF-8, and with its
-// accent apart. One row reads "Café", the Latin-1 file's, and the person
+// "Noël" copied in three times at once: in Latin-1, in UTF-8, and with its
+// accent apart. One row reads "Noël", the Latin-1 file's, and the person
 // is told of the other two.
 TEST(NamesReadAlike, OfThreeSpellingsCopiedInTogetherTheLatin1OneIsListedAndTheOthersAreToldOf)
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    MakeASetNamed(first, kLatin1);
+    MakeASetNamed(first, kNoel.latin1);
 
     CGameSessionDriver next;
     next.TakeFilesLeftBy(first);
-    const std::string written = next.ReadFile("Rounds/" + kLatin1);
-    next.AddFile("Rounds/" + kComposed, written);
-    next.AddFile("Rounds/" + kDecomposed, written);
+    const std::string written = next.ReadFile("Rounds/" + kNoel.latin1);
+    next.AddFile("Rounds/" + kNoel.composed, written);
+    next.AddFile("Rounds/" + kNoel.decomposed, written);
     StartAtTheMainMenu(next, kKeepsRunning);
     const std::string told = TakeFileNotices(next);
     for (const char* spelling : {"spelt in UTF-8, reads", "spelt in decomposed UTF-8, reads"})
@@ -218,10 +231,11 @@ TEST(NamesReadAlike, OfThreeSpellingsCopiedInTogetherTheLatin1OneIsListedAndTheO
             << "no notice tells of the file " << spelling << ": " << (told.empty() ? "no box" : told);
     }
     OpenEditorOnCurrentSet(next);
-    ChooseCafeAndEdit(next, CPoint{100, 460});
-    EXPECT_TRUE(next.ReadFile("Rounds/" + kLatin1) != written) << "the set chosen as \"Café\" is not the Latin-1 file";
-    EXPECT_TRUE(next.ReadFile("Rounds/" + kComposed) == written) << "the edit reached the UTF-8 file";
-    EXPECT_TRUE(next.ReadFile("Rounds/" + kDecomposed) == written) << "the edit reached the decomposed file";
+    ChooseAndEdit(next, kNoel.text, CPoint{100, 460});
+    EXPECT_TRUE(next.ReadFile("Rounds/" + kNoel.latin1) != written)
+        << "the set chosen as \"Noël\" is not the Latin-1 file";
+    EXPECT_TRUE(next.ReadFile("Rounds/" + kNoel.composed) == written) << "the edit reached the UTF-8 file";
+    EXPECT_TRUE(next.ReadFile("Rounds/" + kNoel.decomposed) == written) << "the edit reached the decomposed file";
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
