@@ -20,7 +20,8 @@ static size_t CharacterBytes(const std::string& name, size_t n)
     return end - n;
 }
 
-// Both texts already folded; classic backtracking over the last "*".
+// Both texts already folded; classic backtracking over the last "*". A
+// "*" of the pattern is a run even where the name holds a "*" itself.
 static bool MatchesFolded(const std::string& pattern, const std::string& name)
 {
     size_t p = 0;
@@ -34,15 +35,15 @@ static bool MatchesFolded(const std::string& pattern, const std::string& name)
             ++p;
             n += CharacterBytes(name, n);
         }
-        else if (p < pattern.size() && pattern[p] == name[n])
-        {
-            ++p;
-            ++n;
-        }
         else if (p < pattern.size() && pattern[p] == '*')
         {
             starPattern = p++;
             starName = n;
+        }
+        else if (p < pattern.size() && pattern[p] == name[n])
+        {
+            ++p;
+            ++n;
         }
         else if (starPattern != std::string::npos)
         {

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, WildcardMatching,
                                          WildcardCase{"a*b*c", "aXXbYYc", true}, WildcardCase{"a*b*c", "aXXbYY", false},
                                          WildcardCase{"Hit.wav", "HIT.WAV", true}, WildcardCase{"\xC9t\xE9", "\xC9T\xE9", true},
                                          WildcardCase{"\xC9t\xE9", "\xE9t\xE9", false},
+                                         // A name holding the pattern's own "*": the run still runs.
+                                         WildcardCase{"*.txt", "*f.txt", true}, WildcardCase{"a*z", "a*bz", true},
                                          // "?" is one letter, however many bytes UTF-8 gives it.
                                          WildcardCase{"?.txt", "\xD0\xAF.txt", true},
                                          WildcardCase{"??.txt", "\xD0\xAF.txt", false},
