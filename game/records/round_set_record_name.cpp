@@ -24,7 +24,9 @@ bool HasFolder(const CString& itemName)
 
 // The key is the name as text: a name of Western letters keys the record
 // it always did (which a file of records holds in Latin-1), and a name in
-// other letters keys one of its own.
+// other letters keys one of its own. Two names are compared as the keys
+// they make: a set whose file is named in Latin-1 ("Caf\xE9") in one
+// Rounds folder and one named in UTF-8 in another make the same key.
 CString RoundSetRecordName(const CString& itemName)
 {
     CString fileName(GetFileNamePart(itemName.GetText()));
@@ -33,6 +35,7 @@ CString RoundSetRecordName(const CString& itemName)
     VirtualArray* sets = FindRoundSetList();
     if (sets == nullptr)
         return TextOfFileName(fileName.GetText());
+    const CString recordName = TextOfFileName(fileName.GetText());
     bool listedBefore = true;
     for (uint32_t i = 0; i < sets->GetCount(); i++)
     {
@@ -42,13 +45,13 @@ CString RoundSetRecordName(const CString& itemName)
             listedBefore = false;
             continue;
         }
-        const bool sharesTheName =
-            HasFolder(listed) ? listedBefore && CString(GetFileNamePart(listed.GetText())).Compare(fileName) == 0
-                              : listed.CompareNoCase(fileName) == 0;
+        const CString listedRecordName = TextOfFileName(GetFileNamePart(listed.GetText()));
+        const bool sharesTheName = HasFolder(listed) ? listedBefore && listedRecordName.Compare(recordName) == 0
+                                                     : listedRecordName.CompareNoCase(recordName) == 0;
         if (sharesTheName)
             return TextOfFileName(itemName.GetText());
     }
-    return TextOfFileName(fileName.GetText());
+    return recordName;
 }
 
 bool IsRecordNameOfListedSet(const CString& recordName)

@@ -7,6 +7,11 @@
 #include "engine/core/files/enumerate_files.h"
 #include "engine/core/program/error_report.h"
 
+NoticeFor CFileSink::NoticeForFile(const char*)
+{
+    return NoticeFor::Stderr;
+}
+
 bool OfferFile(CFileSink& sink, const char* name, uint32_t size, uint64_t lastWriteTime)
 {
     if (sink.Contains(name))

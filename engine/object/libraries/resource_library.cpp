@@ -37,6 +37,7 @@ public:
     uint32_t GetCount() override { return m_Library.m_Items.GetCount(); }
     uint32_t Add(const char* name, const FileInformation&) override { return m_Library.AddFoundFile(name); }
     bool Contains(const char*) override { return false; }
+    NoticeFor NoticeForFile(const char* name) override { return m_Library.NoticeForItemFile(CString(name)); }
 
 private:
     CObjectLibrary& m_Library;
@@ -1003,7 +1004,7 @@ int32_t CObjectLibrary::IndexOfItemName(const CString& name) const
 {
     for (uint32_t i = 0; i < m_Items.GetCount(); i++)
     {
-        if (IsSameListedName(m_Items[i]->m_Name, name))
+        if (IsSameListedFileName(m_Items[i]->m_Name, name))
             return static_cast<int32_t>(i);
     }
     return -1;
@@ -1016,7 +1017,8 @@ bool CObjectLibrary::IsNameListed(const CString& name)
         return true;
     for (const CResourceLibraryItem* item : m_Items)
     {
-        if (IsPathByItself(item->m_Name) && IsSameListedName(CString(GetFileNamePart(item->m_Name.GetText())), name))
+        if (IsPathByItself(item->m_Name) &&
+            IsSameListedFileName(CString(GetFileNamePart(item->m_Name.GetText())), name))
             return true;
     }
     return false;

@@ -140,7 +140,7 @@ public:
     virtual bool UsersManageWithoutItems() const { return false; }
     // Whether a new item of that name (relative to the library's folder,
     // without its extension) would match one the library lists
-    // (IsSameListedName): an item of that name, or a person's own item
+    // (IsSameListedFileName): an item of that name, or a person's own item
     // (one standing in a folder of its own, listed by its file's name) of
     // that file name. A new file of such a name would take the listed
     // item's place, or stand beside it as a row no one can tell from it.

@@ -14,7 +14,6 @@
 #include "engine/platform/files/file_time.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/path_resolution_internal.h"
-#include "engine/platform/files/text_encoding.h"
 #include "engine/platform/files/write_permission.h"
 #include "engine/platform/system/system_error_text.h"
 
@@ -279,13 +278,13 @@ std::string GetProgramFilePath()
     ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
     if (length <= 0)
         return std::string();
-    return NameAsUtf8(std::string(path, static_cast<size_t>(length)));
+    return std::string(path, static_cast<size_t>(length));
 }
 
 std::string GetTempFolderPath()
 {
     const char* configured = std::getenv("TMPDIR");
-    std::string folder = configured && configured[0] ? NameAsUtf8(configured) : "/tmp/";
+    std::string folder = configured && configured[0] ? std::string(configured) : "/tmp/";
     if (folder.back() != '/')
         folder += '/';
     return folder;

@@ -6,7 +6,7 @@
 
 #include "engine/platform/files/save_result.h"
 
-// Every name here is an engine name (UTF-8, either separator, any letter
+// Every name here is an engine name (its bytes, either separator, any letter
 // case), resolved with ResolveSystemPath.
 //
 // The read-only attribute is the owner-write bit. The layer refuses itself to

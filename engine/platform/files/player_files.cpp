@@ -6,7 +6,6 @@
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/home_folder.h"
 #include "engine/platform/files/path_resolution.h"
-#include "engine/platform/files/text_encoding.h"
 
 namespace {
 
@@ -23,13 +22,13 @@ std::string XdgBaseFolder(const char* variable, const char* homeDefault)
     const char* configured = std::getenv(variable);
     std::string folder;
     if (configured != nullptr && configured[0] == '/')
-        folder = NameAsUtf8(configured);
+        folder = configured;
     else
     {
         const std::string home = FindHomeFolder();
         if (home.empty())
             return std::string();
-        folder = NameAsUtf8(home) + "/" + homeDefault;
+        folder = home + "/" + homeDefault;
     }
     if (folder.back() != '/')
         folder += '/';
@@ -126,7 +125,7 @@ std::string FindGameFolder(const std::string& programPath)
         std::filesystem::weakly_canonical(std::filesystem::path(ResolveSystemPath(installed)), ignored);
     if (ignored || canonical.empty())
         return installed;
-    std::string folder = NameAsUtf8(canonical.string());
+    std::string folder = canonical.string();
     if (folder.back() != '/')
         folder += '/';
     return folder;

@@ -21,8 +21,6 @@ CLocalizedString s_FolderNotMadeText("Could not create folder");
 CLocalizedString s_FolderNotWritableText("Can not create file.  The folder \"%s\" cannot be written.",
                                          "The folder the new file would be saved in");
 CLocalizedString s_CreateFolderCaption("Create Folder");
-CLocalizedString s_NameListedText("Can not create file.  One with the same name is already listed in \"%s\".",
-                                  "The list the new file would join");
 
 // Sizes the boxes: thirty characters for the location and the name, ten
 // for the extension.
@@ -178,16 +176,10 @@ bool CFileNameDialog::Accept()
         return false;
     }
     if (CanOpenDataFile(FullPath(request.m_Result).GetText(), 0) ||
-        CanOpenDataFile(SavePath(request.m_Result).GetText(), 0))
+        CanOpenDataFile(SavePath(request.m_Result).GetText(), 0) ||
+        (request.m_IsListed && request.m_IsListed(ItemName(request))))
     {
-        ShowError(FileExistsText().GetText());
-        return false;
-    }
-    if (request.m_IsListed && request.m_IsListed(ItemName(request)))
-    {
-        CString text;
-        text.Format(s_NameListedText.GetText().GetText(), request.m_ListName.GetText());
-        ShowError(text);
+        ShowError(NameTakenRefusal(request.m_ListName));
         return false;
     }
     if (!FolderExists(FullPath(request.m_Location).GetText(), 0) &&

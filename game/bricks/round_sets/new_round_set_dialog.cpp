@@ -24,7 +24,6 @@ CLocalizedString s_Title("New Round Set");
 CLocalizedString s_NameLabel("Name:");
 CLocalizedString s_Save("Save");
 CLocalizedString s_NotWritten("Can not create file.  The file could not be written.");
-CLocalizedString s_NameListed("Can not create file.  A round set with the same name is already listed.");
 CLocalizedString s_NotWrittenReason("\"%s\": %s.");
 
 const char* const kFolder = "./Rounds";
@@ -91,19 +90,14 @@ void NewRoundSetDialog::Validate()
     EnsureFolderExists(folder.GetText(), 0);
     // An empty name still names a file (".VantrellZK"); only when there is
     // none is the name itself at fault.
-    if (CanOpenDataFile(path.GetText(), 0))
+    if (CanOpenDataFile(path.GetText(), 0) || (name.HasText() && IsRoundSetNameListed(TextOfFileName(name.GetText()))))
     {
-        ShowError(FileExistsText().GetText());
+        ShowError(NameTakenRefusal(GetRoundSetLibrary().GetListName()));
         return;
     }
     if (name.IsEmpty())
     {
         ShowError(NoFileNameText().GetText());
-        return;
-    }
-    if (IsRoundSetNameListed(TextOfFileName(name.GetText())))
-    {
-        ShowError(s_NameListed.GetText());
         return;
     }
     // The dialog stays open on the name, so the player may free some room

@@ -1,6 +1,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 
 #include "engine/core/files/file_name_text.h"
+#include "engine/core/files/open_stream.h"
 #include "engine/core/lists/listed_name_match.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/settings/paths.h"
@@ -26,7 +27,7 @@ public:
     // the listed one as a row no one can tell from it.
     bool IsNameListed(const CString& name) override
     {
-        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(name);
+        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(TextOfFileName(name.GetText()));
     }
 };
 
@@ -114,11 +115,16 @@ CString RoundSetFileName(uint32_t index)
     return TextOfFileName(GetFileNamePart(path.GetText()));
 }
 
+// A person's set stands in a folder of its own, and its file's name is
+// shown where it does not read.
 bool IsRoundSetNameListed(const CString& name)
 {
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     for (uint32_t i = 0; i < library.GetCount(); i++)
     {
+        const char* itemName = library.GetName(i);
+        if (IsAbsoluteDataName(itemName) && IsSameListedName(TextOfFileName(GetFileNamePart(itemName)), name))
+            return true;
         CRoundSet* set = library.GetItemObject(i);
         if (set == nullptr)
             continue;

@@ -249,8 +249,8 @@ TEST_F(RoundSetScreens, ANewSetTakesTheTrimmedNameOnceAndRefusesWhatNoFileNameHo
     {
         const char* typed;
         const char* message;
-    } refusals[] = {{"N", "Error: Can not create file.  File with same name already exists."},
-                    {"n", "Error: Can not create file.  File with same name already exists."},
+    } refusals[] = {{"N", "Error: Can not create file.  One with the same name is already\nlisted in \"Round Sets\"."},
+                    {"n", "Error: Can not create file.  One with the same name is already\nlisted in \"Round Sets\"."},
                     {"  ", "Error: You must specify a file name."}};
     for (const auto& refusal : refusals)
     {

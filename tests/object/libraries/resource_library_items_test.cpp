@@ -229,10 +229,12 @@ TEST_F(ResourceLibraryItems, ItemPathsLongerThan255CharactersLoadAndSaveWhole)
               ObjectFileText("CLibraryTestItem", {"Name=Deep Saved", "Requires="}));
 }
 
-// An item is named as its file is, in UTF-8, whatever its letters, and is
-// shown under that name as a person reads it; a reference an older version
-// wrote into a file in Latin-1 ("Caf\xE9") still finds the item of that name.
-TEST_F(ResourceLibraryItems, ItemsNamedInAnyLettersAreFoundByTheirNameAndByAnOlderLatin1Reference)
+// An item is named as its file is, by its bytes, whatever its letters, and
+// is shown under that name as a person reads it; a reference an older
+// version wrote into a file in Latin-1 ("Caf\xE9") still finds the item of
+// that name, and so does the UTF-8 one the last version wrote for an item
+// whose file is named in Latin-1 ("No\xEBl").
+TEST_F(ResourceLibraryItems, ItemsNamedInAnyLettersAreFoundByTheirNameAndByAReferenceInTheOtherSpelling)
 {
     const struct
     {
@@ -245,6 +247,8 @@ TEST_F(ResourceLibraryItems, ItemsNamedInAnyLettersAreFoundByTheirNameAndByAnOld
         {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC", u"\u65E5\u672C"},
         {"Caf\xC3\xA9", "Caf\xC3\xA9", u"Caf\u00E9"},
         {"Caf\xC3\xA9", "Caf\xE9", u"Caf\u00E9"},
+        {"No\xEBl", "No\xEBl", u"No\u00EBl"},
+        {"No\xEBl", "NO\xC3\xABL", u"No\u00EBl"},
     };
     for (const auto& item : items)
         WriteItem(item.file, {"Name=Any"});

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 const char* const NO_NAME = "You must specify a file name.";
-const char* const EXISTS = "Can not create file.  File with same name already exists.";
+const char* const EXISTS = "Can not create file.  One with the same name is already listed in \"Bricks\".";
 const char* const UNUSABLE = "Can not create file.  This name can not be used.";
 // A file the game's listing would pass over at the next start.
 const char* const LISTED_NOWHERE = "Can not create file.  This name can not be used.  A name that begins with a dot or a "
@@ -49,6 +49,7 @@ protected:
         m_Request.m_Title = "Create new Brick";
         m_Request.m_BaseFolder = "Resources";
         m_Request.m_Extension = ".x";
+        m_Request.m_ListName = "Bricks";
         m_Request.SetCallback(new CMemberCommand([this] { ++m_DoneCount; }));
     }
 
@@ -188,6 +189,8 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
          nullptr},
         {"85 three-byte characters", CString("Bricks"), CString(std::u16string(85, u'\u65E5').c_str()), UNUSABLE,
          nullptr},
+        {"200 Cyrillic letters, 400 bytes", CString("Bricks"), CString(std::u16string(200, u'\u0416').c_str()),
+         UNUSABLE, nullptr},
         {"a path past 4095 bytes", deep, CString("a"), UNUSABLE, nullptr},
         {"a missing folder", CString("Bricks/Deeper"), CString("New"), NO_FOLDER, nullptr},
         {"a folder where no file can be made", CString("Locked"), CString("New"), NOT_WRITABLE, nullptr},
