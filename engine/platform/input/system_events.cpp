@@ -25,6 +25,9 @@ bool s_Held[SDL_NUM_SCANCODES];
 // The latest key press typed a code of its own: text SDL sends for the same
 // press would type it a second time.
 bool s_PressTyped = false;
+// The virtual key of the key pressed last, while it is held: the text SDL
+// sends for a press comes right behind its key-down, and is that key's.
+int32_t s_PressedKey = 0;
 
 bool IsHeld(SDL_Scancode left, SDL_Scancode right)
 {
@@ -53,10 +56,11 @@ SystemEvent MakeEvent(SystemEventKind kind)
     return event;
 }
 
-void QueueCharacter(int32_t character)
+void QueueCharacter(int32_t character, int32_t virtualKey)
 {
     SystemEvent event = MakeEvent(SystemEventKind::TypedCharacter);
     event.character = character;
+    event.virtualKey = virtualKey;
     s_Pending.push_back(event);
 }
 
@@ -186,6 +190,7 @@ void QueueKey(const SDL_KeyboardEvent& key)
                           IsAltHeld() && !IsCtrlHeld() && !key.repeat;
 
     const KeyIdentity identity = IdentifyKey(scancode, (key.keysym.mod & KMOD_NUM) != 0);
+    s_PressedKey = down ? identity.virtualKey : 0;
     if (identity.scanCode != 0)
     {
         SystemEvent event = MakeEvent(down ? SystemEventKind::KeyDown : SystemEventKind::KeyUp);
@@ -201,7 +206,7 @@ void QueueKey(const SDL_KeyboardEvent& key)
     const int32_t code = CodeTypedByKey(key.keysym);
     s_PressTyped = code != 0;
     if (code != 0)
-        QueueCharacter(code);
+        QueueCharacter(code, identity.virtualKey);
     if (closes)
         s_Pending.push_back(MakeEvent(SystemEventKind::WindowClose));
     if (switches)
@@ -280,6 +285,13 @@ void QueueText(const char* text)
     if ((IsCtrlHeld() && !IsAltHeld()) || s_PressTyped)
         return;
     const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
+    if (*at == 0)
+        return;
+    // One character is the held key's; more come from an input method,
+    // which no one key typed.
+    const unsigned char* second = at;
+    NextCodePoint(second);
+    const int32_t virtualKey = *second == 0 ? s_PressedKey : 0;
     while (*at)
     {
         // Every character typed arrives whole, as its code point. Control
@@ -287,7 +299,7 @@ void QueueText(const char* text)
         // never types one: it would read as an editing key.
         const int32_t point = NextCodePoint(at);
         if (IsCharacter(point))
-            QueueCharacter(point);
+            QueueCharacter(point, virtualKey);
     }
 }
 

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "engine/app/input/keyboard_state.h"
+#include "engine/app/input/typed_key_letter.h"
+#include "engine/app/pump_system_events.h"
+#include "tests/support/sessions/sdl_input_events.h"
+
+// Presses on a layout, as SDL reports them (the key's place, the layout's
+// code for it, the text it types), go through SDL's own queue and the pump
+// into the keyboard's typed ring; each code taken from it stands for the
+// letter a button's underline or the editor's brackets name.
+
+namespace {
+
+struct KeyLetterCase
+{
+    const char* name;
+    std::vector<SDL_Event> events;
+    // What each code taken stands for.
+    std::vector<int32_t> letters;
+};
+
+void PrintTo(const KeyLetterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+SDL_Event Press(SDL_Scancode scancode, SDL_Keycode sym = SDLK_UNKNOWN)
+{
+    return SdlKeyEvent(true, scancode, sym);
+}
+
+SDL_Event Release(SDL_Scancode scancode, SDL_Keycode sym = SDLK_UNKNOWN)
+{
+    return SdlKeyEvent(false, scancode, sym);
+}
+
+// A key of a layout typing its character.
+std::vector<SDL_Event> Typing(SDL_Scancode scancode, SDL_Keycode sym, const char* text)
+{
+    return {Press(scancode, sym), SdlTextEvent(text), Release(scancode, sym)};
+}
+
+const KeyLetterCase kCases[] = {
+    {"a Russian layout's R typing к", Typing(SDL_SCANCODE_R, 0x43A, "\xD0\xBA"), {'R'}},
+    {"a Russian layout's Y typing Н with Shift",
+     {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_Y, 0x43D), SdlTextEvent("\xD0\x9D"),
+      Release(SDL_SCANCODE_Y, 0x43D), Release(SDL_SCANCODE_LSHIFT)},
+     {'Y'}},
+    {"a Greek layout's M typing μ", Typing(SDL_SCANCODE_M, 0x3BC, "\xCE\xBC"), {'M'}},
+    {"a Turkish layout's I typing ı", Typing(SDL_SCANCODE_I, 0x131, "\xC4\xB1"), {'I'}},
+    {"a Russian layout's Alt+R",
+     {Press(SDL_SCANCODE_LALT), Press(SDL_SCANCODE_R, 0x43A), SdlTextEvent("\xD0\xBA"), Release(SDL_SCANCODE_R, 0x43A),
+      Release(SDL_SCANCODE_LALT)},
+     {'R'}},
+    // A Latin letter is the one the layout prints, wherever it sits.
+    {"a French layout's Q typing a", Typing(SDL_SCANCODE_Q, 'a', "a"), {'A'}},
+    {"a German layout's Y typing Z with Shift",
+     {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_Y, 'z'), SdlTextEvent("Z"), Release(SDL_SCANCODE_Y, 'z'),
+      Release(SDL_SCANCODE_LSHIFT)},
+     {'Z'}},
+    // No letter where the key sits on a US keyboard, or no letter typed.
+    {"a Russian layout's key right of P typing х", Typing(SDL_SCANCODE_LEFTBRACKET, 0x445, "\xD1\x85"), {0x445}},
+    {"a French layout's 2 typing é", Typing(SDL_SCANCODE_2, 0xE9, "\xC3\xA9"), {0xE9}},
+    {"AltGr+E typing the euro sign",
+     {Press(SDL_SCANCODE_RALT), Press(SDL_SCANCODE_E, 'e'), SdlTextEvent("\xE2\x82\xAC"), Release(SDL_SCANCODE_E, 'e'),
+      Release(SDL_SCANCODE_RALT)},
+     {0x20AC}},
+    {"a digit", Typing(SDL_SCANCODE_5, '5', "5"), {'5'}},
+    // Text no one key typed.
+    {"two Russian letters from an input method", {SdlTextEvent("\xD0\xBA\xD1\x80")}, {0x43A, 0x440}},
+};
+
+class TypedKeyLetter : public testing::TestWithParam<KeyLetterCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Sdl.IsRunning()) << SDL_GetError();
+        GetKeyboardState().ClearAll(true);
+    }
+
+    void TearDown() override { GetKeyboardState().ClearAll(true); }
+
+private:
+    CScopedSdlEvents m_Sdl;
+};
+
+} // namespace
+
+TEST_P(TypedKeyLetter, EachCodeTypedStandsForTheLetterItsKeyCarries)
+{
+    for (const SDL_Event& event : GetParam().events)
+        PushSdlEvent(event);
+    PumpSystemEvents();
+    std::vector<int32_t> letters;
+    // Each code is asked of while it is the key in hand, as the windows
+    // it is routed to ask.
+    while (const int32_t code = GetKeyboardState().GetTypedChar())
+        letters.push_back(LetterOfTypedKey(code));
+    EXPECT_EQ(letters, GetParam().letters) << GetParam().name << ": a hotkey hears another letter than the key's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TypedKeyLetter, testing::ValuesIn(kCases));
