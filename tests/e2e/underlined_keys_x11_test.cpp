@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/window/level_editor_window.h"
+#include "engine/core/strings/utf8_text.h"
+#include "engine/ui/controls/edit_box.h"
+#include "engine/ui/screen/screen_window.h"
+#include "game/frontend/autopilot/game_state_query.h"
+#include "tests/support/ui/shown_window.h"
+#include "tests/support/x_server/program_on_x.h"
+#include "tests/support/x_server/x_server_fixture.h"
+
+// A person in Moscow types on a Russian layout, a US one beside it: the
+// key under a letter a button underlines, or the editor's menu names in
+// brackets, types a Cyrillic letter ("к" under "R"), and acts as that
+// button all the same, as it does on the US layout; what the person types
+// into a box stays Cyrillic. The program runs on a real X server of its
+// own, worked with the real pointer and keyboard, the layouts set by
+// setxkbmap while the program runs, the Russian one in use. Keys are sent
+// by their X key codes, their places on the keyboard, so that the layout
+// alone decides what they type.
+
+namespace {
+
+// The first layout is the one in use (xdotool sends its keys in it).
+constexpr const char* kRussianBesideUs = "-layout ru,us";
+// A brick of the first round's top row, where a person clicks to work on
+// the field.
+constexpr CPoint kBrick{431, 112};
+constexpr int32_t kGameState = 0;
+constexpr int32_t kMenuState = 1;
+
+class UnderlinedKeysOnX : public XServerTest
+{
+protected:
+    UnderlinedKeysOnX()
+        : XServerTest({"xdotool", "setxkbmap"})
+    {
+    }
+
+    // The program on the server, the person's keyboard on its Russian layout.
+    static bool OnRussian(CProgramOnX& program)
+    {
+        return program.SetLayout(kRussianBesideUs);
+    }
+
+    // The key a person presses for the letter on a US keyboard.
+    static bool PressLetter(CProgramOnX& program, char letter)
+    {
+        return program.Key(std::to_string(UsKeyCodeOfLetter(letter)));
+    }
+
+    static bool Shows(const char* text) { return FindShownWindow(GetScreenWindow(), text) != nullptr; }
+};
+
+// "Ада", as the Russian layout types it: Shift and the keys under "F", "L"
+// and "F".
+constexpr const char* kCyrillicName = "\xD0\x90\xD0\xB4\xD0\xB0";
+constexpr const char* kCyrillicNameKeys = "keydown 50 key 41 keyup 50 key 46 key 41";
+
+// The first window shown below the window whose text reads so.
+CJWindow* FindShownReading(CJWindow* window, const std::string& utf8)
+{
+    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (!child->IsVisible())
+            continue;
+        if (ShownAsUtf8(child->GetText()) == utf8)
+            return child;
+        if (CJWindow* found = FindShownReading(child, utf8))
+            return found;
+    }
+    return nullptr;
+}
+
+// The first edit box shown below the window.
+CJEditBox* FindEditBox(CJWindow* window)
+{
+    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (!child->IsVisible())
+            continue;
+        if (auto* box = dynamic_cast<CJEditBox*>(child))
+            return box;
+        if (CJEditBox* found = FindEditBox(child))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The controls window's question after a change and CANCEL: the key under
+// "Y" (the layout's "н") answers "Yes", the change is lost and the window
+// closes.
+TEST_F(UnderlinedKeysOnX, TheKeyUnderYAnswersYesToLosingTheControlsChanges)
+{
+    ShowThisProcessOnTheServer();
+    CProgramOnX program(*this);
+    ASSERT_TRUE(program.Started()) << "the main menu did not come up";
+    ASSERT_TRUE(program.Key("F1") && program.Await([] { return Shows("Controls Configuration"); }));
+    ASSERT_TRUE(program.ClickOnShown("Timeout") && program.Key("x") && program.ClickOnShown(" CANCEL "));
+    ASSERT_TRUE(program.Await([] { return Shows("Do you really want to lose your changes?"); }))
+        << "CANCEL after a change asked nothing";
+
+    ASSERT_TRUE(OnRussian(program));
+    EXPECT_TRUE(PressLetter(program, 'Y'));
+    EXPECT_TRUE(program.Await([] { return !Shows("Controls Configuration"); }))
+        << "the key under \"Y\" on a Russian layout did not answer \"Yes\": the question "
+        << (Shows("Do you really want to lose your changes?") ? "stays" : "went, the window stays");
+}
+
+// The level editor over the first round, its field clicked: the key under
+// "M" (the layout's "ь") opens the round's window, as "Edit Level
+// Properties (M)" says.
+TEST_F(UnderlinedKeysOnX, TheKeyUnderMOpensTheRoundsWindowInTheEditor)
+{
+    ShowThisProcessOnTheServer();
+    CProgramOnX program(*this, "key F6\nwait 30\ntutorials dismiss\nwait 120\n");
+    ASSERT_TRUE(program.Started()) << "the main menu did not come up";
+    ASSERT_TRUE(program.Await([] { return IsLevelEditorOpen() && Shows("Edit"); })) << "the editor did not open";
+    // The editor's opening settles (its tutorial page dismissed).
+    program.Passes(200);
+    ASSERT_TRUE(program.ClickAt(kBrick));
+    ASSERT_TRUE(program.Await([] { return GetLevelEditor()->GetSelection().GetFirst() != nullptr; }))
+        << "the click selected no brick";
+
+    ASSERT_TRUE(OnRussian(program));
+    EXPECT_TRUE(PressLetter(program, 'M'));
+    EXPECT_TRUE(program.Await([] { return Shows("Round 01 : CBrickLayout"); }))
+        << "the key under \"M\" on a Russian layout did not open the round's window";
+}
+
+// A new player named in Cyrillic plays, suspends the game from the pause
+// menu and takes it up again, by the keys under the letters the main menu,
+// the pause menu, its question and "Resume Play" underline.
+TEST_F(UnderlinedKeysOnX, ASuspendedGameIsResumedByTheKeysUnderTheUnderlinedLetters)
+{
+    ShowThisProcessOnTheServer();
+    CProgramOnX program(*this, "tutorials dismiss\n");
+    ASSERT_TRUE(program.Started()) << "the main menu did not come up";
+    ASSERT_TRUE(OnRussian(program));
+
+    EXPECT_TRUE(PressLetter(program, 'P'));
+    ASSERT_TRUE(program.Await([] { return Shows("Select Player"); }))
+        << "the key under \"P\" on a Russian layout did not press \"Play Game\"";
+    ASSERT_TRUE(program.ClickOnShown("New Player") && program.Await([] { return Shows("Name:"); }));
+    EXPECT_TRUE(program.Send(kCyrillicNameKeys));
+    CJEditBox* name = FindEditBox(FindShownWindow(GetScreenWindow(), "New Player"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(ShownAsUtf8(name->GetText()), kCyrillicName)
+        << "the name box holds other letters than the Russian layout typed";
+    ASSERT_TRUE(program.ClickOnShown("Save") && program.Await([] { return Shows("Select Player"); }));
+    ASSERT_TRUE(program.Key("Return") && program.Await([] { return Shows("New Game Options"); }));
+    ASSERT_TRUE(program.ClickOnShown("1"));
+    ASSERT_TRUE(program.Await([] { return QueryGameState().state == kGameState; })) << "no game started";
+    program.Passes(120);
+    ASSERT_TRUE(program.Key("Escape") && program.Await([] { return Shows("Pause"); }));
+
+    EXPECT_TRUE(PressLetter(program, 'S'));
+    ASSERT_TRUE(program.Await([] { return Shows("Suspend Game Confirmation"); }))
+        << "the key under \"S\" on a Russian layout did not press the pause menu's \"Suspend Game\"";
+    EXPECT_TRUE(PressLetter(program, 'S'));
+    ASSERT_TRUE(program.Await([] { return Shows("Game Suspended"); }))
+        << "the key under \"S\" on a Russian layout did not press the question's \"Suspend Game\"";
+    ASSERT_TRUE(program.Key("Return") && program.Await([] { return QueryGameState().state == kMenuState; }));
+    ASSERT_TRUE(program.ClickOnShown("Play Game") && program.Await([] { return Shows("Select Player"); }));
+    ASSERT_TRUE(program.ClickOn(FindShownReading(GetScreenWindow(), kCyrillicName)) &&
+                program.Await([] { return Shows("Resume Game"); }))
+        << "the player named in Cyrillic has no suspended game";
+
+    EXPECT_TRUE(PressLetter(program, 'R'));
+    EXPECT_TRUE(program.Await([] { return QueryGameState().state == kGameState && !Shows("Resume Game"); }))
+        << "the key under \"R\" on a Russian layout did not press \"Resume Play\"";
+}
