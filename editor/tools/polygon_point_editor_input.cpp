@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "editor/window/level_editor_window.h"
-#include "engine/app/input/typed_key_letter.h"
+#include "engine/app/input/typed_key_hotkey.h"
 #include "engine/ui/menus/context_menu.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
@@ -133,7 +133,7 @@ bool CPolygonPointEditor::KeyDown(int32_t key)
     const bool otherWay = IsAltHeld();
     // Its letters act on every layout, as the menu's underlined ones do
     // (on a Russian one the key under "A" types "ф").
-    switch (LetterOfTypedKey(key))
+    switch (HotkeyOfTypedKey(key))
     {
     case KEY_UP:
         MovePoints(0.0f, -1.0f);

@@ -132,7 +132,7 @@ void CKeyboardState::ClearAll(bool noPump)
     ClearTypedQueue(noPump);
 }
 
-void CKeyboardState::PutTypedChar(int32_t keyCode, int32_t virtualKey)
+void CKeyboardState::PutTypedChar(int32_t keyCode, int32_t scanCode)
 {
     if (keyCode == 0)
         return;
@@ -144,7 +144,7 @@ void CKeyboardState::PutTypedChar(int32_t keyCode, int32_t virtualKey)
         if (entry.listener(entry.context, keyCode))
             return;
     }
-    m_Ring[m_WriteIndex] = TypedKey{keyCode, virtualKey};
+    m_Ring[m_WriteIndex] = TypedKey{keyCode, scanCode};
     m_WriteIndex = (m_WriteIndex + 1) % RING_SLOTS;
     m_RingCount++;
     if (m_RingCount == RING_SLOTS)

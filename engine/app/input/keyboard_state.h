@@ -13,16 +13,16 @@
 // engine key codes (control codes, navigation keys, characters by their
 // code points) wait in a ring of at most nine; character listeners may take
 // a code first. A typed character keeps the key that typed it, for the
-// hotkeys (typed_key_letter.h).
+// hotkeys (typed_key_hotkey.h).
 class CKeyboardState
 {
 public:
     struct TypedKey
     {
         int32_t code;
-        // The virtual key of the key that typed the code; 0 where no one
-        // key did (an input method's text).
-        int32_t virtualKey;
+        // The scan code of the key that typed the code; 0 where no one key
+        // did as its own character (an input method's text, AltGr's).
+        int32_t scanCode;
     };
 
     static constexpr uint32_t KEY_DOWN = 1;
@@ -62,7 +62,7 @@ public:
     void ClearAll(bool noPump);
 
     // Code 0 is ignored. When the ring is full the oldest code is dropped.
-    void PutTypedChar(int32_t keyCode, int32_t virtualKey = 0);
+    void PutTypedChar(int32_t keyCode, int32_t scanCode = 0);
     // The oldest code, or 0 when none is waiting. It is the key in hand
     // until the next is taken: the windows it is routed to ask of it.
     int32_t GetTypedChar();

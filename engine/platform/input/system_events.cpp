@@ -25,8 +25,10 @@ bool s_Held[SDL_NUM_SCANCODES];
 // The latest key press typed a code of its own: text SDL sends for the same
 // press would type it a second time.
 bool s_PressTyped = false;
-// The virtual key of the key pressed last, while it is held: the text SDL
-// sends for a press comes right behind its key-down, and is that key's.
+// The scan code of the key pressed last, while it is held and types its own
+// character: the text SDL sends for a press comes right behind its
+// key-down. 0 while AltGr or Mode switch makes it type the layout's third
+// character.
 int32_t s_PressedKey = 0;
 
 bool IsHeld(SDL_Scancode left, SDL_Scancode right)
@@ -56,11 +58,11 @@ SystemEvent MakeEvent(SystemEventKind kind)
     return event;
 }
 
-void QueueCharacter(int32_t character, int32_t virtualKey)
+void QueueCharacter(int32_t character, int32_t scanCode)
 {
     SystemEvent event = MakeEvent(SystemEventKind::TypedCharacter);
     event.character = character;
-    event.virtualKey = virtualKey;
+    event.scanCode = scanCode;
     s_Pending.push_back(event);
 }
 
@@ -190,7 +192,7 @@ void QueueKey(const SDL_KeyboardEvent& key)
                           IsAltHeld() && !IsCtrlHeld() && !key.repeat;
 
     const KeyIdentity identity = IdentifyKey(scancode, (key.keysym.mod & KMOD_NUM) != 0);
-    s_PressedKey = down ? identity.virtualKey : 0;
+    s_PressedKey = down && !TypesWithAltGr(key.keysym) && !s_Held[SDL_SCANCODE_MODE] ? identity.scanCode : 0;
     if (identity.scanCode != 0)
     {
         SystemEvent event = MakeEvent(down ? SystemEventKind::KeyDown : SystemEventKind::KeyUp);
@@ -206,7 +208,7 @@ void QueueKey(const SDL_KeyboardEvent& key)
     const int32_t code = CodeTypedByKey(key.keysym);
     s_PressTyped = code != 0;
     if (code != 0)
-        QueueCharacter(code, identity.virtualKey);
+        QueueCharacter(code, s_PressedKey);
     if (closes)
         s_Pending.push_back(MakeEvent(SystemEventKind::WindowClose));
     if (switches)
@@ -291,7 +293,7 @@ void QueueText(const char* text)
     // which no one key typed.
     const unsigned char* second = at;
     NextCodePoint(second);
-    const int32_t virtualKey = *second == 0 ? s_PressedKey : 0;
+    const int32_t scanCode = *second == 0 ? s_PressedKey : 0;
     while (*at)
     {
         // Every character typed arrives whole, as its code point. Control
@@ -299,7 +301,7 @@ void QueueText(const char* text)
         // never types one: it would read as an editing key.
         const int32_t point = NextCodePoint(at);
         if (IsCharacter(point))
-            QueueCharacter(point, virtualKey);
+            QueueCharacter(point, scanCode);
     }
 }
 

@@ -4,26 +4,26 @@
 #include <vector>
 
 #include "engine/app/input/keyboard_state.h"
-#include "engine/app/input/typed_key_letter.h"
+#include "engine/app/input/typed_key_hotkey.h"
 #include "engine/app/pump_system_events.h"
 #include "tests/support/sessions/sdl_input_events.h"
 
 // Presses on a layout, as SDL reports them (the key's place, the layout's
 // code for it, the text it types), go through SDL's own queue and the pump
 // into the keyboard's typed ring; each code taken from it stands for the
-// letter a button's underline or the editor's brackets name.
+// letter or sign a button's underline or the editor's brackets name.
 
 namespace {
 
-struct KeyLetterCase
+struct KeyHotkeyCase
 {
     const char* name;
     std::vector<SDL_Event> events;
     // What each code taken stands for.
-    std::vector<int32_t> letters;
+    std::vector<int32_t> hotkeys;
 };
 
-void PrintTo(const KeyLetterCase& c, std::ostream* out)
+void PrintTo(const KeyHotkeyCase& c, std::ostream* out)
 {
     *out << c.name;
 }
@@ -44,7 +44,7 @@ std::vector<SDL_Event> Typing(SDL_Scancode scancode, SDL_Keycode sym, const char
     return {Press(scancode, sym), SdlTextEvent(text), Release(scancode, sym)};
 }
 
-const KeyLetterCase kCases[] = {
+const KeyHotkeyCase kCases[] = {
     {"a Russian layout's R typing к", Typing(SDL_SCANCODE_R, 0x43A, "\xD0\xBA"), {'R'}},
     {"a Russian layout's Y typing Н with Shift",
      {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_Y, 0x43D), SdlTextEvent("\xD0\x9D"),
@@ -62,19 +62,26 @@ const KeyLetterCase kCases[] = {
      {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_Y, 'z'), SdlTextEvent("Z"), Release(SDL_SCANCODE_Y, 'z'),
       Release(SDL_SCANCODE_LSHIFT)},
      {'Z'}},
-    // No letter where the key sits on a US keyboard, or no letter typed.
-    {"a Russian layout's key right of P typing х", Typing(SDL_SCANCODE_LEFTBRACKET, 0x445, "\xD1\x85"), {0x445}},
-    {"a French layout's 2 typing é", Typing(SDL_SCANCODE_2, 0xE9, "\xC3\xA9"), {0xE9}},
+    // A letter no caption marks on a key that carries a sign or a digit on a
+    // US keyboard.
+    {"a Russian layout's key left of 1 typing ё", Typing(SDL_SCANCODE_GRAVE, 0x451, "\xD1\x91"), {'`'}},
+    {"a Russian layout's key right of P typing х", Typing(SDL_SCANCODE_LEFTBRACKET, 0x445, "\xD1\x85"), {'['}},
+    {"a French layout's 2 typing é", Typing(SDL_SCANCODE_2, 0xE9, "\xC3\xA9"), {'2'}},
+    // No letter typed, or a letter that is not the key's own.
+    {"a digit", Typing(SDL_SCANCODE_5, '5', "5"), {'5'}},
     {"AltGr+E typing the euro sign",
      {Press(SDL_SCANCODE_RALT), Press(SDL_SCANCODE_E, 'e'), SdlTextEvent("\xE2\x82\xAC"), Release(SDL_SCANCODE_E, 'e'),
       Release(SDL_SCANCODE_RALT)},
      {0x20AC}},
-    {"a digit", Typing(SDL_SCANCODE_5, '5', "5"), {'5'}},
+    {"AltGr+A typing ą on a Polish layout",
+     {Press(SDL_SCANCODE_RALT), Press(SDL_SCANCODE_A, 'a'), SdlTextEvent("\xC4\x85"), Release(SDL_SCANCODE_A, 'a'),
+      Release(SDL_SCANCODE_RALT)},
+     {0x105}},
     // Text no one key typed.
     {"two Russian letters from an input method", {SdlTextEvent("\xD0\xBA\xD1\x80")}, {0x43A, 0x440}},
 };
 
-class TypedKeyLetter : public testing::TestWithParam<KeyLetterCase>
+class TypedKeyHotkey : public testing::TestWithParam<KeyHotkeyCase>
 {
 protected:
     void SetUp() override
@@ -91,17 +98,17 @@ private:
 
 } // namespace
 
-TEST_P(TypedKeyLetter, EachCodeTypedStandsForTheLetterItsKeyCarries)
+TEST_P(TypedKeyHotkey, ALetterBeyondAToZStandsForWhatItsKeyCarriesOnAUsKeyboard)
 {
     for (const SDL_Event& event : GetParam().events)
         PushSdlEvent(event);
     PumpSystemEvents();
-    std::vector<int32_t> letters;
+    std::vector<int32_t> hotkeys;
     // Each code is asked of while it is the key in hand, as the windows
     // it is routed to ask.
     while (const int32_t code = GetKeyboardState().GetTypedChar())
-        letters.push_back(LetterOfTypedKey(code));
-    EXPECT_EQ(letters, GetParam().letters) << GetParam().name << ": a hotkey hears another letter than the key's";
+        hotkeys.push_back(HotkeyOfTypedKey(code));
+    EXPECT_EQ(hotkeys, GetParam().hotkeys) << GetParam().name << ": a hotkey hears another key than the one pressed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, TypedKeyLetter, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Layouts, TypedKeyHotkey, testing::ValuesIn(kCases));
