@@ -7,6 +7,7 @@
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/autopilot/game_state_query.h"
+#include "game/frontend/controller/game_controller.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/x_server/program_on_x.h"
 #include "tests/support/x_server/x_server_fixture.h"
@@ -27,9 +28,7 @@ namespace {
 constexpr const char* kRussianBesideUs = "-layout ru,us";
 // A brick of the first round's top row, where a person clicks to work on
 // the field.
-constexpr CPoint kBrick{431, 112};
-constexpr int32_t kGameState = 0;
-constexpr int32_t kMenuState = 1;
+constexpr CPoint kBrickToWorkOn{431, 112};
 
 class UnderlinedKeysOnX : public XServerTest
 {
@@ -40,54 +39,19 @@ protected:
     }
 
     // The program on the server, the person's keyboard on its Russian layout.
-    static bool OnRussian(CProgramOnX& program)
-    {
-        return program.SetLayout(kRussianBesideUs);
-    }
+    static bool OnRussian(CProgramOnX& program) { return program.SetLayout(kRussianBesideUs); }
 
     // The key a person presses for the letter on a US keyboard.
     static bool PressLetter(CProgramOnX& program, char letter)
     {
-        return program.Key(std::to_string(UsKeyCodeOfLetter(letter)));
+        return program.Key(std::to_string(UsKeyCodeOf(letter)));
     }
-
-    static bool Shows(const char* text) { return FindShownWindow(GetScreenWindow(), text) != nullptr; }
 };
 
 // "Ада", as the Russian layout types it: Shift and the keys under "F", "L"
 // and "F".
 constexpr const char* kCyrillicName = "\xD0\x90\xD0\xB4\xD0\xB0";
 constexpr const char* kCyrillicNameKeys = "keydown 50 key 41 keyup 50 key 46 key 41";
-
-// The first window shown below the window whose text reads so.
-CJWindow* FindShownReading(CJWindow* window, const std::string& utf8)
-{
-    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-    {
-        if (!child->IsVisible())
-            continue;
-        if (ShownAsUtf8(child->GetText()) == utf8)
-            return child;
-        if (CJWindow* found = FindShownReading(child, utf8))
-            return found;
-    }
-    return nullptr;
-}
-
-// The first edit box shown below the window.
-CJEditBox* FindEditBox(CJWindow* window)
-{
-    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-    {
-        if (!child->IsVisible())
-            continue;
-        if (auto* box = dynamic_cast<CJEditBox*>(child))
-            return box;
-        if (CJEditBox* found = FindEditBox(child))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -99,16 +63,16 @@ TEST_F(UnderlinedKeysOnX, TheKeyUnderYAnswersYesToLosingTheControlsChanges)
     ShowThisProcessOnTheServer();
     CProgramOnX program(*this);
     ASSERT_TRUE(program.Started()) << "the main menu did not come up";
-    ASSERT_TRUE(program.Key("F1") && program.Await([] { return Shows("Controls Configuration"); }));
+    ASSERT_TRUE(program.Key("F1") && program.Await([] { return IsShownOnScreen("Controls Configuration"); }));
     ASSERT_TRUE(program.ClickOnShown("Timeout") && program.Key("x") && program.ClickOnShown(" CANCEL "));
-    ASSERT_TRUE(program.Await([] { return Shows("Do you really want to lose your changes?"); }))
+    ASSERT_TRUE(program.Await([] { return IsShownOnScreen("Do you really want to lose your changes?"); }))
         << "CANCEL after a change asked nothing";
 
     ASSERT_TRUE(OnRussian(program));
     EXPECT_TRUE(PressLetter(program, 'Y'));
-    EXPECT_TRUE(program.Await([] { return !Shows("Controls Configuration"); }))
+    EXPECT_TRUE(program.Await([] { return !IsShownOnScreen("Controls Configuration"); }))
         << "the key under \"Y\" on a Russian layout did not answer \"Yes\": the question "
-        << (Shows("Do you really want to lose your changes?") ? "stays" : "went, the window stays");
+        << (IsShownOnScreen("Do you really want to lose your changes?") ? "stays" : "went, the window stays");
 }
 
 // The level editor over the first round, its field clicked: the key under
@@ -119,16 +83,17 @@ TEST_F(UnderlinedKeysOnX, TheKeyUnderMOpensTheRoundsWindowInTheEditor)
     ShowThisProcessOnTheServer();
     CProgramOnX program(*this, "key F6\nwait 30\ntutorials dismiss\nwait 120\n");
     ASSERT_TRUE(program.Started()) << "the main menu did not come up";
-    ASSERT_TRUE(program.Await([] { return IsLevelEditorOpen() && Shows("Edit"); })) << "the editor did not open";
+    ASSERT_TRUE(program.Await([] { return IsLevelEditorOpen() && IsShownOnScreen("Edit"); }))
+        << "the editor did not open";
     // The editor's opening settles (its tutorial page dismissed).
     program.Passes(200);
-    ASSERT_TRUE(program.ClickAt(kBrick));
+    ASSERT_TRUE(program.ClickAt(kBrickToWorkOn));
     ASSERT_TRUE(program.Await([] { return GetLevelEditor()->GetSelection().GetFirst() != nullptr; }))
         << "the click selected no brick";
 
     ASSERT_TRUE(OnRussian(program));
     EXPECT_TRUE(PressLetter(program, 'M'));
-    EXPECT_TRUE(program.Await([] { return Shows("Round 01 : CBrickLayout"); }))
+    EXPECT_TRUE(program.Await([] { return IsShownOnScreen("Round 01 : CBrickLayout"); }))
         << "the key under \"M\" on a Russian layout did not open the round's window";
 }
 
@@ -143,34 +108,37 @@ TEST_F(UnderlinedKeysOnX, ASuspendedGameIsResumedByTheKeysUnderTheUnderlinedLett
     ASSERT_TRUE(OnRussian(program));
 
     EXPECT_TRUE(PressLetter(program, 'P'));
-    ASSERT_TRUE(program.Await([] { return Shows("Select Player"); }))
+    ASSERT_TRUE(program.Await([] { return IsShownOnScreen("Select Player"); }))
         << "the key under \"P\" on a Russian layout did not press \"Play Game\"";
-    ASSERT_TRUE(program.ClickOnShown("New Player") && program.Await([] { return Shows("Name:"); }));
+    ASSERT_TRUE(program.ClickOnShown("New Player") && program.Await([] { return IsShownOnScreen("Name:"); }));
     EXPECT_TRUE(program.Send(kCyrillicNameKeys));
-    CJEditBox* name = FindEditBox(FindShownWindow(GetScreenWindow(), "New Player"));
+    CJEditBox* name = FindShownOfKind<CJEditBox>(FindShownWindow(GetScreenWindow(), "New Player"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(ShownAsUtf8(name->GetText()), kCyrillicName)
         << "the name box holds other letters than the Russian layout typed";
-    ASSERT_TRUE(program.ClickOnShown("Save") && program.Await([] { return Shows("Select Player"); }));
-    ASSERT_TRUE(program.Key("Return") && program.Await([] { return Shows("New Game Options"); }));
+    ASSERT_TRUE(program.ClickOnShown("Save") && program.Await([] { return IsShownOnScreen("Select Player"); }));
+    ASSERT_TRUE(program.Key("Return") && program.Await([] { return IsShownOnScreen("New Game Options"); }));
     ASSERT_TRUE(program.ClickOnShown("1"));
-    ASSERT_TRUE(program.Await([] { return QueryGameState().state == kGameState; })) << "no game started";
+    ASSERT_TRUE(program.Await([] { return QueryGameState().state == CGameController::STATE_PLAYING; }))
+        << "no game started";
     program.Passes(120);
-    ASSERT_TRUE(program.Key("Escape") && program.Await([] { return Shows("Pause"); }));
+    ASSERT_TRUE(program.Key("Escape") && program.Await([] { return IsShownOnScreen("Pause"); }));
 
     EXPECT_TRUE(PressLetter(program, 'S'));
-    ASSERT_TRUE(program.Await([] { return Shows("Suspend Game Confirmation"); }))
+    ASSERT_TRUE(program.Await([] { return IsShownOnScreen("Suspend Game Confirmation"); }))
         << "the key under \"S\" on a Russian layout did not press the pause menu's \"Suspend Game\"";
     EXPECT_TRUE(PressLetter(program, 'S'));
-    ASSERT_TRUE(program.Await([] { return Shows("Game Suspended"); }))
+    ASSERT_TRUE(program.Await([] { return IsShownOnScreen("Game Suspended"); }))
         << "the key under \"S\" on a Russian layout did not press the question's \"Suspend Game\"";
-    ASSERT_TRUE(program.Key("Return") && program.Await([] { return QueryGameState().state == kMenuState; }));
-    ASSERT_TRUE(program.ClickOnShown("Play Game") && program.Await([] { return Shows("Select Player"); }));
-    ASSERT_TRUE(program.ClickOn(FindShownReading(GetScreenWindow(), kCyrillicName)) &&
-                program.Await([] { return Shows("Resume Game"); }))
-        << "the player named in Cyrillic has no suspended game";
+    ASSERT_TRUE(program.Key("Return") &&
+                program.Await([] { return QueryGameState().state == CGameController::STATE_MAIN_MENU; }));
+    ASSERT_TRUE(program.ClickOnShown("Play Game") && program.Await([] { return IsShownOnScreen("Select Player"); }));
+    ASSERT_TRUE(program.ClickOn(FindShownReading(GetScreenWindow(), kCyrillicName)) && program.Await([] {
+        return IsShownOnScreen("Resume Game");
+    })) << "the player named in Cyrillic has no suspended game";
 
     EXPECT_TRUE(PressLetter(program, 'R'));
-    EXPECT_TRUE(program.Await([] { return QueryGameState().state == kGameState && !Shows("Resume Game"); }))
-        << "the key under \"R\" on a Russian layout did not press \"Resume Play\"";
+    EXPECT_TRUE(program.Await([] {
+        return QueryGameState().state == CGameController::STATE_PLAYING && !IsShownOnScreen("Resume Game");
+    })) << "the key under \"R\" on a Russian layout did not press \"Resume Play\"";
 }

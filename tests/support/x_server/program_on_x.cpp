@@ -49,10 +49,14 @@ bool CProgramOnX::SetLayout(const std::string& arguments)
     return set;
 }
 
+// The pointer comes from beside the point, as a hand brings it: the
+// program hears where it is even where the game held it elsewhere (the
+// ship's steering warps it) while X's pointer stayed on the point.
 bool CProgramOnX::ClickAt(CPoint point)
 {
     AwaitPastADoubleClick(point);
-    return Send("mousemove --sync " + Coordinates(point) + " click 1");
+    return Send("mousemove --sync " + Coordinates(CPoint{point.x + 1, point.y}) + " mousemove --sync " +
+                Coordinates(point) + " click 1");
 }
 
 bool CProgramOnX::ClickOn(const CJWindow* window)
@@ -87,7 +91,7 @@ bool CProgramOnX::Await(const std::function<bool()>& condition)
             return true;
         Passes(1);
     }
-    return !m_Ended && condition();
+    return condition();
 }
 
 void CProgramOnX::Passes(int32_t count)
@@ -109,17 +113,18 @@ void CProgramOnX::AwaitPastADoubleClick(CPoint point)
     m_LastClickTime = std::chrono::steady_clock::now();
 }
 
-int32_t UsKeyCodeOfLetter(int32_t letter)
+int32_t UsKeyCodeOf(int32_t character)
 {
-    // The rows of a US keyboard and the X key code of each row's first key.
+    // The runs of keys of a US keyboard and the X key code of each run's
+    // first key.
     static const struct
     {
-        const char* letters;
+        const char* characters;
         int32_t firstCode;
-    } kRows[] = {{"QWERTYUIOP", 24}, {"ASDFGHJKL", 38}, {"ZXCVBNM", 52}};
-    for (const auto& row : kRows)
-        for (int32_t at = 0; row.letters[at] != 0; at++)
-            if (row.letters[at] == letter)
-                return row.firstCode + at;
+    } kRuns[] = {{"1234567890-=", 10}, {"QWERTYUIOP[]", 24}, {"ASDFGHJKL;'`", 38}, {"\\ZXCVBNM,./", 51}};
+    for (const auto& run : kRuns)
+        for (int32_t at = 0; run.characters[at] != 0; at++)
+            if (run.characters[at] == character)
+                return run.firstCode + at;
     return 0;
 }

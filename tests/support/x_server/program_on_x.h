@@ -42,8 +42,8 @@ public:
     bool Key(const std::string& key);
     bool Send(const std::string& input);
 
-    // Passes until the condition holds; false when it never did, or the
-    // program asked to end first.
+    // Passes until the condition holds, or the program asked to end; false
+    // when it does not hold then.
     bool Await(const std::function<bool()>& condition);
     void Passes(int32_t count);
     // The program asked to end (its main menu's Exit).
@@ -60,6 +60,7 @@ private:
     std::chrono::steady_clock::time_point m_LastClickTime;
 };
 
-// The X key code of a letter's key on a US keyboard ('A' to 'Z'), the key
-// a person presses for it on any layout; 0 for another character.
-int32_t UsKeyCodeOfLetter(int32_t letter);
+// The X key code of the key a US keyboard prints the character on (a
+// capital letter, a digit or a sign), the key a person presses for it on
+// any layout; 0 for another character.
+int32_t UsKeyCodeOf(int32_t character);
