@@ -177,14 +177,24 @@ public:
         }
     }
 
-    // The letters the window underlines, whatever opened it.
+    // The letters the window underlines, whatever opened it; a letter two
+    // of its controls underline is a fault, told once.
     void Note(CJWindow* window)
     {
         if (window == nullptr)
             return;
+        const std::string name = NameOf(window);
+        std::map<char, std::vector<std::string>> captions;
         for (CJWindow* control : Naming(window))
             if (IsLetter(control->GetHotkeyChar()))
-                m_Underlined[NameOf(window)].insert(static_cast<char>(control->GetHotkeyChar()));
+                captions[static_cast<char>(control->GetHotkeyChar())].push_back(ShownAsUtf8(control->GetText()));
+        for (const auto& [letter, underlining] : captions)
+        {
+            m_Underlined[name].insert(letter);
+            if (underlining.size() > 1 && m_ToldTwice.insert(name + letter).second)
+                ADD_FAILURE() << "\"" << underlining[0] << "\" and \"" << underlining[1] << "\" both underline \""
+                              << letter << "\" in " << name << ": its key presses one of them only";
+        }
     }
 
 private:
@@ -202,8 +212,6 @@ private:
             ADD_FAILURE() << "nothing in " << window << " underlines \"" << letter << "\" (the walk went astray)";
             return;
         }
-        EXPECT_EQ(naming.size(), 1u) << "\"" << letter << "\" is underlined " << naming.size() << " times in " << window
-                                     << ": its key presses one of them only";
         CJWindow* control = naming.front();
         const std::string caption = ShownAsUtf8(control->GetText());
         CWindowWeakPointer<CJButton> button(dynamic_cast<CJButton*>(control));
@@ -265,6 +273,7 @@ private:
     const KeyboardLayout& m_Layout;
     std::map<std::string, std::set<char>> m_Underlined;
     std::map<std::string, std::set<char>> m_Pressed;
+    std::set<std::string> m_ToldTwice;
 };
 
 class UnderlinedLettersOnLayouts : public XServerTest, public testing::WithParamInterface<KeyboardLayout>
