@@ -130,8 +130,8 @@ int32_t CodeTypedWithAlt(const SDL_Keysym& key)
 // Spanish keyboard), sent as the press's text right behind its key-down.
 // Text other than what the key types with an Alt is such a character, and
 // the press types it; where the right Alt is an Alt the text is the key's
-// own character, or none, and the press types its Alt code. A left Alt is
-// always an Alt.
+// own character (its layout's letter, a Russian "к" too), or none, and the
+// press types its Alt code. A left Alt is always an Alt.
 bool TypesWithAltGr(const SDL_Keysym& key)
 {
     if (!s_Held[SDL_SCANCODE_RALT] || s_Held[SDL_SCANCODE_LALT])
@@ -141,7 +141,8 @@ bool TypesWithAltGr(const SDL_Keysym& key)
         next.text.text[0] == '\0')
         return false;
     const unsigned char* text = reinterpret_cast<const unsigned char*>(next.text.text);
-    return NextCodePoint(text) != CodeTypedWithAlt(key) || *text != 0;
+    const int32_t typed = NextCodePoint(text);
+    return (typed != CodeTypedWithAlt(key) && typed != key.sym) || *text != 0;
 }
 
 // The code a key press types although SDL sends no text for it; 0 when the

@@ -56,6 +56,11 @@ const KeyHotkeyCase kCases[] = {
      {Press(SDL_SCANCODE_LALT), Press(SDL_SCANCODE_R, 0x43A), SdlTextEvent("\xD0\xBA"), Release(SDL_SCANCODE_R, 0x43A),
       Release(SDL_SCANCODE_LALT)},
      {'R'}},
+    // The right Alt is an Alt where the key types its own letter with it.
+    {"a Russian layout's right Alt+R",
+     {Press(SDL_SCANCODE_RALT), Press(SDL_SCANCODE_R, 0x43A), SdlTextEvent("\xD0\xBA"), Release(SDL_SCANCODE_R, 0x43A),
+      Release(SDL_SCANCODE_RALT)},
+     {'R'}},
     // A Latin letter is the one the layout prints, wherever it sits.
     {"a French layout's Q typing a", Typing(SDL_SCANCODE_Q, 'a', "a"), {'A'}},
     {"a German layout's Y typing Z with Shift",
