@@ -8,6 +8,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/autopilot/game_state_query.h"
 #include "game/frontend/controller/game_controller.h"
+#include "tests/support/process/child_test_run.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/x_server/program_on_x.h"
 #include "tests/support/x_server/x_server_fixture.h"
@@ -18,9 +19,12 @@
 // button all the same, as it does on the US layout; what the person types
 // into a box stays Cyrillic. The program runs on a real X server of its
 // own, worked with the real pointer and keyboard, the layouts set by
-// setxkbmap while the program runs, the Russian one in use. Keys are sent
-// by their X key codes, their places on the keyboard, so that the layout
-// alone decides what they type.
+// setxkbmap while the program runs, the Russian one in use; run whole, each
+// test runs in a process of its own, for a second program on a second X
+// server in one process gets none of its input
+// (tests/each_test_alone_main.cpp says why). Keys are sent by their X key
+// codes, their places on the keyboard, so that the layout alone decides
+// what they type.
 
 namespace {
 
@@ -60,6 +64,8 @@ constexpr const char* kCyrillicNameKeys = "keydown 50 key 41 keyup 50 key 46 key
 // closes.
 TEST_F(UnderlinedKeysOnX, TheKeyUnderYAnswersYesToLosingTheControlsChanges)
 {
+    if (RanAloneInAChildProcess())
+        return;
     ShowThisProcessOnTheServer();
     CProgramOnX program(*this);
     ASSERT_TRUE(program.Started()) << "the main menu did not come up";
@@ -80,6 +86,8 @@ TEST_F(UnderlinedKeysOnX, TheKeyUnderYAnswersYesToLosingTheControlsChanges)
 // Properties (M)" says.
 TEST_F(UnderlinedKeysOnX, TheKeyUnderMOpensTheRoundsWindowInTheEditor)
 {
+    if (RanAloneInAChildProcess())
+        return;
     ShowThisProcessOnTheServer();
     CProgramOnX program(*this, "key F6\nwait 30\ntutorials dismiss\nwait 120\n");
     ASSERT_TRUE(program.Started()) << "the main menu did not come up";
@@ -102,6 +110,8 @@ TEST_F(UnderlinedKeysOnX, TheKeyUnderMOpensTheRoundsWindowInTheEditor)
 // the pause menu, its question and "Resume Play" underline.
 TEST_F(UnderlinedKeysOnX, ASuspendedGameIsResumedByTheKeysUnderTheUnderlinedLetters)
 {
+    if (RanAloneInAChildProcess())
+        return;
     ShowThisProcessOnTheServer();
     CProgramOnX program(*this, "tutorials dismiss\n");
     ASSERT_TRUE(program.Started()) << "the main menu did not come up";

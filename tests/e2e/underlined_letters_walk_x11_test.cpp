@@ -30,6 +30,7 @@
 #include "game/frontend/autopilot/game_state_query.h"
 #include "game/frontend/controller/game_controller.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/process/child_test_run.h"
 #include "tests/support/process/scoped_environment.h"
 #include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/shown_window.h"
@@ -608,6 +609,10 @@ void WalkTheEditor(CLetterWalk& walk, CProgramOnX& program, const KeyboardLayout
 
 TEST_P(UnderlinedLettersOnLayouts, EveryWindowsUnderlinedLettersActAsTheirButtons)
 {
+    // A second program on a second X server in one process gets none of its
+    // input (tests/each_test_alone_main.cpp says why).
+    if (RanAloneInAChildProcess())
+        return;
     const KeyboardLayout& layout = GetParam();
     ShowThisProcessOnTheServer();
     CProgramOnX program(*this, std::string("tutorials dismiss\n") + kPlayedUntilScored + kPlayedUntilScored +
