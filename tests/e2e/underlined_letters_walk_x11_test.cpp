@@ -94,7 +94,7 @@ constexpr const char* kBricksWindow = "Round 01 : CBrickNormal";
 constexpr CPoint kTopRowBrick{431, 112};
 constexpr CPoint kEmptyField{400, 360};
 
-bool IsLetter(int32_t hotkey)
+bool IsCapitalLetter(int32_t hotkey)
 {
     return hotkey >= 'A' && hotkey <= 'Z';
 }
@@ -187,7 +187,7 @@ public:
         const std::string name = NameOf(window);
         std::map<char, std::vector<std::string>> captions;
         for (CJWindow* control : Naming(window))
-            if (IsLetter(control->GetHotkeyChar()))
+            if (IsCapitalLetter(control->GetHotkeyChar()))
                 captions[static_cast<char>(control->GetHotkeyChar())].push_back(ShownAsUtf8(control->GetText()));
         for (const auto& [letter, underlining] : captions)
         {
