@@ -21,7 +21,8 @@ CLocalizedString s_VideoCaption("Configure &Video");
 CLocalizedString s_ControlsCaption("Configure &Controls");
 CLocalizedString s_ManualCaption("&User Manual");
 CLocalizedString s_EditRoundCaption("Edit Round (&F6&)");
-CLocalizedString s_CreditsCaption("&Credits");
+// "C" is the controls': each letter the window underlines is one button's.
+CLocalizedString s_CreditsCaption("C&redits");
 CLocalizedString s_DoneCaption("&Done");
 CLocalizedString s_ManualTitle("User Manual");
 CLocalizedString s_ManualNotOpenedText("The user manual \"%s\" could not be opened.");
