@@ -4,6 +4,7 @@
 
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
@@ -158,8 +159,9 @@ bool CDemoRecorder::ReplayRecord()
         CString notice;
         notice.Format("The recording \"%s\" is damaged or was made by another version of the game; its playback "
                       "ends here.",
-                      m_PlayingFileName.GetText());
-        ShowDataNotice(notice.GetText(), m_PlayingDamageTold);
+                      kFileNamePlace);
+        PutFileName(notice, CFileNameView(m_PlayingFileName.GetText()));
+        ShowDataNotice(notice, m_PlayingDamageTold);
     }
     return replayed;
 }

@@ -32,7 +32,7 @@ int s_RequestedExitCode = 0;
 
 [[noreturn]] void FailStart(const char* text)
 {
-    ShowErrorReport("FATAL ERROR", text);
+    ShowErrorReport(CString("FATAL ERROR"), CString(text));
     std::exit(-1);
 }
 

@@ -15,6 +15,7 @@
 
 #include "game/records/stats.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/last_chance_save.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/save_failure_text.h"
@@ -47,32 +48,32 @@ CLocalizedString s_NoticeCaption("Player Records");
 
 // Where the records are saved: asked at each use, since the answer is the
 // folder's, not the program's.
-CString StatsSavePath()
+CFileName StatsSavePath()
 {
-    return CString(GetPlayerFilePath(PlayerFileKind::Records, kStatsFileName).c_str());
+    return CFileName(GetPlayerFilePath(PlayerFileKind::Records, kStatsFileName));
 }
 
 // Where the records are read from: where they are saved, except that an
 // install made read-only after it was played in still hands its records on
 // until the player's own folder holds some.
-CString StatsReadPath()
+CFileName StatsReadPath()
 {
-    const CString saved = StatsSavePath();
-    if (FileExists(saved.GetText()) || !FileExists(kStatsFileName))
+    const CFileName saved = StatsSavePath();
+    if (FileExists(saved.SystemBytes()) || !FileExists(kStatsFileName))
         return saved;
-    return CString(kStatsFileName);
+    return CFileName(kStatsFileName);
 }
 
 // Renames the damaged file to its first free "bad" name; empty when it
 // cannot be kept aside.
-CString KeepDamagedFileAside(const CString& path)
+CFileName KeepDamagedFileAside(const CFileName& path)
 {
-    CString pattern(path);
+    CString pattern(path.SystemBytes());
     pattern += ".bad-%d";
     CString asideName;
-    if (!FindUnusedFileName(asideName, pattern.GetText()) || !RenameSystemFile(path.GetText(), asideName.GetText()))
-        return CString();
-    return asideName;
+    if (!FindUnusedFileName(asideName, pattern.GetText()) || !RenameSystemFile(path.SystemBytes(), asideName.GetText()))
+        return CFileName();
+    return CFileName(asideName.GetText());
 }
 
 } // namespace
@@ -81,24 +82,26 @@ void CStats::Reload()
 {
     // A file that is there but does not open is as damaged as one that does
     // not read: the next save must not replace it.
-    const CString path = StatsReadPath();
-    const bool present = FileExists(path.GetText());
+    const CFileName path = StatsReadPath();
+    const bool present = FileExists(path.SystemBytes());
     CStats scratch;
-    if (present && ReadObjectFromFileRefusing(&scratch, path.GetText(), kStatsFileFlags))
+    if (present && ReadObjectFromFileRefusing(&scratch, path.SystemBytes(), kStatsFileFlags))
         CopyFrom(scratch);
     else
     {
         SetDefaults();
         if (present)
         {
-            const CString asideName = KeepDamagedFileAside(path);
+            const CFileName asideName = KeepDamagedFileAside(path);
             m_SavesRefused = asideName.IsEmpty();
             CString notice;
             if (m_SavesRefused)
-                notice.Format(s_KeptNowhereNotice.GetText().GetText(), path.GetText());
+                notice.Format(s_KeptNowhereNotice.GetText().GetText(), kFileNamePlace);
             else
-                notice.Format(s_DamagedNotice.GetText().GetText(), path.GetText(), asideName.GetText());
-            ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(), notice);
+                notice.Format(s_DamagedNotice.GetText().GetText(), kFileNamePlace, kFileNamePlace);
+            PutFileName(notice, path);
+            PutFileName(notice, asideName);
+            ShowSystemMessageBox(s_NoticeCaption.GetText(), notice);
         }
     }
     ApplyPlayerRules();
@@ -108,10 +111,10 @@ SaveResult CStats::WriteFile()
 {
     // A read-only file (copied from a disc, set by hand) would keep every
     // later game out of the records.
-    const CString path = StatsSavePath();
-    if (GetFileAttributeReadOnly(path.GetText()))
-        SetFileReadOnly(path.GetText(), false);
-    return SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
+    const CFileName path = StatsSavePath();
+    if (GetFileAttributeReadOnly(path.SystemBytes()))
+        SetFileReadOnly(path.SystemBytes(), false);
+    return SaveObjectToFile(this, path.SystemBytes(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
 }
 
 bool CStats::Save()
@@ -122,8 +125,8 @@ bool CStats::Save()
     if (saved)
         return true;
     // The records stay in memory whole: every later save writes them all.
-    ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(),
-                         DescribeSaveFailure(s_NotSavedNotice, StatsSavePath().GetText(), saved));
+    ShowSystemMessageBox(s_NoticeCaption.GetText(),
+                         DescribeSaveFailure(s_NotSavedNotice, StatsSavePath(), saved));
     return false;
 }
 
@@ -132,9 +135,9 @@ bool CStats::SaveAsTheProgramEnds()
     if (m_SavesRefused)
         return false;
     const SaveResult saved = SaveAsTheLastChance(
-        s_NoticeCaption.GetText().GetText(), [this] { return WriteFile(); },
+        s_NoticeCaption.GetText(), [this] { return WriteFile(); },
         [](const SaveResult& failed) {
-            return DescribeSaveFailure(s_LostAtEndNotice, StatsSavePath().GetText(), failed);
+            return DescribeSaveFailure(s_LostAtEndNotice, StatsSavePath(), failed);
         });
     return static_cast<bool>(saved);
 }

@@ -7,7 +7,7 @@ namespace {
 CLocalizedString s_NoReason("the file could not be written");
 } // namespace
 
-CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName, const SaveResult& failed)
+CString DescribeSaveFailure(const CLocalizedString& text, CFileNameView fileName, const SaveResult& failed)
 {
     const std::string reason = failed.Reason();
     CString described;

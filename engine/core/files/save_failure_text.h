@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/files/file_name.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/save_result.h"
 
@@ -9,4 +10,4 @@ class CLocalizedString;
 // text, whose two "%s" are the file's name and the system's reason for the
 // failed save ("No space left on device"), or, when the system gave none,
 // that the file could not be written.
-CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName, const SaveResult& failed);
+CString DescribeSaveFailure(const CLocalizedString& text, CFileNameView fileName, const SaveResult& failed);

@@ -40,7 +40,7 @@ CClassInfo* CResourceLibraryBase::GetItemClassInfo()
     return nullptr;
 }
 
-bool CResourceLibraryBase::GetObjectFilePath(CObject*, CString&)
+bool CResourceLibraryBase::GetObjectFilePath(CObject*, CFileName&)
 {
     return false;
 }

@@ -96,12 +96,14 @@ CRoundSet* GetCurrentRoundSet()
     library.GetItemFilePath(chosen, damaged);
     CString name;
     set->GetDisplayName(name);
-    CString notice;
-    notice.Format("The round set \"%s\" cannot be read; \"%s\" is played instead.", damaged.GetText(),
-                  name.GetText());
+    CString notice("The round set \"");
+    notice += TextOfFileName(CFileNameView(damaged.GetText()));
+    notice += "\" cannot be read; \"";
+    notice += name;
+    notice += "\" is played instead.";
     // The person chose the set, and would otherwise find another played
     // without a word.
-    ShowDataNotice(notice.GetText(), NoticeFor::Person);
+    ShowDataNotice(notice, NoticeFor::Person);
     GetStats().StandInRoundSet(fallback);
     return set;
 }
@@ -111,7 +113,7 @@ CString RoundSetFileName(uint32_t index)
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     CString path;
     library.GetItemFilePath(index, path);
-    return TextOfFileName(GetFileNamePart(path.GetText()));
+    return TextOfFileName(CFileNameView(path.GetText()).FilePart());
 }
 
 bool IsRoundSetNameListed(const CString& name)

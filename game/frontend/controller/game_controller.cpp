@@ -146,7 +146,7 @@ void CGameController::SuspendGameLeftAtTheEnd()
     if (!IsPlayersGameInProgress() || m_pPlayfield->SuspendGame())
         return;
     // The game's windows are going: the system's box tells.
-    ShowSystemMessageBox(s_NotSuspendedTitle.GetText().GetText(), s_NotSuspendedText.GetText().GetText());
+    ShowSystemMessageBox(s_NotSuspendedTitle.GetText(), s_NotSuspendedText.GetText());
 }
 
 CPlayerControls* CGameController::GetPlayerControls(int32_t player) const
