@@ -357,7 +357,7 @@ void ObjectArrayProperty::WriteBinary(const void* object, CObjectStream& stream)
     for (uint32_t i = 0; i < count; i++)
     {
         if (m_pItemNames != nullptr)
-            stream.WriteCountedString(m_pItemNames->GetName(i).SystemBytes());
+            stream.WriteCountedString(i < m_pItemNames->GetCount() ? m_pItemNames->GetName(i).SystemBytes() : "");
         GetElement(object, i)->WriteBinary(stream);
     }
 }
