@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         for (const std::string& b : names)
         {
-            const bool same = IsSameListedFileName(CString(a.c_str()), CString(b.c_str()));
-            FuzzCheck(same == IsSameListedFileName(CString(b.c_str()), CString(a.c_str())),
+            const bool same = IsSameListedFileName(CFileNameView(a.c_str()), CFileNameView(b.c_str()));
+            FuzzCheck(same == IsSameListedFileName(CFileNameView(b.c_str()), CFileNameView(a.c_str())),
                       "a name matches another that does not match it");
             FuzzCheck(same || a != b, "a name does not match itself");
         }

@@ -226,7 +226,7 @@ void CAssetDependencyBrowser::FitColumnsToResults()
         {
             for (uint32_t row = 0; row < rows->GetCount(); ++row)
             {
-                const CString field = CJListBox::Field(rows->GetNameString(row), column);
+                const CString field = CJListBox::Field(rows->GetItemDisplayName(row), column);
                 needed = std::max(needed, GetFontTextWidth(font, field) + m_pUpperHeader->GetInset() + kFieldGap);
             }
         }

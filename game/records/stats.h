@@ -8,6 +8,7 @@
 #include "game/records/game_stats.h"
 #include "game/records/player_stats.h"
 
+class CFileName;
 struct ReadRefusal;
 
 // The player records: the profiles (the last one is always the guest), the
@@ -134,8 +135,8 @@ private:
     // Writes the file, telling nobody.
     SaveResult WriteFile();
     // Reload's ways to start afresh, each telling the player once.
-    void StartAfreshLeavingTheFile(const CString& path, const ReadRefusal& refusal);
-    void StartAfreshAfterDamage(const CString& path);
+    void StartAfreshLeavingTheFile(const CFileName& path, const ReadRefusal& refusal);
+    void StartAfreshAfterDamage(const CFileName& path);
 
     CSuspendedGameStats m_SuspendScratch;
     // Set while the records file could not be read and stays where saves

@@ -23,6 +23,7 @@
 
 #include "game/records/stats.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/last_chance_save.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/save_failure_text.h"
@@ -65,32 +66,32 @@ CLocalizedString s_NoticeCaption("Player Records");
 
 // Where the records are saved: asked at each use, since the answer is the
 // folder's, not the program's.
-CString StatsSavePath()
+CFileName StatsSavePath()
 {
-    return CString(GetPlayerFilePath(PlayerFileKind::Records, kStatsFileName).c_str());
+    return CFileName(GetPlayerFilePath(PlayerFileKind::Records, kStatsFileName));
 }
 
 // Where the records are read from: where they are saved, except that an
 // install made read-only after it was played in still hands its records on
 // until the player's own folder holds some.
-CString StatsReadPath()
+CFileName StatsReadPath()
 {
-    const CString saved = StatsSavePath();
-    if (FileExists(saved.GetText()) || !FileExists(kStatsFileName))
+    const CFileName saved = StatsSavePath();
+    if (FileExists(saved.SystemBytes()) || !FileExists(kStatsFileName))
         return saved;
-    return CString(kStatsFileName);
+    return CFileName(kStatsFileName);
 }
 
 // Renames the damaged file to its first free "bad" name; empty when it
 // cannot be kept aside.
-CString KeepDamagedFileAside(const CString& path)
+CFileName KeepDamagedFileAside(const CFileName& path)
 {
-    CString pattern(path);
+    CString pattern(path.SystemBytes());
     pattern += ".bad-%d";
     CString asideName;
-    if (!FindUnusedFileName(asideName, pattern.GetText()) || !RenameSystemFile(path.GetText(), asideName.GetText()))
-        return CString();
-    return asideName;
+    if (!FindUnusedFileName(asideName, pattern.GetText()) || !RenameSystemFile(path.SystemBytes(), asideName.GetText()))
+        return CFileName();
+    return CFileName(asideName.GetText());
 }
 
 } // namespace
@@ -98,41 +99,44 @@ CString KeepDamagedFileAside(const CString& path)
 // The file could not be opened at all (another user's, a folder in its
 // place): nothing says its bytes are damaged, so it is neither kept aside
 // nor saved over, and the person is told why, to mend it.
-void CStats::StartAfreshLeavingTheFile(const CString& path, const ReadRefusal& refusal)
+void CStats::StartAfreshLeavingTheFile(const CFileName& path, const ReadRefusal& refusal)
 {
     SetDefaults();
     m_SavesRefused = !refusal.IsLinkToNothing();
     const CLocalizedString& text = m_SavesRefused ? s_UnopenedNotice : s_LinkToNothingNotice;
     CString notice;
-    notice.Format(text.GetText().GetText(), path.GetText(), refusal.Reason().c_str());
-    ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(), notice);
+    notice.Format(text.GetText().GetText(), kFileNamePlace, refusal.Reason().c_str());
+    PutFileName(notice, path);
+    ShowSystemMessageBox(s_NoticeCaption.GetText(), notice);
 }
 
 // A file that is there but does not read is damaged: kept aside, never
 // replaced.
-void CStats::StartAfreshAfterDamage(const CString& path)
+void CStats::StartAfreshAfterDamage(const CFileName& path)
 {
     SetDefaults();
-    const CString asideName = KeepDamagedFileAside(path);
+    const CFileName asideName = KeepDamagedFileAside(path);
     m_SavesRefused = asideName.IsEmpty();
     CString notice;
     if (m_SavesRefused)
-        notice.Format(s_KeptNowhereNotice.GetText().GetText(), path.GetText());
+        notice.Format(s_KeptNowhereNotice.GetText().GetText(), kFileNamePlace);
     else
-        notice.Format(s_DamagedNotice.GetText().GetText(), path.GetText(), asideName.GetText());
-    ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(), notice);
+        notice.Format(s_DamagedNotice.GetText().GetText(), kFileNamePlace, kFileNamePlace);
+    PutFileName(notice, path);
+    PutFileName(notice, asideName);
+    ShowSystemMessageBox(s_NoticeCaption.GetText(), notice);
 }
 
 void CStats::Reload()
 {
-    const CString path = StatsReadPath();
+    const CFileName path = StatsReadPath();
     m_SavesRefused = false;
     CStats scratch;
-    if (const ReadRefusal refusal = FindReadRefusal(path.GetText()))
+    if (const ReadRefusal refusal = FindReadRefusal(path.SystemBytes()))
         StartAfreshLeavingTheFile(path, refusal);
-    else if (!FileExists(path.GetText()))
+    else if (!FileExists(path.SystemBytes()))
         SetDefaults();
-    else if (ReadObjectFromFileRefusing(&scratch, path.GetText(), kStatsFileFlags))
+    else if (ReadObjectFromFileRefusing(&scratch, path.SystemBytes(), kStatsFileFlags))
         CopyFrom(scratch);
     else
         StartAfreshAfterDamage(path);
@@ -143,17 +147,15 @@ SaveResult CStats::WriteFile()
 {
     // A read-only file (copied from a disc, set by hand) would keep every
     // later game out of the records.
-    const CString path = StatsSavePath();
+    const CFileName path = StatsSavePath();
     // The folder is made again here so that one that cannot be is told as
     // what failed, not as a file missing in it.
-    CString folder(path);
-    TruncateToFolder(folder);
-    const SaveResult made = MakeFolderPath(folder.GetText());
+    const SaveResult made = MakeFolderPath(path.FolderPart().SystemBytes());
     if (!made)
         return made;
-    if (GetFileAttributeReadOnly(path.GetText()))
-        SetFileReadOnly(path.GetText(), false);
-    return SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
+    if (GetFileAttributeReadOnly(path.SystemBytes()))
+        SetFileReadOnly(path.SystemBytes(), false);
+    return SaveObjectToFile(this, path.SystemBytes(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
 }
 
 bool CStats::Save()
@@ -164,8 +166,8 @@ bool CStats::Save()
     if (saved)
         return true;
     // The records stay in memory whole: every later save writes them all.
-    ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(),
-                         DescribeSaveFailure(s_NotSavedNotice, StatsSavePath().GetText(), saved));
+    ShowSystemMessageBox(s_NoticeCaption.GetText(),
+                         DescribeSaveFailure(s_NotSavedNotice, StatsSavePath(), saved));
     return false;
 }
 
@@ -175,9 +177,9 @@ bool CStats::SaveAsTheProgramEnds(EndSaveHolds holds)
         return false;
     const CLocalizedString& lossText = holds == EndSaveHolds::kGameInPlay ? s_GameLostAtEndNotice : s_LostAtEndNotice;
     const SaveResult saved = SaveAsTheLastChance(
-        s_NoticeCaption.GetText().GetText(), [this] { return WriteFile(); },
+        s_NoticeCaption.GetText(), [this] { return WriteFile(); },
         [&lossText](const SaveResult& failed) {
-            return DescribeSaveFailure(lossText, StatsSavePath().GetText(), failed);
+            return DescribeSaveFailure(lossText, StatsSavePath(), failed);
         });
     m_EndSaveGivenUp = !saved;
     return static_cast<bool>(saved);

@@ -158,7 +158,7 @@ const CSuspendedGameStats* SuspendedGameOf(const std::u16string& text)
     CResourceLibrary<CRoundSet>& sets = GetRoundSetLibrary();
     for (uint32_t i = 0; i < sets.GetCount(); i++)
     {
-        if (ReadsAs(TextOfFileName(GetFileNamePart(sets.GetName(i))), text))
+        if (ReadsAs(TextOfFileName(sets.GetName(i).FilePart()), text))
             return GetStats().GetCurrentPlayer()->GetRoundSetStats(static_cast<int32_t>(i))->m_pSuspendedGame;
     }
     return nullptr;

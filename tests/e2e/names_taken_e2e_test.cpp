@@ -523,8 +523,9 @@ TEST(NamesTaken, StylesSavedUnderANameBeginningWithADotOrADashAreWornByTheirRoun
         if (brick->m_MissingStyleSheet.HasText())
             found.push_back(std::string("a stand-in for ") + brick->m_MissingStyleSheet.GetText());
         else if (CBrickStyleSheet* style = brick->GetStyleSheet())
-            found.push_back(GetBrickStyleSheetLibrary().GetName(
-                static_cast<uint32_t>(GetBrickStyleSheetLibrary().IndexOfObject(style))));
+            found.push_back(GetBrickStyleSheetLibrary()
+                                .GetName(static_cast<uint32_t>(GetBrickStyleSheetLibrary().IndexOfObject(style)))
+                                .SystemBytes());
     }
     for (const std::string& style : {std::string("Common/.Sty"), std::string("Common/Dash")})
         EXPECT_TRUE(std::find(found.begin(), found.end(), style) != found.end())

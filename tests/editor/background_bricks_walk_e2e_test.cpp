@@ -188,7 +188,7 @@ TEST_F(BackgroundBricksWalk, NoPlacingRoadLaysABrickOnTheBackgroundsOwnAndEachRe
     CResourceLibrary<CBackgroundDefinition>& library = GetBackgroundLibrary();
     for (uint32_t i = 0; i < library.GetCount(); i++)
         if (library.GetItemObject(i) != nullptr && library.GetItemObject(i)->GetEveryLevelBrickCount() != 0)
-            backgrounds.push_back(library.GetName(i));
+            backgrounds.push_back(library.GetName(i).SystemBytes());
     ASSERT_FALSE(backgrounds.empty()) << "no background stands bricks of its own: the walk tells nothing";
 
     SelectByClick(*m_pBrick);

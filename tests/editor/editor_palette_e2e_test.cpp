@@ -96,7 +96,7 @@ std::vector<std::string> StyleNames(bool offeredOnly = false)
     const CDynamicArray<int32_t>& indexes = Palette()->GetStyleIndexes();
     for (uint32_t i = 0; i < indexes.GetCount(); i++)
         if (!offeredOnly || Palette()->GetStyleButtons()[i]->IsEnabled())
-            names.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(indexes[i])));
+            names.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(indexes[i])).SystemBytes());
     return names;
 }
 
@@ -899,7 +899,7 @@ TEST(EditorPalette, TheBackgroundTheRoundsWindowTakesShowsInThePaletteAtOnce)
         std::vector<std::string> offered;
         for (const int32_t style : Palette()->GetStyleIndexes())
             if (IsStyleOfferedFor(style, background))
-                offered.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)));
+                offered.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)).SystemBytes());
         EXPECT_EQ(OfferedStyleNames(), offered) << "the palette offers the styles of another background";
         EXPECT_EQ(Palette()->GetSelectedStyleIndex() > 0, !offered.empty());
     }
@@ -1185,9 +1185,9 @@ void SelectTheBrick(CTooltipScene& scene)
 // The brick's style sheet file as the game installs it: no one may write it.
 void MakeTheBricksStyleReadOnly(CTooltipScene& scene)
 {
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(scene.brick->GetStyleSheet(), path));
-    std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(),
+    std::filesystem::permissions(GetDataPath(path.SystemBytes(), 0).GetText(),
                                  std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
@@ -1450,7 +1450,7 @@ TEST(EditorPalette, EveryStyleKeepsItsButtonInItsPlaceWhicheverBackgroundIsTaken
             const int32_t style = Palette()->GetStyleIndexes()[i];
             EXPECT_TRUE(Palette()->GetStyleButtons()[i]->IsVisible());
             EXPECT_EQ(Palette()->GetStyleButtons()[i]->IsEnabled(), taking.offersArenas || arenas.count(style) == 0)
-                << GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style));
+                << GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)).SystemBytes();
         }
         EXPECT_EQ(Palette()->GetSelectedStyleIndex(), Palette()->GetStyleIndexes()[0]);
 
@@ -1517,7 +1517,7 @@ TEST(EditorPalette, TheChosenStyleStaysChosenWhereTheNewBackgroundOffersIt)
             return;
         ASSERT_EQ(IsStyleOfferedFor(style, round->m_Background), choice.offeredThere);
         const int32_t expected = choice.offeredThere ? style : Palette()->GetStyleIndexes()[0];
-        const auto named = [](int32_t index) { return std::string(GetBrickStyleSheetLibrary().GetName(index)); };
+        const auto named = [](int32_t index) { return std::string(GetBrickStyleSheetLibrary().GetName(index).SystemBytes()); };
         EXPECT_EQ(named(Palette()->GetSelectedStyleIndex()), named(expected));
         // The field clicked, which takes the keys from the background's box:
         // the palette is drawn without them, as it was when the style was

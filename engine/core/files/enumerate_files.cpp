@@ -48,8 +48,8 @@ static void PassOverTwins(CFileSink& sink, std::vector<FolderEntry>& entries, co
     for (const PassedOverTwin& twin : KeepOneOfEachReading(entries))
     {
         const std::string passedOver = namesFolder.GetText() + twin.name;
-        const std::string notice = PassedOverTwinNotice(passedOver, namesFolder.GetText() + twin.kept);
-        ShowDataNoticeOnce(notice.c_str(), sink.NoticeForFile(passedOver.c_str()));
+        const CString notice = PassedOverTwinNotice(passedOver, namesFolder.GetText() + twin.kept);
+        ShowDataNoticeOnce(notice, sink.NoticeForFile(passedOver.c_str()));
     }
 }
 

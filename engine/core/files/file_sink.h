@@ -87,8 +87,7 @@ public:
         uint32_t timeHigh = 0;
     };
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     uint32_t GetCount() override { return m_Entries.GetCount(); }
     uint32_t Add(const char* name, const FileInformation& information) override;
     bool Contains(const char* name) override;

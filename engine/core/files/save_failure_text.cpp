@@ -10,7 +10,7 @@ CLocalizedString s_FolderNotMade("the folder \"%s\" could not be made (%s)",
                                  "system's reason in brackets");
 } // namespace
 
-CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName, const SaveResult& failed)
+CString DescribeSaveFailure(const CLocalizedString& text, CFileNameView fileName, const SaveResult& failed)
 {
     const std::string reason = failed.Reason();
     CString why(reason.empty() ? s_NoReason.GetText().GetText() : reason.c_str());
@@ -25,6 +25,6 @@ CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName, 
     // The file's place comes first in every text, the folder's after it.
     PutFileName(described, fileName);
     if (!failed.UnmadeFolder().empty())
-        PutFileName(described, failed.UnmadeFolder().c_str());
+        PutFileName(described, CFileNameView(failed.UnmadeFolder().c_str()));
     return described;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/files/file_name.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/save_result.h"
 
@@ -12,4 +13,4 @@ class CLocalizedString;
 // could not be made, the reason names that folder and the system's reason
 // for it ("the folder "/home/ann/.config" could not be made (Permission
 // denied)").
-CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName, const SaveResult& failed);
+CString DescribeSaveFailure(const CLocalizedString& text, CFileNameView fileName, const SaveResult& failed);

@@ -5,6 +5,7 @@
 
 #include <utf8proc.h>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/platform/files/text_encoding.h"
 
 namespace {
@@ -116,13 +117,16 @@ std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entri
     return passedOver;
 }
 
-std::string PassedOverTwinNotice(const std::string& passedOver, const std::string& kept)
+CString PassedOverTwinNotice(const std::string& passedOver, const std::string& kept)
 {
     const std::string passedName = FileNamePart(passedOver);
     const std::string keptName = FileNamePart(kept);
-    const char* passedSpelling = SpellingWords(SpellingOf(passedName, ComposedReading(passedName)));
-    const char* keptSpelling = SpellingWords(SpellingOf(keptName, ComposedReading(keptName)));
-    return "\"" + passedOver + "\" is passed over: its name, spelt " + passedSpelling + ", reads as that of \"" + kept +
-           "\", spelt " + keptSpelling +
-           ", and the game lists only one of two names that read alike. Rename one of the two files to reach both.";
+    CString notice;
+    notice.Format("\"%s\" is passed over: its name, spelt %s, reads as that of \"%s\", spelt %s, and the game lists "
+                  "only one of two names that read alike. Rename one of the two files to reach both.",
+                  kFileNamePlace, SpellingWords(SpellingOf(passedName, ComposedReading(passedName))), kFileNamePlace,
+                  SpellingWords(SpellingOf(keptName, ComposedReading(keptName))));
+    PutFileName(notice, CFileNameView(passedOver.c_str()));
+    PutFileName(notice, CFileNameView(kept.c_str()));
+    return notice;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/directory_search.h"
 
 // Files whose names read alike.
@@ -38,5 +39,6 @@ struct PassedOverTwin
 std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entries);
 
 // The notice naming an entry passed over, and the one listed in its place,
-// by their paths as the listing offers them, with how each is spelt.
-std::string PassedOverTwinNotice(const std::string& passedOver, const std::string& kept);
+// by their paths as the listing offers them, each shown as the person reads
+// it, with how each is spelt.
+CString PassedOverTwinNotice(const std::string& passedOver, const std::string& kept);

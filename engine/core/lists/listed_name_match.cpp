@@ -27,7 +27,7 @@ bool IsSameListedName(const CString& a, const CString& b)
     return ListedNameKey(a) == ListedNameKey(b);
 }
 
-bool IsSameListedFileName(const CString& a, const CString& b)
+bool IsSameListedFileName(CFileNameView a, CFileNameView b)
 {
-    return IsSameListedName(TextOfFileName(a.GetText()), TextOfFileName(b.GetText()));
+    return IsSameListedName(TextOfFileName(a), TextOfFileName(b));
 }

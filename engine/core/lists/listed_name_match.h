@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/files/file_name.h"
 #include "engine/core/strings/ref_string.h"
 
 // Whether two names stand for one entry of a list: the lists find their
@@ -17,4 +18,4 @@ std::string ListedNameKey(const CString& text);
 // Texts a person reads or types.
 bool IsSameListedName(const CString& a, const CString& b);
 // Files' names (bytes, engine/core/files/file_name_text.h), as their texts.
-bool IsSameListedFileName(const CString& a, const CString& b);
+bool IsSameListedFileName(CFileNameView a, CFileNameView b);

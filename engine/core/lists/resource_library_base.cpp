@@ -41,7 +41,7 @@ CClassInfo* CResourceLibraryBase::GetItemClassInfo()
     return nullptr;
 }
 
-bool CResourceLibraryBase::GetObjectFilePath(CObject*, CString&)
+bool CResourceLibraryBase::GetObjectFilePath(CObject*, CFileName&)
 {
     return false;
 }
@@ -111,13 +111,13 @@ int32_t CResourceLibraryBase::FindSpeltOtherwise(const char* key)
     const uint32_t count = GetCount();
     for (uint32_t i = 0; i < count; i++)
     {
-        if (CompareItemNames(ComposedReading(GetName(i)).c_str(), reading.c_str()) == 0)
+        if (CompareItemNames(ComposedReading(GetName(i).SystemBytes()).c_str(), reading.c_str()) == 0)
             return static_cast<int32_t>(i);
     }
     const std::string readingFileName = GetFileNamePart(reading.c_str());
     for (uint32_t i = 0; i < count; i++)
     {
-        if (CompareItemNames(ComposedReading(GetFileNamePart(GetName(i))).c_str(), readingFileName.c_str()) == 0)
+        if (CompareItemNames(ComposedReading(GetName(i).FilePart().SystemBytes()).c_str(), readingFileName.c_str()) == 0)
             return static_cast<int32_t>(i);
     }
     return -1;

@@ -31,7 +31,7 @@ public:
     virtual CClassInfo* GetItemClassInfo();
     // Where an object of this list is saved; false for an object it does not
     // hold.
-    virtual bool GetObjectFilePath(CObject* object, CString& path);
+    virtual bool GetObjectFilePath(CObject* object, CFileName& path);
     virtual int32_t IndexOfObject(CObject* object);
     virtual bool IsEnumerated();
     virtual void Init(const char* displayName, const char* folder, int32_t flags);

@@ -90,8 +90,7 @@ void WriteSettingKeeping(const std::string& file, const std::string& section, co
     if (IsProfileWriteRefused(file) || !FilesTold().insert(file).second)
         return;
     ShowSystemMessageBox(
-        s_NotSavedTitle.GetText().GetText(),
-        DescribeSaveFailure(s_NotSavedText, GetProfileSystemPath(file).c_str(), saved));
+        s_NotSavedTitle.GetText(), DescribeSaveFailure(s_NotSavedText, CFileName(GetProfileSystemPath(file)), saved));
 }
 
 void SaveKeptSettingsAtEnd()
@@ -103,9 +102,9 @@ void SaveKeptSettingsAtEnd()
     {
         const std::string file = Kept().front().file;
         const SaveResult saved = SaveAsTheLastChance(
-            s_NotSavedTitle.GetText().GetText(), [&file] { return WriteKept(file); },
+            s_NotSavedTitle.GetText(), [&file] { return WriteKept(file); },
             [&file](const SaveResult& failed) {
-                return DescribeSaveFailure(s_LostAtEndText, GetProfileSystemPath(file).c_str(), failed);
+                return DescribeSaveFailure(s_LostAtEndText, CFileName(GetProfileSystemPath(file)), failed);
             });
         if (saved)
             continue;

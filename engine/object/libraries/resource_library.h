@@ -78,8 +78,7 @@ public:
 
     // Named-list operations. Those that read names, counts or objects list
     // the folder first when that is still pending.
-    const char* GetName(uint32_t index) override; // null beyond the count
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     // Of names that differ only in letter case, both listed (a person's own
     // sets, "Mine" and "mine"), finds the one spelt as the key. Also finds
     // an item whose file is dashed by the name it was saved under, dash and
@@ -121,7 +120,7 @@ public:
     CClassInfo* GetItemClassInfo() override;
     // Never starts the enumeration: an object of a pending library is none
     // of its items.
-    bool GetObjectFilePath(CObject* object, CString& path) override;
+    bool GetObjectFilePath(CObject* object, CFileName& path) override;
     int32_t IndexOfObject(CObject* object) override;
     bool IsEnumerated() override;
     // Arms the enumeration for the first use; with a display name also

@@ -31,7 +31,8 @@
 // read again at the next start, not set aside.
 inline constexpr uint64_t kLargestProfileFileSize = 1024 * 1024 + 64 * 1024;
 
-// Where those notices go; standard error until one is set.
+// Where those notices go, in UTF-8 (the system's paths as it spells them);
+// standard error until one is set.
 void SetProfileNoticeSink(void (*sink)(const char* text));
 
 // The value, or the default when the file, section or key is missing or the

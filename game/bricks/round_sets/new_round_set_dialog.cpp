@@ -69,28 +69,26 @@ void NewRoundSetDialog::Validate()
     CString typed = m_pNameBox->GetText();
     typed.TrimLeft();
     typed.TrimRight();
-    const CString name = FileNameOfText(typed);
+    const CFileName name = FileNameOfText(typed);
     // In the program folder's "./Rounds", or the player's own when the
     // player may not write there.
-    const CString folder(GetPlayerFilePath(PlayerFileKind::RoundSets, kFolder).c_str());
-    CString path(folder);
-    path.Append("/");
-    path.Append(name);
-    path.Append(kExtension);
+    const CFileName folder(GetPlayerFilePath(PlayerFileKind::RoundSets, kFolder));
+    CFileName path = CFileName::Joined(folder, name);
+    path.Append(CFileNameView(kExtension));
     // The name becomes the file's, which the set list must find again at
     // the next start, and which the file system must take.
-    const CLocalizedString* fault = NameFault(name, kExtension);
-    if (fault == nullptr && IsPathTooLong(GetDataPath(path.GetText(), 0)))
+    const CLocalizedString* fault = NameFault(name, CFileNameView(kExtension));
+    if (fault == nullptr && IsPathTooLong(CFileNameView(GetDataPath(path.SystemBytes(), 0).GetText())))
         fault = &TooLongNameText();
     if (fault != nullptr)
     {
         ShowError(UnusableNameRefusal(*fault));
         return;
     }
-    EnsureFolderExists(folder.GetText(), 0);
+    EnsureFolderExists(folder.SystemBytes(), 0);
     // An empty name still names a file (".VantrellZK"); only when there is
     // none is the name itself at fault.
-    if (CanOpenDataFile(path.GetText(), 0) || (name.HasText() && IsRoundSetNameListed(TextOfFileName(name.GetText()))))
+    if (CanOpenDataFile(path.SystemBytes(), 0) || (!name.IsEmpty() && IsRoundSetNameListed(TextOfFileName(name))))
     {
         ShowError(NameTakenRefusal(GetRoundSetLibrary().GetListName()));
         return;
@@ -102,14 +100,14 @@ void NewRoundSetDialog::Validate()
     }
     // The dialog stays open on the name, so the player may free some room
     // and press "Save" again; the system's reason follows when it gave one.
-    const SaveResult created = CreateUserRoundSet(path.GetText());
+    const SaveResult created = CreateUserRoundSet(path.SystemBytes());
     if (!created)
     {
         CString text(s_NotWritten.GetText());
         if (!created.Reason().empty())
         {
             text += "\n";
-            text += DescribeSaveFailure(s_NotWrittenReason, path.GetText(), created);
+            text += DescribeSaveFailure(s_NotWrittenReason, path, created);
         }
         ShowError(text);
         return;

@@ -27,7 +27,7 @@ public:
     // the listed one as a row no one can tell from it.
     bool IsNameListed(const CString& name) override
     {
-        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(TextOfFileName(name.GetText()));
+        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(TextOfFileName(CFileNameView(name.GetText())));
     }
 };
 
@@ -97,12 +97,14 @@ CRoundSet* GetCurrentRoundSet()
     library.GetItemFilePath(chosen, damaged);
     CString name;
     set->GetDisplayName(name);
-    CString notice;
-    notice.Format("The round set \"%s\" cannot be read; \"%s\" is played instead.", damaged.GetText(),
-                  name.GetText());
+    CString notice("The round set \"");
+    notice += TextOfFileName(CFileNameView(damaged.GetText()));
+    notice += "\" cannot be read; \"";
+    notice += name;
+    notice += "\" is played instead.";
     // The person chose the set, and would otherwise find another played
     // without a word.
-    ShowDataNotice(notice.GetText(), NoticeFor::Person);
+    ShowDataNotice(notice, NoticeFor::Person);
     GetStats().StandInRoundSet(fallback);
     return set;
 }
@@ -112,7 +114,7 @@ CString RoundSetFileName(uint32_t index)
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     CString path;
     library.GetItemFilePath(index, path);
-    return TextOfFileName(GetFileNamePart(path.GetText()));
+    return TextOfFileName(CFileNameView(path.GetText()).FilePart());
 }
 
 // A person's set stands in a folder of its own, and its file's name is
@@ -122,8 +124,8 @@ bool IsRoundSetNameListed(const CString& name)
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     for (uint32_t i = 0; i < library.GetCount(); i++)
     {
-        const char* itemName = library.GetName(i);
-        if (IsAbsoluteDataName(itemName) && IsSameListedName(TextOfFileName(GetFileNamePart(itemName)), name))
+        const CFileNameView itemName = library.GetName(i);
+        if (IsAbsoluteDataName(itemName.SystemBytes()) && IsSameListedName(TextOfFileName(itemName.FilePart()), name))
             return true;
         CRoundSet* set = library.GetItemObject(i);
         if (set == nullptr)

@@ -149,7 +149,7 @@ void CGameController::SuspendGameLeftAtTheEnd()
 {
     if (!IsPlayersGameInProgress() || m_pPlayfield->SuspendGameAsTheProgramEnds() || !GetStats().AreSavesRefused())
         return;
-    ShowSystemMessageBox(s_NotSuspendedTitle.GetText().GetText(), s_NotSuspendedText.GetText().GetText());
+    ShowSystemMessageBox(s_NotSuspendedTitle.GetText(), s_NotSuspendedText.GetText());
 }
 
 CPlayerControls* CGameController::GetPlayerControls(int32_t player) const

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/ui/controls/button.h"
@@ -91,15 +92,16 @@ void COptionsMenu::OpenUserManual()
     // The manual lies beside the program, whatever the current folder.
     char folder[1024] = "";
     GetProgramFolder(folder, sizeof(folder));
-    CString path(folder);
-    path.Append(kManualFileName);
-    if (OpenDocument(path.GetText()))
+    CFileName path(folder);
+    path.Append(CFileNameView(kManualFileName));
+    if (OpenDocument(path.SystemBytes()))
         return;
     // The desktop's opener tells no one when it fails: without a word here
     // the button would seem dead.
     const CLocalizedString& reason = CanOpenDocuments() ? s_ManualNotOpenedText : s_NoWebOpenerText;
     CString text;
-    text.Format(reason.GetText().GetText(), path.GetText());
+    text.Format(reason.GetText().GetText(), kFileNamePlace);
+    PutFileName(text, path);
     ShowMessageBox(this, s_ManualTitle.GetText(), text);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/lists/file_name_twins.h"
+#include "engine/core/strings/utf8_text.h"
 
 // Of a folder's entries whose names read alike, one is listed: the
 // spelling not in UTF-8, then the composed UTF-8 one, then any other, the
@@ -72,13 +73,15 @@ TEST(FileNameTwins, OneOfTheNamesThatReadAlikeIsKeptAndEachOtherIsNamedWithIt)
     }
 }
 
-TEST(FileNameTwins, TheNoticeNamesBothFilesAndHowEachIsSpelt)
+// Each name is shown as read, the Latin-1 one as its letter: only the words
+// on its spelling tell the two apart.
+TEST(FileNameTwins, TheNoticeNamesBothFilesAsReadAndHowEachIsSpelt)
 {
-    EXPECT_EQ(PassedOverTwinNotice("Rounds/" + kDecomposed + ".VantrellZK", "Rounds/" + kLatin1 + ".VantrellZK"),
+    EXPECT_EQ(ShownAsUtf8(PassedOverTwinNotice("Rounds/" + kDecomposed + ".VantrellZK", "Rounds/" + kLatin1 + ".VantrellZK")),
               "\"Rounds/" + kDecomposed +
                   ".VantrellZK\" is passed over: its name, spelt in decomposed UTF-8, reads "
                   "as that of \"Rounds/" +
-                  kLatin1 +
+                  kComposed +
                   ".VantrellZK\", spelt in Latin-1, and the game lists only one of "
                   "two names that read alike. Rename one of the two files to reach both.");
 }

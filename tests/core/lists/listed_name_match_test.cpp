@@ -65,7 +65,7 @@ TEST(ListedNameMatch, FilesNamesMatchAsTheirTexts)
         {"another name", "Caf\xC3\xA9", "Cafe", false},
     };
     for (const auto& name : names)
-        EXPECT_EQ(IsSameListedFileName(CString(name.onDisk), CString(name.typed)), name.same) << name.what;
+        EXPECT_EQ(IsSameListedFileName(CFileNameView(name.onDisk), CFileNameView(name.typed)), name.same) << name.what;
 }
 
 } // namespace listed_name_match

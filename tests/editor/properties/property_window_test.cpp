@@ -138,12 +138,12 @@ std::map<const CObject*, std::string>& FileNames()
     return s_Names;
 }
 
-bool LocateTestObject(CObject* object, CString& path)
+bool LocateTestObject(CObject* object, CFileName& path)
 {
     auto found = FileNames().find(object);
     if (found == FileNames().end())
         return false;
-    path = found->second.c_str();
+    path = CFileName(found->second);
     return true;
 }
 
@@ -657,7 +657,7 @@ TEST_F(PropertyWindowTest, CaptionsNameTheFileAndClass)
         {"", "CSequence"},
     };
     for (const auto& entry : cases)
-        EXPECT_STREQ(MakePropertyWindowCaption(CString(entry.file), "CSequence").GetText(), entry.caption)
+        EXPECT_STREQ(MakePropertyWindowCaption(CFileNameView(entry.file), "CSequence").GetText(), entry.caption)
             << entry.file;
 }
 

@@ -105,13 +105,12 @@ TEST_F(ResourceLibraryItems, AFileOfAnotherClassIsNoItem)
     EXPECT_EQ(m_Library.GetItemObject(2)->GetClassInfo(), CLibraryTestItem::SGetClassInfo());
 }
 
-TEST_F(ResourceLibraryItems, NamesBeyondTheCountAreNull)
+TEST_F(ResourceLibraryItems, NamesBeyondTheCountAreEmpty)
 {
     const uint32_t count = m_Library.GetCount();
     for (uint32_t index : {static_cast<uint32_t>(-1), count})
     {
-        EXPECT_EQ(m_Library.GetName(index), nullptr) << index;
-        EXPECT_TRUE(m_Library.GetNameString(index).IsEmpty()) << index;
+        EXPECT_TRUE(m_Library.GetName(index).IsEmpty()) << index;
     }
 }
 
@@ -174,9 +173,9 @@ TEST_F(ResourceLibraryItems, RemoveAllLeavesNoItemInTheFolderTree)
 TEST_F(ResourceLibraryItems, PendingLibraryKnowsNoObjectAndStaysPending)
 {
     CLibraryTestItem* item = m_Library.GetItemObject(0);
-    CString path;
+    CFileName path;
     ASSERT_TRUE(m_Library.GetObjectFilePath(item, path));
-    EXPECT_STREQ(path.GetText(), "Resources/Alpha.Background");
+    EXPECT_STREQ(path.SystemBytes(), "Resources/Alpha.Background");
     EXPECT_EQ(m_Library.IndexOfObject(item), 0);
 
     CLibraryOtherItem other;
@@ -257,7 +256,7 @@ TEST_F(ResourceLibraryItems, ItemsNamedInAnyLettersAreFoundByTheirNameAndByARefe
     {
         const int32_t index = m_Library.Find(item.reference, -1);
         ASSERT_NE(index, -1) << "no item is found by \"" << item.reference << "\"";
-        EXPECT_STREQ(m_Library.GetName(static_cast<uint32_t>(index)), item.file)
+        EXPECT_STREQ(m_Library.GetName(static_cast<uint32_t>(index)).SystemBytes(), item.file)
             << "\"" << item.reference << "\" finds another item";
         CString shown = m_Library.GetItemDisplayName(static_cast<uint32_t>(index));
         shown.MakeWide();

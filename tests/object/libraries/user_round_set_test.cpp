@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/program/person_notices.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/object/libraries/user_round_set.h"
@@ -45,7 +46,7 @@ TEST_F(RoundSets, SetsBesideTheProgramKeepTheirFolderAndComeFirst)
     };
     for (uint32_t i = 0; i < 2; i++)
     {
-        EXPECT_STREQ(m_RoundSets.GetName(i), cases[i].name);
+        EXPECT_STREQ(m_RoundSets.GetName(i).SystemBytes(), cases[i].name);
         CString path;
         m_RoundSets.GetItemFilePath(i, path);
         EXPECT_STREQ(path.GetText(), cases[i].path);
@@ -63,7 +64,7 @@ TEST_F(RoundSets, NewSetIsWrittenCompressedBesideTheProgramAndReadsBack)
         CreateUserRoundSet<CLibraryTestUserRoundSet>(m_RoundSets, "./Rounds/New.vantrellzk", saved);
     ASSERT_EQ(index, 1);
     EXPECT_TRUE(saved);
-    EXPECT_STREQ(m_RoundSets.GetName(1), "./Rounds/New");
+    EXPECT_STREQ(m_RoundSets.GetName(1).SystemBytes(), "./Rounds/New");
 
     const std::string bytes = FileBytes("Rounds/New.VantrellZK");
     ASSERT_FALSE(bytes.empty());
@@ -148,7 +149,7 @@ TEST_F(RoundSets, SetsWhoseNamesDifferOnlyInLetterCaseAreBothListedInAPersonsFol
     InitCatalogueLibrary(m_RoundSets, LIBRARY_ROUND_SETS);
     std::vector<std::string> names;
     for (uint32_t i = 0; i < m_RoundSets.GetCount(); i++)
-        names.push_back(m_RoundSets.GetName(i));
+        names.push_back(m_RoundSets.GetName(i).SystemBytes());
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(names, (std::vector<std::string>{"./Rounds/My Set", "./Rounds/my set", "Sets/Other"}))
         << "the person's two sets are not both listed";
@@ -206,9 +207,11 @@ TEST_F(RoundSets, OfSetsWhoseNamesReadAlikeTheOneInLatin1IsListedAndThePersonIsT
     InitCatalogueLibrary(m_RoundSets, LIBRARY_ROUND_SETS);
     std::vector<std::string> names;
     for (uint32_t i = 0; i < m_RoundSets.GetCount(); i++)
-        names.push_back(m_RoundSets.GetName(i));
+        names.push_back(m_RoundSets.GetName(i).SystemBytes());
     const std::string told = testing::internal::GetCapturedStderr();
-    const std::vector<std::string> toldThePerson = TakePersonNotices();
+    std::vector<std::string> toldThePerson;
+    for (const CString& notice : TakePersonNotices())
+        toldThePerson.push_back(ShownAsUtf8(notice));
     SetPersonNoticeHook(nullptr);
     EXPECT_EQ(names,
               (std::vector<std::string>{"./Rounds/Caf\xE9", "./Rounds/My Set", "Sets/No\xC3\xABl", "Sets/Other"}))

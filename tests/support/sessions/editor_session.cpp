@@ -236,11 +236,11 @@ uint32_t PlayerErrorSounds()
     return index < 0 ? 0u : static_cast<uint32_t>(sounds.GetUsage(static_cast<uint32_t>(index)).m_TotalUses);
 }
 
-float SavedFirstBrickX(const CString& path)
+float SavedFirstBrickX(CFileNameView path)
 {
     CFile file;
     std::string bytes;
-    if (file.Open(path.GetText(), OPEN_READ | OPEN_NO_REPORT))
+    if (file.Open(path.SystemBytes(), OPEN_READ | OPEN_NO_REPORT))
     {
         bytes.resize(file.GetSize());
         bytes.resize(file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())));

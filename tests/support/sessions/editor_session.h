@@ -6,6 +6,7 @@
 
 #include "engine/core/geometry/point.h"
 #include "engine/core/geometry/rect.h"
+#include "engine/core/files/file_name.h"
 #include "engine/core/strings/ref_string.h"
 
 class CBrickBase;
@@ -69,7 +70,7 @@ CFileNameDialog* NewFromListBrowser(CGameSessionDriver& session, VirtualArray* l
 uint32_t PlayerErrorSounds();
 // The x of the edited round's first brick as the round's file holds it;
 // NaN when the file does not read as a round.
-float SavedFirstBrickX(const CString& path);
+float SavedFirstBrickX(CFileNameView path);
 // A brick of the playfield's round that picking finds at a point of its
 // sprite (the point given back), right of x 400, away from where the
 // property window opens; null when none is.

@@ -47,8 +47,8 @@ protected:
         MountArchives("Data");
         m_pTree = std::make_unique<CWindowTestTree>();
         m_Request.m_Title = "Create new Brick";
-        m_Request.m_BaseFolder = "Resources";
-        m_Request.m_Extension = ".x";
+        m_Request.m_BaseFolder = CFileName("Resources");
+        m_Request.m_Extension = CFileName(".x");
         m_Request.m_ListName = "Bricks";
         m_Request.SetCallback(new CMemberCommand([this] { ++m_DoneCount; }));
     }
@@ -207,7 +207,7 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
     int32_t accepted = 0;
     for (const Case& c : cases)
     {
-        m_Request.m_SaveFolder = c.saveFolder != nullptr ? CString(Absolute(c.saveFolder).c_str()) : CString();
+        m_Request.m_SaveFolder = c.saveFolder != nullptr ? CFileName(Absolute(c.saveFolder)) : CFileName();
         CWindowWeakPointer<CFileNameDialog> dialog(Open(c.location, c.name));
         bool answer = false;
         {
@@ -224,7 +224,7 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
             EXPECT_EQ(box, nullptr) << c.what << ": " << text;
             if (c.result != nullptr)
             {
-                EXPECT_STREQ(m_Request.m_Result.GetText(), c.result) << c.what;
+                EXPECT_STREQ(m_Request.m_Result.SystemBytes(), c.result) << c.what;
             }
         }
         else
@@ -262,7 +262,7 @@ TEST_F(FileNameDialogTest, CreateFolderMakesEveryMissingLevelAcceptsOnceAndClose
     EXPECT_TRUE(fs::is_directory(Absolute("Data/Resources/Bricks/Deeper/Deepest")));
     EXPECT_FALSE(fs::exists(Absolute("Data/Resources/bricks")));
     EXPECT_EQ(m_DoneCount, 1);
-    EXPECT_STREQ(m_Request.m_Result.GetText(), "bricks/Deeper/Deepest/New.x");
+    EXPECT_STREQ(m_Request.m_Result.SystemBytes(), "bricks/Deeper/Deepest/New.x");
     EXPECT_EQ(dialog.Get(), nullptr);
     EXPECT_EQ(FrontBox(), nullptr);
 }
@@ -421,7 +421,7 @@ TEST_F(FileNameDialogTest, BlanksAtTheEndsOfEitherBoxAreToldDroppedWhileTheyAreT
         dialog->DeleteNow();
     }
     // A request that comes with blanks around its name says so at once.
-    m_Request.m_Name = " New ";
+    m_Request.m_Name = CFileName(" New ");
     CFileNameDialog* dialog = new CFileNameDialog(&m_pTree->Root(), &m_Request);
     m_pTree->Root().OpenModalWindow(dialog, 6);
     ASSERT_NE(BlankEndsNoticeOf(dialog), nullptr);
@@ -451,10 +451,10 @@ TEST_F(FileNameDialogTest, ADialogWhoseRequestWasFreedAcceptsNothingAndCloses)
 {
     auto request = std::make_unique<CFileNameRequest>();
     request->m_Title = "Create new Brick";
-    request->m_BaseFolder = "Resources";
-    request->m_Location = "Bricks";
-    request->m_Name = "New";
-    request->m_Extension = ".x";
+    request->m_BaseFolder = CFileName("Resources");
+    request->m_Location = CFileName("Bricks");
+    request->m_Name = CFileName("New");
+    request->m_Extension = CFileName(".x");
     request->SetCallback(new CMemberCommand([this] { ++m_DoneCount; }));
     CFileNameDialog* opened = new CFileNameDialog(&m_pTree->Root(), request.get());
     m_pTree->Root().OpenModalWindow(opened, 6);
