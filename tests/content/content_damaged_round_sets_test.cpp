@@ -86,15 +86,8 @@ using ContentDamagedRoundSets = DamagedProgramFolder;
 
 // The guest opens the set list and tries to choose the set above the
 // standard one.
-const std::string kChooseSetScript = R"(wait-until state 1 600
-wait 30
-click-window "Play Game"
-wait-until window "Select Player" 120
-wait 5
-click-window "Anonymous Guest"
-wait-until window "New Game Options" 120
-wait 5
-)" + ChooseTheSetAboveSteps("") + "quit\n";
+const std::string kChooseSetScript =
+    "wait-until state 1 600\nwait 30\n" + kGuestToNewGameOptionsSteps + ChooseTheSetAboveSteps("") + "quit\n";
 
 // A compressed set whose display name inflates to 65 MiB of one letter.
 std::string InflatingSet()

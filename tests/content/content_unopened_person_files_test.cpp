@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/damaged_program_folder.h"
+#include "tests/content/player_scripts.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/resume_game_script.h"
 #include "tests/support/sessions/select_player_steps.h"
@@ -271,13 +272,8 @@ wait 30
 key Esc
 wait-until state 1 300
 wait 30
-click-window "Play Game"
-wait-until window "Select Player" 120
-wait 5
-click-window "Anonymous Guest"
-wait-until window "New Game Options" 120
-wait 5
-click-window "Change"
+)" + kGuestToNewGameOptionsSteps +
+           R"(click-window "Change"
 wait-until window "Select Round Set" 120
 wait 5
 )" + BoxSteps(files, state, ReadAt::SetList) +

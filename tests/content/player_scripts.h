@@ -4,6 +4,16 @@
 
 // Autopilot steps the content tests' runs of the real program share.
 
+// From the main menu: "Play Game", and the guest chosen; ends at "New Game
+// Options".
+inline const std::string kGuestToNewGameOptionsSteps = R"(click-window "Play Game"
+wait-until window "Select Player" 120
+wait 5
+click-window "Anonymous Guest"
+wait-until window "New Game Options" 120
+wait 5
+)";
+
 // From Select Player once a player was chosen: the first checkpoint tried,
 // whose round does not read, and its box closed.
 inline const std::string kRoundOneCannotBeReadSteps = R"(wait-until window "New Game Options" 120

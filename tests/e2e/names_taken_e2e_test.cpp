@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "editor/browsers/image_browser.h"
-#include "editor/browsers/image_browser_item.h"
 #include "editor/browsers/image_browser_window.h"
 #include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/property_window.h"
@@ -44,6 +43,7 @@
 #include "tests/support/sessions/round_set_screen_steps.h"
 #include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/list_row_point.h"
+#include "tests/support/ui/image_browser_cell_point.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
@@ -155,12 +155,7 @@ std::string NewFromTheImageBrowser(CGameSessionDriver& session, VirtualArray* li
     CImageBrowserWindow* grid = browser->GetGrid();
     if (grid->GetCellCount() == 0)
         return "no cell";
-    const CImageBrowserItem* cell = grid->GetCell(0);
-    const CRect& gridRect = grid->GetScreenRect();
-    ClickAt(session,
-            CPoint{gridRect.left + (cell->m_CellLeft + cell->m_CellRight) / 2,
-                   gridRect.top + (cell->m_CellTop + cell->m_CellBottom) / 2},
-            kRightButton);
+    ClickAt(session, CellCentreOnScreen(*grid, 0), kRightButton);
     CJWindow* create = FindShownWindow(GetScreenWindow(), "Create new ");
     if (create == nullptr)
         return "no \"Create new\" in the menu";
@@ -202,6 +197,18 @@ void ChooseSet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const 
     ASSERT_EQ(ShownSetScreen(), nullptr);
 }
 
+// A first start: the person makes the set "Mine" on the editor's set
+// screen, which opens all its rounds to its maker, and leaves.
+void MakeMineAndLeave(CGameSessionDriver& first)
+{
+    StartEditorAtRoundOne(first, kKeepsRunning);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(NewSet(first, *screen, u"Mine"), "");
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+}
+
 // The record the player keeps under exactly that name; null when none.
 const CPlayerStatsForRoundSet* RecordNamed(const CPlayerStats& player, const char* name)
 {
@@ -222,19 +229,14 @@ TEST(NamesTaken, TwoSetsWhoseNamesDifferOnlyInLetterCaseAreEachListedEditedAndKe
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    StartEditorAtRoundOne(first, kKeepsRunning);
-    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(NewSet(first, *screen, u"Mine"), "");
-    Tap(first, 0, kEscapeScan);
-    first.ShutDown();
+    ASSERT_NO_FATAL_FAILURE(MakeMineAndLeave(first));
 
     CGameSessionDriver next;
     next.TakeFilesLeftBy(first);
     const std::string rounds = next.Folder() + "Rounds/";
     std::filesystem::copy_file(rounds + "Mine.VantrellZK", rounds + "mine.VantrellZK");
     StartEditorAtRoundOne(next, kKeepsRunning);
-    screen = OpenTheSetScreen(next);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(SetRow(*screen, u"Mine"), "Mine\t10\t10") << "the maker's record of \"Mine\" is not its own";
     ASSERT_EQ(SetRow(*screen, u"mine"), "mine\t10\t1")
@@ -293,19 +295,14 @@ TEST(NamesTaken, ARecordFoundUnderAnotherLetterCaseStaysWithItsSetWhenASetOfThat
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    StartEditorAtRoundOne(first, kKeepsRunning);
-    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(NewSet(first, *screen, u"Mine"), "");
-    Tap(first, 0, kEscapeScan);
-    first.ShutDown();
+    ASSERT_NO_FATAL_FAILURE(MakeMineAndLeave(first));
 
     CGameSessionDriver renamed;
     renamed.TakeFilesLeftBy(first);
     const std::string rounds = renamed.Folder() + "Rounds/";
     std::filesystem::rename(rounds + "Mine.VantrellZK", rounds + "mine.VantrellZK");
     StartEditorAtRoundOne(renamed, kKeepsRunning);
-    screen = OpenTheSetScreen(renamed);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(renamed);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(SetRow(*screen, u"mine"), "mine\t10\t10") << "\"mine\" is not shown with the record of \"Mine\"";
     // A new set saves the records.

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "editor/browsers/image_browser.h"
-#include "editor/browsers/image_browser_item.h"
 #include "editor/browsers/image_browser_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/object/editor_hooks.h"
@@ -15,6 +14,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/image_browser_cell_point.h"
 #include "tests/support/ui/message_box_capture.h"
 
 // A context menu lies on the root over everything while its rows act for
@@ -50,12 +50,7 @@ TEST(EditorContextMenu, TheImageBrowsersMenuGoesWithTheBrowserWhenTheEditorIsLai
     ASSERT_NE(browser, nullptr);
     CImageBrowserWindow* grid = browser->GetGrid();
     ASSERT_GT(grid->GetCellCount(), 0u);
-    const CImageBrowserItem* cell = grid->GetCell(0);
-    const CRect& gridRect = grid->GetScreenRect();
-    ClickAt(session,
-            CPoint{gridRect.left + (cell->m_CellLeft + cell->m_CellRight) / 2,
-                   gridRect.top + (cell->m_CellTop + cell->m_CellBottom) / 2},
-            kRightButton);
+    ClickAt(session, CellCentreOnScreen(*grid, 0), kRightButton);
     auto* menu = dynamic_cast<CJPopupMenu*>(GetScreenWindow()->GetFrontChild());
     ASSERT_NE(menu, nullptr) << "the right click opened no menu";
     ASSERT_NE(menu->FindChildByText(CString("Open")), nullptr);

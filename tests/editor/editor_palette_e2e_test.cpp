@@ -59,6 +59,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
@@ -806,18 +807,6 @@ CPoint EmptyFieldPoint()
 
 // "m", the editor's letter for the round's window.
 constexpr int32_t kRoundWindowScan = 50;
-
-// The "Background Type" list of the open property window; null when none
-// shows one.
-CJDropDown* RoundWindowsBackgroundList()
-{
-    CPropertyWindow* window = GetOpenPropertyWindow();
-    for (uint32_t i = 0; window != nullptr && i < window->GetEditorCount(); i++)
-        if (std::string(window->GetEditor(i)->GetProperty()->GetName()) == "Background Type")
-            if (auto* editor = dynamic_cast<CObjectReferenceEditor*>(window->GetEditor(i)))
-                return editor->GetDropDown();
-    return nullptr;
-}
 
 // The background taken in the round's window's list, a click on its arrow
 // and one on the row, as a person takes it: the list shows the names in

@@ -34,6 +34,7 @@
 #include "game/playfield/sprites/sprite_list.h"
 #include "tests/support/sessions/brick_on_the_field_test.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/image_browser_cell_point.h"
 #include "tests/support/ui/window_centre.h"
 
 // The level editor stands over a round of the game, laid out for editing
@@ -181,14 +182,9 @@ protected:
         CImageBrowserWindow* grid = browser->GetGrid();
         for (uint32_t i = 0; i < grid->GetCellCount(); i++)
         {
-            const CImageBrowserItem* cell = grid->GetCell(i);
-            if (cell->m_Label.Compare(CString("Ball")) != 0)
+            if (grid->GetCell(i)->m_Label.Compare(CString("Ball")) != 0)
                 continue;
-            const CRect& at = grid->GetScreenRect();
-            DoubleClickAt(m_Session,
-                          CPoint{at.left + (cell->m_CellLeft + cell->m_CellRight) / 2,
-                                 at.top + (cell->m_CellTop + cell->m_CellBottom) / 2},
-                          kLeftButton);
+            DoubleClickAt(m_Session, CellCentreOnScreen(*grid, i), kLeftButton);
             return GetOpenPropertyWindow();
         }
         return nullptr;

@@ -15,6 +15,7 @@
 #include "tests/support/sessions/editor_at_round_one_test.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/window_centre.h"
 
 // A list of a property window whose items lie in folders shows each
@@ -38,18 +39,7 @@ protected:
     {
         ClickAt(m_Session, kBricklessFieldPoint, kLeftButton);
         Tap(m_Session, 0, kRoundWindowKeyScan);
-        return BackgroundList();
-    }
-
-    // The list in the open window.
-    static CJDropDown* BackgroundList()
-    {
-        CPropertyWindow* window = GetOpenPropertyWindow();
-        for (uint32_t i = 0; window != nullptr && i < window->GetEditorCount(); i++)
-            if (std::string(window->GetEditor(i)->GetProperty()->GetName()) == "Background Type")
-                if (auto* editor = dynamic_cast<CObjectReferenceEditor*>(window->GetEditor(i)))
-                    return editor->GetDropDown();
-        return nullptr;
+        return RoundWindowsBackgroundList();
     }
 
     // Whether the row of the id is a folder's heading: folders' ids lie
@@ -97,7 +87,7 @@ TEST_F(ListHeadings, AHeadingTakenAsTheChoiceLeavesTheBoxShowingWhatIsKept)
         Tap(m_Session, 0, kEnterScan);
         RunPasses(m_Session, 2);
         EXPECT_EQ(GetLevelEditor()->GetRound()->m_Background, kept) << "a heading was taken as the round's background";
-        list = BackgroundList();
+        list = RoundWindowsBackgroundList();
         ASSERT_NE(list, nullptr) << "the round's window went";
         CString now;
         list->GetSelectedText(now);

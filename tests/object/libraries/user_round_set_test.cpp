@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,24 @@ protected:
         m_Folder.WriteFile("Data/Resources/Sets/Other.VantrellZK",
                            ObjectFileText("CLibraryTestUserRoundSet", {"Rounds=Shipped"}));
         InitCatalogueLibrary(m_RoundSets, LIBRARY_ROUND_SETS);
+    }
+
+    struct FoundSet
+    {
+        const char* name;
+        const char* rounds; // the set's "Rounds", which tells the sets apart
+    };
+    // Each name finds the set it names.
+    void ExpectEachFinds(std::initializer_list<FoundSet> found)
+    {
+        for (const FoundSet& f : found)
+        {
+            const int32_t index = m_RoundSets.Find(f.name, -1);
+            ASSERT_NE(index, -1) << f.name;
+            CLibraryTestRoundSet* set = m_RoundSets.GetItemObject(static_cast<uint32_t>(index));
+            ASSERT_NE(set, nullptr) << f.name;
+            EXPECT_STREQ(set->m_Rounds.GetText(), f.rounds) << f.name << " finds another set";
+        }
     }
 
     const std::string kMySetText = ObjectFileText("CLibraryTestUserRoundSet", {"Rounds=Mine"});
@@ -153,19 +172,7 @@ TEST_F(RoundSets, SetsWhoseNamesDifferOnlyInLetterCaseAreBothListedInAPersonsFol
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(names, (std::vector<std::string>{"./Rounds/My Set", "./Rounds/my set", "Sets/Other"}))
         << "the person's two sets are not both listed";
-    const struct
-    {
-        const char* name;
-        const char* rounds;
-    } found[] = {{"./Rounds/my set", "Copy"}, {"./Rounds/My Set", "Mine"}, {"./rounds/MY SET", "Mine"}};
-    for (const auto& f : found)
-    {
-        const int32_t index = m_RoundSets.Find(f.name, -1);
-        ASSERT_NE(index, -1) << f.name;
-        CLibraryTestRoundSet* set = m_RoundSets.GetItemObject(static_cast<uint32_t>(index));
-        ASSERT_NE(set, nullptr) << f.name;
-        EXPECT_STREQ(set->m_Rounds.GetText(), f.rounds) << f.name << " finds another set";
-    }
+    ExpectEachFinds({{"./Rounds/my set", "Copy"}, {"./Rounds/My Set", "Mine"}, {"./rounds/MY SET", "Mine"}});
     EXPECT_NE(told.find("\"Resources/Sets/other.VantrellZK\" is passed over: its name differs from "
                         "\"Resources/Sets/Other.VantrellZK\" only in letter case"),
               std::string::npos)
@@ -216,22 +223,10 @@ TEST_F(RoundSets, OfSetsWhoseNamesReadAlikeTheOneInLatin1IsListedAndThePersonIsT
     EXPECT_EQ(names,
               (std::vector<std::string>{"./Rounds/Caf\xE9", "./Rounds/My Set", "Sets/No\xC3\xABl", "Sets/Other"}))
         << "not one set of each name is listed";
-    const struct
-    {
-        const char* name;
-        const char* rounds;
-    } found[] = {{"./Rounds/Caf\xE9", "Latin-1"},
-                 {"./Rounds/Caf\xC3\xA9", "Latin-1"},
-                 {"./Rounds/Cafe\xCC\x81", "Latin-1"},
-                 {"Sets/Noe\xCC\x88l", "Shipped composed"}};
-    for (const auto& f : found)
-    {
-        const int32_t index = m_RoundSets.Find(f.name, -1);
-        ASSERT_NE(index, -1) << f.name;
-        CLibraryTestRoundSet* set = m_RoundSets.GetItemObject(static_cast<uint32_t>(index));
-        ASSERT_NE(set, nullptr) << f.name;
-        EXPECT_STREQ(set->m_Rounds.GetText(), f.rounds) << f.name << " finds another set";
-    }
+    ExpectEachFinds({{"./Rounds/Caf\xE9", "Latin-1"},
+                     {"./Rounds/Caf\xC3\xA9", "Latin-1"},
+                     {"./Rounds/Cafe\xCC\x81", "Latin-1"},
+                     {"Sets/Noe\xCC\x88l", "Shipped composed"}});
     const std::string passedOver[] = {
         "\"./Rounds/Caf\xC3\xA9.VantrellZK\" is passed over: its name, spelt in UTF-8, reads as that of \"./Rounds/",
         "\"./Rounds/Cafe\xCC\x81.VantrellZK\" is passed over: its name, spelt in decomposed UTF-8, reads as that of "

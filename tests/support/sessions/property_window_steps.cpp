@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "editor/properties/containers/object_pointer_editor.h"
+#include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/object/properties/property.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/tab_control.h"
 #include "engine/ui/dialogs/message_box.h"
@@ -69,5 +73,15 @@ CJButton* ShownObjectButton(CGameSessionDriver& session, CPropertyWindow& window
         RunPasses(session, 1);
         return editor->GetObjectButton();
     }
+    return nullptr;
+}
+
+CJDropDown* RoundWindowsBackgroundList()
+{
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    for (uint32_t i = 0; window != nullptr && i < window->GetEditorCount(); i++)
+        if (std::string(window->GetEditor(i)->GetProperty()->GetName()) == "Background Type")
+            if (auto* editor = dynamic_cast<CObjectReferenceEditor*>(window->GetEditor(i)))
+                return editor->GetDropDown();
     return nullptr;
 }

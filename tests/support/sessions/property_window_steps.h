@@ -5,6 +5,7 @@
 
 class CGameSessionDriver;
 class CJButton;
+class CJDropDown;
 class CJWindow;
 class CObject;
 class CPropertyWindow;
@@ -28,3 +29,7 @@ std::string CloseRefusalWithEnter(CGameSessionDriver& session);
 // plug-in), its row scrolled into view and drawn; null when no row of the
 // window holds the object.
 CJButton* ShownObjectButton(CGameSessionDriver& session, CPropertyWindow& window, const CObject* object);
+
+// The "Background Type" list of the open property window (a round's);
+// null when none shows one.
+CJDropDown* RoundWindowsBackgroundList();
