@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/strings/utf8_text.h"
 #include "tests/support/sessions/typed_text_steps.h"
 
 namespace {
@@ -118,6 +119,8 @@ std::vector<Mark> MarksOf(const SpeltName& name)
             marks.push_back({how, form});
     };
     add("its UTF-8 bytes read as Latin-1", Latin1Reading(name.bytes));
+    // A name of Latin-1 bytes is listed in UTF-8, which may be misread too.
+    add("its UTF-8 bytes read as Latin-1", Latin1Reading(ShownAsUtf8(CString(name.spelt.c_str()))));
     add("its letters past Latin-1 narrowed to \"*\"", Narrowed(name.spelt, u'*'));
     add("its letters past Latin-1 narrowed to \"?\"", Narrowed(name.spelt, u'?'));
     if (WithoutControls(name.spelt) != name.spelt)
@@ -128,6 +131,22 @@ std::vector<Mark> MarksOf(const SpeltName& name)
     add("its Latin-1 byte read as no character", LoneBytesAs(name, u"\uFFFD"));
     add("its Latin-1 byte dropped", LoneBytesAs(name, u""));
     return marks;
+}
+
+// How the text misshows the name by a mark longer than the one given
+// (which becomes its length); empty when by none.
+std::string LongestMarkIn(const std::u16string& text, const SpeltName& name, size_t& longest)
+{
+    std::string how;
+    for (const Mark& mark : MarksOf(name))
+    {
+        if (mark.form.size() > longest && Holds(text, mark.form))
+        {
+            how = mark.how;
+            longest = mark.form.size();
+        }
+    }
+    return how;
 }
 
 } // namespace
@@ -158,30 +177,56 @@ bool ShowsAsSpelt(const std::u16string& text, const SpeltName& name)
     return name.spelt.empty();
 }
 
-std::string MisspellingIn(const std::u16string& text, const SpeltName& name)
+bool ReadsAsName(const std::u16string& text, const SpeltName& name)
 {
+    if (text == name.spelt || (ShowsAsSpelt(text, name) && WithoutControls(text).size() <= name.spelt.size() + kLongestMark))
+        return true;
     for (const Mark& mark : MarksOf(name))
     {
-        if (Holds(text, mark.form))
-            return mark.how;
+        if (text == mark.form)
+            return true;
     }
-    return std::string();
+    return false;
+}
+
+std::string MisspellingIn(const std::u16string& text, const SpeltName& name)
+{
+    size_t longest = 0;
+    return LongestMarkIn(text, name, longest);
+}
+
+std::vector<std::string> MisspeltTexts(const std::vector<ShownText>& texts, const std::vector<SpeltName>& names)
+{
+    std::vector<std::string> found;
+    for (const ShownText& text : texts)
+    {
+        if (text.text.find(u"UNICODE-HEX<") != std::u16string::npos)
+            found.push_back(text.where + " shows the escape of a wide text: " + Shown(text.text));
+        // The name whose mark is longest: a short name's mark may stand
+        // inside a longer one's ("**" in "** Dice").
+        const SpeltName* misshown = nullptr;
+        std::string how;
+        size_t longest = 0;
+        for (const SpeltName& name : names)
+        {
+            const std::string mark = LongestMarkIn(text.text, name, longest);
+            if (!mark.empty())
+            {
+                misshown = &name;
+                how = mark;
+            }
+        }
+        if (misshown != nullptr)
+            found.push_back(text.where + " shows " + misshown->what + " " + Shown(misshown->spelt) + " with " + how +
+                            ": " + Shown(text.text));
+    }
+    return found;
 }
 
 std::string MisspeltNames(const std::vector<ShownText>& texts, const std::vector<SpeltName>& names)
 {
     std::string found;
-    for (const ShownText& text : texts)
-    {
-        if (text.text.find(u"UNICODE-HEX<") != std::u16string::npos)
-            found += "\n  " + text.where + " shows the escape of a wide text: " + Shown(text.text);
-        for (const SpeltName& name : names)
-        {
-            const std::string how = MisspellingIn(text.text, name);
-            if (!how.empty())
-                found += "\n  " + text.where + " shows " + name.what + " " + Shown(name.spelt) + " with " + how +
-                         ": " + Shown(text.text);
-        }
-    }
+    for (const std::string& line : MisspeltTexts(texts, names))
+        found += "\n  " + line;
     return found;
 }

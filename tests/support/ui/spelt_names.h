@@ -37,10 +37,15 @@ const std::vector<SpeltName>& NamesInEveryScript();
 // or a line feed as one to four visible characters in its place.
 bool ShowsAsSpelt(const std::u16string& text, const SpeltName& name);
 
+// Whether the text is the name and nothing else, as spelt or misshown.
+bool ReadsAsName(const std::u16string& text, const SpeltName& name);
+
 // How the text misshows the name ("its UTF-8 bytes read as Latin-1"), or
 // empty when it shows no mark of the name.
 std::string MisspellingIn(const std::u16string& text, const SpeltName& name);
 
-// Each text that misshows one of the names, or shows the engine's escape
-// for wide text: a line each, empty when none does.
+// Each text that misshows one of the names (where it stands, the name, the
+// mark, the text), or shows the engine's escape for wide text.
+std::vector<std::string> MisspeltTexts(const std::vector<ShownText>& texts, const std::vector<SpeltName>& names);
+// The same as a failure's lines, empty when no text misshows a name.
 std::string MisspeltNames(const std::vector<ShownText>& texts, const std::vector<SpeltName>& names);
