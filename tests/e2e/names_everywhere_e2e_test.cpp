@@ -538,16 +538,23 @@ Road StyleRefusedRoad(const SpeltName& name)
             &name};
 }
 
+// The write bits of the folder cleared, or set again for the session's
+// folder to go.
+void SetWritable(const std::string& folder, bool writable)
+{
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove);
+}
+
 // "New" on a brick's "Style Sheet" row, the location the folder of the
 // name, which cannot be written: the refusal, which names the folder.
 Road FolderNotWritableRoad(const SpeltName& name)
 {
     return {"the refusal of a new style in the folder " + Shown(name.spelt) + ", which cannot be written",
             [&name](CGameSessionDriver& session) -> CJWindow* {
-                std::filesystem::permissions(session.Folder() + "Data/Resources/Brick Style Sheets/" + name.bytes,
-                                             std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                                 std::filesystem::perms::others_write,
-                                             std::filesystem::perm_options::remove);
+                SetWritable(session.Folder() + "Data/Resources/Brick Style Sheets/" + name.bytes, false);
                 CPoint point;
                 if (PickableBrick(point) == nullptr)
                     return nullptr;
@@ -760,6 +767,8 @@ TEST_F(NamesEverywhere, EveryPlaceThatShowsAnItemsNameShowsItAsSpelt)
     StartOverEveryNamedItem(first, editor);
     TakeEveryRoadOfTheEditor(editor);
     editor.ShutDown();
+    for (const SpeltName& name : NamesInEveryScript())
+        SetWritable(editor.Folder() + "Data/Resources/Brick Style Sheets/" + name.bytes, true);
     CGameSessionDriver menus;
     menus.TakeFilesLeftBy(editor);
     StartAtTheMainMenu(menus, kKeepsRunning);
