@@ -361,16 +361,56 @@ Road PowerUpWeightsRoad()
             }};
 }
 
+// The drop-down on the label's row, right of it, as a person finds the
+// box a label names; null when none is.
+CJDropDown* BoxBeside(CJWindow* window, const char* label)
+{
+    CJWindow* shown = window != nullptr ? FindShownWindow(window, label) : nullptr;
+    if (shown == nullptr)
+        return nullptr;
+    const CRect& rect = shown->GetScreenRect();
+    for (CJWindow* sibling = shown->GetParent()->GetFrontChild(); sibling != nullptr; sibling = sibling->GetNextSibling())
+    {
+        auto* box = dynamic_cast<CJDropDown*>(sibling);
+        const CRect& boxRect = sibling->GetScreenRect();
+        const int32_t middle = (boxRect.top + boxRect.bottom) / 2;
+        if (box != nullptr && boxRect.left >= rect.right && middle >= rect.top && middle <= rect.bottom)
+            return box;
+    }
+    return nullptr;
+}
+
 // The box beside the label in the item's window: a drop-down, which offers
 // every item of its list.
 Road ChooserRoad(const char* list, const char* kind, const SpeltName& name, const char* label)
 {
     const Road item = ItemWindowRoad(list, kind, name);
     return {std::string("the box \"") + label + "\" of " + item.what,
-            [item, label](CGameSessionDriver& session) -> CJWindow* {
-                CJWindow* window = item.open(session);
-                CJWindow* shown = window != nullptr ? FindShownWindow(window, label) : nullptr;
-                return shown != nullptr ? shown->GetNextSibling() : nullptr;
+            [item, label](CGameSessionDriver& session) -> CJWindow* { return BoxBeside(item.open(session), label); }};
+}
+
+// The game's skin, whose window holds a font chooser and a texture
+// chooser in the objects it owns.
+const SpeltName kSkin = {"the game's skin", "Vantrell", u"Vantrell"};
+
+// The window of the owned object whose button's caption starts so,
+// clicked in the open window: the window then shows that object.
+CJWindow* OpenOwned(CGameSessionDriver& session, CJWindow* window, const char* caption)
+{
+    CJWindow* button = window != nullptr ? FindShownWindow(window, caption) : nullptr;
+    if (button == nullptr)
+        return nullptr;
+    ClickOn(session, button);
+    return GetOpenPropertyWindow();
+}
+
+// The skin's "Options": the box beside "General Font:", which offers every
+// font.
+Road FontChooserRoad()
+{
+    const Road skin = ItemWindowRoad("Skin Themes", "a skin", kSkin);
+    return {"the font chooser of the skin's options", [skin](CGameSessionDriver& session) -> CJWindow* {
+                return BoxBeside(OpenOwned(session, skin.open(session), "Alpha Skin Data"), "General Font:");
             }};
 }
 
@@ -586,6 +626,7 @@ std::vector<Road> Roads()
         ChooserRoad("BrickStyleSheet", kStyleKind, NamesInEveryScript().front(), "Primary Sequence:"),
         ChooserRoad("Background Definition", kBackgroundKind, NamesInEveryScript().front(),
                     "Music Tracks Full Mix Song:"),
+        FontChooserRoad(),
     };
     for (const SpeltName& name : NamesInEveryScript())
     {
