@@ -110,7 +110,7 @@ public:
                 continue;
             m_Bricks = round->GetBrickCount();
             const uint32_t index = static_cast<uint32_t>(rounds.IndexOfObject(round));
-            m_LevelName = std::string("Resources/") + rounds.GetNameString(index).GetText() + ".Vantrell";
+            m_LevelName = std::string("Resources/") + rounds.GetName(index).SystemBytes() + ".Vantrell";
         }
         m_pPlayfield = std::make_unique<CPlayfield>();
     }

@@ -3,6 +3,12 @@ target_compile_options(vp_options INTERFACE -Wall -Wextra)
 if(VP_WERROR)
   target_compile_options(vp_options INTERFACE -Werror)
 endif()
+# A file's name (engine/core/files/file_name.h) is refused as an argument to
+# "..." (a printf "%s", where its bytes would read as Latin-1): clang refuses
+# any object that is not trivially copyable there, gcc only when told.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(vp_options INTERFACE -Werror=conditionally-supported)
+endif()
 
 # lld links a test program in under half the time the default linker
 # takes, and a clean build links some three hundred programs.

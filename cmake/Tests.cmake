@@ -40,9 +40,10 @@ target_include_directories(vp_unflushed_saves PRIVATE ${PROJECT_SOURCE_DIR})
 add_library(vp_program_left_as_found OBJECT ${PROJECT_SOURCE_DIR}/tests/program_left_as_found.cpp)
 target_link_libraries(vp_program_left_as_found PRIVATE vp_options GTest::gtest)
 target_include_directories(vp_program_left_as_found PRIVATE ${PROJECT_SOURCE_DIR})
-# Save one, whose tests each run alone in a child process when it runs whole
-# (tests/each_test_alone_main.cpp says why).
-set(VP_TEST_PROGRAMS_EACH_ALONE frontend_loading_x11_tests)
+# Save those whose tests start the program in their process on X servers
+# of their own, whose tests each run alone in a child process when they run
+# whole (tests/each_test_alone_main.cpp says why).
+set(VP_TEST_PROGRAMS_EACH_ALONE frontend_loading_x11_tests editor_x11_tests)
 add_library(vp_each_test_alone_main OBJECT ${PROJECT_SOURCE_DIR}/tests/each_test_alone_main.cpp)
 target_link_libraries(vp_each_test_alone_main PRIVATE vp_options GTest::gtest)
 
@@ -263,6 +264,28 @@ vp_add_layering_probe(object_includes_graphics vp_object TRUE)
 vp_add_layering_probe(object_includes_blit vp_object TRUE)
 vp_add_layering_probe(graphics_includes_blit vp_graphics FALSE)
 vp_add_layering_probe(playfield_includes_frontend vp_playfield TRUE)
+# A file's name and a shown text are different types: each wrong use of a
+# name the probe file can put in (tests/layering/file_name_uses.cpp says
+# which) must not compile, and the file without any must. gcc refuses a
+# name given to "..." under the build's own option (CompilerOptions.cmake).
+set(VP_FILE_NAME_PROBE_OPTIONS "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(VP_FILE_NAME_PROBE_OPTIONS -Werror=conditionally-supported)
+endif()
+function(vp_add_file_name_probe probe definition expect_failure)
+  add_test(NAME layering.file_name_${probe}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only ${definition} ${VP_FILE_NAME_PROBE_OPTIONS}
+      -I${CMAKE_BINARY_DIR}/layer_includes/vp_ui
+      ${PROJECT_SOURCE_DIR}/tests/layering/file_name_uses.cpp)
+  set_tests_properties(layering.file_name_${probe} PROPERTIES WILL_FAIL ${expect_failure})
+endfunction()
+vp_add_file_name_probe(shown_through_its_text "" FALSE)
+vp_add_file_name_probe(as_a_label -DPROBE_NAME_AS_LABEL TRUE)
+vp_add_file_name_probe(as_a_text -DPROBE_NAME_AS_TEXT TRUE)
+vp_add_file_name_probe(through_percent_s -DPROBE_NAME_THROUGH_PERCENT_S TRUE)
+vp_add_file_name_probe(owned_through_percent_s -DPROBE_OWNED_NAME_THROUGH_PERCENT_S TRUE)
+vp_add_file_name_probe(bytes_to_a_notice -DPROBE_BYTES_TO_NOTICE TRUE)
+vp_add_file_name_probe(bytes_to_a_report -DPROBE_BYTES_TO_REPORT TRUE)
 # The soak's report of a crash that no sanitizer reports (the release
 # build's) names where the program died, from its core.
 add_test(NAME scripts.soak_crash_stack

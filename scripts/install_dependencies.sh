@@ -16,7 +16,7 @@ packages=(
   zip
   xvfb x11-apps  # the X test: its own server without a window manager, xwd of the root
   xdotool  # real X pointer and key events for the X tests
-  x11-xkb-utils xkb-data  # setxkbmap: the X tests type on Spanish and German keyboard layouts
+  x11-xkb-utils xkb-data  # setxkbmap: the X tests type on Spanish, German, Russian and Greek keyboard layouts
   xclip  # puts text on the X clipboard as another program does, for the X tests that paste it
   openbox  # a window manager for the X test that closes the game with Alt+F4
   libxdamage1  # what programs draw on the X server, watched by the X tests and measure_cpu.sh

@@ -1,6 +1,7 @@
-// The main of the one program whose tests still need a process each: the
-// opening slides on a real X server (frontend_loading_x11_tests). Each of its
-// tests starts the program in the process on an X server of its own, and
+// The main of the programs whose tests still need a process each: the
+// opening slides and the level editor on a real X server
+// (frontend_loading_x11_tests, editor_x11_tests). Each of their tests that
+// starts the program in the process does so on an X server of its own, and
 // ends the program's display connection with the video system; a second
 // program started in the process on a second server gets none of that
 // server's input (its presses never end a slide's wait), though all the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -55,7 +56,7 @@ Readings ReadProgramState()
         keysDown += keyboard.IsKeyDown(key) ? 1 : 0;
     const CPoint pointer = mouse.GetPosition();
     Readings readings = {
-        {"the clock", Address(reinterpret_cast<void*>(GetNanosecondClock()))},
+        {"the clock", Address(std::bit_cast<void*>(GetNanosecondClock()))},
         {"the game's services", Address(&GetGameServices())},
         {"the game object", Address(GetGameObject())},
         {"the script's autopilot asked for", std::to_string(CAutopilot::IsAsked())},

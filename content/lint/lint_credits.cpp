@@ -5,6 +5,7 @@
 #include "content/lint/lint_report.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/stream.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "game/frontend/credits/credits_lines.h"
 
@@ -22,10 +23,6 @@ void LintCreditsPictures(CLintReport& report)
         if (!ParseCreditsPictureLine(line, name))
             continue;
         if (name.IsWide() || FindNamedFrame(name.GetText()) == nullptr)
-        {
-            CString shown(name);
-            shown.MakeNarrow();
-            report.Add(fileName, shown.GetText(), "\"Frames\" holds no picture of this name");
-        }
+            report.Add(fileName, ShownAsUtf8(name), "\"Frames\" holds no picture of this name");
     }
 }

@@ -16,7 +16,7 @@ void LintDemoClips(CLintReport& report)
     CFileList& clips = GetDemoClipList();
     for (uint32_t i = 0; i < clips.GetCount(); i++)
     {
-        const std::string item = clips.GetName(i);
+        const std::string item = clips.GetName(i).SystemBytes();
         const std::string file = clips.GetPath(i).GetText();
         if (!recorder.PlayFile(&screen, file.c_str(), 0))
         {

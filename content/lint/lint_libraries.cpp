@@ -92,7 +92,7 @@ void LintEveryLibraryItem(CLintFatalCatcher& catcher, CLintReport& report)
         for (uint32_t i = 0; i < library->GetCount(); i++)
         {
             const std::string file = GetLintItemFile(*library, i);
-            const std::string item = library->GetNameString(i).GetText();
+            const std::string item = library->GetName(i).SystemBytes();
             CObject* object = nullptr;
             s_DroppedLines.clear();
             if (catcher.Run(report, file, item, [&] { object = library->GetItemObject(i); }) && object == nullptr)

@@ -86,6 +86,7 @@ CAssetDependencyBrowser::CAssetDependencyBrowser(CJWindow* parent)
     AddChild(m_pReferences, place::BELOW_PREVIOUS, m_pLowerHeader, DEFAULT_GAP, 0);
     m_pEditButton = new CJButton(this, &s_EditItem.GetText());
     AddChild(m_pEditButton, place::CENTRED_BELOW_PREVIOUS, m_pReferences);
+    SetDefaultButton(m_pEditButton);
     m_ListBottomSpace = GetHeight() - m_pReferences->GetRect().bottom;
     m_ButtonBottomSpace = GetHeight() - m_pEditButton->GetRect().top;
     FillItems();
@@ -225,7 +226,7 @@ void CAssetDependencyBrowser::FitColumnsToResults()
         {
             for (uint32_t row = 0; row < rows->GetCount(); ++row)
             {
-                const CString field = CJListBox::Field(rows->GetNameString(row), column);
+                const CString field = CJListBox::Field(rows->GetItemDisplayName(row), column);
                 needed = std::max(needed, GetFontTextWidth(font, field) + m_pUpperHeader->GetInset() + kFieldGap);
             }
         }
@@ -269,7 +270,7 @@ void CAssetDependencyBrowser::OnCommand(CJWindow* source, int32_t code)
 
 bool CAssetDependencyBrowser::KeyDown(int32_t key)
 {
-    return CJDialog::KeyDown(key) || HandleBrowserKey(*this, key, m_pItemList, m_pSelectedList);
+    return CJDialog::KeyDown(key) || HandleBrowserKey(*this, key);
 }
 
 void CAssetDependencyBrowser::SetRect(const CRect& rect)

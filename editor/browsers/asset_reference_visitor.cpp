@@ -1,29 +1,21 @@
 #include "editor/browsers/asset_reference_visitor.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/object/properties/compound/list_item_property.h"
 
-namespace {
-const char* FilePart(const char* name)
-{
-    const char* start = name;
-    for (const char* at = name; *at != '\0'; ++at)
-        if (*at == '/' || *at == '\\')
-            start = at + 1;
-    return start;
-}
-} // namespace
-
+// The item's name shows as its person spelt it: a tab in it never cuts
+// the row into other columns.
 CString DependencyRowText(VirtualArray* list, int32_t itemIndex, const char* propertyName)
 {
-    const CString name = list->GetNameString(static_cast<uint32_t>(itemIndex));
+    const CFileNameView name = list->GetName(static_cast<uint32_t>(itemIndex));
     CString row = list->GetListName();
     row += '\t';
-    row += FilePart(name.GetText());
+    row += TextOfFileName(name.FilePart());
     row += '\t';
     row += propertyName;
     row += '\t';
-    row += name;
+    row += TextOfFileName(name);
     return row;
 }
 
@@ -75,7 +67,7 @@ void CAssetReferenceVisitor::VisitListReference(int32_t itemIndex, const Propert
     // list's "no item" entry.
     if (GetListRegistry().IndexOf(list) < 0 || itemIndex < 0 || static_cast<uint32_t>(itemIndex) >= list->GetCount())
         return;
-    if (itemIndex == 0 && list->GetName(0)[0] == '!')
+    if (itemIndex == 0 && list->GetName(0).IsPlaceholder())
         return;
     Add(list, itemIndex, property);
 }

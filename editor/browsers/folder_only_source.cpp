@@ -17,12 +17,12 @@ int32_t CFolderOnlySource::GetParent(int32_t handle)
     return m_pTree->GetParent(handle);
 }
 
-CString CFolderOnlySource::GetName(int32_t handle)
+CFileName CFolderOnlySource::GetName(int32_t handle)
 {
     return m_pTree->GetName(handle);
 }
 
-CString CFolderOnlySource::GetPath(int32_t handle)
+CFileName CFolderOnlySource::GetPath(int32_t handle)
 {
     return m_pTree->GetPath(handle);
 }

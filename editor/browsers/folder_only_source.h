@@ -17,8 +17,8 @@ public:
 
     int32_t GetRoot() override;
     int32_t GetParent(int32_t handle) override;
-    CString GetName(int32_t handle) override;
-    CString GetPath(int32_t handle) override;
+    CFileName GetName(int32_t handle) override;
+    CFileName GetPath(int32_t handle) override;
     uint32_t GetChildCount(int32_t handle) override;
     int32_t GetChild(int32_t handle, uint32_t index) override;
 

@@ -126,6 +126,7 @@ CImageBrowser::CImageBrowser(CJWindow* parent, const CString& caption, int32_t m
         m_pConfirmButton = new CJButton(this, confirmText);
         AddChild(m_pConfirmButton, place::RIGHT_OF_PREVIOUS, m_pNameField);
         m_pConfirmButton->SetEnabled(false);
+        SetDefaultButton(m_pConfirmButton);
     }
 
     LoadBrowserPlacement(*this, caption.GetText());

@@ -6,6 +6,7 @@
 #include "editor/browsers/image_browser.h"
 #include "editor/browsers/image_browser_item.h"
 #include "engine/app/input/mouse_state.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/object/libraries/new_object_request.h"
@@ -15,16 +16,6 @@ namespace {
 constexpr int32_t kLeftButton = 0;
 constexpr int32_t kRightButton = 1;
 constexpr int32_t kContextMenuKey = 18;
-
-CString ImageFilePart(const char* name)
-{
-    CString text(name != nullptr ? name : "");
-    const char* start = text.GetText();
-    for (const char* at = start; *at != '\0'; ++at)
-        if (*at == '/' || *at == '\\')
-            start = at + 1;
-    return CString(start);
-}
 } // namespace
 
 CImageBrowserWindow::CImageBrowserWindow(CJWindow* parent)
@@ -115,7 +106,7 @@ void CImageBrowserWindow::AddItemsBelow(CListFolderTree* tree, int32_t node, boo
 void CImageBrowserWindow::AddFolderCell(CListFolderTree* tree, int32_t node, const char* textureName)
 {
     m_Items.push_back(new CImageBrowserItem(new CFolderIconRef(tree->GetList(), node, textureName), false,
-                                            tree->GetName(node), m_pLabelFont, node));
+                                            tree->GetDisplayName(node), m_pLabelFont, node));
     m_LayoutDirty = true;
 }
 
@@ -128,7 +119,7 @@ CResourceRef* CImageBrowserWindow::MakeThumbnail(int32_t itemIndex)
 void CImageBrowserWindow::AddItemCell(int32_t itemIndex)
 {
     const CString label =
-        m_pList != nullptr ? ImageFilePart(m_pList->GetName(static_cast<uint32_t>(itemIndex))) : CString();
+        m_pList != nullptr ? TextOfFileName(m_pList->GetName(static_cast<uint32_t>(itemIndex)).FilePart()) : CString();
     const bool ready =
         m_pList == nullptr || m_pList->IsItemLoaded(static_cast<uint32_t>(itemIndex)) || m_pMaker == &MakeNameOnlyRef;
     if (ready)

@@ -82,7 +82,7 @@ public:
     int32_t GetHovered() const { return m_Hovered; }
     VirtualArray* GetList() const { return m_pList; }
     CNewObjectRequest* GetNewItemRequest() const { return m_pNewItemRequest; }
-    const CString& GetCurrentFolder() const { return m_CurrentFolder; }
+    const CFileName& GetCurrentFolder() const { return m_CurrentFolder; }
     CFont* GetLabelFont() const { return m_pLabelFont; }
     // The cell under a point in content coordinates, -1 on empty space.
     int32_t CellAt(CPoint contentPoint) const;
@@ -116,5 +116,5 @@ private:
     int32_t m_Hovered;
     bool m_AutoLoad;
     CFont* m_pLabelFont;
-    CString m_CurrentFolder;
+    CFileName m_CurrentFolder;
 };

@@ -51,6 +51,7 @@ CListBrowser::CListBrowser(CJWindow* parent)
     m_pNewButton = new CJButton(this, &s_New.GetText());
     AddChild(m_pNewButton, place::RIGHT_OF_PREVIOUS, m_pEditButton);
     ArrangeRow(m_pEditButton, m_pNewButton, 0, false, true, kOwnSpacing);
+    SetDefaultButton(m_pEditButton);
     m_ListBottomSpace = GetHeight() - m_pItemList->GetRect().bottom;
     m_ButtonBottomSpace = GetHeight() - m_pEditButton->GetRect().top;
     FillItems();
@@ -113,7 +114,7 @@ void CListBrowser::OnCommand(CJWindow* source, int32_t code)
 
 bool CListBrowser::KeyDown(int32_t key)
 {
-    return CJDialog::KeyDown(key) || HandleBrowserKey(*this, key, m_pItemList, m_pSelectedList);
+    return CJDialog::KeyDown(key) || HandleBrowserKey(*this, key);
 }
 
 void CListBrowser::SetRect(const CRect& rect)

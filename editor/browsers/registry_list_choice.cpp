@@ -16,18 +16,6 @@ namespace {
 const char kSelectedListKey[] = "Selected List";
 constexpr size_t kLongestListName = 100;
 CLocalizedString s_CreateNewItem("Create new ", "Followed by the kind of item, as in \"Create new Sound\"");
-
-CString FolderPart(const CString& name)
-{
-    const char* text = name.GetText();
-    const char* end = text;
-    for (const char* at = text; *at != '\0'; ++at)
-        if (*at == '/' || *at == '\\')
-            end = at;
-    CString folder;
-    name.Left(folder, static_cast<uint32_t>(end - text));
-    return folder;
-}
 } // namespace
 
 void SelectStoredList(CJDropDown* selector, const CString& section)
@@ -94,13 +82,8 @@ void OpenSelectedItem(CJListBox* items, VirtualArray* list)
     OpenObjectProperties(object, object);
 }
 
-bool HandleBrowserKey(CJWindow& dialog, int32_t key, CJListBox* items, VirtualArray* list)
+bool HandleBrowserKey(CJWindow& dialog, int32_t key)
 {
-    if (key == KEY_ENTER)
-    {
-        OpenSelectedItem(items, list);
-        return true;
-    }
     if (key == KEY_ESCAPE)
     {
         dialog.RequestClose();
@@ -118,7 +101,7 @@ void AimNewItemRequest(CNewObjectRequest* request, CJListBox* items, VirtualArra
         if (static_cast<uint32_t>(row) >= list->GetCount() && tree != nullptr)
             request->m_Location = tree->GetPath(row);
         else if (static_cast<uint32_t>(row) < list->GetCount())
-            request->m_Location = FolderPart(list->GetNameString(static_cast<uint32_t>(row)));
+            request->m_Location = list->GetName(static_cast<uint32_t>(row)).FolderPart();
     }
     request->m_Title = NewItemTitle(*request);
 }

@@ -27,9 +27,10 @@ void ShowListItems(CJListBox* items, VirtualArray* list);
 // The selected row's item of a list that holds objects opens in the
 // property window; folder rows and other lists do nothing.
 void OpenSelectedItem(CJListBox* items, VirtualArray* list);
-// The browsers' keys: Enter opens the selected item, Escape closes the
-// dialog; false for any other key.
-bool HandleBrowserKey(CJWindow& dialog, int32_t key, CJListBox* items, VirtualArray* list);
+// The browsers' keys: Escape closes the dialog (Enter presses the button
+// that opens the selected item, the dialog's default); false for any other
+// key.
+bool HandleBrowserKey(CJWindow& dialog, int32_t key);
 // Prepares the list's request for an item beside the selected row: its
 // location is the row's folder, its title "Create new <kind>".
 void AimNewItemRequest(CNewObjectRequest* request, CJListBox* items, VirtualArray* list);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "editor/commands/command_queries.h"
@@ -36,6 +37,23 @@ float& Coordinate(CBrickBase& brick, bool vertical)
     return vertical ? brick.m_StartPosition.y : brick.m_StartPosition.x;
 }
 
+// The bricks take their new places unless one of them would lie on a
+// brick of the background's own: then they all stay, and the editor says
+// why.
+void PlaceClearOfTheBackground(CLevelEditorWindow& editor, const std::vector<CBrickBase*>& bricks,
+                               const std::function<void()>& place)
+{
+    std::vector<Vector2> places;
+    for (const CBrickBase* brick : bricks)
+        places.push_back(brick->m_StartPosition);
+    const auto putBack = [&] {
+        for (size_t i = 0; i < bricks.size(); i++)
+            bricks[i]->m_StartPosition = places[i];
+    };
+    if (!editor.ChangeSelectionClearOfTheBackground(place, putBack))
+        editor.RefusePlaceOfTheBackground(true);
+}
+
 enum class EAlignTo
 {
     Smallest,
@@ -65,9 +83,10 @@ void Align(CLevelEditorWindow& editor, bool vertical, EAlignTo target)
         value = largest;
     else if (target == EAlignTo::Mean)
         value = RoundToWhole(sum / static_cast<double>(bricks.size()));
-    for (CBrickBase* brick : bricks)
-        Coordinate(*brick, vertical) = value;
-    editor.RelayRound(true);
+    PlaceClearOfTheBackground(editor, bricks, [&] {
+        for (CBrickBase* brick : bricks)
+            Coordinate(*brick, vertical) = value;
+    });
 }
 
 } // namespace
@@ -143,12 +162,13 @@ void EditorCommandSpaceEvenly(CLevelEditorWindow& editor)
     std::stable_sort(bricks.begin(), bricks.end(), [byX](const CBrickBase* a, const CBrickBase* b) {
         return byX ? a->m_StartPosition.x < b->m_StartPosition.x : a->m_StartPosition.y < b->m_StartPosition.y;
     });
-    double x = smallest.x;
-    for (CBrickBase* brick : bricks)
-    {
-        brick->m_StartPosition = Vector2{RoundToWhole(x), RoundToWhole(y)};
-        x += stepX;
-        y += stepY;
-    }
-    editor.RelayRound(true);
+    PlaceClearOfTheBackground(editor, bricks, [&] {
+        double x = smallest.x;
+        for (CBrickBase* brick : bricks)
+        {
+            brick->m_StartPosition = Vector2{RoundToWhole(x), RoundToWhole(y)};
+            x += stepX;
+            y += stepY;
+        }
+    });
 }

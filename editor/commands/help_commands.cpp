@@ -47,5 +47,5 @@ void EditorCommandEditorDocumentation(CLevelEditorWindow& editor)
 
 void EditorCommandGameDocumentation(CLevelEditorWindow& editor)
 {
-    OpenDocumentOrSay(&editor, CString(kGameManual), s_OpenDocument);
+    OpenDocumentOrSay(&editor, CFileNameView(kGameManual), s_OpenDocument);
 }

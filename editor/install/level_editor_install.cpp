@@ -36,7 +36,7 @@ void InstallLevelEditor()
         if (editor != nullptr && !editor->IsClosed())
             ShowMessageBox(editor, title, text);
         else
-            ShowSystemMessageBox(title.GetText(), text);
+            ShowSystemMessageBox(title, text);
     };
     hooks.GetPropertyWindowFrame = [](CPropertyWindow* window) -> CJWindow* { return window; };
     hooks.SetActiveTool = [](CJWindow* tool) {

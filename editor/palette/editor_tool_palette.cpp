@@ -63,6 +63,7 @@ CEditorToolPalette::CEditorToolPalette(CLevelEditorWindow* editor)
     , m_Snap(0)
     , m_PolygonOn(0)
     , m_SelectedStyle(-1)
+    , m_ShownBackground(-1)
     , m_SnapRadius(kDefaultSnapRadius)
     , m_SequenceRebuiltListener(this, &CEditorToolPalette::OnSequenceRebuilt, CSequenceRebuiltMessage::GetClassTypeId())
     , m_StyleAddedListener(this, &CEditorToolPalette::OnStyleAdded, CItemAddedToVirtualArrayMessage::GetClassTypeId())
@@ -134,7 +135,10 @@ void CEditorToolPalette::BuildBackgroundAndSwitches()
     AddChild(m_pBackground, place::RIGHT_OF_PREVIOUS_CENTRED, m_pBackgroundLabel);
     m_pBackground->SetWidth(std::max(rowWidth, m_pBackground->GetWidth()));
     if (CBrickLayout* layout = m_pEditor->GetRound())
-        m_pBackground->SelectItem(layout->m_Background, true);
+    {
+        m_ShownBackground = layout->m_Background;
+        m_pBackground->SelectItem(m_ShownBackground, true);
+    }
 
     m_pQuantityLabel = new CJStaticText(this, kQuantityCaption);
     AddChild(m_pQuantityLabel, place::BELOW_ANCHOR, m_pBackgroundLabel);
@@ -307,10 +311,19 @@ void CEditorToolPalette::ChangeBackground()
     layout->ChooseBackground(chosen);
     // Laid again, the field shows the new background and its own bricks.
     m_pEditor->RelayRound(true);
-    // The same buttons in their places, greyed where the new background
-    // does not offer their style; the chosen style stays chosen where it
-    // is offered, so that the next brick placed is of the style the person
-    // picked.
+    ShowRoundBackground();
+}
+
+// The same buttons in their places, greyed where the new background does
+// not offer their style; the chosen style stays chosen where it is
+// offered, so that the next brick placed is of the style the person picked.
+void CEditorToolPalette::ShowRoundBackground()
+{
+    CBrickLayout* layout = m_pEditor->GetRound();
+    if (layout == nullptr || layout->m_Background == m_ShownBackground)
+        return;
+    m_ShownBackground = layout->m_Background;
+    m_pBackground->SelectItem(m_ShownBackground, true);
     BuildStylePalette(GetSelectedStyleIndex());
 }
 

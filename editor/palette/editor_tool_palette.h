@@ -75,6 +75,10 @@ public:
     // The edited round's display name under the round buttons; true when
     // it differs from the one shown before.
     bool ShowRoundName();
+    // The round's background in the background's box, and the style
+    // buttons greyed where it does not offer their style, however the
+    // background was chosen (the box's list, the round's window).
+    void ShowRoundBackground();
     void SetQuantityText(uint32_t count);
     const CString& GetQuantityText() const;
     // Each style button takes its style sheet's button picture again, or
@@ -137,6 +141,8 @@ private:
     CDynamicArray<int32_t> m_StyleIndexes;
     CDynamicArray<CJToggleButton*> m_StyleButtons;
     int32_t m_SelectedStyle;
+    // The background the box and the style buttons show.
+    int32_t m_ShownBackground;
     int32_t m_SnapRadius;
     CMemberCallbackListener m_SequenceRebuiltListener;
     CMemberCallbackListener m_StyleAddedListener;

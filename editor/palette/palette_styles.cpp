@@ -12,7 +12,7 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
-#include "engine/core/settings/paths.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/class_info.h"
 #include "engine/ui/controls/button.h"
@@ -55,17 +55,15 @@ CString StyleSheetName(int32_t index)
     CBrickStyleSheet* sheet = StyleSheetAt(index);
     if (sheet != nullptr && !sheet->m_Name.m_Shown.IsEmpty())
         return sheet->m_Name.m_Shown;
-    const char* item = GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(index));
-    return CString(item != nullptr ? GetFileNamePart(item) : "");
+    return TextOfFileName(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(index)).FilePart());
 }
 
 // A greyed style's tooltip: the kind, and the background that offers it.
 CString OfferedOnlyOverText(CBrickStyleSheet& sheet)
 {
-    const char* background = GetBackgroundLibrary().GetName(static_cast<uint32_t>(sheet.GetTheme()));
     CString text;
-    text.Format(s_OfferedOnlyOver.GetText().GetText(), sheet.GetBrickTypeDisplayName().GetText(),
-                background != nullptr ? background : "");
+    text.Format(s_OfferedOnlyOver.GetText().GetText(), sheet.GetBrickTypeDisplayName().GetText(), kFileNamePlace);
+    PutFileName(text, GetBackgroundLibrary().GetName(static_cast<uint32_t>(sheet.GetTheme())));
     return text;
 }
 

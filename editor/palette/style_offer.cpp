@@ -1,22 +1,14 @@
 #include "editor/palette/style_offer.h"
 
-#include <cstring>
-#include <strings.h>
-
 #include "game/bricks/styles/brick_style_sheet.h"
 
 bool IsCommonStyleSheet(int32_t styleIndex)
 {
-    const char* name = GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(styleIndex));
-    if (name == nullptr)
+    CBrickStyleSheetLibrary& library = GetBrickStyleSheetLibrary();
+    if (styleIndex < 0 || static_cast<uint32_t>(styleIndex) >= library.GetCount())
         return false;
-    const char* slash = std::strrchr(name, '/');
-    if (slash == nullptr)
-        return false;
-    const char* folder = slash;
-    while (folder > name && folder[-1] != '/' && folder[-1] != '\\')
-        folder--;
-    return slash - folder == 6 && strncasecmp(folder, "Common", 6) == 0;
+    const CFileName folder = library.GetName(static_cast<uint32_t>(styleIndex)).FolderPart();
+    return folder.FilePart().IsSameItemName(CFileNameView("Common"));
 }
 
 bool IsStyleUsable(int32_t styleIndex)

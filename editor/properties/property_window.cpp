@@ -84,7 +84,7 @@ CPropertyWindow::CPropertyWindow(CJWindow* owner, CObject* object, CObject* file
     m_BevelWidth = m_Margin;
 
     BuildEditMenu();
-    CString fileName;
+    CFileName fileName;
     if (fileContext != nullptr)
         GetObjectFileName(fileContext, fileName);
     m_pTabControl = new CJTabControl(this);
@@ -233,7 +233,7 @@ void CPropertyWindow::TellEditorsOpened()
     }
 }
 
-void CPropertyWindow::MakeCaption(const CString& fileName)
+void CPropertyWindow::MakeCaption(const CFileName& fileName)
 {
     SetText(MakePropertyWindowCaption(fileName, m_pObject->GetClassInfo()->GetClassName()));
 }
@@ -252,14 +252,14 @@ void CPropertyWindow::SaveAndLetGo()
     if (m_Closed)
         return;
     m_Closed = true;
-    CString fileName;
+    CFileName fileName;
     const bool hasFile = m_pFileContext != nullptr && GetObjectFileName(m_pFileContext, fileName);
     // The edits stay on the object for the session; the user must hear
     // that they did not reach the file.
     const SaveResult saved = hasFile ? SaveObject(m_pFileContext) : SaveResult::Saved();
     if (!saved && m_Editable && m_pParent != nullptr && !m_pParent->IsDying())
     {
-        CString text = DescribeSaveFailure(s_SaveRefused, fileName.GetText(), saved);
+        CString text = DescribeSaveFailure(s_SaveRefused, fileName, saved);
         AddWhereTheRoundCanBeKept(text, m_pFileContext);
         ShowMessage(text);
     }

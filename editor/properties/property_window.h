@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/files/file_name.h"
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/ui/dialogs/dialog.h"
 
@@ -115,7 +116,7 @@ private:
     bool AddReadOnlyNotice();
     void AddBackButton();
     void TellEditorsOpened();
-    void MakeCaption(const CString& fileName);
+    void MakeCaption(const CFileName& fileName);
     void GoBack();
     void SaveAndLetGo();
     // The editor that took the event in taker; an extra leaves it null.

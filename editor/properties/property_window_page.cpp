@@ -6,8 +6,8 @@
 
 namespace {
 constexpr int32_t LEFT_BUTTON = 0;
-// Presses this far right still belong to a row.
-constexpr int32_t ROW_END = 99999;
+// The band stands this far in from the page's sides.
+constexpr int32_t BAND_INSET = 2;
 }
 
 CPropertyWindowPage::CPropertyWindowPage(CPropertyWindow* owner, const char* groupName)
@@ -32,23 +32,35 @@ CJWindow* NextTabStopAfter(CJWindow* label)
     }
 }
 
+CRect CPropertyWindowPage::GetRowBand(const CJWindow& label) const
+{
+    const int32_t h = m_BevelWidth / 2;
+    const int32_t width = m_ContentWidth > 0 ? m_ContentWidth : GetWidth();
+    return CRect{BAND_INSET, label.GetRect().top - h, width - BAND_INSET, label.GetRect().bottom + h};
+}
+
+CPoint CPropertyWindowPage::ToPage(CPoint screenPoint) const
+{
+    const CWindowScrollState* scroll = FindScrollState();
+    return CPoint{screenPoint.x - m_ScreenRect.left + (scroll != nullptr ? scroll->m_ScrollX : 0),
+                  screenPoint.y - m_ScreenRect.top + (scroll != nullptr ? scroll->m_ScrollY : 0)};
+}
+
 bool CPropertyWindowPage::MouseDown(int32_t button, CPoint point)
 {
     if (CJWindow::MouseDown(button, point))
         return true;
     if (button != LEFT_BUTTON)
         return false;
-    const int32_t h = m_BevelWidth / 2;
-    const int32_t x = point.x - m_ScreenRect.left;
-    if (x < 0 || x >= ROW_END)
-        return false;
+    // Anywhere across the row, its margins included.
+    const int32_t y = ToPage(point).y;
     for (uint32_t i = 0; i < m_pOwner->GetEditorCount(); i++)
     {
         CJWindow* label = m_pOwner->GetEditor(i)->GetLabelWindow();
         if (label == nullptr || label->GetParent() != this)
             continue;
-        const CRect& row = label->GetScreenRect();
-        if (point.y < row.top - h || point.y >= row.bottom + h)
+        const CRect band = GetRowBand(*label);
+        if (y < band.top || y >= band.bottom)
             continue;
         if (CJWindow* control = NextTabStopAfter(label))
             BringToFront(control);
@@ -57,17 +69,32 @@ bool CPropertyWindowPage::MouseDown(int32_t button, CPoint point)
     return false;
 }
 
+bool CPropertyWindowPage::TakesKeysOnPress(CPoint point) const
+{
+    if (const CWindowScrollState* scroll = FindScrollState())
+        for (const CJWindow* bar : {scroll->m_pVerticalBar, scroll->m_pHorizontalBar})
+            if (bar != nullptr && RectContains(bar->GetVisibleRect(), point))
+                return false;
+    return CJWindow::TakesKeysOnPress(point);
+}
+
+bool CPropertyWindowPage::MouseWheel(int32_t steps, CPoint point)
+{
+    const CWindowScrollState* scroll = FindScrollState();
+    CJWindow* bar = scroll != nullptr ? scroll->m_pVerticalBar : nullptr;
+    if (bar == nullptr)
+        return CJWindow::MouseWheel(steps, point);
+    CJWindow* keys = m_pFrontChild != nullptr && m_pFrontChild->IsFocused() ? m_pFrontChild : nullptr;
+    if (keys != nullptr && RectContains(keys->GetVisibleRect(), point) && keys->MouseWheel(steps, point))
+        return true;
+    return bar->MouseWheel(steps, point);
+}
+
 void CPropertyWindowPage::Draw(CFrameInterface& frame)
 {
     PropertyEditor* current = m_pOwner->GetCurrentEditor();
     CJWindow* label = current != nullptr ? current->GetLabelWindow() : nullptr;
     if (m_Focused && label != nullptr && label->GetParent() == this)
-    {
-        const int32_t h = m_BevelWidth / 2;
-        const int32_t top = label->GetScreenRect().top - m_ScreenRect.top;
-        const int32_t bottom = label->GetScreenRect().bottom - m_ScreenRect.top;
-        const int32_t width = m_ContentWidth > 0 ? m_ContentWidth : GetWidth();
-        ShadeRect(frame, CRect{2, top - h, width - 2, bottom + h}, BEVEL_SHADE_DARK);
-    }
+        ShadeRect(frame, GetRowBand(*label), BEVEL_SHADE_DARK);
     CJWindow::Draw(frame);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "editor/window/level_editor_window.h"
+#include "engine/app/input/typed_key_hotkey.h"
 #include "engine/ui/menus/context_menu.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/modifier_keys.h"
@@ -130,7 +131,9 @@ bool CPolygonPointEditor::KeyDown(int32_t key)
     if (m_Drawing != 0)
         return false;
     const bool otherWay = IsAltHeld();
-    switch (key)
+    // Its letters act on every layout, as the menu's underlined ones do
+    // (on a Russian one the key under "A" types "ф").
+    switch (HotkeyOfTypedKey(key))
     {
     case KEY_UP:
         MovePoints(0.0f, -1.0f);
@@ -161,23 +164,18 @@ bool CPolygonPointEditor::KeyDown(int32_t key)
         GetEditor()->CancelMouseCapture();
         return true;
     case 'A':
-    case 'a':
         SelectAllPoints();
         return true;
     case 'F':
-    case 'f':
         FlipOrder();
         return true;
     case 'H':
-    case 'h':
         FlipHorizontally();
         return true;
     case 'R':
-    case 'r':
         RotateByTurnFraction(8, otherWay);
         return true;
     case 'V':
-    case 'v':
         FlipVertically();
         return true;
     default:

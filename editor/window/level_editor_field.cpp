@@ -129,7 +129,8 @@ std::vector<int32_t> PlacesAlongTheRow(const std::vector<CRect>& copies, const C
     return ShortestFirst(std::move(shifts));
 }
 
-std::vector<CRect> CoveredByEach(const CDynamicArray<CBrickBase*>& bricks)
+template <class Bricks>
+std::vector<CRect> CoveredByEach(const Bricks& bricks)
 {
     std::vector<CRect> covers;
     for (const CBrickBase* brick : bricks)
@@ -175,6 +176,8 @@ std::vector<CRect> CLevelEditorWindow::TakenFrom(const CDynamicArray<CBrickBase*
         if (std::find(copies.begin(), copies.end(), brick) == copies.end())
             others.Add(brick);
     }
+    for (CBrickBase* brick : BackgroundsBricks())
+        others.Add(brick);
     std::vector<CRect> taken = CoveredByEach(others);
     const std::vector<CRect> windows = WindowsOverTheField();
     taken.insert(taken.end(), windows.begin(), windows.end());
@@ -187,7 +190,9 @@ bool CLevelEditorWindow::LieFree(const CDynamicArray<CBrickBase*>& copies) const
 }
 
 // A brick typed out of the field would be out of sight and out of reach
-// of a click.
+// of a click; typed onto a brick of the background's own, it would lie on
+// it. It moves the least way in, and clear of those bricks, as a paste
+// lands.
 void CLevelEditorWindow::KeepMovedBrickInTheField(PropertyEditor& changed)
 {
     CBrickBase* brick = nullptr;
@@ -196,7 +201,17 @@ void CLevelEditorWindow::KeepMovedBrickInTheField(PropertyEditor& changed)
             brick = m_pRound->GetBrick(i);
     if (brick == nullptr || changed.GetProperty() != brick->GetClassInfo()->FindProperty("Brick Position"))
         return;
-    if (MoveInToTheField(*brick))
+    bool moved = MoveInToTheField(*brick);
+    CDynamicArray<CBrickBase*> alone;
+    alone.Add(brick);
+    const std::optional<Vector2> clear = NearestPlaceClearOf(alone, CoveredByEach(BackgroundsBricks()));
+    if (clear.has_value() && (clear->x != 0.0f || clear->y != 0.0f))
+    {
+        brick->m_StartPosition.x += clear->x;
+        brick->m_StartPosition.y += clear->y;
+        moved = true;
+    }
+    if (moved)
         changed.Refresh();
 }
 
@@ -240,7 +255,13 @@ bool CLevelEditorWindow::MoveInToTheField(CBrickBase& brick) const
 // So when none tried is free, none is.
 std::optional<Vector2> CLevelEditorWindow::NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const
 {
-    const std::vector<CRect> covers = CoveredByEach(copies);
+    return NearestPlaceClearOf(copies, TakenFrom(copies));
+}
+
+std::optional<Vector2> CLevelEditorWindow::NearestPlaceClearOf(const CDynamicArray<CBrickBase*>& bricks,
+                                                               const std::vector<CRect>& taken) const
+{
+    const std::vector<CRect> covers = CoveredByEach(bricks);
     // An outline that reaches the end of the integers (a style's points
     // far out) lies farther out than its rectangle tells: no shift brings
     // it whole onto the field.
@@ -248,7 +269,6 @@ std::optional<Vector2> CLevelEditorWindow::NearestFreePlace(const CDynamicArray<
         if (ReachesTheIntegersEnd(cover))
             return std::nullopt;
     const CRect& field = GetPlayfield()->m_ClipRect;
-    const std::vector<CRect> taken = TakenFrom(copies);
     if (FitsAt(covers, field, taken, 0, 0))
         return Vector2{0.0f, 0.0f};
     std::optional<Vector2> nearest;

@@ -2,6 +2,8 @@
 // the round, with the attached tool offered the input first.
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/commands/editor_commands.h"
@@ -178,6 +180,7 @@ void CLevelEditorWindow::PressLeft(CPoint point)
     m_PressPoint = point;
     m_LastDragPoint = point;
     m_DragStarted = false;
+    m_DragHeldBack = false;
     CBrickBase* brick = BrickAtPoint(point);
     const bool ctrl = IsCtrlHeld();
     if (brick != nullptr)
@@ -226,21 +229,42 @@ void CLevelEditorWindow::DragSelection(CPoint point)
         dx = point.x - m_LastDragPoint.x;
         dy = point.y - m_LastDragPoint.y;
     }
-    m_LastDragPoint = point;
     if (dx == 0 && dy == 0)
         return;
-    if (SnapWanted())
-        SnapSelection(dx, dy, m_pToolPalette->GetSnapRadius());
-    else
-        MoveSelection(dx, dy);
-    RelayRound(true);
+    // A step onto a brick of the background's own is not taken: the
+    // selection stops short of it, and the pointer's way since the last
+    // step taken adds up until a step leads clear again.
+    const CBrickBase* first = m_Selection.GetFirst();
+    const Vector2 from = first != nullptr ? first->m_StartPosition : Vector2{0.0f, 0.0f};
+    const CPoint remainder = m_SnapRemainder;
+    const auto step = [&] {
+        if (SnapWanted())
+            SnapSelection(dx, dy, m_pToolPalette->GetSnapRadius());
+        else
+            MoveSelection(dx, dy);
+    };
+    const auto stepBack = [&] {
+        MoveSelection(static_cast<int32_t>(from.x - first->m_StartPosition.x),
+                      static_cast<int32_t>(from.y - first->m_StartPosition.y));
+        m_SnapRemainder = remainder;
+    };
+    m_DragHeldBack = !ChangeSelectionClearOfTheBackground(step, stepBack);
+    if (!m_DragHeldBack)
+        m_LastDragPoint = point;
 }
 
 void CLevelEditorWindow::OnMouseUp(CPoint point, uint32_t buttons)
 {
     CJWindow::OnMouseUp(point, buttons);
     if ((buttons & kEditorLeftButtonHeld) != 0)
+    {
         m_LeftCaptured = false;
+        // Let go where the background's brick held the selection back, the
+        // person is told why it does not stand there.
+        if (m_DragHeldBack)
+            RefusePlaceOfTheBackground(true);
+        m_DragHeldBack = false;
+    }
     if ((buttons & kEditorRightButtonHeld) != 0)
         m_RightCaptured = false;
     if (IsRubberBandActive())
@@ -253,7 +277,10 @@ void CLevelEditorWindow::CancelCapture(uint32_t buttons)
 {
     CJWindow::CancelCapture(buttons);
     if ((buttons & kEditorLeftButtonHeld) != 0)
+    {
         m_LeftCaptured = false;
+        m_DragHeldBack = false;
+    }
     if ((buttons & kEditorRightButtonHeld) != 0)
         m_RightCaptured = false;
 }
@@ -324,18 +351,27 @@ void CLevelEditorWindow::RestyleBrick(CBrickBase* hit)
 {
     // The window would otherwise go on editing the brick deleted below.
     const bool windowWasOpen = IsPropertyWindowOpen();
+    const bool layOnTheBackground = LiesOnTheBackgroundsBricks(*hit);
     CBrickBase* replacement = CreateBrickOfPaletteStyle();
     if (replacement == nullptr)
         return;
     const int32_t style = replacement->m_StyleSheet;
     replacement->CopyFrom(*hit);
     replacement->SetStyleSheetIfCompatible(style);
-    CloseOpenPropertyWindow();
-    RemoveBrickFromRound(hit);
     RelayRound(false);
-    Select(replacement, false);
+    // A style of another shape would spread the brick onto the background's
+    // own: the brick keeps its style.
+    CBrickBase* kept = hit;
+    if (layOnTheBackground || KeepPlacedClearOfTheBackground(replacement, !m_RightCaptured))
+    {
+        CloseOpenPropertyWindow();
+        RemoveBrickFromRound(hit);
+        RelayRound(false);
+        kept = replacement;
+    }
+    Select(kept, false);
     if (windowWasOpen && !IsPropertyWindowOpen())
-        OpenPropertyWindow(this, replacement, m_pRound, false);
+        OpenPropertyWindow(this, kept, m_pRound, false);
 }
 
 void CLevelEditorWindow::PlaceBrick()
@@ -344,28 +380,28 @@ void CLevelEditorWindow::PlaceBrick()
     if (brick == nullptr)
         return;
     Select(brick, false);
-    if (!SnapWanted())
+    const bool snap = SnapWanted();
+    if (snap)
     {
-        // Moved in to the field's edge, the brick stands beside the pointer,
-        // where the drag may have placed one already: a second would hide
-        // under it.
-        if (!StandsUnderThePointer(*brick) && DistanceToNearestOtherBrick(*m_pRound, *brick) < kStackedBrickDistance)
-        {
-            RemoveBrickFromRound(brick);
-            RelayRound(false);
-        }
+        m_SnapRemainder = CPoint{0, 0};
+        SnapSelection(0, 0, kPlaceSnapRadius);
+        m_SnapRemainder = CPoint{0, 0};
+    }
+    // Snapped onto a neighbour, or moved in to the field's edge beside the
+    // pointer, where the drag may have placed one already, a second brick
+    // would hide under the first.
+    const bool mayStack = snap || !StandsUnderThePointer(*brick);
+    if (mayStack && DistanceToNearestOtherBrick(*m_pRound, *brick) < kStackedBrickDistance)
+    {
+        RemoveBrickFromRound(brick);
+        RelayRound(false);
         return;
     }
-    m_SnapRemainder = CPoint{0, 0};
-    SnapSelection(0, 0, kPlaceSnapRadius);
-    m_SnapRemainder = CPoint{0, 0};
-    if (DistanceToNearestOtherBrick(*m_pRound, *brick) >= kStackedBrickDistance)
-    {
+    if (snap)
         RelayRound(true);
-        return;
-    }
-    RemoveBrickFromRound(brick);
-    RelayRound(false);
+    // Only the press is refused aloud: a drag painting bricks goes on,
+    // silent, over the background's own as where it leaves the field.
+    KeepPlacedClearOfTheBackground(brick, !m_RightCaptured);
 }
 
 bool CLevelEditorWindow::MouseWheel(int32_t steps, CPoint point)
@@ -388,9 +424,18 @@ bool CLevelEditorWindow::MouseWheel(int32_t steps, CPoint point)
         return true;
     }
     const int32_t style = NextAllowedStyle(*first, steps < 1 ? -1 : 1);
+    // A style of another shape could spread a brick onto the background's
+    // own: then every brick keeps its style.
+    std::vector<int32_t> styles;
     for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
-        m_Selection.Get(i)->SetStyleSheetIfCompatible(style);
-    RelayRound(true);
+        styles.push_back(m_Selection.Get(i)->m_StyleSheet);
+    const std::vector<int32_t> restyled(styles.size(), style);
+    const auto restyle = [this](const std::vector<int32_t>& to) {
+        for (uint32_t i = 0; i < m_Selection.GetCount(); i++)
+            m_Selection.Get(i)->SetStyleSheetIfCompatible(to[i]);
+    };
+    if (!ChangeSelectionClearOfTheBackground([&] { restyle(restyled); }, [&] { restyle(styles); }))
+        RefusePlaceOfTheBackground(true);
     return true;
 }
 
@@ -460,8 +505,10 @@ bool CLevelEditorWindow::KeyDownOnField(int32_t key)
         {
             if (key == arrowKeys[i])
             {
-                MoveSelection(arrows[i].x, arrows[i].y);
-                RelayRound(true);
+                const CPoint by = arrows[i];
+                if (!ChangeSelectionClearOfTheBackground([&] { MoveSelection(by.x, by.y); },
+                                                         [&] { MoveSelection(-by.x, -by.y); }))
+                    RefusePlaceOfTheBackground(true);
                 return true;
             }
         }
@@ -477,10 +524,10 @@ bool CLevelEditorWindow::KeyDownOnField(int32_t key)
         // sight, counted and saved with the round all the same.
         if (!m_RoundEditable)
             RefuseEdit();
-        else if (ShowsFieldAt(GetMouseState().GetPosition()))
-            CreateBrickOfPaletteStyle();
-        else
+        else if (!ShowsFieldAt(GetMouseState().GetPosition()))
             PlayRefusalSound();
+        else if (CBrickBase* placed = CreateBrickOfPaletteStyle())
+            KeepPlacedClearOfTheBackground(placed, true);
     }
     else if (key == KEY_DELETE)
         DeleteOnField(true);

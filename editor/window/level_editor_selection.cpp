@@ -1,5 +1,6 @@
 // The editor's selection, its displays and the edits made on it.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -371,6 +372,17 @@ void CLevelEditorWindow::PasteBricks()
             MoveSelection(static_cast<int32_t>(unsnapped.x - copies[0]->m_StartPosition.x),
                           static_cast<int32_t>(unsnapped.y - copies[0]->m_StartPosition.y));
         RelayRound(true);
+    }
+    // A copy whose picture reaches past the outline its place was found by
+    // (a marker's) may still lie on a brick of the background's own: the
+    // paste is taken back, and refused.
+    if (std::any_of(copies.begin(), copies.end(),
+                    [this](const CBrickBase* copy) { return LiesOnTheBackgroundsBricks(*copy); }))
+    {
+        for (CBrickBase* copy : copies)
+            RemoveBrickFromRound(copy);
+        RelayRound(false);
+        RefusePlaceOfTheBackground(true);
     }
 }
 

@@ -71,11 +71,11 @@ LeftUnsavedRound s_LeftUnsaved;
 
 LeftUnsavedRound DescribeRound(CObject* saveObject)
 {
-    CString fileName;
+    CFileName fileName;
     GetObjectFileName(saveObject, fileName);
     uint32_t size = 0;
     uint8_t* bytes = WriteObjectToMemory(saveObject, size);
-    LeftUnsavedRound round{fileName.GetText(), std::string(reinterpret_cast<const char*>(bytes), size)};
+    LeftUnsavedRound round{fileName.SystemBytes(), std::string(reinterpret_cast<const char*>(bytes), size)};
     std::free(bytes);
     return round;
 }
@@ -97,13 +97,13 @@ bool IsEditorClosing()
 // Closing, the system's box tells, and answers null.
 CJMessageBox* TellRoundNotSaved(CObject* saveObject, const SaveResult& failed)
 {
-    CString fileName;
+    CFileName fileName;
     GetObjectFileName(saveObject, fileName);
-    CString text = DescribeSaveFailure(s_NotSavedText, fileName.GetText(), failed);
+    CString text = DescribeSaveFailure(s_NotSavedText, fileName, failed);
     AddWhereTheRoundCanBeKept(text, saveObject);
     if (IsEditorClosing())
     {
-        ShowSystemMessageBox(s_NotSavedTitle.GetText().GetText(), text);
+        ShowSystemMessageBox(s_NotSavedTitle.GetText(), text);
         return nullptr;
     }
     return ShowMessageBox(s_pLevelEditor, s_NotSavedTitle.GetText(), text);
@@ -115,12 +115,12 @@ CJMessageBox* TellRoundNotSaved(CObject* saveObject, const SaveResult& failed)
 // object in memory as it is, and answers false.
 bool ReadStoredRound(CObject* saveObject)
 {
-    CString path;
+    CFileName path;
     if (!GetObjectFileName(saveObject, path))
         return false;
     const uint32_t flags = saveObject->GetSaveFlags();
     const std::unique_ptr<CObject> stored(saveObject->GetClassInfo()->CreateObject());
-    if (!ReadObjectFromFileRefusing(stored.get(), path.GetText(), flags))
+    if (!ReadObjectFromFileRefusing(stored.get(), path.SystemBytes(), flags))
         return false;
     saveObject->CopyFrom(*stored);
     return true;
@@ -149,9 +149,9 @@ bool ReopenOnStoredRound()
 
 // The game's own rounds are named inside its data folder; a set the person
 // made or copied in is named by a path as it stands (their Rounds folder).
-bool ComesWithTheGame(const CString& fileName)
+bool ComesWithTheGame(const CFileName& fileName)
 {
-    return !IsAbsoluteDataName(fileName.GetText());
+    return !IsAbsoluteDataName(fileName.SystemBytes());
 }
 
 // A round of the person's own set is refused only because the set's folder
@@ -160,15 +160,15 @@ bool ComesWithTheGame(const CString& fileName)
 // them into a set of one's own. False for the game's own rounds.
 bool TellSetFolderNotWritable(CObject* saveObject)
 {
-    CString fileName;
+    CFileName fileName;
     if (saveObject == nullptr || !GetObjectFileName(saveObject, fileName) || ComesWithTheGame(fileName))
         return false;
-    const std::string path = GetFullName(GetDataPath(fileName.GetText(), 0).GetText());
+    const std::string path = GetFullName(GetDataPath(fileName.SystemBytes(), 0).GetText());
     const size_t separator = path.find_last_of("/\\");
-    const std::string folder = separator == std::string::npos ? std::string(".") : path.substr(0, separator);
+    const CFileName folder(separator == std::string::npos ? std::string(".") : path.substr(0, separator));
     CString text;
     text.Format(s_FolderNotWritableText.GetText().GetText(), kFileNamePlace);
-    PutFileName(text, folder.c_str());
+    PutFileName(text, folder);
     ShowMessageBox(s_pLevelEditor, s_FolderNotWritableTitle.GetText(), text);
     return true;
 }
@@ -289,11 +289,11 @@ bool SaveEditedRound()
         return true;
     if (IsEditorClosing() && !WasLeftUnsaved(saveObject))
         return static_cast<bool>(SaveAsTheLastChance(
-            s_NotSavedTitle.GetText().GetText(), [saveObject] { return SaveObject(saveObject); },
+            s_NotSavedTitle.GetText(), [saveObject] { return SaveObject(saveObject); },
             [saveObject](const SaveResult& failed) {
-                CString fileName;
+                CFileName fileName;
                 GetObjectFileName(saveObject, fileName);
-                return DescribeSaveFailure(s_LostAtEndText, fileName.GetText(), failed);
+                return DescribeSaveFailure(s_LostAtEndText, fileName, failed);
             }));
     const SaveResult saved = SaveObject(saveObject);
     if (saved)
@@ -342,9 +342,11 @@ CLevelEditorWindow::CLevelEditorWindow()
     , m_pPolygonTool(nullptr)
     , m_RoundEditable(false)
     , m_RefusedEdit(false)
+    , m_PlaceTakenByTheBackground(false)
     , m_LeftCaptured(false)
     , m_RightCaptured(false)
     , m_DragStarted(false)
+    , m_DragHeldBack(false)
     , m_LastDragPoint{0, 0}
     , m_LastFieldPress{-1, -1}
     , m_PastingFromMenu(false)
@@ -424,12 +426,8 @@ void CLevelEditorWindow::Update(float step)
 {
     s_EditorFrameCounter += static_cast<uint32_t>(std::clamp(static_cast<int32_t>(step * 60.0f + 0.5f), 1, 5));
     CJWindow::Update(step);
-    // The page waits for the release to reach the editor as well: a quick
-    // click is pressed in one pass and let go in the next, and a page put
-    // up between them would take that release, leaving the button captured
-    // and every later move over the editor taken for a held button (a right
-    // button painting, refused again).
-    if (m_RefusedEdit && GetMouseState().GetButtonsDown() == 0 && GetCapturedButtons() == 0)
+    TellPlaceTakenByTheBackground();
+    if (m_RefusedEdit && AreTheButtonsUp())
     {
         m_RefusedEdit = false;
         if (TellSetFolderNotWritable(m_pSaveObject))
@@ -438,6 +436,16 @@ void CLevelEditorWindow::Update(float step)
         CResourceLibrary<CTutorial>& pages = GetTutorialLibrary();
         GetPlayfieldHooks().ShowTutorial(pages.IndexOfObject(pages.GetByName("Editor Cannot Modify")), true);
     }
+}
+
+// A page or a box that tells of a refusal waits for the release to reach
+// the editor as well: a quick click is pressed in one pass and let go in
+// the next, and a page put up between them would take that release, leaving
+// the button captured and every later move over the editor taken for a held
+// button (a right button painting, refused again).
+bool CLevelEditorWindow::AreTheButtonsUp() const
+{
+    return GetMouseState().GetButtonsDown() == 0 && GetCapturedButtons() == 0;
 }
 
 void CLevelEditorWindow::Draw(CFrameInterface& frame)
@@ -474,6 +482,7 @@ void CLevelEditorWindow::ShowChangedValues(PropertyEditor* changed)
     if (m_pToolPalette == nullptr)
         return;
     m_pToolPalette->ShowStylePictures();
+    m_pToolPalette->ShowRoundBackground();
     if (m_pToolPalette->ShowRoundName())
         GetPlayfield()->ShowRoundTitle();
 }

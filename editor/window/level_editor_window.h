@@ -80,8 +80,9 @@ public:
     // A value changed behind the editor's back (in the property window, by
     // the editor named, when one changed it) shows at once: the round laid
     // out again with the selection kept, the style buttons' pictures in the
-    // palette, and the round's name, when it changed, in the palette and on
-    // the score board (its box and its banner). A brick of the round given
+    // palette, the round's background in the palette (its box, and the
+    // styles it offers), and the round's name, when it changed, in the
+    // palette and on the score board (its box and its banner). A brick of the round given
     // a new position there is kept whole inside the field first.
     void ShowChangedValues(PropertyEditor* changed);
 
@@ -150,6 +151,20 @@ public:
     // up, however often the gesture was refused meanwhile.
     void RefuseEdit();
 
+    // The background's own bricks (level_editor_background_bricks.cpp).
+    // Runs a change of the selected bricks (a nudge, a drag's step, an
+    // alignment, a new style) and lays the round out again; where that laid
+    // one of them on a brick of the background's own that it did not lie
+    // on before, takeBack undoes the change, the round is laid out again
+    // and the answer is false.
+    bool ChangeSelectionClearOfTheBackground(const std::function<void()>& change,
+                                             const std::function<void()>& takeBack);
+    // A road that would have laid a brick of the round on one of the
+    // background's, refused aloud: the refusal sounds, and a box over the
+    // editor says why once the buttons are up, once however often it was
+    // refused meanwhile. Silent (a drag painting bricks) it tells nothing.
+    void RefusePlaceOfTheBackground(bool aloud);
+
     CEditorToolPalette* GetToolPalette() const { return m_pToolPalette; }
     bool IsRoundEditable() const { return m_RoundEditable; }
     bool IsEditRefused() const { return m_RefusedEdit; }
@@ -171,6 +186,18 @@ private:
     void PlaceBrick();
     bool SnapWanted() const;
     void RemoveBrickFromRound(CBrickBase* brick);
+    // The bricks the round's background adds to every round, as the field
+    // shows them.
+    std::vector<CBrickBase*> BackgroundsBricks() const;
+    // Whether the brick, as laid, shares a point of the field's
+    // hit-testing with a brick of the background's own.
+    bool LiesOnTheBackgroundsBricks(const CBrickBase& brick) const;
+    std::vector<const CBrickBase*> SelectedOnTheBackgroundsBricks() const;
+    // A brick just placed that lies so leaves the round again, refused
+    // (aloud or not); true when it stays.
+    bool KeepPlacedClearOfTheBackground(CBrickBase* placed, bool aloud);
+    void TellPlaceTakenByTheBackground();
+    bool AreTheButtonsUp() const;
     // The windows that hide parts of the field: the editor's and those of
     // the root in front of the editor, where shown.
     std::vector<CRect> WindowsOverTheField() const;
@@ -183,21 +210,26 @@ private:
     // the last press on the field while that shows, else the field's centre.
     CPoint PastePoint(CPoint copiedAt) const;
     // What no copy may cover, by their outlines' bounds: the bricks of the
-    // round other than the copies, and the windows over the field.
+    // round other than the copies, the background's own bricks, and the
+    // windows over the field.
     std::vector<CRect> TakenFrom(const CDynamicArray<CBrickBase*>& copies) const;
     // How far the copies, laid where PastePoint says, move so that none
     // covers any part of a brick of the round (the originals, the copies of
-    // the pastes before) and all lie whole inside the field, under none of
-    // its windows: to the nearest such place; of places as near, the one on
-    // the row nearest theirs (below before above), then the one to the
-    // right. No move when they lie so already; none at all when no place
+    // the pastes before) or of the background's own, and all lie whole
+    // inside the field, under none of its windows: to the nearest such
+    // place; of places as near, the one on the row nearest theirs (below
+    // before above), then the one to the right. No move when they lie so already; none at all when no place
     // in view holds them so.
     std::optional<Vector2> NearestFreePlace(const CDynamicArray<CBrickBase*>& copies) const;
+    // The same for any bricks, clear of the places given.
+    std::optional<Vector2> NearestPlaceClearOf(const CDynamicArray<CBrickBase*>& bricks,
+                                               const std::vector<CRect>& taken) const;
     // Whether the copies, where they stand, lie so.
     bool LieFree(const CDynamicArray<CBrickBase*>& copies) const;
     // A brick of the round whose position the editor changed lies whole
     // inside the field afterwards, as a pasted or placed one does: moved
-    // the least way in, with the editor showing where.
+    // the least way in, with the editor showing where, and clear of the
+    // background's own bricks.
     void KeepMovedBrickInTheField(PropertyEditor& changed);
     // A brick placed at the pointer near the field's edge, or moved past
     // it, would stand partly behind its frame or off the screen: it moves
@@ -221,12 +253,17 @@ private:
     CEditorPolygonTool* m_pPolygonTool;
     bool m_RoundEditable;
     bool m_RefusedEdit;
+    bool m_PlaceTakenByTheBackground;
     // Whether a drag passed the threshold, and where it was last.
     bool m_LeftCaptured;
     // The right button acts on its press and then only when the pointer
     // moves: the toolkit's cursor refresh after a press is no movement.
     bool m_RightCaptured;
     bool m_DragStarted;
+    // The drag's last step was held back by a brick of the background's
+    // own: the selection stands short of where the pointer would put it,
+    // and follows it again from where the pointer leads it clear.
+    bool m_DragHeldBack;
     CPoint m_LastDragPoint;
     // The last press on the field; (-1, -1) before the first.
     CPoint m_LastFieldPress;

@@ -61,8 +61,7 @@ bool CClipboard::GetText(CString& text)
         while (count < units.size() && units[count] != 0)
             count++;
         text.Assign(units.data(), count);
-        if (text.FitsInEightBits())
-            text.MakeNarrow();
+        text.NarrowWhereItFits();
         return true;
     }
     const uint8_t* narrow = Fetch("Text", &size);

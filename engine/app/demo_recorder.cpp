@@ -4,6 +4,7 @@
 
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
@@ -96,6 +97,15 @@ bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint
     std::vector<uint8_t> bytes;
     if (m_State != STATE_IDLE || !ReadWholeFile(fileName, extraFlags, 0, bytes))
         return false;
+    // A file of no bytes (a copy that never began) ends its playback before
+    // a frame: the person hears why.
+    if (bytes.empty())
+    {
+        CString notice;
+        notice.Format("The recording \"%s\" is empty: it holds nothing to play.", kFileNamePlace);
+        PutFileName(notice, CFileNameView(fileName));
+        ShowDataNotice(notice, damageTold);
+    }
     Play(target, fileName, bytes, damageTold);
     return true;
 }
@@ -158,8 +168,9 @@ bool CDemoRecorder::ReplayRecord()
         CString notice;
         notice.Format("The recording \"%s\" is damaged or was made by another version of the game; its playback "
                       "ends here.",
-                      m_PlayingFileName.GetText());
-        ShowDataNotice(notice.GetText(), m_PlayingDamageTold);
+                      kFileNamePlace);
+        PutFileName(notice, CFileNameView(m_PlayingFileName.GetText()));
+        ShowDataNotice(notice, m_PlayingDamageTold);
     }
     return replayed;
 }

@@ -42,8 +42,9 @@ public:
     SaveResult Save(const char* fileName, uint32_t extraFlags);
     // Only from idle: a recording in progress is never thrown away. False,
     // and nothing changes, when the file does not open or is too large.
-    // The notice that a damaged file ends its playback goes to whom the
-    // caller says: the person for a recording of theirs.
+    // The notice that a damaged file ends its playback, or that an empty
+    // one holds nothing, goes to whom the caller says: the person for a
+    // recording of theirs.
     bool PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags,
                   NoticeFor damageTold = NoticeFor::Stderr);
     // Only from idle: plays again what the stream holds (a finished

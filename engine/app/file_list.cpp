@@ -195,14 +195,9 @@ void CFileList::Shuffle()
     } while (count >= 2 && m_Order[0] == m_LastItem);
 }
 
-const char* CFileList::GetName(uint32_t index)
+CFileNameView CFileList::GetName(uint32_t index)
 {
-    return index < m_Items.GetCount() ? m_Items[index].name.GetText() : nullptr;
-}
-
-CString CFileList::GetNameString(uint32_t index)
-{
-    return index < m_Items.GetCount() ? m_Items[index].name : CString();
+    return CFileNameView(index < m_Items.GetCount() ? m_Items[index].name.GetText() : nullptr);
 }
 
 CListFolderTree* CFileList::GetFolderTree()

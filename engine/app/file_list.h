@@ -46,8 +46,7 @@ public:
     const char* GetLastName();
     void Shuffle();
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     CListFolderTree* GetFolderTree() override;
     uint32_t GetCount() override;
 

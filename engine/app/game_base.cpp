@@ -23,6 +23,7 @@
 #include "engine/core/archives/mount_archives.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/localization/localization_table.h"
@@ -30,6 +31,7 @@
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/member_callback_listener.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/core/program/loading_messages.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/program/outside_programs.h"
@@ -126,16 +128,16 @@ void StopSoundBeforeFatalExit()
 
 // A settings file set aside takes every choice the person made with it:
 // the person hears of it on the screen too.
-void TellSettingsSetAside(const char* text)
+void TellSettingsSetAside(const char* utf8)
 {
-    ShowDataNotice(text, NoticeFor::Person);
+    ShowDataNotice(TextFromUtf8(utf8), NoticeFor::Person);
 }
 
 // The settings file as the system spells its path, for notices a person
 // acts on.
-std::string SettingsFileAsShown()
+CFileName SettingsFileAsShown()
 {
-    return GetProfileSystemPath(SettingsFile());
+    return CFileName(GetProfileSystemPath(SettingsFile()));
 }
 
 // The engine draws 16-bit frames and shows them at 16, 24 or 32 bits.
@@ -154,9 +156,10 @@ int32_t ReadScreenBitDepthSetting()
     if (IsShownBitDepth(depth))
         return depth;
     CString notice;
-    notice.Format("%s: \"Screen Bit Depth\"=%s cannot be shown; starting at 16 bits.", SettingsFileAsShown().c_str(),
+    notice.Format("%s: \"Screen Bit Depth\"=%s cannot be shown; starting at 16 bits.", kFileNamePlace,
                   stored.GetText());
-    ShowDataNotice(notice.GetText(), NoticeFor::Person);
+    PutFileName(notice, SettingsFileAsShown());
+    ShowDataNotice(notice, NoticeFor::Person);
     return 16;
 }
 
@@ -171,7 +174,7 @@ int32_t ReadScreenBitDepthSwitch(int32_t settingDepth)
     CString notice;
     notice.Format("\"/ScreenBitDepth %d\" on the command line cannot be shown; starting at %d bits.", depth,
                   settingDepth);
-    ShowDataNotice(notice.GetText());
+    ShowDataNotice(notice);
     return settingDepth;
 }
 
@@ -393,15 +396,16 @@ void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t hei
     {
         CString notice;
         notice.Format("%s: \"Screen Width\"=%s and \"Screen Height\"=%s cannot be shown; starting at %d x %d.",
-                      SettingsFileAsShown().c_str(), ShownSize(writtenWidth, fileWidth, settingWidth).GetText(),
+                      kFileNamePlace, ShownSize(writtenWidth, fileWidth, settingWidth).GetText(),
                       ShownSize(writtenHeight, fileHeight, settingHeight).GetText(), DEFAULT_SCREEN_WIDTH,
                       DEFAULT_SCREEN_HEIGHT);
-        ShowDataNotice(notice.GetText(), NoticeFor::Person);
+        PutFileName(notice, SettingsFileAsShown());
+        ShowDataNotice(notice, NoticeFor::Person);
         set = SetScreenModeOrDeeper(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT, depth);
     }
     if (!set)
     {
-        ShowErrorReport("FATAL ERROR", "Couldn't set resolution");
+        ShowErrorReport(CString("FATAL ERROR"), CString("Couldn't set resolution"));
         ExitAfterFatalError();
     }
     if (forcedDepth == 0)

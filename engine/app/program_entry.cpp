@@ -18,11 +18,13 @@
 #include "engine/core/program/main_window.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/program/profiler.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/system/end_request_signals.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/platform/display/display_loss.h"
 #include "engine/platform/display/video_system.h"
+#include "engine/platform/files/home_folder.h"
 #include "engine/platform/files/player_files.h"
 
 namespace {
@@ -32,7 +34,7 @@ int s_RequestedExitCode = 0;
 
 [[noreturn]] void FailStart(const char* text)
 {
-    ShowErrorReport("FATAL ERROR", text);
+    ShowErrorReport(CString("FATAL ERROR"), CString(text));
     std::exit(-1);
 }
 
@@ -79,6 +81,10 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
         exitCode = 0;
         return false;
     }
+    // Before any box names a folder below the home used in its place.
+    const std::string homeSetAside = DescribeHomeSetAside();
+    if (!homeSetAside.empty())
+        ShowDataNotice(TextFromUtf8(homeSetAside));
     // The lock and every file of the person's lie in their folders.
     if (!ArePlayerFoldersKnown())
         FailStart("No home folder: HOME is not set and no password entry names one, so the game has nowhere to "

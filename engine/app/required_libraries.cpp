@@ -4,6 +4,7 @@
 
 #include "engine/core/archives/archive_tree.h"
 #include "engine/core/archives/skipped_archives.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/error_report.h"
@@ -21,7 +22,10 @@ CString DescribeDataFault()
     const char* dataFolder = GetDataFolder();
     std::string why;
     if (!CanListFolder(dataFolder, &why) && !AreArchivesMounted())
-        text.Format("The data folder \"%s\" cannot be read: %s.", dataFolder, why.c_str());
+    {
+        text.Format("The data folder \"%s\" cannot be read: %s.", kFileNamePlace, why.c_str());
+        PutFileName(text, CFileNameView(dataFolder));
+    }
     const CString skipped = DescribeSkippedArchives();
     if (skipped.HasText())
         text += skipped;
@@ -38,9 +42,9 @@ void RequireLibraryItems(VirtualArray& library, const char* itemWord, const char
     if (name.IsEmpty() || library.GetCount() != 0)
         return;
     CString text;
-    text.Format("no %s in %s\n\nThe game needs at least one, %s. %s", itemWord, name.GetText(), where,
-                DescribeDataFault().GetText());
-    ShowErrorReport("Fatal Error", text.GetText());
+    text.Format("no %s in %s\n\nThe game needs at least one, %s. ", itemWord, name.GetText(), where);
+    text += DescribeDataFault();
+    ShowErrorReport(CString("Fatal Error"), text);
     ExitAfterFatalError();
 }
 

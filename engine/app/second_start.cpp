@@ -66,5 +66,5 @@ void AnswerSecondStart()
         std::fflush(stderr);
         return;
     }
-    ShowSystemMessageBox(kCaption, kFindItText);
+    ShowSystemMessageBox(CString(kCaption), CString(kFindItText));
 }

@@ -78,14 +78,9 @@ CClassInfo::~CClassInfo()
     delete m_pDynamicProperties;
 }
 
-const char* CClassInfo::GetName(uint32_t index)
+CFileNameView CClassInfo::GetName(uint32_t index)
 {
-    return index < GetPropertyCount() ? m_Properties[index]->GetName() : nullptr;
-}
-
-CString CClassInfo::GetNameString(uint32_t index)
-{
-    return CString(GetName(index));
+    return CFileNameView(index < GetPropertyCount() ? m_Properties[index]->GetName() : nullptr);
 }
 
 uint32_t CClassInfo::GetCount()

@@ -40,8 +40,7 @@ public:
     ~CClassInfo() override;
 
     // The named list over the properties.
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     uint32_t GetCount() override;
 
     // Null for an abstract class.

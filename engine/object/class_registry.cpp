@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/class_info.h"
@@ -22,14 +23,17 @@ CLocalizedString s_CorruptedInstallText(
     else
         text.Format("Tried to use a class named \"%s\" but there is no class with that name.", name);
 
-    const CString& fileName = CurrentFileName();
-    if (fileName.HasText())
-        text.AppendFormat("  The bad class name is used in the file \"%s\"", fileName.GetText());
+    const CFileName& fileName = CurrentFileName();
+    if (!fileName.IsEmpty())
+    {
+        text.AppendFormat("  The bad class name is used in the file \"%s\"", kFileNamePlace);
+        PutFileName(text, fileName);
+    }
     else
         text.Append("  Problem originates in an unknown location.");
     AppendUnusableClassAdvice(text);
 
-    ShowErrorReport(s_FatalErrorTitle.GetText().GetText(), text.GetText());
+    ShowErrorReport(s_FatalErrorTitle.GetText(), text);
     ExitAfterFatalError();
 }
 }
@@ -38,12 +42,15 @@ CLocalizedString s_CorruptedInstallText(
 // file is damaged or was written by a newer version.
 void AppendUnusableClassAdvice(CString& text)
 {
-    const CString& fileName = CurrentFileName();
-    if (fileName.HasText())
+    const CFileName& fileName = CurrentFileName();
+    if (!fileName.IsEmpty())
+    {
         text.AppendFormat("\r\n\r\nThat file is damaged, or was written by a newer version of the game, and the game "
                           "stops here.  If \"%s\" is a file you made or downloaded, remove it or mend the name by "
                           "hand; if it came with the game, reinstalling the game restores it.",
-                          fileName.GetText());
+                          kFileNamePlace);
+        PutFileName(text, fileName);
+    }
     else
         text.Append("\r\n\r\nThe game stops here; reinstalling the game restores its data.");
 }
@@ -160,14 +167,9 @@ void CClassRegistry::Sort()
     m_IndexStale = true;
 }
 
-const char* CClassRegistry::GetName(uint32_t index)
+CFileNameView CClassRegistry::GetName(uint32_t index)
 {
-    return index < m_Items.GetCount() ? m_Items[index]->GetClassName() : nullptr;
-}
-
-CString CClassRegistry::GetNameString(uint32_t index)
-{
-    return CString(GetName(index));
+    return CFileNameView(index < m_Items.GetCount() ? m_Items[index]->GetClassName() : nullptr);
 }
 
 uint32_t CClassRegistry::GetCount()

@@ -39,8 +39,7 @@ public:
     // By name, once at start-up: the order lists of classes are shown in.
     void Sort();
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     uint32_t GetCount() override;
     // Forgets the class; its descriptor stays alive for the objects of it.
     void RemoveAt(uint32_t index) override;

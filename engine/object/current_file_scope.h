@@ -10,17 +10,18 @@
 class CCurrentFileScope
 {
 public:
+    // The file's name as the file layer took it.
     explicit CCurrentFileScope(const char* fileName)
         : m_Previous(CurrentFileName())
     {
-        CurrentFileName() = fileName;
+        CurrentFileName() = CFileName(fileName);
     }
     ~CCurrentFileScope() { CurrentFileName() = m_Previous; }
     CCurrentFileScope(const CCurrentFileScope&) = delete;
     CCurrentFileScope& operator=(const CCurrentFileScope&) = delete;
 
 private:
-    CString m_Previous;
+    CFileName m_Previous;
 };
 
 // A read that puts a value of its own in place of what the file names (a

@@ -40,14 +40,9 @@ Property* CDynamicPropertyTable::FindByName(const char* name)
     return nullptr;
 }
 
-const char* CDynamicPropertyTable::GetName(uint32_t index)
+CFileNameView CDynamicPropertyTable::GetName(uint32_t index)
 {
-    return index < m_Entries.GetCount() ? m_Entries[index].pProperty->GetName() : nullptr;
-}
-
-CString CDynamicPropertyTable::GetNameString(uint32_t index)
-{
-    return CString(GetName(index));
+    return CFileNameView(index < m_Entries.GetCount() ? m_Entries[index].pProperty->GetName() : nullptr);
 }
 
 uint32_t CDynamicPropertyTable::GetCount()

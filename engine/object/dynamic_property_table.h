@@ -25,8 +25,7 @@ public:
     // By name (case ignored), else by legacy name; null when neither.
     Property* FindByName(const char* name);
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     uint32_t GetCount() override;
 
 private:

@@ -15,9 +15,8 @@ CLocalizedString s_NotSavedText("Your changes could not be saved in \"%s\": %s. 
 SaveResult SaveEditedObject(CObject* object)
 {
     const SaveResult saved = SaveObject(object);
-    CString fileName;
+    CFileName fileName;
     if (!saved && GetObjectFileName(object, fileName))
-        GetEditorHooks().ShowEditorMessage(s_NotSavedTitle.GetText(),
-                                           DescribeSaveFailure(s_NotSavedText, fileName.GetText(), saved));
+        GetEditorHooks().ShowEditorMessage(s_NotSavedTitle.GetText(), DescribeSaveFailure(s_NotSavedText, fileName, saved));
     return saved;
 }

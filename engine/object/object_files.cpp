@@ -11,6 +11,7 @@
 #include "engine/core/files/compressed_block.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/memory_file_name.h"
 #include "engine/core/files/memory_stream.h"
@@ -73,8 +74,9 @@ void ReportTextCutShort(const char* fileName, CObjectStream& stream)
     CString text;
     text.Format("\"%s\" ends at line %u before its last object is closed: the file was cut short and cannot be "
                 "read.",
-                fileName, stream.CountTextLines());
-    ShowDataNotice(text.GetText(), NoticeForFileBeingRead());
+                kFileNamePlace, stream.CountTextLines());
+    PutFileName(text, CFileNameView(fileName));
+    ShowDataNotice(text, NoticeForFileBeingRead());
 }
 
 // Stores the object's text under the file name, compressed when the
@@ -334,16 +336,16 @@ CObject* CreateObjectFromTextRefusing(const uint8_t* bytes, uint32_t size)
 
 SaveResult SaveObject(CObject* object)
 {
-    CString path;
+    CFileName path;
     if (!GetObjectFileName(object, path))
         return SaveResult::Failed(0);
-    return SaveObjectToFile(object, path.GetText(), 0);
+    return SaveObjectToFile(object, path.SystemBytes(), 0);
 }
 
 bool CanSaveObject(CObject* object)
 {
-    CString path;
+    CFileName path;
     if (!GetObjectFileName(object, path))
         return true;
-    return CanWriteDataFile(path.GetText(), 0);
+    return CanWriteDataFile(path.SystemBytes(), 0);
 }

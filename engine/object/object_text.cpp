@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/lists/virtual_array.h"
@@ -36,8 +37,9 @@ bool IsRuler(const char* text)
     CString text;
     text.Format("Found unexpected '{' while parsing class \"%s\" in file \"%s\".  ReadCustomProperties was likely "
                 "overridden without calling through to the base class for unhandled properties.",
-                classInfo->GetClassName(), CurrentFileName().GetText());
-    ShowErrorReport("Fatal Error", text.GetText());
+                classInfo->GetClassName(), kFileNamePlace);
+    PutFileName(text, CurrentFileName());
+    ShowErrorReport(CString("Fatal Error"), text);
     ExitAfterFatalError();
 }
 
@@ -50,9 +52,9 @@ bool IsRuler(const char* text)
     text.Append("\" for class ");
     text.Append(classInfo->GetClassName());
     text.Append(" while processing file \"");
-    text.Append(CurrentFileName());
+    text.Append(TextOfFileName(CurrentFileName()));
     text.Append("\"");
-    ShowErrorReport("Fatal Error", text.GetText());
+    ShowErrorReport(CString("Fatal Error"), text);
     ExitAfterFatalError();
 }
 

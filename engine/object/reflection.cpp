@@ -11,6 +11,6 @@ void VerifyReflectedLayout(const CObject* base, const void* object, const char* 
     text.Format("The class \"%s\" does not name its reflected base first, so its properties cannot be found in its "
                 "objects.",
                 className);
-    ShowErrorReport("Programming BUG", text.GetText());
+    ShowErrorReport(CString("Programming BUG"), text);
     ExitAfterFatalError();
 }

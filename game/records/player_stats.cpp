@@ -169,10 +169,16 @@ CPlayerStatsForRoundSet* CPlayerStats::FindRoundSetRecord(const CString& roundSe
     return nullptr;
 }
 
+// A record found under another letter case is the set's from then on: kept
+// under the set's spelling (and so saved with the records), it never moves
+// to a set of that other spelling that comes later.
 CPlayerStatsForRoundSet* CPlayerStats::GetRoundSetStats(const CString& roundSetName)
 {
     if (CPlayerStatsForRoundSet* record = FindRoundSetRecord(roundSetName))
+    {
+        record->m_RoundSetName = roundSetName;
         return record;
+    }
     CPlayerStatsForRoundSet* record = new CPlayerStatsForRoundSet;
     record->m_RoundSetName = roundSetName;
     const ArrayProperty* sets =

@@ -70,7 +70,8 @@ public:
     // current set: keyed by the set's record name (RoundSetRecordName).
     CPlayerStatsForRoundSet* GetRoundSetStats(int32_t roundSetIndex);
     // The record for the set of that record name (see FindRoundSetRecord),
-    // made, named and appended when the player has none yet.
+    // made, named and appended when the player has none yet; one found
+    // under another letter case takes the name.
     CPlayerStatsForRoundSet* GetRoundSetStats(const CString& roundSetName);
 
     // The player's choice of ship, which the records file keeps from now on.

@@ -3,7 +3,6 @@
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/virtual_array.h"
-#include "engine/core/settings/paths.h"
 #include "game/records/stats.h"
 
 namespace {
@@ -16,39 +15,44 @@ VirtualArray* FindRoundSetList()
     return entry >= 0 ? lists.GetEntry(static_cast<uint32_t>(entry)).list : nullptr;
 }
 
-bool HasFolder(const CString& itemName)
+bool HasFolder(CFileNameView itemName)
 {
-    return CString(GetFileNamePart(itemName.GetText())).Compare(itemName) != 0;
+    return !(itemName.FilePart() == itemName);
 }
 } // namespace
 
-// The key is the name as text: a name of Western letters keys the record
-// it always did (which a file of records holds in Latin-1), and a name in
-// other letters keys one of its own.
+// The key is the name as text, every character kept: a name of Western
+// letters keys the record it always did (which a file of records holds in
+// Latin-1), and a name in other letters keys one of its own. Two names are
+// compared as the keys they make: a set whose file is named in Latin-1
+// ("Caf\xE9") in one Rounds folder and one named in UTF-8 in another make
+// the same key.
 CString RoundSetRecordName(const CString& itemName)
 {
-    CString fileName(GetFileNamePart(itemName.GetText()));
-    if (!HasFolder(itemName))
-        return TextOfFileName(fileName.GetText());
+    const CFileNameView item(itemName.GetText());
+    const CFileNameView fileName = item.FilePart();
+    if (!HasFolder(item))
+        return ExactTextOfFileName(fileName);
     VirtualArray* sets = FindRoundSetList();
     if (sets == nullptr)
-        return TextOfFileName(fileName.GetText());
+        return ExactTextOfFileName(fileName);
+    const CString recordName = ExactTextOfFileName(fileName);
     bool listedBefore = true;
     for (uint32_t i = 0; i < sets->GetCount(); i++)
     {
-        const CString listed = sets->GetNameString(i);
-        if (listed.Compare(itemName) == 0)
+        const CFileNameView listed = sets->GetName(i);
+        if (listed == item)
         {
             listedBefore = false;
             continue;
         }
-        const bool sharesTheName =
-            HasFolder(listed) ? listedBefore && CString(GetFileNamePart(listed.GetText())).Compare(fileName) == 0
-                              : listed.CompareNoCase(fileName) == 0;
+        const CString listedRecordName = ExactTextOfFileName(listed.FilePart());
+        const bool sharesTheName = HasFolder(listed) ? listedBefore && listedRecordName.Compare(recordName) == 0
+                                                     : listedRecordName.CompareNoCase(recordName) == 0;
         if (sharesTheName)
-            return TextOfFileName(itemName.GetText());
+            return ExactTextOfFileName(item);
     }
-    return TextOfFileName(fileName.GetText());
+    return recordName;
 }
 
 bool IsRecordNameOfListedSet(const CString& recordName)
@@ -58,7 +62,7 @@ bool IsRecordNameOfListedSet(const CString& recordName)
         return false;
     for (uint32_t i = 0; i < sets->GetCount(); i++)
     {
-        if (RoundSetRecordName(sets->GetNameString(i)).Compare(recordName) == 0)
+        if (RoundSetRecordName(CString(sets->GetName(i).SystemBytes())).Compare(recordName) == 0)
             return true;
     }
     return false;
@@ -71,5 +75,5 @@ CString RoundSetRecordNameAt(int32_t index)
     VirtualArray* sets = FindRoundSetList();
     if (sets == nullptr || static_cast<uint32_t>(index) >= sets->GetCount())
         return CString();
-    return RoundSetRecordName(sets->GetNameString(static_cast<uint32_t>(index)));
+    return RoundSetRecordName(CString(sets->GetName(static_cast<uint32_t>(index)).SystemBytes()));
 }

@@ -8,6 +8,9 @@
 #include "game/records/game_stats.h"
 #include "game/records/player_stats.h"
 
+class CFileName;
+struct ReadRefusal;
+
 // The player records: the profiles (the last one is always the guest), the
 // totals and bests of everyone, and the counters of the game being played.
 // Everything that keeps a score, a checkpoint or a profile goes through
@@ -66,16 +69,34 @@ public:
     // The records file in the program folder (stats_file.cpp). Reload
     // takes the file only when it reads whole; a damaged one is kept aside
     // under "Stats.dat.bad-N", untouched, the records start afresh and the
-    // player is told once. Save answers whether the file was written; it
-    // never writes over a damaged file it could not keep aside. A save that
+    // player is told once. One that cannot be opened at all (another
+    // user's, its read bits cleared, a folder in its place) is not damaged:
+    // it stays as it is, the player is told the system's reason, and the
+    // records start afresh for this run only. Save answers whether the file
+    // was written; it never writes over a file it could not read, nor over
+    // a damaged one it could not keep aside, and says nothing then (the
+    // start said so). A save that
     // fails tells the player why; the records stay in memory and the next
     // save (at the latest the one at exit) writes them all.
     void Reload();
     bool Save();
+    // What the save at the program's end holds besides what the records
+    // gained since they were last saved: a game in play put aside into them
+    // as the window closed is kept for later only by this save.
+    enum class EndSaveHolds
+    {
+        kRecords,
+        kGameInPlay,
+    };
     // The save at the program's end, the last: one that fails tells the
-    // person what is lost and offers to try again before it is. Answers
+    // person what is lost and offers to try again before it is. Once the
+    // person let them go (or nobody could be asked), the records are not
+    // saved again at this end, nor is the person asked again. Answers
     // whether the file was written.
-    bool SaveAsTheProgramEnds();
+    bool SaveAsTheProgramEnds(EndSaveHolds holds = EndSaveHolds::kRecords);
+    // Whether a damaged records file that could not be kept aside refuses
+    // every save.
+    bool AreSavesRefused() const { return m_SavesRefused; }
     // Among the exit handlers (the first GetStats registers it): saves the
     // one record set and destroys it. It runs at most once; a fatal report
     // during the save ends the process at once with the report's code, the
@@ -113,10 +134,16 @@ public:
 private:
     // Writes the file, telling nobody.
     SaveResult WriteFile();
+    // Reload's ways to start afresh, each telling the player once.
+    void StartAfreshLeavingTheFile(const CFileName& path, const ReadRefusal& refusal);
+    void StartAfreshAfterDamage(const CFileName& path);
 
     CSuspendedGameStats m_SuspendScratch;
-    // Set while a damaged records file could not be kept aside.
+    // Set while the records file could not be read and stays where saves
+    // would go.
     bool m_SavesRefused = false;
+    // Set once the save at the program's end failed for good.
+    bool m_EndSaveGivenUp = false;
 };
 
 // The round set chosen until a player chooses another (an item of "Round

@@ -12,15 +12,25 @@
 // their settings, so that no game played there is lost at exit. A damaged
 // file that cannot be renamed aside still refuses every save, wherever the
 // save would go: the player may yet mend it by hand.
+//
+// A file the game cannot open (left to root by a start under sudo, its
+// mode changed, a folder in its place) says nothing of its bytes: it is
+// no damaged file. It is not renamed, and refuses every save of the run
+// as one that cannot be kept aside does, so that the players in it are
+// all there once the person gives the file back. Only a link to a file
+// not made yet (records kept in a synced folder) is saved through, as
+// any save follows a link.
 
 #include "game/records/stats.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/last_chance_save.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/settings/paths.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/files/file_rename.h"
 #include "engine/platform/files/file_system.h"
@@ -38,69 +48,98 @@ CLocalizedString s_DamagedNotice(
 CLocalizedString s_KeptNowhereNotice(
     "The player records in \"%s\" could not be read, and the file could not be kept aside. The records start "
     "afresh and will not be saved over it.");
+CLocalizedString s_UnopenedNotice(
+    "The player records in \"%s\" could not be read: %s. The file is kept as it is, and the records start afresh "
+    "and will not be saved over it. Once the game may read the file again, the next start finds them.");
+CLocalizedString s_LinkToNothingNotice(
+    "The player records in \"%s\" could not be read: %s. It is a link to a file that is not there: the records "
+    "start afresh and are saved where the link leads.");
 CLocalizedString s_NotSavedNotice("The player records could not be saved in \"%s\": %s. They are kept, and saving "
                                   "them is tried again after the next game and when the game ends.");
 CLocalizedString s_LostAtEndNotice("The player records could not be saved in \"%s\": %s. What they gained since "
                                    "they were last saved (games, scores, players, a suspended game) is lost when "
                                    "the game ends.");
+CLocalizedString s_GameLostAtEndNotice("The player records could not be saved in \"%s\": %s. Unless they are "
+                                       "saved, your game in play is not kept for later, and what they gained since "
+                                       "they were last saved (games, scores, players) is lost.");
 CLocalizedString s_NoticeCaption("Player Records");
 
 // Where the records are saved: asked at each use, since the answer is the
 // folder's, not the program's.
-CString StatsSavePath()
+CFileName StatsSavePath()
 {
-    return CString(GetPlayerFilePath(PlayerFileKind::Records, kStatsFileName).c_str());
+    return CFileName(GetPlayerFilePath(PlayerFileKind::Records, kStatsFileName));
 }
 
 // Where the records are read from: where they are saved, except that an
 // install made read-only after it was played in still hands its records on
 // until the player's own folder holds some.
-CString StatsReadPath()
+CFileName StatsReadPath()
 {
-    const CString saved = StatsSavePath();
-    if (FileExists(saved.GetText()) || !FileExists(kStatsFileName))
+    const CFileName saved = StatsSavePath();
+    if (FileExists(saved.SystemBytes()) || !FileExists(kStatsFileName))
         return saved;
-    return CString(kStatsFileName);
+    return CFileName(kStatsFileName);
 }
 
 // Renames the damaged file to its first free "bad" name; empty when it
 // cannot be kept aside.
-CString KeepDamagedFileAside(const CString& path)
+CFileName KeepDamagedFileAside(const CFileName& path)
 {
-    CString pattern(path);
+    CString pattern(path.SystemBytes());
     pattern += ".bad-%d";
     CString asideName;
-    if (!FindUnusedFileName(asideName, pattern.GetText()) || !RenameSystemFile(path.GetText(), asideName.GetText()))
-        return CString();
-    return asideName;
+    if (!FindUnusedFileName(asideName, pattern.GetText()) || !RenameSystemFile(path.SystemBytes(), asideName.GetText()))
+        return CFileName();
+    return CFileName(asideName.GetText());
 }
 
 } // namespace
 
+// The file could not be opened at all (another user's, a folder in its
+// place): nothing says its bytes are damaged, so it is neither kept aside
+// nor saved over, and the person is told why, to mend it.
+void CStats::StartAfreshLeavingTheFile(const CFileName& path, const ReadRefusal& refusal)
+{
+    SetDefaults();
+    m_SavesRefused = !refusal.IsLinkToNothing();
+    const CLocalizedString& text = m_SavesRefused ? s_UnopenedNotice : s_LinkToNothingNotice;
+    CString notice;
+    notice.Format(text.GetText().GetText(), kFileNamePlace, refusal.Reason().c_str());
+    PutFileName(notice, path);
+    ShowSystemMessageBox(s_NoticeCaption.GetText(), notice);
+}
+
+// A file that is there but does not read is damaged: kept aside, never
+// replaced.
+void CStats::StartAfreshAfterDamage(const CFileName& path)
+{
+    SetDefaults();
+    const CFileName asideName = KeepDamagedFileAside(path);
+    m_SavesRefused = asideName.IsEmpty();
+    CString notice;
+    if (m_SavesRefused)
+        notice.Format(s_KeptNowhereNotice.GetText().GetText(), kFileNamePlace);
+    else
+        notice.Format(s_DamagedNotice.GetText().GetText(), kFileNamePlace, kFileNamePlace);
+    PutFileName(notice, path);
+    PutFileName(notice, asideName);
+    ShowSystemMessageBox(s_NoticeCaption.GetText(), notice);
+}
+
 void CStats::Reload()
 {
-    // A file that is there but does not open is as damaged as one that does
-    // not read: the next save must not replace it.
-    const CString path = StatsReadPath();
-    const bool present = FileExists(path.GetText());
+    const CFileName path = StatsReadPath();
+    m_SavesRefused = false;
     CStats scratch;
-    if (present && ReadObjectFromFileRefusing(&scratch, path.GetText(), kStatsFileFlags))
+    if (const ReadRefusal refusal = FindReadRefusal(path.SystemBytes()))
+        StartAfreshLeavingTheFile(path, refusal);
+    else if (!FileExists(path.SystemBytes()))
+        SetDefaults();
+    else if (ReadObjectFromFileRefusing(&scratch, path.SystemBytes(), kStatsFileFlags))
         CopyFrom(scratch);
     else
-    {
-        SetDefaults();
-        if (present)
-        {
-            const CString asideName = KeepDamagedFileAside(path);
-            m_SavesRefused = asideName.IsEmpty();
-            CString notice;
-            if (m_SavesRefused)
-                notice.Format(s_KeptNowhereNotice.GetText().GetText(), path.GetText());
-            else
-                notice.Format(s_DamagedNotice.GetText().GetText(), path.GetText(), asideName.GetText());
-            ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(), notice);
-        }
-    }
+        StartAfreshAfterDamage(path);
     ApplyPlayerRules();
 }
 
@@ -108,10 +147,15 @@ SaveResult CStats::WriteFile()
 {
     // A read-only file (copied from a disc, set by hand) would keep every
     // later game out of the records.
-    const CString path = StatsSavePath();
-    if (GetFileAttributeReadOnly(path.GetText()))
-        SetFileReadOnly(path.GetText(), false);
-    return SaveObjectToFile(this, path.GetText(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
+    const CFileName path = StatsSavePath();
+    // The folder is made again here so that one that cannot be is told as
+    // what failed, not as a file missing in it.
+    const SaveResult made = MakeFolderPath(path.FolderPart().SystemBytes());
+    if (!made)
+        return made;
+    if (GetFileAttributeReadOnly(path.SystemBytes()))
+        SetFileReadOnly(path.SystemBytes(), false);
+    return SaveObjectToFile(this, path.SystemBytes(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
 }
 
 bool CStats::Save()
@@ -122,19 +166,21 @@ bool CStats::Save()
     if (saved)
         return true;
     // The records stay in memory whole: every later save writes them all.
-    ShowSystemMessageBox(s_NoticeCaption.GetText().GetText(),
-                         DescribeSaveFailure(s_NotSavedNotice, StatsSavePath().GetText(), saved));
+    ShowSystemMessageBox(s_NoticeCaption.GetText(),
+                         DescribeSaveFailure(s_NotSavedNotice, StatsSavePath(), saved));
     return false;
 }
 
-bool CStats::SaveAsTheProgramEnds()
+bool CStats::SaveAsTheProgramEnds(EndSaveHolds holds)
 {
-    if (m_SavesRefused)
+    if (m_SavesRefused || m_EndSaveGivenUp)
         return false;
+    const CLocalizedString& lossText = holds == EndSaveHolds::kGameInPlay ? s_GameLostAtEndNotice : s_LostAtEndNotice;
     const SaveResult saved = SaveAsTheLastChance(
-        s_NoticeCaption.GetText().GetText(), [this] { return WriteFile(); },
-        [](const SaveResult& failed) {
-            return DescribeSaveFailure(s_LostAtEndNotice, StatsSavePath().GetText(), failed);
+        s_NoticeCaption.GetText(), [this] { return WriteFile(); },
+        [&lossText](const SaveResult& failed) {
+            return DescribeSaveFailure(lossText, StatsSavePath(), failed);
         });
+    m_EndSaveGivenUp = !saved;
     return static_cast<bool>(saved);
 }

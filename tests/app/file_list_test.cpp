@@ -68,7 +68,7 @@ TEST_F(FileListTest, FolderOrderStartsAgainAfterTheLast)
     EXPECT_EQ(Next(), "A.wav");
     EXPECT_STREQ(m_List.GetLastName(), "A.wav");
     EXPECT_EQ(std::string(m_List.PathOf("B.ogg").GetText()), "Music/B.ogg");
-    EXPECT_EQ(std::string(m_List.GetPath(1).GetText()), std::string("Music/") + m_List.GetName(1));
+    EXPECT_EQ(std::string(m_List.GetPath(1).GetText()), std::string("Music/") + m_List.GetName(1).SystemBytes());
 }
 
 TEST_F(FileListTest, ShuffledListOfOneAnswersItEveryTime)

@@ -109,8 +109,7 @@ public:
         pointedAtItsFolder = true;
         logoShownBefore = m_Show.GetCurrentSlide() != nullptr;
     }
-    const char* GetName(uint32_t) override { return ""; }
-    CString GetNameString(uint32_t) override { return CString(); }
+    CFileNameView GetName(uint32_t) override { return CFileNameView(""); }
     uint32_t GetCount() override { return 0; }
     bool IsItemLoaded(uint32_t) override { return false; }
     CResourceUsage& GetUsage(uint32_t) override { return m_Usage; }

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -159,6 +160,84 @@ TEST_F(ProgramTest, AnUnwritableProgramFolderStartsWithItsSettingsAndCachesInThe
     // The caches follow, though "Data" itself could be written.
     EXPECT_FALSE(fs::exists(ProgramFile("Data/Cache")));
     EXPECT_TRUE(fs::is_directory(m_Temp.Path() + "cache/Vantrell Pellucine/Cache/Resources"));
+}
+
+// A home that cannot take the game's folders: HOME a folder the person
+// cannot write (mode 555), or HOME unset where the password entry names a
+// home that is missing (a service's "/nonexistent"). The program folder
+// keeps nothing, so the settings and the records both go to the home's
+// ".config". Each box gives the same true reason: the first folder on the
+// way that could not be made, and why; not a file missing in a folder the
+// person never heard of.
+TEST_F(ProgramTest, AHomeThatCannotTakeTheGamesFoldersIsToldAsTheFolderThatCouldNotBeMade)
+{
+    const std::string home = m_Temp.Path() + "home";
+    fs::create_directories(home);
+    fs::permissions(home, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    fs::permissions(m_Temp.Path() + "program", fs::perms::owner_write | fs::perms::group_write |
+                                                   fs::perms::others_write, fs::perm_options::remove);
+    // Another user reaches the program through the test's folder.
+    fs::permissions(m_Temp.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    const passwd* nobody = getpwnam("nobody");
+    const bool asNobody = geteuid() == 0 && nobody != nullptr && nobody->pw_dir[0] == '/' && !fs::exists(nobody->pw_dir);
+    const struct
+    {
+        const char* what;
+        bool runs;
+        std::string line;
+        std::string config;
+        std::string unmade;
+    } cases[] = {
+        {"HOME a folder of mode 555", true, "env -u XDG_CONFIG_HOME HOME='" + home + "' \"$P\" /exit",
+         home + "/.config", home + "/.config"},
+        {"HOME unset, the password entry's home missing", asNobody,
+         "env -u HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR setpriv --reuid=" +
+             std::to_string(asNobody ? nobody->pw_uid : 0) + " --regid=" + std::to_string(asNobody ? nobody->pw_gid : 0) +
+             " --clear-groups \"$P\" /exit",
+         asNobody ? std::string(nobody->pw_dir) + "/.config" : "", asNobody ? nobody->pw_dir : ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (!c.runs)
+        {
+            std::printf("Skipped \"%s\": it needs root and a user \"nobody\" whose home is missing.\n", c.what);
+            continue;
+        }
+        EXPECT_EQ(Run(c.line), 0) << m_Stderr;
+        const std::string why = "\": the folder \"" + c.unmade + "\" could not be made (Permission denied).";
+        EXPECT_NE(m_Stderr.find("Your settings could not be saved in \"" + c.config +
+                                "/Vantrell Pellucine/Vantrell PellucineCD.INI" + why),
+                  std::string::npos)
+            << "the settings box did not name the folder that could not be made and why:\n" << m_Stderr;
+        EXPECT_NE(m_Stderr.find("The player records could not be saved in \"" + c.config +
+                                "/Vantrell Pellucine/Stats.dat" + why),
+                  std::string::npos)
+            << "the records box did not name the folder that could not be made and why:\n" << m_Stderr;
+    }
+    EXPECT_FALSE(fs::exists(home + "/.config")) << "a folder was made in a home no one may write";
+    fs::permissions(m_Temp.Path() + "program", fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(home, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// HOME that names no absolute folder ("home", relative to wherever the game
+// was started) is set aside for the home the password entry names: the
+// person is told so on the error output, once, with the home used.
+TEST_F(ProgramTest, ARelativeHomeIsToldAsSetAsideWithTheHomeUsedInstead)
+{
+    EXPECT_EQ(Run("HOME=home \"$P\" /exit"), 0) << m_Stderr;
+    const passwd* entry = getpwuid(geteuid());
+    const std::string used = entry != nullptr && entry->pw_dir[0] == '/'
+                                 ? "the home folder your password entry names, \"" + std::string(entry->pw_dir) +
+                                       "\", is used instead."
+                                 : "no other home folder is known.";
+    const std::string told = "HOME is \"home\", which is not an absolute folder: it is set aside, and " + used;
+    const size_t first = m_Stderr.find(told);
+    EXPECT_NE(first, std::string::npos)
+        << "the error output did not say that HOME was set aside and which home is used:\n" << m_Stderr;
+    EXPECT_EQ(m_Stderr.find(told, first + 1), std::string::npos) << "told more than once: " << m_Stderr;
+    EXPECT_FALSE(fs::exists(ProgramFile("home")));
 }
 
 // "--help" and "--version" answer on the standard output and end with 0

@@ -65,9 +65,11 @@ TEST_F(ContentDamagedPersonFiles, AHugeSettingsFileIsKeptAsideAndTheGameStartsWi
 }
 
 // A settings file the player may not read was once written over at every
-// start, its mode kept, so that no setting stuck again: it is kept aside,
-// and the settings written afresh stick from the next start on.
-TEST_F(ContentDamagedPersonFiles, AnUnreadableSettingsFileIsKeptAsideAndSettingsStickAgain)
+// start, its mode kept, so that no setting stuck again; later it was kept
+// aside, as a damaged one is. It is no damaged file: it is left as it is,
+// the game starts with its default settings and saves none over it, and
+// once the player may read it again its settings are the game's.
+TEST_F(ContentDamagedPersonFiles, AnUnreadableSettingsFileIsLeftAsItIsAndItsSettingsAreUsedOnceGivenBack)
 {
     // An install for every user keeps the settings in the user's folder.
     fs::permissions(ProgramFolder(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -81,17 +83,22 @@ TEST_F(ContentDamagedPersonFiles, AnUnreadableSettingsFileIsKeptAsideAndSettings
     fs::permissions(file, fs::perms::none);
 
     ASSERT_EQ(RunAsUser("/exit"), 0) << m_Stderr;
-    EXPECT_EQ(CountInStderr("The settings file \"" + file + "\" could not be read (Permission denied). It was kept "
-                            "as \"" + file + ".bad-0\" and the game starts with its default settings.\n"),
+    EXPECT_EQ(CountInStderr("The settings file \"" + file + "\" could not be read: Permission denied. It is kept as "
+                            "it is: the game starts with its default settings and does not save over it. Once the "
+                            "game may read the file again, the next start uses them.\n"),
               1u)
         << m_Stderr;
-    fs::permissions(file + ".bad-0", fs::perms::owner_read, fs::perm_options::add);
-    EXPECT_EQ(m_Temp.ReadFile("config/Vantrell Pellucine/Vantrell PellucineCD.INI.bad-0"), settings);
-    EXPECT_NE(m_Temp.ReadFile("config/Vantrell Pellucine/Vantrell PellucineCD.INI").find("Screen Width=800\r\n"),
-              std::string::npos);
+    EXPECT_EQ(CountInStderr("Settings Not Saved"), 0u) << m_Stderr;
+    EXPECT_FALSE(fs::exists(file + ".bad-0"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
 
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+                              fs::perms::others_write);
+    EXPECT_EQ(m_Temp.ReadFile("config/Vantrell Pellucine/Vantrell PellucineCD.INI"), settings);
     ASSERT_EQ(RunAsUser("/exit"), 0) << m_Stderr;
     EXPECT_EQ(CountInStderr("The settings file"), 0u) << m_Stderr;
+    EXPECT_NE(m_Temp.ReadFile("config/Vantrell Pellucine/Vantrell PellucineCD.INI").find("Screen Width=1024\r\n"),
+              std::string::npos);
 }
 
 // Translations the game would fill with values they do not expect (a

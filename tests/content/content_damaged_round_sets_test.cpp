@@ -179,6 +179,14 @@ TEST_F(ContentDamagedRoundSets, DamagedSetsAndRoundsNeverStopPlayGame)
               1u)
         << m_Stderr;
     EXPECT_EQ(CountInStderr("Refused report"), 0u) << m_Stderr;
+    // The set the player may not read is no damaged one: its notice gives
+    // the system's reason.
+    EXPECT_EQ(CountInStderr("Locked.VantrellZK\" could not be read: Permission denied, so the game goes on without "
+                            "it. The file is kept as it is; once the game may read it again, the next start finds "
+                            "it.\n"),
+              1u)
+        << m_Stderr;
+    EXPECT_EQ(CountInStderr("Locked.VantrellZK\" is empty or damaged"), 0u) << m_Stderr;
     EXPECT_TRUE(fs::exists(ProgramFile("sets.tga")));
     for (const auto& file : damaged)
         EXPECT_TRUE(ReadProgramFile(file[0]) == file[1]) << file[0];

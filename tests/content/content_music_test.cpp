@@ -309,9 +309,9 @@ protected:
             if (background == nullptr)
                 return {};
             const CMusicMixerData& tracks = background->m_MusicTracks;
-            rounds.push_back({std::string("Music/") + songs.GetName(static_cast<uint32_t>(tracks.m_FullMixSong)),
-                              std::string("Music/") + songs.GetName(static_cast<uint32_t>(tracks.m_MedMixSong)),
-                              std::string("Music/") + songs.GetName(static_cast<uint32_t>(tracks.m_AmbientSong))});
+            rounds.push_back({std::string("Music/") + songs.GetName(static_cast<uint32_t>(tracks.m_FullMixSong)).SystemBytes(),
+                              std::string("Music/") + songs.GetName(static_cast<uint32_t>(tracks.m_MedMixSong)).SystemBytes(),
+                              std::string("Music/") + songs.GetName(static_cast<uint32_t>(tracks.m_AmbientSong)).SystemBytes()});
         }
         return rounds;
     }

@@ -249,7 +249,7 @@ protected:
         for (uint32_t i = 0; i < sounds.GetCount(); i++)
         {
             const int32_t uses = sounds.GetUsage(i).m_TotalUses;
-            if (uses != m_SoundUses[i] && !IsRoundCue(sounds.GetNameString(i)))
+            if (uses != m_SoundUses[i] && !IsRoundCue(sounds.GetName(i).SystemBytes()))
                 started.emplace_back(static_cast<int32_t>(i), uses - m_SoundUses[i]);
             m_SoundUses[i] = uses;
         }

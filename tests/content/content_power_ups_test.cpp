@@ -104,7 +104,7 @@ TEST_F(ContentPowerUps, EveryKindLoadsWithItsCapsuleAndWhatItHolds)
         ScopedFatalThrow fatalThrows;
         ASSERT_NO_THROW(library.LoadAll());
     }
-    EXPECT_STREQ(library.GetName(0), "!None");
+    EXPECT_STREQ(library.GetName(0).SystemBytes(), "!None");
     EXPECT_EQ(library.GetCount(), std::size(cases) + 1);
     for (const auto& c : cases)
     {

@@ -28,7 +28,7 @@ protected:
         InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
     }
 
-    static const char* SoundName(int32_t index) { return GetSoundList().GetName(static_cast<uint32_t>(index)); }
+    static const char* SoundName(int32_t index) { return GetSoundList().GetName(static_cast<uint32_t>(index)).SystemBytes(); }
 };
 
 TEST_F(ContentRings, TheCoinStyleShowsItsRingAndSoundsEveryStep)

@@ -95,7 +95,7 @@ protected:
             {
                 const auto* brick = dynamic_cast<const CBrickPowerup*>(layout->GetBrick(i));
                 for (uint32_t f = 0; brick != nullptr && f < brick->m_ForcedCount; f++)
-                    names.insert(GetPowerUpLibrary().GetNameString(static_cast<uint32_t>(brick->m_pForced[f])).GetText());
+                    names.insert(GetPowerUpLibrary().GetName(static_cast<uint32_t>(brick->m_pForced[f])).SystemBytes());
             }
         }
         return names;
@@ -152,7 +152,7 @@ TEST_F(StandardSetTest, ThePowerUpBricksForceEveryPowerUpButThePlaceholder)
 {
     std::set<std::string> library;
     for (uint32_t i = 0; i < GetPowerUpLibrary().GetCount(); i++)
-        library.insert(GetPowerUpLibrary().GetNameString(i).GetText());
+        library.insert(GetPowerUpLibrary().GetName(i).SystemBytes());
     ASSERT_EQ(library.count("!None"), 1u);
     library.erase("!None");
     ASSERT_FALSE(library.empty());

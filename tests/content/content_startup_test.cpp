@@ -239,13 +239,13 @@ TEST_F(ContentStartup, EveryLibraryLoadsEveryItemWithoutRewritingAFile)
     CFontLibrary& fonts = GetFontLibrary();
     fonts.LoadAll();
     ASSERT_GE(fonts.GetCount(), 5u);
-    EXPECT_STREQ(fonts.GetName(0), "Fonts/!None");
+    EXPECT_STREQ(fonts.GetName(0).SystemBytes(), "Fonts/!None");
     for (uint32_t i = 0; i < fonts.GetCount(); ++i)
     {
         CFont* font = fonts.GetFont(static_cast<int32_t>(i));
-        ASSERT_NE(font, nullptr) << fonts.GetName(i);
-        EXPECT_NE(font->GetGlyph('A'), nullptr) << fonts.GetName(i);
-        EXPECT_GT(font->GetHeight(), 5) << fonts.GetName(i);
+        ASSERT_NE(font, nullptr) << fonts.GetName(i).SystemBytes();
+        EXPECT_NE(font->GetGlyph('A'), nullptr) << fonts.GetName(i).SystemBytes();
+        EXPECT_GT(font->GetHeight(), 5) << fonts.GetName(i).SystemBytes();
     }
     for (const char* name : {"Big White", "Small Blue", "Tessivue", "OCR Monospaced Numbers"})
         EXPECT_NE(fonts.FindFont(name), nullptr) << name;
@@ -263,7 +263,7 @@ TEST_F(ContentStartup, EveryLibraryLoadsEveryItemWithoutRewritingAFile)
     // one pixel.
     CStandAloneFrameList& frames = GetFrameList();
     frames.LoadAll();
-    EXPECT_STREQ(frames.GetName(0), "!None");
+    EXPECT_STREQ(frames.GetName(0).SystemBytes(), "!None");
     for (const char* name : {"!None", "CompanyLogo", "Splash"})
     {
         const int32_t index = frames.Find(name, -1);
@@ -280,7 +280,7 @@ TEST_F(ContentStartup, EveryLibraryLoadsEveryItemWithoutRewritingAFile)
 
     CSequenceList& sequences = GetSequenceList();
     sequences.LoadAll();
-    EXPECT_STREQ(sequences.GetName(0), "!None");
+    EXPECT_STREQ(sequences.GetName(0).SystemBytes(), "!None");
     EXPECT_EQ(sequences.GetItemObject(0)->GetFrameCount(), 1u);
     for (const char* name :
          {"MouseCursor", "Text Cursor", "Moving Cursor", "Can Move Cursor", "Moving X Cursor", "Can Move X Cursor",
@@ -304,7 +304,7 @@ TEST_F(ContentStartup, EveryLibraryLoadsEveryItemWithoutRewritingAFile)
     InitBrickStyleSheetLibrary();
     CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
     styles.LoadAll();
-    EXPECT_STREQ(styles.GetName(0), "!None");
+    EXPECT_STREQ(styles.GetName(0).SystemBytes(), "!None");
     EXPECT_EQ(styles.FindWithAlias("Programmer/AcceleratorExample", -1), styles.Find("Ball Accelerator", -1));
     const std::pair<const char*, const char*> kStyles[] = {{"!None", "CBrickPositionMarker"},
                                                            {"Ball Accelerator", "CBrickSpeedChange"},

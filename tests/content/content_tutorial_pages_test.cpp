@@ -32,7 +32,7 @@ protected:
 
     static std::string PageName(int32_t index)
     {
-        return index > 0 ? GetTutorialLibrary().GetNameString(static_cast<uint32_t>(index)).GetText() : "";
+        return index > 0 ? GetTutorialLibrary().GetName(static_cast<uint32_t>(index)).SystemBytes() : "";
     }
 
     static CBrickStyleSheet* Style(const char* name)
@@ -53,7 +53,7 @@ TEST_F(TutorialContentTest, EveryPageHasItsOwnPictureAndText)
         const CTutorial* page = GetTutorialLibrary().GetItemObject(static_cast<uint32_t>(index));
         ASSERT_NE(page, nullptr);
         ASSERT_GT(page->m_Art, 0);
-        EXPECT_EQ(std::string(GetSequenceList().GetNameString(static_cast<uint32_t>(page->m_Art)).GetText()),
+        EXPECT_EQ(std::string(GetSequenceList().GetName(static_cast<uint32_t>(page->m_Art)).SystemBytes()),
                   std::string("Tutorial/") + name);
         EXPECT_GT(std::string(page->m_Text.m_Source.GetText()).size(), 20u);
     }
@@ -85,11 +85,11 @@ TEST_F(TutorialContentTest, TheStartersStylesAndPowerUpsNameTheirPages)
 TEST_F(TutorialContentTest, TheDisplayOptionsUseTheSkinAndTheirOwnSounds)
 {
     const CTutorialDisplayOptions& options = GetTutorialDisplayOptions();
-    EXPECT_EQ(std::string(GetSkinLibrary().GetNameString(static_cast<uint32_t>(options.m_SkinTheme)).GetText()),
+    EXPECT_EQ(std::string(GetSkinLibrary().GetName(static_cast<uint32_t>(options.m_SkinTheme)).SystemBytes()),
               "Vantrell");
-    EXPECT_EQ(std::string(GetSoundList().GetNameString(static_cast<uint32_t>(options.m_OpenSound)).GetText()),
+    EXPECT_EQ(std::string(GetSoundList().GetName(static_cast<uint32_t>(options.m_OpenSound)).SystemBytes()),
               "Tutorial Open.wav");
-    EXPECT_EQ(std::string(GetSoundList().GetNameString(static_cast<uint32_t>(options.m_CloseSound)).GetText()),
+    EXPECT_EQ(std::string(GetSoundList().GetName(static_cast<uint32_t>(options.m_CloseSound)).SystemBytes()),
               "Tutorial Close.wav");
 }
 

@@ -100,7 +100,7 @@ TEST(EditRoundSession, TheRoundEditedTestPlayedAndLeftSavesOnlyTheEdits)
             GetGameController()->IsInMainMenuState())
         {
             menu.seen = true;
-            const char* name = GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound));
+            const char* name = GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)).SystemBytes();
             menu.round = name != nullptr ? name : "";
             menu.brickSprites = playfield->m_pBricks->Count();
             menu.passesPlayed++;

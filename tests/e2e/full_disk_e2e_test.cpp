@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/app/demo_recorder.h"
+#include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
+#include "engine/platform/display/window_events.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/playfield/effects/tessivue_display.h"
@@ -17,6 +19,8 @@
 #include "tests/support/files/small_disk.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/records_in_folder.h"
+#include "tests/support/sessions/resume_game_script.h"
 #include "tests/support/ui/message_box_capture.h"
 
 // A person's saves on a full disk, through the real program: each failed
@@ -126,7 +130,135 @@ std::vector<std::string> SavedPlayerNames(const std::string& folder)
     return names;
 }
 
+// The person at the box that asks to try a save again as the program
+// ends: frees the disk first, and tries again, or quits without saving.
+struct CloseBoxAnswer
+{
+    const CSmallDisk* disk = nullptr;
+    bool freeAndTryAgain = false;
+    int32_t timesAsked = 0;
+};
+CloseBoxAnswer s_CloseBoxAnswer;
+
+bool AnswerTheCloseBox(const char*, const char*)
+{
+    s_CloseBoxAnswer.timesAsked++;
+    if (s_CloseBoxAnswer.freeAndTryAgain)
+        s_CloseBoxAnswer.disk->Free();
+    return s_CloseBoxAnswer.freeAndTryAgain;
+}
+
+// For one session the records are saved at the program's end, as the
+// program saves them at its exit (test programs leave them).
+struct RecordsSavedAtTheEnd
+{
+    RecordsSavedAtTheEnd() { SetRecordsSavedAtExit(true); }
+    ~RecordsSavedAtTheEnd() { SetRecordsSavedAtExit(false); }
+};
+
+// The guest's suspended game in the records a run left in the folder.
+bool GuestGameSuspendedIn(const std::string& folder)
+{
+    CStats records;
+    ReadRecordsInFolder(folder, records);
+    for (uint32_t i = 0; i < records.GetPlayerCount(); i++)
+    {
+        const CPlayerStats& player = *records.GetPlayer(i);
+        for (uint32_t set = 0; set < player.m_RoundSetCount; set++)
+        {
+            if (player.m_RoundSets[set]->m_pSuspendedGame != nullptr)
+                return true;
+        }
+    }
+    return false;
+}
+
+// "Play Game" with the guest, at the next start over the records, opens
+// "Resume Game", and the game plays again.
+void ExpectGuestGameResumedAtTheNextStart(const std::string& records)
+{
+    CGameSessionDriver next;
+    next.AddFile("Stats.dat", records);
+    next.AddFile("resume.txt",
+                 "wait-until state 1 600\nwait 30\n" + ResumeGameScript("Anonymous Guest") + "wait 100000\n");
+    ASSERT_TRUE(next.Start(next.Folder() + "resume.txt"));
+    EXPECT_TRUE(next.RunUntil(6000, [&] { return next.GetController()->IsPlaying(); }))
+        << "\"Play Game\" with the guest offered no \"Resume Game\"";
+    next.ShutDown();
+}
+
 } // namespace
+
+// The window closed (the window manager's close) during a guest's game
+// that scored, on a full disk: the game is to be kept for later in the
+// records, which cannot be saved. One box says plainly what is lost unless
+// they are saved, the game in play among it, and offers to try again; no
+// box says before it that the game is lost, nor promises a later save the
+// ending program will not make. With room freed, "Try Again" keeps the
+// records and the game ("Resume Game" at the next start); "Quit Without
+// Saving" loses what the box said, and the records file stays as it was.
+TEST(FullDisk, AWindowClosedDuringAGameAsksOnceBeforeTheGameAndTheRecordsAreLost)
+{
+    const struct
+    {
+        const char* answer;
+        bool freeAndTryAgain;
+    } answers[] = {{"room freed, then Try Again", true}, {"Quit Without Saving", false}};
+    for (const auto& a : answers)
+    {
+        SCOPED_TRACE(a.answer);
+        CSmallDisk disk(DiskSizeForProgram());
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
+        ScopedMessageBoxCapture boxes;
+        const RecordsSavedAtTheEnd savedAtTheEnd;
+        std::unique_ptr<CGameSessionDriver> session = StartOnDisk(disk, "full_disk_close_in_game.txt");
+        bool closed = false;
+        bool recordsBefore = false;
+        std::string recordsBytesBefore;
+        const int exitCode = session->RunToEnd(20000, [&] {
+            CGameController* controller = session->GetController();
+            if (closed || !controller->IsPlaying() || controller->GetPlayfield()->GetScore() == 0)
+                return;
+            recordsBefore = std::filesystem::exists(session->Folder() + "Stats.dat");
+            recordsBytesBefore = session->ReadFile("Stats.dat");
+            disk.Fill();
+            PostWindowClose(GetMainWindow());
+            closed = true;
+        });
+        EXPECT_EQ(exitCode, 0);
+        ASSERT_TRUE(closed) << "the game scored nothing before the script ended";
+        s_CloseBoxAnswer = {&disk, a.freeAndTryAgain, 0};
+        const TryAgainAnswerer previous = SetTryAgainAnswerer(AnswerTheCloseBox);
+        session->ShutDown();
+        SetTryAgainAnswerer(previous);
+        disk.Free();
+
+        std::string told;
+        for (const CapturedMessageBox& box : boxes.Boxes())
+            told += "[" + box.caption + "] " + box.text + "\n";
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << "the close showed other boxes than the one that asks:\n" << told;
+        EXPECT_EQ(boxes.Boxes()[0].caption, "Player Records");
+        EXPECT_EQ(boxes.Boxes()[0].text,
+                  "The player records could not be saved in \"Stats.dat\": No space left on device. Unless they are "
+                  "saved, your game in play is not kept for later, and what they gained since they were last saved "
+                  "(games, scores, players) is lost.");
+        EXPECT_EQ(s_CloseBoxAnswer.timesAsked, 1) << "the person was not asked once to try again:\n" << told;
+        const bool recordsAfter = std::filesystem::exists(session->Folder() + "Stats.dat");
+        const std::string recordsBytesAfter = session->ReadFile("Stats.dat");
+        const bool suspended = GuestGameSuspendedIn(session->Folder());
+        session.reset();
+        if (a.freeAndTryAgain)
+        {
+            EXPECT_TRUE(suspended) << "the game was not kept for later";
+            ExpectGuestGameResumedAtTheNextStart(recordsBytesAfter);
+            continue;
+        }
+        EXPECT_FALSE(suspended) << "the game the box said was lost was kept";
+        EXPECT_EQ(recordsAfter, recordsBefore);
+        EXPECT_EQ(recordsBytesAfter, recordsBytesBefore) << "the records file did not stay as it was";
+    }
+}
 
 // The records are full-disk's first victim: a new player saved on a full
 // disk is told of, kept, and saved with the next save of the records (a

@@ -45,9 +45,9 @@ struct PinnedFile
 const PinnedFile kPinned[] = {{kDemo, 1173183150u},
                               {"Live.crc", 1618434550u},
                               {"Replay.crc", 2379297093u},
-                              {"Vantrell Screen Shot 00.TGA", 1503215364u},
+                              {"Vantrell Screen Shot 00.TGA", 3669110655u},
                               {kScoreBoardShot, 418491839u},
-                              {"Vantrell Screen Shot 02.TGA", 1518957632u}};
+                              {"Vantrell Screen Shot 02.TGA", 2163201609u}};
 
 uint32_t CrcOf(const std::string& bytes)
 {

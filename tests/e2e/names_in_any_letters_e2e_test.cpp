@@ -126,21 +126,6 @@ TEST(NamesInAnyLetters, SetsNamedInAnyScriptAreMadeListedAndFoundAgainAsTypedOrC
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-// The set of that name chosen in the editor's set screen, and a brick placed
-// with the right button on an empty spot of its first round.
-void ChooseAndEdit(CGameSessionDriver& session, const std::u16string& name)
-{
-    SelectRoundSetScreen* screen = OpenTheSetScreen(session);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(IsListed(*screen, name)) << Shown(name) << " is not listed" << ShownSets(*screen);
-    ClickRowNamed(session, *screen->GetList(), name);
-    ClickOn(session, FindShownWindow(screen, "Select"));
-    RunPasses(session, 10);
-    ASSERT_EQ(ShownSetScreen(), nullptr) << Shown(name) << " was not chosen";
-    ClickAt(session, CPoint{100, 400}, kRightButton);
-    RunPasses(session, 10);
-}
-
 // Two sets copied into the Rounds folder under Cyrillic names of as many
 // letters: each is listed, chosen and edited, its round saved into its own
 // file, and each keeps a record of its own, keyed by its name.
@@ -167,7 +152,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
     StartEditorAtRoundOne(next, kKeepsRunning);
     for (const std::u16string& name : names)
     {
-        ChooseAndEdit(next, name);
+        ChooseSetAndPlaceABrick(next, name);
         EXPECT_EQ(Units(RoundSetRecordName(GetStats().GetRoundSetName())), name)
             << "the set chosen as " << Shown(name) << " keeps the record of "
             << Shown(RoundSetRecordName(GetStats().GetRoundSetName()));

@@ -4,18 +4,28 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "editor/browsers/image_browser.h"
+#include "editor/browsers/image_browser_item.h"
+#include "editor/browsers/image_browser_window.h"
+#include "editor/properties/editors/object_reference_editor.h"
+#include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/lists/list_registry.h"
 #include "engine/core/settings/paths.h"
+#include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/list_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/new_round_set_dialog.h"
@@ -37,6 +47,7 @@
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/window_centre.h"
 
 // A name is taken once a list shows it: a new file under a name that
 // matches a listed one, in any letter case or with its accents typed
@@ -49,18 +60,33 @@
 namespace names_taken {
 
 const char* const kKeepsRunning = "wait 100000\nquit\n";
-const char* const kSetListed = "Can not create file.  A round set with the same name is already listed.";
 const char* const kRoundSetsListed =
     "Can not create file.  One with the same name is already listed in \"Round Sets\".";
-const char* const kFileExists = "Can not create file.  File with same name already exists.";
+const char* const kTutorialListed = "Can not create file.  One with the same name is already listed in \"Tutorial\".";
 const std::u16string kCafeDecomposed = u"Cafe\u0301";
 const std::u16string kCafeComposed = u"Caf\u00E9";
 
-// The List Browser's "New" on the list, the name pasted, "Save": what the
-// refusal said, empty when the item was made; the browser is left.
-std::string NewFromTheBrowser(CGameSessionDriver& session, VirtualArray* list, const std::u16string& name)
+// The new-file dialog shown in front, wherever it opened; null when none
+// is.
+CFileNameDialog* ShownNewFileDialog(CJWindow* window)
 {
-    CFileNameDialog* dialog = NewFromListBrowser(session, list);
+    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+    {
+        if (!child->IsVisible() || child->IsDying())
+            continue;
+        if (auto* dialog = dynamic_cast<CFileNameDialog*>(child))
+            return dialog;
+        if (CFileNameDialog* dialog = ShownNewFileDialog(child))
+            return dialog;
+    }
+    return nullptr;
+}
+
+// The name pasted into the new-file dialog shown, "Save": what the refusal
+// said, empty when the item was made; a refused dialog is cancelled.
+std::string SaveUnderTheName(CGameSessionDriver& session, const std::u16string& name)
+{
+    CFileNameDialog* dialog = ShownNewFileDialog(GetScreenWindow());
     if (dialog == nullptr)
         return "no box";
     TypeOrPaste(session, dialog->GetNameBox(), name, false);
@@ -68,6 +94,78 @@ std::string NewFromTheBrowser(CGameSessionDriver& session, VirtualArray* list, c
     const std::string said = TakeRefusal(session);
     if (!said.empty())
         ClickOn(session, dialog->GetCancelButton());
+    return said;
+}
+
+// The List Browser's "New" on the list, the name given: what the refusal
+// said, empty when the item was made; the browser is left.
+std::string NewFromTheBrowser(CGameSessionDriver& session, VirtualArray* list, const std::u16string& name)
+{
+    if (NewFromListBrowser(session, list) == nullptr)
+        return "no box";
+    const std::string said = SaveUnderTheName(session, name);
+    Tap(session, 0, kEscapeScan);
+    return said;
+}
+
+// The set screen's "New", the name given: what the refusal said; the
+// screen is left.
+std::string NewFromTheSetScreen(CGameSessionDriver& session, const std::u16string& name)
+{
+    SelectRoundSetScreen* screen = OpenTheSetScreen(session);
+    if (screen == nullptr)
+        return "no set screen";
+    const std::string said = NewSet(session, *screen, name);
+    Tap(session, 0, kEscapeScan);
+    return said;
+}
+
+// The window of the round's first brick, its "Style Sheet" row's "New",
+// the name given: what the refusal said; the window is closed.
+std::string NewStyleFromABricksWindow(CGameSessionDriver& session, const std::u16string& name)
+{
+    CBrickBase* brick = GetPlayfield()->GetCurrentRound()->GetBrick(0);
+    OpenObjectProperties(brick, GetEditedRoundSaveObject());
+    RunPasses(session, 2);
+    auto* style = dynamic_cast<CObjectReferenceEditor*>(
+        FindOpenPropertyEditor(brick, brick->GetClassInfo()->FindProperty("Style Sheet"), 0));
+    if (style == nullptr)
+        return "no style row";
+    GetOpenPropertyWindow()->ShowEditor(style);
+    RunPasses(session, 1);
+    ClickAt(session, CentreOf(style->GetNewButton()), kLeftButton);
+    const std::string said = SaveUnderTheName(session, name);
+    CloseOpenPropertyWindow();
+    RunPasses(session, 2);
+    return said;
+}
+
+// The image browser ("b") on the list, its first cell's menu (the right
+// button), "Create new ...", the name given: what the refusal said; the
+// browser is left.
+std::string NewFromTheImageBrowser(CGameSessionDriver& session, VirtualArray* list, const std::u16string& name)
+{
+    InjectText("b");
+    RunPasses(session, 4);
+    auto* browser = dynamic_cast<CImageBrowser*>(GetLevelEditor()->GetFrontChild());
+    if (browser == nullptr)
+        return "no image browser";
+    browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(list), false);
+    RunPasses(session, 4);
+    CImageBrowserWindow* grid = browser->GetGrid();
+    if (grid->GetCellCount() == 0)
+        return "no cell";
+    const CImageBrowserItem* cell = grid->GetCell(0);
+    const CRect& gridRect = grid->GetScreenRect();
+    ClickAt(session,
+            CPoint{gridRect.left + (cell->m_CellLeft + cell->m_CellRight) / 2,
+                   gridRect.top + (cell->m_CellTop + cell->m_CellBottom) / 2},
+            kRightButton);
+    CJWindow* create = FindShownWindow(GetScreenWindow(), "Create new ");
+    if (create == nullptr)
+        return "no \"Create new\" in the menu";
+    ClickOn(session, create);
+    const std::string said = SaveUnderTheName(session, name);
     Tap(session, 0, kEscapeScan);
     return said;
 }
@@ -186,6 +284,61 @@ TEST(NamesTaken, TwoSetsWhoseNamesDifferOnlyInLetterCaseAreEachListedEditedAndKe
     }
 }
 
+// The player's record of "Mine", whose file is now "mine.VantrellZK" (an
+// earlier version kept records in another letter case than the file, or
+// the file was renamed): "mine" is listed with that record, which is its
+// own from then on. A "Mine.VantrellZK" copied in at a later start gets a
+// record of its own, and mine's stays mine's, in the records file too.
+TEST(NamesTaken, ARecordFoundUnderAnotherLetterCaseStaysWithItsSetWhenASetOfThatSpellingComesLater)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver first;
+    StartEditorAtRoundOne(first, kKeepsRunning);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(NewSet(first, *screen, u"Mine"), "");
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+
+    CGameSessionDriver renamed;
+    renamed.TakeFilesLeftBy(first);
+    const std::string rounds = renamed.Folder() + "Rounds/";
+    std::filesystem::rename(rounds + "Mine.VantrellZK", rounds + "mine.VantrellZK");
+    StartEditorAtRoundOne(renamed, kKeepsRunning);
+    screen = OpenTheSetScreen(renamed);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(SetRow(*screen, u"mine"), "mine\t10\t10") << "\"mine\" is not shown with the record of \"Mine\"";
+    // A new set saves the records.
+    ASSERT_EQ(NewSet(renamed, *screen, u"Later"), "");
+    Tap(renamed, 0, kEscapeScan);
+    renamed.ShutDown();
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(renamed);
+    std::filesystem::copy_file(next.Folder() + "Rounds/mine.VantrellZK", next.Folder() + "Rounds/Mine.VantrellZK");
+    StartEditorAtRoundOne(next, kKeepsRunning);
+    screen = OpenTheSetScreen(next);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(SetRow(*screen, u"mine"), "mine\t10\t10") << "\"mine\" lost its record to \"Mine\", copied in later";
+    EXPECT_EQ(SetRow(*screen, u"Mine"), "Mine\t10\t1") << "\"Mine\", copied in later, took the record of \"mine\"";
+    ASSERT_EQ(NewSet(next, *screen, u"Later2"), "");
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    CStats records;
+    ReadRecordsInFolder(next.Folder(), records);
+    ASSERT_GT(records.GetPlayerCount(), 0u);
+    const CPlayerStats& player = *records.GetCurrentPlayer();
+    const CPlayerStatsForRoundSet* mine = RecordNamed(player, "mine");
+    ASSERT_NE(mine, nullptr) << "the records file keeps no record named \"mine\"";
+    EXPECT_GE(mine->m_HighestRoundCompleted, 10u) << "the records file gives the rounds of \"mine\" to another set";
+    if (const CPlayerStatsForRoundSet* later = RecordNamed(player, "Mine"))
+    {
+        EXPECT_EQ(later->m_HighestRoundCompleted, 0u) << "\"Mine\", copied in later, is given the rounds of \"mine\"";
+    }
+}
+
 // Sets made with the set screen's "New" as "Mine" and as "Café" typed with
 // its accent apart: then every box that makes a file, under a name that
 // matches one listed (in letter case, in the accent's form, or the name
@@ -208,10 +361,10 @@ TEST(NamesTaken, EveryNewRefusesANameAlreadyListedInAnyLetterCaseOrAccentForm)
         std::u16string typed;
         const char* refusal;
     } sets[] = {
-        {"the set's name in capitals", u"MINE", kFileExists},
-        {"\"Café\" composed", kCafeComposed, kFileExists},
-        {"\"café\" with its accent apart", u"cafe\u0301", kFileExists},
-        {"the name the game's own set shows", u"Standard", kSetListed},
+        {"the set's name in capitals", u"MINE", kRoundSetsListed},
+        {"\"Café\" composed", kCafeComposed, kRoundSetsListed},
+        {"\"café\" with its accent apart", u"cafe\u0301", kRoundSetsListed},
+        {"the name the game's own set shows", u"Standard", kRoundSetsListed},
     };
     for (const auto& set : sets)
         EXPECT_EQ(NewSet(first, *screen, set.typed), set.refusal) << set.what << " in the set screen's New";
@@ -234,7 +387,7 @@ TEST(NamesTaken, EveryNewRefusesANameAlreadyListedInAnyLetterCaseOrAccentForm)
     // A tutorial page made as "Café" typed composed, then typed with its
     // accent apart: the same page.
     EXPECT_EQ(NewFromTheBrowser(first, &GetTutorialLibrary(), kCafeComposed), "");
-    EXPECT_EQ(NewFromTheBrowser(first, &GetTutorialLibrary(), kCafeDecomposed), kFileExists)
+    EXPECT_EQ(NewFromTheBrowser(first, &GetTutorialLibrary(), kCafeDecomposed), kTutorialListed)
         << "a page \"Café\" with its accent apart beside the composed one";
     first.ShutDown();
     EXPECT_EQ(SetFiles(first.Folder() + "Data/Resources"), SetFiles(GeneratedContentFolder() + "Data/Resources"))
@@ -248,6 +401,91 @@ TEST(NamesTaken, EveryNewRefusesANameAlreadyListedInAnyLetterCaseOrAccentForm)
     EXPECT_EQ(SetRow(*screen, u"Mine"), "Mine\t10\t10") << "the person's \"Mine\" lost its record";
     Tap(next, 0, kEscapeScan);
     next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// What a New box is told, and what it answers: the refusal, empty when
+// it made the item.
+using NewBox = std::function<std::string(CGameSessionDriver&, const std::u16string&)>;
+
+// "One with the same name is already listed" in the list.
+std::string Taken(VirtualArray& list)
+{
+    return std::string("Can not create file.  One with the same name is already listed in \"") +
+           list.GetListName().GetText() + "\".";
+}
+
+// Every box that makes a file of a list, given a name in one letter case
+// ("ǆemal", "ωx"), makes it, and refuses it in every other letter case by
+// Unicode's rules (the digraph "ǅ" and "Ǆ", the capital "Ω"), naming the
+// list; a name on disk with its accent apart ("Cafe\u0301") refuses it
+// typed composed ("Café").
+TEST(NamesTaken, EveryNewBoxRefusesANameListedInAnotherLetterCaseOfAnyScriptOrWithItsAccentApart)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    const std::string cafe = "Cafe\xCC\x81";
+    const struct
+    {
+        const char* copied;
+        std::string as;
+    } apart[] = {
+        {"Data/Resources/Vantrell Pellucine Standard.VantrellZK", "Rounds/" + cafe + ".VantrellZK"},
+        {"Data/Resources/Steel Hit.Tutorial.txt", "Data/Resources/" + cafe + ".Tutorial.txt"},
+        {"Data/Resources/Brick Style Sheets/Common/Blue.BrickStyleSheet",
+         "Data/Resources/Brick Style Sheets/Common/" + cafe + ".BrickStyleSheet"},
+        {"Data/Resources/Backgrounds/Arena.Background", "Data/Resources/" + cafe + ".Background"},
+    };
+    for (const auto& file : apart)
+    {
+        const std::string bytes = session.ReadFile(file.copied);
+        ASSERT_FALSE(bytes.empty()) << "no " << file.copied << " to copy";
+        session.AddFile(file.as, bytes);
+    }
+    StartEditorAtRoundOne(session, kKeepsRunning);
+    const struct
+    {
+        const char* what;
+        VirtualArray* list;
+        NewBox make;
+    } newBoxes[] = {
+        {"the set screen's New Round Set", &GetRoundSetLibrary(), NewFromTheSetScreen},
+        {"the List Browser's New", &GetTutorialLibrary(),
+         [](CGameSessionDriver& on,
+            const std::u16string& name) { return NewFromTheBrowser(on, &GetTutorialLibrary(), name); }},
+        {"a brick window's New style", &GetBrickStyleSheetLibrary(), NewStyleFromABricksWindow},
+        {"the image browser's Create new", &GetBackgroundLibrary(),
+         [](CGameSessionDriver& on,
+            const std::u16string& name) { return NewFromTheImageBrowser(on, &GetBackgroundLibrary(), name); }},
+    };
+    const struct
+    {
+        std::u16string made;
+        std::vector<std::u16string> refused;
+    } names[] = {
+        {u"\u01C6emal", {u"\u01C5emal", u"\u01C4emal", u"\u01C4EMAL"}},
+        {u"\u03C9x", {u"\u03A9x"}},
+        {u"", {kCafeComposed}},
+    };
+    for (const auto& box : newBoxes)
+    {
+        for (const auto& name : names)
+        {
+            if (!name.made.empty())
+            {
+                EXPECT_EQ(box.make(session, name.made), "") << box.what << " refused " << Shown(name.made);
+            }
+            for (const std::u16string& refused : name.refused)
+            {
+                EXPECT_EQ(box.make(session, refused), Taken(*box.list))
+                    << box.what << " took " << Shown(refused)
+                    << (name.made.empty() ? " where " + Shown(Units(CString(u"Cafe\u0301"))) + " is on disk"
+                                          : " after " + Shown(name.made));
+            }
+        }
+    }
+    Tap(session, 0, kEscapeScan);
+    session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -285,8 +523,9 @@ TEST(NamesTaken, StylesSavedUnderANameBeginningWithADotOrADashAreWornByTheirRoun
         if (brick->m_MissingStyleSheet.HasText())
             found.push_back(std::string("a stand-in for ") + brick->m_MissingStyleSheet.GetText());
         else if (CBrickStyleSheet* style = brick->GetStyleSheet())
-            found.push_back(GetBrickStyleSheetLibrary().GetName(
-                static_cast<uint32_t>(GetBrickStyleSheetLibrary().IndexOfObject(style))));
+            found.push_back(GetBrickStyleSheetLibrary()
+                                .GetName(static_cast<uint32_t>(GetBrickStyleSheetLibrary().IndexOfObject(style)))
+                                .SystemBytes());
     }
     for (const std::string& style : {std::string("Common/.Sty"), std::string("Common/Dash")})
         EXPECT_TRUE(std::find(found.begin(), found.end(), style) != found.end())

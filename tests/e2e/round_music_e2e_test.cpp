@@ -39,7 +39,7 @@ CHeardMusic Listen()
                          : level == CMusicMixer::kMediumMix ? songs.m_MedMixSong
                                                             : songs.m_AmbientSong;
     if (song >= 0 && static_cast<uint32_t>(song) < GetMusicList().GetCount())
-        heard.song = GetMusicList().GetName(static_cast<uint32_t>(song));
+        heard.song = GetMusicList().GetName(static_cast<uint32_t>(song)).SystemBytes();
     CMusicPlayer& stream = mixer.GetFirstStream();
     heard.playing = stream.IsPlaying();
     CSoundBuffer* ring = stream.GetStreamBuffer();

@@ -185,7 +185,7 @@ void OpenTheBricksWindow(CGameSessionDriver& session, CPoint overBrick, const CB
 
 void OpenTheStylesWindow(CGameSessionDriver& session, const CBrickBase* brick)
 {
-    const CString style = GetBrickStyleSheetLibrary().GetNameString(static_cast<uint32_t>(brick->m_StyleSheet));
+    const CString style = GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(brick->m_StyleSheet)).SystemBytes();
     ASSERT_NE(OpenFromListBrowser(session, &GetBrickStyleSheetLibrary(), style.GetText()), nullptr);
 }
 
@@ -333,7 +333,7 @@ void MakeSetsInTheEditor(CGameSessionDriver& session)
 // banner.
 void ExpectTheSetAndTheRoundNamed(CGameSessionDriver& session, const std::u16string& roundName)
 {
-    const CString chosen = TextOfFileName(GetFileNamePart(GetStats().GetRoundSetName().GetText()));
+    const CString chosen = TextOfFileName(CFileNameView(GetStats().GetRoundSetName().GetText()).FilePart());
     EXPECT_EQ(Units(chosen), SetNames()[0].name);
     ClickOn(session, GetLevelEditor()->GetToolPalette()->GetRoundNumberButton());
     auto* rounds = dynamic_cast<RoundSetEditorWindow*>(GetLevelEditor()->GetFrontChild());

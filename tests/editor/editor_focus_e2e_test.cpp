@@ -28,6 +28,7 @@
 #include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
+#include "tests/support/ui/wrapped_text.h"
 
 // Where the keys go in the level editor, through the real input path with
 // the editor open over round 1 of the standard set: a window a person opens
@@ -356,7 +357,9 @@ TEST(EditorFocus, ANewRoundSetNameTellsTheListedNameAndTheRefusedSlash)
     EXPECT_FALSE(std::filesystem::exists(session.Folder() + "Rounds/standard.VantrellZK"));
     CJWindow* told = FindShownWindow(GetScreenWindow(), "Can not create file.");
     ASSERT_NE(told, nullptr) << "a second \"Standard\" was made without a word";
-    EXPECT_STREQ(told->GetText().GetText(), "Can not create file.  A round set with the same name is already listed.");
+    EXPECT_TRUE(ReadsAsWrapped(told->GetText().GetText(),
+                               "Can not create file.  One with the same name is already listed in \"Round Sets\"."))
+        << told->GetText().GetText();
     ClickAt(session, CentreOf(FindShownWindow(GetScreenWindow(), "OK")), kLeftButton);
     ASSERT_EQ(FindShownWindow(GetScreenWindow(), "Can not create file."), nullptr);
 

@@ -61,10 +61,10 @@ uint64_t DiskSizeForProgram()
 // The file's bytes, read past the engine (a compressed file as it lies).
 std::string BytesOf(CObject* object)
 {
-    CString name;
+    CFileName name;
     if (!GetObjectFileName(object, name))
         return std::string();
-    std::ifstream file(GetDataPath(name.GetText(), 0).GetText(), std::ios::binary);
+    std::ifstream file(GetDataPath(name.SystemBytes(), 0).GetText(), std::ios::binary);
     std::stringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
@@ -77,10 +77,10 @@ void ExpectToldNotSaved(CObject* object)
     CJMessageBox* box = FrontMessageBox(GetScreenWindow());
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->GetText().GetText(), "Changes Not Saved");
-    CString name;
+    CFileName name;
     ASSERT_TRUE(GetObjectFileName(object, name));
     EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "Your changes could not be saved in \"" +
-                                                        std::string(name.GetText()) +
+                                                        std::string(name.SystemBytes()) +
                                                         "\": No space left on device. They are kept while the game "
                                                         "runs, and saving them is tried again with the next change."))
         << MessageBoxText(box);
@@ -107,7 +107,7 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     if (!disk.IsMounted())
         GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
     std::unique_ptr<CGameSessionDriver> session = StartEditorOnDisk(disk);
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
     const float original = SavedFirstBrickX(path);
     GetPlayfield()->GetCurrentRound()->GetBrick(0)->m_StartPosition.x = 77.0f;
@@ -119,7 +119,7 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->GetText().GetText(), "Round Not Saved");
     EXPECT_TRUE(
-        ReadsAsWrapped(MessageBoxText(box), "The round could not be saved in \"" + std::string(path.GetText()) +
+        ReadsAsWrapped(MessageBoxText(box), "The round could not be saved in \"" + std::string(path.SystemBytes()) +
                                                 "\": No space left on device. The editor stays open on it until it "
                                                 "is saved or you leave it unsaved."))
         << MessageBoxText(box);
@@ -136,7 +136,7 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     RunPasses(*session, 2);
 
     OpenEditorOnCurrentSet(*session);
-    CString reopened;
+    CFileName reopened;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), reopened));
     const float saved = SavedFirstBrickX(reopened);
     CBrickLayout* edited = GetPlayfield()->GetCurrentRound();
@@ -169,7 +169,7 @@ TEST(EditorFullDisk, AClosedWindowOffersToSaveTheRoundAgainBeforeItIsLost)
     if (!disk.IsMounted())
         GTEST_SKIP() << "mounting a small disk needs the right to mount (root, as in CI)";
     std::unique_ptr<CGameSessionDriver> session = StartEditorOnDisk(disk);
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
     GetPlayfield()->GetCurrentRound()->GetBrick(0)->m_StartPosition.x = 77.0f;
     disk.Fill();
@@ -200,7 +200,7 @@ TEST(EditorFullDisk, AClosedWindowOffersToSaveTheRoundAgainBeforeItIsLost)
             << "a box promised what the ending program will not do: " << box.text;
         toldOfTheLoss = toldOfTheLoss ||
                         (box.caption == "Round Not Saved" &&
-                         box.text == "The round could not be saved in \"" + std::string(path.GetText()) +
+                         box.text == "The round could not be saved in \"" + std::string(path.SystemBytes()) +
                                           "\": No space left on device. Its changes since it was last saved are "
                                           "lost when the game ends.");
     }

@@ -336,9 +336,9 @@ TEST(EditorMenu, RowsHotkeysSeparatorsAndEnableQueries)
     // A round whose file cannot be written greys every row that edits.
     CloseLevelEditorTools();
     RunPasses(session, 2);
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
-    std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(),
+    std::filesystem::permissions(GetDataPath(path.SystemBytes(), 0).GetText(),
                                  std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
@@ -763,7 +763,7 @@ TEST(EditorMenu, RowsThatOpenWindows)
     RunPasses(session, 2);
 
     // Both round-set rows save the round first.
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
     struct CCase
     {
@@ -830,7 +830,7 @@ TEST(EditorMenu, TestPlayRoundButtonsAndExitInARunningEditor)
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver session;
     StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
     CBrickBase* brick = FirstBricks(1)[0];
     brick->m_StartPosition.x = 77.0f;
@@ -867,9 +867,9 @@ TEST(EditorMenu, TestPlayRoundButtonsAndExitInARunningEditor)
     for (const CRoundStep& step : {CRoundStep{true, 0, 1}, CRoundStep{false, 1, 0}})
     {
         ASSERT_EQ(GetPlayfield()->m_RoundIndex, step.from);
-        CString left;
+        CFileName left;
         ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), left));
-        CFileSaveCounter saves(GetDataPath(left.GetText(), 0).GetText());
+        CFileSaveCounter saves(GetDataPath(left.SystemBytes(), 0).GetText());
         // An unchanged round costs a read, not a write: a brick moved.
         FirstBricks(1)[0]->m_StartPosition.x = 60.0f + static_cast<float>(step.from);
         CEditorToolPalette* palette = GetLevelEditor()->GetToolPalette();

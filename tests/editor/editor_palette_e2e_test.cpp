@@ -20,12 +20,16 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/object_file_name_hooks.h"
+#include "engine/core/settings/paths.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/graphics/sequences/sequence_list.h"
 #include "engine/object/class_info.h"
+#include "engine/object/editor_hooks.h"
+#include "engine/object/properties/property.h"
+#include "engine/object/properties/property_editor.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/controls/button.h"
@@ -92,7 +96,7 @@ std::vector<std::string> StyleNames(bool offeredOnly = false)
     const CDynamicArray<int32_t>& indexes = Palette()->GetStyleIndexes();
     for (uint32_t i = 0; i < indexes.GetCount(); i++)
         if (!offeredOnly || Palette()->GetStyleButtons()[i]->IsEnabled())
-            names.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(indexes[i])));
+            names.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(indexes[i])).SystemBytes());
     return names;
 }
 
@@ -800,7 +804,109 @@ CPoint EmptyFieldPoint()
     return CPoint{-1, -1};
 }
 
+// "m", the editor's letter for the round's window.
+constexpr int32_t kRoundWindowScan = 50;
+
+// The "Background Type" list of the open property window; null when none
+// shows one.
+CJDropDown* RoundWindowsBackgroundList()
+{
+    CPropertyWindow* window = GetOpenPropertyWindow();
+    for (uint32_t i = 0; window != nullptr && i < window->GetEditorCount(); i++)
+        if (std::string(window->GetEditor(i)->GetProperty()->GetName()) == "Background Type")
+            if (auto* editor = dynamic_cast<CObjectReferenceEditor*>(window->GetEditor(i)))
+                return editor->GetDropDown();
+    return nullptr;
+}
+
+// The background taken in the round's window's list, a click on its arrow
+// and one on the row, as a person takes it: the list shows the names in
+// their folders.
+void TakeBackgroundInTheRoundsWindow(CGameSessionDriver& session, const char* background)
+{
+    CJDropDown* list = RoundWindowsBackgroundList();
+    ASSERT_NE(list, nullptr) << "the round's window shows no background list";
+    ClickAt(session, CentreOf(list->GetArrowButton()), kLeftButton);
+    ASSERT_NE(list->GetPopup(), nullptr) << "the list did not open";
+    const CPoint row = RowReadingPoint(*list->GetPopup(), GetFileNamePart(background));
+    ASSERT_GE(row.x, 0) << "the list has no row " << background;
+    ClickAt(session, row, kLeftButton);
+}
+
+// The background's name put on the clipboard and pasted into the round's
+// window's list with Ctrl+V, the list clicked first so that it has the keys.
+void PasteBackgroundInTheRoundsWindow(CGameSessionDriver& session, const char* background)
+{
+    CJDropDown* list = RoundWindowsBackgroundList();
+    ASSERT_NE(list, nullptr) << "the round's window shows no background list";
+    ClickAt(session, CentreOf(list->GetDisplay()), kLeftButton);
+    if (list->GetPopup() != nullptr)
+        Tap(session, 0, kEscapeScan);
+    ASSERT_EQ(list->GetPopup(), nullptr);
+    GetEditorHooks().SetClipboardText(CString(background));
+    Tap(session, kCtrlScan, kVScan);
+}
+
 } // namespace
+
+// The round's window, opened with "m": its "Background Type" taken in its
+// list, or pasted there, and the window closed. The palette shows the
+// round's new background at once, its box reading its name and its list,
+// opened, marking it, and greys the styles the new background does not
+// offer, as it does after its own list took one.
+TEST(EditorPalette, TheBackgroundTheRoundsWindowTakesShowsInThePaletteAtOnce)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver session;
+    StartEditorAtRoundOne(session, ReadFixtureFile("autopilot/editor_session.txt"));
+    CBrickLayout* round = GetLevelEditor()->GetRound();
+    ASSERT_EQ(round->m_Background, BackgroundIndex("Backgrounds/Arena"));
+    struct Road
+    {
+        const char* what;
+        const char* background;
+        std::function<void(CGameSessionDriver&, const char*)> take;
+    };
+    const Road roads[] = {
+        {"taken in the list", "Backgrounds/Menu", TakeBackgroundInTheRoundsWindow},
+        {"taken in the list", "Backgrounds/Shallows", TakeBackgroundInTheRoundsWindow},
+        {"pasted", "Backgrounds/Arena Night", PasteBackgroundInTheRoundsWindow},
+    };
+    for (const Road& road : roads)
+    {
+        SCOPED_TRACE(testing::Message() << road.background << " " << road.what);
+        const int32_t background = BackgroundIndex(road.background);
+        ASSERT_GT(background, 0);
+        ClickAt(session, EmptyFieldPoint(), kLeftButton);
+        Tap(session, 0, kRoundWindowScan);
+        ASSERT_NE(GetOpenPropertyWindow(), nullptr) << "\"m\" opened no window";
+        ASSERT_EQ(GetOpenPropertyWindow()->GetObject(), round);
+        road.take(session, road.background);
+        ASSERT_EQ(round->m_Background, background) << "the round's window did not take the background";
+        Tap(session, 0, kEscapeScan);
+        ASSERT_EQ(GetOpenPropertyWindow(), nullptr);
+
+        CJDropDown* list = Palette()->GetBackgroundDropDown();
+        CString shown;
+        list->GetSelectedText(shown);
+        EXPECT_STREQ(shown.GetText(), road.background) << "the palette's \"Background:\" reads another background";
+        ClickAt(session, CentreOf(list->GetArrowButton()), kLeftButton);
+        ASSERT_NE(list->GetPopup(), nullptr) << "the palette's list did not open";
+        EXPECT_EQ(list->GetPopup()->GetSelectedId(), background) << "the palette's list marks another background";
+        Tap(session, 0, kEscapeScan);
+        ASSERT_EQ(list->GetPopup(), nullptr);
+        EXPECT_EQ(round->m_Background, background) << "the palette's list changed the background";
+        std::vector<std::string> offered;
+        for (const int32_t style : Palette()->GetStyleIndexes())
+            if (IsStyleOfferedFor(style, background))
+                offered.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)).SystemBytes());
+        EXPECT_EQ(OfferedStyleNames(), offered) << "the palette offers the styles of another background";
+        EXPECT_EQ(Palette()->GetSelectedStyleIndex() > 0, !offered.empty());
+    }
+    Tap(session, 0, kEscapeScan);
+    session.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
 
 // A style made while the editor is open gets its button after all the
 // others, which stay where they are, by every road that makes the palette
@@ -1079,9 +1185,9 @@ void SelectTheBrick(CTooltipScene& scene)
 // The brick's style sheet file as the game installs it: no one may write it.
 void MakeTheBricksStyleReadOnly(CTooltipScene& scene)
 {
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(scene.brick->GetStyleSheet(), path));
-    std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(),
+    std::filesystem::permissions(GetDataPath(path.SystemBytes(), 0).GetText(),
                                  std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
@@ -1283,20 +1389,6 @@ CJToggleButton* ButtonOfStyle(int32_t style)
     return nullptr;
 }
 
-// The background taken in the palette's own list, a click on its arrow and
-// one on the row, as a person takes it.
-void TakeBackground(CGameSessionDriver& session, const char* background)
-{
-    CJDropDown* list = Palette()->GetBackgroundDropDown();
-    ClickAt(session, CentreOf(list->GetArrowButton()), kLeftButton);
-    ASSERT_NE(list->GetPopup(), nullptr) << "the list did not open";
-    const CPoint row = RowStartingWith(*list->GetPopup(), background);
-    ASSERT_GE(row.x, 0);
-    ClickAt(session, row, kLeftButton);
-    RunPasses(session, 2);
-    ASSERT_EQ(GetLevelEditor()->GetRound()->m_Background, BackgroundIndex(background));
-}
-
 } // namespace
 
 // The background taken in the palette's own list, a click on its arrow and
@@ -1347,7 +1439,7 @@ TEST(EditorPalette, EveryStyleKeepsItsButtonInItsPlaceWhicheverBackgroundIsTaken
     for (const Taking& taking : takings)
     {
         SCOPED_TRACE(taking.background);
-        TakeBackground(session, taking.background);
+        TakeBackgroundInThePalette(session, taking.background);
         if (HasFatalFailure())
             return;
 
@@ -1358,7 +1450,7 @@ TEST(EditorPalette, EveryStyleKeepsItsButtonInItsPlaceWhicheverBackgroundIsTaken
             const int32_t style = Palette()->GetStyleIndexes()[i];
             EXPECT_TRUE(Palette()->GetStyleButtons()[i]->IsVisible());
             EXPECT_EQ(Palette()->GetStyleButtons()[i]->IsEnabled(), taking.offersArenas || arenas.count(style) == 0)
-                << GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style));
+                << GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)).SystemBytes();
         }
         EXPECT_EQ(Palette()->GetSelectedStyleIndex(), Palette()->GetStyleIndexes()[0]);
 
@@ -1420,12 +1512,12 @@ TEST(EditorPalette, TheChosenStyleStaysChosenWhereTheNewBackgroundOffersIt)
         const CRect cell = button->GetScreenRect();
         const std::vector<uint32_t> pressed = DrawnPixels(session, cell);
 
-        TakeBackground(session, choice.background);
+        TakeBackgroundInThePalette(session, choice.background);
         if (HasFatalFailure())
             return;
         ASSERT_EQ(IsStyleOfferedFor(style, round->m_Background), choice.offeredThere);
         const int32_t expected = choice.offeredThere ? style : Palette()->GetStyleIndexes()[0];
-        const auto named = [](int32_t index) { return std::string(GetBrickStyleSheetLibrary().GetName(index)); };
+        const auto named = [](int32_t index) { return std::string(GetBrickStyleSheetLibrary().GetName(index).SystemBytes()); };
         EXPECT_EQ(named(Palette()->GetSelectedStyleIndex()), named(expected));
         // The field clicked, which takes the keys from the background's box:
         // the palette is drawn without them, as it was when the style was

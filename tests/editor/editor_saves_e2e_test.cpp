@@ -43,9 +43,9 @@ TEST(EditorSaves, ARoundInsideAWritablePackIsSavedIntoThePack)
     member.data = round;
     session.AddFile("Data/Resources/Rounds/Standard.zip", BuildTestZip({member}));
     StartEditorAtRoundOne(session, "wait 20000\nquit\n");
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
-    ASSERT_STREQ(path.GetText(), kRoundOne);
+    ASSERT_STREQ(path.SystemBytes(), kRoundOne);
 
     for (const float x : {77.0f, 88.0f})
     {

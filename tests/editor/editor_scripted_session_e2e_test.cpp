@@ -68,11 +68,11 @@ private:
 CBrickLayout* ReadSavedRound()
 {
     CObject* saveObject = GetCurrentRoundSet()->GetSaveObject(0);
-    CString path;
+    CFileName path;
     if (!GetObjectFileName(saveObject, path))
         return nullptr;
     CObject* reread = saveObject->CreateSameClass();
-    if (!ReadObjectFromFile(reread, path.GetText(), 0) || !reread->IsKindOf(CBrickLayout::SGetClassInfo()))
+    if (!ReadObjectFromFile(reread, path.SystemBytes(), 0) || !reread->IsKindOf(CBrickLayout::SGetClassInfo()))
     {
         delete reread;
         return nullptr;
@@ -98,7 +98,7 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     CBrickStyleSheet* steelStyle = GetBrickStyleSheetLibrary().GetItemObject(static_cast<uint32_t>(steel));
     ASSERT_NE(steelStyle, nullptr);
     const Polygon2D shapeBefore = steelStyle->m_CollisionPoly;
-    CString steelFile;
+    CFileName steelFile;
     ASSERT_TRUE(GetObjectFileName(steelStyle, steelFile));
     EXPECT_EQ(session.RunToEnd(5000), 0);
 
@@ -106,7 +106,7 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     // right (a closed shape keeps its first corner again at its end); its
     // file holds the moved corner and the others as they were.
     CObject* savedSteel = steelStyle->CreateSameClass();
-    ASSERT_TRUE(ReadObjectFromFile(savedSteel, steelFile.GetText(), 0));
+    ASSERT_TRUE(ReadObjectFromFile(savedSteel, steelFile.SystemBytes(), 0));
     const Polygon2D& shapeAfter = static_cast<CBrickStyleSheet*>(savedSteel)->m_CollisionPoly;
     ASSERT_EQ(shapeAfter.GetCount(), shapeBefore.GetCount());
     std::vector<Vector2> moved;

@@ -306,7 +306,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
     EXPECT_EQ(bright(*unselected), 0u);
 
     CObject* saveObject = GetCurrentRoundSet()->GetSaveObject(0);
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(saveObject, path));
 
     Tap(session, 0, kEscapeScan);
@@ -316,7 +316,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
 
     // Read back, the round has the copy and A where it was dragged to.
     CObject* reread = saveObject->CreateSameClass();
-    ASSERT_TRUE(ReadObjectFromFile(reread, path.GetText(), 0));
+    ASSERT_TRUE(ReadObjectFromFile(reread, path.SystemBytes(), 0));
     CBrickLayout* saved = reread->IsKindOf(CBrickLayout::SGetClassInfo()) ? static_cast<CBrickLayout*>(reread)
                                                                            : nullptr;
     ASSERT_NE(saved, nullptr);
@@ -709,9 +709,9 @@ TEST(LevelEditorSession, HooksToolsAndRefusedEdits)
     // change nothing, and the refusal page comes once the buttons are up.
     Tap(session, 0, kEscapeScan);
     ASSERT_FALSE(IsLevelEditorOpen());
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(GetCurrentRoundSet()->GetSaveObject(0), path));
-    std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+    std::filesystem::permissions(GetDataPath(path.SystemBytes(), 0).GetText(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     OpenEditorFromMenu(session);
@@ -762,9 +762,9 @@ void QuickClickAt(CGameSessionDriver& session, CPoint point, uint32_t button)
 // The object's file cannot be written, as the installed ones.
 void MakeFileReadOnly(CObject* object)
 {
-    CString path;
+    CFileName path;
     ASSERT_TRUE(GetObjectFileName(object, path));
-    std::filesystem::permissions(GetDataPath(path.GetText(), 0).GetText(),
+    std::filesystem::permissions(GetDataPath(path.SystemBytes(), 0).GetText(),
                                  std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
@@ -1896,9 +1896,9 @@ TEST(LevelEditorSession, ClosingSavesOnceAndLeavesAnUnchangedRoundAlone)
     CGameSessionDriver session;
     StartAtMainMenu(session);
     OpenEditorFromMenu(session);
-    CString name;
+    CFileName name;
     ASSERT_TRUE(GetObjectFileName(GetCurrentRoundSet()->GetSaveObject(0), name));
-    const std::string path = GetDataPath(name.GetText(), 0).GetText();
+    const std::string path = GetDataPath(name.SystemBytes(), 0).GetText();
     ASSERT_TRUE(fs::exists(path));
     const std::string relative = fs::relative(path, session.Folder()).generic_string();
     const std::string bytes = session.ReadFile(relative);

@@ -11,12 +11,15 @@
 #include "editor/clipboard/object_clipboard.h"
 #include "editor/tools/polygon_points.h"
 #include "engine/app/clipboard.h"
+#include "engine/app/input/keyboard_state.h"
+#include "engine/app/pump_system_events.h"
 #include "engine/core/maths/maths_tables.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/ui/menus/menu_item.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/pictures/recording_frame.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/sdl_input_events.h"
 #include "tests/support/ui/plain_point_editor.h"
 #include "tests/support/ui/window_test_tree.h"
 
@@ -218,6 +221,44 @@ TEST_F(PolygonPointEditorTest, FlipsWithoutSelectionMirrorAboutTheBoundsCentre)
     ExpectPoints(Edited(), {{4, 6}, {10, 0}, {0, 0}, {4, 6}});
     EXPECT_TRUE(m_pEditor->GetPointSelection().empty());
     EXPECT_EQ(m_Owner.m_HandOvers, 3);
+}
+
+// On a Russian layout the keys of the point editor's letters type Cyrillic
+// ("р" under "H"), which reach the editor from the keyboard's typed ring as
+// the window tree takes them: each acts as its letter does on a US one.
+TEST_F(PolygonPointEditorTest, OnARussianLayoutEachLettersKeyActsAsItsLetter)
+{
+    struct Case
+    {
+        SDL_Scancode scancode;
+        SDL_Keycode sym;
+        const char* text;
+        int32_t letter;
+    };
+    const Case cases[] = {{SDL_SCANCODE_H, 0x440, "\xD1\x80", 'h'}, {SDL_SCANCODE_V, 0x43C, "\xD0\xBC", 'v'},
+                          {SDL_SCANCODE_F, 0x430, "\xD0\xB0", 'f'}, {SDL_SCANCODE_R, 0x43A, "\xD0\xBA", 'r'},
+                          {SDL_SCANCODE_A, 0x444, "\xD1\x84", 'a'}};
+    const Points triangle = {{0, 0}, {10, 0}, {4, 6}};
+    for (const Case& c : cases)
+    {
+        Edit(triangle, true);
+        m_pEditor->SetPointSelection({0, 1});
+        EXPECT_TRUE(m_pEditor->KeyDown(c.letter));
+        const Points byLetter = Edited();
+        const std::vector<int32_t> selectedByLetter = m_pEditor->GetPointSelection();
+
+        Edit(triangle, true);
+        m_pEditor->SetPointSelection({0, 1});
+        PushSdlEvent(SdlKeyEvent(true, c.scancode, c.sym));
+        PushSdlEvent(SdlTextEvent(c.text));
+        PushSdlEvent(SdlKeyEvent(false, c.scancode, c.sym));
+        PumpSystemEvents();
+        EXPECT_TRUE(m_pEditor->KeyDown(GetKeyboardState().GetTypedChar()))
+            << "the key under \"" << static_cast<char>(std::toupper(c.letter)) << "\" typing " << c.text << " did nothing";
+        ExpectPoints(Edited(), byLetter);
+        EXPECT_EQ(m_pEditor->GetPointSelection(), selectedByLetter) << c.text;
+        GetKeyboardState().ClearAll(true);
+    }
 }
 
 // '4' turns a quarter clockwise on screen about the selection's centre,

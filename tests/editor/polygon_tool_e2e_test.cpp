@@ -79,10 +79,10 @@ CPoint ScreenPoint(const CBrickBase& brick, const Vector2& point)
 
 std::string FileOf(CObject* object)
 {
-    CString path;
+    CFileName path;
     if (!GetObjectFileName(object, path))
         return std::string();
-    return GetDataPath(path.GetText(), 0).GetText();
+    return GetDataPath(path.SystemBytes(), 0).GetText();
 }
 
 std::string Bytes(const std::string& path)

@@ -2,12 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "editor/window/level_editor_window.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/process/scoped_environment.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
@@ -25,30 +29,51 @@ constexpr const char* kOwnSet = "CRoundSetUserMade\n{\nRound List=Array\n{\nRoun
 
 // A right click on a round of the person's own set whose folder cannot be
 // written (made read-only, another user's) is refused with the reason: the
-// folder, named, cannot be written. Nothing says the round comes with the
-// game, nor advises making a set of one's own, which the person has.
-TEST(ReadOnlySetFolder, ARefusedEditOfAPersonsOwnSetNamesTheFolderThatCannotBeWritten)
+// folder, named as the person spells it (Latin letters, and Cyrillic, whose
+// UTF-8 bytes read as Latin-1 would show otherwise), cannot be written.
+// Nothing says the round comes with the game, nor advises making a set of
+// one's own, which the person has.
+TEST(ReadOnlySetFolder, ARefusedEditOfAPersonsOwnSetNamesTheFolderThatCannotBeWrittenAsSpelt)
 {
-    CGameSessionDriver session;
-    session.AddFile("Rounds/Mine.VantrellZK", kOwnSet);
-    StartAtTheMainMenu(session, "wait 20000\nquit\n");
-    const int32_t own = GetRoundSetLibrary().Find("Mine", -1);
-    ASSERT_GE(own, 0) << "the person's set is not listed";
-    SelectRoundSet(static_cast<uint32_t>(own));
-    const std::string rounds = session.Folder() + "Rounds";
-    ASSERT_EQ(chmod(rounds.c_str(), 0555), 0);
-    OpenEditorOnCurrentSet(session);
-    ClickAt(session, CPoint{100, 400}, kRightButton);
-    RunPasses(session, 4);
+    const struct
+    {
+        const char* what;
+        const char* parent; // the folder the program's folder is made in, in UTF-8
+    } folders[] = {
+        {"a folder in Latin letters", "Folder"},
+        {"a folder in a folder named in Cyrillic", "\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0"},
+    };
+    for (const auto& folder : folders)
+    {
+        SCOPED_TRACE(folder.what);
+        const ScopedTempFolder outer;
+        const std::string parent = outer.Path() + folder.parent;
+        std::filesystem::create_directories(parent);
+        ScopedEnvironment temporary;
+        temporary.Set("TMPDIR", parent);
+        CGameSessionDriver session;
+        session.AddFile("Rounds/Mine.VantrellZK", kOwnSet);
+        StartAtTheMainMenu(session, "wait 20000\nquit\n");
+        const int32_t own = GetRoundSetLibrary().Find("Mine", -1);
+        ASSERT_GE(own, 0) << "the person's set is not listed";
+        SelectRoundSet(static_cast<uint32_t>(own));
+        const std::string rounds = session.Folder() + "Rounds";
+        ASSERT_EQ(chmod(rounds.c_str(), 0555), 0);
+        OpenEditorOnCurrentSet(session);
+        ClickAt(session, CPoint{100, 400}, kRightButton);
+        RunPasses(session, 4);
 
-    CJMessageBox* box = FrontMessageBox(GetScreenWindow());
-    const std::string text = box != nullptr ? MessageBoxText(box) : std::string();
-    chmod(rounds.c_str(), 0755);
-    ASSERT_NE(box, nullptr) << "the refusal did not say why in a box over the editor";
-    EXPECT_STREQ(box->GetText().GetText(), "Round Set Cannot Be Changed");
-    EXPECT_TRUE(ReadsAsWrapped(text, "The folder of this round set, \"" + session.Folder() + "Rounds" +
-                                         "\", cannot be written, so its rounds cannot be changed. Make the folder "
-                                         "writable, or copy the set into a folder you may write, to edit them."))
-        << text;
-    session.ShutDown();
+        CJMessageBox* box = FrontMessageBox(GetScreenWindow());
+        // The label's text in UTF-8, as the folder's name is on disk.
+        const std::string text = box != nullptr ? ShownAsUtf8(MessageBoxLabel(box)) : std::string();
+        chmod(rounds.c_str(), 0755);
+        ASSERT_NE(box, nullptr) << "the refusal did not say why in a box over the editor";
+        EXPECT_STREQ(box->GetText().GetText(), "Round Set Cannot Be Changed");
+        EXPECT_TRUE(ReadsAsWrapped(text, "The folder of this round set, \"" + rounds +
+                                             "\", cannot be written, so its rounds cannot be changed. Make the "
+                                             "folder writable, or copy the set into a folder you may write, to "
+                                             "edit them."))
+            << "the refusal does not name the folder as it is spelt: " << text;
+        session.ShutDown();
+    }
 }

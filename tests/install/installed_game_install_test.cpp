@@ -22,6 +22,8 @@
 #include "tests/support/install/player_shell.h"
 #include "tests/support/sessions/file_notice_box_steps.h"
 #include "tests/support/sessions/generated_content.h"
+#include "tests/support/sessions/resume_game_script.h"
+#include "tests/support/sessions/select_player_steps.h"
 #include "tests/support/x_server/x_server.h"
 #include "tests/support/x_server/x_server_screen.h"
 
@@ -585,23 +587,14 @@ namespace {
 // Ada's first round begun, a shot taken (F10), the game suspended from its
 // pause box, then Exit: the records, the settings, the shot, the lock and
 // the caches are all written.
-const char* const kGameSuspendedAndExit = R"(click-window "1"
+const std::string kGameSuspendedAndExit = std::string(R"(click-window "1"
 wait-until state 0 120
 tutorials dismiss
 wait 600
 wait-until no-window 300
 key F10
 wait 2
-key Esc
-wait-until window "Pause" 60
-wait 20
-key Alt+S
-wait-until window "Suspend Game Confirmation" 60
-key Alt+S
-wait-until window "Game Suspended" 60
-wait 10
-key Enter
-wait-until state 1 600
+)") + kSuspendGameSteps + R"(wait-until state 1 600
 wait 30
 click-window "Exit"
 wait 600
@@ -671,6 +664,38 @@ TEST_F(PackagedInstall, HomesAndXdgFoldersNamedInAnyLettersKeepThePlayersFilesWh
         ASSERT_EQ(player.RunAsPlayer(Installed("games/vantrell"), "", kSuspendedGameFoundAgain), 0)
             << "the next start did not find Ada's suspended game: " << player.Output();
     }
+}
+
+// A start under sudo left the player's records to root, mode 600, with
+// Dee and Zed in them. The player's next start tells, in the records' box,
+// that they could not be read and why; it lists the guest alone and keeps
+// the file as it is, neither set aside nor saved over at exit. Once the
+// player is given the file back, the next start lists Dee and Zed.
+TEST_F(PackagedInstall, RecordsAStartUnderSudoLeftToRootAreKeptAndTheirPlayersAreThereOnceGivenBack)
+{
+    ASSERT_EQ(RunAsPlayer("/exit"), 0) << m_Shell.Output();
+    const std::string records = ConfigFolder() + "Stats.dat";
+    fs::remove(records);
+    std::ofstream(records, std::ios::binary) << kRecordsOfDeeAndZed;
+    fs::permissions(records, fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_EQ(RunAsPlayer("", SelectPlayerListsScript({"Anonymous Guest"}, {"Dee", "Zed"})), 0)
+        << m_Shell.Output();
+    EXPECT_NE(m_Shell.Output().find("The player records in \"" + records +
+                                    "\" could not be read: Permission denied. The file is kept as it is, and the "
+                                    "records start afresh and will not be saved over it."),
+              std::string::npos)
+        << "the reason was not told: " << m_Shell.Output();
+    EXPECT_FALSE(fs::exists(records + ".bad-0")) << "the records were set aside as a damaged file";
+    EXPECT_EQ(ReadBytes(records), kRecordsOfDeeAndZed) << "the records were saved over";
+    struct stat owner = {};
+    ASSERT_EQ(stat(records.c_str(), &owner), 0);
+    EXPECT_EQ(owner.st_uid, 0u) << "the records were saved over";
+
+    ASSERT_EQ(m_Shell.Run("chown 65534:65534 '" + records + "'"), 0) << m_Shell.Output();
+    ASSERT_EQ(RunAsPlayer("", SelectPlayerListsScript({"Dee", "Zed", "Anonymous Guest"}, {})), 0)
+        << "the players given back are not listed: " << m_Shell.Output();
+    EXPECT_EQ(m_Shell.Output().find("player records"), std::string::npos) << m_Shell.Output();
 }
 
 namespace {

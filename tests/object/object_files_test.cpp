@@ -65,7 +65,7 @@ public:
     {
         m_Probe = value;
         s_SetterSawItsObjectAsTarget = s_pLoadTarget == this;
-        s_FileNameDuringRead = CurrentFileName().GetText();
+        s_FileNameDuringRead = CurrentFileName().SystemBytes();
     }
 
     int32_t m_Probe;
@@ -75,11 +75,11 @@ public:
 CObject* s_pKnownObject = nullptr;
 std::string s_KnownObjectPath;
 
-bool LocateKnownObject(CObject* object, CString& path)
+bool LocateKnownObject(CObject* object, CFileName& path)
 {
     if (object != s_pKnownObject)
         return false;
-    path = s_KnownObjectPath.c_str();
+    path = CFileName(s_KnownObjectPath);
     return true;
 }
 
@@ -320,14 +320,14 @@ TEST_F(ObjectFiles, CompressedObjectsAreStoredCompressedAndRewrittenOnlyWhenThei
 TEST_F(ObjectFiles, LoadingHandsOutTheObjectFirstAndNamesTheFile)
 {
     m_Folder.WriteFile("witness.txt", "CTestLoadWitness\r\n{\r\n\tProbe=4\r\n}\r\n");
-    const CString before = CurrentFileName();
+    const CFileName before = CurrentFileName();
     const std::string path = PathOf("witness.txt");
     std::unique_ptr<CObject> loaded(LoadObjectFromFile(path.c_str(), 0, false, &s_pLoadTarget));
     ASSERT_NE(nullptr, loaded);
     EXPECT_EQ(loaded.get(), s_pLoadTarget);
     EXPECT_TRUE(s_SetterSawItsObjectAsTarget);
     EXPECT_EQ(path, s_FileNameDuringRead);
-    EXPECT_STREQ(before.GetText(), CurrentFileName().GetText());
+    EXPECT_STREQ(before.SystemBytes(), CurrentFileName().SystemBytes());
 }
 
 TEST_F(ObjectFiles, FailedLoadGivesNullAndClearsTheOutPointer)

@@ -16,8 +16,11 @@
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/files/killed_saves.h"
 #include "tests/support/files/registered_name_list.h"
+#include "tests/support/files/unopened_file.h"
 #include "tests/support/playfield/sprite_fixtures.h"
 #include "tests/support/ui/message_box_capture.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -190,6 +193,70 @@ TEST_F(StatsFile, DamagedFileThatCannotBeKeptAsideIsNeverSavedOver)
     EXPECT_FALSE(std::filesystem::exists(UsersRecords()));
 }
 
+// A records file the game cannot open (left to root by a start under
+// sudo, its read bits cleared, a folder in its place) is not damaged: it is
+// neither kept aside nor saved over, at a game's end or at exit, the player
+// is told the system's reason, and once it may be read again every player
+// in it is there.
+TEST_F(StatsFile, ARecordsFileThatCannotBeOpenedIsToldOfAndNeverSavedOver)
+{
+    CStats valid;
+    FillRecords(valid, 4400);
+    const std::string bytes = TextOf(valid);
+    for (const UnopenedFileCase& c : kUnopenedFileCases)
+    {
+        SCOPED_TRACE(c.what);
+        PutUnopenedFile(Absolute("Stats.dat"), bytes, c);
+        const size_t boxesBefore = m_Boxes.Boxes().size();
+
+        std::unique_ptr<CStats> stats = Reloaded();
+        ASSERT_EQ(stats->GetPlayerCount(), 1u);
+        EXPECT_STREQ(stats->GetCurrentPlayer()->m_Name.GetText(), "Anonymous Guest")
+            << "records it may not read were read";
+        EXPECT_FALSE(stats->Save()) << "saved over records it could not read";
+        EXPECT_FALSE(stats->SaveAsTheProgramEnds()) << "saved over records it could not read";
+        ASSERT_EQ(m_Boxes.Boxes().size(), boxesBefore + 1) << "not told of once";
+        EXPECT_EQ(m_Boxes.Boxes().back().text,
+                  std::string("The player records in \"Stats.dat\" could not be read: ") + c.reason +
+                      ". The file is kept as it is, and the records start afresh and will not be saved over it. "
+                      "Once the game may read the file again, the next start finds them.");
+        EXPECT_FALSE(Exists("Stats.dat.bad-0")) << "kept aside as a damaged file";
+        EXPECT_FALSE(fs::exists(UsersRecords()));
+        EXPECT_EQ(fs::status(Absolute("Stats.dat")).permissions(), c.mode);
+
+        fs::permissions(Absolute("Stats.dat"), c.folder ? fs::perms::owner_all
+                                                        : fs::perms::owner_read | fs::perms::owner_write);
+        if (c.folder)
+        {
+            EXPECT_EQ(FileBytes("Stats.dat/inside"), bytes);
+            continue;
+        }
+        EXPECT_EQ(FileBytes("Stats.dat"), bytes);
+        std::unique_ptr<CStats> back = Reloaded();
+        EXPECT_TRUE(back->AllPropertiesEqual(valid));
+        EXPECT_EQ(m_Boxes.Boxes().size(), boxesBefore + 1);
+    }
+}
+
+// Records kept in a synced folder, linked beside the game before the file
+// is made there: the player is told, the records start afresh, and they
+// are saved where the link leads, the link staying a link.
+TEST_F(StatsFile, ALinkToRecordsNotMadeYetIsToldOfAndSavedThrough)
+{
+    fs::create_directories(Absolute("synced"));
+    fs::create_symlink(Absolute("synced/Stats.dat"), Absolute("Stats.dat"));
+    std::unique_ptr<CStats> stats = Reloaded();
+    ASSERT_EQ(m_Boxes.Boxes().size(), 1u) << "a link to nothing was not told of";
+    EXPECT_EQ(m_Boxes.Boxes().back().text,
+              "The player records in \"Stats.dat\" could not be read: No such file or directory. It is a link to a "
+              "file that is not there: the records start afresh and are saved where the link leads.");
+    FillRecords(*stats, 10);
+    EXPECT_TRUE(stats->Save());
+    EXPECT_TRUE(fs::is_symlink(Absolute("Stats.dat"))) << "the link was replaced";
+    EXPECT_TRUE(Reloaded()->AllPropertiesEqual(*stats));
+    EXPECT_FALSE(Exists("Stats.dat.bad-0"));
+}
+
 // A read-only records file is the player's still; a program folder the
 // player may not write to (an install for every user) sends the records to
 // the player's own config folder, where the next start finds them. Until
@@ -205,6 +272,9 @@ TEST_F(StatsFile, ReadOnlyFileIsMadeWritableAndReadOnlyFolderSavesInTheUsersFold
     EXPECT_EQ(Reloaded()->GetCurrentRoundSetStats()->m_pSuspendedGame->m_PointsScored, 20u);
     const std::string installedBytes = FileBytes("Stats.dat");
 
+    // The player's config folder lies outside an install; here it lies in
+    // the program folder, so it stands before that becomes read-only.
+    std::filesystem::create_directories(Absolute("config"));
     ASSERT_EQ(chmod(Absolute("").c_str(), 0555), 0);
     const uint32_t readOnlyInstall = Reloaded()->GetCurrentRoundSetStats()->m_pSuspendedGame->m_PointsScored;
     FillRecords(stats, 30);

@@ -128,7 +128,7 @@ TEST_F(ToolkitScreenshots, ThreeButtonMessageBox)
     box->AddButton(CString("No"), nullptr);
     box->AddButton(CString("Cancel"), nullptr);
     tree.DrawTree();
-    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "message_box", 54424054u), 54424054u);
+    EXPECT_EQ(FrameTgaCrc(tree.Frame(), "message_box", 219606502u), 219606502u);
 }
 
 TEST_F(ToolkitScreenshots, BarWithTwoOpenPopups)

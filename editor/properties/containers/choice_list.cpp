@@ -6,12 +6,12 @@ void CChoiceList::Add(const CString& name, const CString& description)
     m_Descriptions.Add(description);
 }
 
-const char* CChoiceList::GetName(uint32_t index)
+CFileNameView CChoiceList::GetName(uint32_t index)
 {
-    return index < m_Names.GetCount() ? m_Names[index].GetText() : nullptr;
+    return CFileNameView(index < m_Names.GetCount() ? m_Names[index].GetText() : nullptr);
 }
 
-CString CChoiceList::GetNameString(uint32_t index)
+CString CChoiceList::GetItemDisplayName(uint32_t index)
 {
     return index < m_Names.GetCount() ? m_Names[index] : CString();
 }

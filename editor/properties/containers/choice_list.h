@@ -5,8 +5,9 @@
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/memory/dynamic_array.h"
 
-// The entries of an editor's drop-down: names (folders in them split by
-// '/') and the help line each shows as its tooltip.
+// The entries of an editor's drop-down: texts (folders in them split by
+// '/'), which stand for their own names, and the help line each shows as
+// its tooltip.
 class CChoiceList : public VirtualArray
 {
 public:
@@ -16,8 +17,8 @@ public:
 
     void Add(const CString& name, const CString& description);
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
+    CString GetItemDisplayName(uint32_t index) override;
     int32_t Find(const CString& key, int32_t hint) override;
     int32_t Find(const char* key, int32_t hint) override;
     uint32_t GetCount() override;

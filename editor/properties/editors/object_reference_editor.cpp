@@ -50,7 +50,7 @@ void WidenToHoldEveryChoice(CJDropDown* dropDown, VirtualArray* list)
         return;
     int32_t widest = 0;
     for (uint32_t i = 0; i < list->GetCount(); i++)
-        widest = std::max(widest, GetFontTextWidth(row->GetFont(), list->GetNameString(i)));
+        widest = std::max(widest, GetFontTextWidth(row->GetFont(), list->GetItemDisplayName(i)));
     const int32_t unit = std::max(1, GetFontHeight(row->GetFont()) / 5);
     const int32_t shown = std::min(row->GetRect().right, dropDown->GetArrowButton()->GetRect().left + 1);
     const int32_t shortfall = widest - (shown - row->GetRect().left - 2 * unit - 3);
@@ -61,18 +61,6 @@ void WidenToHoldEveryChoice(CJDropDown* dropDown, VirtualArray* list)
     dropDown->SetRect(rect);
 }
 
-// Whether the item's name, its folders split by "/" or "\", lies inside
-// the folder's "/" path.
-bool LiesInFolder(const CString& item, const CString& folder)
-{
-    const char* name = item.GetText();
-    const char* path = folder.GetText();
-    auto separator = [](char c) { return c == '/' || c == '\\'; };
-    for (; *path != '\0'; ++name, ++path)
-        if (*name != *path && !(separator(*name) && separator(*path)))
-            return false;
-    return separator(*name);
-}
 
 // The items the property's chooser filter lets the edited object refer
 // to, and the folders that hold any.
@@ -89,11 +77,11 @@ public:
 
     bool AcceptItem(VirtualArray*, uint32_t index) override { return m_pAccepts(m_pObject, index); }
 
-    bool AcceptFolder(const CString& path) override
+    bool AcceptFolder(CFileNameView path) override
     {
         VirtualArray* list = m_pProperty->GetList(m_pObject);
         for (uint32_t i = 0; i < list->GetCount(); i++)
-            if (LiesInFolder(list->GetNameString(i), path) && AcceptItem(list, i))
+            if (list->GetName(i).LiesIn(path) && AcceptItem(list, i))
                 return true;
         return false;
     }

@@ -36,7 +36,7 @@ void ApplySystemEvent(const SystemEvent& event)
         break;
     case SystemEventKind::TypedCharacter:
         if (!s_RepeatRefused)
-            keyboard.PutTypedChar(event.character);
+            keyboard.PutTypedChar(event.character, event.scanCode);
         s_RepeatRefused = false;
         break;
     case SystemEventKind::MouseMove:

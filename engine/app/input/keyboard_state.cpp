@@ -15,7 +15,8 @@ static bool IsKey(int32_t scanCode)
 }
 
 CKeyboardState::CKeyboardState()
-    : m_RingCount(0)
+    : m_KeyInHand{0, 0}
+    , m_RingCount(0)
     , m_WriteIndex(0)
     , m_ReadIndex(0)
     , m_InputBlocked(false)
@@ -131,7 +132,7 @@ void CKeyboardState::ClearAll(bool noPump)
     ClearTypedQueue(noPump);
 }
 
-void CKeyboardState::PutTypedChar(int32_t keyCode)
+void CKeyboardState::PutTypedChar(int32_t keyCode, int32_t scanCode)
 {
     if (keyCode == 0)
         return;
@@ -143,7 +144,7 @@ void CKeyboardState::PutTypedChar(int32_t keyCode)
         if (entry.listener(entry.context, keyCode))
             return;
     }
-    m_Ring[m_WriteIndex] = keyCode;
+    m_Ring[m_WriteIndex] = TypedKey{keyCode, scanCode};
     m_WriteIndex = (m_WriteIndex + 1) % RING_SLOTS;
     m_RingCount++;
     if (m_RingCount == RING_SLOTS)
@@ -157,10 +158,10 @@ int32_t CKeyboardState::GetTypedChar()
 {
     if (m_RingCount == 0)
         return 0;
-    const int32_t keyCode = m_Ring[m_ReadIndex];
+    m_KeyInHand = m_Ring[m_ReadIndex];
     m_ReadIndex = (m_ReadIndex + 1) % RING_SLOTS;
     m_RingCount--;
-    return keyCode;
+    return m_KeyInHand.code;
 }
 
 void CKeyboardState::ClearTypedQueue(bool noPump)

@@ -12,10 +12,19 @@
 // until someone takes it, so a tap between two frames is not lost. Typed
 // engine key codes (control codes, navigation keys, characters by their
 // code points) wait in a ring of at most nine; character listeners may take
-// a code first.
+// a code first. A typed character keeps the key that typed it, for the
+// hotkeys (typed_key_hotkey.h).
 class CKeyboardState
 {
 public:
+    struct TypedKey
+    {
+        int32_t code;
+        // The scan code of the key that typed the code; 0 where no one key
+        // did as its own character (an input method's text, AltGr's).
+        int32_t scanCode;
+    };
+
     static constexpr uint32_t KEY_DOWN = 1;
     static constexpr uint32_t KEY_PRESSED = 2;
     static constexpr int32_t KEY_COUNT = 512;
@@ -53,9 +62,11 @@ public:
     void ClearAll(bool noPump);
 
     // Code 0 is ignored. When the ring is full the oldest code is dropped.
-    void PutTypedChar(int32_t keyCode);
-    // The oldest code, or 0 when none is waiting.
+    void PutTypedChar(int32_t keyCode, int32_t scanCode = 0);
+    // The oldest code, or 0 when none is waiting. It is the key in hand
+    // until the next is taken: the windows it is routed to ask of it.
     int32_t GetTypedChar();
+    const TypedKey& GetKeyInHand() const { return m_KeyInHand; }
     void ClearTypedQueue(bool noPump);
 
     // Listeners are asked in the order they were added; answers the context.
@@ -84,7 +95,8 @@ private:
     void EmptyRing();
 
     uint32_t m_Keys[KEY_COUNT];
-    int32_t m_Ring[RING_SLOTS];
+    TypedKey m_Ring[RING_SLOTS];
+    TypedKey m_KeyInHand;
     int32_t m_RingCount;
     int32_t m_WriteIndex;
     int32_t m_ReadIndex;

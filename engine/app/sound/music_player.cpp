@@ -533,7 +533,7 @@ bool CMusicPlayer::PlayTrack(const char* name)
     {
         const int32_t index = list.Find(name, -1);
         const char* last = list.GetLastName();
-        if (index != -1 && last && CompareItemNames(list.GetName(static_cast<uint32_t>(index)), last) == 0)
+        if (index != -1 && last && list.GetName(static_cast<uint32_t>(index)).IsSameItemName(CFileNameView(last)))
             return true;
         StopAndWait();
     }

@@ -227,14 +227,9 @@ CSound* CSoundList::GetSound(int32_t index)
     return IsIndex(index) ? m_Items[static_cast<uint32_t>(index)].sound : nullptr;
 }
 
-const char* CSoundList::GetName(uint32_t index)
+CFileNameView CSoundList::GetName(uint32_t index)
 {
-    return index < m_Items.GetCount() ? m_Items[index].name.GetText() : nullptr;
-}
-
-CString CSoundList::GetNameString(uint32_t index)
-{
-    return index < m_Items.GetCount() ? m_Items[index].name : CString();
+    return CFileNameView(index < m_Items.GetCount() ? m_Items[index].name.GetText() : nullptr);
 }
 
 CString CSoundList::GetListName()

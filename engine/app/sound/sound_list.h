@@ -49,8 +49,7 @@ public:
     // Unmounted: no sounds, no folder.
     void Disarm() override;
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     int32_t Find(const CString& key, int32_t hint) override;
     int32_t Find(const char* key, int32_t hint) override;
     CString GetListName() override;

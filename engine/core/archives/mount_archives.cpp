@@ -7,6 +7,7 @@
 #include "engine/core/archives/skipped_archives.h"
 #include "engine/core/archives/zip_archive.h"
 #include "engine/core/files/enumerate_files.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
@@ -76,8 +77,9 @@ public:
             return m_Names.Add(name, information);
         CString notice;
         notice.Format("\"%s\" is not used: the name of an archive beside the game may have at most %u characters.",
-                      name, s_QvdNameSlotSize - 1);
-        ShowDataNotice(notice.GetText());
+                      kFileNamePlace, s_QvdNameSlotSize - 1);
+        PutFileName(notice, CFileNameView(name));
+        ShowDataNotice(notice);
         return m_Names.GetCount();
     }
 

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/core/files/file_name_text.h"
+#include "engine/core/strings/utf8_text.h"
+
 namespace {
 
 std::vector<CString>& SkippedArchives()
@@ -16,9 +19,10 @@ std::vector<CString>& SkippedArchives()
 void NoteSkippedArchive(const char* archivePath, const char* fault)
 {
     CString line;
-    line.Format("\"%s\" %s", archivePath, fault);
+    line.Format("\"%s\" %s", kFileNamePlace, fault);
+    PutFileName(line, CFileNameView(archivePath));
     SkippedArchives().push_back(line);
-    std::fprintf(stderr, "%s; it was skipped.\n", line.GetText());
+    std::fprintf(stderr, "%s; it was skipped.\n", ShownAsUtf8(line).c_str());
 }
 
 CString DescribeSkippedArchives()
@@ -28,7 +32,11 @@ CString DescribeSkippedArchives()
         return text;
     text = "\r\n\r\nThese archives could not be read and were skipped:";
     for (const CString& line : SkippedArchives())
-        text.AppendFormat("\r\n %s.", line.GetText());
+    {
+        text += "\r\n ";
+        text += line;
+        text += ".";
+    }
     return text;
 }
 

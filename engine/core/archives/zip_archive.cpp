@@ -10,6 +10,7 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/settings/paths.h"
@@ -263,7 +264,8 @@ bool CZipArchive::ReadEntries(uint32_t directoryOffset)
             CString text;
             text.Format("%s has been created using an unsupported type of compression.  All zip archives must be "
                         "created with compression set to none or a type of compression supported by the game engine.",
-                        m_ArchivePath.GetText());
+                        kFileNamePlace);
+            PutFileName(text, CFileNameView(m_ArchivePath.GetText()));
             NoteFatal("Compressed Zip File Found", text);
             return false;
         }
@@ -283,7 +285,9 @@ void CZipArchive::NoteUnreachableMember(const CString& name)
     CString text;
     text.Format("\"%s\" holds a file named \"%s\", which would lie outside the archive's folder. The game leaves "
                 "that file unread.",
-                m_ArchivePath.GetText(), name.GetText() + m_MountPrefixLength);
+                kFileNamePlace, kFileNamePlace);
+    PutFileName(text, CFileNameView(m_ArchivePath.GetText()));
+    PutFileName(text, CFileNameView(name.GetText() + m_MountPrefixLength));
     m_Findings.notices.push_back(text);
 }
 
@@ -370,10 +374,10 @@ void CZipArchive::BuildNameHash()
 void CZipArchive::Findings::Tell() const
 {
     for (const CString& notice : notices)
-        ShowDataNotice(notice.GetText());
+        ShowDataNotice(notice);
     if (fatalTitle.IsEmpty())
         return;
-    ShowErrorReport(fatalTitle.GetText(), fatalText.GetText());
+    ShowErrorReport(fatalTitle, fatalText);
     ExitAfterFatalError();
 }
 
@@ -388,7 +392,8 @@ void CZipArchive::NoteFatal(const char* title, const CString& text)
 void CZipArchive::NoteDamaged(const CString& archivePath)
 {
     CString text;
-    text.Format("There is something wrong with %s.  It may be an empty or damaged archive.", archivePath.GetText());
+    text.Format("There is something wrong with %s.  It may be an empty or damaged archive.", kFileNamePlace);
+    PutFileName(text, CFileNameView(archivePath.GetText()));
     NoteFatal("FATAL ERROR IN ZIP", text);
 }
 
@@ -645,7 +650,9 @@ bool CZipArchive::IsMemberWhole(ZipEntry& entry, CFile& file)
             CString notice;
             notice.Format("\"%s\" in the archive \"%s\" is damaged (its bytes do not match their check sum) and "
                           "is not used.",
-                          entry.name.GetText() + m_MountPrefixLength, m_ArchivePath.GetText());
+                          kFileNamePlace, kFileNamePlace);
+            PutFileName(notice, CFileNameView(entry.name.GetText() + m_MountPrefixLength));
+            PutFileName(notice, CFileNameView(m_ArchivePath.GetText()));
             m_Findings.notices.push_back(notice);
         }
     }
@@ -660,7 +667,9 @@ void CZipArchive::NoteOversizedMember(ZipEntry& entry)
     CString notice;
     notice.Format("\"%s\" in the archive \"%s\" is damaged (it is larger than any file of its kind) and is not "
                   "used.",
-                  entry.name.GetText() + m_MountPrefixLength, m_ArchivePath.GetText());
+                  kFileNamePlace, kFileNamePlace);
+    PutFileName(notice, CFileNameView(entry.name.GetText() + m_MountPrefixLength));
+    PutFileName(notice, CFileNameView(m_ArchivePath.GetText()));
     m_Findings.notices.push_back(notice);
 }
 

@@ -7,11 +7,11 @@
 #include "engine/core/archives/member_name_safety.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
-#include "engine/core/files/loose_files.h"
 #include "engine/core/files/memory_file_name.h"
 #include "engine/core/files/open_stream.h"
 #include "engine/core/settings/paths.h"
 #include "engine/platform/files/durable_save.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/free_space.h"
 #include "engine/platform/files/path_resolution.h"
 
@@ -67,8 +67,9 @@ SaveResult StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* by
     {
         CString folder(target);
         TruncateToFolder(folder);
-        if (!folder.IsEmpty() && !FileExists(folder.GetText()))
-            CreateFolderPath(folder.GetText());
+        const SaveResult made = MakeFolderPath(folder.GetText());
+        if (!made)
+            return made;
     }
     return SaveFileDurably(target.GetText(), bytes, size, (flags & OPEN_CLEAR_READ_ONLY) != 0, flush);
 }

@@ -23,6 +23,11 @@ CString GetDataPath(const char* name, uint32_t flags)
     return path;
 }
 
+ReadRefusal FindDataFileRefusal(const char* name, uint32_t flags)
+{
+    return FindReadRefusal(GetDataPath(name, flags).GetText());
+}
+
 static uint32_t TreatAbsoluteAsUnchanged(const char* name, uint32_t flags)
 {
     return IsAbsoluteDataName(name) ? flags | OPEN_NAME_UNCHANGED : flags;

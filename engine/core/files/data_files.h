@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/strings/ref_string.h"
+#include "engine/platform/files/file_system.h"
 
 // Tests and changes of files named relative to the data folder. The data
 // path of a name is the data folder joined with it, or the name as it stands
@@ -24,6 +25,10 @@ const uint32_t kSetLastWriteTime = 4;
 
 // The data path of the name.
 CString GetDataPath(const char* name, uint32_t flags);
+// Why the name's loose file, there at its data path, cannot be opened
+// (FindReadRefusal); none for one that opens, and for a name only an
+// archive holds.
+ReadRefusal FindDataFileRefusal(const char* name, uint32_t flags);
 
 bool DeleteDataFile(const char* name, uint32_t flags);
 bool FolderExists(const char* name, uint32_t flags);

@@ -1,6 +1,7 @@
 #include "engine/core/files/enumerate_files.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/archives/archive_tree.h"
 #include "engine/core/files/file_search.h"
@@ -8,6 +9,8 @@
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/files/stream.h"
+#include "engine/core/lists/file_name_twins.h"
+#include "engine/core/program/error_report.h"
 #include "engine/platform/files/directory_search.h"
 
 static CProfileSection s_EnumerateSection("EnumerateFiles");
@@ -37,6 +40,19 @@ static bool MayEnter(const CWalkBounds& bounds, const std::string& realInner)
            !IsWithinRealFolder(bounds.folder, realInner);
 }
 
+// Of the entries to list, of each set of names that read alike the one
+// listed (file_name_twins.h): whoever the sink names hears of each entry
+// passed over, named as the sink would be offered it.
+static void PassOverTwins(CFileSink& sink, std::vector<FolderEntry>& entries, const CString& namesFolder)
+{
+    for (const PassedOverTwin& twin : KeepOneOfEachReading(entries))
+    {
+        const std::string passedOver = namesFolder.GetText() + twin.name;
+        const CString notice = PassedOverTwinNotice(passedOver, namesFolder.GetText() + twin.kept);
+        ShowDataNoticeOnce(notice, sink.NoticeForFile(passedOver.c_str()));
+    }
+}
+
 // The search's folder is a path on disk here; names are offered without its
 // first rootLength characters, so they stay relative to the same root at
 // every depth.
@@ -54,13 +70,15 @@ static void EnumerateFolder(CFileSink& sink, const CSearchSpec& search, uint32_t
         pattern += search.GetPattern();
         pattern += "*.";
         pattern += extension.HasText() ? extension.GetText() : "*";
-        for (const FolderEntry& entry : SearchFolder(pattern.GetText()))
+        std::vector<FolderEntry> entries = SearchFolder(pattern.GetText());
+        std::erase_if(entries, [&search](const FolderEntry& entry) {
+            return (entry.name[0] == '.' && !search.ListsDotFiles()) || entry.isFolder != search.ListsFolders();
+        });
+        const CString namesFolder = search.GetNameForm() != CSearchSpec::kFileNamesOnly ? relativeFolder : CString();
+        PassOverTwins(sink, entries, namesFolder);
+        for (const FolderEntry& entry : entries)
         {
-            if ((entry.name[0] == '.' && !search.ListsDotFiles()) || entry.isFolder != search.ListsFolders())
-                continue;
-            CString name;
-            if (search.GetNameForm() != CSearchSpec::kFileNamesOnly)
-                name = relativeFolder;
+            CString name = namesFolder;
             name += entry.name.c_str();
             OfferFile(sink, name.GetText(), static_cast<uint32_t>(entry.size), entry.lastWriteTime);
         }
@@ -71,15 +89,17 @@ static void EnumerateFolder(CFileSink& sink, const CSearchSpec& search, uint32_t
         return;
     CString folderPattern = folder;
     folderPattern += "*.";
-    for (const FolderEntry& entry : SearchFolder(folderPattern.GetText()))
+    std::vector<FolderEntry> folders = SearchFolder(folderPattern.GetText());
+    std::erase_if(folders, [&search, mode](const FolderEntry& entry) {
+        const char* name = entry.name.c_str();
+        return !entry.isFolder || name[0] == '.' ||
+               (mode == CSearchSpec::kRecurseSkippingDashFolders && name[0] == '-') ||
+               (SkipsCacheFolders(search) && CompareItemNames(name, "cache") == 0);
+    });
+    PassOverTwins(sink, folders, relativeFolder);
+    for (const FolderEntry& entry : folders)
     {
         const char* name = entry.name.c_str();
-        if (!entry.isFolder || name[0] == '.')
-            continue;
-        if (mode == CSearchSpec::kRecurseSkippingDashFolders && name[0] == '-')
-            continue;
-        if (SkipsCacheFolders(search) && CompareItemNames(name, "cache") == 0)
-            continue;
         CSearchSpec inner = search;
         CString innerFolder = folder;
         innerFolder += name;

@@ -56,12 +56,11 @@ public:
     // reads nothing more and answers false.
     bool ReadCountedStringInto(char* buffer, uint32_t bufferSize);
 
-    // Text output: 16-bit characters in a UTF-16 file, else 8-bit ones.
+    // Text output: 16-bit characters in a UTF-16 file, else 8-bit ones; an
+    // 8-bit file gets a 16-bit text with characters above 255 as a
+    // "UNICODE-HEX<" escape (EncodeForText).
     void WriteString(const CString& text);
     void WriteText(const char* text);
-    // As WriteString, but an 8-bit file gets characters above 255 as a
-    // "UNICODE-HEX<" escape.
-    void WriteEscaped(const CString& text);
     // The text, CR LF, then one tab per indentation level (while indentation
     // is on). Each answers the number of lines written since the open.
     uint32_t WriteLine(const CString& text);
@@ -80,8 +79,9 @@ public:
     bool ReadLine(CString& line);
     // Skips lines made only of tabs, spaces, CR and LF.
     bool ReadNonBlankLine(CString& line);
-    // False at the end, or when the line and its terminator need more than
-    // size bytes (the line is consumed all the same).
+    // False at the end, when the line and its terminator need more than
+    // size bytes, or when it holds a character past U+00FF, which no 8-bit
+    // buffer holds (the line is consumed all the same).
     bool ReadLineToBuffer(char* buffer, uint32_t size);
 
     bool Seek(uint32_t position);

@@ -5,21 +5,42 @@
 #include "engine/core/strings/text_normalization.h"
 #include "engine/core/strings/utf8_text.h"
 
-CString TextOfFileName(const char* name)
+namespace {
+constexpr char16_t kShownForControl = 0xFFFD;
+
+bool IsControlCharacter(char16_t unit)
 {
-    return TextFromUtf8(name != nullptr ? name : "");
+    return unit < 0x20 || (unit >= 0x7F && unit < 0xA0);
+}
+} // namespace
+
+CString TextOfFileName(CFileNameView name)
+{
+    CString text = ExactTextOfFileName(name);
+    const uint32_t length = text.GetLength();
+    for (uint32_t i = 0; i < length; i++)
+    {
+        if (IsControlCharacter(text.GetAtUnchecked(i)))
+            text.SetAt(i, kShownForControl);
+    }
+    return text;
 }
 
-CString FileNameOfText(const CString& text)
+CString ExactTextOfFileName(CFileNameView name)
+{
+    return TextFromUtf8(name.SystemBytes());
+}
+
+CFileName FileNameOfText(const CString& text)
 {
     std::string utf8;
     TextToUtf8(NormalizedText(text), utf8);
-    return CString(utf8.c_str());
+    return CFileName(utf8);
 }
 
 const char* const kFileNamePlace = "\x01";
 
-void PutFileName(CString& text, const char* name)
+void PutFileName(CString& text, CFileNameView name)
 {
     text.ReplaceFirst(kFileNamePlace, TextOfFileName(name));
 }

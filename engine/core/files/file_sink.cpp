@@ -5,7 +5,13 @@
 #include <vector>
 
 #include "engine/core/files/enumerate_files.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
+
+NoticeFor CFileSink::NoticeForFile(const char*)
+{
+    return NoticeFor::Stderr;
+}
 
 bool OfferFile(CFileSink& sink, const char* name, uint32_t size, uint64_t lastWriteTime)
 {
@@ -37,9 +43,10 @@ uint32_t CFileNameBuffer::Add(const char* name, const FileInformation& informati
     if (length > m_MaxLength)
     {
         CString text;
-        text.Format("\"%s\" is an illegal file name because it is more than %d characters long", name,
+        text.Format("\"%s\" is an illegal file name because it is more than %d characters long", kFileNamePlace,
                     static_cast<int>(m_MaxLength));
-        ShowErrorReport("Illegal file name", text.GetText());
+        PutFileName(text, CFileNameView(name));
+        ShowErrorReport(CString("Illegal file name"), text);
         ExitAfterFatalError();
     }
     if (m_Count >= m_MaxCount)
@@ -81,14 +88,9 @@ void CFileNameBuffer::Sort()
     }
 }
 
-const char* CFileNameList::GetName(uint32_t index)
+CFileNameView CFileNameList::GetName(uint32_t index)
 {
-    return index < m_Entries.GetCount() ? m_Entries[index].name.GetText() : nullptr;
-}
-
-CString CFileNameList::GetNameString(uint32_t index)
-{
-    return index < m_Entries.GetCount() ? m_Entries[index].name : CString();
+    return CFileNameView(index < m_Entries.GetCount() ? m_Entries[index].name.GetText() : nullptr);
 }
 
 uint32_t CFileNameList::Add(const char* name, const FileInformation& information)

@@ -4,6 +4,7 @@
 
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/core/files/file_search.h"
+#include "engine/core/program/error_report.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/core/lists/virtual_array.h"
 
@@ -23,6 +24,10 @@ public:
     virtual uint32_t GetCount() = 0;
     virtual uint32_t Add(const char* name, const FileInformation& information) = 0;
     virtual bool Contains(const char* name) = 0;
+    // Who hears that a file named so is passed over, its name reading as
+    // another's listed (file_name_twins.h): stderr, unless the sink knows
+    // the file for a person's own.
+    virtual NoticeFor NoticeForFile(const char* name);
 };
 
 // The one way names reach a sink: a name the sink already holds is dropped,
@@ -82,8 +87,7 @@ public:
         uint32_t timeHigh = 0;
     };
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     uint32_t GetCount() override { return m_Entries.GetCount(); }
     uint32_t Add(const char* name, const FileInformation& information) override;
     bool Contains(const char* name) override;

@@ -30,9 +30,11 @@ void CFile::WriteString(const CString& text)
     }
     else if (text.IsWide())
     {
-        CString narrow(text);
-        narrow.MakeNarrow();
-        Write(narrow.GetText(), narrow.GetLength());
+        // A letter past U+00FF goes into an 8-bit file as the escape that
+        // reads back as the same text, never as a "*".
+        CString encoded;
+        text.EncodeForText(encoded);
+        Write(encoded.GetText(), encoded.GetLength());
     }
     else
     {
@@ -48,19 +50,6 @@ void CFile::WriteText(const char* text)
         WriteAsUnits(*this, CString(text));
     else
         Write(text, static_cast<uint32_t>(std::strlen(text)));
-}
-
-void CFile::WriteEscaped(const CString& text)
-{
-    // 8-bit text is written as it stands; only 16-bit text may need the
-    // escape.
-    if (m_Utf16 || !text.IsWide())
-    {
-        WriteString(text);
-        return;
-    }
-    CString encoded;
-    WriteString(text.EncodeForText(encoded));
 }
 
 void CFile::WriteUnit(char16_t unit)
@@ -142,7 +131,7 @@ uint32_t CFile::WriteTextLine(const CString& text)
             return ++m_LineCount;
         }
     }
-    WriteEscaped(text);
+    WriteString(text);
     WriteLineEnd();
     return m_LineCount;
 }
@@ -172,8 +161,8 @@ bool CFile::ReadLine(CString& line)
     if (m_Utf16)
     {
         read = m_pStream->ReadLineWide(line);
-        if (read && line.FitsInEightBits())
-            line.MakeNarrow();
+        if (read)
+            line.NarrowWhereItFits();
     }
     else
     {
@@ -197,9 +186,8 @@ bool CFile::ReadNonBlankLine(CString& line)
 bool CFile::ReadLineToBuffer(char* buffer, uint32_t size)
 {
     CString line;
-    if (!ReadLine(line))
+    if (!ReadLine(line) || !line.NarrowWhereItFits())
         return false;
-    line.MakeNarrow();
     uint32_t length = line.GetLength();
     if (length + 1 > size)
         return false;

@@ -12,7 +12,7 @@ CLocalizedString s_LoseIt("Quit Without Saving", "The button that ends the game 
 
 } // namespace
 
-SaveResult SaveAsTheLastChance(const char* caption, const std::function<SaveResult()>& save,
+SaveResult SaveAsTheLastChance(const CString& caption, const std::function<SaveResult()>& save,
                                const std::function<CString(const SaveResult&)>& lossText)
 {
     SaveResult saved = save();

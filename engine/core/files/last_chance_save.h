@@ -13,5 +13,5 @@
 // nobody can answer (no display, the system asked the program to end) the
 // text goes to the error output and the save is tried once. Answers the
 // last save's answer.
-SaveResult SaveAsTheLastChance(const char* caption, const std::function<SaveResult()>& save,
+SaveResult SaveAsTheLastChance(const CString& caption, const std::function<SaveResult()>& save,
                                const std::function<CString(const SaveResult&)>& lossText);

@@ -47,24 +47,13 @@ static bool CutLastPart(CString& path)
     return true;
 }
 
-// Creates the innermost missing folder first, then starts again from the
-// full path, until the full path is made or no shorter folder can be.
 bool CreateFolderPath(const char* path)
 {
     CString full(path);
     // A trailing separator leaves an empty last part.
     if (*GetFileNamePart(full.GetText()) == 0)
         CutLastPart(full);
-    while (!CreateSingleFolder(full.GetText()))
-    {
-        CString shorter = full;
-        do
-        {
-            if (!CutLastPart(shorter))
-                return false;
-        } while (!CreateSingleFolder(shorter.GetText()));
-    }
-    return true;
+    return !FileExists(full.GetText()) && MakeFolderPath(full.GetText());
 }
 
 static bool CountsAsFile(const FolderEntry& entry)

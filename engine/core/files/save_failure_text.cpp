@@ -5,14 +5,26 @@
 
 namespace {
 CLocalizedString s_NoReason("the file could not be written");
+CLocalizedString s_FolderNotMade("the folder \"%s\" could not be made (%s)",
+                                 "Why a file could not be saved: a folder on its way could not be made, the "
+                                 "system's reason in brackets");
 } // namespace
 
-CString DescribeSaveFailure(const CLocalizedString& text, const char* fileName, const SaveResult& failed)
+CString DescribeSaveFailure(const CLocalizedString& text, CFileNameView fileName, const SaveResult& failed)
 {
     const std::string reason = failed.Reason();
+    CString why(reason.empty() ? s_NoReason.GetText().GetText() : reason.c_str());
+    if (!failed.UnmadeFolder().empty())
+    {
+        CString folderWhy;
+        folderWhy.Format(s_FolderNotMade.GetText().GetText(), kFileNamePlace, why.GetText());
+        why = folderWhy;
+    }
     CString described;
-    described.Format(text.GetText().GetText(), kFileNamePlace,
-                     reason.empty() ? s_NoReason.GetText().GetText() : reason.c_str());
+    described.Format(text.GetText().GetText(), kFileNamePlace, why.GetText());
+    // The file's place comes first in every text, the folder's after it.
     PutFileName(described, fileName);
+    if (!failed.UnmadeFolder().empty())
+        PutFileName(described, CFileNameView(failed.UnmadeFolder().c_str()));
     return described;
 }

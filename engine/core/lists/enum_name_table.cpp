@@ -8,14 +8,9 @@ CEnumNameTable::CEnumNameTable(const CEnumNameRow* rows)
         m_RowCount++;
 }
 
-const char* CEnumNameTable::GetName(uint32_t index)
+CFileNameView CEnumNameTable::GetName(uint32_t index)
 {
-    return index < m_RowCount ? m_pRows[index].name : nullptr;
-}
-
-CString CEnumNameTable::GetNameString(uint32_t index)
-{
-    return CString(GetName(index));
+    return CFileNameView(index < m_RowCount ? m_pRows[index].name : nullptr);
 }
 
 int32_t CEnumNameTable::Find(const CString&, int32_t)

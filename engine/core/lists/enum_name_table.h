@@ -21,8 +21,7 @@ class CEnumNameTable : public VirtualArray
 public:
     explicit CEnumNameTable(const CEnumNameRow* rows);
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     // Names are looked up as C strings only; a CString key finds nothing.
     int32_t Find(const CString& key, int32_t hint) override;
     // Names first, then legacy names, then the file-name parts.

@@ -20,8 +20,7 @@ bool CKeptLookup::IsKept(VirtualArray& list) const
         return list.GetCount() == m_MissedAtCount;
     if (static_cast<uint32_t>(m_Index) >= list.GetCount())
         return false;
-    const char* name = list.GetName(static_cast<uint32_t>(m_Index));
-    return name != nullptr && CompareItemNames(name, m_FoundName.GetText()) == 0;
+    return list.GetName(static_cast<uint32_t>(m_Index)).IsSameItemName(m_FoundName);
 }
 
 void CKeptLookup::Keep(VirtualArray& list, int32_t index)
@@ -29,6 +28,5 @@ void CKeptLookup::Keep(VirtualArray& list, int32_t index)
     m_List = &list;
     m_Index = index;
     m_MissedAtCount = list.GetCount();
-    const char* name = index >= 0 ? list.GetName(static_cast<uint32_t>(index)) : nullptr;
-    m_FoundName = name != nullptr ? name : "";
+    m_FoundName = index >= 0 ? list.GetName(static_cast<uint32_t>(index)) : CFileNameView();
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/strings/ref_string.h"
+#include "engine/core/files/file_name.h"
 
 class VirtualArray;
 
@@ -43,6 +43,6 @@ private:
     VirtualArray* m_List = nullptr;
     int32_t m_Index = -1;
     // The item's whole name when found; the count of the list when missed.
-    CString m_FoundName;
+    CFileName m_FoundName;
     uint32_t m_MissedAtCount = 0;
 };

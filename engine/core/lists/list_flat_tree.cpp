@@ -1,5 +1,6 @@
 #include "engine/core/lists/list_flat_tree.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 
 static const int32_t ROOT_HANDLE = -1;
@@ -19,9 +20,10 @@ int32_t CListFlatTree::GetParent(int32_t)
     return ROOT_HANDLE;
 }
 
-CString CListFlatTree::GetName(int32_t handle)
+CFileName CListFlatTree::GetName(int32_t handle)
 {
-    return handle == ROOT_HANDLE ? m_pList->GetListName() : m_pList->GetNameString(static_cast<uint32_t>(handle));
+    return handle == ROOT_HANDLE ? FileNameOfText(m_pList->GetListName())
+                                 : CFileName(m_pList->GetName(static_cast<uint32_t>(handle)));
 }
 
 CString CListFlatTree::GetDisplayName(int32_t handle)

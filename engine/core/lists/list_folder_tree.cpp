@@ -1,5 +1,7 @@
 #include "engine/core/lists/list_folder_tree.h"
 
+#include <cstring>
+
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 
@@ -24,7 +26,7 @@ void CListFolderTree::DeleteFolders()
     m_Folders.RemoveAll();
 }
 
-uint32_t CListFolderTree::AddFolder(const CString& name, int32_t parent)
+uint32_t CListFolderTree::AddFolder(const CFileName& name, int32_t parent)
 {
     CFolder* folder = new CFolder;
     folder->name = name;
@@ -38,49 +40,44 @@ void CListFolderTree::Rebuild(VirtualArray* list)
     m_ItemFolders.RemoveAll();
     m_pList = list;
     m_ItemCount = list->GetCount();
-    AddFolder(list->GetListName(), -1);
+    // The root is named as the list: a name a person reads as its text.
+    AddFolder(FileNameOfText(list->GetListName()), -1);
 
     for (uint32_t i = 0; i < m_ItemCount; i++)
     {
-        const CString name = list->GetNameString(i);
-        const int32_t slash = name.GetLength() != 0 ? name.FindChar('/', name.GetLength() - 1, false) : -1;
+        const CFileNameView name = list->GetName(i);
+        const char* bytes = name.SystemBytes();
+        const char* slash = std::strrchr(bytes, '/');
         uint32_t folder = ROOT_FOLDER;
-        if (slash != -1)
-        {
-            CString path;
-            name.Left(path, static_cast<uint32_t>(slash));
-            folder = FindOrCreateFolder(ROOT_FOLDER, path);
-        }
+        if (slash != nullptr)
+            folder = FindOrCreateFolder(ROOT_FOLDER, CFileName(bytes, static_cast<uint32_t>(slash - bytes)));
         m_Folders[folder]->items.Add(i);
         m_ItemFolders.Add(folder);
     }
 }
 
 // Walks the path one component at a time from the given folder, creating
-// what is missing. Folder names compare ignoring case, and a folder keeps the
-// spelling it was first met with.
-uint32_t CListFolderTree::FindOrCreateFolder(uint32_t folder, const CString& path)
+// what is missing. Folder names compare as item names do (ASCII letter case
+// aside), and a folder keeps the spelling it was first met with.
+uint32_t CListFolderTree::FindOrCreateFolder(uint32_t folder, CFileNameView path)
 {
-    const uint32_t length = path.GetLength();
-    uint32_t start = 0;
+    const char* start = path.SystemBytes();
     for (;;)
     {
-        const int32_t slash = start < length ? path.FindChar('/', start, true) : -1;
-        const uint32_t end = slash == -1 ? length : static_cast<uint32_t>(slash);
-        CString component;
-        path.Mid(component, start, end - start);
-        folder = FindOrCreateSubFolder(folder, component);
-        if (slash == -1 || end + 1 == length)
+        const char* slash = std::strchr(start, '/');
+        const uint32_t length = slash != nullptr ? static_cast<uint32_t>(slash - start) : static_cast<uint32_t>(std::strlen(start));
+        folder = FindOrCreateSubFolder(folder, CFileName(start, length));
+        if (slash == nullptr || slash[1] == 0)
             return folder;
-        start = end + 1;
+        start = slash + 1;
     }
 }
 
-uint32_t CListFolderTree::FindOrCreateSubFolder(uint32_t folder, const CString& name)
+uint32_t CListFolderTree::FindOrCreateSubFolder(uint32_t folder, const CFileName& name)
 {
     for (uint32_t child : m_Folders[folder]->folders)
     {
-        if (m_Folders[child]->name.CompareNoCase(name) == 0)
+        if (m_Folders[child]->name.IsSameItemName(name))
             return child;
     }
     const uint32_t child = AddFolder(name, static_cast<int32_t>(folder));
@@ -123,26 +120,20 @@ int32_t CListFolderTree::GetParent(int32_t handle)
     return folder->parent == -1 ? -1 : GetFolderHandle(static_cast<uint32_t>(folder->parent));
 }
 
-CString CListFolderTree::GetName(int32_t handle)
+CFileName CListFolderTree::GetName(int32_t handle)
 {
-    CString name;
     if (IsItem(handle))
-    {
-        SplitPath(m_pList->GetNameString(static_cast<uint32_t>(handle)), nullptr, &name);
-    }
-    else if (const CFolder* folder = GetFolder(handle))
-    {
-        name = folder->name;
-    }
-    return name;
+        return CFileName(m_pList->GetName(static_cast<uint32_t>(handle)).FilePart());
+    const CFolder* folder = GetFolder(handle);
+    return folder != nullptr ? folder->name : CFileName();
 }
 
 // A folder is named as its files are, in the system's UTF-8, and shown as
-// the person reads it.
+// the person reads it; an item as its list shows it.
 CString CListFolderTree::GetDisplayName(int32_t handle)
 {
     if (!IsItem(handle))
-        return TextOfFileName(GetName(handle).GetText());
+        return TextOfFileName(GetName(handle));
     CString name;
     SplitPath(m_pList->GetItemDisplayName(static_cast<uint32_t>(handle)), nullptr, &name);
     return name;

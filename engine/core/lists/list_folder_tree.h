@@ -23,8 +23,10 @@ public:
 
     int32_t GetRoot() override;
     int32_t GetParent(int32_t handle) override;
-    // A folder's name, or an item's name after its last '/' or '\'.
-    CString GetName(int32_t handle) override;
+    // A folder's name (the root's is the list's), or an item's name after
+    // its last '/' or '\'.
+    CFileName GetName(int32_t handle) override;
+    // An item shows its display name's last part.
     CString GetDisplayName(int32_t handle) override;
     uint32_t GetChildCount(int32_t handle) override;
     // A folder's items in list order, then its sub-folders in the order
@@ -40,16 +42,16 @@ public:
 private:
     struct CFolder
     {
-        CString name;
+        CFileName name;
         CDynamicArray<uint32_t> items;
         CDynamicArray<uint32_t> folders;
         int32_t parent = -1;
     };
 
     void DeleteFolders();
-    uint32_t AddFolder(const CString& name, int32_t parent);
-    uint32_t FindOrCreateFolder(uint32_t folder, const CString& path);
-    uint32_t FindOrCreateSubFolder(uint32_t folder, const CString& name);
+    uint32_t AddFolder(const CFileName& name, int32_t parent);
+    uint32_t FindOrCreateFolder(uint32_t folder, CFileNameView path);
+    uint32_t FindOrCreateSubFolder(uint32_t folder, const CFileName& name);
     bool IsItem(int32_t handle) const;
     CFolder* GetFolder(int32_t handle);
     int32_t GetFolderHandle(uint32_t folder) const;

@@ -9,14 +9,9 @@ CListRegistry& GetListRegistry()
     return *registry;
 }
 
-const char* CListRegistry::GetName(uint32_t index)
+CFileNameView CListRegistry::GetName(uint32_t index)
 {
-    return index < m_Entries.GetCount() ? m_Entries[index].listName.GetText() : nullptr;
-}
-
-CString CListRegistry::GetNameString(uint32_t index)
-{
-    return index < m_Entries.GetCount() ? m_Entries[index].listName : CString();
+    return CFileNameView(index < m_Entries.GetCount() ? m_Entries[index].listName.GetText() : nullptr);
 }
 
 uint32_t CListRegistry::GetCount()
@@ -117,7 +112,7 @@ void CListRegistry::DisarmAll()
         m_Entries[i].list->Disarm();
 }
 
-bool LocateObjectInLists(CObject* object, CString& path)
+bool LocateObjectInLists(CObject* object, CFileName& path)
 {
     CListRegistry& registry = GetListRegistry();
     for (uint32_t i = 0; i < registry.GetCount(); i++)

@@ -27,8 +27,7 @@ struct CListRegistryEntry
 class CListRegistry : public SearchableVirtualArray
 {
 public:
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     uint32_t GetCount() override;
 
     // A list registered twice has two entries; lookups by list find the
@@ -70,7 +69,7 @@ CListRegistry& GetListRegistry();
 
 // The object-file-name hook that asks every registered list for the file of
 // one of its objects.
-bool LocateObjectInLists(CObject* object, CString& path);
+bool LocateObjectInLists(CObject* object, CFileName& path);
 
 // Unloads every loaded item of a list; a list that was never enumerated has
 // nothing loaded and is left alone, rather than enumerated just to find that.

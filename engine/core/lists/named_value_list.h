@@ -36,8 +36,10 @@ public:
     // A new table with every name and value; texts and flags start afresh.
     CNamedValueTable* Clone() const;
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    // The entry's name: a key, or the row's text of a list box's rows.
+    CFileNameView GetName(uint32_t index) override;
+    // The entry's name as it stands: a row's text is already one.
+    CString GetItemDisplayName(uint32_t index) override;
     const CString& GetItemText(uint32_t index) override;
     void SetItemText(uint32_t index, const CString& text) override;
     int32_t Find(const CString& key, int32_t hint) override;

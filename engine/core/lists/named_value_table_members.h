@@ -44,13 +44,13 @@ CNamedValueTable<T>* CNamedValueTable<T>::Clone() const
 }
 
 template <typename T>
-const char* CNamedValueTable<T>::GetName(uint32_t index)
+CFileNameView CNamedValueTable<T>::GetName(uint32_t index)
 {
-    return index < m_Entries.GetCount() ? m_Entries[index]->name.GetText() : nullptr;
+    return CFileNameView(index < m_Entries.GetCount() ? m_Entries[index]->name.GetText() : nullptr);
 }
 
 template <typename T>
-CString CNamedValueTable<T>::GetNameString(uint32_t index)
+CString CNamedValueTable<T>::GetItemDisplayName(uint32_t index)
 {
     return index < m_Entries.GetCount() ? m_Entries[index]->name : CString();
 }

@@ -13,7 +13,7 @@ void AddObjectFileNameHook(ObjectFileNameHook hook)
     GetObjectFileNameHooks().Append(hook);
 }
 
-bool GetObjectFileName(CObject* object, CString& path)
+bool GetObjectFileName(CObject* object, CFileName& path)
 {
     for (ObjectFileNameHook hook : GetObjectFileNameHooks())
     {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/platform/files/text_encoding.h"
+#include "engine/core/lists/file_name_twins.h"
+#include "engine/core/settings/paths.h"
 
 int32_t CResourceLibraryBase::Find(const char* key, int32_t hint)
 {
@@ -40,7 +41,7 @@ CClassInfo* CResourceLibraryBase::GetItemClassInfo()
     return nullptr;
 }
 
-bool CResourceLibraryBase::GetObjectFilePath(CObject*, CString&)
+bool CResourceLibraryBase::GetObjectFilePath(CObject*, CFileName&)
 {
     return false;
 }
@@ -87,12 +88,37 @@ int32_t CResourceLibraryBase::FindAlias(const char* name)
 }
 
 // An alias never hides an item of the same name. Items are named as their
-// files are, in UTF-8; a name an older version wrote into a file in
-// Latin-1 is read as the file system's names are (NameAsUtf8), so that it
-// finds its item still.
+// files are, by their bytes; a name written elsewhere in another spelling
+// of the same text (an older version wrote names into its files in
+// Latin-1, and the last listed a file named in Latin-1 in UTF-8) finds the
+// item whose name reads as it does.
 int32_t CResourceLibraryBase::FindWithAlias(const char* key, int32_t hint)
 {
-    const std::string name = NameAsUtf8(key != nullptr ? key : "");
-    const int32_t index = SearchableVirtualArray::Find(name.c_str(), hint);
-    return index != -1 ? index : FindAlias(name.c_str());
+    const char* name = key != nullptr ? key : "";
+    int32_t index = SearchableVirtualArray::Find(name, hint);
+    if (index == -1)
+        index = FindSpeltOtherwise(name);
+    return index != -1 ? index : FindAlias(name);
+}
+
+// Only a name beyond ASCII has another spelling, so every other find that
+// fails costs nothing more.
+int32_t CResourceLibraryBase::FindSpeltOtherwise(const char* key)
+{
+    if (!MayBeSpeltOtherwise(key))
+        return -1;
+    const std::string reading = ComposedReading(key);
+    const uint32_t count = GetCount();
+    for (uint32_t i = 0; i < count; i++)
+    {
+        if (CompareItemNames(ComposedReading(GetName(i).SystemBytes()).c_str(), reading.c_str()) == 0)
+            return static_cast<int32_t>(i);
+    }
+    const std::string readingFileName = GetFileNamePart(reading.c_str());
+    for (uint32_t i = 0; i < count; i++)
+    {
+        if (CompareItemNames(ComposedReading(GetName(i).FilePart().SystemBytes()).c_str(), readingFileName.c_str()) == 0)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
 }

@@ -31,7 +31,7 @@ public:
     virtual CClassInfo* GetItemClassInfo();
     // Where an object of this list is saved; false for an object it does not
     // hold.
-    virtual bool GetObjectFilePath(CObject* object, CString& path);
+    virtual bool GetObjectFilePath(CObject* object, CFileName& path);
     virtual int32_t IndexOfObject(CObject* object);
     virtual bool IsEnumerated();
     virtual void Init(const char* displayName, const char* folder, int32_t flags);
@@ -47,6 +47,9 @@ public:
     void AddAlias(const char* aliasName, const char* itemName);
     int32_t FindAlias(const char* name);
     int32_t FindWithAlias(const char* key, int32_t hint);
+    // The item whose name, or else whose file name, reads as the key does
+    // (file_name_twins.h) in another spelling; -1 when none.
+    int32_t FindSpeltOtherwise(const char* key);
 
 protected:
     // An alias holds an item's index in one listing of the folder: a list

@@ -1,26 +1,21 @@
 #include "engine/core/lists/tree_source.h"
 
+#include "engine/core/files/file_name_text.h"
+
 CTreeSource::~CTreeSource() = default;
 
 CString CTreeSource::GetDisplayName(int32_t handle)
 {
-    return GetName(handle);
+    return TextOfFileName(GetName(handle));
 }
 
-CString CTreeSource::GetPath(int32_t handle)
+CFileName CTreeSource::GetPath(int32_t handle)
 {
     const int32_t root = GetRoot();
     if (handle == root)
-        return CString();
+        return CFileName();
     const int32_t parent = GetParent(handle);
-    CString path;
-    if (parent != root)
-    {
-        path = GetPath(parent);
-        path += "/";
-    }
-    path += GetName(handle);
-    return path;
+    return CFileName::Joined(parent != root ? GetPath(parent) : CFileName(), GetName(handle));
 }
 
 VirtualArray* CTreeSource::GetList()

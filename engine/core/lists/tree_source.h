@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/files/file_name.h"
 #include "engine/core/strings/ref_string.h"
 
 class VirtualArray;
@@ -16,11 +17,12 @@ public:
     virtual int32_t GetRoot() = 0;
     virtual int32_t GetParent(int32_t handle) = 0;
     // The node's own name, without its folders.
-    virtual CString GetName(int32_t handle) = 0;
+    virtual CFileName GetName(int32_t handle) = 0;
+    // What the node's row shows: its name as a person reads it.
     virtual CString GetDisplayName(int32_t handle);
     // Empty for the root; otherwise the names from below the root down to the
     // node, joined by "/".
-    virtual CString GetPath(int32_t handle);
+    virtual CFileName GetPath(int32_t handle);
     virtual uint32_t GetChildCount(int32_t handle) = 0;
     virtual int32_t GetChild(int32_t handle, uint32_t index) = 0;
     virtual VirtualArray* GetList();

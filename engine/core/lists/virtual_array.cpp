@@ -1,11 +1,12 @@
 #include "engine/core/lists/virtual_array.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/core/memory/dynamic_array.h"
 
-CString& CurrentFileName()
+CFileName& CurrentFileName()
 {
-    static CString* name = new CString("Program.EXE");
+    static CFileName* name = new CFileName("Program.EXE");
     return *name;
 }
 
@@ -73,7 +74,7 @@ const CString& VirtualArray::GetItemText(uint32_t)
 
 CString VirtualArray::GetItemDisplayName(uint32_t index)
 {
-    return GetNameString(index);
+    return TextOfFileName(GetName(index));
 }
 
 void VirtualArray::SetItemText(uint32_t, const CString&)
@@ -196,8 +197,7 @@ bool VirtualArray::IsItemEnabled(uint32_t)
 
 bool VirtualArray::IsNoneItem(uint32_t index)
 {
-    const char* name = index == 0 && GetCount() > 0 ? GetName(0) : nullptr;
-    return name != nullptr && CString(name).FindNoCase("none") >= 0;
+    return index == 0 && GetCount() > 0 && GetName(0).ContainsNoCase("none");
 }
 
 CString VirtualArray::GetItemDescription(uint32_t)

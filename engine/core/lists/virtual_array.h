@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/files/file_name.h"
 #include "engine/core/strings/ref_string.h"
 
 class CClassInfo;
@@ -12,7 +13,7 @@ class CObject;
 // The file being read, quoted by the reports of missing items and classes;
 // "Program.EXE" until a loader names a file. It lives until the process ends,
 // so a report raised by a late destructor can still quote it.
-CString& CurrentFileName();
+CFileName& CurrentFileName();
 
 // Item names compare byte by byte after folding 'A'..'Z' to 'a'..'z', so '_'
 // sorts before the letters. A sorted list keeps exactly this order.
@@ -33,10 +34,13 @@ public:
     VirtualArray();
     virtual ~VirtualArray();
 
-    virtual const char* GetName(uint32_t index) = 0;
-    virtual CString GetNameString(uint32_t index) = 0;
+    // The item's name: a file's for the lists of files, else a key that
+    // files and code name the item by; never a text to show. Borrowed from
+    // the list, valid while the list is unchanged; empty beyond the count.
+    virtual CFileNameView GetName(uint32_t index) = 0;
     virtual const CString& GetItemText(uint32_t index);
-    // The name an editor shows; lists whose objects carry a nicer name give it.
+    // The text an editor shows for the item: its name as a person reads
+    // it (TextOfFileName), or the nicer name its object carries.
     virtual CString GetItemDisplayName(uint32_t index);
     virtual void SetItemText(uint32_t index, const CString& text);
     virtual int32_t Find(const CString& key, int32_t hint) = 0;

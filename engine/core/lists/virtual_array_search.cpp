@@ -1,4 +1,4 @@
-#include "engine/core/settings/paths.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/lists/virtual_array.h"
 
@@ -27,15 +27,15 @@ int CompareItemNames(const char* a, const char* b)
 
 // A CString key, 8- or 16-bit, compares the way CString does; the answer is
 // turned round so that both forms read "item against key".
-static int CompareNameWithKey(const char* name, const CString& key)
+static int CompareNameWithKey(CFileNameView name, const CString& key)
 {
-    const int keyAgainstName = key.CompareNoCase(name);
+    const int keyAgainstName = key.CompareNoCase(name.SystemBytes());
     return keyAgainstName < 0 ? 1 : (keyAgainstName > 0 ? -1 : 0);
 }
 
-static int CompareNameWithKey(const char* name, const char* key)
+static int CompareNameWithKey(CFileNameView name, const char* key)
 {
-    return CompareItemNames(name, key);
+    return CompareItemNames(name.SystemBytes(), key);
 }
 
 static bool StartsWithBang(const CString& key)
@@ -120,27 +120,29 @@ uint64_t VirtualArray::GetFileNameScanCount()
 
 int32_t VirtualArray::FindByFileName(const CString& key)
 {
+    // A key of letters beyond Latin-1 that a text gave names its file in
+    // UTF-8, as every name the engine makes.
+    if (key.IsWide())
+        return FindByFileName(ShownAsUtf8(key).c_str());
+    return FindByFileName(key.GetText());
+}
+
+int32_t VirtualArray::FindByFileName(const char* key)
+{
     s_FileNameScans++;
-    CString narrowKey = key;
-    narrowKey.MakeNarrow();
-    const char* keyFileName = GetFileNamePart(narrowKey.GetText());
+    const CFileNameView keyFileName = CFileNameView(key).FilePart();
 
     const uint32_t count = GetCount();
     for (uint32_t i = 0; i < count; i++)
     {
         CProfileScope scope(s_FindByFileNameSection);
-        if (CompareItemNames(GetFileNamePart(GetName(i)), keyFileName) == 0)
+        if (GetName(i).FilePart().IsSameItemName(keyFileName))
             return static_cast<int32_t>(i);
     }
 
     // Started and stopped only to count the failures.
     CProfileScope failure(s_FindFailingSection);
     return -1;
-}
-
-int32_t VirtualArray::FindByFileName(const char* key)
-{
-    return FindByFileName(CString(key));
 }
 
 SearchableVirtualArray::SearchableVirtualArray()

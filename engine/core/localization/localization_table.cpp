@@ -5,6 +5,7 @@
 
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/files/stream.h"
 
@@ -84,14 +85,15 @@ void CLocalizationTable::ReportError(const char* message, int32_t line, const CS
         m_Reports.push_back(report.GetText());
         return;
     }
-    ShowErrorReport("Error in localization text", report.GetText());
+    ShowErrorReport(CString("Error in localization text"), report);
 }
 
 void CLocalizationTable::ShowGatheredReports()
 {
     CString report;
     const uint32_t count = static_cast<uint32_t>(m_Reports.size());
-    report.Format("\"%s\" holds %u %s:", m_FileName.GetText(), count, count == 1 ? "fault" : "faults");
+    report.Format("\"%s\" holds %u %s:", kFileNamePlace, count, count == 1 ? "fault" : "faults");
+    PutFileName(report, CFileNameView(m_FileName.GetText()));
     for (const std::string& line : m_Reports)
     {
         report += "\n";
@@ -99,7 +101,7 @@ void CLocalizationTable::ShowGatheredReports()
     }
     report += "\nThese texts are shown in English.";
     m_Reports.clear();
-    ShowErrorReport("Error in localization text", report.GetText());
+    ShowErrorReport(CString("Error in localization text"), report);
 }
 
 namespace {
@@ -400,8 +402,9 @@ bool CLocalizationTable::OpenFile(CFile& file, const char* fileName)
             CString report;
             report.Format("\"%s\" is larger than 16 MiB, more than any translation takes; the texts are shown in "
                           "English.",
-                          fileName);
-            ShowErrorReport("Error in localization text", report.GetText());
+                          kFileNamePlace);
+            PutFileName(report, CFileNameView(fileName));
+            ShowErrorReport(CString("Error in localization text"), report);
             m_Error = true;
             return false;
         }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/program/person_notices.h"
@@ -20,7 +21,7 @@ static int s_RefusingDepth = 0;
 static NoticeFor s_RefusedReportsFor = NoticeFor::Stderr;
 static bool s_EndFatalExitsAtOnce = false;
 
-void ShowErrorReport(const char* title, const char* text)
+void ShowErrorReport(const CString& title, const CString& text)
 {
     // A person's file the caller sets aside and does without: the line says
     // which file, that nothing stopped, and what the reader found. What a
@@ -28,45 +29,57 @@ void ShowErrorReport(const char* title, const char* text)
     // has stopped, which it has not.
     if (s_RefusingDepth > 0)
     {
-        const CString& file = CurrentFileName();
-        const std::string named = file.HasText() ? "\"" + std::string(file.GetText()) + "\"" : "A file of yours";
-        const std::string found = text ? text : "";
-        const std::string line = named + " could not be read, so the game goes on without it. What was wrong: " +
-                                 found.substr(0, found.find("\r\n\r\n"));
-        ShowDataNotice(line.c_str(), s_RefusedReportsFor);
+        const CFileName& file = CurrentFileName();
+        CString line;
+        if (file.IsEmpty())
+        {
+            line = "A file of yours";
+        }
+        else
+        {
+            line = "\"";
+            line += TextOfFileName(file);
+            line += "\"";
+        }
+        line += " could not be read, so the game goes on without it. What was wrong: ";
+        const int32_t advice = text.Find("\r\n\r\n");
+        CString found;
+        line += advice >= 0 ? text.Left(found, static_cast<uint32_t>(advice)) : text;
+        ShowDataNotice(line, s_RefusedReportsFor);
         return;
     }
-    std::string caption = "\"VivuVarur Explanation\" - ";
-    caption += title ? title : "";
+    CString caption("\"VivuVarur Explanation\" - ");
+    caption += title;
 
     // The game hides the system cursor while it draws its own; the player
     // needs the arrow to press OK.
     ShowArrowCursor();
-    ShowPlatformMessageBox(GetMainWindow(), ShownAsUtf8(caption.c_str()).c_str(), ShownAsUtf8(text).c_str());
+    ShowPlatformMessageBox(GetMainWindow(), ShownAsUtf8(caption).c_str(), ShownAsUtf8(text).c_str());
     HideSystemCursor();
 }
 
-void ShowDataNotice(const char* text, NoticeFor told, const char* forPerson)
+void ShowDataNotice(const CString& text, NoticeFor told, const CString& forPerson)
 {
-    std::fprintf(stderr, "%s\n", text);
+    const std::string line = ShownAsUtf8(text) + "\n";
+    std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     if (told == NoticeFor::Person)
-        KeepNoticeForPerson(forPerson != nullptr ? forPerson : text);
+        KeepNoticeForPerson(forPerson.HasText() ? forPerson : text);
 }
 
-void ShowDataNoticeOnce(const char* text, NoticeFor told, const char* forPerson)
+void ShowDataNoticeOnce(const CString& text, NoticeFor told, const CString& forPerson)
 {
     static std::mutex lock;
     static std::set<std::string> toldTexts;
     {
         std::lock_guard<std::mutex> guard(lock);
-        if (!toldTexts.insert(text).second)
+        if (!toldTexts.insert(ShownAsUtf8(text)).second)
             return;
     }
     ShowDataNotice(text, told, forPerson);
 }
 
-void ShowSystemMessageBox(const char* caption, const CString& text)
+void ShowSystemMessageBox(const CString& caption, const CString& text)
 {
     ShowPlatformMessageBox(GetMainWindow(), ShownAsUtf8(caption).c_str(), ShownAsUtf8(text).c_str());
 }

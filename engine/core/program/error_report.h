@@ -13,7 +13,15 @@
 // report was acknowledged; the caller then ends the program with
 // ExitAfterFatalError(). Every report also goes to stderr; tests catch
 // reports with SetMessageBoxSink (engine/platform/display/message_box.h).
-void ShowErrorReport(const char* title, const char* text);
+//
+// The reports and notices carry the engine's text, in which a file's name
+// stands as the person reads it (TextOfFileName, file_name_text.h). A C
+// string is refused: it may hold a name's bytes, which would read as
+// Latin-1 ("CafÃ©"), so a fixed text is passed as a CString.
+void ShowErrorReport(const CString& title, const CString& text);
+void ShowErrorReport(const char* title, const char* text) = delete;
+void ShowErrorReport(const char* title, const CString& text) = delete;
+void ShowErrorReport(const CString& title, const char* text) = delete;
 
 // Who is told of damaged data the program works around. Every notice goes
 // to stderr. One about a person's own file (a set they made or were given,
@@ -32,19 +40,31 @@ enum class NoticeFor
 // archive it skips): one line on stderr naming the file, and the program
 // goes on. A player is not stopped by a box for what the program mends.
 // Stderr keeps the text exactly, in the program's terms (paths, list
-// names) for whoever mends data; a person's box shows the words for the
-// person when they are given (which of the person's sets is affected, what
-// is missing, what the game does meanwhile), else the same text.
-void ShowDataNotice(const char* text, NoticeFor told = NoticeFor::Stderr, const char* forPerson = nullptr);
+// names) for whoever mends data, written in UTF-8; a person's box shows
+// the words for the person when they are given (which of the person's
+// sets is affected, what is missing, what the game does meanwhile), else
+// the same text. An empty forPerson gives none.
+void ShowDataNotice(const CString& text, NoticeFor told = NoticeFor::Stderr, const CString& forPerson = CString());
 // The same, told once a run: for a notice that every reader of the same
 // file would raise again (a picture each screen asks for, a song the mixer
 // restarts), where the second telling says nothing new.
-void ShowDataNoticeOnce(const char* text, NoticeFor told = NoticeFor::Stderr, const char* forPerson = nullptr);
+void ShowDataNoticeOnce(const CString& text, NoticeFor told = NoticeFor::Stderr,
+                        const CString& forPerson = CString());
+// C strings refused, as for the reports above.
+void ShowDataNotice(const char* text, NoticeFor told = NoticeFor::Stderr) = delete;
+void ShowDataNotice(const char* text, NoticeFor told, const CString& forPerson) = delete;
+void ShowDataNotice(const CString& text, NoticeFor told, const char* forPerson) = delete;
+void ShowDataNoticeOnce(const char* text, NoticeFor told = NoticeFor::Stderr) = delete;
+void ShowDataNoticeOnce(const char* text, NoticeFor told, const CString& forPerson) = delete;
+void ShowDataNoticeOnce(const CString& text, NoticeFor told, const char* forPerson) = delete;
 
-// A plain message box with an OK button on the main window. The text is
+// A plain message box with an OK button on the main window. The texts are
 // the engine's (8- or 16-bit), so a file's name in any letters reads as
 // the person spells it.
-void ShowSystemMessageBox(const char* caption, const CString& text);
+void ShowSystemMessageBox(const CString& caption, const CString& text);
+void ShowSystemMessageBox(const char* caption, const CString& text) = delete;
+void ShowSystemMessageBox(const CString& caption, const char* text) = delete;
+void ShowSystemMessageBox(const char* caption, const char* text) = delete;
 
 // Ends the program with exit code -1 (255 to the shell), whoever reported.
 // Static destructors still run after exit(), so the flag below is raised

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/files/text_encoding.h"
-
 static WindowHandle s_MainWindow = nullptr;
 static std::string s_CommandLineText;
 static std::vector<std::string> s_CommandLineArguments;
@@ -50,7 +48,7 @@ void SetCommandLineArguments(int argc, const char* const* argv)
     {
         if (i > 1)
             s_CommandLineText += ' ';
-        std::string argument = NameAsUtf8(argv[i]);
+        std::string argument = argv[i];
         s_CommandLineArguments.push_back(argument);
         if (NeedsQuotes(argv[i]))
             s_CommandLineText += '"' + argument + '"';

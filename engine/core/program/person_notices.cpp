@@ -1,11 +1,15 @@
 #include "engine/core/program/person_notices.h"
 
 #include <set>
+#include <string>
+
+#include "engine/core/strings/utf8_text.h"
 
 namespace {
 
 PersonNoticeHook s_Hook = nullptr;
-std::vector<std::string> s_Waiting;
+std::vector<CString> s_Waiting;
+// Each text kept, in UTF-8: a text's own compare folds letter case.
 std::set<std::string> s_Kept;
 
 } // namespace
@@ -17,9 +21,9 @@ void SetPersonNoticeHook(PersonNoticeHook hook)
     s_Kept.clear();
 }
 
-void KeepNoticeForPerson(const char* text)
+void KeepNoticeForPerson(const CString& text)
 {
-    if (s_Hook == nullptr || !s_Kept.insert(text).second)
+    if (s_Hook == nullptr || !s_Kept.insert(ShownAsUtf8(text)).second)
         return;
     s_Waiting.push_back(text);
     s_Hook();
@@ -30,9 +34,9 @@ bool ArePersonNoticesWaiting()
     return !s_Waiting.empty();
 }
 
-std::vector<std::string> TakePersonNotices()
+std::vector<CString> TakePersonNotices()
 {
-    std::vector<std::string> taken;
+    std::vector<CString> taken;
     taken.swap(s_Waiting);
     return taken;
 }

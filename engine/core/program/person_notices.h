@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "engine/core/strings/ref_string.h"
 
 // What the game read with a stand-in or did without among a person's own
 // files (a round set naming a style that is gone, a chosen set that no
@@ -12,7 +13,8 @@
 // window: the game sets the hook while it runs and takes what waits when
 // one of its windows is in front.
 //
-// Each text waits once a run, however often it is told. Main thread only.
+// Each text waits once a run, however often it is told. The texts are the
+// engine's, a file's name in them as the person reads it. Main thread only.
 
 // Called as a notice starts waiting. While one is set, notices are kept;
 // without one (a tool, a test of the readers) there is no screen to tell
@@ -22,8 +24,8 @@ typedef void (*PersonNoticeHook)();
 void SetPersonNoticeHook(PersonNoticeHook hook);
 
 // Keeps the text for the screen, unless it was kept before in this run.
-void KeepNoticeForPerson(const char* text);
+void KeepNoticeForPerson(const CString& text);
 
 bool ArePersonNoticesWaiting();
 // What waits, in the order told; afterwards nothing waits.
-std::vector<std::string> TakePersonNotices();
+std::vector<CString> TakePersonNotices();

@@ -1,13 +1,8 @@
 #include "engine/core/program/profile_section_list.h"
 
-const char* CProfileSectionList::GetName(uint32_t index)
+CFileNameView CProfileSectionList::GetName(uint32_t index)
 {
-    return index < m_Sections.GetCount() ? m_Sections[index]->GetName() : nullptr;
-}
-
-CString CProfileSectionList::GetNameString(uint32_t index)
-{
-    return CString(GetName(index));
+    return CFileNameView(index < m_Sections.GetCount() ? m_Sections[index]->GetName() : nullptr);
 }
 
 uint32_t CProfileSectionList::GetCount()

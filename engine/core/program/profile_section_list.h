@@ -8,8 +8,7 @@
 class CProfileSectionList : public SearchableVirtualArray
 {
 public:
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     uint32_t GetCount() override;
 
     void Add(CProfileSection* section);

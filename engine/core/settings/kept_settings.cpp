@@ -85,22 +85,26 @@ void WriteSettingKeeping(const std::string& file, const std::string& section, co
         FilesTold().erase(file);
         return;
     }
-    if (!FilesTold().insert(file).second)
+    // Told as the file was read: the settings are kept while the game runs
+    // and never saved over it.
+    if (IsProfileWriteRefused(file) || !FilesTold().insert(file).second)
         return;
     ShowSystemMessageBox(
-        s_NotSavedTitle.GetText().GetText(),
-        DescribeSaveFailure(s_NotSavedText, GetProfileSystemPath(file).c_str(), saved));
+        s_NotSavedTitle.GetText(), DescribeSaveFailure(s_NotSavedText, CFileName(GetProfileSystemPath(file)), saved));
 }
 
 void SaveKeptSettingsAtEnd()
 {
+    // What a file refused all along goes with the run, as its person was
+    // told when it was read; no box asks to try again.
+    std::erase_if(Kept(), [](const KeptSetting& setting) { return IsProfileWriteRefused(setting.file); });
     while (!Kept().empty())
     {
         const std::string file = Kept().front().file;
         const SaveResult saved = SaveAsTheLastChance(
-            s_NotSavedTitle.GetText().GetText(), [&file] { return WriteKept(file); },
+            s_NotSavedTitle.GetText(), [&file] { return WriteKept(file); },
             [&file](const SaveResult& failed) {
-                return DescribeSaveFailure(s_LostAtEndText, GetProfileSystemPath(file).c_str(), failed);
+                return DescribeSaveFailure(s_LostAtEndText, CFileName(GetProfileSystemPath(file)), failed);
             });
         if (saved)
             continue;

@@ -8,7 +8,8 @@
 // binding, a volume or the screen size the person chose is neither lost
 // nor silently forgotten. The person is told once each time a file stops
 // taking settings, with the system's reason, and again when the game ends
-// without them.
+// without them. A file that takes none this run (IsProfileWriteRefused:
+// its person was told so as it was read) keeps them for the run in silence.
 
 // Writes the setting (names and value as the file stores them) after those
 // kept for the same file.

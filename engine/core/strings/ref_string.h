@@ -190,8 +190,10 @@ public:
     // itoa-style digits: signed for radix 10, the 32-bit pattern otherwise.
     void FromInt(int32_t value, int32_t radix = 10);
     void MakeWide();
-    // Characters above 255 become '*'.
-    void MakeNarrow();
+    // Makes a 16-bit text 8-bit when every character fits a byte, else
+    // leaves it as it stands: no character is ever lost to narrowing.
+    // Answers whether the text is 8-bit now.
+    bool NarrowWhereItFits();
     bool FitsInEightBits() const;
     // Text files hold 8-bit text: a string with characters above 255, or
     // one holding "UNICODE-HEX<" itself, is written as the escape
@@ -260,8 +262,9 @@ private:
     CStringRep* m_pRep;
 };
 
-// Splits at the last '/' or '\': the name is the text after it (the whole
-// path without one), the folder the text before it (empty without one or
-// when it is the first character). Either out may be null.
+// Splits a text that shows a path at the last '/' or '\': the name is the
+// text after it (the whole path without one), the folder the text before
+// it (empty without one or when it is the first character). Either out may
+// be null. Both keep every character, 16-bit or not; a file's name splits
+// as a name (engine/core/files/file_name.h).
 void SplitPath(const CString& path, CString* folder, CString* name);
-void SplitPath(const char* path, CString* folder, CString* name);

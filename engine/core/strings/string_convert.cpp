@@ -92,18 +92,21 @@ void CString::MakeWide()
     TakeRep(rep);
 }
 
-void CString::MakeNarrow()
+bool CString::NarrowWhereItFits()
 {
     if (!IsWide())
-        return;
+        return true;
+    if (!FitsInEightBits())
+        return false;
     uint32_t length = GetLength();
     CStringRep* rep = AllocateRep(length, false);
     char* bytes = reinterpret_cast<char*>(rep + 1);
     const char16_t* units = Units();
     for (uint32_t i = 0; i < length; ++i)
-        bytes[i] = units[i] > 255 ? '*' : static_cast<char>(units[i]);
+        bytes[i] = static_cast<char>(units[i]);
     bytes[length] = 0;
     TakeRep(rep);
+    return true;
 }
 
 bool CString::FitsInEightBits() const
@@ -121,9 +124,8 @@ CString& CString::EncodeForText(CString& out) const
 {
     // A text that holds the escape's prefix as typed would be decoded into
     // other characters on reading: it is escaped whole, as wide text is.
-    if (FitsInEightBits() && !HoldsEscapePrefix()) {
-        CString narrow(*this);
-        narrow.MakeNarrow();
+    CString narrow(*this);
+    if (!HoldsEscapePrefix() && narrow.NarrowWhereItFits()) {
         out = narrow;
         return out;
     }

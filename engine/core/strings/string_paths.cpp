@@ -109,37 +109,18 @@ void CString::AssignFlatPath(const char* root, const char* path, const char* ext
 
 void SplitPath(const CString& path, CString* folder, CString* name)
 {
-    // A bare 8-bit name is its own name part, shared rather than copied:
-    // list rows ask for theirs on every draw. It is held first, as folder
-    // or name may be path itself.
-    if (!path.IsWide() && FindLastSeparator(path.GetText(), path.GetLength()) < 0)
-    {
-        const CString whole(path);
-        if (folder != nullptr)
-            folder->Empty();
-        if (name != nullptr)
-            *name = whole;
-        return;
-    }
-    CString narrow(path);
-    narrow.MakeNarrow();
-    SplitPath(narrow.GetText(), folder, name);
-}
-
-void SplitPath(const char* path, CString* folder, CString* name)
-{
-    if (path == nullptr)
-        path = "";
-    uint32_t length = TextLength(path);
-    int32_t separator = FindLastSeparator(path, length);
-    // Copies are made before either out is written: path may be the text
-    // of one of them.
+    // Copies are made before either out is written: path may be one of
+    // them. A part that is the whole text shares it: list rows ask for
+    // theirs on every draw.
+    const uint32_t length = path.GetLength();
+    uint32_t nameStart = length;
+    while (nameStart > 0 && !IsPathSeparator(path.GetAtUnchecked(nameStart - 1)))
+        nameStart--;
     CString folderPart;
     CString namePart;
-    if (separator > 0)
-        folderPart.Assign(path, static_cast<uint32_t>(separator));
-    uint32_t nameStart = static_cast<uint32_t>(separator + 1);
-    namePart.Assign(path + nameStart, length - nameStart);
+    if (nameStart > 1)
+        path.Left(folderPart, nameStart - 1);
+    path.Mid(namePart, nameStart);
     if (folder != nullptr)
         *folder = folderPart;
     if (name != nullptr)

@@ -122,6 +122,23 @@ bool IsCombiningMark(uint32_t code)
     return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME;
 }
 
+bool IsLetter(uint32_t code)
+{
+    if (code > LAST_CODE_POINT)
+        return false;
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(code)))
+    {
+    case UTF8PROC_CATEGORY_LU:
+    case UTF8PROC_CATEGORY_LL:
+    case UTF8PROC_CATEGORY_LT:
+    case UTF8PROC_CATEGORY_LM:
+    case UTF8PROC_CATEGORY_LO:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsCharacterBoundary(const CString& text, uint32_t position)
 {
     const uint32_t length = text.GetLength();

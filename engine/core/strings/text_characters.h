@@ -42,6 +42,10 @@ CString CodePointText(uint32_t code);
 // them).
 bool IsCombiningMark(uint32_t code);
 
+// A letter of any script, capital or small (Unicode's letter categories):
+// "A", "é", "к", "ω", "日"; no digit, sign or mark.
+bool IsLetter(uint32_t code);
+
 // A position between two characters: never inside a surrogate pair or a
 // grapheme cluster. 0 and the length are boundaries; a lone surrogate is a
 // character of its own.

@@ -191,7 +191,7 @@ bool CFont::OpenFace()
     CFileNameList& files = GetFontFileList();
     const char* path = "";
     if (m_FontFamily >= 0 && static_cast<uint32_t>(m_FontFamily) < files.GetCount())
-        path = files.GetName(static_cast<uint32_t>(m_FontFamily));
+        path = files.GetName(static_cast<uint32_t>(m_FontFamily)).SystemBytes();
     m_pFace = TrueTypeFace::Open(path, GetPointSizeValue());
     return m_pFace != nullptr;
 }

@@ -150,11 +150,11 @@ const CFrame* CFontBitmap::FindStrip()
     // "Fonts/Big White.FONT.TXT" cuts "Fonts/Big White"; a strip the list
     // lacks is none at all, never the list's first picture.
     static const uint32_t kSuffixLength = sizeof(".FONT.TXT") - 1;
-    CString path;
-    if (!GetObjectFileName(this, path) || path.GetLength() <= kSuffixLength)
+    CFileName path;
+    if (!GetObjectFileName(this, path) || path.GetByteLength() <= kSuffixLength)
         return nullptr;
     CString name;
-    path.Left(name, path.GetLength() - kSuffixLength);
+    CString(path.SystemBytes()).Left(name, path.GetByteLength() - kSuffixLength);
     CStandAloneFrameList& frames = GetFrameList();
     const int32_t index = frames.Find(name, -1);
     return index >= 0 ? frames.GetItemObject(static_cast<uint32_t>(index)) : nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/graphics/frames/frame.h"
@@ -26,13 +27,12 @@ constexpr uint32_t kFontOpenFlags = 0x400 | OPEN_OWN_ARCHIVE_FILE | OPEN_READ;
 constexpr ReadBound kFontFileBound{64u * 1024 * 1024};
 
 // advice: what a person reads after the report's first lines, if anything.
-[[noreturn]] void ExitWithFreeTypeError(const char* what, int error, const char* advice = nullptr)
+[[noreturn]] void ExitWithFreeTypeError(const CString& what, int error, const CString& advice = CString())
 {
-    CString text;
-    text.Format("%s\n  error = 0x%04x\n", what, static_cast<unsigned>(error));
-    if (advice != nullptr)
-        text.Append(advice);
-    ShowErrorReport("FATAL ERROR", text.GetText());
+    CString text(what);
+    text.AppendFormat("\n  error = 0x%04x\n", static_cast<unsigned>(error));
+    text.Append(advice);
+    ShowErrorReport(CString("FATAL ERROR"), text);
     ExitAfterFatalError();
 }
 
@@ -90,7 +90,7 @@ TrueTypeFace* TrueTypeFace::Open(const char* path, float pointSize)
     {
         const FT_Error error = FT_Init_FreeType(&s_Library);
         if (error != 0)
-            ExitWithFreeTypeError("Could not initialize FreeType library", error);
+            ExitWithFreeTypeError(CString("Could not initialize FreeType library"), error);
     }
 
     bool opened = face->m_File.Open(path, kFontOpenFlags, kFontFileBound);
@@ -106,7 +106,7 @@ TrueTypeFace* TrueTypeFace::Open(const char* path, float pointSize)
     }
     if (!opened)
     {
-        CString what(path);
+        CString what = TextOfFileName(CFileNameView(path));
         what += " is not a font file or could not be opened";
         // Nothing of the failed open is kept, for callers that go on after
         // the report (the fuzz targets).
@@ -119,8 +119,9 @@ TrueTypeFace* TrueTypeFace::Open(const char* path, float pointSize)
         CString advice;
         advice.Format("\r\n\"%s\" is missing, damaged or not a TrueType font, and the game cannot draw its texts "
                       "without it. Restore the file; reinstalling the game brings it back.",
-                      path);
-        ExitWithFreeTypeError(what.GetText(), 0, advice.GetText());
+                      kFileNamePlace);
+        PutFileName(advice, CFileNameView(path));
+        ExitWithFreeTypeError(what, 0, advice);
     }
 
     // Letters stored only as pictures of fixed sizes (a colour emoji font, a
@@ -132,8 +133,9 @@ TrueTypeFace* TrueTypeFace::Open(const char* path, float pointSize)
         text.Format("\"%s\" holds its letters as pictures of fixed sizes (a colour emoji or bitmap font), not as "
                     "the outlines the game draws its texts from, so its texts stay blank. Use a TrueType font with "
                     "outlines in its place.",
-                    path);
-        ShowDataNotice(text.GetText());
+                    kFileNamePlace);
+        PutFileName(text, CFileNameView(path));
+        ShowDataNotice(text);
     }
     face->m_PointSize = pointSize;
     face->m_CharSize = CharSizeOfPointSize(pointSize);
@@ -168,7 +170,7 @@ bool TrueTypeFace::RenderGlyph(CFrame& glyph, uint32_t code, const CColor& colou
 {
     const FT_Error charmapError = FT_Select_Charmap(m_Face, FT_ENCODING_UNICODE);
     if (charmapError != 0)
-        ExitWithFreeTypeError("Invalid charmap.\n", charmapError);
+        ExitWithFreeTypeError(CString("Invalid charmap.\n"), charmapError);
 
     const FT_UInt index = FT_Get_Char_Index(m_Face, code);
     if (FT_Load_Glyph(m_Face, index, FT_LOAD_NO_BITMAP) != 0)

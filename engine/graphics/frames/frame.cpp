@@ -6,9 +6,11 @@
 
 #include "engine/blit/routines/antialiased_lines.h"
 #include "engine/blit/types/blit_type.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/profiler.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/graphics/screen/developer_message.h"
 #include "engine/graphics/frames/frame_clipping.h"
 #include "engine/graphics/formats/palette_holder.h"
@@ -367,9 +369,9 @@ void CFrame::BlitClipped(CFrameInterface* source, const CRect& sourceRect, const
     }
     if (IsRunLengthFormat(m_Format))
     {
-        ShowErrorReport("Blitting To A Compressed Frame Error",
-                        "The game is trying to Blit to a compressed frame.\nThis is possiblly a programming issue, "
-                        "but just as likely a problem in the settings of a CFrames' property file.");
+        ShowErrorReport(CString("Blitting To A Compressed Frame Error"),
+                        CString("The game is trying to Blit to a compressed frame.\nThis is possiblly a programming issue, "
+                        "but just as likely a problem in the settings of a CFrames' property file."));
         ExitAfterFatalError();
     }
     if (IsRunLengthFormat(source->GetFormat()) && blitType->GetKind() == CBlitType::TILES)
@@ -377,13 +379,13 @@ void CFrame::BlitClipped(CFrameInterface* source, const CRect& sourceRect, const
         CString message("The game is trying to Blit Wrapped (tile) a compressed frame.  This is possiblly a "
                         "programming issue, but just as likely a problem in the settings of a CFrames' property "
                         "file.");
-        CString path;
+        CFileName path;
         if (GetObjectFileName(source, path))
         {
             message += "  The frame with the problem is ";
-            message += path;
+            message += TextOfFileName(path);
         }
-        SendDeveloperMessage(message.GetText());
+        SendDeveloperMessage(ShownAsUtf8(message).c_str());
     }
 }
 

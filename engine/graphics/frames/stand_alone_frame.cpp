@@ -240,9 +240,10 @@ void CStandAloneFrame::ApplyOptionChange()
 {
     if (!GetEditorHooks().IsLevelEditorOpen() || s_ApplyingOptionChange)
         return;
-    CString path;
-    if (!GetObjectFileName(this, path) || path.IsEmpty())
+    CFileName file;
+    if (!GetObjectFileName(this, file) || file.IsEmpty())
         return;
+    const CString path(file.SystemBytes());
     s_ApplyingOptionChange = true;
     // The picture is made again from its options either way: the person
     // sees them applied, and is told when they could not be kept.

@@ -15,9 +15,8 @@ void CStandAloneFrameList::GetItemFilePath(uint32_t index, CString& out)
 {
     EnsureEnumerated();
     out.Empty();
-    const char* itemName = GetName(index);
-    if (itemName != nullptr)
-        out.AssignPath(GetFolder(), itemName, ".txt");
+    if (index < GetCount())
+        out.AssignPath(GetFolder(), GetName(index).SystemBytes(), ".txt");
 }
 
 void CStandAloneFrameList::EnsureLoadSteps()

@@ -4,6 +4,7 @@
 
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/program/error_report.h"
@@ -57,7 +58,7 @@ CFrameImageIO* NewHandlerLike(const CFrameImageIO& registered, const CString& pa
 
 void ReportFatal(const char* title, const CString& text)
 {
-    ShowErrorReport(title, text.GetText());
+    ShowErrorReport(CString(title), text);
     ExitAfterFatalError();
 }
 
@@ -151,7 +152,8 @@ CFrameImageIO* CFrameImageIO::CheckDuplicateNames(const char* folder, const char
                 CString text;
                 text.Format("\"%s\" has more than one image file of the same name saved in the same directior.  "
                             "The game cannont tell which one you want.  Please delete or more one of them.",
-                            path.GetText());
+                            kFileNamePlace);
+                PutFileName(text, CFileNameView(path.GetText()));
                 ReportFatal("Fatal Error loading a frame", text);
             }
         }
@@ -194,10 +196,10 @@ bool CFrameImageIO::LoadFrame(CFrame& frame, CImageFilterChain* chain, uint32_t 
     if (depth == 0)
     {
         CString text;
-        text.Format("\"%s\" cannot be shown: %s.", m_Path.GetText(),
-                    DescribeRefusal(buffer.data(), size).GetText());
+        text.Format("\"%s\" cannot be shown: %s.", kFileNamePlace, DescribeRefusal(buffer.data(), size).GetText());
+        PutFileName(text, CFileNameView(m_Path.GetText()));
         // Every screen and cache that shows the picture asks for it again.
-        ShowDataNoticeOnce(text.GetText());
+        ShowDataNoticeOnce(text);
         return false;
     }
     // The file may be a person's own picture (a background they drew): its

@@ -17,6 +17,7 @@
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/loading_messages.h"
@@ -216,8 +217,9 @@ bool CFrame::RebuildFromSource(const char* folder, const char* name, CImageFilte
             if (inArchive)
             {
                 CString text;
-                text.Format("Frame \"%s\" could not be re-built because it is storred in an achive", cache.GetText());
-                ShowErrorReport("Fatal Error loading a frame", text.GetText());
+                text.Format("Frame \"%s\" could not be re-built because it is storred in an achive", kFileNamePlace);
+                PutFileName(text, CFileNameView(cache.GetText()));
+                ShowErrorReport(CString("Fatal Error loading a frame"), text);
                 ExitAfterFatalError();
             }
             cacheDamaged = true;

@@ -46,7 +46,7 @@ void ShowJpegWarning(j_common_ptr info)
 {
     char text[JMSG_LENGTH_MAX];
     info->err->format_message(info, text);
-    ShowSystemMessageBox("JPEG Error", text);
+    ShowSystemMessageBox(CString("JPEG Error"), CString(text));
 }
 
 void SetUpErrors(ErrorManager& errors)

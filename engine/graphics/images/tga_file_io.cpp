@@ -10,6 +10,7 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"
 #include "engine/core/program/error_report.h"
@@ -57,8 +58,9 @@ void PutWord(uint8_t* bytes, uint32_t value)
 [[noreturn]] void ReportCorrupt(const char* path, int32_t row)
 {
     CString text;
-    text.Format("The TGA you loaded '%s' is corrupt (line %d).", path, row);
-    ShowErrorReport("FATAL ERROR", text.GetText());
+    text.Format("The TGA you loaded '%s' is corrupt (line %d).", kFileNamePlace, row);
+    PutFileName(text, CFileNameView(path));
+    ShowErrorReport(CString("FATAL ERROR"), text);
     ExitAfterFatalError();
 }
 

@@ -193,7 +193,7 @@ void CScreenFrame::RefuseShallowDesktop(int32_t requestedDepth, int32_t desktopD
 {
     if (AcceptsDesktop(requestedDepth, desktopDepth))
         return;
-    ShowErrorReport("BAD SCREEN MODE", RefusalText(requestedDepth));
+    ShowErrorReport(CString("BAD SCREEN MODE"), CString(RefusalText(requestedDepth)));
     ExitAfterFatalError();
 }
 
@@ -293,7 +293,7 @@ void CScreenFrame::SetFullScreen(bool fullScreen)
     uint32_t height = static_cast<uint32_t>(GetHeight());
     if (!SetScreenMode(width, height, GetDisplayBitDepth(), GetDisplayBitDepth()))
     {
-        ShowErrorReport("FATAL ERROR", "Couldn't set the screen full screen.");
+        ShowErrorReport(CString("FATAL ERROR"), CString("Couldn't set the screen full screen."));
         ExitAfterFatalError();
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/data_file_save.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/lists/object_file_name_hooks.h"
@@ -37,15 +38,13 @@ bool CSequence::SaveAsAVI()
     ComputeBounds();
     const int32_t width = m_Bounds.right - m_Bounds.left;
     const int32_t height = m_Bounds.bottom - m_Bounds.top;
-    CString folder;
-    if (width <= 0 || height <= 0 || !GetObjectFileName(this, folder))
+    CFileName file;
+    if (width <= 0 || height <= 0 || !GetObjectFileName(this, file))
         return false;
-    TruncateToFolder(folder);
-    folder.RemoveSuffix("/");
     CString name("AVIs/");
-    name += folder;
+    name += file.FolderPart().SystemBytes();
     name += ".avi";
-    const std::string path = GetPlayerFilePath(PlayerFileKind::Pictures, name.GetText());
+    const CFileName path(GetPlayerFilePath(PlayerFileKind::Pictures, name.GetText()));
 
     CMotionJpegAvi video(width, height, GetEffectiveFps(), kVideoJpegQuality);
     bool encoded = true;
@@ -64,14 +63,19 @@ bool CSequence::SaveAsAVI()
     {
         const std::vector<uint8_t> bytes = video.Finish();
         if (bytes.size() <= UINT32_MAX)
-            saved = StoreDataFile(path.c_str(), OPEN_NAME_UNCHANGED | OPEN_CREATE_FOLDERS, bytes.data(),
+            saved = StoreDataFile(path.SystemBytes(), OPEN_NAME_UNCHANGED | OPEN_CREATE_FOLDERS, bytes.data(),
                                   static_cast<uint32_t>(bytes.size()));
     }
     CString text;
     if (saved)
-        text.Format(s_SavedText.GetText().GetText(), path.c_str());
+    {
+        text.Format(s_SavedText.GetText().GetText(), kFileNamePlace);
+        PutFileName(text, path);
+    }
     else
-        text = DescribeSaveFailure(s_NotSavedText, path.c_str(), saved);
+    {
+        text = DescribeSaveFailure(s_NotSavedText, path, saved);
+    }
     GetEditorHooks().ShowEditorMessage((saved ? s_SavedTitle : s_NotSavedTitle).GetText(), text);
     return static_cast<bool>(saved);
 }

@@ -19,6 +19,7 @@
 #include "engine/core/archives/member_name_safety.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/files/memory_stream.h"
@@ -71,11 +72,7 @@ void ListSourceImages(const char* folder, const char* name, CStringArray& out)
     found.Fill(search, 0);
     for (uint32_t i = 0; i < found.GetCount(); i++)
     {
-        const CString file = found.GetNameString(i);
-        const char* text = file.GetText();
-        CString stem;
-        stem.Assign(text, static_cast<uint32_t>(GetFileExtension(text) - text));
-        out.Add(stem);
+        out.Add(CString(found.GetName(i).WithoutExtension().SystemBytes()));
     }
 }
 
@@ -295,8 +292,10 @@ void CSequence::LoadPropertiesFile(const char* folder, const char* name)
                 "It has most likely been zipped without first being tested in the game.\n"
                 "Unzip it and test it, then zip it back up.  Or delete the properties.txt and let the game build a "
                 "new one.",
-                folder, name);
-    ShowErrorReport("Can't Read Or Save Properties", text.GetText());
+                kFileNamePlace, kFileNamePlace);
+    PutFileName(text, CFileNameView(folder));
+    PutFileName(text, CFileNameView(name));
+    ShowErrorReport(CString("Can't Read Or Save Properties"), text);
     ExitAfterFatalError();
 }
 
@@ -307,8 +306,9 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CImageFilt
     if (DataFileExistsIn(cachePath.GetText(), 0))
     {
         CString text;
-        text.Format("Sequence \"%s\" could not be re-built because it is storred in an achive", cachePath.GetText());
-        ShowErrorReport("Fatal Error loading a sequence", text.GetText());
+        text.Format("Sequence \"%s\" could not be re-built because it is storred in an achive", kFileNamePlace);
+        PutFileName(text, CFileNameView(cachePath.GetText()));
+        ShowErrorReport(CString("Fatal Error loading a sequence"), text);
         ExitAfterFatalError();
     }
 
@@ -414,9 +414,10 @@ void RefreshSequence(CSequence* sequence)
     // Rebuilt from its properties either way; the person is told when
     // they could not be kept.
     static_cast<void>(SaveEditedObject(sequence));
-    CString path;
-    if (GetObjectFileName(sequence, path))
+    CFileName file;
+    if (GetObjectFileName(sequence, file))
     {
+        CString path(file.SystemBytes());
         TruncateToFolder(path);
         path.RemoveSuffix("/");
         const char* text = path.GetText();

@@ -33,9 +33,9 @@ void CSequenceList::GetItemFilePath(uint32_t index, CString& out)
 {
     EnsureEnumerated();
     out.Empty();
-    const char* itemName = GetName(index);
-    if (itemName == nullptr)
+    if (index >= GetCount())
         return;
+    const char* itemName = GetName(index).SystemBytes();
     const char* namePart = GetFileNamePart(itemName);
     CString path;
     path.Assign(itemName, static_cast<uint32_t>(namePart - itemName));

@@ -183,8 +183,9 @@ private:
         delete m_pRendered;
         m_pRendered = nullptr;
         CStandAloneFrameList& frames = GetFrameList();
-        const char* name = m_pList->GetName(static_cast<uint32_t>(m_ItemIndex));
-        const int32_t index = name != nullptr ? frames.Find(name, -1) : -1;
+        const int32_t index = static_cast<uint32_t>(m_ItemIndex) < m_pList->GetCount()
+                                  ? frames.Find(m_pList->GetName(static_cast<uint32_t>(m_ItemIndex)).SystemBytes(), -1)
+                                  : -1;
         // A name the list lacks shows its first picture; an empty list, or a
         // picture that does not load, shows nothing.
         CFrame* picture = frames.GetItemObject(static_cast<uint32_t>(std::max(index, 0)));

@@ -54,7 +54,7 @@ void CSlideShow::ShowFrame(CFrame* frame, CFrameOverlayOptions* overlays, const 
 {
     if (frame != nullptr && IsRunLengthFormat(frame->GetFormat()))
     {
-        ShowErrorReport("Fatal Error", "CSlideShow frames must not be compressed!");
+        ShowErrorReport(CString("Fatal Error"), CString("CSlideShow frames must not be compressed!"));
         ExitAfterFatalError();
     }
     Show(new CSlide{frame, false}, overlays, substitutions);

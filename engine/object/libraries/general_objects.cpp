@@ -1,5 +1,6 @@
 #include "engine/object/libraries/general_objects.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object.h"
@@ -25,14 +26,16 @@ CObject* GetCheckedGeneralObject(const char* itemName, const CClassInfo* expecte
     CString text;
     if (object == nullptr)
     {
-        text.Format("The general object \"%s\" could not be read from \"%s\".", itemName, path.GetText());
-        ShowErrorReport("Fatal Error", text.GetText());
+        text.Format("The general object \"%s\" could not be read from \"%s\".", itemName, kFileNamePlace);
+        PutFileName(text, CFileNameView(path.GetText()));
+        ShowErrorReport(CString("Fatal Error"), text);
     }
     else
     {
-        text.Format("The general object \"%s\" in \"%s\" is a %s when a %s is expected.", itemName, path.GetText(),
+        text.Format("The general object \"%s\" in \"%s\" is a %s when a %s is expected.", itemName, kFileNamePlace,
                     object->GetClassInfo()->GetClassName(), expectedClass->GetClassName());
-        ShowErrorReport("Invalid class type", text.GetText());
+        PutFileName(text, CFileNameView(path.GetText()));
+        ShowErrorReport(CString("Invalid class type"), text);
     }
     ExitAfterFatalError();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "engine/object/libraries/library_catalogue.h"
@@ -68,14 +69,14 @@ const char* ItemWordOfList(const char* listName)
     return "item";
 }
 
-const char* ItemWordOfFile(const char* path)
+const char* ItemWordOfFile(CFileNameView path)
 {
-    const int32_t library = FindFileOfLibrary(path).library;
+    const int32_t library = FindFileOfLibrary(path.SystemBytes()).library;
     return library < 0 ? "file" : kItemWords[library];
 }
 
-std::string ItemNameOfFile(const char* path)
+CFileName ItemNameOfFile(CFileNameView path)
 {
-    FileOfLibrary file = FindFileOfLibrary(path);
-    return file.library < 0 ? std::string(path) : file.name;
+    FileOfLibrary file = FindFileOfLibrary(path.SystemBytes());
+    return file.library < 0 ? CFileName(path) : CFileName(file.name);
 }

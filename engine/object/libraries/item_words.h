@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "engine/core/files/file_name.h"
 
 // What a person calls the items of the game's libraries ("brick style",
 // "background", "round set"), where the program's own terms (the list
@@ -14,7 +14,7 @@ const char* ItemWordOfList(const char* listName);
 // of no library. The path is as a reader names what it reads: the file's
 // path, and after a ":" the object within it ("./Rounds/Mine.VantrellZK:
 // Round:Background Type").
-const char* ItemWordOfFile(const char* path);
+const char* ItemWordOfFile(CFileNameView path);
 // The item's name as a person met it: the file's name without the
 // library's extension; the whole path for a file of no library.
-std::string ItemNameOfFile(const char* path);
+CFileName ItemNameOfFile(CFileNameView path);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/files/file_name.h"
 #include "engine/core/strings/ref_string.h"
 
 class CClassInfo;
@@ -52,28 +53,28 @@ public:
     void Unwatch(CFileNameRequestWatcher* watcher);
 
     CString m_Title;
-    CString m_BaseFolder;
+    CFileName m_BaseFolder;
     // Where the new file is written, when elsewhere than the base folder:
     // the player's own copy of it (a full path) where the base folder is
     // the game's, which keeps no file of the player's. A name taken, or a
     // location found, in either folder counts.
-    CString m_SaveFolder;
-    // Relative to the base folder; edited in the dialog.
-    CString m_Location;
-    // Without the extension; edited in the dialog.
-    CString m_Name;
+    CFileName m_SaveFolder;
+    // Relative to the base folder; edited in the dialog as its text.
+    CFileName m_Location;
+    // Without the extension; edited in the dialog as its text.
+    CFileName m_Name;
     // With its leading ".", shown but not edited.
-    CString m_Extension;
+    CFileName m_Extension;
     // What kind of thing is made, for the caller's title.
     CString m_TypeName;
     // Filled when the user confirms: location, "/", name and extension,
     // relative to the base folder.
-    CString m_Result;
+    CFileName m_Result;
     // Whether the list the new file joins already lists an item of that
     // name (location, "/" and name, relative to the base folder, without
     // the extension): the dialog refuses it, naming the list, as it
     // refuses a file that exists. Empty for a file of no list.
-    std::function<bool(const CString& name)> m_IsListed;
+    std::function<bool(CFileNameView name)> m_IsListed;
     CString m_ListName;
 
 private:

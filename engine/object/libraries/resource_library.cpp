@@ -37,6 +37,7 @@ public:
     uint32_t GetCount() override { return m_Library.m_Items.GetCount(); }
     uint32_t Add(const char* name, const FileInformation&) override { return m_Library.AddFoundFile(name); }
     bool Contains(const char*) override { return false; }
+    NoticeFor NoticeForFile(const char* name) override { return m_Library.NoticeForItemFile(CString(name)); }
 
 private:
     CObjectLibrary& m_Library;
@@ -91,8 +92,9 @@ static uint32_t FileNameStart(const CString& path)
     text.Format("\"%s\" names itself, directly or through other files, so it can never finish loading, and the game "
                 "stops here.  If it is a file you made or downloaded, edit it so that it no longer names itself, or "
                 "remove it; if it came with the game, reinstalling the game restores it.",
-                path.GetText());
-    ShowErrorReport("Fatal Error", text.GetText());
+                kFileNamePlace);
+    PutFileName(text, CFileNameView(path.GetText()));
+    ShowErrorReport(CString("Fatal Error"), text);
     ExitAfterFatalError();
 }
 
@@ -129,16 +131,10 @@ void CObjectLibrary::DeleteItem(CResourceLibraryItem* item)
     delete item;
 }
 
-const char* CObjectLibrary::GetName(uint32_t index)
+CFileNameView CObjectLibrary::GetName(uint32_t index)
 {
     EnsureEnumerated();
-    return index < m_Items.GetCount() ? m_Items[index]->m_Name.GetText() : nullptr;
-}
-
-CString CObjectLibrary::GetNameString(uint32_t index)
-{
-    EnsureEnumerated();
-    return index < m_Items.GetCount() ? m_Items[index]->m_Name : CString();
+    return index < m_Items.GetCount() ? CFileNameView(m_Items[index]->m_Name.GetText()) : CFileNameView();
 }
 
 // The item's object is read as GetItemObject reads it, so an index beyond
@@ -163,7 +159,7 @@ CString CObjectLibrary::GetItemDisplayName(uint32_t index)
                 return text;
         }
     }
-    return TextOfFileName(m_Items[index < count ? index : 0]->m_Name.GetText());
+    return TextOfFileName(CFileNameView(m_Items[index < count ? index : 0]->m_Name.GetText()));
 }
 
 CString CObjectLibrary::GetListName()
@@ -241,14 +237,14 @@ CNewObjectRequest* CObjectLibrary::CreateNewItemChooser()
         return nullptr;
     CClassInfo* itemClass = GetItemClassInfo();
     CNewObjectRequest* request = new CNewObjectRequest;
-    request->m_BaseFolder = m_Folder;
-    request->m_Extension = extension;
+    request->m_BaseFolder = CFileName(m_Folder.GetText());
+    request->m_Extension = CFileName(extension.GetText());
     request->m_TypeName = itemClass->GetNameWithoutPrefix();
     request->m_pBaseClass = itemClass;
     request->m_pChosenClass = itemClass;
-    request->m_SaveFolder = m_PlayersFolder;
+    request->m_SaveFolder = CFileName(m_PlayersFolder.GetText());
     request->m_ListName = GetListName();
-    request->m_IsListed = [this](const CString& name) { return IsNameListed(name); };
+    request->m_IsListed = [this](CFileNameView name) { return IsNameListed(CString(name.SystemBytes())); };
     return request;
 }
 
@@ -263,7 +259,7 @@ int32_t CObjectLibrary::AddFromRequest(CNewObjectRequest* request)
     // The result path is relative to the library folder; a leading
     // separator left by an empty sub-folder must not make it a path from
     // the root of the disk.
-    CString name = request->m_Result;
+    CString name(request->m_Result.SystemBytes());
     while (name.GetAt(0) == '/' || name.GetAt(0) == '\\')
         name.Delete(0, 1);
     const int32_t index = AddNewItem(name, chosenClass, request->m_Saved, request->m_StartNewObject);
@@ -308,7 +304,7 @@ CClassInfo* CObjectLibrary::GetItemClassInfo()
     return m_pItemClass();
 }
 
-bool CObjectLibrary::GetObjectFilePath(CObject* object, CString& path)
+bool CObjectLibrary::GetObjectFilePath(CObject* object, CFileName& path)
 {
     // Found by address alone: the object is not looked into, so any pointer
     // a caller holds may be asked about.
@@ -317,7 +313,9 @@ bool CObjectLibrary::GetObjectFilePath(CObject* object, CString& path)
     const int32_t index = IndexOfObject(object);
     if (index == -1)
         return false;
-    GetItemFilePath(static_cast<uint32_t>(index), path);
+    CString bytes;
+    GetItemFilePath(static_cast<uint32_t>(index), bytes);
+    path = CFileName(bytes.GetText());
     return true;
 }
 
@@ -442,8 +440,9 @@ CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, 
         CString text;
         text.Format("\"%s\" is empty or cannot be read, yet it is an item of \"%s\". Restore the file, or remove it "
                     "if the item is no longer wanted.",
-                    path.GetText(), GetListName().GetText());
-        ShowErrorReport("Unreadable Data File", text.GetText());
+                    kFileNamePlace, GetListName().GetText());
+        PutFileName(text, CFileNameView(path.GetText()));
+        ShowErrorReport(CString("Unreadable Data File"), text);
         ExitAfterFatalError();
     }
     return KeepIfOfItemClass(object, path, out);
@@ -474,9 +473,21 @@ NoticeFor CObjectLibrary::NoticeForItemFile(const CString& path) const
 }
 
 // A report the file's data raises is refused: the read then stops where it
-// was, and the half-read object it leaves in the item goes.
+// was, and the half-read object it leaves in the item goes. A file the game
+// may not open (another user's, its read bits cleared) is not damaged: the
+// person hears the system's reason, and the file stays as it is.
 CObject* CObjectLibrary::LoadPersonsItemFile(const CString& path, CObject** out)
 {
+    if (const ReadRefusal refusal = FindDataFileRefusal(path.GetText(), GetOpenFlags()))
+    {
+        CString text;
+        text.Format("\"%s\" could not be read: %s, so the game goes on without it. The file is kept as it is; once "
+                    "the game may read it again, the next start finds it.",
+                    kFileNamePlace, refusal.Reason().c_str());
+        PutFileName(text, CFileNameView(path.GetText()));
+        ShowDataNoticeOnce(text, NoticeForItemFile(path));
+        return nullptr;
+    }
     CObject* object = nullptr;
     const bool read = RunRefusingReports(NoticeForItemFile(path), [&] {
         object = LoadObjectFromFile(path.GetText(), GetOpenFlags(), true, out);
@@ -495,8 +506,9 @@ CObject* CObjectLibrary::LoadPersonsItemFile(const CString& path, CObject** out)
         CString text;
         text.Format("\"%s\" is empty or damaged and cannot be read, so the game goes on without it. Restore the "
                     "file, or remove it if the item is no longer wanted.",
-                    path.GetText());
-        ShowDataNoticeOnce(text.GetText(), NoticeForItemFile(path));
+                    kFileNamePlace);
+        PutFileName(text, CFileNameView(path.GetText()));
+        ShowDataNoticeOnce(text, NoticeForItemFile(path));
     }
     return read ? KeepIfOfItemClass(object, path, out) : nullptr;
 }
@@ -510,8 +522,9 @@ CObject* CObjectLibrary::KeepIfOfItemClass(CObject* object, const CString& path,
     CString text;
     text.Format("\"%s\" holds another kind of data than an item of \"%s\" (it was saved from elsewhere or copied "
                 "over), so it is left unread. Restore the file, or remove it if the item is no longer wanted.",
-                path.GetText(), GetListName().GetText());
-    ShowDataNotice(text.GetText(), NoticeForItemFile(path));
+                kFileNamePlace, GetListName().GetText());
+    PutFileName(text, CFileNameView(path.GetText()));
+    ShowDataNotice(text, NoticeForItemFile(path));
     delete object;
     if (out != nullptr)
         *out = nullptr;
@@ -760,8 +773,10 @@ void CObjectLibrary::TellPassedOver(uint32_t passedOver, uint32_t kept)
     CString text;
     text.Format("\"%s\" is passed over: its name differs from \"%s\" only in letter case, and the game finds the "
                 "items of \"%s\" in any letter case. Rename one of the two files to reach both.",
-                passedOverPath.GetText(), keptPath.GetText(), GetListName().GetText());
-    ShowDataNoticeOnce(text.GetText(), NoticeForItemFile(passedOverPath));
+                kFileNamePlace, kFileNamePlace, GetListName().GetText());
+    PutFileName(text, CFileNameView(passedOverPath.GetText()));
+    PutFileName(text, CFileNameView(keptPath.GetText()));
+    ShowDataNoticeOnce(text, NoticeForItemFile(passedOverPath));
 }
 
 void CObjectLibrary::RebuildFolderTree()
@@ -992,7 +1007,7 @@ int32_t CObjectLibrary::IndexOfItemName(const CString& name) const
 {
     for (uint32_t i = 0; i < m_Items.GetCount(); i++)
     {
-        if (IsSameListedName(m_Items[i]->m_Name, name))
+        if (IsSameListedFileName(CFileNameView(m_Items[i]->m_Name.GetText()), CFileNameView(name.GetText())))
             return static_cast<int32_t>(i);
     }
     return -1;
@@ -1005,7 +1020,8 @@ bool CObjectLibrary::IsNameListed(const CString& name)
         return true;
     for (const CResourceLibraryItem* item : m_Items)
     {
-        if (IsPathByItself(item->m_Name) && IsSameListedName(CString(GetFileNamePart(item->m_Name.GetText())), name))
+        if (IsPathByItself(item->m_Name) &&
+            IsSameListedFileName(CFileNameView(item->m_Name.GetText()).FilePart(), CFileNameView(name.GetText())))
             return true;
     }
     return false;

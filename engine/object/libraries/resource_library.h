@@ -78,8 +78,7 @@ public:
 
     // Named-list operations. Those that read names, counts or objects list
     // the folder first when that is still pending.
-    const char* GetName(uint32_t index) override; // null beyond the count
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     // Of names that differ only in letter case, both listed (a person's own
     // sets, "Mine" and "mine"), finds the one spelt as the key. Also finds
     // an item whose file is dashed by the name it was saved under, dash and
@@ -121,7 +120,7 @@ public:
     CClassInfo* GetItemClassInfo() override;
     // Never starts the enumeration: an object of a pending library is none
     // of its items.
-    bool GetObjectFilePath(CObject* object, CString& path) override;
+    bool GetObjectFilePath(CObject* object, CFileName& path) override;
     int32_t IndexOfObject(CObject* object) override;
     bool IsEnumerated() override;
     // Arms the enumeration for the first use; with a display name also
@@ -140,7 +139,7 @@ public:
     virtual bool UsersManageWithoutItems() const { return false; }
     // Whether a new item of that name (relative to the library's folder,
     // without its extension) would match one the library lists
-    // (IsSameListedName): an item of that name, or a person's own item
+    // (IsSameListedFileName): an item of that name, or a person's own item
     // (one standing in a folder of its own, listed by its file's name) of
     // that file name. A new file of such a name would take the listed
     // item's place, or stand beside it as a row no one can tell from it.

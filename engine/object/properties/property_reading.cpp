@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/strings/decimal_number.h"
 #include "engine/core/lists/virtual_array.h"
@@ -21,9 +22,9 @@ bool NextLineOpensBlock(CObjectStream& stream)
 CPropertyFileContext::CPropertyFileContext(const Property& property)
     : m_Saved(CurrentFileName())
 {
-    CString& fileName = CurrentFileName();
-    fileName += ":";
-    fileName += property.GetNameString();
+    CFileName& fileName = CurrentFileName();
+    fileName.Append(CFileNameView(":"));
+    fileName.Append(CFileNameView(property.GetName()));
 }
 
 CPropertyFileContext::~CPropertyFileContext()
@@ -34,9 +35,9 @@ CPropertyFileContext::~CPropertyFileContext()
 void ReportBrokenPropertyData(const Property& property, const char* problem)
 {
     CString text;
-    text.Format("The file \"%s\" is damaged: the value of \"%s\" %s.", CurrentFileName().GetText(),
-                property.GetName(), problem);
-    ShowErrorReport("Fatal Error", text.GetText());
+    text.Format("The file \"%s\" is damaged: the value of \"%s\" %s.", kFileNamePlace, property.GetName(), problem);
+    PutFileName(text, CurrentFileName());
+    ShowErrorReport(CString("Fatal Error"), text);
     ExitAfterFatalError();
 }
 

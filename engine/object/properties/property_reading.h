@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/strings/ref_string.h"
+#include "engine/core/files/file_name.h"
 
 class CObjectStream;
 class Property;
@@ -27,7 +27,7 @@ public:
     CPropertyFileContext& operator=(const CPropertyFileContext&) = delete;
 
 private:
-    CString m_Saved;
+    CFileName m_Saved;
 };
 
 // Broken data in a text file is fatal: the report names the file, the

@@ -259,9 +259,9 @@ void CMessageStream::ReadAsciiString(CString& text)
         return;
     if (NextBytesAreWideMarker())
     {
-        ShowErrorReport("Programming BUG",
-                        "Error 368:  A UNICODE string was found where the code was expecting an ASCII string. "
-                        "This is a bug in ht e programming.");
+        ShowErrorReport(CString("Programming BUG"),
+                        CString("Error 368:  A UNICODE string was found where the code was expecting an ASCII string. "
+                        "This is a bug in ht e programming."));
         ExitAfterFatalError();
     }
     const uint8_t* start = m_pBuffer + m_ReadPosition;

@@ -61,7 +61,7 @@ void CMessageStream::WriteSymbol(int32_t index, VirtualArray& table)
     WriteRangedValue(entry, count - 1);
     if ((*map)[entry] != -1)
         return;
-    WriteAsciiString(entry < table.GetCount() ? table.GetName(entry) : nullptr);
+    WriteAsciiString(entry < table.GetCount() ? table.GetName(entry).SystemBytes() : nullptr);
     (*map)[entry] = 0;
 }
 
@@ -187,7 +187,7 @@ void CMessageStream::ReportMissingHandler(const CString& name)
     text += GetCurrentCallName();
     text += "\").";
     text += LAST_SENTENCE;
-    ShowErrorReport("Unknown step in a recording", text.GetText());
+    ShowErrorReport(CString("Unknown step in a recording"), text);
     ExitAfterFatalError();
 }
 
@@ -198,7 +198,7 @@ void CMessageStream::ReportMalformed()
     text += GetCurrentCallName();
     text += "\" does not read.";
     text += LAST_SENTENCE;
-    ShowErrorReport("Damaged recording", text.GetText());
+    ShowErrorReport(CString("Damaged recording"), text);
     ExitAfterFatalError();
 }
 

@@ -7,14 +7,9 @@ CStreamCallTable::CStreamCallTable(const CPoolArray<CStreamCall*>& calls)
 {
 }
 
-const char* CStreamCallTable::GetName(uint32_t index)
+CFileNameView CStreamCallTable::GetName(uint32_t index)
 {
-    return index < m_Calls.GetCount() ? m_Calls[index]->GetName() : nullptr;
-}
-
-CString CStreamCallTable::GetNameString(uint32_t index)
-{
-    return CString(GetName(index));
+    return CFileNameView(index < m_Calls.GetCount() ? m_Calls[index]->GetName() : nullptr);
 }
 
 uint32_t CStreamCallTable::GetCount()

@@ -15,8 +15,7 @@ class CStreamCallTable : public SearchableVirtualArray
 public:
     explicit CStreamCallTable(const CPoolArray<CStreamCall*>& calls);
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     uint32_t GetCount() override;
 
     // To be called after the selection changed: binary search is only

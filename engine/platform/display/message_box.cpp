@@ -20,6 +20,7 @@
 
 static MessageBoxSink s_Sink = nullptr;
 static TryAgainAnswerer s_Answerer = nullptr;
+static SystemBoxStandIn s_StandIn = nullptr;
 // Broken at this many characters, the system's box of any font fits a
 // screen of 640 pixels.
 constexpr size_t kSystemBoxColumns = 72;
@@ -29,6 +30,27 @@ MessageBoxSink SetMessageBoxSink(MessageBoxSink sink)
     MessageBoxSink previous = s_Sink;
     s_Sink = sink;
     return previous;
+}
+
+SystemBoxStandIn SetSystemBoxStandIn(SystemBoxStandIn standIn)
+{
+    SystemBoxStandIn previous = s_StandIn;
+    s_StandIn = standIn;
+    return previous;
+}
+
+// The stand-in is handed the box as the system would show it, and answers
+// with the index of the button pressed, which the system's box answers
+// with the button's id.
+static int ShowStandInBox(const std::string& caption, const std::string& text,
+                          const std::vector<SDL_MessageBoxButtonData>& buttons)
+{
+    std::vector<const char*> captions;
+    for (const SDL_MessageBoxButtonData& button : buttons)
+        captions.push_back(button.text);
+    const int pressed = s_StandIn(caption.c_str(), text.c_str(), captions.data(), static_cast<int>(captions.size()));
+    return pressed >= 0 && pressed < static_cast<int>(buttons.size()) ? buttons[static_cast<size_t>(pressed)].buttonid
+                                                                       : -1;
 }
 
 static bool AreMessageBoxesSwitchedOff()
@@ -72,9 +94,11 @@ static void PrepareBoxProcess()
 static int ShowSystemBox(WindowHandle owner, const std::string& caption, const std::string& text,
                          const std::vector<SDL_MessageBoxButtonData>& buttons)
 {
+    const std::string wrapped = WrapToColumns(text, kSystemBoxColumns);
+    if (s_StandIn != nullptr)
+        return ShowStandInBox(caption, wrapped, buttons);
     static std::once_flag s_PreparingForks;
     std::call_once(s_PreparingForks, [] { pthread_atfork(nullptr, nullptr, PrepareBoxProcess); });
-    const std::string wrapped = WrapToColumns(text, kSystemBoxColumns);
     SDL_MessageBoxData box = {};
     box.flags = SDL_MESSAGEBOX_INFORMATION;
     box.window = owner;
@@ -101,7 +125,7 @@ static void WriteToStderr(const std::string& caption8, const std::string& text8)
 // Whether someone at the screen can answer a box.
 static bool MayShowBoxes()
 {
-    return !AreMessageBoxesSwitchedOff() && HasDisplay() && !IsEndRequestedBySystem();
+    return !IsEndRequestedBySystem() && (s_StandIn != nullptr || (!AreMessageBoxesSwitchedOff() && HasDisplay()));
 }
 
 void ShowPlatformMessageBox(WindowHandle owner, const char* caption, const char* text)

@@ -24,6 +24,17 @@ void ShowPlatformMessageBox(WindowHandle owner, const char* caption, const char*
 typedef bool (*TryAgainAnswerer)(const char* caption, const char* text);
 TryAgainAnswerer SetTryAgainAnswerer(TryAgainAnswerer answerer);
 
+// Takes the place of the system's box while installed (none: the system's
+// again), where no sink takes the message first: it is handed what the box
+// would show, its caption, its text as broken into lines to fit the
+// screen, and its buttons' captions, and answers the index of the button
+// pressed (-1: the box closed without one). Someone is taken to be at the
+// screen meanwhile, as long as the system has not asked the program to
+// end. Tests install one to read what a person's box shows. Answers the
+// previous one.
+typedef int (*SystemBoxStandIn)(const char* caption, const char* text, const char* const* buttons, int buttonCount);
+SystemBoxStandIn SetSystemBoxStandIn(SystemBoxStandIn standIn);
+
 // Asks, as ShowPlatformMessageBox tells, whether to try again what failed
 // (a save as the program ends); the text says what is lost otherwise. The
 // buttons are tryAgain (Enter) and giveUp (Escape); true for tryAgain.

@@ -20,7 +20,8 @@ static size_t CharacterBytes(const std::string& name, size_t n)
     return end - n;
 }
 
-// Both texts already folded; classic backtracking over the last "*".
+// Both texts already folded; classic backtracking over the last "*". A
+// "*" of the pattern is a run even where the name holds a "*" itself.
 static bool MatchesFolded(const std::string& pattern, const std::string& name)
 {
     size_t p = 0;
@@ -34,15 +35,15 @@ static bool MatchesFolded(const std::string& pattern, const std::string& name)
             ++p;
             n += CharacterBytes(name, n);
         }
-        else if (p < pattern.size() && pattern[p] == name[n])
-        {
-            ++p;
-            ++n;
-        }
         else if (p < pattern.size() && pattern[p] == '*')
         {
             starPattern = p++;
             starName = n;
+        }
+        else if (p < pattern.size() && pattern[p] == name[n])
+        {
+            ++p;
+            ++n;
         }
         else if (starPattern != std::string::npos)
         {
@@ -102,7 +103,7 @@ std::vector<FolderEntry> SearchFolder(const std::string& pattern)
         if (!MatchesWildcard(namePattern, listed.name))
             continue;
         struct stat status;
-        std::string path = systemFolder + listed.systemName;
+        std::string path = systemFolder + listed.name;
         // An entry removed since the listing was made is no longer there.
         if (stat(path.c_str(), &status) != 0)
             continue;

@@ -6,7 +6,7 @@
 
 struct FolderEntry
 {
-    std::string name;  // UTF-8, as spelt on disk (NameAsUtf8)
+    std::string name; // the entry's own bytes on disk (normally UTF-8)
     bool isFolder;
     uint64_t size;
     uint64_t lastWriteTime;  // file time
@@ -19,7 +19,7 @@ struct FolderEntry
 std::vector<FolderEntry> SearchFolder(const std::string& pattern);
 
 // The matching rules of the directory search, pattern and name both read
-// as names are (NameAsUtf8): "*" any run, "?" one character (however many
+// as NameAsUtf8 reads them: "*" any run, "?" one character (however many
 // bytes UTF-8 gives it), ASCII case ignored; a pattern ending in ".*" also
 // matches a name without a dot ("*.*" matches "README"), one ending in a
 // lone "." matches only names without a dot ("*." matches "README", not

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "engine/platform/files/durable_save_internal.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/path_resolution_internal.h"
 #include "engine/platform/files/write_permission.h"
@@ -128,6 +129,9 @@ SaveResult SaveSystemFileDurably(const std::string& linkOrPath, const void* byte
     const bool exists = stat(systemPath.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
         return SaveResult::Failed(EISDIR);
+    // What the program could not read, it cannot know to be its own to lose.
+    if (const ReadRefusal unread = exists ? FindReadRefusal(systemPath) : ReadRefusal())
+        return SaveResult::Failed(unread.error);
     if (IsWriteDenied(folderPath) || (exists && (old.st_mode & S_IWUSR) == 0 && !makeWritable))
         return SaveResult::Failed(EACCES);
 

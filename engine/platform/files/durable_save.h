@@ -23,6 +23,9 @@
 // never written into; a read-only target is refused unless the caller asks
 // for it to be made writable, and then only the new file is writable (the
 // old one's mode is never touched, so a failed save leaves it as it was).
+// A target that is there but cannot be read (another user's, its read bits
+// cleared) is never replaced, whatever the caller asks: the save is refused
+// with the system's reason for the read.
 
 // Whether a save waits for its bytes to reach the disk (steps 2 and 4). A
 // file the program makes again from others whenever it is missing or

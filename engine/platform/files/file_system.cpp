@@ -14,8 +14,8 @@
 #include "engine/platform/files/file_time.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/path_resolution_internal.h"
-#include "engine/platform/files/text_encoding.h"
 #include "engine/platform/files/write_permission.h"
+#include "engine/platform/system/system_error_text.h"
 
 std::string SystemFolderOf(const std::string& systemPath)
 {
@@ -114,6 +114,18 @@ static bool ModeWrites(const char* mode)
     return std::strpbrk(mode, "wa+") != nullptr;
 }
 
+static bool ModeReads(const char* mode)
+{
+    return mode[0] == 'r' || std::strchr(mode, '+') != nullptr;
+}
+
+// The owner-read bit is asked as the owner-write bit is: root is refused
+// what the person would be.
+static bool IsOwnerReadDenied(const struct stat& status)
+{
+    return !S_ISDIR(status.st_mode) && (status.st_mode & S_IRUSR) == 0;
+}
+
 FILE* OpenSystemFile(const std::string& name, const char* mode)
 {
     std::string systemPath = ResolveSystemPath(name);
@@ -124,7 +136,7 @@ FILE* OpenSystemFile(const std::string& name, const char* mode)
         errno = EISDIR;
         return nullptr;
     }
-    if (ModeWrites(mode) && IsWriteDenied(systemPath))
+    if ((ModeWrites(mode) && IsWriteDenied(systemPath)) || (existed && ModeReads(mode) && IsOwnerReadDenied(info)))
     {
         errno = EACCES;
         return nullptr;
@@ -133,6 +145,37 @@ FILE* OpenSystemFile(const std::string& name, const char* mode)
     if (file && !existed)
         ForgetFolderListing(SystemFolderOf(systemPath));
     return file;
+}
+
+std::string ReadRefusal::Reason() const
+{
+    return SystemErrorText(error);
+}
+
+bool ReadRefusal::IsLinkToNothing() const
+{
+    return error == ENOENT;
+}
+
+ReadRefusal FindReadRefusal(const std::string& name)
+{
+    const std::string systemPath = ResolveSystemPath(name);
+    struct stat entry;
+    if (lstat(systemPath.c_str(), &entry) != 0)
+        return ReadRefusal{errno == ENOENT || errno == ENOTDIR ? 0 : errno};
+    // Not blocking: a pipe put in the file's place is asked, not waited on.
+    const int descriptor = open(systemPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return ReadRefusal{errno};
+    struct stat opened;
+    const bool known = fstat(descriptor, &opened) == 0;
+    const int error = known ? 0 : errno;
+    close(descriptor);
+    if (!known)
+        return ReadRefusal{error};
+    if (S_ISDIR(opened.st_mode))
+        return ReadRefusal{EISDIR};
+    return ReadRefusal{IsOwnerReadDenied(opened) ? EACCES : 0};
 }
 
 bool SetOpenFileSize(FILE* file, uint64_t size)
@@ -164,12 +207,44 @@ bool CreateSingleFolder(const std::string& name)
     std::string systemPath = ResolveSystemPath(name);
     while (systemPath.size() > 1 && systemPath.back() == '/')
         systemPath.pop_back();
-    if (systemPath.empty() || IsWriteDenied(systemPath))
+    if (systemPath.empty())
+    {
+        errno = ENOENT;
         return false;
+    }
+    if (IsWriteDenied(systemPath))
+    {
+        errno = EACCES;
+        return false;
+    }
     if (mkdir(systemPath.c_str(), 0777) != 0)
         return false;
     ForgetFolderListing(SystemFolderOf(systemPath));
     return true;
+}
+
+static bool IsFolderStanding(const std::string& systemPath)
+{
+    struct stat status;
+    return stat(systemPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+SaveResult MakeFolderPath(const std::string& name)
+{
+    std::string path = ResolveSystemPath(name);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    // Most saves find their folder standing: one look answers them.
+    if (path.empty() || IsFolderStanding(path))
+        return SaveResult::Saved();
+    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1))
+    {
+        const std::string folder = path.substr(0, end);
+        if (!IsFolderStanding(folder) && !CreateSingleFolder(folder))
+            return SaveResult::FolderNotMade(folder, errno);
+        if (end == std::string::npos)
+            return SaveResult::Saved();
+    }
 }
 
 std::string GetFullName(const std::string& name)
@@ -203,13 +278,13 @@ std::string GetProgramFilePath()
     ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
     if (length <= 0)
         return std::string();
-    return NameAsUtf8(std::string(path, static_cast<size_t>(length)));
+    return std::string(path, static_cast<size_t>(length));
 }
 
 std::string GetTempFolderPath()
 {
     const char* configured = std::getenv("TMPDIR");
-    std::string folder = configured && configured[0] ? NameAsUtf8(configured) : "/tmp/";
+    std::string folder = configured && configured[0] ? std::string(configured) : "/tmp/";
     if (folder.back() != '/')
         folder += '/';
     return folder;

@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <string>
 
-// Every name here is an engine name (UTF-8, either separator, any letter
+#include "engine/platform/files/save_result.h"
+
+// Every name here is an engine name (its bytes, either separator, any letter
 // case), resolved with ResolveSystemPath.
 //
 // The read-only attribute is the owner-write bit. The layer refuses itself to
 // write into an entry whose owner-write bit is clear (a read-only file, or a
-// new entry in a read-only folder), so a program run by root behaves as it
-// does for everyone else.
+// new entry in a read-only folder), and to read a file whose owner-read bit
+// is clear, so a program run by root behaves as it does for everyone else.
 
 struct FileStatus
 {
@@ -44,6 +46,24 @@ bool SetFileTimes(const std::string& name, const uint64_t* lastAccessTime, const
 // opened as a file. A new file's folder must exist.
 FILE* OpenSystemFile(const std::string& name, const char* mode);
 
+// Why an entry that is there cannot be opened for reading: its permissions
+// (EACCES, EPERM, also for a folder above it that may not be searched), a
+// folder in its place (EISDIR), a link to nothing (ENOENT), a loop of links
+// (ELOOP). None when it opens (its bytes may still be damaged: that is its
+// reader's to find), and when no entry of that name is there at all.
+struct ReadRefusal
+{
+    int error = 0; // the system's error number; 0 for none
+
+    explicit operator bool() const { return error != 0; }
+    // The system's own words ("Permission denied").
+    std::string Reason() const;
+    // A save through the link makes the file where it leads: nothing is
+    // there to lose.
+    bool IsLinkToNothing() const;
+};
+ReadRefusal FindReadRefusal(const std::string& name);
+
 // Sets the length of an open file (cuts or extends with zeros).
 bool SetOpenFileSize(FILE* file, uint64_t size);
 
@@ -53,9 +73,15 @@ bool SetOpenFileSize(FILE* file, uint64_t size);
 // the caller flushes first.
 size_t ReadOpenFileAt(FILE* file, uint64_t position, void* bytes, size_t n);
 
-// Creates one folder inside an existing one; false when the name already
-// exists or its parent is missing or read-only.
+// Creates one folder inside an existing one; false, with errno set, when
+// the name already exists or its parent is missing or read-only (EACCES).
 bool CreateSingleFolder(const std::string& name);
+// Makes the folder and each missing one on its way, outermost first; saved
+// when it stands at the end. The first that cannot be made stops it, and
+// the answer names that one and the system's reason ("Permission denied"
+// for a home the person cannot write, "File exists" for a file in its
+// place): the person mends that folder, not the file they were told of.
+SaveResult MakeFolderPath(const std::string& name);
 
 bool SetCurrentFolder(const std::string& name);
 // The name from the root of the file system, as a person finds the entry:

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-// One entry of a folder as the file system spells it and as the engine reads it.
+// One entry of a folder, named by its own bytes on disk.
 struct ListedName
 {
-    std::string systemName;  // bytes on disk (normally UTF-8)
-    std::string name;        // UTF-8 (NameAsUtf8 of the bytes on disk)
-    std::string foldedName;  // the name with a-z folded to A-Z: the sort and match key
+    std::string name;          // the bytes on disk (normally UTF-8)
+    std::string foldedName;    // the name with a-z folded to A-Z: the sort and match key
+    std::string foldedReading; // the name read by NameAsUtf8, folded so: the key of another spelling
 };
 
 using FolderListing = std::vector<ListedName>;

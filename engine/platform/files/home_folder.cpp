@@ -36,3 +36,14 @@ std::string FindHomeFolder()
     const std::string home = AbsoluteOrEmpty(std::getenv("HOME"));
     return home.empty() ? PasswordEntryHome() : home;
 }
+
+std::string DescribeHomeSetAside()
+{
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0' || home[0] == '/')
+        return std::string();
+    const std::string used = PasswordEntryHome();
+    return "HOME is \"" + std::string(home) + "\", which is not an absolute folder: it is set aside, and " +
+           (used.empty() ? std::string("no other home folder is known.")
+                         : "the home folder your password entry names, \"" + used + "\", is used instead.");
+}

@@ -46,7 +46,7 @@ static bool SortsBefore(const ListedName& a, const ListedName& b)
     // std::string compares as unsigned bytes, which is the order wanted.
     if (a.foldedName != b.foldedName)
         return a.foldedName < b.foldedName;
-    return a.systemName < b.systemName;
+    return a.name < b.name;
 }
 
 static bool ReadFolder(const std::string& systemFolder, FolderListing* names)
@@ -58,9 +58,9 @@ static bool ReadFolder(const std::string& systemFolder, FolderListing* names)
     while (dirent* entry = readdir(folder))
     {
         ListedName listed;
-        listed.systemName = entry->d_name;
-        listed.name = NameAsUtf8(listed.systemName);
+        listed.name = entry->d_name;
         listed.foldedName = FoldAsciiToUpper(listed.name);
+        listed.foldedReading = FoldAsciiToUpper(NameAsUtf8(listed.name));
         names->push_back(listed);
     }
     closedir(folder);
@@ -161,11 +161,17 @@ static std::string FindComponent(const std::string& systemFolder, const std::str
     std::shared_ptr<const FolderListing> listing = GetFolderListing(systemFolder);
     if (!listing)
         return std::string();
-    std::string folded = FoldAsciiToUpper(NameAsUtf8(component));
+    const std::string folded = FoldAsciiToUpper(component);
     for (const ListedName& listed : *listing)
     {
         if (listed.foldedName == folded)
-            return listed.systemName;
+            return listed.name;
+    }
+    const std::string foldedReading = FoldAsciiToUpper(NameAsUtf8(component));
+    for (const ListedName& listed : *listing)
+    {
+        if (listed.foldedReading == foldedReading)
+            return listed.name;
     }
     return std::string();
 }
@@ -199,7 +205,7 @@ std::string ResolveSystemPath(const std::string& name)
             if (spelt.empty())
             {
                 stillExists = false;
-                spelt = NameAsUtf8(component);
+                spelt = component;
             }
         }
         resolved = JoinSystemPath(resolved, spelt);

@@ -6,7 +6,6 @@
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/home_folder.h"
 #include "engine/platform/files/path_resolution.h"
-#include "engine/platform/files/text_encoding.h"
 
 namespace {
 
@@ -23,13 +22,13 @@ std::string XdgBaseFolder(const char* variable, const char* homeDefault)
     const char* configured = std::getenv(variable);
     std::string folder;
     if (configured != nullptr && configured[0] == '/')
-        folder = NameAsUtf8(configured);
+        folder = configured;
     else
     {
         const std::string home = FindHomeFolder();
         if (home.empty())
             return std::string();
-        folder = NameAsUtf8(home) + "/" + homeDefault;
+        folder = home + "/" + homeDefault;
     }
     if (folder.back() != '/')
         folder += '/';
@@ -104,8 +103,9 @@ std::string GetPlayerFilePath(PlayerFileKind kind, const std::string& name)
     if (IsGameFolderWritable())
         return name;
     const std::string path = GetPlayerFolder(kind) + WithoutCurrentFolderPrefix(name);
-    std::error_code ignored;
-    std::filesystem::create_directories(ResolveSystemPath(path.substr(0, path.rfind('/') + 1)), ignored);
+    // A folder that cannot be made is told by the save that needs it, which
+    // makes it again and answers why it could not.
+    static_cast<void>(MakeFolderPath(path.substr(0, path.rfind('/') + 1)));
     return path;
 }
 
@@ -125,7 +125,7 @@ std::string FindGameFolder(const std::string& programPath)
         std::filesystem::weakly_canonical(std::filesystem::path(ResolveSystemPath(installed)), ignored);
     if (ignored || canonical.empty())
         return installed;
-    std::string folder = NameAsUtf8(canonical.string());
+    std::string folder = canonical.string();
     if (folder.back() != '/')
         folder += '/';
     return folder;

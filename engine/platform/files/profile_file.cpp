@@ -4,19 +4,20 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "engine/platform/files/durable_save_internal.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/file_rename.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/folder_listing.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/path_resolution_internal.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/platform/files/text_encoding.h"
+#include "engine/platform/files/write_permission.h"
 
 namespace
 {
@@ -33,9 +34,12 @@ struct ProfileContents
     ino_t inode = 0;
     off_t size = 0;
     timespec modified = {};
-    // A file that could not be read nor kept aside: saving over it would
-    // lose what the person may yet mend by hand.
+    // A file that could not be opened, or not kept aside: saving over it
+    // would lose what the person may yet mend by hand.
     bool writesRefused = false;
+    // Why the file could not be opened, as the person was told (a link
+    // to nothing takes the settings all the same); 0 for none.
+    int toldRefusal = 0;
     std::vector<ProfileLine> lines;
 };
 
@@ -154,7 +158,7 @@ static void ShowProfileNotice(const std::string& text)
 // The whole file, or false with errno set when it cannot be read.
 static bool ReadWholeFile(const std::string& systemPath, std::string* bytes)
 {
-    FILE* file = std::fopen(systemPath.c_str(), "rb");
+    FILE* file = OpenSystemFile(systemPath, "rb");
     if (!file)
         return false;
     char buffer[4096];
@@ -213,19 +217,47 @@ static void SetProfileAside(const std::string& systemPath, const std::string& re
                       "\" and the game starts with its default settings.");
 }
 
+// A settings file the program cannot open (another user's, its read bits
+// cleared, a folder in its place) says nothing of its bytes: it is left as
+// it is and never saved over, so that the settings in it are used again
+// once the person gives it back. A link to a file not made yet is saved
+// through, as every save follows a link. Told once for each reason.
+static void RefuseUnopenedProfile(const std::string& systemPath, const ReadRefusal& refusal, ProfileContents* cached)
+{
+    if (cached->toldRefusal == refusal.error)
+        return;
+    *cached = ProfileContents();
+    cached->toldRefusal = refusal.error;
+    cached->writesRefused = !refusal.IsLinkToNothing();
+    if (cached->writesRefused)
+        ShowProfileNotice("The settings file \"" + systemPath + "\" could not be read: " + refusal.Reason() +
+                          ". It is kept as it is: the game starts with its default settings and does not save over "
+                          "it. Once the game may read the file again, the next start uses them.");
+    else
+        ShowProfileNotice("The settings file \"" + systemPath + "\" could not be read: " + refusal.Reason() +
+                          ". It is a link to a file that is not there: the game starts with its default settings "
+                          "and saves them where the link leads.");
+}
+
 // Read once per change: a start reads hundreds of keys, each of which
 // would otherwise read and parse the whole file again.
 static const ProfileContents& LoadProfile(const std::string& systemPath)
 {
     ProfileContents& cached = s_Profiles[systemPath];
     struct stat status;
-    if (stat(systemPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    const bool regular = stat(systemPath.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    if (regular && (cached.exists || cached.writesRefused) && IsUnchanged(cached, status))
+        return cached;
+    if (const ReadRefusal refusal = FindReadRefusal(systemPath))
+    {
+        RefuseUnopenedProfile(systemPath, refusal, &cached);
+        return cached;
+    }
+    if (!regular)
     {
         cached = ProfileContents();
         return cached;
     }
-    if ((cached.exists || cached.writesRefused) && IsUnchanged(cached, status))
-        return cached;
     if (static_cast<uint64_t>(status.st_size) > kLargestProfileFileSize)
     {
         SetProfileAside(systemPath,
@@ -237,8 +269,7 @@ static const ProfileContents& LoadProfile(const std::string& systemPath)
     std::string bytes;
     if (!ReadWholeFile(systemPath, &bytes))
     {
-        SetProfileAside(systemPath, std::string("could not be read (") + std::strerror(errno) + ")", status,
-                        &cached);
+        RefuseUnopenedProfile(systemPath, ReadRefusal{errno != 0 ? errno : EIO}, &cached);
         return cached;
     }
     cached = ProfileContents();
@@ -308,13 +339,6 @@ static std::string GetConfigFolder()
 static bool IsNameWithoutFolder(const std::string& file)
 {
     return NormalizeSeparators(file).find('/') == std::string::npos;
-}
-
-static bool MakeConfigFolder()
-{
-    std::error_code ignored;
-    std::filesystem::create_directories(GetConfigFolder(), ignored);
-    return std::filesystem::is_directory(GetConfigFolder(), ignored);
 }
 
 std::string GetProfileSystemPath(const std::string& file)
@@ -389,6 +413,11 @@ static void SetKeyInLines(std::vector<ProfileLine>* lines, const std::string& se
     lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(lastLine + 1), ProfileLine{key + "=" + value, kLineEnd});
 }
 
+bool IsProfileWriteRefused(const std::string& file)
+{
+    return LoadProfile(GetProfileSystemPath(file)).writesRefused;
+}
+
 SaveResult WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
                               const std::string& value)
 {
@@ -396,8 +425,12 @@ SaveResult WriteProfileString(const std::string& file, const std::string& sectio
     ProfileContents contents = LoadProfile(systemPath);
     if (contents.writesRefused)
         return SaveResult::Failed(0);
-    if (!contents.exists && IsNameWithoutFolder(file))
-        MakeConfigFolder();
+    if (!contents.exists)
+    {
+        const SaveResult made = MakeFolderPath(SystemFolderOf(systemPath));
+        if (!made)
+            return made;
+    }
     const std::string before = contents.exists ? JoinLines(contents.lines) : std::string();
     SetKeyInLines(&contents.lines, Trim(section), Trim(key), value);
     const std::string bytes = JoinLines(contents.lines);

@@ -14,10 +14,14 @@
 // (GetPlayerFolder, $XDG_CONFIG_HOME/Vantrell Pellucine/);
 // a name with a folder (".\Config.INI") is relative to the current folder.
 
-// A file is read once per change of its size or time. One the program
-// cannot use (unreadable, or larger than kLargestProfileFileSize) is renamed
-// aside to "<name>.bad-N", byte for byte, with one notice, and the settings
-// start afresh; when it cannot be renamed it is never written over.
+// A file is read once per change of its size or time. One larger than
+// kLargestProfileFileSize (a file saved over it by mistake) is renamed aside
+// to "<name>.bad-N", byte for byte, with one notice, and the settings start
+// afresh; when it cannot be renamed it is never written over. One the
+// program cannot open (another user's, its read bits cleared, a folder in
+// its place) is told of once with the system's reason and left as it is:
+// the settings start afresh for the run and are never written over it. A
+// link to a file not made yet is told of too, and saved through.
 
 // The largest file read as settings: 1 MiB, which no settings file nears (a
 // bigger one is a file overwritten by mistake, and reading it would hold up
@@ -27,7 +31,8 @@
 // read again at the next start, not set aside.
 inline constexpr uint64_t kLargestProfileFileSize = 1024 * 1024 + 64 * 1024;
 
-// Where those notices go; standard error until one is set.
+// Where those notices go, in UTF-8 (the system's paths as it spells them);
+// standard error until one is set.
 void SetProfileNoticeSink(void (*sink)(const char* text));
 
 // The value, or the default when the file, section or key is missing or the
@@ -53,3 +58,8 @@ SaveResult WriteProfileString(const std::string& file, const std::string& sectio
 
 // Where a settings file of that name lives.
 std::string GetProfileSystemPath(const std::string& file);
+
+// Whether the file takes no settings this run, as the person was told when
+// it was read: it could not be opened, or could not be kept aside. Its
+// writes are refused without a reason of the system's.
+bool IsProfileWriteRefused(const std::string& file);

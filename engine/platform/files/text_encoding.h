@@ -7,11 +7,10 @@
 // clipboard's text) is Latin-1; the operating system speaks UTF-8.
 std::string Latin1ToUtf8(const std::string& latin1);
 
-// A name as the layer answers it: valid UTF-8 kept byte for byte, and every
-// byte that is not part of a UTF-8 character (a name another program wrote
-// in Latin-1) taken as the Latin-1 letter it stood for, so that every name
-// the engine is given is UTF-8 (path_resolution.h says how such a name
-// leads back to its bytes on disk).
+// How a name reads in UTF-8: valid UTF-8 kept byte for byte, and every byte
+// that is not part of a UTF-8 character (a name another program wrote in
+// Latin-1) taken as the Latin-1 letter it stood for. Names are matched so
+// (path_resolution.h), never renamed so: a name keeps its own bytes.
 std::string NameAsUtf8(const std::string& bytes);
 
 // UTF-8 text as such an 8-bit text: characters above 255 become '?';

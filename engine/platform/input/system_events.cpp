@@ -25,6 +25,11 @@ bool s_Held[SDL_NUM_SCANCODES];
 // The latest key press typed a code of its own: text SDL sends for the same
 // press would type it a second time.
 bool s_PressTyped = false;
+// The scan code of the key pressed last, while it is held and types its own
+// character: the text SDL sends for a press comes right behind its
+// key-down. 0 while AltGr or Mode switch makes it type the layout's third
+// character.
+int32_t s_PressedKey = 0;
 
 bool IsHeld(SDL_Scancode left, SDL_Scancode right)
 {
@@ -53,10 +58,11 @@ SystemEvent MakeEvent(SystemEventKind kind)
     return event;
 }
 
-void QueueCharacter(int32_t character)
+void QueueCharacter(int32_t character, int32_t scanCode)
 {
     SystemEvent event = MakeEvent(SystemEventKind::TypedCharacter);
     event.character = character;
+    event.scanCode = scanCode;
     s_Pending.push_back(event);
 }
 
@@ -124,8 +130,8 @@ int32_t CodeTypedWithAlt(const SDL_Keysym& key)
 // Spanish keyboard), sent as the press's text right behind its key-down.
 // Text other than what the key types with an Alt is such a character, and
 // the press types it; where the right Alt is an Alt the text is the key's
-// own character, or none, and the press types its Alt code. A left Alt is
-// always an Alt.
+// own character (its layout's letter, a Russian "к" too), or none, and the
+// press types its Alt code. A left Alt is always an Alt.
 bool TypesWithAltGr(const SDL_Keysym& key)
 {
     if (!s_Held[SDL_SCANCODE_RALT] || s_Held[SDL_SCANCODE_LALT])
@@ -135,7 +141,8 @@ bool TypesWithAltGr(const SDL_Keysym& key)
         next.text.text[0] == '\0')
         return false;
     const unsigned char* text = reinterpret_cast<const unsigned char*>(next.text.text);
-    return NextCodePoint(text) != CodeTypedWithAlt(key) || *text != 0;
+    const int32_t typed = NextCodePoint(text);
+    return (typed != CodeTypedWithAlt(key) && typed != key.sym) || *text != 0;
 }
 
 // The code a key press types although SDL sends no text for it; 0 when the
@@ -186,6 +193,7 @@ void QueueKey(const SDL_KeyboardEvent& key)
                           IsAltHeld() && !IsCtrlHeld() && !key.repeat;
 
     const KeyIdentity identity = IdentifyKey(scancode, (key.keysym.mod & KMOD_NUM) != 0);
+    s_PressedKey = down && !TypesWithAltGr(key.keysym) && !s_Held[SDL_SCANCODE_MODE] ? identity.scanCode : 0;
     if (identity.scanCode != 0)
     {
         SystemEvent event = MakeEvent(down ? SystemEventKind::KeyDown : SystemEventKind::KeyUp);
@@ -201,7 +209,7 @@ void QueueKey(const SDL_KeyboardEvent& key)
     const int32_t code = CodeTypedByKey(key.keysym);
     s_PressTyped = code != 0;
     if (code != 0)
-        QueueCharacter(code);
+        QueueCharacter(code, s_PressedKey);
     if (closes)
         s_Pending.push_back(MakeEvent(SystemEventKind::WindowClose));
     if (switches)
@@ -280,6 +288,13 @@ void QueueText(const char* text)
     if ((IsCtrlHeld() && !IsAltHeld()) || s_PressTyped)
         return;
     const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
+    if (*at == 0)
+        return;
+    // One character is the held key's; more come from an input method,
+    // which no one key typed.
+    const unsigned char* second = at;
+    NextCodePoint(second);
+    const int32_t scanCode = *second == 0 ? s_PressedKey : 0;
     while (*at)
     {
         // Every character typed arrives whole, as its code point. Control
@@ -287,7 +302,7 @@ void QueueText(const char* text)
         // never types one: it would read as an editing key.
         const int32_t point = NextCodePoint(at);
         if (IsCharacter(point))
-            QueueCharacter(point);
+            QueueCharacter(point, scanCode);
     }
 }
 

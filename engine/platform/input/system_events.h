@@ -12,7 +12,7 @@ enum class SystemEventKind : uint8_t
 {
     KeyDown, // also each auto-repeat of a held key (character: 1 for a repeat, 0 for the press)
     KeyUp,
-    TypedCharacter,
+    TypedCharacter, // scanCode: the key that typed it as its own character, 0 for none (an input method, AltGr)
     MouseMove, // x, y: may lie outside the screen while a button is held
     MouseButtonDown,
     MouseButtonUp,

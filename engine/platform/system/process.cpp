@@ -131,9 +131,7 @@ bool StartProcess(const std::string& commandLine, const std::string& currentFold
     if (arguments.empty() || arguments[0].empty())
         return false;
     std::string program = NormalizeSeparators(arguments[0]);
-    arguments[0] = program.find('/') == std::string::npos ? NameAsUtf8(program) : ResolveSystemPath(program);
-    for (size_t i = 1; i < arguments.size(); ++i)
-        arguments[i] = NameAsUtf8(arguments[i]);
+    arguments[0] = program.find('/') == std::string::npos ? program : ResolveSystemPath(program);
     std::string systemFolder = currentFolder.empty() ? std::string() : ResolveSystemPath(currentFolder);
     return Spawn(arguments, systemFolder, process);
 }

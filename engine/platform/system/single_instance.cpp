@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/profile_file.h"
 
 namespace {
@@ -24,8 +24,9 @@ std::string LockFilePath(const char* name)
     if (runtime && runtime[0] == '/')
         return std::string(runtime) + "/" + name;
     const std::string path = GetProfileSystemPath(name);
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    // A folder that cannot be made leaves no lock: the program runs
+    // without one, and the settings' save tells why.
+    static_cast<void>(MakeFolderPath(path.substr(0, path.rfind('/') + 1)));
     return path;
 }
 

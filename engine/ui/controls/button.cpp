@@ -357,10 +357,15 @@ bool CJButton::KeyDown(int32_t key)
 
 bool CJButton::ActivateByHotkey()
 {
-    if (!IsEnabled())
+    if (!TakesKeyPress())
         return false;
     Click();
     return true;
+}
+
+bool CJButton::TakesKeyPress() const
+{
+    return IsEnabled();
 }
 
 bool CJButton::TakeKeysFromLabel()
@@ -543,12 +548,9 @@ void CJToggleButton::Click()
     Fire();
 }
 
-bool CJToggleButton::ActivateByHotkey()
+bool CJToggleButton::TakesKeyPress() const
 {
-    if (GetChecked() != 0 || !IsEnabled())
-        return false;
-    Click();
-    return true;
+    return GetChecked() == 0 && CJButton::TakesKeyPress();
 }
 
 void CJToggleButton::PlayClickSound()

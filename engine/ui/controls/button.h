@@ -54,7 +54,11 @@ public:
     bool MouseRepeat(int32_t button, CPoint point) override;
     bool MouseMove(CPoint point, CPoint movement, const CSequence*& cursor) override;
     bool KeyDown(int32_t key) override;
+    // Clicks the button where a key that presses it acts on it.
     bool ActivateByHotkey() override;
+    // Whether a key that presses the button (Enter, its letter) acts on it:
+    // it is enabled, and a toggle is not checked already.
+    virtual bool TakesKeyPress() const;
     // A choice (a ring) takes the keys on its checked member, where a click
     // on the member would leave them; a lone button leaves them where they
     // are, the label naming something else.
@@ -170,7 +174,7 @@ public:
     CJToggleButton(CJWindow* parent, const CString* caption, CJButton* ringMember = nullptr);
 
     void Click() override;
-    bool ActivateByHotkey() override;
+    bool TakesKeyPress() const override;
     void PlayClickSound() override;
 };
 

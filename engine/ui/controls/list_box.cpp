@@ -382,8 +382,7 @@ CString CJListBox::Field(const CString& text, uint32_t column)
     // A row is 16-bit text as a whole when one cell (a name) holds letters
     // beyond Latin-1; each other cell is its own 8-bit text again, so that
     // a compare reading it as such finds its number.
-    if (out.FitsInEightBits())
-        out.MakeNarrow();
+    out.NarrowWhereItFits();
     return out;
 }
 

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/tree_source.h"
 #include "engine/core/lists/virtual_array.h"
-#include "engine/core/strings/text_buffers.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/key_codes.h"
@@ -44,16 +44,6 @@ bool IsMoveKey(int32_t key)
     default:
         return false;
     }
-}
-
-// The name after its last '/' or '\'.
-const char* FileNamePart(const char* name)
-{
-    const char* part = name;
-    for (const char* c = name; *c != '\0'; ++c)
-        if (*c == '/' || *c == '\\')
-            part = c + 1;
-    return part;
 }
 } // namespace
 
@@ -304,9 +294,9 @@ bool CJListBox::SearchList(uint32_t start)
         uint32_t to = pass == 0 ? count : std::min(start, count);
         for (uint32_t index = from; index < to; ++index)
         {
-            const char* name = FileNamePart(list->GetName(index));
-            const char* match = FindNoCaseInText(name, m_SearchText.GetText());
-            if (match != nullptr && SelectFound(static_cast<int32_t>(index), static_cast<int32_t>(match - name)))
+            // The typed text is matched against the name as the rows show it.
+            const int32_t match = TextOfFileName(list->GetName(index).FilePart()).FindNoCase(m_SearchText);
+            if (match >= 0 && SelectFound(static_cast<int32_t>(index), match))
                 return true;
         }
     }

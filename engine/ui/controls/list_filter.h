@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class CString;
+class CFileNameView;
 class VirtualArray;
 
 // Which items and folders a list box shows, owned by whoever sets it: the
@@ -14,5 +14,5 @@ public:
 
     virtual bool AcceptItem(VirtualArray* list, uint32_t index) = 0;
     // The folder's "/" path from the root.
-    virtual bool AcceptFolder(const CString& path) = 0;
+    virtual bool AcceptFolder(CFileNameView path) = 0;
 };

@@ -151,14 +151,18 @@ void CJTabControl::SetRect(const CRect& rect)
 }
 
 namespace {
-// How far right the page's rows reach: its controls, not its scroll bars.
-int32_t RowsRight(const CJWindow& page)
+// How far right and how far down the page's rows reach: its controls, not
+// its scroll bars.
+CPoint RowsReach(const CJWindow& page)
 {
-    int32_t right = 0;
+    CPoint reach{0, 0};
     for (const CJWindow* child = page.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
         if (dynamic_cast<const CJScrollBar*>(child) == nullptr)
-            right = std::max(right, child->GetRect().right);
-    return right;
+        {
+            reach.x = std::max(reach.x, child->GetRect().right);
+            reach.y = std::max(reach.y, child->GetRect().bottom);
+        }
+    return reach;
 }
 } // namespace
 
@@ -168,12 +172,15 @@ void CJTabControl::SizePages()
     const int32_t height = GetHeight() - m_TabRowHeight;
     for (CJWindow* page : m_Pages)
     {
-        // A page narrower than its rows (its window kept on the screen)
-        // scrolls to them, rather than cut off what lies past its edge.
-        const int32_t rows = RowsRight(*page);
-        if (rows > width)
+        // A page given less room than its rows (its window narrowed or
+        // shortened, kept on the screen) scrolls to them, the last row
+        // clear of the bottom edge by the page's margin, rather than cut
+        // off what lies past its edges.
+        const CPoint rows = RowsReach(*page);
+        const int32_t rowsHeight = rows.y + page->GetMargin();
+        if (rows.x > width || rowsHeight > height)
         {
-            page->SetContentSize(rows, page->GetContentHeight());
+            page->SetContentSize(rows.x, rowsHeight);
             page->EnableScrollBars(true);
         }
         page->SetSize(width, height);

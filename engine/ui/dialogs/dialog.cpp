@@ -12,6 +12,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_painter.h"
 #include "engine/ui/skins/skin_theme.h"
+#include "engine/ui/tree/key_codes.h"
 
 namespace {
 CLocalizedString s_CloseText("Close");
@@ -329,6 +330,53 @@ void CJDialog::OnCommand(CJWindow* source, int32_t code)
         return;
     }
     CJPanel::OnCommand(source, code);
+}
+
+bool CJDialog::KeyDown(int32_t key)
+{
+    if (CJPanel::KeyDown(key))
+        return true;
+    if (key != KEY_ENTER && key != KEY_CONFIRM)
+        return false;
+    if (CJButton* button = key == KEY_ENTER ? GetEnterButton() : PressableDefaultButton())
+    {
+        button->ActivateByHotkey();
+        return true;
+    }
+    // A default button greyed for now keeps Enter in the dialog all the
+    // same: the window behind would take it as its own.
+    return m_DefaultButton.Get() != nullptr;
+}
+
+CJButton* CJDialog::GetEnterButton() const
+{
+    if (!m_AnswersEnter)
+        return nullptr;
+    // The corner controls (close box, transparency) are no stops of the
+    // keys: a click on them gives Enter to no one.
+    auto* front = dynamic_cast<CJButton*>(m_pFrontChild);
+    if (front != nullptr && front->IsVisible() && front->IsTabStop() && front->TakesKeyPress())
+        return front;
+    return PressableDefaultButton();
+}
+
+CJButton* CJDialog::PressableDefaultButton() const
+{
+    CJButton* button = m_DefaultButton.Get();
+    if (button == nullptr || button->IsDying() || !button->IsVisibleInTree() || !button->TakesKeyPress())
+        return nullptr;
+    return button;
+}
+
+void CJDialog::SetDefaultButton(CJButton* button)
+{
+    m_DefaultButton.Set(button);
+    m_AnswersEnter = true;
+}
+
+CJButton* CJDialog::GetDefaultButton() const
+{
+    return m_DefaultButton.Get();
 }
 
 void CJDialog::AddCloseBox()

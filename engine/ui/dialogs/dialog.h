@@ -4,6 +4,7 @@
 
 #include "engine/ui/controls/panel.h"
 #include "engine/ui/tree/window_tie.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 class CFramePainter;
 class CJButton;
@@ -20,6 +21,14 @@ constexpr int32_t EDGE_BOTTOM = 8;
 // dragging by its body, resizing by its edges and corners down to a
 // minimum size while it has a resize grip, and an optional close box and
 // transparency switch. Presses never fall through it to windows behind.
+//
+// Enter presses one button, which stands framed from the moment the dialog
+// shows: the push button in front in the dialog, the one the arrows or a
+// click gave the keys, where a press acts on it; else the dialog's default
+// button, which KEY_CONFIRM presses always. A dialog answers Enter once it
+// names a default button, or from its start where it says so (the front
+// end's screens, the message boxes); a control that takes Enter itself (a
+// drop-down, a list that opens its row) has it first.
 class CJDialog : public CJPanel
 {
 public:
@@ -33,6 +42,8 @@ public:
     bool MouseDown(int32_t button, CPoint point) override;
     bool TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor) override;
     void OnCommand(CJWindow* source, int32_t code) override;
+    bool KeyDown(int32_t key) override;
+    CJButton* GetEnterButton() const override;
     // Its own focus, not its parent's.
     bool IsActive() const override;
     // Below the minimum size, while a grip exists, the right or bottom edge
@@ -43,6 +54,11 @@ public:
     int32_t GetTitleHeight() const override;
     const CSequence* GetCursor(CPoint localPoint) override;
     virtual void DrawFrame(CFrameInterface& frame);
+
+    // The button Enter presses while no push button in front takes it; the
+    // dialog answers Enter from now on. Null names none.
+    void SetDefaultButton(CJButton* button);
+    CJButton* GetDefaultButton() const;
 
     // Each adds its control once.
     void AddCloseBox();
@@ -69,8 +85,14 @@ public:
     CJLatchButton* GetTransparencySwitch() const { return m_pTransparencySwitch; }
     CFramePainter* GetFramePainter() const { return m_pFramePainter; }
 
+protected:
+    // Enter presses the push button in front before any default is named.
+    void AnswerEnter() { m_AnswersEnter = true; }
+
 private:
     void Init();
+    // The default button while it shows and a press acts on it.
+    CJButton* PressableDefaultButton() const;
     void ApplyMinimumSize(CRect& rect) const;
     void PlaceCornerControls();
     // The part of the title bar the title may take: between the bar's ends
@@ -89,6 +111,8 @@ private:
     int32_t m_MinimumHeight = 0;
     CFramePainter* m_pFramePainter = nullptr;
     CWindowTie m_OpenedFor{this};
+    CWindowWeakPointer<CJButton> m_DefaultButton;
+    bool m_AnswersEnter = false;
 };
 
 // A dialog without title whose grip bar runs along its left (orientation

@@ -1,5 +1,6 @@
 #include "engine/ui/dialogs/document_opening.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/dialogs/message_box.h"
 
@@ -58,8 +59,12 @@ void OpenAddressFromSetting(CJWindow* over, const char* settingName, const CStri
         Say(over, s_AddressNotOpenedText, address.GetText());
 }
 
-void OpenDocumentOrSay(CJWindow* over, const CString& path, DocumentOpener opener)
+void OpenDocumentOrSay(CJWindow* over, CFileNameView path, DocumentOpener opener)
 {
-    if (!opener(path.GetText()))
-        Say(over, s_DocumentNotOpenedText, path.GetText());
+    if (opener(path.SystemBytes()))
+        return;
+    CString text;
+    text.Format(s_DocumentNotOpenedText.GetText().GetText(), kFileNamePlace);
+    PutFileName(text, path);
+    ShowMessageBox(over, s_NotOpenedTitle.GetText(), text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/files/file_name.h"
 #include "engine/core/strings/ref_string.h"
 
 class CJWindow;
@@ -21,5 +22,5 @@ bool IsWebAddress(const char* address);
 void OpenAddressFromSetting(CJWindow* over, const char* settingName, const CString& address, DocumentOpener opener);
 
 // Opens a document file; when no opener is installed or it fails, a
-// message over the window names the document.
-void OpenDocumentOrSay(CJWindow* over, const CString& path, DocumentOpener opener);
+// message over the window names the document as its person reads it.
+void OpenDocumentOrSay(CJWindow* over, CFileNameView path, DocumentOpener opener);

@@ -21,8 +21,6 @@ CLocalizedString s_FolderNotMadeText("Could not create folder");
 CLocalizedString s_FolderNotWritableText("Can not create file.  The folder \"%s\" cannot be written.",
                                          "The folder the new file would be saved in");
 CLocalizedString s_CreateFolderCaption("Create Folder");
-CLocalizedString s_NameListedText("Can not create file.  One with the same name is already listed in \"%s\".",
-                                  "The list the new file would join");
 
 // Sizes the boxes: thirty characters for the location and the name, ten
 // for the extension.
@@ -41,7 +39,7 @@ CJEditBox* MakeBox(CJWindow* parent, const char* sizeTemplate, const CString& te
 }
 
 // The name a box's text makes, trimmed of blanks, tabs and line ends.
-CString TrimmedFileName(CString text)
+CFileName TrimmedFileName(CString text)
 {
     text.TrimLeft();
     text.TrimRight();
@@ -50,13 +48,13 @@ CString TrimmedFileName(CString text)
 
 // The item the new file would be in its list: its location and name, as
 // the list names it.
-CString ItemName(const CFileNameRequest& request)
+CFileName ItemName(const CFileNameRequest& request)
 {
-    CString name;
-    name.AssignPath(request.m_Location.GetText(), request.m_Name.GetText());
-    while (name.GetAt(0) == '/' || name.GetAt(0) == '\\')
-        name.Delete(0, 1);
-    return name;
+    const CFileName name = CFileName::Joined(request.m_Location, request.m_Name);
+    const char* bytes = name.SystemBytes();
+    while (*bytes == '/' || *bytes == '\\')
+        bytes++;
+    return CFileName(bytes);
 }
 } // namespace
 
@@ -69,18 +67,18 @@ CFileNameDialog::CFileNameDialog(CJWindow* parent, CFileNameRequest* request)
 
     m_pLocationLabel = new CJStaticText(this, "Location:");
     AddChild(m_pLocationLabel, place::TOP_LEFT);
-    m_pLocationBox = MakeBox(this, WIDE_BOX_TEMPLATE, TextOfFileName(request->m_Location.GetText()), REFUSED_IN_LOCATION);
+    m_pLocationBox = MakeBox(this, WIDE_BOX_TEMPLATE, TextOfFileName(request->m_Location), REFUSED_IN_LOCATION);
     AddChild(m_pLocationBox, place::RIGHT_OF_PREVIOUS);
 
     m_pNameLabel = new CJStaticText(this, "Name:");
     AddChild(m_pNameLabel, place::BELOW_ANCHOR_RIGHT_ALIGNED, m_pLocationLabel);
-    m_pNameBox = MakeBox(this, WIDE_BOX_TEMPLATE, TextOfFileName(request->m_Name.GetText()), REFUSED_IN_NAME);
+    m_pNameBox = MakeBox(this, WIDE_BOX_TEMPLATE, TextOfFileName(request->m_Name), REFUSED_IN_NAME);
     AddChild(m_pNameBox, place::RIGHT_OF_PREVIOUS);
 
     m_pExtensionLabel = new CJStaticText(this, "Extension:");
     AddChild(m_pExtensionLabel, place::BELOW_ANCHOR_RIGHT_ALIGNED, m_pNameLabel);
     m_pExtensionBox = new CJEditBox(this, NARROW_BOX_TEMPLATE);
-    m_pExtensionBox->SetText(request->m_Extension);
+    m_pExtensionBox->SetText(TextOfFileName(request->m_Extension));
     m_pExtensionBox->SetEnabled(false);
     AddChild(m_pExtensionBox, place::RIGHT_OF_PREVIOUS);
     // Its line is kept free below the rows, so that the dialog does not
@@ -100,6 +98,7 @@ CFileNameDialog::CFileNameDialog(CJWindow* parent, CFileNameRequest* request)
     m_pCancelButton = new CJButton(this, "Cancel");
     AddChild(m_pCancelButton, place::BELOW_PREVIOUS);
     EqualizeWidths(m_pSaveButton, m_pCancelButton, 0);
+    SetDefaultButton(m_pSaveButton);
 
     m_pLocationBox->SetWidth(GetWidth() - GetMargin() - m_pLocationBox->GetRect().left);
     BringToFront(m_pNameBox);
@@ -136,26 +135,21 @@ void CFileNameDialog::ReadFields()
         return;
     m_pRequest->m_Location = TrimmedFileName(m_pLocationBox->GetText());
     m_pRequest->m_Name = TrimmedFileName(m_pNameBox->GetText());
-    m_pRequest->m_Extension = m_pExtensionBox->GetText();
 }
 
-CString CFileNameDialog::FullPath(const CString& relative) const
+CFileName CFileNameDialog::FullPath(CFileNameView relative) const
 {
-    CString path;
-    path.AssignPath(m_pRequest->m_BaseFolder.GetText(), relative.GetText());
-    return path;
+    return CFileName::Joined(m_pRequest->m_BaseFolder, relative);
 }
 
-const CString& CFileNameDialog::SaveFolder() const
+const CFileName& CFileNameDialog::SaveFolder() const
 {
-    return m_pRequest->m_SaveFolder.HasText() ? m_pRequest->m_SaveFolder : m_pRequest->m_BaseFolder;
+    return !m_pRequest->m_SaveFolder.IsEmpty() ? m_pRequest->m_SaveFolder : m_pRequest->m_BaseFolder;
 }
 
-CString CFileNameDialog::SavePath(const CString& relative) const
+CFileName CFileNameDialog::SavePath(CFileNameView relative) const
 {
-    CString path;
-    path.AssignPath(SaveFolder().GetText(), relative.GetText());
-    return path;
+    return CFileName::Joined(SaveFolder(), relative);
 }
 
 bool CFileNameDialog::Accept()
@@ -164,7 +158,8 @@ bool CFileNameDialog::Accept()
         return false;
     ReadFields();
     CFileNameRequest& request = *m_pRequest;
-    request.m_Result.AssignPath(request.m_Location.GetText(), request.m_Name.GetText(), request.m_Extension.GetText());
+    request.m_Result = CFileName::Joined(request.m_Location, request.m_Name);
+    request.m_Result.Append(request.m_Extension);
     if (request.m_Name.IsEmpty())
     {
         ShowError(NoFileNameText().GetText());
@@ -176,21 +171,15 @@ bool CFileNameDialog::Accept()
         ShowError(UnusableNameRefusal(*fault));
         return false;
     }
-    if (CanOpenDataFile(FullPath(request.m_Result).GetText(), 0) ||
-        CanOpenDataFile(SavePath(request.m_Result).GetText(), 0))
+    if (CanOpenDataFile(FullPath(request.m_Result).SystemBytes(), 0) ||
+        CanOpenDataFile(SavePath(request.m_Result).SystemBytes(), 0) ||
+        (request.m_IsListed && request.m_IsListed(ItemName(request))))
     {
-        ShowError(FileExistsText().GetText());
+        ShowError(NameTakenRefusal(request.m_ListName));
         return false;
     }
-    if (request.m_IsListed && request.m_IsListed(ItemName(request)))
-    {
-        CString text;
-        text.Format(s_NameListedText.GetText().GetText(), request.m_ListName.GetText());
-        ShowError(text);
-        return false;
-    }
-    if (!FolderExists(FullPath(request.m_Location).GetText(), 0) &&
-        !FolderExists(SavePath(request.m_Location).GetText(), 0))
+    if (!FolderExists(FullPath(request.m_Location).SystemBytes(), 0) &&
+        !FolderExists(SavePath(request.m_Location).SystemBytes(), 0))
     {
         OfferToCreateFolder();
         return false;
@@ -201,8 +190,8 @@ bool CFileNameDialog::Accept()
     if (!CanMakeFilesIn(SavePath(request.m_Location)))
     {
         CString text;
-        text.Format(s_FolderNotWritableText.GetText().GetText(),
-                    GetDataPath(SavePath(request.m_Location).GetText(), 0).GetText());
+        text.Format(s_FolderNotWritableText.GetText().GetText(), kFileNamePlace);
+        PutFileName(text, CFileNameView(GetDataPath(SavePath(request.m_Location).SystemBytes(), 0).GetText()));
         ShowError(text);
         return false;
     }
@@ -216,7 +205,7 @@ void CFileNameDialog::CreateFolderAndAccept()
 {
     if (m_pRequest == nullptr)
         return;
-    if (EnsureFolderExists(SavePath(m_pRequest->m_Location).GetText(), 0))
+    if (EnsureFolderExists(SavePath(m_pRequest->m_Location).SystemBytes(), 0))
         Accept();
     else
         ShowError(s_FolderNotMadeText.GetText());
@@ -231,7 +220,7 @@ void CFileNameDialog::OfferToCreateFolder()
 {
     CString text = s_NoFolderText.GetText();
     text += " \"";
-    text += TextOfFileName(m_pRequest->m_Location.GetText());
+    text += TextOfFileName(m_pRequest->m_Location);
     text += "\"";
     CJMessageBox* box =
         new CJMessageBox(this, ErrorTitleText().GetText(), text, nullptr, &CancelCaptionText().GetText(), nullptr);
@@ -243,11 +232,6 @@ bool CFileNameDialog::KeyDown(int32_t key)
 {
     if (CJDialog::KeyDown(key))
         return true;
-    if (key == KEY_ENTER)
-    {
-        Accept();
-        return true;
-    }
     if (key == KEY_ESCAPE)
     {
         Close();

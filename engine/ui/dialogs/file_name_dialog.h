@@ -64,10 +64,10 @@ private:
     // Modal and centred over the dialog, titled "Error".
     void ShowError(const CString& text);
     void OfferToCreateFolder();
-    CString FullPath(const CString& relative) const;
+    CFileName FullPath(CFileNameView relative) const;
     // Where the new file is saved: the request's save folder, or its base.
-    const CString& SaveFolder() const;
-    CString SavePath(const CString& relative) const;
+    const CFileName& SaveFolder() const;
+    CFileName SavePath(CFileNameView relative) const;
 
     CFileNameRequest* m_pRequest;
     CJStaticText* m_pLocationLabel = nullptr;

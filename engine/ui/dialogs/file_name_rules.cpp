@@ -14,7 +14,7 @@ namespace {
 constexpr size_t NAME_LIMIT = 255;
 constexpr size_t PATH_LIMIT = 4095;
 
-bool IsSeparator(char16_t character)
+bool IsSeparator(char character)
 {
     return character == '/' || character == '\\';
 }
@@ -22,18 +22,17 @@ bool IsSeparator(char16_t character)
 // Each folder of the location, as NameFault takes a name, and short enough
 // for the file system. Empty parts (a separator at an end, or two in a
 // row) name no folder.
-const CLocalizedString* FoldersFault(const CString& location)
+const CLocalizedString* FoldersFault(CFileNameView location)
 {
-    const uint32_t length = location.GetLength();
+    const char* bytes = location.SystemBytes();
+    const uint32_t length = location.GetByteLength();
     uint32_t start = 0;
     while (start <= length)
     {
         uint32_t end = start;
-        while (end < length && !IsSeparator(location.GetAt(end)))
+        while (end < length && !IsSeparator(bytes[end]))
             ++end;
-        CString folder;
-        location.Mid(folder, start, end - start);
-        if (const CLocalizedString* fault = NameFault(folder, CString()))
+        if (const CLocalizedString* fault = NameFault(CFileName(bytes + start, end - start), CFileNameView()))
             return fault;
         start = end + 1;
     }
@@ -41,44 +40,40 @@ const CLocalizedString* FoldersFault(const CString& location)
 }
 } // namespace
 
-const CLocalizedString* NameFault(const CString& name, const CString& extension)
+const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension)
 {
-    const uint32_t length = name.GetLength();
-    if (length != 0)
-    {
-        const char16_t first = name.GetAt(0);
-        if (first == '.' || first == '-' || name.GetAt(length - 1) == '.')
-            return &NameListedNowhereText();
-    }
-    if (name.GetByteLength() + extension.GetByteLength() > NAME_LIMIT)
+    const char* bytes = name.SystemBytes();
+    const uint32_t length = name.GetByteLength();
+    if (length != 0 && (bytes[0] == '.' || bytes[0] == '-' || bytes[length - 1] == '.'))
+        return &NameListedNowhereText();
+    if (length + extension.GetByteLength() > NAME_LIMIT)
         return &TooLongNameText();
     return nullptr;
 }
 
-bool IsPathTooLong(const CString& path)
+bool IsPathTooLong(CFileNameView path)
 {
     return path.GetByteLength() > PATH_LIMIT;
 }
 
-const CLocalizedString* NewFileNameFault(const CString& baseFolder, const CString& location, const CString& name,
-                                         const CString& extension)
+const CLocalizedString* NewFileNameFault(CFileNameView baseFolder, CFileNameView location, CFileNameView name,
+                                         CFileNameView extension)
 {
     if (const CLocalizedString* fault = NameFault(name, extension))
         return fault;
     if (const CLocalizedString* fault = FoldersFault(location))
         return fault;
-    CString relative;
-    relative.AssignPath(location.GetText(), name.GetText(), extension.GetText());
-    CString whole;
-    whole.AssignPath(baseFolder.GetText(), relative.GetText());
-    if (IsPathTooLong(GetDataPath(whole.GetText(), 0)))
+    CFileName relative = CFileName::Joined(location, name);
+    relative.Append(extension);
+    const CFileName whole = CFileName::Joined(baseFolder, relative);
+    if (IsPathTooLong(CFileNameView(GetDataPath(whole.SystemBytes(), 0).GetText())))
         return &TooLongNameText();
     return nullptr;
 }
 
-bool CanMakeFilesIn(const CString& folder)
+bool CanMakeFilesIn(CFileNameView folder)
 {
-    std::string path = GetDataPath(folder.GetText(), 0).GetText();
+    std::string path = GetDataPath(folder.SystemBytes(), 0).GetText();
     for (;;)
     {
         while (path.size() > 1 && IsSeparator(path.back()))

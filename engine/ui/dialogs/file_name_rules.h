@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/core/files/file_name.h"
+
 class CLocalizedString;
-class CString;
 
 // The rules judge the name a typed text makes (FileNameOfText): a name
 // takes the letters of every script, as the file system does, and is
@@ -15,19 +16,19 @@ class CString;
 // dash (a file or folder the libraries do not search by itself, and whose
 // dash they drop from the item's name), or one ending with a dot; or a name
 // with its extension longer than the 255 bytes a file's name may take.
-const CLocalizedString* NameFault(const CString& name, const CString& extension);
+const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension);
 
 // The same for the whole of a new file typed into the new-file dialog: the
 // location's folders and the name as NameFault takes them, nor the whole
 // path, inside the base folder of the data folder, longer than 4,095 bytes.
-const CLocalizedString* NewFileNameFault(const CString& baseFolder, const CString& location, const CString& name,
-                                         const CString& extension);
+const CLocalizedString* NewFileNameFault(CFileNameView baseFolder, CFileNameView location, CFileNameView name,
+                                         CFileNameView extension);
 
 // Whether the whole path is longer than the 4,095 bytes the system takes.
-bool IsPathTooLong(const CString& path);
+bool IsPathTooLong(CFileNameView path);
 
 // Whether a new file can be made in the folder (an engine name under the
 // data folder, or a full path) along with the folders a save makes on its
 // way: the nearest of the folder and those above it that exists takes new
 // entries from the person running the program.
-bool CanMakeFilesIn(const CString& folder);
+bool CanMakeFilesIn(CFileNameView folder);

@@ -3,7 +3,8 @@
 namespace {
 CLocalizedString s_ErrorTitle("Error");
 CLocalizedString s_NoFileName("You must specify a file name.");
-CLocalizedString s_FileExists("Can not create file.  File with same name already exists.");
+CLocalizedString s_NameTaken("Can not create file.  One with the same name is already listed in \"%s\".",
+                             "The list the new file would join");
 CLocalizedString s_UnusableName("Can not create file.  This name can not be used.");
 CLocalizedString s_NameListedNowhere("A name that begins with a dot or a dash, or ends with a dot, is passed over when "
                                      "the game lists its files, and what is saved under it would not be found again.");
@@ -23,9 +24,11 @@ const CLocalizedString& NoFileNameText()
     return s_NoFileName;
 }
 
-const CLocalizedString& FileExistsText()
+CString NameTakenRefusal(const CString& listName)
 {
-    return s_FileExists;
+    CString text;
+    text.Format(s_NameTaken.GetText().GetText(), listName.GetText());
+    return text;
 }
 
 const CLocalizedString& UnusableNameText()

@@ -7,7 +7,10 @@
 // dialogs a program links.
 const CLocalizedString& ErrorTitleText();
 const CLocalizedString& NoFileNameText();
-const CLocalizedString& FileExistsText();
+// A name taken: a file of that name is there, or the list the new file
+// would join lists one that matches it (IsSameListedName). Said the same
+// way by every box, naming the list.
+CString NameTakenRefusal(const CString& listName);
 // A name that cannot be used; the fault that says why follows it (see
 // UnusableNameRefusal).
 const CLocalizedString& UnusableNameText();

@@ -53,6 +53,7 @@ void CJMessageBox::Build(const CString& text, CJWindow* owner, const CString* ca
         GoWithWindowReachedBy(*command);
     }
     AddChild(m_pOkButton, 12, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
+    SetDefaultButton(m_pOkButton);
     if (owner != nullptr)
     {
         owner->AddChildFront(this, 6, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
@@ -144,12 +145,10 @@ bool CJMessageBox::KeyDown(int32_t key)
         FocusNextTabStop();
         return true;
     }
-    // Enter answers as the button the arrows moved to, OK until they moved;
-    // OK keeps the letter its caption marks ("Keep &Playing"), which acts
-    // as every other button's letter does.
-    if (key == KEY_ENTER)
-        ClickButtonWithTheKeys();
-    else
+    // Enter answered above, as the button the arrows moved to, OK until
+    // they moved; OK keeps the letter its caption marks ("Keep &Playing"),
+    // which acts as every other button's letter does.
+    if (key != KEY_ENTER)
         handled = Hotkey(key) || handled;
     if (IsDying())
         return true;
@@ -157,13 +156,6 @@ bool CJMessageBox::KeyDown(int32_t key)
         return handled;
     OnCommand(m_pOkButton, 0);
     return true;
-}
-
-void CJMessageBox::ClickButtonWithTheKeys()
-{
-    CJWindow* focused = m_pFrontChild != nullptr && m_pFrontChild->IsFocused() ? m_pFrontChild : nullptr;
-    if (focused == nullptr || !focused->ActivateByHotkey())
-        m_pOkButton->ActivateByHotkey();
 }
 
 CJMessageBox* ShowMessageBox(CJWindow* window, CJWindow* constructionParent, const CString& title, const CString& text,

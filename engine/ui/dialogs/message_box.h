@@ -40,7 +40,6 @@ private:
     void Build(const CString& text, CJWindow* owner, const CString* caption, CCommandCallback* command);
     void GoWithWindowReachedBy(const CCommandCallback& command);
     void WidenForRow(CJButton* last);
-    void ClickButtonWithTheKeys();
 
     CJStaticText* m_pLabel = nullptr;
     CJButton* m_pOkButton = nullptr;

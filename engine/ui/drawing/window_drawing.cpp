@@ -21,6 +21,7 @@
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/mapped_proxy_frames.h"
 #include "engine/graphics/frames/opacity_proxy_frame.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_bar_layout.h"
 #include "engine/ui/skins/skin_theme.h"
 #include "engine/ui/drawing/texture_tiling.h"
@@ -153,10 +154,15 @@ void CJWindow::DrawChild(COffsetClippedProxyFrame& proxy, CJWindow* child)
         if (fade)
             proxy.SetTarget(target);
     }
-    if (!child->m_TabStop && !child->m_AlwaysOutlined)
+    // The button Enter presses stands framed whether or not the keys were
+    // used yet: Enter presses it all the same.
+    const bool pressedByEnter = child == GetEnterButton();
+    if (!child->m_TabStop && !child->m_AlwaysOutlined && !pressedByEnter)
         return;
     ViewWindow(proxy, *this);
-    if (child->m_Focused && GetToolkitState().m_FocusOutline)
+    if (pressedByEnter)
+        child->DrawEnterFrame(proxy, m_FocusOutlineColor);
+    else if (child->m_Focused && GetToolkitState().m_FocusOutline)
         child->DrawOutline(proxy, m_FocusOutlineColor);
     else if (child->m_AlwaysOutlined)
         child->DrawOutline(proxy, m_OutlineColor);
@@ -165,6 +171,14 @@ void CJWindow::DrawChild(COffsetClippedProxyFrame& proxy, CJWindow* child)
 void CJWindow::DrawOutline(CFrameInterface& frame, const CColor& colour)
 {
     frame.DrawRectOutline(m_Rect.left - 1, m_Rect.top - 1, m_Rect.right + 1, m_Rect.bottom + 1, colour);
+}
+
+// The outline's ring and the window's own edge inside it: buttons standing
+// a pixel apart keep their edges.
+void CJWindow::DrawEnterFrame(CFrameInterface& frame, const CColor& colour)
+{
+    DrawOutline(frame, colour);
+    frame.DrawRectOutline(m_Rect, colour);
 }
 
 void CJWindow::DrawText(CFrameInterface& frame, int32_t x, int32_t y, int32_t justification)

@@ -1,5 +1,6 @@
 #include "engine/ui/skins/skin_border.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_format.h"
@@ -41,7 +42,8 @@ bool OffersSkinTexture(const void*, uint32_t index)
 CString NotASkinTextureText(const void*, uint32_t index)
 {
     CString text;
-    text.Format(s_NotASkinTexture.GetText().GetText(), GetFrameList().GetNameString(index).GetText());
+    text.Format(s_NotASkinTexture.GetText().GetText(), kFileNamePlace);
+    PutFileName(text, GetFrameList().GetName(index));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/skins/skin_library.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/ui/skins/skin_preview.h"
 
@@ -9,8 +10,9 @@ namespace {
     CString text;
     text.Format("\"%s\" is missing or holds no window skin, yet the game draws its windows with it. Restore the "
                 "file; reinstalling the game brings it back.",
-                path.GetText());
-    ShowErrorReport("Unreadable Data File", text.GetText());
+                kFileNamePlace);
+    PutFileName(text, CFileNameView(path.GetText()));
+    ShowErrorReport(CString("Unreadable Data File"), text);
     ExitAfterFatalError();
 }
 

@@ -31,6 +31,9 @@ CJInputCaptureWindow::CJInputCaptureWindow(CJWindow* parent, const CString& name
 void CJInputCaptureWindow::Init()
 {
     SetMovable(false);
+    // A screen's buttons are gone through with the arrows: Enter presses
+    // the one they reached.
+    AnswerEnter();
 }
 
 bool CJInputCaptureWindow::IsInputCaptureWindow() const
@@ -46,20 +49,6 @@ bool CJInputCaptureWindow::KeyDown(int32_t key)
         return FocusPrevTabStop();
     if (key == KEY_DOWN || key == KEY_RIGHT)
         return FocusNextTabStop();
-    if (key == KEY_ENTER)
-    {
-        if (m_pFrontChild == nullptr)
-            return false;
-        if (m_pFrontChild->ActivateByHotkey())
-            return true;
-    }
-    if (key == KEY_ENTER || key == KEY_CONFIRM)
-    {
-        if (m_pDefaultButton == nullptr)
-            return false;
-        m_pDefaultButton->ActivateByHotkey();
-        return true;
-    }
     if (key == KEY_ESCAPE)
     {
         if (m_pCancelButton == nullptr)

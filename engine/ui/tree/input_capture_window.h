@@ -4,8 +4,9 @@
 #include "engine/ui/tree/window_tie.h"
 
 // The base of the game's menu screens and front-end dialogs: keyboard
-// navigation of its buttons, a default and a cancel button, and the window
-// it replaced, which it gives back where it was when it goes.
+// navigation of its buttons, Enter on the button the arrows reached or the
+// default button (the dialog's), a cancel button, and the window it
+// replaced, which it gives back where it was when it goes.
 //
 // The return window: a window is the return window of the one screen that
 // replaced it (OpenOver), detached from the tree and hidden; that screen
@@ -37,7 +38,6 @@ public:
     void PassReturnWindowTo(CJInputCaptureWindow* other, bool centred);
     void CloseWithoutReturn();
 
-    void SetDefaultButton(CJWindow* button) { m_pDefaultButton = button; }
     void SetCancelButton(CJWindow* button) { m_pCancelButton = button; }
     CJWindow* GetReturnWindow() const { return m_ReturnWindow.GetWindow(); }
 
@@ -56,7 +56,6 @@ private:
     static void AddInFront(CJWindow* parent, CJWindow* window, bool centred);
 
     CWindowTie m_ReturnWindow{this};
-    CJWindow* m_pDefaultButton = nullptr;
     CJWindow* m_pCancelButton = nullptr;
     CRect m_ReturnRect{};
 };

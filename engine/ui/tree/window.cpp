@@ -1,5 +1,6 @@
 #include "engine/ui/tree/window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/app/input/mouse_state.h"
@@ -724,7 +725,7 @@ void CJWindow::SetRect(const CRect& rect)
             dy -= scroll->m_ScrollY;
         }
         m_ScreenRect = CRect{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
-        m_VisibleRect = Intersect(m_ScreenRect, m_pParent->m_VisibleRect);
+        m_VisibleRect = Intersect(m_ScreenRect, m_pParent->ViewOf(this));
     }
     int32_t scrollX = m_pScrollState != nullptr ? m_pScrollState->m_ScrollX : 0;
     int32_t scrollY = m_pScrollState != nullptr ? m_pScrollState->m_ScrollY : 0;
@@ -735,6 +736,22 @@ void CJWindow::SetRect(const CRect& rect)
         UpdateScrollBars();
     for (CJWindow* child = m_pFrontChild; child != nullptr; child = child->m_pNextSibling)
         child->SetRect(child->m_Rect);
+}
+
+// The parent's scroll bars stand over its content: what of a child lies
+// under them is hidden and takes no press, or a row wider or longer than
+// its page would cover the bar that scrolls to it.
+CRect CJWindow::ViewOf(const CJWindow* child) const
+{
+    const CWindowScrollState* scroll = m_pScrollState;
+    if (scroll == nullptr || child == scroll->m_pVerticalBar || child == scroll->m_pHorizontalBar)
+        return m_VisibleRect;
+    CRect view = m_VisibleRect;
+    if (scroll->m_pVerticalBar != nullptr)
+        view.right = std::min(view.right, scroll->m_pVerticalBar->m_ScreenRect.left);
+    if (scroll->m_pHorizontalBar != nullptr)
+        view.bottom = std::min(view.bottom, scroll->m_pHorizontalBar->m_ScreenRect.top);
+    return view;
 }
 
 const CRect& CJWindow::GetRect() const

@@ -10,6 +10,7 @@
 
 class CFont;
 class CFrameInterface;
+class CJButton;
 class CJWindow;
 class CKeysWayBack;
 class COffsetClippedProxyFrame;
@@ -115,6 +116,10 @@ public:
     // bar's do while its menu is open: they never come back to it.
     virtual bool HoldsKeysInPassing() const;
     virtual bool ActivateByHotkey();
+    // The button Enter presses in the dialog this window lies in, the
+    // nearest: null outside dialogs and where Enter presses none. It is
+    // drawn framed.
+    virtual CJButton* GetEnterButton() const;
     virtual void SetFocused(bool focused);
     // A press landed outside this window while the keys were on it or
     // below it. The press may leave the keys where they are (a page's empty
@@ -183,6 +188,8 @@ public:
     virtual void SetHighlightColor(const CColor& colour);
     virtual const CColor& GetHighlightColor() const;
     virtual void SetFocusOutlineColorRGB(int32_t red, int32_t green, int32_t blue);
+    // The colour its children's focus outline and Enter frame are drawn in.
+    const CColor& GetFocusOutlineColor() const { return m_FocusOutlineColor; }
     virtual void SetFifthColorRGB(int32_t red, int32_t green, int32_t blue);
     const CColor& GetFifthColor() const { return m_FifthColor; }
     virtual void SetOutlineColorRGB(int32_t red, int32_t green, int32_t blue);
@@ -217,6 +224,10 @@ public:
     virtual void Draw(CFrameInterface& frame);
     // A one-pixel frame just outside the window, in the parent's coordinates.
     virtual void DrawOutline(CFrameInterface& frame, const CColor& colour);
+    // The frame of the button Enter presses: the outline and the window's
+    // own edge, two pixels wide, so that it stands apart from the one-pixel
+    // outline of a control that only has the keys.
+    void DrawEnterFrame(CFrameInterface& frame, const CColor& colour);
     // The window's text at (x, y): justification 0 left, 1 centred on x,
     // 2 ending at x; faded while the window is disabled or greyed.
     virtual void DrawText(CFrameInterface& frame, int32_t x, int32_t y, int32_t justification);
@@ -510,6 +521,9 @@ private:
     void DrawChild(COffsetClippedProxyFrame& proxy, CJWindow* child);
     // The square between two scroll bars, in the window texture.
     void DrawScrollCorner(CFrameInterface& frame);
+    // What of this window on the screen a child may show in: the visible
+    // part, less the scroll bars for anything but the bars themselves.
+    CRect ViewOf(const CJWindow* child) const;
     // Places a child just linked: by the code, or keeping its rect.
     static void PlaceLinked(CJWindow* child, int32_t code, CJWindow* anchor, int32_t x, int32_t y, int32_t flags);
     // Code 22: at the pointer, which moves along when the window is pushed.

@@ -1,3 +1,4 @@
+#include "engine/app/input/typed_key_hotkey.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/ui/tree/window.h"
@@ -44,7 +45,7 @@ bool CJWindow::Hotkey(int32_t key)
 
 bool CJWindow::FindHotkeyAmongChildren(int32_t key, bool frontOnly, const CJWindow* passedOver)
 {
-    int32_t letter = UpperCaseKey(key);
+    const int32_t letter = HotkeyOfTypedKey(key);
     bool disabledMatch = false;
     for (CJWindow* child = m_pFrontChild; child != nullptr;)
     {

@@ -383,6 +383,11 @@ void CJWindow::TakeFocusBelow(CJWindow* top)
         KeepKeysFromChildren();
 }
 
+CJButton* CJWindow::GetEnterButton() const
+{
+    return m_pParent != nullptr ? m_pParent->GetEnterButton() : nullptr;
+}
+
 void CJWindow::SetFocused(bool focused)
 {
     m_Focused = focused;

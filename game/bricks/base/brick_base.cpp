@@ -1,5 +1,6 @@
 #include "game/bricks/base/brick_base.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
@@ -39,8 +40,8 @@ CString StyleRefusalText(const void* brick, uint32_t index)
     CString text;
     text.Format(s_StyleOfAnotherKind.GetText().GetText(),
                 static_cast<const CBrickBase*>(brick)->GetTypeDisplayName().GetText(),
-                library.GetNameString(index).GetText(),
-                sheet != nullptr ? sheet->GetBrickTypeDisplayName().GetText() : "");
+                kFileNamePlace, sheet != nullptr ? sheet->GetBrickTypeDisplayName().GetText() : "");
+    PutFileName(text, library.GetName(index));
     return text;
 }
 

@@ -18,7 +18,6 @@
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/localization/localized_string.h"
-#include "engine/core/settings/paths.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
@@ -59,10 +58,10 @@ CLocalizedString s_ThumbnailNotSavedReason("\"%s\": %s.");
 // box's small font, so that all of it shows.
 void TellThumbnailNotSaved(CTessivueDisplay& box, CObject* saveObject, const SaveResult& failed)
 {
-    CString fileName;
+    CFileName fileName;
     GetObjectFileName(saveObject, fileName);
     box.ShowText(s_ThumbnailNotSaved.GetText(), CTessivueDisplay::kAlternateFont, kShownSeconds, false);
-    box.AddText(DescribeSaveFailure(s_ThumbnailNotSavedReason, GetFileNamePart(fileName.GetText()), failed),
+    box.AddText(DescribeSaveFailure(s_ThumbnailNotSavedReason, fileName.FilePart(), failed),
                 CTessivueDisplay::kNormalFont);
     if (!CanSaveObject(saveObject))
         box.AddText(CopyTheRoundText(), CTessivueDisplay::kNormalFont);

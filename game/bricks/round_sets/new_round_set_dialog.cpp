@@ -24,7 +24,6 @@ CLocalizedString s_Title("New Round Set");
 CLocalizedString s_NameLabel("Name:");
 CLocalizedString s_Save("Save");
 CLocalizedString s_NotWritten("Can not create file.  The file could not be written.");
-CLocalizedString s_NameListed("Can not create file.  A round set with the same name is already listed.");
 CLocalizedString s_NotWrittenReason("\"%s\": %s.");
 
 const char* const kFolder = "./Rounds";
@@ -57,6 +56,7 @@ NewRoundSetDialog::NewRoundSetDialog(CJWindow* parent, CCommandCallback* onCreat
     m_pSaveButton = new CJButton(this, s_Save.GetText());
     m_pCancelButton = new CJButton(this, CancelCaptionText().GetText());
     AddButtonRow(this, m_pBlankEndsNotice, {m_pSaveButton, m_pCancelButton}, false);
+    SetDefaultButton(m_pSaveButton);
     // The name box takes the keys: the blank of a name is typed, never a
     // click of the button that would otherwise hold the focus.
     BringToFront(m_pNameBox);
@@ -69,30 +69,28 @@ void NewRoundSetDialog::Validate()
     CString typed = m_pNameBox->GetText();
     typed.TrimLeft();
     typed.TrimRight();
-    const CString name = FileNameOfText(typed);
+    const CFileName name = FileNameOfText(typed);
     // In the program folder's "./Rounds", or the player's own when the
     // player may not write there.
-    const CString folder(GetPlayerFilePath(PlayerFileKind::RoundSets, kFolder).c_str());
-    CString path(folder);
-    path.Append("/");
-    path.Append(name);
-    path.Append(kExtension);
+    const CFileName folder(GetPlayerFilePath(PlayerFileKind::RoundSets, kFolder));
+    CFileName path = CFileName::Joined(folder, name);
+    path.Append(CFileNameView(kExtension));
     // The name becomes the file's, which the set list must find again at
     // the next start, and which the file system must take.
-    const CLocalizedString* fault = NameFault(name, kExtension);
-    if (fault == nullptr && IsPathTooLong(GetDataPath(path.GetText(), 0)))
+    const CLocalizedString* fault = NameFault(name, CFileNameView(kExtension));
+    if (fault == nullptr && IsPathTooLong(CFileNameView(GetDataPath(path.SystemBytes(), 0).GetText())))
         fault = &TooLongNameText();
     if (fault != nullptr)
     {
         ShowError(UnusableNameRefusal(*fault));
         return;
     }
-    EnsureFolderExists(folder.GetText(), 0);
+    EnsureFolderExists(folder.SystemBytes(), 0);
     // An empty name still names a file (".VantrellZK"); only when there is
     // none is the name itself at fault.
-    if (CanOpenDataFile(path.GetText(), 0))
+    if (CanOpenDataFile(path.SystemBytes(), 0) || (!name.IsEmpty() && IsRoundSetNameListed(TextOfFileName(name))))
     {
-        ShowError(FileExistsText().GetText());
+        ShowError(NameTakenRefusal(GetRoundSetLibrary().GetListName()));
         return;
     }
     if (name.IsEmpty())
@@ -100,21 +98,16 @@ void NewRoundSetDialog::Validate()
         ShowError(NoFileNameText().GetText());
         return;
     }
-    if (IsRoundSetNameListed(TextOfFileName(name.GetText())))
-    {
-        ShowError(s_NameListed.GetText());
-        return;
-    }
     // The dialog stays open on the name, so the player may free some room
     // and press "Save" again; the system's reason follows when it gave one.
-    const SaveResult created = CreateUserRoundSet(path.GetText());
+    const SaveResult created = CreateUserRoundSet(path.SystemBytes());
     if (!created)
     {
         CString text(s_NotWritten.GetText());
         if (!created.Reason().empty())
         {
             text += "\n";
-            text += DescribeSaveFailure(s_NotWrittenReason, path.GetText(), created);
+            text += DescribeSaveFailure(s_NotWrittenReason, path, created);
         }
         ShowError(text);
         return;
@@ -146,11 +139,6 @@ bool NewRoundSetDialog::KeyDown(int32_t key)
 {
     if (CJDialog::KeyDown(key))
         return true;
-    if (key == KEY_ENTER)
-    {
-        Validate();
-        return true;
-    }
     if (key == KEY_ESCAPE)
     {
         Destroy();

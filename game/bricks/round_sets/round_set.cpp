@@ -1,7 +1,6 @@
 #include "game/bricks/round_sets/round_set.h"
 
 #include "engine/core/files/file_name_text.h"
-#include "engine/core/settings/paths.h"
 #include "engine/object/properties/scalars/text_property.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set_library.h"
@@ -44,7 +43,7 @@ void CRoundSet::GetDisplayName(CString& out)
         CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
         const int32_t index = library.IndexOfObject(this);
         if (index != -1)
-            out = TextOfFileName(GetFileNamePart(library.GetName(static_cast<uint32_t>(index))));
+            out = TextOfFileName(library.GetName(static_cast<uint32_t>(index)).FilePart());
     }
     LimitShownLength(out);
 }

@@ -1,6 +1,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 
 #include "engine/core/files/file_name_text.h"
+#include "engine/core/files/open_stream.h"
 #include "engine/core/lists/listed_name_match.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/settings/paths.h"
@@ -26,7 +27,7 @@ public:
     // the listed one as a row no one can tell from it.
     bool IsNameListed(const CString& name) override
     {
-        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(name);
+        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(TextOfFileName(CFileNameView(name.GetText())));
     }
 };
 
@@ -96,12 +97,14 @@ CRoundSet* GetCurrentRoundSet()
     library.GetItemFilePath(chosen, damaged);
     CString name;
     set->GetDisplayName(name);
-    CString notice;
-    notice.Format("The round set \"%s\" cannot be read; \"%s\" is played instead.", damaged.GetText(),
-                  name.GetText());
+    CString notice("The round set \"");
+    notice += TextOfFileName(CFileNameView(damaged.GetText()));
+    notice += "\" cannot be read; \"";
+    notice += name;
+    notice += "\" is played instead.";
     // The person chose the set, and would otherwise find another played
     // without a word.
-    ShowDataNotice(notice.GetText(), NoticeFor::Person);
+    ShowDataNotice(notice, NoticeFor::Person);
     GetStats().StandInRoundSet(fallback);
     return set;
 }
@@ -111,14 +114,19 @@ CString RoundSetFileName(uint32_t index)
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     CString path;
     library.GetItemFilePath(index, path);
-    return TextOfFileName(GetFileNamePart(path.GetText()));
+    return TextOfFileName(CFileNameView(path.GetText()).FilePart());
 }
 
+// A person's set stands in a folder of its own, and its file's name is
+// shown where it does not read.
 bool IsRoundSetNameListed(const CString& name)
 {
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     for (uint32_t i = 0; i < library.GetCount(); i++)
     {
+        const CFileNameView itemName = library.GetName(i);
+        if (IsAbsoluteDataName(itemName.SystemBytes()) && IsSameListedName(TextOfFileName(itemName.FilePart()), name))
+            return true;
         CRoundSet* set = library.GetItemObject(i);
         if (set == nullptr)
             continue;

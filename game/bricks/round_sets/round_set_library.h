@@ -23,9 +23,10 @@ bool HasReadableRoundSet();
 // The file of the library's set: what the set list shows for a set whose
 // file does not read.
 CString RoundSetFileName(uint32_t index);
-// Whether a set the set list shows is named so (IsSameListedName): a
-// second set of that name would stand as a row no one can tell from the
-// first.
+// Whether a set the set list shows is named so, by its own name or by the
+// name of its file in a person's Rounds folder (IsSameListedName, the name
+// a text): a second set of that name would stand as a row no one can tell
+// from the first, or take the file's place.
 bool IsRoundSetNameListed(const CString& name);
 // Makes the library's set at the index the current one; the player's
 // per-set records follow it.

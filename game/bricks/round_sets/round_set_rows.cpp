@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/core/files/file_name_text.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_set.h"
@@ -15,18 +16,6 @@
 namespace {
 
 constexpr uint32_t kCheckpointEvery = 10;
-
-// The part of a library name after its last folder separator.
-const char* LastNamePart(const char* name)
-{
-    const char* part = name;
-    for (const char* c = name; *c != '\0'; c++)
-    {
-        if (*c == '/' || *c == '\\')
-            part = c + 1;
-    }
-    return part;
-}
 
 bool IsRow(const CRoundSet& set, int32_t row)
 {
@@ -42,7 +31,7 @@ std::vector<uint32_t> SetsByName(CResourceLibrary<CRoundSet>& library)
     std::vector<uint32_t> order(library.GetCount());
     std::iota(order.begin(), order.end(), 0u);
     std::stable_sort(order.begin(), order.end(), [&library](uint32_t a, uint32_t b) {
-        return library.GetNameString(a).CompareNoCase(library.GetNameString(b)) < 0;
+        return library.GetName(a).CompareAsItemNames(library.GetName(b)) < 0;
     });
     return order;
 }
@@ -99,9 +88,9 @@ void BuildRoundRows(CRoundSet& set, CNamedValueList& rows)
         CString row;
         row.Format("%u\t%s\t", i + 1, i % kCheckpointEvery == 0 ? "*" : "");
         row.Append(name);
-        row.AppendFormat("\t%s", knownBackground ? LastNamePart(backgrounds.GetName(
-                                                       static_cast<uint32_t>(round->m_Background)))
-                                                 : "");
+        row += "\t";
+        if (knownBackground)
+            row += TextOfFileName(backgrounds.GetName(static_cast<uint32_t>(round->m_Background)).FilePart());
         rows.Add(row, static_cast<int32_t>(i));
     }
 }

@@ -51,7 +51,7 @@ CString WhereSetFilesGo()
     folder.pop_back();
     // The folder as the person reads its name, whatever its letters.
     CString text = s_DownloadToolTipOwnFolder.GetText();
-    text.ReplaceFirst("%s", TextOfFileName(folder.c_str()));
+    text.ReplaceFirst("%s", TextOfFileName(CFileName(folder)));
     return text;
 }
 

@@ -48,6 +48,7 @@ TargetNamePicker::TargetNamePicker(CJWindow* levelEditor, CJWindow* inspector, C
     AddChild(m_pEditBox, place::TOP_LEFT);
     m_pOkButton = new CJButton(this, OkButtonCaption());
     AddChild(m_pOkButton, place::RIGHT_OF_PREVIOUS);
+    SetDefaultButton(m_pOkButton);
     m_QuantityText = BrickQuantityText(m_pEditBox->GetText());
     m_pQuantityLabel = new CJStaticText(this, m_QuantityText);
     AddChild(m_pQuantityLabel, place::RIGHT_OF_PREVIOUS);
@@ -129,11 +130,6 @@ bool TargetNamePicker::KeyDown(int32_t key)
 {
     if (CJDialog::KeyDown(key))
         return true;
-    if (key == KEY_ENTER)
-    {
-        WriteBackAndClose();
-        return true;
-    }
     if (key == KEY_ESCAPE)
     {
         Destroy();

@@ -1,5 +1,6 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_preview.h"
@@ -27,8 +28,8 @@ void InitBrickStyleSheetLibrary()
     InitCatalogueLibrary(library, LIBRARY_BRICK_STYLE_SHEET);
     if (library.GetCount() == 0)
         return;
-    const CString first = library.GetNameString(0);
-    if (first.GetText()[0] == '!')
+    const CFileNameView first = library.GetName(0);
+    if (first.IsPlaceholder())
         return;
     // Levels drop every brick of item 0: without a placeholder there, the
     // first real style would vanish from every level and, once saved, from
@@ -36,8 +37,9 @@ void InitBrickStyleSheetLibrary()
     CString text;
     text.Format("The library \"%s\" must begin with a placeholder item whose name starts with \"!\", but its "
                 "first item is \"%s\".",
-                library.GetListName().GetText(), first.GetText());
-    ShowErrorReport("Fatal Data Error", text.GetText());
+                library.GetListName().GetText(), kFileNamePlace);
+    PutFileName(text, first);
+    ShowErrorReport(CString("Fatal Data Error"), text);
     ExitAfterFatalError();
 }
 

@@ -42,7 +42,7 @@ int32_t FindThemeOfStyleItem(const char* styleItemName)
     {
         CString themeName;
         CString ownName;
-        DeriveBackgroundThemeNames(backgrounds.GetName(i), themeName, ownName);
+        DeriveBackgroundThemeNames(backgrounds.GetName(i).SystemBytes(), themeName, ownName);
         if (themeName.CompareNoCase(folder) == 0 || ownName.CompareNoCase(folder) == 0)
             return static_cast<int32_t>(i);
     }

@@ -18,8 +18,7 @@ GameStateAnswers QueryGameState()
     // rounds by their place in the set, the name being the set's file's.
     if (playfield->m_StandAloneRound != -1)
     {
-        if (const char* name = GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)))
-            answers.roundName = name;
+        answers.roundName = GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)).SystemBytes();
     }
     else if (playfield->GetCurrentRound() != nullptr)
         answers.round = playfield->m_RoundIndex;

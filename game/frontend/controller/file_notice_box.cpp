@@ -13,14 +13,17 @@ CLocalizedString s_Title("About Your Files", "the title of the box that tells wh
 constexpr size_t kMostNoticesInABox = 4;
 // A name read out of a damaged file may run on for pages: the box shows
 // its start, stderr the whole.
-constexpr size_t kLongestNoticeShown = 400;
+constexpr uint32_t kLongestNoticeShown = 400;
 
-std::string ShownPart(const std::string& notice)
+CString ShownPart(const CString& notice)
 {
-    if (notice.size() <= kLongestNoticeShown)
+    if (notice.GetLength() <= kLongestNoticeShown)
         return notice;
-    const size_t blank = notice.rfind(' ', kLongestNoticeShown);
-    return notice.substr(0, blank == std::string::npos ? kLongestNoticeShown : blank) + " ...";
+    const int32_t blank = notice.FindChar(' ', kLongestNoticeShown, false);
+    CString shown;
+    notice.Left(shown, blank >= 0 ? static_cast<uint32_t>(blank) : kLongestNoticeShown);
+    shown += " ...";
+    return shown;
 }
 
 } // namespace
@@ -36,8 +39,7 @@ void CFileNoticeBox::Step(CJWindow& root, bool playInProgress)
     const bool boxOpen = m_Box && !m_Box->IsDying();
     if (m_Waiting.empty() || boxOpen || (playInProgress && !m_AroseInPlay))
         return;
-    const std::string text = NextBoxText();
-    m_Box.Set(ShowMessageBox(&root, s_Title.GetText(), CString(text.c_str())));
+    m_Box.Set(ShowMessageBox(&root, s_Title.GetText(), NextBoxText()));
     if (m_Waiting.empty())
         m_AroseInPlay = false;
 }
@@ -46,17 +48,17 @@ void CFileNoticeBox::TakeWaitingNotices()
 {
     if (!ArePersonNoticesWaiting())
         return;
-    for (std::string& notice : TakePersonNotices())
-        m_Waiting.push_back(std::move(notice));
+    for (const CString& notice : TakePersonNotices())
+        m_Waiting.push_back(notice);
 }
 
 // A blank line between notices: each is about a file of its own.
-std::string CFileNoticeBox::NextBoxText()
+CString CFileNoticeBox::NextBoxText()
 {
-    std::string text;
+    CString text;
     for (size_t shown = 0; shown < kMostNoticesInABox && !m_Waiting.empty(); shown++)
     {
-        if (!text.empty())
+        if (text.HasText())
             text += "\n\n";
         text += ShownPart(m_Waiting.front());
         m_Waiting.pop_front();

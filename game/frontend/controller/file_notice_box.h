@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <string>
 
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/window_weak_pointer.h"
@@ -24,9 +23,9 @@ public:
 
 private:
     void TakeWaitingNotices();
-    std::string NextBoxText();
+    CString NextBoxText();
 
-    std::deque<std::string> m_Waiting;
+    std::deque<CString> m_Waiting;
     bool m_AroseInPlay = false;
     CWindowWeakPointer<CJMessageBox> m_Box;
 };

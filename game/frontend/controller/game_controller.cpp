@@ -25,6 +25,7 @@
 #include "game/playfield/round/music_mixer.h"
 #include "game/playfield/round/playfield.h"
 #include "game/playfield/ship/player_controls.h"
+#include "game/records/stats.h"
 
 namespace {
 
@@ -141,12 +142,14 @@ CGameController::~CGameController()
 // The window closed during a game (its close box, Alt+F4, the desktop's end
 // of the session): the person means to come back to it, so it is put aside
 // as the pause menu's "Suspend Game" puts it, not ended into the records.
+// A save that fails asks, once, before anything is lost; only a records file
+// that refuses every save (damaged, and not kept aside) asks nothing, and
+// the game's windows going, the system's box says the game is not kept.
 void CGameController::SuspendGameLeftAtTheEnd()
 {
-    if (!IsPlayersGameInProgress() || m_pPlayfield->SuspendGame())
+    if (!IsPlayersGameInProgress() || m_pPlayfield->SuspendGameAsTheProgramEnds() || !GetStats().AreSavesRefused())
         return;
-    // The game's windows are going: the system's box tells.
-    ShowSystemMessageBox(s_NotSuspendedTitle.GetText().GetText(), s_NotSuspendedText.GetText().GetText());
+    ShowSystemMessageBox(s_NotSuspendedTitle.GetText(), s_NotSuspendedText.GetText());
 }
 
 CPlayerControls* CGameController::GetPlayerControls(int32_t player) const

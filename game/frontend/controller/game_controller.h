@@ -7,6 +7,7 @@
 #include "engine/core/geometry/point.h"
 #include "engine/core/geometry/rect.h"
 #include "engine/core/memory/dynamic_array.h"
+#include "engine/core/files/file_name.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/save_result.h"
 #include "game/frontend/controller/file_notice_box.h"
@@ -160,19 +161,20 @@ private:
     // failed, is stored as "!" stores it.
     void SaveDemoLeftAtTheEnd();
     // The program ends during a player's game: it is suspended, to be
-    // resumed at the next "Play Game"; a failed save is told.
+    // resumed at the next "Play Game"; a failed save says, before the
+    // game is lost, that it would be, and offers to try again.
     void SuspendGameLeftAtTheEnd();
     // The score board's box tells of a file written: the message and the
     // file's name (its folder is the player's, named in the README and by
     // "--help"; the box's letters are capitals, which would misspell it).
     // Where no score board is on screen a passing notice tells as well.
-    void ShowFileWritten(const CLocalizedString& message, const CString& path);
+    void ShowFileWritten(const CLocalizedString& message, const CFileName& path);
     // A headline and a line under it in the score board's box for four
     // seconds; where no score board is on screen, as a passing notice.
     void ShowPassingNote(const CLocalizedString& headline, const CString& detail);
     // The main menu shows no score board, nor its box.
     bool IsScoreBoardOnScreen() const { return !IsInMainMenuState(); }
-    void TellNotSaved(const CLocalizedString& headline, const CString& file, const SaveResult& failed,
+    void TellNotSaved(const CLocalizedString& headline, const CFileName& file, const SaveResult& failed,
                       const CLocalizedString* nextStep, float seconds);
     void PlayDemoFile();
     void PlayLastCommercial();

@@ -2,8 +2,10 @@
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/input/keyboard_state.h"
+#include "engine/core/files/data_files.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/engine_messages.h"
@@ -102,15 +104,32 @@ private:
 
 // The demo "!" records and "@" plays: in the data folder, or the player's
 // own when the player may not write there.
-CString DemoFile()
+CFileName DemoFile()
 {
-    return CString(GetPlayerFilePath(PlayerFileKind::Demos, kDemoFile).c_str());
+    return CFileName(GetPlayerFilePath(PlayerFileKind::Demos, kDemoFile));
 }
 
 bool DemoFileOpens()
 {
     CFile file;
-    return file.Open(DemoFile().GetText(), OPEN_READ | OPEN_NO_REPORT);
+    return file.Open(DemoFile().SystemBytes(), OPEN_READ | OPEN_NO_REPORT);
+}
+
+// A demo that is there but does not open (another user's, a folder in its
+// place) is no missing one: the person hears why, as of a damaged one, and
+// its file stays as it is.
+bool TellDemoUnopened()
+{
+    const CFileName file = DemoFile();
+    const ReadRefusal refusal = FindDataFileRefusal(file.SystemBytes(), 0);
+    if (!refusal)
+        return false;
+    CString notice;
+    notice.Format("The recording \"%s\" could not be read: %s. It is kept as it is.", kFileNamePlace,
+                  refusal.Reason().c_str());
+    PutFileName(notice, file);
+    ShowDataNotice(notice, NoticeFor::Person);
+    return true;
 }
 
 } // namespace
@@ -231,8 +250,8 @@ void CGameController::SwitchDemoRecording()
 // next "!".
 void CGameController::SaveDemo()
 {
-    const CString file = DemoFile();
-    const SaveResult saved = CDemoRecorder::Get().Save(file.GetText(), 0);
+    const CFileName file = DemoFile();
+    const SaveResult saved = CDemoRecorder::Get().Save(file.SystemBytes(), 0);
     m_DemoUnsaved = !saved;
     if (m_DemoUnsaved)
     {
@@ -256,13 +275,13 @@ void CGameController::SaveDemoLeftAtTheEnd()
 // Where the score board is on screen its text box tells, else a message box;
 // at the program's end, when the game's windows are going, the system's
 // box.
-void CGameController::TellNotSaved(const CLocalizedString& headline, const CString& file, const SaveResult& failed,
+void CGameController::TellNotSaved(const CLocalizedString& headline, const CFileName& file, const SaveResult& failed,
                                    const CLocalizedString* nextStep, float seconds)
 {
-    const CString reason = DescribeSaveFailure(s_NotSavedReason, file.GetText(), failed);
+    const CString reason = DescribeSaveFailure(s_NotSavedReason, file, failed);
     if (IsShuttingDown())
     {
-        ShowSystemMessageBox(headline.GetText().GetText(), reason);
+        ShowSystemMessageBox(headline.GetText(), reason);
         return;
     }
     if (!IsScoreBoardOnScreen())
@@ -368,7 +387,8 @@ void CGameController::PlayDemoFile()
     if (!m_DemoUnsaved && !DemoFileOpens())
     {
         PlaySound("Player Error.wav");
-        ShowPassingNote(s_NoDemoText, s_HowToRecordText.GetText());
+        if (!TellDemoUnopened())
+            ShowPassingNote(s_NoDemoText, s_HowToRecordText.GetText());
         return;
     }
     if (IsPlayersGameInProgress())
@@ -377,9 +397,9 @@ void CGameController::PlayDemoFile()
         return;
     }
     EnterPlayback();
-    const CString file = DemoFile();
-    const bool playing = m_DemoUnsaved ? recorder.PlayHeld(m_pDirtyRectFrame, file.GetText())
-                                       : recorder.PlayFile(m_pDirtyRectFrame, file.GetText(), 0, NoticeFor::Person);
+    const CFileName file = DemoFile();
+    const bool playing = m_DemoUnsaved ? recorder.PlayHeld(m_pDirtyRectFrame, file.SystemBytes())
+                                       : recorder.PlayFile(m_pDirtyRectFrame, file.SystemBytes(), 0, NoticeFor::Person);
     if (!playing)
         EndPlayback();
 }
@@ -414,9 +434,10 @@ void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame
         frame = m_pDirtyRectFrame;
     // In the program folder, or the player's own when the player may not
     // write there; never in an archive.
-    CString name;
-    FindUnusedFileName(name, GetPlayerFilePath(PlayerFileKind::Pictures, pattern).c_str());
-    const SaveResult written = WriteScreenshotFile(name.GetText(), *frame);
+    CString unused;
+    FindUnusedFileName(unused, GetPlayerFilePath(PlayerFileKind::Pictures, pattern).c_str());
+    const CFileName name(unused.GetText());
+    const SaveResult written = WriteScreenshotFile(name.SystemBytes(), *frame);
     // Shown after the capture, so the message is not in the picture.
     if (!written)
     {
@@ -426,9 +447,9 @@ void CGameController::TakeScreenshot(const char* pattern, CFrameInterface* frame
     ShowFileWritten(s_ScreenshotSavedText, name);
 }
 
-void CGameController::ShowFileWritten(const CLocalizedString& message, const CString& path)
+void CGameController::ShowFileWritten(const CLocalizedString& message, const CFileName& path)
 {
-    ShowPassingNote(message, CString(GetFileNamePart(path.GetText())));
+    ShowPassingNote(message, TextOfFileName(path.FilePart()));
 }
 
 void CGameController::ShowPassingNote(const CLocalizedString& headline, const CString& detail)

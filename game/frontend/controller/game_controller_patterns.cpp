@@ -10,9 +10,9 @@ namespace {
 
 const char* const kPatternFolder = "/Main Menu Brick Patterns/";
 
-bool NameHolds(const char* name, const char* keyword)
+bool NameHolds(CFileNameView name, const char* keyword)
 {
-    return name != nullptr && CString(name).FindNoCase(keyword) >= 0;
+    return name.ContainsNoCase(keyword);
 }
 
 } // namespace

@@ -82,7 +82,6 @@ CMainMenu::CMainMenu(CJWindow* themeParent)
     m_pChannelLogoArea = AddInvisibleArea(*this, kChannelLogoAreaCorner, kChannelLogoAreaSize);
     AddPowerupAreas();
     BringToFront(m_pPlayGame);
-    SetDefaultButton(m_pPlayGame);
 }
 
 CMainMenu::~CMainMenu()
@@ -108,12 +107,17 @@ void CMainMenu::BuildButtonColumn()
     };
     for (const ButtonRow& row : rows)
     {
-        row.button = new CJButton(this, row.caption);
+        auto* button = new CJButton(this, row.caption);
+        row.button = button;
+        // The first, "Play Game", is what Enter presses.
         if (&row == &rows[0])
-            AddChild(row.button, place::AT, nullptr, first.x, first.y, PLACE_GAPS_IN_PIXELS);
+        {
+            AddChild(button, place::AT, nullptr, first.x, first.y, PLACE_GAPS_IN_PIXELS);
+            SetDefaultButton(button);
+        }
         else
-            AddChild(row.button, place::BELOW_PREVIOUS, nullptr, 0, 1, 0);
-        row.button->SetHotkeyWithKeyName(row.hotkey);
+            AddChild(button, place::BELOW_PREVIOUS, nullptr, 0, 1, 0);
+        button->SetHotkeyWithKeyName(row.hotkey);
     }
     if (options.m_StretchAllButtonsToWidestWidth)
         EqualizeWidths(m_pPlayGame, m_pExit, kMainMenuKeepsLeftEdges);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/ui/controls/button.h"
@@ -21,7 +22,8 @@ CLocalizedString s_VideoCaption("Configure &Video");
 CLocalizedString s_ControlsCaption("Configure &Controls");
 CLocalizedString s_ManualCaption("&User Manual");
 CLocalizedString s_EditRoundCaption("Edit Round (&F6&)");
-CLocalizedString s_CreditsCaption("&Credits");
+// "C" is the controls': each letter the window underlines is one button's.
+CLocalizedString s_CreditsCaption("C&redits");
 CLocalizedString s_DoneCaption("&Done");
 CLocalizedString s_ManualTitle("User Manual");
 CLocalizedString s_ManualNotOpenedText("The user manual \"%s\" could not be opened.");
@@ -90,15 +92,16 @@ void COptionsMenu::OpenUserManual()
     // The manual lies beside the program, whatever the current folder.
     char folder[1024] = "";
     GetProgramFolder(folder, sizeof(folder));
-    CString path(folder);
-    path.Append(kManualFileName);
-    if (OpenDocument(path.GetText()))
+    CFileName path(folder);
+    path.Append(CFileNameView(kManualFileName));
+    if (OpenDocument(path.SystemBytes()))
         return;
     // The desktop's opener tells no one when it fails: without a word here
     // the button would seem dead.
     const CLocalizedString& reason = CanOpenDocuments() ? s_ManualNotOpenedText : s_NoWebOpenerText;
     CString text;
-    text.Format(reason.GetText().GetText(), path.GetText());
+    text.Format(reason.GetText().GetText(), kFileNamePlace);
+    PutFileName(text, path);
     ShowMessageBox(this, s_ManualTitle.GetText(), text);
 }
 

@@ -40,9 +40,9 @@ int32_t CurrentBackgroundLevel()
 
 } // namespace
 
-const char* GetBackgroundName(int32_t level)
+CString GetBackgroundName(int32_t level)
 {
-    return BackgroundNameList().GetName(static_cast<uint32_t>(level));
+    return BackgroundNameList().GetItemDisplayName(static_cast<uint32_t>(level));
 }
 
 CVideoOptionsDialog::CVideoOptionsDialog(CJWindow* parent)

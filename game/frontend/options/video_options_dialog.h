@@ -25,5 +25,5 @@ private:
 };
 
 // The names of the background detail levels 0, 1 and 2, in that order.
-const char* GetBackgroundName(int32_t level);
+CString GetBackgroundName(int32_t level);
 constexpr int32_t kBackgroundNameCount = 3;

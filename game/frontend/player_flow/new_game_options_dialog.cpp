@@ -202,11 +202,19 @@ void CNewGameOptionsDialog::ChooseCheckpoint(uint32_t checkpoint)
     Start();
 }
 
+// The player's choice from the moment it is ticked: the dialog built again
+// after "Change" (or any way back to it) ticks it, as the person left it.
+uint32_t CNewGameOptionsDialog::RememberDifficulty()
+{
+    const uint32_t difficulty = CheckedDifficulty();
+    GetStats().GetCurrentPlayer()->m_LastSelectedDifficulty = difficulty;
+    return difficulty;
+}
+
 void CNewGameOptionsDialog::Start()
 {
     CStats& stats = GetStats();
-    const uint32_t difficulty = CheckedDifficulty();
-    stats.GetCurrentPlayer()->m_LastSelectedDifficulty = difficulty;
+    const uint32_t difficulty = RememberDifficulty();
     CPlayerStatsForRoundSet& record = *stats.GetCurrentRoundSetStats();
     record.SetLastCheckPoint(m_ChosenCheckpoint);
     const uint32_t first = CheckpointFirstRound(m_ChosenCheckpoint);
@@ -232,6 +240,14 @@ void CNewGameOptionsDialog::OnCommand(CJWindow* source, int32_t code)
     {
         PassReturnWindowTo(ShowSelectRoundSetScreen(GetParent()), true);
         return;
+    }
+    for (uint32_t i = 0; code == 0 && i < kDifficulties; i++)
+    {
+        if (source == m_pDifficulty[i])
+        {
+            RememberDifficulty();
+            return;
+        }
     }
     for (uint32_t k = 0; code == 0 && k < m_Checkpoints.size(); k++)
     {

@@ -10,7 +10,9 @@ class CJStaticText;
 class CRoundThumbnailButton;
 
 // "New Game Options": the difficulty, the round set (with "Change" to the
-// round-set screen) and a button per checkpoint. An open checkpoint starts
+// round-set screen) and a button per checkpoint. The difficulty ticked is
+// the player's from the tick on, so that it stays ticked however the
+// person comes back. An open checkpoint starts
 // the game at its first round, or opens the starting-round picker once its
 // last round was completed; a locked one says why it is locked.
 class CNewGameOptionsDialog : public CJInputCaptureWindow
@@ -41,6 +43,8 @@ private:
     void ChooseCheckpoint(uint32_t checkpoint);
     // 1 (Normal) when none is checked.
     uint32_t CheckedDifficulty() const;
+    // The checked difficulty, kept as the player's: answered too.
+    uint32_t RememberDifficulty();
 
     CJButton* m_pDifficulty[kDifficulties];
     CJStaticText* m_pRoundSetLabel;

@@ -42,9 +42,7 @@ bool IsBlankName(const CString& name)
 
 bool IsSelectableShip(uint32_t index)
 {
-    CString name = GetSequenceList().GetNameString(index);
-    name.MakeLower();
-    return name.Find("/selectable player ships/") >= 0;
+    return GetSequenceList().GetName(index).ContainsNoCase("/selectable player ships/");
 }
 
 // The ship as the playfield flies it, without controls: it only sways.

@@ -43,12 +43,6 @@ bool AddJpeg(CAdvertisementRotator& rotator, const char* path)
     return true;
 }
 
-const char* LastPathPart(const char* name)
-{
-    const char* slash = std::strrchr(name, '/');
-    return slash != nullptr ? slash + 1 : name;
-}
-
 } // namespace
 
 CAdvertisementRotator::CAdvertisementRotator(const CPoint& boxPosition, int32_t bitDepth,
@@ -112,12 +106,13 @@ void CAdvertisementRotator::AddLibraryAdvertisements()
     const uint32_t count = frames.GetCount();
     for (uint32_t index = 0; index < count; index++)
     {
-        const CString name = frames.GetNameString(index);
-        if (name.FindNoCase("Advertisement") < 0)
+        const CFileNameView name = frames.GetName(index);
+        if (!name.ContainsNoCase("Advertisement"))
             continue;
-        const char* last = LastPathPart(name.GetText());
+        const CFileNameView last = name.FilePart();
+        // The settings name a picture as its file is named.
         const bool skip = std::any_of(std::begin(skipped), std::end(skipped),
-                                      [&](const CString& s) { return s.CompareNoCase(last) == 0; });
+                                      [&](const CString& s) { return last.IsSameItemName(CFileNameView(s.GetText())); });
         if (skip)
             continue;
         if (CFrame* frame = frames.GetItemObject(index))

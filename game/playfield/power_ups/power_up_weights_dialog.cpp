@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/controls/static_text.h"
@@ -84,7 +85,7 @@ void PowerUpWeightsDialog::MakeNameLabels()
     int32_t widest = 0;
     for (uint32_t i = 0; i < library.GetCount(); ++i)
     {
-        CJStaticText* label = new CJStaticText(this, library.GetName(i));
+        CJStaticText* label = new CJStaticText(this, TextOfFileName(library.GetName(i)));
         label->SetJustification(JUSTIFY_RIGHT);
         widest = std::max(widest, label->GetWidth());
         m_NameLabels.push_back(label);

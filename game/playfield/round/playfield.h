@@ -148,6 +148,10 @@ public:
     // The game as it stood when the current round started goes into the
     // round set's record; answers whether the records file was written.
     bool SuspendGame();
+    // The same as the program ends (the window closed during the game):
+    // the records' save is their last chance, whose box says that the game
+    // in play is lost unless they are saved, and offers to try again.
+    bool SuspendGameAsTheProgramEnds();
     // Starts the round set's suspended game again; false, with nothing
     // changed, when there is none or it names a round or difficulty the
     // game does not have.
@@ -285,6 +289,9 @@ private:
     // The finished game into the records, its ranking as the end screen
     // words it; false for a game of 0 points, which is not kept.
     bool RecordFinishedGame(CGameStats*& archived, CString& message);
+    // The game as it stood when the current round started, into the round
+    // set's record in memory (the suspends save it).
+    void PutGameAside();
 
     // The general object "Brick Layer", looked up once.
     int32_t m_BrickLayerIndex;

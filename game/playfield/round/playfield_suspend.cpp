@@ -24,6 +24,18 @@ void DeleteSuspendedGame(CPlayerStatsForRoundSet& record)
 
 bool CPlayfield::SuspendGame()
 {
+    PutGameAside();
+    return GetStats().Save();
+}
+
+bool CPlayfield::SuspendGameAsTheProgramEnds()
+{
+    PutGameAside();
+    return GetStats().SaveAsTheProgramEnds(CStats::EndSaveHolds::kGameInPlay);
+}
+
+void CPlayfield::PutGameAside()
+{
     CStats& stats = GetStats();
     CSuspendedGameStats& scratch = stats.GetSuspendScratch();
     scratch.m_EndingRoundNumber = static_cast<uint32_t>(m_RoundIndex);
@@ -35,7 +47,6 @@ bool CPlayfield::SuspendGame()
     suspended->CopyFrom(scratch);
     suspended->m_BallsLeft = std::min(scratch.m_BallsLeft, m_BallsInReserve);
     record.m_pSuspendedGame = suspended;
-    return stats.Save();
 }
 
 bool CPlayfield::ResumeGame()

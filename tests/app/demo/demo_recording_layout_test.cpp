@@ -73,7 +73,7 @@ TEST(DemoRecordingLayout, ARecordingOpensWithTheCallCountAndTheReInitCall)
     VirtualArray& calls = recorder.GetStream().GetCallTable();
     ASSERT_EQ(calls.GetCount(), 12u);
     for (uint32_t i = 0; i < 12; i++)
-        EXPECT_STREQ(calls.GetName(i), GAME_CALL_NAMES[i]);
+        EXPECT_STREQ(calls.GetName(i).SystemBytes(), GAME_CALL_NAMES[i]);
 
     recorder.StartRecording();
     const Bytes opening = CountIndexAndName(0x01, "!CDemoRecorder::ReInitFromStream");

@@ -120,6 +120,8 @@ std::vector<TypingCase> TypingCases()
             { Down(altGr), Down(SDL_SCANCODE_A, 'a'), SdlTextEvent("a"), Up(SDL_SCANCODE_A, 'a'), Up(altGr) }, { 'a' } },
         { "right Alt+7 without text", { Down(altGr), Down(SDL_SCANCODE_7, '7'), Up(SDL_SCANCODE_7, '7'), Up(altGr) },
             { '7' } },
+        { "right Alt+A with empty text",
+            { Down(altGr), Down(SDL_SCANCODE_A, 'a'), SdlTextEvent(""), Up(SDL_SCANCODE_A, 'a'), Up(altGr) }, { 'a' } },
         { "right Alt+Enter", { Down(altGr), Down(SDL_SCANCODE_RETURN), Up(SDL_SCANCODE_RETURN), Up(altGr) }, {} },
         // The left Alt is never AltGr: its letter stays the hotkey's.
         { "left Alt+E with other text",

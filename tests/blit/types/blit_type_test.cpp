@@ -138,7 +138,7 @@ TEST_F(BlitTypes, TheRegistryNamesSevenTypesInItsFixedOrder)
     ASSERT_EQ(registry.GetCount(), 7u);
     for (uint32_t i = 0; i < 7; i++)
     {
-        EXPECT_STREQ(registry.GetName(i), names[i]);
+        EXPECT_STREQ(registry.GetName(i).SystemBytes(), names[i]);
         EXPECT_EQ(registry.GetBlitType(static_cast<int32_t>(i)), registry.GetEntry(i).value);
     }
     EXPECT_EQ(registry.GetBlitType(0), &GetBlitNormal());

@@ -20,9 +20,9 @@ using LegacyBrickDefinitionsTest = BrickTestField;
 TEST_F(LegacyBrickDefinitionsTest, ANewDefinitionIsANormalThreePointBrickOfTheOldSize)
 {
     CBrickInfo info;
-    EXPECT_STREQ(GetBrickTypeTable().GetName(static_cast<uint32_t>(info.m_BrickType)), "Normal");
+    EXPECT_STREQ(GetBrickTypeTable().GetName(static_cast<uint32_t>(info.m_BrickType)).SystemBytes(), "Normal");
     EXPECT_EQ(info.m_ScoreValue, 3);
-    EXPECT_STREQ(GetSoundList().GetName(static_cast<uint32_t>(info.m_DestroyedSound)), "Pop Brick.wav");
+    EXPECT_STREQ(GetSoundList().GetName(static_cast<uint32_t>(info.m_DestroyedSound)).SystemBytes(), "Pop Brick.wav");
     const Polygon2D& polygon = info.m_CollisionPolygon;
     EXPECT_TRUE(polygon.IsClosed());
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -53,7 +53,7 @@ TEST_F(LegacyBrickDefinitionsTest, TheTypeTableKeepsTheOldNamesInValueOrder)
                 {BRICK_TYPE_TRAPPED_BALL, "Trapped Ball"}};
     for (const auto& row : rows)
     {
-        EXPECT_STREQ(table.GetName(static_cast<uint32_t>(row.value)), row.name);
+        EXPECT_STREQ(table.GetName(static_cast<uint32_t>(row.value)).SystemBytes(), row.name);
         EXPECT_EQ(table.GetEntry(static_cast<uint32_t>(row.value)).value, row.value);
     }
 }

@@ -20,7 +20,7 @@ std::vector<std::string> Texts(CNamedValueList& rows)
 {
     std::vector<std::string> texts;
     for (uint32_t i = 0; i < rows.GetCount(); i++)
-        texts.push_back(std::string(rows.GetName(i)) + "=" + std::to_string(rows.GetEntry(i).value));
+        texts.push_back(std::string(rows.GetItemDisplayName(i).GetText()) + "=" + std::to_string(rows.GetEntry(i).value));
     return texts;
 }
 
@@ -108,7 +108,7 @@ TEST_F(RoundSetRows, ALongSetNameIsShownCutToAHundredCharacters)
         CNamedValueList rows;
         BuildRoundSetRows(rows);
         ASSERT_EQ(rows.GetCount(), 2u);
-        CString shown(rows.GetNameString(0));
+        CString shown = rows.GetItemDisplayName(0);
         shown.MakeWide();
         EXPECT_EQ(std::u16string(shown.GetWideText(), shown.GetLength()), c.shown);
     }
@@ -156,9 +156,9 @@ TEST_F(RoundListRows, RowsNumberTheRoundsAndStarTheCheckpoints)
     CNamedValueList rows;
     BuildRoundRows(m_Set, rows);
     ASSERT_EQ(rows.GetCount(), 12u);
-    EXPECT_STREQ(rows.GetName(0), "1\t*\tR1\t");
-    EXPECT_STREQ(rows.GetName(1), "2\t\tR2\t");
-    EXPECT_STREQ(rows.GetName(10), "11\t*\tR11\t");
+    EXPECT_STREQ(rows.GetItemDisplayName(0).GetText(), "1\t*\tR1\t");
+    EXPECT_STREQ(rows.GetItemDisplayName(1).GetText(), "2\t\tR2\t");
+    EXPECT_STREQ(rows.GetItemDisplayName(10).GetText(), "11\t*\tR11\t");
     EXPECT_EQ(rows.GetEntry(11).value, 11);
 }
 

@@ -134,8 +134,8 @@ TEST_F(RoundSetScreens, TheSelectScreenListsTheSetsAndSwitchesToTheChosenOne)
     // By name: the player's "./Rounds/N" before "Standard", the set played,
     // which the screen selects.
     ASSERT_EQ(screen->GetRows().GetCount(), 2u);
-    EXPECT_STREQ(screen->GetRows().GetName(0), "N\t10\t10");
-    EXPECT_STREQ(screen->GetRows().GetName(1), "Standard\t3\t1");
+    EXPECT_STREQ(screen->GetRows().GetItemDisplayName(0).GetText(), "N\t10\t10");
+    EXPECT_STREQ(screen->GetRows().GetItemDisplayName(1).GetText(), "Standard\t3\t1");
     EXPECT_EQ(screen->GetList()->GetSelectedRow(), 1);
 
     screen->GetList()->SelectId(1, true);
@@ -249,8 +249,8 @@ TEST_F(RoundSetScreens, ANewSetTakesTheTrimmedNameOnceAndRefusesWhatNoFileNameHo
     {
         const char* typed;
         const char* message;
-    } refusals[] = {{"N", "Error: Can not create file.  File with same name already exists."},
-                    {"n", "Error: Can not create file.  File with same name already exists."},
+    } refusals[] = {{"N", "Error: Can not create file.  One with the same name is already\nlisted in \"Round Sets\"."},
+                    {"n", "Error: Can not create file.  One with the same name is already\nlisted in \"Round Sets\"."},
                     {"  ", "Error: You must specify a file name."}};
     for (const auto& refusal : refusals)
     {

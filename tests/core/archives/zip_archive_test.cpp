@@ -173,8 +173,8 @@ TEST_F(ZipArchiveTest, NameFlaggedUtf8OpensByItsOwnName)
     search.SetMode(CSearchSpec::kRecurse);
     m_Archive.Enumerate(list, search);
     ASSERT_EQ(list.GetCount(), 2u);
-    EXPECT_STREQ(list.GetName(0), "Pack/Bad\xC3\xA9.txt");
-    EXPECT_STREQ(list.GetName(1), ("Pack/" + utf8Name).c_str());
+    EXPECT_STREQ(list.GetName(0).SystemBytes(), "Pack/Bad\xC3\xA9.txt");
+    EXPECT_STREQ(list.GetName(1).SystemBytes(), ("Pack/" + utf8Name).c_str());
 }
 
 TEST_F(ZipArchiveTest, OfMembersThatDifferOnlyInCaseTheExactSpellingWins)
@@ -229,7 +229,7 @@ TEST_F(ZipArchiveTest, MembersNamedOutsideTheMountPointAreLeftUnreadButKept)
     m_Archive.Enumerate(listed, search);
     std::vector<std::string> found;
     for (uint32_t i = 0; i < listed.GetCount(); i++)
-        found.push_back(listed.GetName(i));
+        found.push_back(listed.GetName(i).SystemBytes());
     EXPECT_EQ(found, (std::vector<std::string>{"Pack/Sub/..name/ok..txt", "Pack/x.txt"}));
 
     CStream* stream = m_Archive.OpenMember("Pack/x.txt", OPEN_CREATE | OPEN_WRITE | OPEN_READ);
@@ -340,7 +340,7 @@ TEST_F(ZipArchiveTest, ListedEntriesOnlyOpensWhatTheLastEnumerationListed)
     search.SetFolderAndExtension("Pack/", "txt");
     m_Archive.Enumerate(list, search);
     ASSERT_EQ(list.GetCount(), 2u);
-    EXPECT_STREQ(list.GetName(1), "Pack/b.txt");
+    EXPECT_STREQ(list.GetName(1).SystemBytes(), "Pack/b.txt");
 
     EXPECT_EQ(ReadMember("Pack/a.txt", OPEN_READ, CZipArchive::kListedMembersOnly), "(no stream)");
     EXPECT_EQ(ReadMember("Pack/c.dat", OPEN_READ, CZipArchive::kListedMembersOnly), "(no stream)");

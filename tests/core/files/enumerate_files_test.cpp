@@ -25,7 +25,7 @@ protected:
         EnumerateFiles(list, search, flags);
         std::vector<std::string> names;
         for (uint32_t i = 0; i < list.GetCount(); i++)
-            names.push_back(list.GetName(i));
+            names.push_back(list.GetName(i).SystemBytes());
         return names;
     }
 

@@ -73,13 +73,15 @@ TEST(FileWriters, IndentationSwitchedOffWritesNoTabs)
     EXPECT_EQ(file.Bytes(), "{\r\nx\r\n\r\n");
 }
 
+// Whichever way a text goes into an 8-bit file, a letter past U+00FF is
+// kept as the escape that reads back as it, never narrowed to a "*".
 TEST(FileWriters, EscapedTextKeepsWideCharactersInAnEightBitFile)
 {
     MemoryFile file;
     CString wide(u"A\x4E2D");
     file.WriteTextLine(wide);
     file.WriteString(wide);
-    EXPECT_EQ(file.Bytes(), "UNICODE-HEX<41002D4E>\r\nA*");
+    EXPECT_EQ(file.Bytes(), "UNICODE-HEX<41002D4E>\r\nUNICODE-HEX<41002D4E>");
 }
 
 // A UTF-16 file is one that starts with FF FE when it is opened.

@@ -33,7 +33,7 @@ TEST(SaveFailureText, AFilesNameInAnyLettersReadsAsThePersonSpellsIt)
     };
     for (const auto& entry : cases)
     {
-        const CString told = DescribeSaveFailure(text, entry.name, SaveResult::Failed(ENOSPC));
+        const CString told = DescribeSaveFailure(text, CFileNameView(entry.name), SaveResult::Failed(ENOSPC));
         EXPECT_EQ(UnitsOfFailure(told), std::u16string(entry.told))
             << entry.what << ": the person is not told the file's name in its own letters";
     }
@@ -42,8 +42,19 @@ TEST(SaveFailureText, AFilesNameInAnyLettersReadsAsThePersonSpellsIt)
 TEST(SaveFailureText, WithoutTheSystemsReasonTheFileCouldNotBeWritten)
 {
     const CLocalizedString text("Not saved in \"%s\": %s.");
-    const CString told = DescribeSaveFailure(text, "/tmp/x", SaveResult::Failed(0));
+    const CString told = DescribeSaveFailure(text, CFileNameView("/tmp/x"), SaveResult::Failed(0));
     EXPECT_STREQ(told.GetText(), "Not saved in \"/tmp/x\": the file could not be written.");
+}
+
+// A folder on the file's way that could not be made is the reason told,
+// by its name, with the system's reason for it.
+TEST(SaveFailureText, AFolderThatCouldNotBeMadeIsNamedWithTheSystemsReason)
+{
+    const CLocalizedString text("Not saved in \"%s\": %s.");
+    const CString told = DescribeSaveFailure(text, CFileNameView("/home/ann/.config/Vantrell Pellucine/Stats.dat"),
+                                             SaveResult::FolderNotMade("/home/ann/.config", EACCES));
+    EXPECT_STREQ(told.GetText(), "Not saved in \"/home/ann/.config/Vantrell Pellucine/Stats.dat\": the folder "
+                                 "\"/home/ann/.config\" could not be made (Permission denied).");
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ TEST(EnumNameTable, CountsItsRowsAndNamesThem)
 {
     CEnumNameTable table(s_EndActions);
     EXPECT_EQ(table.GetCount(), 4u);
-    EXPECT_STREQ(table.GetName(1), "Repeat Last Action");
-    EXPECT_EQ(table.GetNameString(2).Compare("Do Nothing"), 0);
-    EXPECT_EQ(table.GetName(4), nullptr);
+    EXPECT_STREQ(table.GetName(1).SystemBytes(), "Repeat Last Action");
+    EXPECT_STREQ(table.GetName(2).SystemBytes(), "Do Nothing");
+    EXPECT_TRUE(table.GetName(4).IsEmpty());
 }
 
 TEST(EnumNameTable, FindsByHintNameLegacyNameThenFileNamePart)

@@ -13,8 +13,7 @@ namespace {
 class CChangingList : public SearchableVirtualArray
 {
 public:
-    const char* GetName(uint32_t index) override { return index < names.size() ? names[index].c_str() : nullptr; }
-    CString GetNameString(uint32_t index) override { return CString(GetName(index)); }
+    CFileNameView GetName(uint32_t index) override { return CFileNameView(index < names.size() ? names[index].c_str() : nullptr); }
     uint32_t GetCount() override { return static_cast<uint32_t>(names.size()); }
 
     std::vector<std::string> names;

@@ -7,9 +7,9 @@
 #include "engine/core/lists/list_folder_tree.h"
 #include "tests/support/files/test_name_list.h"
 
-static std::string Text(const CString& text)
+static std::string Text(CFileNameView name)
 {
-    return text.GetText();
+    return name.SystemBytes();
 }
 
 static std::vector<std::string> ChildNames(CTreeSource& tree, int32_t handle)
@@ -86,7 +86,7 @@ TEST_F(ListFolderTreeTest, ParentsAndPathsLeadBackToTheRoot)
     EXPECT_EQ(Text(m_Tree.GetPath(y)), "x/y");
     EXPECT_EQ(Text(m_Tree.GetPath(0)), "a");
     EXPECT_EQ(Text(m_Tree.GetPath(root)), "");
-    EXPECT_EQ(Text(m_Tree.GetDisplayName(2)), "c");
+    EXPECT_STREQ(m_Tree.GetDisplayName(2).GetText(), "c");
     EXPECT_EQ(m_Tree.GetList(), &m_List);
 }
 

@@ -35,13 +35,11 @@ public:
         m_Sorted = true;
     }
 
-    const char* GetName(uint32_t index) override
+    CFileNameView GetName(uint32_t index) override
     {
         Enumerate();
-        return index < m_Names.size() ? m_Names[index] : nullptr;
+        return CFileNameView(index < m_Names.size() ? m_Names[index] : nullptr);
     }
-
-    CString GetNameString(uint32_t index) override { return CString(GetName(index)); }
 
     uint32_t GetCount() override
     {
@@ -77,12 +75,12 @@ public:
         return -1;
     }
 
-    bool GetObjectFilePath(CObject* object, CString& path) override
+    bool GetObjectFilePath(CObject* object, CFileName& path) override
     {
         const int32_t index = IndexOfObject(object);
         if (index == -1)
             return false;
-        path = ("Resources/" + m_Tag + "/" + m_Names[index]).c_str();
+        path = CFileName("Resources/" + m_Tag + "/" + m_Names[index]);
         return true;
     }
 
@@ -124,7 +122,7 @@ TEST(ListRegistry, ANameRegisteredTwiceGivesTwoEntriesAndTheLaterIsDisposedFirst
     EXPECT_EQ(registry.Register("Sounds", nullptr, &first, nullptr), 0);
     EXPECT_EQ(registry.Register("Sounds", "Resources/Sounds", &second, nullptr, 0), 1);
     EXPECT_EQ(registry.GetCount(), 2u);
-    EXPECT_STREQ(registry.GetName(1), "Sounds");
+    EXPECT_STREQ(registry.GetName(1).SystemBytes(), "Sounds");
     EXPECT_EQ(registry.Find("sounds", -1), 0);
     EXPECT_EQ(registry.IndexOf(&second), 1);
     EXPECT_EQ(registry.GetEntry(1).folder.Compare("Resources/Sounds"), 0);
@@ -287,9 +285,9 @@ TEST(ListRegistry, TheGlobalRegistryLocatesTheFilesOfItsListsObjects)
     const int32_t index = GetListRegistry().Register("Background Definition", "Backgrounds", &library, nullptr);
     EXPECT_EQ(GetListRegistry().IndexOf(&library), index);
 
-    CString path;
+    CFileName path;
     EXPECT_TRUE(GetObjectFileName(FakeObject(1), path));
-    EXPECT_EQ(path.Compare("Resources/Backgrounds/Water"), 0);
+    EXPECT_STREQ(path.SystemBytes(), "Resources/Backgrounds/Water");
     EXPECT_FALSE(GetObjectFileName(FakeObject(0), path));
 }
 
@@ -337,7 +335,7 @@ TEST(ResourceLibraryBase, DefaultsOfTheLibraryOperations)
     std::vector<std::string> log;
     CFakeLibrary library("library", log, { "a" });
     CResourceLibraryBase& base = library;
-    CString path;
+    CFileName path;
     EXPECT_FALSE(base.CResourceLibraryBase::GetObjectFilePath(FakeObject(0), path));
     EXPECT_EQ(base.CResourceLibraryBase::IndexOfObject(FakeObject(0)), -1);
     EXPECT_TRUE(base.CResourceLibraryBase::IsEnumerated());

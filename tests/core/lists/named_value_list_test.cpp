@@ -18,8 +18,8 @@ TEST(NamedValueList, AddsInOrderWithNewEntryDefaults)
     EXPECT_EQ(list.Add("Off", 0), 0);
     EXPECT_EQ(list.Add("Off", 5), 1) << "duplicates are allowed";
     EXPECT_EQ(list.GetCount(), 2u);
-    EXPECT_STREQ(list.GetName(1), "Off");
-    EXPECT_EQ(list.GetName(2), nullptr);
+    EXPECT_STREQ(list.GetName(1).SystemBytes(), "Off");
+    EXPECT_TRUE(list.GetName(2).IsEmpty());
     EXPECT_EQ(list.GetEntry(1).value, 5);
     EXPECT_TRUE(list.GetItemText(1).IsEmpty());
     EXPECT_TRUE(list.GetItemFlag(1));
@@ -69,13 +69,13 @@ TEST(NamedValueList, EditingOperationsKeepTheOrder)
     EXPECT_FALSE(list.GetItemFlag(0));
 
     list.Swap(0, 3);
-    EXPECT_STREQ(list.GetName(0), "low");
-    EXPECT_STREQ(list.GetName(3), "Off");
+    EXPECT_STREQ(list.GetName(0).SystemBytes(), "low");
+    EXPECT_STREQ(list.GetName(3).SystemBytes(), "Off");
     EXPECT_FALSE(list.GetItemFlag(3));
 
     list.RemoveAt(1);
     EXPECT_EQ(list.GetCount(), 3u);
-    EXPECT_STREQ(list.GetName(1), "Tables/High");
+    EXPECT_STREQ(list.GetName(1).SystemBytes(), "Tables/High");
     list.RemoveAt(3);
     EXPECT_EQ(list.GetCount(), 3u);
 
@@ -95,7 +95,7 @@ TEST(NamedValueList, CloneCopiesNamesAndValuesButNotTextsOrFlags)
     ASSERT_EQ(copy->GetCount(), list.GetCount());
     for (uint32_t i = 0; i < list.GetCount(); i++)
     {
-        EXPECT_STREQ(copy->GetName(i), list.GetName(i));
+        EXPECT_STREQ(copy->GetName(i).SystemBytes(), list.GetName(i).SystemBytes());
         EXPECT_EQ(copy->GetEntry(i).value, list.GetEntry(i).value);
     }
     EXPECT_TRUE(copy->GetItemText(1).IsEmpty());

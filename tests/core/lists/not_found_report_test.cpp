@@ -54,7 +54,7 @@ TEST_P(NotFoundReportDeathTest, ReportsExactlyAndExitsWith255)
             CTestNameList list(c.items);
             list.SetListName(c.listName);
             list.SetFolder(c.folder);
-            CurrentFileName() = c.currentFile;
+            CurrentFileName() = CFileName(c.currentFile);
             s_ExpectedCaption = "\"VivuVarur Explanation\" - Fatal Not Found Error";
             s_ExpectedText = c.expected;
             SetMessageBoxSink(CompareReport);

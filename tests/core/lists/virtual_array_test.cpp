@@ -226,5 +226,5 @@ TEST(VirtualArrayDefaults, APlainListAnswersTheNeutralDefaults)
 
 TEST(CurrentFileName, StartsAsTheProgramFile)
 {
-    EXPECT_EQ(CurrentFileName().Compare("Program.EXE"), 0);
+    EXPECT_STREQ(CurrentFileName().SystemBytes(), "Program.EXE");
 }

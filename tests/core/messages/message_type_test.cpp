@@ -9,7 +9,7 @@ TEST(MessageTypeIds, NewNamesGetTheNextIdsAndKnownNamesKeepTheirs)
     // a fresh run the first two names get 0 and 1.
     const int32_t first = static_cast<int32_t>(table.GetCount());
     for (int32_t id = 0; id < first; id++)
-        EXPECT_EQ(GetMessageTypeId(table.GetName(static_cast<uint32_t>(id))), id);
+        EXPECT_EQ(GetMessageTypeId(table.GetName(static_cast<uint32_t>(id)).SystemBytes()), id);
 
     EXPECT_EQ(GetMessageTypeId("Test Ball Lost"), first);
     EXPECT_EQ(GetMessageTypeId("CTestPingMessage"), first + 1);

@@ -9,7 +9,7 @@ TEST(ErrorReport, CaptionNamesTheTitleAndTextReachesSinkAndStderr)
 {
     ScopedMessageBoxCapture capture;
     testing::internal::CaptureStderr();
-    ShowErrorReport("Illegal file name", "Data/Bad?.txt\r\nin Rounds.txt");
+    ShowErrorReport(CString("Illegal file name"), CString("Data/Bad?.txt\r\nin Rounds.txt"));
     std::string written = testing::internal::GetCapturedStderr();
 
     ASSERT_EQ(capture.Boxes().size(), 1u);
@@ -37,7 +37,7 @@ TEST(ErrorReport, WithoutSinkOrDisplayReturnsAtOnce)
             unsetenv("VP_NO_MESSAGE_BOXES");
         setenv("SDL_VIDEODRIVER", c.videoDriver, 1);
         testing::internal::CaptureStderr();
-        ShowErrorReport("Fatal Error", "Missing \xE9t\xE9.txt");
+        ShowErrorReport(CString("Fatal Error"), CString("Missing \xE9t\xE9.txt"));
         std::string written = testing::internal::GetCapturedStderr();
         EXPECT_EQ(written, "\"VivuVarur Explanation\" - Fatal Error\nMissing \xC3\xA9t\xC3\xA9.txt\n");
     }
@@ -49,7 +49,7 @@ TEST(ErrorReport, SystemMessageBoxKeepsItsCaption)
 {
     ScopedMessageBoxCapture capture;
     testing::internal::CaptureStderr();
-    ShowSystemMessageBox("JPEG Error", "Premature end of JPEG file");
+    ShowSystemMessageBox(CString("JPEG Error"), CString("Premature end of JPEG file"));
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(capture.Boxes().size(), 1u);
     EXPECT_EQ(capture.Boxes()[0].caption, "JPEG Error");
@@ -61,7 +61,7 @@ TEST(ErrorReportDeathTest, FatalPathExitsWith255AfterRaisingTheFlag)
     EXPECT_EXIT(
         {
             setenv("VP_NO_MESSAGE_BOXES", "1", 1);
-            ShowErrorReport("FATAL ERROR", "Broken data");
+            ShowErrorReport(CString("FATAL ERROR"), CString("Broken data"));
             std::atexit([] {
                 if (IsFatalExitInProgress())
                     std::fputs("flag raised\n", stderr);

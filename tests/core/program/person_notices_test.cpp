@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/files/file_name_text.h"
+#include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/person_notices.h"
+#include "engine/core/strings/utf8_text.h"
 
 namespace {
 
@@ -27,11 +30,20 @@ struct ScopedPersonNoticeHook
     ~ScopedPersonNoticeHook() { SetPersonNoticeHook(nullptr); }
 };
 
+// What waits, in UTF-8.
+std::vector<std::string> TakenNotices()
+{
+    std::vector<std::string> taken;
+    for (const CString& notice : TakePersonNotices())
+        taken.push_back(ShownAsUtf8(notice));
+    return taken;
+}
+
 // A refused report read out of a file, whose scope says who hears of it.
 void RefuseReportReading(NoticeFor told)
 {
     RunRefusingReports(told, [] {
-        ShowErrorReport("Fatal Error", "Tried to use a class named \"CBroken\".");
+        ShowErrorReport(CString("Fatal Error"), CString("Tried to use a class named \"CBroken\"."));
         ExitAfterFatalError();
         return true;
     });
@@ -50,14 +62,14 @@ TEST(PersonNotices, OnlyNoticesAboutAPersonsFileWaitForTheScreen)
         bool waits;
     } cases[] =
         {
-            {"a notice for stderr", [] { ShowDataNotice("The archive was skipped."); }, false},
-            {"a notice for the person", [] { ShowDataNotice("Mine is played instead.", NoticeFor::Person); }, true},
+            {"a notice for stderr", [] { ShowDataNotice(CString("The archive was skipped.")); }, false},
+            {"a notice for the person", [] { ShowDataNotice(CString("Mine is played instead."), NoticeFor::Person); }, true},
             {"a report refused in a person's file", [] { RefuseReportReading(NoticeFor::Person); }, true},
             {"a report refused in other data", [] { RefuseReportReading(NoticeFor::Stderr); }, false},
             {"a notice about a person's file being read",
              [] {
         RunRefusingReports(NoticeFor::Person, [] {
-            ShowDataNoticeOnce("Mine names Gone.", NoticeForFileBeingRead());
+            ShowDataNoticeOnce(CString("Mine names Gone."), NoticeForFileBeingRead());
             return true;
         });
              },
@@ -65,7 +77,7 @@ TEST(PersonNotices, OnlyNoticesAboutAPersonsFileWaitForTheScreen)
             {"a notice about other data being read",
              [] {
         RunRefusingReports(NoticeFor::Stderr, [] {
-            ShowDataNoticeOnce("The game's round names Gone.", NoticeForFileBeingRead());
+            ShowDataNoticeOnce(CString("The game's round names Gone."), NoticeForFileBeingRead());
             return true;
         });
              },
@@ -91,24 +103,24 @@ TEST(PersonNotices, OnlyNoticesAboutAPersonsFileWaitForTheScreen)
 TEST(PersonNotices, ANoticeWaitsOnceARun)
 {
     testing::internal::CaptureStderr();
-    ShowDataNotice("Before any screen.", NoticeFor::Person);
+    ShowDataNotice(CString("Before any screen."), NoticeFor::Person);
     {
         ScopedPersonNoticeHook hook;
         EXPECT_FALSE(ArePersonNoticesWaiting());
-        ShowDataNotice("Mine is played instead.", NoticeFor::Person);
-        ShowDataNotice("Yours names Gone.", NoticeFor::Person);
-        ShowDataNotice("Mine is played instead.", NoticeFor::Person);
-        EXPECT_EQ(TakePersonNotices(), (std::vector<std::string>{"Mine is played instead.", "Yours names Gone."}));
-        ShowDataNotice("Mine is played instead.", NoticeFor::Person);
+        ShowDataNotice(CString("Mine is played instead."), NoticeFor::Person);
+        ShowDataNotice(CString("Yours names Gone."), NoticeFor::Person);
+        ShowDataNotice(CString("Mine is played instead."), NoticeFor::Person);
+        EXPECT_EQ(TakenNotices(), (std::vector<std::string>{"Mine is played instead.", "Yours names Gone."}));
+        ShowDataNotice(CString("Mine is played instead."), NoticeFor::Person);
         EXPECT_FALSE(ArePersonNoticesWaiting());
         EXPECT_EQ(s_HookCalls, 2);
     }
     {
         ScopedPersonNoticeHook hook;
-        ShowDataNotice("Mine is played instead.", NoticeFor::Person);
-        EXPECT_EQ(TakePersonNotices(), std::vector<std::string>{"Mine is played instead."});
+        ShowDataNotice(CString("Mine is played instead."), NoticeFor::Person);
+        EXPECT_EQ(TakenNotices(), std::vector<std::string>{"Mine is played instead."});
     }
-    ShowDataNotice("After the run.", NoticeFor::Person);
+    ShowDataNotice(CString("After the run."), NoticeFor::Person);
     EXPECT_FALSE(ArePersonNoticesWaiting());
     testing::internal::GetCapturedStderr();
 }
@@ -120,11 +132,59 @@ TEST(PersonNotices, TheScreenTakesThePersonsWordsAndStderrTheProgramsText)
     ScopedPersonNoticeHook hook;
     testing::internal::CaptureStderr();
     RunRefusingReports(NoticeFor::Person, [] {
-        ShowDataNoticeOnce("\"/home/ada/Rounds/Mine.VantrellZK\" names \"Common/Gone\".", NoticeForFileBeingRead(),
-                           "Your round set \"Mine\" names the brick style \"Common/Gone\".");
+        ShowDataNoticeOnce(CString("\"/home/ada/Rounds/Mine.VantrellZK\" names \"Common/Gone\"."), NoticeForFileBeingRead(),
+                           CString("Your round set \"Mine\" names the brick style \"Common/Gone\"."));
         return true;
     });
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "\"/home/ada/Rounds/Mine.VantrellZK\" names \"Common/Gone\".\n");
-    EXPECT_EQ(TakePersonNotices(),
+    EXPECT_EQ(TakenNotices(),
               std::vector<std::string>{"Your round set \"Mine\" names the brick style \"Common/Gone\"."});
+}
+
+// A notice naming a person's file in any letters reaches stderr in UTF-8
+// (a Western name too, never its Latin-1 bytes) and waits for the screen
+// as the text it is.
+TEST(PersonNotices, ANameInAnyLettersReachesStderrInUtf8AndTheScreenAsSpelt)
+{
+    const struct
+    {
+        const char* what;
+        const char* name;
+        const char* stderrLine;
+    } cases[] = {
+        {"a Western name", "/home/h\xC3\xA9/Caf\xC3\xA9.VantrellZK", "\"/home/h\xC3\xA9/Caf\xC3\xA9.VantrellZK\" cannot be read.\n"},
+        {"a Cyrillic home and set",
+         "/home/\xD0\x94\xD0\xBE\xD0\xBC/\xD0\x97\xD0\xB8\xD0\xBC\xD0\xB0.VantrellZK",
+         "\"/home/\xD0\x94\xD0\xBE\xD0\xBC/\xD0\x97\xD0\xB8\xD0\xBC\xD0\xB0.VantrellZK\" cannot be read.\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ScopedPersonNoticeHook hook;
+        CString notice;
+        notice.Format("\"%s\" cannot be read.", kFileNamePlace);
+        PutFileName(notice, CFileNameView(c.name));
+        testing::internal::CaptureStderr();
+        ShowDataNotice(notice, NoticeFor::Person);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.stderrLine);
+        const std::string line = c.stderrLine;
+        EXPECT_EQ(TakenNotices(), std::vector<std::string>{line.substr(0, line.size() - 1)});
+    }
+}
+
+// A report refused in a person's file names the file being read as its
+// person spelt it, on stderr and on the screen.
+TEST(PersonNotices, ARefusedReportNamesTheFileBeingReadAsSpelt)
+{
+    ScopedPersonNoticeHook hook;
+    const CFileName before = CurrentFileName();
+    CurrentFileName() = CFileName("/home/\xD0\x94\xD0\xBE\xD0\xBC/Rounds/tab\there.VantrellZK");
+    testing::internal::CaptureStderr();
+    RefuseReportReading(NoticeFor::Person);
+    const std::string written = testing::internal::GetCapturedStderr();
+    CurrentFileName() = before;
+    const std::string expected = "\"/home/\xD0\x94\xD0\xBE\xD0\xBC/Rounds/tab\xEF\xBF\xBDhere.VantrellZK\" could not be read, "
+                                 "so the game goes on without it. What was wrong: Tried to use a class named \"CBroken\".";
+    EXPECT_EQ(written, expected + "\n");
+    EXPECT_EQ(TakenNotices(), std::vector<std::string>{expected});
 }

@@ -226,7 +226,9 @@ TEST(CStringAccess, CheckedGetAtAnswersZeroPastTheEnd)
     EXPECT_EQ(CString().GetAtUnchecked(0), 0);
 }
 
-TEST(CStringWidth, StoringALargeCharacterWidensAndNarrowingMarksIt)
+// A text is narrowed only where every character fits a byte: a letter
+// past U+00FF is never lost.
+TEST(CStringWidth, StoringALargeCharacterWidensAndNarrowingKeepsIt)
 {
     CString text("abc");
     text.SetAt(1, u'\u4E2D');
@@ -234,9 +236,14 @@ TEST(CStringWidth, StoringALargeCharacterWidensAndNarrowingMarksIt)
     EXPECT_EQ(WideOf(text), u"a\u4E2Dc");
     EXPECT_FALSE(text.FitsInEightBits());
 
-    text.MakeNarrow();
+    EXPECT_FALSE(text.NarrowWhereItFits());
+    EXPECT_TRUE(text.IsWide());
+    EXPECT_EQ(WideOf(text), u"a\u4E2Dc");
+
+    text.SetAt(1, u'\u00E9');
+    EXPECT_TRUE(text.NarrowWhereItFits());
     EXPECT_FALSE(text.IsWide());
-    EXPECT_STREQ(text.GetText(), "a*c");
+    EXPECT_STREQ(text.GetText(), "a\xE9" "c");
 }
 
 TEST(CStringWidth, AssigningEightBitTextNarrows)
@@ -429,6 +436,32 @@ TEST(CStringPaths, SplitPathAtTheLastSeparator)
     SplitPath(name, &folder, &name);
     EXPECT_STREQ(folder.GetText(), "");
     EXPECT_STREQ(name.GetText(), "Hit.wav");
+}
+
+// A path a text shows splits with every character kept, however wide:
+// nothing is narrowed to "*" on its way to a list's row.
+TEST(CStringPaths, SplitPathKeepsWideTextWhole)
+{
+    struct Case {
+        std::u16string path;
+        std::u16string folder;
+        std::u16string name;
+    };
+    const Case cases[] = {
+        {u"\u0423\u0440\u043E\u0432\u043D\u0438/\u0414\u043E\u0440\u043E\u0433\u0438", u"\u0423\u0440\u043E\u0432\u043D\u0438",
+         u"\u0414\u043E\u0440\u043E\u0433\u0438"},
+        {u"\u65E5\u672C", u"", u"\u65E5\u672C"},
+        {u"Rounds\\\u041B\u0451\u0434 \u2744", u"Rounds", u"\u041B\u0451\u0434 \u2744"},
+        {u"\u0423/Caf\u00E9", u"\u0423", u"Caf\u00E9"},
+        {u"/\U0001F3B2", u"", u"\U0001F3B2"},
+    };
+    for (const Case& c : cases) {
+        CString folder("old");
+        CString name("old");
+        SplitPath(CString(c.path.c_str()), &folder, &name);
+        EXPECT_EQ(WideOf(folder), c.folder);
+        EXPECT_EQ(WideOf(name), c.name);
+    }
 }
 
 TEST(CStringSubstrings, CountsAreClippedAndWholeTextsShared)

@@ -53,7 +53,7 @@ protected:
     {
         std::vector<std::string> rows;
         for (uint32_t i = 0; i < search.GetRows().GetCount(); ++i)
-            rows.push_back(search.GetRows().GetName(i));
+            rows.push_back(search.GetRows().GetItemDisplayName(i).GetText());
         return rows;
     }
     static std::vector<int32_t> Widths(CJHeader* header)

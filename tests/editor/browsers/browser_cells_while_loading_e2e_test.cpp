@@ -199,5 +199,5 @@ TEST_F(BrowserCellsWhileLoading, TheSequencesBrowserOfAStylesPrimarySequenceKeep
     ASSERT_NO_FATAL_FAILURE(WatchGreenWhilePicturesLoad(m_Session, *browser, green));
     DoubleClickAt(m_Session, green, kLeftButton);
     EXPECT_EQ(FindShownWindow(GetScreenWindow(), "Sequences Browser"), nullptr) << "Select closed no browser";
-    EXPECT_STREQ(GetSequenceList().GetName(static_cast<uint32_t>(style->GetPrimarySequence())), "Brick Green");
+    EXPECT_STREQ(GetSequenceList().GetName(static_cast<uint32_t>(style->GetPrimarySequence())).SystemBytes(), "Brick Green");
 }

@@ -181,10 +181,10 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     CImageBrowserWindow* grid = images->GetGrid();
     ASSERT_GT(grid->GetCellCount(), 0u);
     ASSERT_TRUE(grid->GetCell(0)->IsFolder());
-    const CString folder = images->GetFolderTree()->GetName(grid->GetCell(0)->m_FolderNode);
+    const CString folder = images->GetFolderTree()->GetName(grid->GetCell(0)->m_FolderNode).SystemBytes();
     Tap(session, kUpScan);
     Tap(session, kEnterScan);
-    EXPECT_STREQ(grid->GetCurrentFolder().GetText(), folder.GetText());
+    EXPECT_STREQ(grid->GetCurrentFolder().SystemBytes(), folder.GetText());
     EXPECT_TRUE(grid->GetCell(0)->IsFolder());
     RunPasses(session, 600);
     EXPECT_FALSE(grid->HasPlaceholder());
@@ -275,9 +275,9 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
 
     // The pictures, as this build draws them.
     EXPECT_EQ(gridShot, 1318245390u);
-    EXPECT_EQ(dependencyShot, 3784221528u);
-    EXPECT_EQ(movedShot, 2782349036u);
-    EXPECT_EQ(listShot, 3252915752u);
+    EXPECT_EQ(dependencyShot, 2706518762u);
+    EXPECT_EQ(movedShot, 3842758494u);
+    EXPECT_EQ(listShot, 844847316u);
 
     Tap(session, kEscapeScan);
     session.ShutDown();
@@ -377,10 +377,10 @@ void ExpectRoundSavedBeforeDamagedSheetLoads(void (*loadSheet)(CLevelEditorWindo
 
     CObject* saveObject = GetEditedRoundSaveObject();
     ASSERT_NE(saveObject, nullptr);
-    CString roundName;
+    CFileName roundName;
     ASSERT_TRUE(GetObjectFileName(saveObject, roundName));
     // Relative to the data folder.
-    const std::string roundPath = session.Folder() + "Data/" + roundName.GetText();
+    const std::string roundPath = session.Folder() + "Data/" + roundName.SystemBytes();
     const std::string roundBefore = ReadWholeFile(roundPath);
     ASSERT_FALSE(roundBefore.empty());
     CLevelEditorWindow* editor = GetLevelEditor();
@@ -408,7 +408,7 @@ void ExpectRoundSavedBeforeDamagedSheetLoads(void (*loadSheet)(CLevelEditorWindo
     ASSERT_FALSE(sheets.IsItemLoaded(static_cast<uint32_t>(damaged)));
     {
         const std::string file = session.Folder() + "Data/Resources/Brick Style Sheets/" +
-                                 sheets.GetName(static_cast<uint32_t>(damaged)) + ".BrickStyleSheet";
+                                 sheets.GetName(static_cast<uint32_t>(damaged)).SystemBytes() + ".BrickStyleSheet";
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << "CNo Such Class\n{\n\tFrame Rate=\x01\x02{{{\n";

@@ -97,7 +97,7 @@ protected:
             const std::string part = rest.substr(0, rest.find('/'));
             rest = rest.find('/') == std::string::npos ? "" : rest.substr(rest.find('/') + 1);
             for (uint32_t i = 0; i < tree->GetChildCount(node); ++i)
-                if (part == tree->GetName(tree->GetChild(node, i)).GetText())
+                if (part == tree->GetName(tree->GetChild(node, i)).SystemBytes())
                 {
                     node = tree->GetChild(node, i);
                     break;
@@ -147,7 +147,7 @@ TEST_F(ImageBrowsers, TheRootShowsNoParentFolderASubFolderShowsItFirst)
     browser->GetFolderList()->SelectId(Folder(browser, "Sub"), false);
     EXPECT_EQ(Cells(browser), "[Pictures] [Deeper] Gamma");
     EXPECT_EQ(browser->GetGrid()->GetCell(0)->m_FolderNode, browser->GetFolderTree()->GetRoot());
-    EXPECT_STREQ(browser->GetGrid()->GetCurrentFolder().GetText(), "Sub");
+    EXPECT_STREQ(browser->GetGrid()->GetCurrentFolder().SystemBytes(), "Sub");
     // Confirming a folder cell opens that folder.
     browser->GetGrid()->Select(1);
     browser->OnCommand(browser->GetGrid(), 0);
@@ -499,10 +499,10 @@ TEST_F(ImageBrowsers, CreateNewAsksForTheFileAddsTheItemAndSelectsIt)
     CNewObjectRequest* request = browser->GetGrid()->GetNewItemRequest();
     ASSERT_NE(request, nullptr);
     EXPECT_STREQ(request->m_Title.GetText(), "Create new Thing");
-    EXPECT_STREQ(request->m_Location.GetText(), "Sub");
+    EXPECT_STREQ(request->m_Location.SystemBytes(), "Sub");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsModal());
-    request->m_Result = "Sub/Zeta.txt";
+    request->m_Result = CFileName("Sub/Zeta.txt");
     request->GetCallback()->Execute();
     EXPECT_EQ(m_List.GetCount(), 6u);
     EXPECT_EQ(browser->GetSelectedItem(), 5);

@@ -104,13 +104,13 @@ TEST_F(ListBrowsers, NewAddsTheItemBesideTheSelectedRowRefillsAndSelectsIt)
     GetFileNameDialogMakers() = saved;
     CNewObjectRequest* request = browser->GetNewItemRequest();
     ASSERT_NE(request, nullptr);
-    EXPECT_STREQ(request->m_Location.GetText(), "Crates");
+    EXPECT_STREQ(request->m_Location.SystemBytes(), "Crates");
     EXPECT_STREQ(request->m_Title.GetText(), "Create new Thing");
     // Beside the browser, where it stands whole whatever the browser's size.
     auto* dialog = dynamic_cast<CFileNameDialog*>(browser->GetParent()->GetFrontChild());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsModal());
-    request->m_Result = "Crates/Medium.txt";
+    request->m_Result = CFileName("Crates/Medium.txt");
     request->GetCallback()->Execute();
     EXPECT_EQ(m_Things.GetCount(), 4u);
     EXPECT_EQ(browser->GetItemList()->GetSelectedId(), 3);

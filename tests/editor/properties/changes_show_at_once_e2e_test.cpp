@@ -94,7 +94,7 @@ std::vector<std::string> StylesNotWornBy(const CBrickBase& brick)
     std::vector<std::string> names;
     for (uint32_t i = 1; i < styles.GetCount(); i++)
         if (!brick.IsStyleSheetCompatible(styles.GetItemObject(i)))
-            names.push_back(styles.GetNameString(i).GetText());
+            names.push_back(styles.GetName(i).SystemBytes());
     return names;
 }
 
@@ -243,7 +243,7 @@ protected:
         // The browser's previews animate a while before the choice.
         RunPasses(m_Session, 10);
         const CRect cell = BrowserCellOnScreen(m_Session, *browser, item);
-        ASSERT_LT(cell.left, cell.right) << "no cell of \"" << GetBrickStyleSheetLibrary().GetNameString(item).GetText()
+        ASSERT_LT(cell.left, cell.right) << "no cell of \"" << GetBrickStyleSheetLibrary().GetName(item).SystemBytes()
                                          << "\" in view";
         ClickAt(m_Session, CPoint{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}, kLeftButton);
         ASSERT_EQ(browser->GetSelectedItem(), item);
@@ -405,7 +405,7 @@ TEST_F(ChangesShowAtOnce, AStyleSheetListOffersOnlyTheStylesTheBrickWears)
         for (uint32_t i = 1; i < styles.GetCount(); i++)
         {
             list->ExpandPathTo(static_cast<int32_t>(i));
-            const std::string name = styles.GetNameString(i).GetText();
+            const std::string name = styles.GetName(i).SystemBytes();
             const bool wears = std::find(notWorn.begin(), notWorn.end(), name) == notWorn.end();
             EXPECT_TRUE(list->RowOfId(static_cast<int32_t>(i)) >= 0 || !wears) << "\"" << name << "\" not offered";
             if (list->RowOfId(static_cast<int32_t>(i)) >= 0 && !wears)

@@ -110,8 +110,8 @@ TEST(ColorPickerSession, TheSpotOpensThePickerAndADragReachesValueAndBoxes)
 
     // The picker over the window after the drag; the window after the
     // picker closed, its boxes and spot showing the picked colour.
-    constexpr uint32_t kPickerShot = 3864461534u;
-    constexpr uint32_t kClosedShot = 3425983053u;
+    constexpr uint32_t kPickerShot = 3848606888u;
+    constexpr uint32_t kClosedShot = 3473296955u;
     EXPECT_EQ(WindowShotCrc(session, 0, seen.window, kPickerShot, "color_picker_"), kPickerShot);
     EXPECT_EQ(WindowShotCrc(session, 1, seen.window, kClosedShot, "color_picker_"), kClosedShot);
 }

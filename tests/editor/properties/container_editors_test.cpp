@@ -301,11 +301,11 @@ TEST_F(ContainerEditorsTest, AnEmptyPointerOffersItsClassesByCategoryWithHelpLin
     ObjectPointerEditor* any = PointerRow(m_Holder, "Any");
     ASSERT_NE(any->GetClassChooser(), nullptr);
     CChoiceList& choices = any->GetClassChoices();
-    EXPECT_STREQ(choices.GetName(0), "(none)");
+    EXPECT_STREQ(choices.GetName(0).SystemBytes(), "(none)");
     EXPECT_EQ(any->GetChoiceClass(0), nullptr);
     std::vector<std::string> names;
     for (uint32_t i = 0; i < choices.GetCount(); i++)
-        names.emplace_back(choices.GetName(i));
+        names.emplace_back(choices.GetName(i).SystemBytes());
     EXPECT_NE(std::find(names.begin(), names.end(), "Round/Test Circle"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "Test Abstract Shape"), names.end());
     const int32_t square = ChoiceOf(any, CTestSquare::SGetClassInfo());
@@ -449,7 +449,7 @@ TEST_F(ContainerEditorsTest, ASoundActionBecomesAListAndBack)
     ObjectPointerEditor* action = PointerRow(m_Holder, "Action");
     ASSERT_NE(action->GetConvertChooser(), nullptr);
     CChoiceList& conversions = action->GetConversions();
-    EXPECT_STREQ(conversions.GetName(0), ".Convert to...");
+    EXPECT_STREQ(conversions.GetName(0).SystemBytes(), ".Convert to...");
     const int32_t wrap = conversions.Find("Simultaneous Actions(ActionPlaySound, ...)", -1);
     ASSERT_GT(wrap, 0);
     CAction* sound = m_Holder.m_pAction;

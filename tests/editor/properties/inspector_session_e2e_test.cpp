@@ -36,10 +36,10 @@ const char* const kShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Sh
                               "Vantrell Screen Shot 02.TGA"};
 // The brick's window with the new style, the picker after the drag, the
 // plug-in's window after the picker closed.
-const uint32_t kShotCrcs[] = {1277963035u, 2582032691u, 4195733358u};
+const uint32_t kShotCrcs[] = {1277963035u, 4208751152u, 576564842u};
 // The restarted program's brick and plug-in windows.
 const char* const kRestartShots[] = {"Vantrell Screen Shot 00.TGA", "Vantrell Screen Shot 01.TGA"};
-const uint32_t kRestartShotCrcs[] = {204087078u, 2545000056u};
+const uint32_t kRestartShotCrcs[] = {204087078u, 529186618u};
 // Read before any test runs: a session an earlier test of this program
 // started sets the fake clock's variable too, long after the start.
 const bool s_InspectorOnFakeClock = IsFakeClockFromStart();

@@ -291,7 +291,7 @@ protected:
             auto* style = dynamic_cast<CBrickStyleSheet*>(GetBrickStyleSheetLibrary().GetItemObject(index));
             if (!button->IsEnabled() || style == nullptr || !classes.insert(style->GetBrickClass()).second)
                 continue;
-            SCOPED_TRACE(GetBrickStyleSheetLibrary().GetName(index));
+            SCOPED_TRACE(GetBrickStyleSheetLibrary().GetName(index).SystemBytes());
             RunPasses(m_Session, 60);
             ClickAt(m_Session, CentreOf(button), kLeftButton);
             RunPasses(m_Session, 60);

@@ -110,9 +110,9 @@ void OpenPointedObject(CGameSessionDriver& session, CObject* object, const char*
 
 std::string FileOf(CObject* object)
 {
-    CString path;
+    CFileName path;
     EXPECT_TRUE(GetObjectFileName(object, path));
-    return std::string("Data/") + path.GetText();
+    return std::string("Data/") + path.SystemBytes();
 }
 
 class ReferenceEditorSession : public testing::Test
@@ -340,9 +340,8 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
                 CNewObjectRequest* request = styles.CreateNewItemChooser();
                 request->m_pChosenClass = chosenClass;
                 request->m_StartNewObject = [created](CObject& item) { item.CopyFrom(*created); };
-                request->m_Result = ("Arena/Killed " + std::to_string(kill) + " " + std::to_string(round) +
-                                     request->m_Extension.GetText())
-                                        .c_str();
+                request->m_Result = CFileName("Arena/Killed " + std::to_string(kill) + " " + std::to_string(round) +
+                                              request->m_Extension.SystemBytes());
                 styles.AddFromRequest(request);
                 delete request;
             },
@@ -505,7 +504,7 @@ TEST_F(ReferenceEditorSession, ASkinTexturesListOffersOnlyFramesTheTilingBlitWra
             continue;
         others++;
         if (offered)
-            offeredOthers.push_back(frames.GetNameString(i).GetText());
+            offeredOthers.push_back(frames.GetName(i).SystemBytes());
     }
     ASSERT_GT(others, 0u) << "every frame is a texture: nothing to leave out";
     EXPECT_TRUE(offeredOthers.empty()) << "offered " << offeredOthers.size() << " of " << others
@@ -531,7 +530,7 @@ TEST_F(ReferenceEditorSession, ASkinTexturesListOffersOnlyFramesTheTilingBlitWra
     EXPECT_EQ(border->m_BackgroundTexture, worn);
     CJMessageBox* box = FrontMessageBox(GetOpenPropertyWindow()->GetParent());
     ASSERT_NE(box, nullptr) << "the refusal said nothing";
-    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "\"" + std::string(frames.GetNameString(other).GetText()) +
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "\"" + std::string(frames.GetName(other).SystemBytes()) +
                                                         "\" cannot be tiled under a window: a background texture "
                                                         "is a plain picture whose width and height are each a "
                                                         "power of two (16, 32, 64 and so on)."))

@@ -369,13 +369,13 @@ TEST_F(ObjectReferenceEditors, NewAddsSelectsStoresAndOpensTheItem)
     ASSERT_NE(request, nullptr);
     // What the dialog's Save leaves in the request; its own checks of the
     // disk are the dialog's business.
-    request->m_Result = "Sub/Deeper/Zeta.txt";
+    request->m_Result = CFileName("Sub/Deeper/Zeta.txt");
     {
         CDeferredDestroyScope scope;
         request->GetCallback()->Execute();
     }
     ASSERT_EQ(m_Pictures.GetCount(), 5u);
-    EXPECT_STREQ(m_Pictures.GetName(4), "Sub/Deeper/Zeta");
+    EXPECT_STREQ(m_Pictures.GetName(4).SystemBytes(), "Sub/Deeper/Zeta");
     EXPECT_EQ(m_Referrer.m_Picture, 4);
     ASSERT_NE(GetOpenPropertyWindow(), nullptr);
     EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), m_Pictures.GetItem(4));

@@ -161,7 +161,8 @@ TEST(PictureStorageSession, SaveAsAviWritesTheSequencesVideoAndTellsWhereOrWhyNo
     ChooseFileMenuRow(session, window, "Save As AVI");
     const std::string refusal = TakeMessage(session, title);
     EXPECT_EQ(title, "AVI Not Saved");
-    EXPECT_EQ(refusal, "The video could not be saved in \"AVIs/Resources/-Loading.avi\": Not a directory.");
+    EXPECT_EQ(refusal, "The video could not be saved in \"AVIs/Resources/-Loading.avi\": the folder \"AVIs\" could "
+                       "not be made (File exists).");
 
     Tap(session, 0, kEscapeScan);
     session.ShutDown();

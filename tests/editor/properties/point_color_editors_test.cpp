@@ -326,6 +326,7 @@ TEST_F(PointColorEditors, OverASmallWindowAtTheScreensTopThePickerStaysWholeOnTh
     m_pWindow->SetRect(CRect{0, 0, before.right - before.left, spotBottom + 4});
     const CRect small = m_pWindow->GetScreenRect();
     ASSERT_EQ(small.top, 0);
+    ScrollIntoView(tint->GetSpot());
     ClickAt(tint->GetSpot(), 11, 11);
     ColorPickerWindow* picker = tint->GetPicker();
     ASSERT_NE(picker, nullptr);

@@ -119,9 +119,9 @@ void OpenEditorWithF6(CGameSessionDriver& session)
 
 std::string ObjectFileOf(CObject* object)
 {
-    CString path;
+    CFileName path;
     EXPECT_TRUE(GetObjectFileName(object, path));
-    return path.GetText();
+    return path.SystemBytes();
 }
 
 // The lines of the second text that the first lacks.

@@ -77,6 +77,18 @@ protected:
 
     static CJWindow* ControlOf(PropertyEditor* editor) { return NextTabStopAfter(editor->GetLabelWindow()); }
 
+    // The page of the window scrolled down, as a person scrolls, until the
+    // window (a row's label or control) stands wholly in the page's view,
+    // clear of its scroll bars.
+    static void ScrollIntoView(const CJWindow* window)
+    {
+        CJWindow* page = window->GetParent();
+        const int32_t viewBottom = page->GetScreenRect().top + page->GetClientHeight();
+        const int32_t past = window->GetScreenRect().bottom - viewBottom;
+        if (past > 0 && page->FindScrollState() != nullptr)
+            page->SetScrollY(page->FindScrollState()->m_ScrollY + past);
+    }
+
     std::unique_ptr<CWindowTestTree> m_pTree;
     CEditorHooks m_SavedHooks;
 };

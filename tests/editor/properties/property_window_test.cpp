@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -137,12 +138,12 @@ std::map<const CObject*, std::string>& FileNames()
     return s_Names;
 }
 
-bool LocateTestObject(CObject* object, CString& path)
+bool LocateTestObject(CObject* object, CFileName& path)
 {
     auto found = FileNames().find(object);
     if (found == FileNames().end())
         return false;
-    path = found->second.c_str();
+    path = CFileName(found->second);
     return true;
 }
 
@@ -281,6 +282,38 @@ protected:
     static int32_t ScrollOf(CJWindow* page)
     {
         return page->FindScrollState() != nullptr ? page->FindScrollState()->m_ScrollY : 0;
+    }
+
+    // The bare tree draws no backgrounds: a grey one (5-6-5 bits) shows
+    // the shade, black at half alpha halving each channel.
+    static constexpr uint32_t kGrey = (16u << 11) | (32u << 5) | 16u;
+    static constexpr uint32_t kHalfGrey = (8u << 11) | (16u << 5) | 8u;
+
+    void DrawOverGrey()
+    {
+        for (int32_t y = 0; y < m_pTree->Root().GetHeight(); y++)
+            for (int32_t x = 0; x < m_pTree->Root().GetWidth(); x++)
+                WritePixel(m_pTree->Frame(), x, y, kGrey);
+        m_pTree->DrawTree();
+    }
+
+    // The editor's label pressed and the tree drawn.
+    void PressLabelAndDrawOverGrey(PropertyEditor* editor)
+    {
+        const CRect& label = editor->GetLabelWindow()->GetScreenRect();
+        m_pTree->Press(0, label.left + 2, (label.top + label.bottom) / 2);
+        m_pTree->Release(0, label.left + 2, (label.top + label.bottom) / 2);
+        // Away from the label, whose help would stand over the rows.
+        m_pTree->MoveMouse(700, 500);
+        m_pTree->UpdateTree();
+        DrawOverGrey();
+    }
+
+    // A point of the editor's row left of its label, inside the shade.
+    uint32_t RowPixel(const CJWindow* page, PropertyEditor* editor)
+    {
+        const CRect& label = editor->GetLabelWindow()->GetScreenRect();
+        return ReadPixel(m_pTree->Frame(), page->GetScreenRect().left + 3, (label.top + label.bottom) / 2);
     }
 
     static CJPopupMenu* InsertMenu(CPropertyWindow* window)
@@ -624,7 +657,7 @@ TEST_F(PropertyWindowTest, CaptionsNameTheFileAndClass)
         {"", "CSequence"},
     };
     for (const auto& entry : cases)
-        EXPECT_STREQ(MakePropertyWindowCaption(CString(entry.file), "CSequence").GetText(), entry.caption)
+        EXPECT_STREQ(MakePropertyWindowCaption(CFileNameView(entry.file), "CSequence").GetText(), entry.caption)
             << entry.file;
 }
 
@@ -770,8 +803,6 @@ TEST_F(PropertyWindowTest, AnInsertKeepsTheTabAndScroll)
 // the focus, and the shade moves with it to the row pressed next.
 TEST_F(PropertyWindowTest, TheShadedRowFollowsTheFocus)
 {
-    constexpr uint32_t kGrey = (16u << 11) | (32u << 5) | 16u;
-    constexpr uint32_t kHalfGrey = (8u << 11) | (16u << 5) | 8u;
     CInspectedThing thing;
     CPropertyWindow* window = Open(&thing);
     ASSERT_EQ(m_pTree->Frame().GetBytesPerPixel(), 2);
@@ -780,25 +811,6 @@ TEST_F(PropertyWindowTest, TheShadedRowFollowsTheFocus)
     PropertyEditor* name = EditorNamed(window, "Name");
     PropertyEditor* score = EditorNamed(window, "Score");
     const CJWindow* page = CurrentPage(window);
-    // A point of each row left of its label, inside the shade.
-    auto rowPixel = [&](PropertyEditor* editor) {
-        const CRect& label = editor->GetLabelWindow()->GetScreenRect();
-        return ReadPixel(m_pTree->Frame(), page->GetScreenRect().left + 3, (label.top + label.bottom) / 2);
-    };
-    auto pressLabel = [&](PropertyEditor* editor) {
-        const CRect& label = editor->GetLabelWindow()->GetScreenRect();
-        m_pTree->Press(0, label.left + 2, (label.top + label.bottom) / 2);
-        m_pTree->Release(0, label.left + 2, (label.top + label.bottom) / 2);
-        // Away from the label, whose help would stand over the rows.
-        m_pTree->MoveMouse(700, 500);
-        m_pTree->UpdateTree();
-        // The bare tree draws no backgrounds: a grey one (5-6-5 bits) shows
-        // the shade.
-        for (int32_t y = 0; y < m_pTree->Root().GetHeight(); y++)
-            for (int32_t x = 0; x < m_pTree->Root().GetWidth(); x++)
-                WritePixel(m_pTree->Frame(), x, y, kGrey);
-        m_pTree->DrawTree();
-    };
 
     // The page's left strip, down its whole height: the shade and the
     // page's edge, none of the labels' and controls' drawing.
@@ -814,20 +826,79 @@ TEST_F(PropertyWindowTest, TheShadedRowFollowsTheFocus)
         return Crc32(pixels.data(), pixels.size());
     };
 
-    pressLabel(name);
+    PressLabelAndDrawOverGrey(name);
     ASSERT_EQ(window->GetCurrentEditor(), name);
-    const uint32_t nameShaded = rowPixel(name);
-    const uint32_t scorePlain = rowPixel(score);
+    const uint32_t nameShaded = RowPixel(page, name);
+    const uint32_t scorePlain = RowPixel(page, score);
     EXPECT_EQ(scorePlain, kGrey);
-    // Black at half alpha halves each channel.
     EXPECT_EQ(nameShaded, kHalfGrey);
     EXPECT_EQ(stripCrc(), 566171619u);
 
-    pressLabel(score);
+    PressLabelAndDrawOverGrey(score);
     ASSERT_EQ(window->GetCurrentEditor(), score);
-    EXPECT_EQ(rowPixel(score), nameShaded);
-    EXPECT_EQ(rowPixel(name), scorePlain);
+    EXPECT_EQ(RowPixel(page, score), nameShaded);
+    EXPECT_EQ(RowPixel(page, name), scorePlain);
     EXPECT_EQ(stripCrc(), 1744657671u);
+}
+
+// On a scrolled page, the shade lies on the row pressed where that row
+// stands, and no other row shown is shaded; scrolled on, the shade goes
+// along with its row, out of view with it and back.
+TEST_F(PropertyWindowTest, TheShadedRowOfAScrolledPageIsTheRowPressedWhereverItIsScrolled)
+{
+    CInspectedThing thing;
+    CPropertyWindow* window = Open(&thing);
+    ASSERT_EQ(m_pTree->Frame().GetBytesPerPixel(), 2);
+    window->MoveTo(10, 10);
+    CJTabControl* tabs = window->GetTabControl();
+    tabs->SelectPageWindow(tabs->FindPage(CString("Tall")));
+    CJWindow* page = CurrentPage(window);
+    ASSERT_STREQ(page->GetText().GetText(), "Tall");
+    page->SetScrollY(200);
+    m_pTree->UpdateTree();
+    ASSERT_EQ(ScrollOf(page), 200);
+
+    // The rows wholly shown, and which of them are shaded.
+    auto rowsShown = [&]() {
+        std::vector<PropertyEditor*> rows;
+        for (uint32_t i = 0; i < window->GetEditorCount(); i++)
+        {
+            CJWindow* label = window->GetEditor(i)->GetLabelWindow();
+            const CRect& rect = label != nullptr ? label->GetScreenRect() : CRect{};
+            if (label != nullptr && label->GetParent() == page && rect.top >= page->GetVisibleRect().top &&
+                rect.bottom <= page->GetVisibleRect().bottom)
+                rows.push_back(window->GetEditor(i));
+        }
+        return rows;
+    };
+    auto shadedRows = [&]() {
+        std::string shaded;
+        for (PropertyEditor* row : rowsShown())
+            if (RowPixel(page, row) != kGrey)
+                shaded += std::string(shaded.empty() ? "" : ", ") + row->GetProperty()->GetName();
+        return shaded;
+    };
+    const std::vector<PropertyEditor*> shown = rowsShown();
+    ASSERT_GE(shown.size(), 3u);
+    PropertyEditor* pressed = shown[shown.size() / 2];
+    const std::string name = pressed->GetProperty()->GetName();
+    PressLabelAndDrawOverGrey(pressed);
+    ASSERT_EQ(window->GetCurrentEditor(), pressed);
+    EXPECT_EQ(RowPixel(page, pressed), kHalfGrey) << "the pressed row " << name << " is not shaded";
+    EXPECT_EQ(shadedRows(), name) << "scrolled by " << ScrollOf(page);
+
+    // Scrolled alone, down and up: the shade follows its row while it is
+    // shown and stands on no other.
+    for (int32_t scroll : {210, 230, 9999, 0, 190})
+    {
+        page->SetScrollY(scroll);
+        m_pTree->UpdateTree();
+        DrawOverGrey();
+        const std::vector<PropertyEditor*> now = rowsShown();
+        const bool pressedShown = std::find(now.begin(), now.end(), pressed) != now.end();
+        EXPECT_EQ(shadedRows(), pressedShown ? name : "")
+            << "scrolled by " << ScrollOf(page);
+    }
 }
 
 // The window's frame: margins and bevels of two fifths of the font's height

@@ -51,6 +51,6 @@ TEST(ReferenceBrowseSession, BrowseSelectStoresTheStyleAndTheRoundKeepsIt)
     const std::string window = session.ReadFile("Vantrell Screen Shot 01.TGA");
     ASSERT_GT(browser.size(), 18u);
     ASSERT_GT(window.size(), 18u);
-    EXPECT_EQ(Crc32(browser.data(), browser.size()), 3677828044u);
+    EXPECT_EQ(Crc32(browser.data(), browser.size()), 613542065u);
     EXPECT_EQ(Crc32(window.data(), window.size()), 1339025549u);
 }

@@ -56,7 +56,7 @@ std::string ClipboardText()
 
 std::string StyleName(int32_t style)
 {
-    return GetBrickStyleSheetLibrary().GetNameString(static_cast<uint32_t>(style)).GetText();
+    return GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)).SystemBytes();
 }
 
 // A brick of the round of the same kind as the one given, wearing another
@@ -273,7 +273,7 @@ TEST_F(RowClipboardKeys, AReferenceRowWhoseListHasNoNoneItemRefusesToBeLeftEmpty
     CBrickLayout* round = GetLevelEditor()->GetRound();
     const int32_t background = round->m_Background == 1 ? 2 : 1;
     ASSERT_NE(GiveTheRoundsRowTheKeys(kRoundsPage, kBackgroundRow), nullptr) << "no window shows the row";
-    GetEditorHooks().SetClipboardText(GetBackgroundLibrary().GetNameString(static_cast<uint32_t>(background)));
+    GetEditorHooks().SetClipboardText(GetBackgroundLibrary().GetName(static_cast<uint32_t>(background)).SystemBytes());
     Tap(m_Session, kCtrlScan, kVScan);
     ASSERT_EQ(round->m_Background, background) << "the background pasted was not taken";
     struct Case

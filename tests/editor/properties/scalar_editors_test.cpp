@@ -402,6 +402,7 @@ TEST_F(ScalarEditors, SpaceTicksTheBoxOfTheLabelPressed)
     // Buttons take Space only in the editor; the fixture restores the hook.
     GetEditorHooks().IsLevelEditorOpen = [] { return true; };
     auto* shadow = EditorOf<CheckBoxPropertyEditor<BitFlagProperty>>("Shadow");
+    ScrollIntoView(shadow->GetLabelWindow());
     const CRect label = shadow->GetLabelWindow()->GetScreenRect();
     m_pTree->Press(0, (label.left + label.right) / 2, (label.top + label.bottom) / 2);
     m_pTree->Release(0, (label.left + label.right) / 2, (label.top + label.bottom) / 2);

@@ -29,7 +29,7 @@ namespace {
 // round, the five buttons on their plate, the version text at the bottom
 // right. It changes only
 // when what the menu shows changes; look at the picture before renewing it.
-constexpr uint32_t kMenuShotCrc = 0x22e7dec6u;
+constexpr uint32_t kMenuShotCrc = 0x466fdb8cu;
 
 uint32_t Word(const std::string& bytes, size_t at)
 {

@@ -112,8 +112,8 @@ TEST_F(CommercialTest, TheClipListHoldsTheDemoFilesAndAClipNameReadsAsItsIndex)
     ASSERT_EQ(GetDemoClipList().GetCount(), 2u);
     std::unique_ptr<CCommercial> commercial = Commercial({"B.Demo", "A.Demo"}, {});
     ASSERT_EQ(commercial->m_DemoClipCount, 2u);
-    EXPECT_STREQ(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[0])), "B.Demo");
-    EXPECT_STREQ(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[1])), "A.Demo");
+    EXPECT_STREQ(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[0])).SystemBytes(), "B.Demo");
+    EXPECT_STREQ(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[1])).SystemBytes(), "A.Demo");
 }
 
 // A clip's index is its place in the folder's own listing: the list holds
@@ -132,9 +132,9 @@ TEST_F(CommercialTest, TheClipListKeepsTheFoldersOrder)
     ASSERT_EQ(GetDemoClipList().GetCount(), 5u);
     for (uint32_t i = 0; i < 5; i++)
     {
-        std::string name = listed.GetName(i);
+        std::string name = listed.GetName(i).SystemBytes();
         name = name.substr(name.find_last_of("/\\") + 1);
-        EXPECT_EQ(GetDemoClipList().GetName(i), name) << i;
+        EXPECT_EQ(GetDemoClipList().GetName(i).SystemBytes(), name) << i;
     }
 }
 
@@ -286,7 +286,7 @@ TEST_F(CommercialTest, ThePropertiesComeInTheirOrderWithTheirUnitsAndRanges)
     const auto* y = dynamic_cast<const UnsignedIntProperty*>(lineClass->GetProperty(lineFirst + 2));
     ASSERT_NE(y, nullptr);
     ASSERT_NE(y->GetNamedValues(), nullptr);
-    EXPECT_STREQ(y->GetNamedValues()->GetName(0), "Center");
+    EXPECT_STREQ(y->GetNamedValues()->GetName(0).SystemBytes(), "Center");
 
     const CClassInfo* commercialClass = CCommercial::SGetClassInfo();
     const uint32_t commercialFirst = commercialClass->GetInheritedCount();

@@ -53,7 +53,7 @@ public:
     std::string AttractRound()
     {
         const int32_t round = Playfield().m_StandAloneRound;
-        return round >= 0 ? GetRoundLibrary().GetName(static_cast<uint32_t>(round)) : "";
+        return round >= 0 ? GetRoundLibrary().GetName(static_cast<uint32_t>(round)).SystemBytes() : "";
     }
 
 private:

@@ -58,7 +58,7 @@ void NoteReached(std::set<std::string>& reached)
     CProfileSectionList& sections = GetProfileSectionList();
     for (uint32_t i = 0; i < sections.GetCount(); i++)
         if (sections.GetSection(i)->GetStartsHistory().sum != 0)
-            reached.insert(sections.GetName(i));
+            reached.insert(sections.GetName(i).SystemBytes());
 }
 
 // A press and a release of the left button in the middle of the window,

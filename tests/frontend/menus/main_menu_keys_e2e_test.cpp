@@ -96,7 +96,7 @@ void RunInProcess(SessionObservations& seen, CFrame& menuPicture)
     {
         CPlayfield* playfield = controller->GetPlayfield();
         const char* round = playfield->m_StandAloneRound >= 0
-                                ? GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound))
+                                ? GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)).SystemBytes()
                                 : nullptr;
         const bool inMenu = controller->IsInMainMenuState();
         if (!seen.layout.seen && GetOpenMainMenu() != nullptr)

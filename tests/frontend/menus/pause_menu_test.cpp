@@ -14,6 +14,7 @@
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/toolkit_state.h"
 #include "game/frontend/menus/pause_menu.h"
 #include "game/frontend/options/options_menu.h"
 #include "game/frontend/statistics/statistics_window.h"

@@ -194,7 +194,7 @@ TEST(OptionsTexts, EveryTextIsLocalizableBlanksIncluded)
         registered.push_back(registry[i].pText->GetText());
     for (const char* text :
          {"Options", "Configure &Sound", "Configure &Video", "Configure &Controls", "&User Manual",
-          "Edit Round (&F6&)", "&Credits", "&Done", "User Manual", "The user manual \"%s\" could not be opened.",
+          "Edit Round (&F6&)", "C&redits", "&Done", "User Manual", "The user manual \"%s\" could not be opened.",
           "No program to open web pages was found. The user manual is the file \"%s\": open it in a web browser.",
           "Configure Video", "General", "Info", "   Brightness:", "Background:", "No Background Image",
           "Still Background Image", "Animated Background", "Pixel Format:", " Legacy Mode", "Back Buffers:",

@@ -132,7 +132,7 @@ TEST_F(VideoOptionsTest, TheGeneralPageHoldsTheBrightnessAndTheBackgroundChoice)
     EXPECT_EQ(dialog->GetBackgroundChoice()->GetSelectedId(), 0);
     const char* names[] = {"No Background Image", "Still Background Image", "Animated Background"};
     for (int32_t level = 0; level < kBackgroundNameCount; level++)
-        EXPECT_STREQ(GetBackgroundName(level), names[level]);
+        EXPECT_STREQ(GetBackgroundName(level).GetText(), names[level]);
     // Everything fits in the tab control, which " Done " stays below.
     CJButton* done = dialog->GetDoneButton();
     EXPECT_STREQ(done->GetText().GetText(), " Done ");

@@ -9,6 +9,7 @@
 #include "engine/app/game_base.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/messages/message_type.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/column_header.h"
 #include "engine/ui/controls/list_box.h"
@@ -34,7 +35,7 @@ class CListeningGame : public CGameBase
 public:
     bool ReceiveMessage(CMessage& message) override
     {
-        const std::string name = GetMessageTypeTable().GetName(static_cast<uint32_t>(message.GetTypeId()));
+        const std::string name = GetMessageTypeTable().GetName(static_cast<uint32_t>(message.GetTypeId())).SystemBytes();
         // Sounds of the toolkit pass by too.
         if (name.find("Window") != std::string::npos)
             m_Heard.push_back(name);
@@ -534,8 +535,7 @@ std::vector<long long> ColumnNumbers(CStatisticsPage& page, uint32_t column)
     {
         CString text;
         list.GetRowText(text, row);
-        text.MakeNarrow();
-        std::string cell = text.GetText();
+        std::string cell = ShownAsUtf8(text);
         for (uint32_t n = 0; n < column; n++)
             cell = cell.substr(cell.find('\t') + 1);
         cell = cell.substr(0, cell.find('\t'));

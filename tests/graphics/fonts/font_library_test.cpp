@@ -37,7 +37,7 @@ protected:
 TEST_F(FontLibraryTest, FontsAreFoundByBareNameAndLoadedOnFirstUse)
 {
     ASSERT_EQ(m_Library.GetCount(), 3u);
-    EXPECT_STREQ(m_Library.GetName(1), "Fonts/Big White");
+    EXPECT_STREQ(m_Library.GetName(1).SystemBytes(), "Fonts/Big White");
     const int32_t index = m_Library.Find("Big White", -1);
     EXPECT_EQ(index, 1);
     EXPECT_FALSE(m_Library.IsItemLoaded(1));

@@ -35,8 +35,8 @@ TEST_F(SequenceListTest, DashFoldersAreItems)
     WriteSourceImage("Resources/Bricks/-Red/a.tga", 3, 3);
     Init();
     ASSERT_EQ(m_List.GetCount(), 2u);
-    EXPECT_STREQ(m_List.GetName(0), "Ball");
-    EXPECT_STREQ(m_List.GetName(1), "Bricks/Red");
+    EXPECT_STREQ(m_List.GetName(0).SystemBytes(), "Ball");
+    EXPECT_STREQ(m_List.GetName(1).SystemBytes(), "Bricks/Red");
     CString path;
     m_List.GetItemFilePath(0, path);
     EXPECT_STREQ(path.GetText(), "Resources/-Ball/Properties.txt");
@@ -58,7 +58,7 @@ TEST_F(SequenceListTest, CompiledFilesStandInForMissingSources)
     m_Folder.WriteFile("Data/Cache/Resources/Ball.seq16", "x");
     Init();
     ASSERT_EQ(m_List.GetCount(), 1u);
-    EXPECT_STREQ(m_List.GetName(0), "Ball");
+    EXPECT_STREQ(m_List.GetName(0).SystemBytes(), "Ball");
 }
 
 TEST_F(SequenceListTest, StripsAloneListAndLoad)
@@ -74,7 +74,7 @@ TEST_F(SequenceListTest, StripsAloneListAndLoad)
     std::filesystem::remove(Absolute("Data/Cache/Resources/-Ball.seq16"));
     Init();
     ASSERT_EQ(m_List.GetCount(), 1u);
-    EXPECT_STREQ(m_List.GetName(0), "Ball");
+    EXPECT_STREQ(m_List.GetName(0).SystemBytes(), "Ball");
     CSequence* ball = m_List.GetItemObject(0);
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->GetFrameCount(), 2u);
@@ -177,5 +177,5 @@ TEST_F(SequenceListTest, SaveAsAviWritesOneVideoAndTellsWhereOrWhyNot)
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[1].rfind("AVI Not Saved: The video could not be saved in \"AVIs/Resources/-Walk.avi\": ", 0), 0u)
         << told[1];
-    EXPECT_NE(told[1].find("Not a directory"), std::string::npos) << told[1];
+    EXPECT_NE(told[1].find(": the folder \"AVIs\" could not be made (File exists)."), std::string::npos) << told[1];
 }

@@ -111,8 +111,8 @@ TEST_F(LibraryInstances, SelfRegisteringLibraryIsArmedByTheRegistryAlone)
 
     GetListRegistry().LoadAll();
     ASSERT_EQ(tutorials.GetCount(), 2u);
-    EXPECT_STREQ(tutorials.GetName(0), "Intro");
-    EXPECT_STREQ(tutorials.GetName(1), "Pages/Editor");
+    EXPECT_STREQ(tutorials.GetName(0).SystemBytes(), "Intro");
+    EXPECT_STREQ(tutorials.GetName(1).SystemBytes(), "Pages/Editor");
 }
 
 TEST_F(LibraryInstances, DestroyedLibraryLeavesTheRegistry)

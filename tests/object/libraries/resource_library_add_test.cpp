@@ -80,21 +80,21 @@ TEST_F(ResourceLibraryAdding, RequestMakesAnItemOfTheChosenClassWritesItsFileAnd
 {
     std::unique_ptr<CNewObjectRequest> request(m_Library.CreateNewItemChooser());
     ASSERT_NE(request, nullptr);
-    EXPECT_STREQ(request->m_BaseFolder.GetText(), "Resources");
+    EXPECT_STREQ(request->m_BaseFolder.SystemBytes(), "Resources");
     EXPECT_TRUE(request->m_Location.IsEmpty());
-    EXPECT_STREQ(request->m_Extension.GetText(), ".Background");
+    EXPECT_STREQ(request->m_Extension.SystemBytes(), ".Background");
     EXPECT_STREQ(request->m_TypeName.GetText(), "LibraryTestItem");
     EXPECT_EQ(request->m_pBaseClass, CLibraryTestItem::SGetClassInfo());
     EXPECT_EQ(request->m_pChosenClass, CLibraryTestItem::SGetClassInfo());
 
     request->m_pChosenClass = CLibraryTestItemDerived::SGetClassInfo();
-    request->m_Result = "/Sub/New.Background";
+    request->m_Result = CFileName("/Sub/New.Background");
     CItemAddedListener listener;
     const int32_t index = m_Library.AddFromRequest(request.get());
 
     EXPECT_EQ(index, 1);
     EXPECT_TRUE(request->m_Saved);
-    EXPECT_STREQ(m_Library.GetName(1), "Sub/New");
+    EXPECT_STREQ(m_Library.GetName(1).SystemBytes(), "Sub/New");
     EXPECT_FALSE(m_Library.IsSorted());
     EXPECT_EQ(m_Library.Find("sub/new", -1), 1);
     EXPECT_EQ(listener.heard, (std::vector<std::pair<VirtualArray*, int32_t>>{{&m_Library, 1}}));
@@ -121,7 +121,7 @@ TEST_F(ResourceLibraryAdding, NameAlreadyListedInAnyCaseIsRefusedAndTheOldFileKe
         {"from request",
          [](CObjectLibrary& library) {
              std::unique_ptr<CNewObjectRequest> request(library.CreateNewItemChooser());
-             request->m_Result = "X.BACKGROUND";
+             request->m_Result = CFileName("X.BACKGROUND");
              return library.AddFromRequest(request.get());
          }},
     };
@@ -157,7 +157,7 @@ TEST_F(ResourceLibraryAdding, FailedSaveKeepsTheItemAndTellsTheCaller)
         {"From Request",
          [](CObjectLibrary& library, const char* name, bool& saved) {
              std::unique_ptr<CNewObjectRequest> request(library.CreateNewItemChooser());
-             request->m_Result = name;
+             request->m_Result = CFileName(name);
              request->m_Saved = true;
              const int32_t index = library.AddFromRequest(request.get());
              saved = request->m_Saved;
@@ -223,7 +223,7 @@ TEST_F(ResourceLibraryAdding, WithoutAWritableGameFolderNewItemsLiveInThePlayers
     EXPECT_STREQ(m_Library.GetItemObject(static_cast<uint32_t>(own))->m_Name.GetText(), "Own");
     EXPECT_STREQ(m_Library.GetItemObject(static_cast<uint32_t>(game))->m_Name.GetText(), "Old");
     std::unique_ptr<CNewObjectRequest> request(m_Library.CreateNewItemChooser());
-    EXPECT_EQ(std::string(request->m_SaveFolder.GetText()) + "/", players);
+    EXPECT_EQ(std::string(request->m_SaveFolder.SystemBytes()) + "/", players);
     bool saved = false;
     const int32_t made = m_Library.AddByName(CString("Mine/Made"), saved);
     fs::permissions(Absolute(""), fs::perms::owner_write, fs::perm_options::add);

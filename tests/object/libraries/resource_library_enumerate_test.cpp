@@ -19,7 +19,7 @@ protected:
     {
         Names names;
         for (uint32_t i = 0; i < library.GetCount(); i++)
-            names.push_back(library.GetName(i));
+            names.push_back(library.GetName(i).SystemBytes());
         return names;
     }
 

@@ -105,13 +105,12 @@ TEST_F(ResourceLibraryItems, AFileOfAnotherClassIsNoItem)
     EXPECT_EQ(m_Library.GetItemObject(2)->GetClassInfo(), CLibraryTestItem::SGetClassInfo());
 }
 
-TEST_F(ResourceLibraryItems, NamesBeyondTheCountAreNull)
+TEST_F(ResourceLibraryItems, NamesBeyondTheCountAreEmpty)
 {
     const uint32_t count = m_Library.GetCount();
     for (uint32_t index : {static_cast<uint32_t>(-1), count})
     {
-        EXPECT_EQ(m_Library.GetName(index), nullptr) << index;
-        EXPECT_TRUE(m_Library.GetNameString(index).IsEmpty()) << index;
+        EXPECT_TRUE(m_Library.GetName(index).IsEmpty()) << index;
     }
 }
 
@@ -174,9 +173,9 @@ TEST_F(ResourceLibraryItems, RemoveAllLeavesNoItemInTheFolderTree)
 TEST_F(ResourceLibraryItems, PendingLibraryKnowsNoObjectAndStaysPending)
 {
     CLibraryTestItem* item = m_Library.GetItemObject(0);
-    CString path;
+    CFileName path;
     ASSERT_TRUE(m_Library.GetObjectFilePath(item, path));
-    EXPECT_STREQ(path.GetText(), "Resources/Alpha.Background");
+    EXPECT_STREQ(path.SystemBytes(), "Resources/Alpha.Background");
     EXPECT_EQ(m_Library.IndexOfObject(item), 0);
 
     CLibraryOtherItem other;
@@ -229,10 +228,12 @@ TEST_F(ResourceLibraryItems, ItemPathsLongerThan255CharactersLoadAndSaveWhole)
               ObjectFileText("CLibraryTestItem", {"Name=Deep Saved", "Requires="}));
 }
 
-// An item is named as its file is, in UTF-8, whatever its letters, and is
-// shown under that name as a person reads it; a reference an older version
-// wrote into a file in Latin-1 ("Caf\xE9") still finds the item of that name.
-TEST_F(ResourceLibraryItems, ItemsNamedInAnyLettersAreFoundByTheirNameAndByAnOlderLatin1Reference)
+// An item is named as its file is, by its bytes, whatever its letters, and
+// is shown under that name as a person reads it; a reference an older
+// version wrote into a file in Latin-1 ("Caf\xE9") still finds the item of
+// that name, and so does the UTF-8 one the last version wrote for an item
+// whose file is named in Latin-1 ("No\xEBl").
+TEST_F(ResourceLibraryItems, ItemsNamedInAnyLettersAreFoundByTheirNameAndByAReferenceInTheOtherSpelling)
 {
     const struct
     {
@@ -245,6 +246,8 @@ TEST_F(ResourceLibraryItems, ItemsNamedInAnyLettersAreFoundByTheirNameAndByAnOld
         {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC", u"\u65E5\u672C"},
         {"Caf\xC3\xA9", "Caf\xC3\xA9", u"Caf\u00E9"},
         {"Caf\xC3\xA9", "Caf\xE9", u"Caf\u00E9"},
+        {"No\xEBl", "No\xEBl", u"No\u00EBl"},
+        {"No\xEBl", "NO\xC3\xABL", u"No\u00EBl"},
     };
     for (const auto& item : items)
         WriteItem(item.file, {"Name=Any"});
@@ -253,7 +256,7 @@ TEST_F(ResourceLibraryItems, ItemsNamedInAnyLettersAreFoundByTheirNameAndByAnOld
     {
         const int32_t index = m_Library.Find(item.reference, -1);
         ASSERT_NE(index, -1) << "no item is found by \"" << item.reference << "\"";
-        EXPECT_STREQ(m_Library.GetName(static_cast<uint32_t>(index)), item.file)
+        EXPECT_STREQ(m_Library.GetName(static_cast<uint32_t>(index)).SystemBytes(), item.file)
             << "\"" << item.reference << "\" finds another item";
         CString shown = m_Library.GetItemDisplayName(static_cast<uint32_t>(index));
         shown.MakeWide();

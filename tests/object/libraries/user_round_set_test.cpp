@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/program/person_notices.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/object/libraries/resource_library.h"
 #include "engine/object/libraries/user_round_set.h"
@@ -44,7 +46,7 @@ TEST_F(RoundSets, SetsBesideTheProgramKeepTheirFolderAndComeFirst)
     };
     for (uint32_t i = 0; i < 2; i++)
     {
-        EXPECT_STREQ(m_RoundSets.GetName(i), cases[i].name);
+        EXPECT_STREQ(m_RoundSets.GetName(i).SystemBytes(), cases[i].name);
         CString path;
         m_RoundSets.GetItemFilePath(i, path);
         EXPECT_STREQ(path.GetText(), cases[i].path);
@@ -62,7 +64,7 @@ TEST_F(RoundSets, NewSetIsWrittenCompressedBesideTheProgramAndReadsBack)
         CreateUserRoundSet<CLibraryTestUserRoundSet>(m_RoundSets, "./Rounds/New.vantrellzk", saved);
     ASSERT_EQ(index, 1);
     EXPECT_TRUE(saved);
-    EXPECT_STREQ(m_RoundSets.GetName(1), "./Rounds/New");
+    EXPECT_STREQ(m_RoundSets.GetName(1).SystemBytes(), "./Rounds/New");
 
     const std::string bytes = FileBytes("Rounds/New.VantrellZK");
     ASSERT_FALSE(bytes.empty());
@@ -147,7 +149,7 @@ TEST_F(RoundSets, SetsWhoseNamesDifferOnlyInLetterCaseAreBothListedInAPersonsFol
     InitCatalogueLibrary(m_RoundSets, LIBRARY_ROUND_SETS);
     std::vector<std::string> names;
     for (uint32_t i = 0; i < m_RoundSets.GetCount(); i++)
-        names.push_back(m_RoundSets.GetName(i));
+        names.push_back(m_RoundSets.GetName(i).SystemBytes());
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(names, (std::vector<std::string>{"./Rounds/My Set", "./Rounds/my set", "Sets/Other"}))
         << "the person's two sets are not both listed";
@@ -168,4 +170,81 @@ TEST_F(RoundSets, SetsWhoseNamesDifferOnlyInLetterCaseAreBothListedInAPersonsFol
                         "\"Resources/Sets/Other.VantrellZK\" only in letter case"),
               std::string::npos)
         << "the passed-over set is not told of; told: " << told;
+}
+
+namespace {
+// Person notices are kept only while a hook is set, as the game sets one.
+void NoteWaiting()
+{
+}
+} // namespace
+
+// "Café" three times in the person's folder, as another program or an
+// earlier version wrote it in Latin-1, in UTF-8, and with its accent apart:
+// one set is listed, the one in Latin-1, found by either spelling of its
+// name and read from its own file, and the person is told of the other two
+// files. Under the data folder the same holds, told on stderr only.
+TEST_F(RoundSets, OfSetsWhoseNamesReadAlikeTheOneInLatin1IsListedAndThePersonIsToldOfTheOthers)
+{
+    const struct
+    {
+        const char* file;
+        const char* rounds;
+    } files[] = {
+        {"Rounds/Caf\xE9.VantrellZK", "Latin-1"},
+        {"Rounds/Caf\xC3\xA9.VantrellZK", "Composed"},
+        {"Rounds/Cafe\xCC\x81.VantrellZK", "Decomposed"},
+        {"Data/Resources/Sets/No\xC3\xABl.VantrellZK", "Shipped composed"},
+        {"Data/Resources/Sets/Noe\xCC\x88l.VantrellZK", "Shipped decomposed"},
+    };
+    for (const auto& file : files)
+    {
+        const std::string rounds = std::string("Rounds=") + file.rounds;
+        m_Folder.WriteFile(file.file, ObjectFileText("CLibraryTestUserRoundSet", {rounds.c_str()}));
+    }
+    SetPersonNoticeHook(&NoteWaiting);
+    testing::internal::CaptureStderr();
+    InitCatalogueLibrary(m_RoundSets, LIBRARY_ROUND_SETS);
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < m_RoundSets.GetCount(); i++)
+        names.push_back(m_RoundSets.GetName(i).SystemBytes());
+    const std::string told = testing::internal::GetCapturedStderr();
+    std::vector<std::string> toldThePerson;
+    for (const CString& notice : TakePersonNotices())
+        toldThePerson.push_back(ShownAsUtf8(notice));
+    SetPersonNoticeHook(nullptr);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"./Rounds/Caf\xE9", "./Rounds/My Set", "Sets/No\xC3\xABl", "Sets/Other"}))
+        << "not one set of each name is listed";
+    const struct
+    {
+        const char* name;
+        const char* rounds;
+    } found[] = {{"./Rounds/Caf\xE9", "Latin-1"},
+                 {"./Rounds/Caf\xC3\xA9", "Latin-1"},
+                 {"./Rounds/Cafe\xCC\x81", "Latin-1"},
+                 {"Sets/Noe\xCC\x88l", "Shipped composed"}};
+    for (const auto& f : found)
+    {
+        const int32_t index = m_RoundSets.Find(f.name, -1);
+        ASSERT_NE(index, -1) << f.name;
+        CLibraryTestRoundSet* set = m_RoundSets.GetItemObject(static_cast<uint32_t>(index));
+        ASSERT_NE(set, nullptr) << f.name;
+        EXPECT_STREQ(set->m_Rounds.GetText(), f.rounds) << f.name << " finds another set";
+    }
+    const std::string passedOver[] = {
+        "\"./Rounds/Caf\xC3\xA9.VantrellZK\" is passed over: its name, spelt in UTF-8, reads as that of \"./Rounds/",
+        "\"./Rounds/Cafe\xCC\x81.VantrellZK\" is passed over: its name, spelt in decomposed UTF-8, reads as that of "
+        "\"./Rounds/",
+        "\"Resources/Sets/Noe\xCC\x88l.VantrellZK\" is passed over: its name, spelt in decomposed UTF-8, reads as "
+        "that of \"Resources/Sets/No\xC3\xABl.VantrellZK\", spelt in UTF-8",
+    };
+    for (const std::string& notice : passedOver)
+        EXPECT_NE(told.find(notice), std::string::npos) << "not told: " << notice << "\ntold: " << told;
+    ASSERT_EQ(toldThePerson.size(), 2u) << "the person is not told of each of their files passed over, and only those";
+    for (const std::string& notice : {passedOver[0], passedOver[1]})
+    {
+        EXPECT_TRUE(toldThePerson[0].rfind(notice, 0) == 0 || toldThePerson[1].rfind(notice, 0) == 0)
+            << "the person is not told: " << notice;
+    }
 }

@@ -337,7 +337,7 @@ TEST_F(ScalarProperties, CloneOfACloneKeepsEveryField)
     EXPECT_EQ(50u, copy->GetMaximum());
     ASSERT_NE(nullptr, copy->GetNamedValues());
     EXPECT_NE(original.GetNamedValues(), copy->GetNamedValues());
-    EXPECT_STREQ("Unlimited", copy->GetNamedValues()->GetName(0));
+    EXPECT_STREQ("Unlimited", copy->GetNamedValues()->GetName(0).SystemBytes());
     delete cloneOfClone;
 }
 

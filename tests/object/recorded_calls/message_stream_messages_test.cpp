@@ -58,7 +58,7 @@ TEST_F(MessageStreamMessages, SelectionTakesMatchingCallsInByteWiseNameOrder)
     VirtualArray& table = stream.GetCallTable();
     ASSERT_GE(table.GetCount(), 2u);
     for (uint32_t i = 1; i < table.GetCount(); i++)
-        EXPECT_LT(std::strcmp(table.GetName(i - 1), table.GetName(i)), 0);
+        EXPECT_LT(std::strcmp(table.GetName(i - 1).SystemBytes(), table.GetName(i).SystemBytes()), 0);
     EXPECT_NE(IndexOf("!Test::TakeABitFromStream"), -1);
     EXPECT_EQ(IndexOf("!Test::OddFlagsFromStream"), -1);
     EXPECT_EQ(s_SelectedCount, 1);

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, WildcardMatching,
                                          WildcardCase{"a*b*c", "aXXbYYc", true}, WildcardCase{"a*b*c", "aXXbYY", false},
                                          WildcardCase{"Hit.wav", "HIT.WAV", true}, WildcardCase{"\xC9t\xE9", "\xC9T\xE9", true},
                                          WildcardCase{"\xC9t\xE9", "\xE9t\xE9", false},
+                                         // A name holding the pattern's own "*": the run still runs.
+                                         WildcardCase{"*.txt", "*f.txt", true}, WildcardCase{"a*z", "a*bz", true},
                                          // "?" is one letter, however many bytes UTF-8 gives it.
                                          WildcardCase{"?.txt", "\xD0\xAF.txt", true},
                                          WildcardCase{"??.txt", "\xD0\xAF.txt", false},
@@ -61,34 +63,32 @@ TEST(DirectorySearch, ListsMatchesSortedByFoldedName)
     EXPECT_EQ(NamesOf(SearchFolder(temp.Path() + "Folder\\*.")), (std::vector<std::string>{".", "..", "c"}));
 }
 
-// Names on disk in any letters are listed each under its own name, and
-// each leads back to its own file; a name another program wrote in Latin-1
-// (no UTF-8) is listed in UTF-8 and still leads to its bytes.
-TEST(DirectorySearch, NamesInAnyLettersAreListedUnderTheirOwnNamesAndLeadBackToTheirFiles)
+// Names on disk in any letters are listed each under its own bytes, and
+// each leads back to its own file: a name another program wrote in Latin-1
+// (no UTF-8), beside the same name in UTF-8, composed and with its accent
+// apart, is four files listed and reached each.
+TEST(DirectorySearch, NamesInAnyLettersAreListedUnderTheirOwnBytesAndLeadBackToTheirFiles)
 {
     ScopedTempFolder temp;
-    const struct
-    {
-        const char* onDisk;
-        const char* listed;
-    } names[] = {
-        {"\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8.VantrellZK",
-         "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8.VantrellZK"},
-        {"\xD0\x94\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB8.VantrellZK",
-         "\xD0\x94\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB8.VantrellZK"},
-        {"\xE6\x97\xA5\xE6\x9C\xAC.VantrellZK", "\xE6\x97\xA5\xE6\x9C\xAC.VantrellZK"},
-        {"\xF0\x9F\x8E\xB2.VantrellZK", "\xF0\x9F\x8E\xB2.VantrellZK"},
-        {"Caf\xE9.VantrellZK", "Caf\xC3\xA9.VantrellZK"},
+    const char* const names[] = {
+        "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8.VantrellZK",
+        "\xD0\x94\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB8.VantrellZK",
+        "\xE6\x97\xA5\xE6\x9C\xAC.VantrellZK",
+        "\xF0\x9F\x8E\xB2.VantrellZK",
+        "Caf\xE9.VantrellZK",
+        "Caf\xC3\xA9.VantrellZK",
+        "Cafe\xCC\x81.VantrellZK",
+        "Ma\xEFson.VantrellZK",
     };
-    for (const auto& name : names)
-        temp.WriteFile(std::string("Rounds/") + name.onDisk, name.onDisk);
+    for (const char* name : names)
+        temp.WriteFile(std::string("Rounds/") + name, name);
     const std::vector<std::string> listed = NamesOf(SearchFolder(temp.Path() + "Rounds/*.VantrellZK"));
-    for (const auto& name : names)
+    for (const char* name : names)
     {
-        EXPECT_NE(std::find(listed.begin(), listed.end(), name.listed), listed.end())
-            << "\"" << name.onDisk << "\" is not listed as \"" << name.listed << "\"";
-        EXPECT_EQ(ResolveSystemPath(temp.Path() + "Rounds/" + name.listed), temp.Path() + "Rounds/" + name.onDisk)
-            << "the name listed as \"" << name.listed << "\" does not lead back to its own file";
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end())
+            << "\"" << name << "\" is not listed under its own bytes";
+        EXPECT_EQ(ResolveSystemPath(temp.Path() + "Rounds/" + name), temp.Path() + "Rounds/" + name)
+            << "the name listed as \"" << name << "\" does not lead back to its own file";
     }
     EXPECT_EQ(listed.size(), std::size(names)) << "names were listed as one, or more than once";
 }

@@ -189,6 +189,34 @@ TEST(DurableSave, ReadOnlyEntriesFollowOneRule)
     }
 }
 
+// What the program could not read it never replaces, whatever the caller
+// asks: the save is refused with the read's reason, and the file keeps its
+// bytes and its mode. A link to a file not made yet is saved through: the
+// file is made where it leads, and the link stays.
+TEST(DurableSave, AFileThatCannotBeReadIsNeverReplaced)
+{
+    ScopedTempFolder temp;
+    temp.WriteFile("Stats.dat", "old");
+    const std::string file = temp.Path() + "Stats.dat";
+    fs::permissions(file, fs::perms::owner_write);
+    for (const bool makeWritable : {false, true})
+    {
+        const SaveResult saved = Save(file, "new", makeWritable);
+        EXPECT_FALSE(saved) << makeWritable << ": saved over a file it could not read";
+        EXPECT_EQ(saved.Reason(), "Permission denied") << makeWritable;
+    }
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_write);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(temp.ReadFile("Stats.dat"), "old") << "the file it could not read was replaced";
+
+    fs::create_symlink(temp.Path() + "synced/Stats.dat", temp.Path() + "Linked.dat");
+    fs::create_directories(temp.Path() + "synced");
+    EXPECT_TRUE(Save(temp.Path() + "Linked.dat", "new"));
+    EXPECT_TRUE(fs::is_symlink(temp.Path() + "Linked.dat"));
+    EXPECT_EQ(temp.ReadFile("synced/Stats.dat"), "new");
+    EXPECT_EQ(EntriesOf(temp.Path()), (std::set<std::string>{"Linked.dat", "Stats.dat", "synced"}));
+}
+
 TEST(DurableSave, TheNewFileKeepsTheOldOnesPermissions)
 {
     ScopedTempFolder temp;

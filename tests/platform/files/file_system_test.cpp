@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -30,6 +31,63 @@ TEST(FileSystem, ReadOnlyFileRefusesWritesEvenForRoot)
     FILE* writer = OpenSystemFile(temp.Path() + "Stats.dat", "wb");
     ASSERT_NE(writer, nullptr);
     std::fclose(writer);
+}
+
+// A file whose read bits are cleared is refused to root as to its owner,
+// as one whose write bit is cleared is: a test run by root meets what the
+// person meets.
+TEST(FileSystem, AFileWithoutItsReadBitIsRefusedEvenForRoot)
+{
+    ScopedTempFolder temp;
+    temp.WriteFile("Stats.dat", "records");
+    const std::string file = temp.Path() + "Stats.dat";
+    fs::permissions(file, fs::perms::owner_write);
+    for (const char* mode : {"rb", "r+b"})
+    {
+        errno = 0;
+        EXPECT_EQ(OpenSystemFile(file, mode), nullptr) << mode << ": a file without its read bits was opened";
+        EXPECT_EQ(errno, EACCES) << mode;
+    }
+    FILE* writer = OpenSystemFile(file, "ab");
+    ASSERT_NE(writer, nullptr);
+    std::fclose(writer);
+}
+
+// Why an entry that is there does not open, in the system's words; a file
+// that opens, and one that is not there at all, give no reason.
+TEST(FileSystem, AnEntryThatDoesNotOpenGivesTheSystemsReason)
+{
+    ScopedTempFolder temp;
+    temp.WriteFile("readable", "bytes");
+    temp.WriteFile("locked", "bytes");
+    fs::permissions(temp.Path() + "locked", fs::perms::none);
+    fs::create_directories(temp.Path() + "folder");
+    fs::create_symlink(temp.Path() + "nowhere", temp.Path() + "dangling");
+    fs::create_symlink(temp.Path() + "loop", temp.Path() + "loop");
+    fs::create_symlink(temp.Path() + "readable", temp.Path() + "link");
+    const struct
+    {
+        const char* name;
+        const char* reason;
+        bool linkToNothing;
+    } cases[] = {
+        {"missing", "", false},
+        {"readable", "", false},
+        {"link", "", false},
+        {"locked", "Permission denied", false},
+        {"folder", "Is a directory", false},
+        {"dangling", "No such file or directory", true},
+        {"loop", "Too many levels of symbolic links", false},
+        {"readable/below", "", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ReadRefusal refusal = FindReadRefusal(temp.Path() + c.name);
+        EXPECT_EQ(static_cast<bool>(refusal), *c.reason != 0);
+        EXPECT_EQ(refusal ? refusal.Reason() : "", c.reason);
+        EXPECT_EQ(refusal.IsLinkToNothing(), c.linkToNothing);
+    }
 }
 
 TEST(FileSystem, ReadOnlyFolderRefusesNewEntries)
@@ -100,6 +158,40 @@ TEST(FileSystem, CreateSingleFolderNeedsAnExistingParentAndANewName)
     EXPECT_FALSE(CreateSingleFolder(temp.Path() + "a"));
     EXPECT_TRUE(CreateSingleFolder(temp.Path() + "a/B"));
     EXPECT_TRUE(fs::is_directory(temp.Path() + "A/B"));
+}
+
+// A folder path is made outermost first; the first folder that cannot be
+// made stops it, and is named with the system's reason: a read-only home
+// (refused for root too, as the layer refuses writes), a file in a
+// folder's place.
+TEST(FileSystem, MakingAFolderPathNamesTheFirstFolderThatCouldNotBeMade)
+{
+    ScopedTempFolder temp;
+    temp.WriteFile("home/.keep", "");
+    temp.WriteFile("File", "");
+    ASSERT_TRUE(SetReadOnlyEntry(temp.Path() + "home", true));
+    const struct
+    {
+        const char* path;
+        const char* unmade;  // below the test's folder; "" when made
+        const char* reason;
+    } cases[] = {
+        {"made/a/b/", "", ""},
+        {"made/a/b", "", ""},
+        {"home/.config/Vantrell Pellucine/", "home/.config", "Permission denied"},
+        {"File/Sub", "File", "File exists"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const SaveResult made = MakeFolderPath(temp.Path() + c.path);
+        EXPECT_EQ(static_cast<bool>(made), c.unmade[0] == '\0');
+        EXPECT_EQ(made.UnmadeFolder(), c.unmade[0] == '\0' ? std::string() : temp.Path() + c.unmade);
+        EXPECT_EQ(made.Reason(), c.reason);
+    }
+    EXPECT_TRUE(fs::is_directory(temp.Path() + "made/a/b"));
+    EXPECT_FALSE(fs::exists(temp.Path() + "home/.config"));
+    ASSERT_TRUE(SetReadOnlyEntry(temp.Path() + "home", false));
 }
 
 TEST(FileSystem, StatusAndTimesRoundTrip)

@@ -91,10 +91,21 @@ TEST(PathResolution, SeesAnEntryMadeWithinTheSameClockTick)
     EXPECT_EQ(ResolveSystemPath(temp.Path() + "sounds/MISS.WAV"), temp.Path() + "Sounds/Miss.wav");
 }
 
-TEST(PathResolution, LatinOneNamesMeetUtf8NamesOnDisk)
+// A name in the other spelling of a file's name (Latin-1 for UTF-8, and
+// the UTF-8 an earlier version stored for a file named in Latin-1) leads
+// to the file where no file is spelt so; a name on disk leads to itself,
+// and a new one is made as spelt, a path the system handed over included.
+TEST(PathResolution, LatinOneNamesMeetUtf8NamesOnDiskAndNewNamesKeepTheirBytes)
 {
     ScopedTempFolder temp;
     temp.WriteFile("Caf\xC3\xA9.txt", "x");
+    temp.WriteFile("No\xEBl.txt", "x");
     EXPECT_EQ(ResolveSystemPath(temp.Path() + "CAF\xE9.TXT"), temp.Path() + "Caf\xC3\xA9.txt");
-    EXPECT_EQ(ResolveSystemPath(temp.Path() + "New\xE9/a.txt"), temp.Path() + "New\xC3\xA9/a.txt");
+    EXPECT_EQ(ResolveSystemPath(temp.Path() + "No\xC3\xABl.txt"), temp.Path() + "No\xEBl.txt");
+    EXPECT_EQ(ResolveSystemPath(temp.Path() + "New\xE9/a.txt"), temp.Path() + "New\xE9/a.txt")
+        << "a new folder named in Latin-1 is not made under its own bytes";
+
+    temp.WriteFile("No\xC3\xABl.txt", "x");
+    for (const char* name : {"No\xEBl.txt", "No\xC3\xABl.txt"})
+        EXPECT_EQ(ResolveSystemPath(temp.Path() + name), temp.Path() + name) << name << " leads to its twin";
 }

@@ -167,9 +167,10 @@ TEST_F(PlayerFiles, WithoutAnAbsoluteHomeTheFoldersLieBelowThePasswordEntrysHome
 // A home or XDG folder named in any letters is the folder the player's
 // files go to, byte for byte: a Cyrillic home, a Japanese one, one with an
 // emoji, XDG folders of such names, and a Latin-1 name another system wrote
-// (not UTF-8), each read-only game folder sending the records, the settings'
-// lock folder's files, the round sets and the caches there, the folders
-// made on the way.
+// (not UTF-8), beside a folder of the same name in UTF-8 or as XDG folders
+// not made yet, each read-only game folder sending the records, the
+// settings' lock folder's files, the round sets and the caches there, the
+// folders made on the way.
 TEST_F(PlayerFiles, HomesAndXdgFoldersNamedInAnyLettersAreUsedByteForByte)
 {
     MakeGameFolderReadOnly();
@@ -178,18 +179,23 @@ TEST_F(PlayerFiles, HomesAndXdgFoldersNamedInAnyLettersAreUsedByteForByte)
         const char* what;
         const char* home;
         const char* xdg;  // the three XDG folders' name below the test's folder; null: unset
+        const char* besideTheHome = nullptr; // another folder made beside the home
     } homes[] = {
         {"a Cyrillic home", "\xD0\x94\xD0\xBE\xD0\xBC", nullptr},
         {"a Japanese home", "\xE5\xAE\xB6", nullptr},
         {"a home with an emoji", "h\xF0\x9F\x8F\xA0", nullptr},
         {"a home named in Latin-1 by another system", "Ma\xEFson", nullptr},
+        {"a Latin-1 home beside its name in UTF-8", "H\xF4te", nullptr, "H\xC3\xB4te"},
         {"Cyrillic XDG folders", "home", "\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5"},
         {"XDG folders with an emoji", "home", "x\xF0\x9F\x97\x84"},
+        {"XDG folders named in Latin-1, not made yet", "home", "D\xE9p\xF4t"},
     };
     for (const auto& c : homes)
     {
         const std::string home = m_Temp.Path() + c.home;
         fs::create_directories(home);
+        if (c.besideTheHome != nullptr)
+            fs::create_directories(m_Temp.Path() + c.besideTheHome);
         setenv("HOME", home.c_str(), 1);
         std::string config = home + "/.config/";
         std::string data = home + "/.local/share/";

@@ -12,6 +12,7 @@
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/profile_file.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/files/unopened_file.h"
 
 namespace fs = std::filesystem;
 
@@ -265,6 +266,63 @@ TEST_F(ProfileFile, AFileThatCannotBeKeptAsideIsNeverWrittenOver)
                                         "kept aside. The game starts with its default settings and does not save "
                                         "over it.");
     EXPECT_EQ(m_Temp.ReadFile("CD/Game.CFG"), huge);
+}
+
+// A settings file the program cannot open (another user's, its read bits
+// cleared, a folder in its place) is no damaged one: it is told of once,
+// with the system's reason, and left as it is; no setting is written over
+// it, and once it may be read again its settings are read.
+TEST_F(ProfileFile, AFileThatCannotBeOpenedIsToldOfOnceAndNeverWrittenOver)
+{
+    const std::string settings = "[Options]\r\nScreen Width=1024\r\n";
+    for (const UnopenedFileCase& c : kUnopenedFileCases)
+    {
+        SCOPED_TRACE(c.what);
+        ScopedTempFolder temp;
+        const std::string file = temp.Path() + "Game.CFG";
+        PutUnopenedFile(file, settings, c);
+        ScopedProfileNotices notices;
+        EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800) << "a file it may not read was read";
+        EXPECT_TRUE(IsProfileWriteRefused(file));
+        const SaveResult written = WriteProfileString(file, "Options", "Screen Width", "640");
+        EXPECT_FALSE(written) << "settings were saved over a file it could not read";
+        EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800);
+        ASSERT_EQ(notices.Notices().size(), 1u) << "not told of once";
+        EXPECT_EQ(notices.Notices()[0], "The settings file \"" + file + "\" could not be read: " + c.reason +
+                                            ". It is kept as it is: the game starts with its default settings and "
+                                            "does not save over it. Once the game may read the file again, the next "
+                                            "start uses them.");
+        EXPECT_EQ(fs::status(file).permissions(), c.mode);
+        EXPECT_FALSE(fs::exists(file + ".bad-0")) << "kept aside as a damaged file";
+        fs::permissions(file, fs::perms::owner_all);
+        if (!c.folder)
+        {
+            EXPECT_EQ(temp.ReadFile("Game.CFG"), settings);
+            EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 1024);
+            EXPECT_FALSE(IsProfileWriteRefused(file));
+        }
+    }
+}
+
+// A link to a settings file not made yet (settings kept in a synced
+// folder) is told of once, and the settings are saved where it leads.
+TEST_F(ProfileFile, ALinkToNothingIsToldOfAndSavedThrough)
+{
+    const std::string file = m_Temp.Path() + "Linked.CFG";
+    fs::create_directories(m_Temp.Path() + "synced");
+    fs::create_symlink(m_Temp.Path() + "synced/Game.CFG", file);
+    ScopedProfileNotices notices;
+    EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800);
+    EXPECT_FALSE(IsProfileWriteRefused(file));
+    ASSERT_TRUE(WriteProfileString(file, "Options", "Screen Width", "640"));
+    ASSERT_TRUE(WriteProfileString(file, "Options", "Screen Height", "480"));
+    EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 640);
+    EXPECT_TRUE(fs::is_symlink(file)) << "the link was replaced";
+    EXPECT_EQ(m_Temp.ReadFile("synced/Game.CFG"), "[Options]\r\nScreen Width=640\r\nScreen Height=480\r\n");
+    ASSERT_EQ(notices.Notices().size(), 1u) << "a link to nothing was not told of once";
+    EXPECT_EQ(notices.Notices()[0], "The settings file \"" + file + "\" could not be read: No such file or "
+                                        "directory. It is a link to a file that is not there: the game starts with "
+                                        "its default settings and saves them where the link leads.");
 }
 
 TEST_F(ProfileFile, NameWithoutFolderLivesInTheConfigFolder)

@@ -91,7 +91,7 @@ TEST_F(StatsExitSave, AFatalReportInsideTheSaveEndsTheProcessOnceAndKeepsTheOldF
             std::atexit([] { Trace("earlier exit handler"); });
             SetFatalExitCleanup([] { Trace("fatal exit"); });
             SetFileSyncCall([](int) -> int {
-                ShowErrorReport("Disk", "The records could not be written.");
+                ShowErrorReport(CString("Disk"), CString("The records could not be written."));
                 ExitAfterFatalError();
             });
             RenameAndExit();

@@ -13,8 +13,7 @@ public:
             m_Names.emplace_back(name);
     }
 
-    const char* GetName(uint32_t index) override { return m_Names[index].GetText(); }
-    CString GetNameString(uint32_t index) override { return m_Names[index]; }
+    CFileNameView GetName(uint32_t index) override { return CFileNameView(m_Names[index].GetText()); }
     uint32_t GetCount() override { return static_cast<uint32_t>(m_Names.size()); }
     bool IsItemLoaded(uint32_t) override { return false; }
     CResourceUsage& GetUsage(uint32_t) override { return m_Usage; }

@@ -7,15 +7,15 @@ CTestNameList::CTestNameList(const std::vector<const char*>& names, bool sorted)
     m_Sorted = sorted;
 }
 
-const char* CTestNameList::GetName(uint32_t index)
+CFileNameView CTestNameList::GetName(uint32_t index)
 {
     if (index >= m_Names.size())
-        return nullptr;
+        return CFileNameView();
     probes.push_back(index);
-    return m_Names[index].GetText();
+    return CFileNameView(m_Names[index].GetText());
 }
 
-CString CTestNameList::GetNameString(uint32_t index)
+CString CTestNameList::GetItemDisplayName(uint32_t index)
 {
     return index < m_Names.size() ? m_Names[index] : CString();
 }

@@ -109,7 +109,7 @@ static std::string ReadArgument(CMessageStream& stream, ArgumentKind kind)
     case ARGUMENT_RANGED_0_TO_4:
         return std::to_string(stream.ReadRangedValue(4));
     case ARGUMENT_SOUND:
-        return GetStandInSoundList().GetName(static_cast<uint32_t>(stream.ReadSymbol(GetStandInSoundList())));
+        return GetStandInSoundList().GetName(static_cast<uint32_t>(stream.ReadSymbol(GetStandInSoundList()))).SystemBytes();
     case ARGUMENT_SCREEN_POINT:
     case ARGUMENT_OFFSET_POINT:
     {
@@ -196,7 +196,7 @@ static std::string WriteArgument(CMessageStream& stream, ArgumentKind kind, std:
     {
         const uint32_t index = random() % GetStandInSoundList().GetCount();
         stream.WriteSymbol(static_cast<int32_t>(index), GetStandInSoundList());
-        return GetStandInSoundList().GetName(index);
+        return GetStandInSoundList().GetName(index).SystemBytes();
     }
     case ARGUMENT_SCREEN_POINT:
     {

@@ -27,7 +27,9 @@
 #include "engine/ui/controls/spin_box.h"
 #include "engine/ui/dialogs/file_name_dialog.h"
 #include "engine/ui/menus/menu_bar.h"
+#include "engine/ui/menus/popup_list.h"
 #include "engine/ui/screen/screen_window.h"
+#include "game/bricks/backgrounds/background_library.h"
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/tutorial/show_tutorial.h"
 #include "game/playfield/round/playfield.h"
@@ -36,6 +38,7 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/typed_text_steps.h"
+#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 
@@ -136,6 +139,18 @@ bool ClickPaletteMenuRow(CGameSessionDriver& session, const std::string& title, 
     return true;
 }
 
+void TakeBackgroundInThePalette(CGameSessionDriver& session, const char* background)
+{
+    CJDropDown* list = GetLevelEditor()->GetToolPalette()->GetBackgroundDropDown();
+    ClickAt(session, CentreOf(list->GetArrowButton()), kLeftButton);
+    ASSERT_NE(list->GetPopup(), nullptr) << "the list did not open";
+    const CPoint row = RowStartingWith(*list->GetPopup(), background);
+    ASSERT_GE(row.x, 0) << "the list has no row " << background;
+    ClickAt(session, row, kLeftButton);
+    RunPasses(session, 2);
+    ASSERT_EQ(GetLevelEditor()->GetRound()->m_Background, GetBackgroundLibrary().Find(background, 0));
+}
+
 bool TypeIntoNumberEditor(CGameSessionDriver& session, CObject* object, const char* property, const char* text)
 {
     CPropertyWindow* window = GetOpenPropertyWindow();
@@ -221,11 +236,11 @@ uint32_t PlayerErrorSounds()
     return index < 0 ? 0u : static_cast<uint32_t>(sounds.GetUsage(static_cast<uint32_t>(index)).m_TotalUses);
 }
 
-float SavedFirstBrickX(const CString& path)
+float SavedFirstBrickX(CFileNameView path)
 {
     CFile file;
     std::string bytes;
-    if (file.Open(path.GetText(), OPEN_READ | OPEN_NO_REPORT))
+    if (file.Open(path.SystemBytes(), OPEN_READ | OPEN_NO_REPORT))
     {
         bytes.resize(file.GetSize());
         bytes.resize(file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())));

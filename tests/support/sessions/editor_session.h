@@ -6,6 +6,7 @@
 
 #include "engine/core/geometry/point.h"
 #include "engine/core/geometry/rect.h"
+#include "engine/core/files/file_name.h"
 #include "engine/core/strings/ref_string.h"
 
 class CBrickBase;
@@ -51,6 +52,9 @@ void DoubleClickAt(CGameSessionDriver& session, CPoint point, uint32_t button);
 CJWindow* ClickPaletteMenu(CGameSessionDriver& session, const std::string& title);
 // The row of that menu clicked; false when the menu or the row is missing.
 bool ClickPaletteMenuRow(CGameSessionDriver& session, const std::string& title, const std::string& row);
+// The background taken in the palette's own list, a click on its arrow and
+// one on its row, as a person takes it; the round has it.
+void TakeBackgroundInThePalette(CGameSessionDriver& session, const char* background);
 // Types the text over the unsigned number the open property window shows
 // for the object's property, as a person does: the editor brought into
 // view, its box clicked, its text selected and typed over. False when no
@@ -66,7 +70,7 @@ CFileNameDialog* NewFromListBrowser(CGameSessionDriver& session, VirtualArray* l
 uint32_t PlayerErrorSounds();
 // The x of the edited round's first brick as the round's file holds it;
 // NaN when the file does not read as a round.
-float SavedFirstBrickX(const CString& path);
+float SavedFirstBrickX(CFileNameView path);
 // A brick of the playfield's round that picking finds at a point of its
 // sprite (the point given back), right of x 400, away from where the
 // property window opens; null when none is.

@@ -18,3 +18,17 @@ inline std::string ResumeGameScript(const std::string& player)
            "key Enter\n"
            "wait-until state 0 120\n";
 }
+
+// Script lines that suspend the game in play from its pause box: Escape,
+// "Suspend Game" (Alt+S) and its confirmation, then the box saying so
+// closed with Enter.
+inline constexpr const char* kSuspendGameSteps = R"(key Esc
+wait-until window "Pause" 60
+wait 20
+key Alt+S
+wait-until window "Suspend Game Confirmation" 60
+key Alt+S
+wait-until window "Game Suspended" 60
+wait 10
+key Enter
+)";

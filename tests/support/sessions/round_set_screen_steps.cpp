@@ -58,6 +58,19 @@ bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
     return std::find(listed.begin(), listed.end(), name) != listed.end();
 }
 
+void ChooseSetAndPlaceABrick(CGameSessionDriver& session, const std::u16string& name)
+{
+    SelectRoundSetScreen* screen = OpenTheSetScreen(session);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(IsListed(*screen, name)) << Shown(name) << " is not listed" << ShownSets(*screen);
+    ClickRowNamed(session, *screen->GetList(), name);
+    ClickOn(session, FindShownWindow(screen, "Select"));
+    RunPasses(session, 10);
+    ASSERT_EQ(ShownSetScreen(), nullptr) << Shown(name) << " was not chosen";
+    ClickAt(session, CPoint{100, 400}, kRightButton);
+    RunPasses(session, 10);
+}
+
 std::string TakeRefusal(CGameSessionDriver& session)
 {
     auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));

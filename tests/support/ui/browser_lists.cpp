@@ -69,14 +69,9 @@ CBrowserTestList::~CBrowserTestList()
     GetListRegistry().Unregister(this);
 }
 
-const char* CBrowserTestList::GetName(uint32_t index)
+CFileNameView CBrowserTestList::GetName(uint32_t index)
 {
-    return m_Items[index].name.GetText();
-}
-
-CString CBrowserTestList::GetNameString(uint32_t index)
-{
-    return m_Items[index].name;
+    return CFileNameView(m_Items[index].name.GetText());
 }
 
 uint32_t CBrowserTestList::GetCount()
@@ -133,13 +128,13 @@ CNewObjectRequest* CBrowserTestList::CreateNewItemChooser()
         return nullptr;
     auto* request = new CNewObjectRequest;
     request->m_TypeName = "Thing";
-    request->m_Extension = ".txt";
+    request->m_Extension = CFileName(".txt");
     return request;
 }
 
 int32_t CBrowserTestList::AddFromRequest(CNewObjectRequest* request)
 {
-    CString name = request->m_Result;
+    CString name(request->m_Result.SystemBytes());
     const char* text = name.GetText();
     const char* dot = nullptr;
     for (const char* at = text; *at != '\0'; ++at)

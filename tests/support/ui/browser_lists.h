@@ -25,8 +25,7 @@ public:
                      bool withMaker = true);
     ~CBrowserTestList() override;
 
-    const char* GetName(uint32_t index) override;
-    CString GetNameString(uint32_t index) override;
+    CFileNameView GetName(uint32_t index) override;
     uint32_t GetCount() override;
     CString GetListName() override;
     bool HoldsObjects() override;

@@ -17,11 +17,16 @@ CJMessageBox* FrontMessageBox(CJWindow* parent)
 
 std::string MessageBoxText(CJMessageBox* box)
 {
-    std::string text;
+    return MessageBoxLabel(box).GetText();
+}
+
+CString MessageBoxLabel(CJMessageBox* box)
+{
+    CString text;
     for (CJWindow* part = box->GetFrontChild(); part != nullptr; part = part->GetNextSibling())
     {
         if (dynamic_cast<CJStaticText*>(part) != nullptr)
-            text = part->GetText().GetText();
+            text = part->GetText();
     }
     return text;
 }

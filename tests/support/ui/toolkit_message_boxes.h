@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/strings/ref_string.h"
+
 class CJButton;
 class CJMessageBox;
 class CJWindow;
@@ -16,6 +18,8 @@ CJMessageBox* FrontMessageBox(CJWindow* parent);
 
 // The box's message, as its label shows it (line breaks where it wrapped).
 std::string MessageBoxText(CJMessageBox* box);
+// The same as the label holds it, 8-bit or wide.
+CString MessageBoxLabel(CJMessageBox* box);
 
 // The window's button (a box's, a dialog's) whose caption holds the text;
 // null without one.

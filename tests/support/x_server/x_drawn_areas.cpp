@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <set>
 
@@ -36,8 +37,8 @@ struct DamageLibrary
     using Create = Damage (*)(Display*, Drawable, int);
 
     explicit DamageLibrary(void* library)
-        : queryExtension(reinterpret_cast<QueryExtension>(dlsym(library, "XDamageQueryExtension")))
-        , create(reinterpret_cast<Create>(dlsym(library, "XDamageCreate")))
+        : queryExtension(std::bit_cast<QueryExtension>(dlsym(library, "XDamageQueryExtension")))
+        , create(std::bit_cast<Create>(dlsym(library, "XDamageCreate")))
     {
     }
 

@@ -64,8 +64,7 @@ private:
 class OneItemLibrary : public CResourceLibraryBase
 {
 public:
-    const char* GetName(uint32_t) override { return "Blue"; }
-    CString GetNameString(uint32_t) override { return CString("Blue"); }
+    CFileNameView GetName(uint32_t) override { return CFileNameView("Blue"); }
     uint32_t GetCount() override { return 1; }
     bool IsItemLoaded(uint32_t) override { return false; }
     CResourceUsage& GetUsage(uint32_t) override { return m_Usage; }

@@ -8,15 +8,19 @@
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/edit_box.h"
 #include "engine/ui/controls/panel.h"
 #include "engine/ui/controls/resize_control.h"
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/input_capture_window.h"
+#include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "tests/support/pictures/font_test_folder.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/pictures/grey_palette.h"
+#include "tests/support/ui/framed_default.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // Dialog frames: titles, dragging, edge resizing, the grip, the corner
@@ -263,4 +267,62 @@ TEST_F(Dialogs, OnAnEightBitFrameTheTitleSeparatorRemapsThroughThePaletteOrStays
         EXPECT_EQ(ReadPixel(remapped, x, darkRow), dark[ReadPixel(plain, x, darkRow)]) << x;
         EXPECT_EQ(ReadPixel(remapped, x, darkRow + 1), light[ReadPixel(plain, x, darkRow + 1)]) << x;
     }
+}
+
+// The dialog's Enter: the push button that has the keys, else the default
+// button, and that one alone is drawn with the Enter frame; Confirm is the
+// default's always; a greyed default keeps Enter from the windows behind;
+// a dialog that names no default answers no Enter and frames nothing.
+TEST_F(Dialogs, EnterPressesTheOneButtonDrawnFramedTheOneWithTheKeysElseTheDefault)
+{
+    CJDialog* dialog = AddDialog("Name");
+    auto* box = new CJEditBox(dialog, "123456789012");
+    auto* save = new CJButton(dialog, "Save");
+    auto* cancel = new CJButton(dialog, "Cancel");
+    for (CJWindow* part : {static_cast<CJWindow*>(box), static_cast<CJWindow*>(save), static_cast<CJWindow*>(cancel)})
+        dialog->AddChild(part, part == box ? place::TOP_LEFT : place::BELOW_PREVIOUS);
+    dialog->SetDefaultButton(save);
+    auto framed = [&] {
+        m_pTree->DrawTree();
+        return FramedCaptions(m_pTree->Frame(), *dialog);
+    };
+    struct Step
+    {
+        const char* what;
+        CJWindow* keys;
+        int32_t key;
+        const char* framed;
+        CJButton* pressed;
+    };
+    const Step steps[] = {
+        {"Enter in the box", box, KEY_ENTER, "\"Save\"", save},
+        {"Enter on Cancel", cancel, KEY_ENTER, "\"Cancel\"", cancel},
+        {"Confirm on Cancel", cancel, KEY_CONFIRM, "\"Cancel\"", save},
+        {"Enter on Save", save, KEY_ENTER, "\"Save\"", save},
+    };
+    for (const Step& step : steps)
+    {
+        dialog->BringToFront(step.keys);
+        EXPECT_EQ(framed(), step.framed) << step.what;
+        EXPECT_TRUE(m_pTree->Type(step.key)) << step.what;
+        EXPECT_EQ(save->TakeClicked(), step.pressed == save) << step.what;
+        EXPECT_EQ(cancel->TakeClicked(), step.pressed == cancel) << step.what;
+    }
+
+    save->SetEnabled(false);
+    dialog->BringToFront(box);
+    EXPECT_EQ(dialog->GetEnterButton(), nullptr);
+    EXPECT_EQ(framed(), "");
+    EXPECT_TRUE(m_pTree->Type(KEY_ENTER)) << "Enter left the dialog for the windows behind";
+    EXPECT_FALSE(save->TakeClicked());
+
+    CJDialog* plain = AddDialog("Plain", {100, 220, 300, 320});
+    auto* button = new CJButton(plain, "Go");
+    plain->AddChild(button, place::TOP_LEFT);
+    plain->BringToFront(button);
+    EXPECT_EQ(plain->GetEnterButton(), nullptr);
+    m_pTree->DrawTree();
+    EXPECT_EQ(FramedCaptions(m_pTree->Frame(), *plain), "");
+    EXPECT_FALSE(m_pTree->Type(KEY_ENTER));
+    EXPECT_FALSE(button->TakeClicked());
 }

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 const char* const NO_NAME = "You must specify a file name.";
-const char* const EXISTS = "Can not create file.  File with same name already exists.";
+const char* const EXISTS = "Can not create file.  One with the same name is already listed in \"Bricks\".";
 const char* const UNUSABLE = "Can not create file.  This name can not be used.";
 // A file the game's listing would pass over at the next start.
 const char* const LISTED_NOWHERE = "Can not create file.  This name can not be used.  A name that begins with a dot or a "
@@ -47,8 +47,9 @@ protected:
         MountArchives("Data");
         m_pTree = std::make_unique<CWindowTestTree>();
         m_Request.m_Title = "Create new Brick";
-        m_Request.m_BaseFolder = "Resources";
-        m_Request.m_Extension = ".x";
+        m_Request.m_BaseFolder = CFileName("Resources");
+        m_Request.m_Extension = CFileName(".x");
+        m_Request.m_ListName = "Bricks";
         m_Request.SetCallback(new CMemberCommand([this] { ++m_DoneCount; }));
     }
 
@@ -188,6 +189,8 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
          nullptr},
         {"85 three-byte characters", CString("Bricks"), CString(std::u16string(85, u'\u65E5').c_str()), UNUSABLE,
          nullptr},
+        {"200 Cyrillic letters, 400 bytes", CString("Bricks"), CString(std::u16string(200, u'\u0416').c_str()),
+         UNUSABLE, nullptr},
         {"a path past 4095 bytes", deep, CString("a"), UNUSABLE, nullptr},
         {"a missing folder", CString("Bricks/Deeper"), CString("New"), NO_FOLDER, nullptr},
         {"a folder where no file can be made", CString("Locked"), CString("New"), NOT_WRITABLE, nullptr},
@@ -204,7 +207,7 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
     int32_t accepted = 0;
     for (const Case& c : cases)
     {
-        m_Request.m_SaveFolder = c.saveFolder != nullptr ? CString(Absolute(c.saveFolder).c_str()) : CString();
+        m_Request.m_SaveFolder = c.saveFolder != nullptr ? CFileName(Absolute(c.saveFolder)) : CFileName();
         CWindowWeakPointer<CFileNameDialog> dialog(Open(c.location, c.name));
         bool answer = false;
         {
@@ -221,7 +224,7 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
             EXPECT_EQ(box, nullptr) << c.what << ": " << text;
             if (c.result != nullptr)
             {
-                EXPECT_STREQ(m_Request.m_Result.GetText(), c.result) << c.what;
+                EXPECT_STREQ(m_Request.m_Result.SystemBytes(), c.result) << c.what;
             }
         }
         else
@@ -259,7 +262,7 @@ TEST_F(FileNameDialogTest, CreateFolderMakesEveryMissingLevelAcceptsOnceAndClose
     EXPECT_TRUE(fs::is_directory(Absolute("Data/Resources/Bricks/Deeper/Deepest")));
     EXPECT_FALSE(fs::exists(Absolute("Data/Resources/bricks")));
     EXPECT_EQ(m_DoneCount, 1);
-    EXPECT_STREQ(m_Request.m_Result.GetText(), "bricks/Deeper/Deepest/New.x");
+    EXPECT_STREQ(m_Request.m_Result.SystemBytes(), "bricks/Deeper/Deepest/New.x");
     EXPECT_EQ(dialog.Get(), nullptr);
     EXPECT_EQ(FrontBox(), nullptr);
 }
@@ -291,6 +294,20 @@ TEST_F(FileNameDialogTest, EnterAcceptsEscapeAndCancelCloseWithoutTheCommand)
         {"Escape", [](FileNameDialogTest& t, CFileNameDialog*) { t.m_pTree->Type(KEY_ESCAPE); }, 0},
         {"Cancel", [](FileNameDialogTest& t, CFileNameDialog* d) { t.ClickOn(d->GetCancelButton()); }, 0},
         {"Save", [](FileNameDialogTest& t, CFileNameDialog* d) { t.ClickOn(d->GetSaveButton()); }, 1},
+        // Enter presses the button the keys were moved to (Tab, in the
+        // editor), as its frame shows.
+        {"Enter with the keys on Cancel",
+         [](FileNameDialogTest& t, CFileNameDialog* d) {
+             d->BringToFront(d->GetCancelButton());
+             t.m_pTree->Type(KEY_ENTER);
+         },
+         0},
+        {"Enter with the keys on Save",
+         [](FileNameDialogTest& t, CFileNameDialog* d) {
+             d->BringToFront(d->GetSaveButton());
+             t.m_pTree->Type(KEY_ENTER);
+         },
+         1},
     };
     for (const Case& c : cases)
     {
@@ -404,7 +421,7 @@ TEST_F(FileNameDialogTest, BlanksAtTheEndsOfEitherBoxAreToldDroppedWhileTheyAreT
         dialog->DeleteNow();
     }
     // A request that comes with blanks around its name says so at once.
-    m_Request.m_Name = " New ";
+    m_Request.m_Name = CFileName(" New ");
     CFileNameDialog* dialog = new CFileNameDialog(&m_pTree->Root(), &m_Request);
     m_pTree->Root().OpenModalWindow(dialog, 6);
     ASSERT_NE(BlankEndsNoticeOf(dialog), nullptr);
@@ -434,10 +451,10 @@ TEST_F(FileNameDialogTest, ADialogWhoseRequestWasFreedAcceptsNothingAndCloses)
 {
     auto request = std::make_unique<CFileNameRequest>();
     request->m_Title = "Create new Brick";
-    request->m_BaseFolder = "Resources";
-    request->m_Location = "Bricks";
-    request->m_Name = "New";
-    request->m_Extension = ".x";
+    request->m_BaseFolder = CFileName("Resources");
+    request->m_Location = CFileName("Bricks");
+    request->m_Name = CFileName("New");
+    request->m_Extension = CFileName(".x");
     request->SetCallback(new CMemberCommand([this] { ++m_DoneCount; }));
     CFileNameDialog* opened = new CFileNameDialog(&m_pTree->Root(), request.get());
     m_pTree->Root().OpenModalWindow(opened, 6);

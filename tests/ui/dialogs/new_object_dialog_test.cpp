@@ -63,8 +63,8 @@ TEST_F(NewObjectDialogTest, SeveralClassesAreOfferedInNameOrderStartingWithTheFi
     CNewObjectDialog* dialog = Open(request);
     CNamedValueList& list = dialog->GetClassList();
     ASSERT_EQ(list.GetCount(), 2u);
-    EXPECT_STREQ(list.GetName(0), "JWindowAlphaTheme");
-    EXPECT_STREQ(list.GetName(1), "JWindowClassicTheme");
+    EXPECT_STREQ(list.GetName(0).SystemBytes(), "JWindowAlphaTheme");
+    EXPECT_STREQ(list.GetName(1).SystemBytes(), "JWindowClassicTheme");
     EXPECT_EQ(request.m_pChosenClass, CJWindowAlphaTheme::SGetClassInfo());
     EXPECT_TRUE(HasClassRow(dialog));
 
@@ -97,8 +97,8 @@ TEST_F(NewObjectDialogTest, ASkinMadeThroughTheDialogIsWrittenByTheLibraryInTheC
     ASSERT_NE(request, nullptr);
     request->m_Title = "Create new ";
     request->m_Title += request->m_TypeName;
-    request->m_Location = "Mine";
-    request->m_Name = "Grey";
+    request->m_Location = CFileName("Mine");
+    request->m_Name = CFileName("Grey");
     int32_t added = -1;
     request->SetCallback(new CMemberCommand([&] { added = skins.AddFromRequest(request.get()); }));
 
@@ -114,8 +114,8 @@ TEST_F(NewObjectDialogTest, ASkinMadeThroughTheDialogIsWrittenByTheLibraryInTheC
     }
     EXPECT_EQ(dialog.Get(), nullptr);
     ASSERT_NE(added, -1);
-    EXPECT_STREQ(request->m_Result.GetText(), "Mine/Grey.JWindowSkin");
-    EXPECT_STREQ(skins.GetName(static_cast<uint32_t>(added)), "Mine/Grey");
+    EXPECT_STREQ(request->m_Result.SystemBytes(), "Mine/Grey.JWindowSkin");
+    EXPECT_STREQ(skins.GetName(static_cast<uint32_t>(added)).SystemBytes(), "Mine/Grey");
     const std::string text = FileBytes("Data/Resources/Mine/Grey.JWindowSkin");
     EXPECT_EQ(text.rfind("CJWindowClassicTheme", 0), 0u) << text;
 }

@@ -25,8 +25,7 @@ public:
         m_Usage.resize(names.size());
     }
 
-    const char* GetName(uint32_t index) override { return m_Names[index].c_str(); }
-    CString GetNameString(uint32_t index) override { return CString(m_Names[index].c_str()); }
+    CFileNameView GetName(uint32_t index) override { return CFileNameView(m_Names[index].c_str()); }
     uint32_t GetCount() override { return static_cast<uint32_t>(m_Names.size()); }
     bool IsItemLoaded(uint32_t) override { return true; }
     CResourceUsage& GetUsage(uint32_t index) override { return m_Usage[index]; }

@@ -27,7 +27,7 @@ void CheckElementSize(const char* arrayName, const CArrayDataMember& data, const
     CString text;
     text.Format("The array \"%s\" holds elements of %d bytes, but its element property \"%s\" describes %d.",
                 arrayName, data.elementSize, element->GetName(), element->GetValueSize());
-    ShowErrorReport("Programming BUG", text.GetText());
+    ShowErrorReport(CString("Programming BUG"), text);
     ExitAfterFatalError();
 }
 }

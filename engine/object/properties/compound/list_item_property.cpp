@@ -1,5 +1,6 @@
 #include "engine/object/properties/compound/list_item_property.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
 #include "engine/object/current_file_scope.h"
@@ -113,12 +114,15 @@ int32_t ListItemProperty::ResolveName(const void* object, const char* text, bool
 // it, else the stand-in's.
 void ListItemProperty::TellMissingItem(VirtualArray* list, const char* name) const
 {
-    const char* file = CurrentFileName().GetText();
+    const CFileName& file = CurrentFileName();
+    const CFileNameView missingName(name);
     CString text;
-    text.Format("\"%s\" names \"%s\", which is not in the \"%s\" list: a stand-in takes its place, %s.", file,
-                name, list->GetListName().GetText(),
+    text.Format("\"%s\" names \"%s\", which is not in the \"%s\" list: a stand-in takes its place, %s.",
+                kFileNamePlace, kFileNamePlace, list->GetListName().GetText(),
                 m_MissingNameOffset >= 0 ? "and the file goes on naming it"
                                          : "and is named in its place when the file is saved");
+    PutFileName(text, file);
+    PutFileName(text, missingName);
     // The person hears of their own set or round by its name, and of what
     // is missing by what they call it.
     const char* kind = ItemWordOfFile(file);
@@ -126,12 +130,19 @@ void ListItemProperty::TellMissingItem(VirtualArray* list, const char* name) con
     CString forPerson;
     forPerson.Format("Your %s \"%s\" names the %s \"%s\", which the game cannot find. Until it is back, another "
                      "%s takes its place",
-                     kind, ItemNameOfFile(file).c_str(), missing, name, missing);
+                     kind, kFileNamePlace, missing, kFileNamePlace, missing);
+    PutFileName(forPerson, ItemNameOfFile(file));
+    PutFileName(forPerson, missingName);
     if (m_MissingNameOffset >= 0)
-        forPerson.AppendFormat(", and the %s goes on naming \"%s\".", kind, name);
+    {
+        forPerson.AppendFormat(", and the %s goes on naming \"%s\".", kind, kFileNamePlace);
+        PutFileName(forPerson, missingName);
+    }
     else
+    {
         forPerson.AppendFormat("; saving the %s names that one instead.", kind);
-    ShowDataNoticeOnce(text.GetText(), NoticeForFileBeingRead(), forPerson.GetText());
+    }
+    ShowDataNoticeOnce(text, NoticeForFileBeingRead(), forPerson);
 }
 
 int32_t ListItemProperty::FindDefault(VirtualArray* list) const
@@ -199,8 +210,9 @@ void ListItemProperty::ToText(const void* object, CString& out) const
 {
     VirtualArray* list = GetList(object);
     const int32_t index = ValueAt<int32_t>(object);
+    // The value's text is what the object's file holds: the item's name.
     if (index >= 0 && static_cast<uint32_t>(index) < list->GetCount())
-        out = list->GetNameString(static_cast<uint32_t>(index));
+        out = list->GetName(static_cast<uint32_t>(index)).SystemBytes();
     else
         out.Empty();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/strings/decimal_number.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/object/block_entries.h"
@@ -158,7 +159,11 @@ void ObjectArrayProperty::CreateEditor(CPropertyWindow* window, void* object, co
             if (property->GetEditorMode() == EDITOR_HIDDEN)
                 continue;
             if (m_pItemNames != nullptr && i < m_pItemNames->GetCount())
-                label.Format("%s %s", m_pItemNames->GetNameString(i).GetText(), property->GetName());
+            {
+                label = TextOfFileName(m_pItemNames->GetName(i));
+                label += " ";
+                label += property->GetName();
+            }
             else
                 label.Format("%s %u", property->GetName(), i + 1);
             property->CreateEditor(window, element, groupProperty, label.GetText());
@@ -321,7 +326,7 @@ bool ObjectArrayProperty::IsDefault(const void* object) const
 void ObjectArrayProperty::WriteElementName(uint32_t index, CObjectStream& stream) const
 {
     if (m_pItemNames != nullptr && index < m_pItemNames->GetCount())
-        stream.WriteString(m_pItemNames->GetNameString(index));
+        stream.WriteString(CString(m_pItemNames->GetName(index).SystemBytes()));
     else
         stream.WriteText(ELEMENT_NAME);
     stream.WriteText("=");
@@ -352,7 +357,7 @@ void ObjectArrayProperty::WriteBinary(const void* object, CObjectStream& stream)
     for (uint32_t i = 0; i < count; i++)
     {
         if (m_pItemNames != nullptr)
-            stream.WriteCountedString(i < m_pItemNames->GetCount() ? m_pItemNames->GetName(i) : "");
+            stream.WriteCountedString(i < m_pItemNames->GetCount() ? m_pItemNames->GetName(i).SystemBytes() : "");
         GetElement(object, i)->WriteBinary(stream);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/object/class_info.h"
@@ -19,7 +20,7 @@ const uint32_t BINARY_CLASS_NAME_BUFFER = 100;
 [[noreturn]] void ReportInvalidClass(CString& text)
 {
     AppendUnusableClassAdvice(text);
-    ShowErrorReport("Invalid class type", text.GetText());
+    ShowErrorReport(CString("Invalid class type"), text);
     ExitAfterFatalError();
 }
 }
@@ -157,24 +158,26 @@ CObject* ObjectPointerProperty::CreateNamedClass(const char* className) const
 {
     const CClassInfo* classInfo = GetClassRegistry().Find(className);
     const char* baseName = m_pBaseClass->GetClassName();
-    const char* fileName = CurrentFileName().GetText();
     CString text;
     if (classInfo == nullptr)
     {
         text.Format("Tried to use an unknown class \"%s\" for a \"%s\" (%s). Last file opened = \"%s\"", className,
-                    GetName(), baseName, fileName);
+                    GetName(), baseName, kFileNamePlace);
+        PutFileName(text, CurrentFileName());
         ReportInvalidClass(text);
     }
     if (!classInfo->IsKindOf(m_pBaseClass))
     {
         text.Format("Tried to use a %s for a %s when a %s is expected. Last file opened = \"%s\"",
-                    classInfo->GetClassName(), GetName(), baseName, fileName);
+                    classInfo->GetClassName(), GetName(), baseName, kFileNamePlace);
+        PutFileName(text, CurrentFileName());
         ReportInvalidClass(text);
     }
     if (classInfo->IsAbstract())
     {
         text.Format("Tried to use the abstract class \"%s\" for a \"%s\" (%s). Last file opened = \"%s\"",
-                    classInfo->GetClassName(), GetName(), baseName, fileName);
+                    classInfo->GetClassName(), GetName(), baseName, kFileNamePlace);
+        PutFileName(text, CurrentFileName());
         ReportInvalidClass(text);
     }
     return classInfo->CreateObject();

@@ -14,8 +14,7 @@ public:
     {
     }
 
-    const char* GetName(uint32_t) override { return ""; }
-    CString GetNameString(uint32_t) override { return CString(); }
+    CFileNameView GetName(uint32_t) override { return CFileNameView(); }
     uint32_t GetCount() override { return 0; }
     CString GetListName() override { return m_Name; }
 

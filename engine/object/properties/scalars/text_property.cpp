@@ -133,8 +133,7 @@ void TextProperty::FromText(void* object, const char* text, CObjectStream* strea
         value = text;
     }
     value.DecodeFromText();
-    if (value.IsWide() && value.FitsInEightBits())
-        value.MakeNarrow();
+    value.NarrowWhereItFits();
     Translate(object);
 }
 

@@ -1,0 +1,132 @@
+#include "engine/core/lists/file_name_twins.h"
+
+#include <cstdlib>
+#include <map>
+
+#include <utf8proc.h>
+
+#include "engine/core/files/file_name_text.h"
+#include "engine/platform/files/text_encoding.h"
+
+namespace {
+
+// The order of preference among spellings that read alike.
+enum class Spelling
+{
+    NotUtf8,
+    ComposedUtf8,
+    OtherUtf8,
+};
+
+Spelling SpellingOf(const std::string& name, const std::string& reading)
+{
+    if (NameAsUtf8(name) != name)
+        return Spelling::NotUtf8;
+    return reading == name ? Spelling::ComposedUtf8 : Spelling::OtherUtf8;
+}
+
+const char* SpellingWords(Spelling spelling)
+{
+    switch (spelling)
+    {
+    case Spelling::NotUtf8:
+        return "in Latin-1";
+    case Spelling::ComposedUtf8:
+        return "in UTF-8";
+    case Spelling::OtherUtf8:
+        break;
+    }
+    return "in decomposed UTF-8";
+}
+
+struct Candidate
+{
+    Spelling spelling;
+    const std::string* name;
+};
+
+bool IsPreferred(const Candidate& a, const Candidate& b)
+{
+    if (a.spelling != b.spelling)
+        return a.spelling < b.spelling;
+    return *a.name < *b.name;
+}
+
+// The name's own file name, after its last separator.
+std::string FileNamePart(const std::string& name)
+{
+    const size_t separator = name.find_last_of("/\\");
+    return separator == std::string::npos ? name : name.substr(separator + 1);
+}
+
+} // namespace
+
+bool MayBeSpeltOtherwise(const std::string& name)
+{
+    for (const char c : name)
+    {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+std::string ComposedReading(const std::string& name)
+{
+    if (!MayBeSpeltOtherwise(name))
+        return name;
+    const std::string utf8 = NameAsUtf8(name);
+    utf8proc_uint8_t* composed = utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(utf8.c_str()));
+    if (composed == nullptr)
+        return utf8;
+    std::string reading(reinterpret_cast<const char*>(composed));
+    std::free(composed);
+    return reading;
+}
+
+std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entries)
+{
+    std::vector<std::string> readings;
+    readings.reserve(entries.size());
+    std::map<std::string, size_t> keptOf;
+    for (size_t i = 0; i < entries.size(); i++)
+    {
+        readings.push_back(ComposedReading(entries[i].name));
+        const auto [found, first] = keptOf.emplace(readings[i], i);
+        if (first)
+            continue;
+        const size_t kept = found->second;
+        const Candidate candidate{SpellingOf(entries[i].name, readings[i]), &entries[i].name};
+        if (IsPreferred(candidate, Candidate{SpellingOf(entries[kept].name, readings[kept]), &entries[kept].name}))
+            found->second = i;
+    }
+    std::vector<PassedOverTwin> passedOver;
+    if (keptOf.size() == entries.size())
+        return passedOver;
+    std::vector<FolderEntry> listed;
+    listed.reserve(keptOf.size());
+    for (size_t i = 0; i < entries.size(); i++)
+    {
+        const size_t kept = keptOf[readings[i]];
+        if (kept == i)
+            listed.push_back(entries[i]);
+        else
+            passedOver.push_back(PassedOverTwin{entries[i].name, entries[kept].name});
+    }
+    entries = std::move(listed);
+    return passedOver;
+}
+
+CString PassedOverTwinNotice(const std::string& passedOver, const std::string& kept)
+{
+    const std::string passedName = FileNamePart(passedOver);
+    const std::string keptName = FileNamePart(kept);
+    CString notice;
+    notice.Format("\"%s\" is passed over: its name, spelt %s, reads as that of \"%s\", spelt %s, and the game lists "
+                  "only one of two names that read alike. Rename one of the two files to reach both.",
+                  kFileNamePlace, SpellingWords(SpellingOf(passedName, ComposedReading(passedName))), kFileNamePlace,
+                  SpellingWords(SpellingOf(keptName, ComposedReading(keptName))));
+    PutFileName(notice, CFileNameView(passedOver.c_str()));
+    PutFileName(notice, CFileNameView(kept.c_str()));
+    return notice;
+}

@@ -1,0 +1,59 @@
+// Compiled against the window toolkit's include root by the tests
+// "layering.file_name_*": a file's name reaches a text a person reads only
+// through TextOfFileName, never as the bytes a "%s" would read as Latin-1,
+// and the notice and report channels take the engine's text, never a C
+// string. Without a PROBE_ definition every use below is the right one and
+// the file compiles; each definition puts in one wrong use instead, which
+// must not compile, so that each failing test fails for its own reason.
+#include "engine/core/files/file_name_text.h"
+#include "engine/core/lists/virtual_array.h"
+#include "engine/core/program/error_report.h"
+#include "engine/ui/controls/static_text.h"
+
+CJStaticText* LabelOfItem(VirtualArray& list, CJWindow* parent)
+{
+#ifdef PROBE_NAME_AS_LABEL
+    return new CJStaticText(parent, list.GetName(0));
+#else
+    return new CJStaticText(parent, TextOfFileName(list.GetName(0)));
+#endif
+}
+
+CString CaptionOfItem(VirtualArray& list)
+{
+#ifdef PROBE_NAME_AS_TEXT
+    const CString caption = list.GetName(0);
+#else
+    const CString caption = TextOfFileName(list.GetName(0));
+#endif
+    return caption;
+}
+
+CString ItemMissingText(VirtualArray& list)
+{
+    CString text;
+#if defined(PROBE_NAME_THROUGH_PERCENT_S)
+    text.Format("\"%s\" is missing.", list.GetName(0));
+#elif defined(PROBE_OWNED_NAME_THROUGH_PERCENT_S)
+    const CFileName owned(list.GetName(0));
+    text.Format("\"%s\" is missing.", owned);
+#else
+    text.Format("\"%s\" is missing.", kFileNamePlace);
+    PutFileName(text, list.GetName(0));
+#endif
+    return text;
+}
+
+void TellItemMissing(VirtualArray& list)
+{
+#ifdef PROBE_BYTES_TO_NOTICE
+    ShowDataNotice(list.GetName(0).SystemBytes(), NoticeFor::Person);
+#else
+    ShowDataNotice(ItemMissingText(list), NoticeFor::Person);
+#endif
+#ifdef PROBE_BYTES_TO_REPORT
+    ShowErrorReport("Missing Item", ItemMissingText(list).GetText());
+#else
+    ShowErrorReport(CString("Missing Item"), ItemMissingText(list));
+#endif
+}
