@@ -350,14 +350,14 @@ void ExpectTheStyleShownAsSpelt(CGameSessionDriver& session, CBrickBase* brick, 
 {
     CObjectReferenceEditor* row = StyleSheetRow(session, brick);
     ASSERT_NE(row, nullptr);
-    std::vector<ShownText> texts = ShownTexts(row->GetDropDown());
+    std::vector<ShownText> texts = TextsShownBy(row->GetDropDown());
     std::vector<std::string> places = PlacesShowing(texts, style);
     EXPECT_TRUE(AnyPlaceStartsWith(places, "CJListBox row"))
         << when << ": the brick's \"Style Sheet\" box does not show " << Shown(style.spelt) << ListedTexts(texts);
     EXPECT_TRUE(AnyPlaceStartsWith(places, "CJListBox tree node"))
         << when << ": the list of the brick's \"Style Sheet\" box does not offer " << Shown(style.spelt)
         << ListedTexts(texts);
-    texts = ShownTexts(GetScreenWindow());
+    texts = TextsShownBy(GetScreenWindow());
     places = PlacesShowing(texts, style);
     EXPECT_TRUE(AnyPlaceStartsWith(places, "CJToggleButton text"))
         << when << ": no palette button bears " << Shown(style.spelt);
@@ -368,7 +368,7 @@ void ExpectTheStyleShownAsSpelt(CGameSessionDriver& session, CBrickBase* brick, 
     CImageBrowser* browser = row->GetOpenBrowser();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(Units(browser->GetText()), u"BrickStyleSheet Browser");
-    texts = ShownTexts(browser);
+    texts = TextsShownBy(browser);
     EXPECT_TRUE(AnyPlaceStartsWith(PlacesShowing(texts, style), "CImageBrowserWindow cell"))
         << when << ": no cell of the browser is labelled " << Shown(style.spelt) << ListedTexts(texts);
     EXPECT_EQ(MisspeltNames(texts, {style}), "") << when;
@@ -402,7 +402,7 @@ TEST(NamesAsSpelt, AStyleMadeFromABricksWindowShowsItsNameAsSpeltEverywhereItSho
     ASSERT_TRUE(IsPropertyWindowOpen());
     const std::u16string title = Units(GetOpenPropertyWindow()->GetText());
     EXPECT_TRUE(title.rfind(style.spelt + u" : ", 0) == 0) << "the new style's window is titled " << Shown(title);
-    EXPECT_EQ(MisspeltNames(ShownTexts(GetScreenWindow()), {style}), "") << "with the new style's window open";
+    EXPECT_EQ(MisspeltNames(TextsShownBy(GetScreenWindow()), {style}), "") << "with the new style's window open";
     Tap(first, 0, kEscapeScan);
     OpenBricksWindow(first, point);
     ExpectTheStyleShownAsSpelt(first, brick, style, "once made");

@@ -724,10 +724,10 @@ protected:
     // and the place's own showing the names it must.
     void Look(const std::string& road, CJWindow* place, const SpeltName* only)
     {
-        Note(road, ShownTexts(GetScreenWindow()));
+        Note(road, TextsShownBy(GetScreenWindow()));
         if (place == nullptr)
             m_NotShown += "\n  " + road + " did not open";
-        else if (const std::string missing = NamesNotShown(ShownTexts(place), only); !missing.empty())
+        else if (const std::string missing = NamesNotShown(TextsShownBy(place), only); !missing.empty())
             m_NotShown += "\n  " + road + " does not show " + missing;
     }
 
@@ -766,8 +766,8 @@ protected:
         while (session.RunUntil(
             30, [&] { return (notice = FindShownWindow(GetScreenWindow(), "About Your Files")) != nullptr; }))
         {
-            Note("the About Your Files boxes", ShownTexts(GetScreenWindow()));
-            const std::vector<ShownText> texts = ShownTexts(notice);
+            Note("the About Your Files boxes", TextsShownBy(GetScreenWindow()));
+            const std::vector<ShownText> texts = TextsShownBy(notice);
             told.insert(told.end(), texts.begin(), texts.end());
             Tap(session, 0, kEnterScan);
         }

@@ -93,7 +93,6 @@ void AddWindowTexts(CJWindow& window, std::vector<ShownText>& texts)
         AddListTexts(*list, kind, texts);
     if (auto* grid = dynamic_cast<CImageBrowserWindow*>(&window))
     {
-        texts.push_back({kind + " folder", Units(grid->GetCurrentFolder())});
         for (uint32_t cell = 0; cell < grid->GetCellCount(); cell++)
             texts.push_back({kind + " cell " + std::to_string(cell), Units(grid->GetCell(cell)->m_Label)});
     }
@@ -112,7 +111,7 @@ void AddShownTree(CJWindow& window, std::vector<ShownText>& texts)
 
 } // namespace
 
-std::vector<ShownText> ShownTexts(CJWindow* root)
+std::vector<ShownText> TextsShownBy(CJWindow* root)
 {
     std::vector<ShownText> texts;
     if (root != nullptr)

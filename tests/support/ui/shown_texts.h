@@ -23,7 +23,7 @@ struct ShownText
 // The texts of the window and of every shown window below it. The
 // tooltips are asked of each window as a pointer resting on it asks them,
 // then put away, as a pointer moved off would.
-std::vector<ShownText> ShownTexts(CJWindow* root);
+std::vector<ShownText> TextsShownBy(CJWindow* root);
 
 // The texts for a failure's message, a line each.
 std::string ListedTexts(const std::vector<ShownText>& texts);
