@@ -105,12 +105,12 @@ std::string WithValue(std::string bytes, const std::string& key, const std::stri
 // A kind of item the game names after its file: what it is, and the files
 // that make one of that name in the program folder, each made from an item
 // the game ships. An item that names other items names those of its own
-// name, where its file's lines can hold the name, as the lists name them:
-// in UTF-8, a Latin-1 byte of a file's name read as its letter.
+// name, where its file's lines can hold the name, by the named files' own
+// bytes, as the editor writes an item chosen from a list.
 struct ItemKind
 {
     const char* what;
-    std::function<void(const std::string& folder, const std::string& name, const std::string& listed)> make;
+    std::function<void(const std::string& folder, const std::string& name)> make;
 };
 
 void CopyUnder(const std::string& folder, const std::string& from, const std::string& to,
@@ -141,63 +141,63 @@ const char* const kPowerUpKind = "a power-up";
 const std::vector<ItemKind>& ItemKinds()
 {
     static const std::vector<ItemKind> kinds = {
-        {kSetKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kSetKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Rounds/Given.VantrellZK", "Rounds/" + n + ".VantrellZK");
          }},
-        {kDamagedSetKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kDamagedSetKind, [](const std::string& f, const std::string& n) {
              WriteWhole(f + "Rounds/" + n + " (damaged).VantrellZK", "not a set");
          }},
-        {kDataSetKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kDataSetKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Rounds/Given.VantrellZK", "Data/Resources/Sets/" + n + " data.VantrellZK");
          }},
-        {kRoundKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kRoundKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Data/Resources/Rounds/Standard/Round 01.Vantrell", "Data/Resources/Rounds/" + n + ".Vantrell");
          }},
         // Its button shows its file's name; it plays the sound, and tells
         // the tutorial, of its own name.
-        {kStyleKind, [](const std::string& f, const std::string& n, const std::string& l) {
+        {kStyleKind, [](const std::string& f, const std::string& n) {
              std::vector<std::pair<std::string, std::string>> values = {{"Name", ""}};
              if (FitsALine(n))
-                 values.insert(values.end(), {{"Destroyed Sound", l + ".wav"}, {"Hit Tutorial", l}});
+                 values.insert(values.end(), {{"Destroyed Sound", n + ".wav"}, {"Hit Tutorial", n}});
              CopyUnder(f, "Data/Resources/Brick Style Sheets/Arena/Gold.BrickStyleSheet",
                        "Data/Resources/Brick Style Sheets/Common/" + n + ".BrickStyleSheet", values);
          }},
-        {kThemeKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kThemeKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Data/Resources/Brick Style Sheets/Arena/Gold.BrickStyleSheet",
                        "Data/Resources/Brick Style Sheets/" + n + "/Theirs.BrickStyleSheet");
          }},
-        {kTutorialKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kTutorialKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Data/Resources/Rings.Tutorial.txt", "Data/Resources/" + n + ".Tutorial.txt");
          }},
         // Its round plays the music track of its own name.
-        {kBackgroundKind, [](const std::string& f, const std::string& n, const std::string& l) {
+        {kBackgroundKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Data/Resources/Backgrounds/Arena.Background", "Data/Resources/Backgrounds/" + n + ".Background",
-                       FitsALine(n) ? std::vector<std::pair<std::string, std::string>>{{"Full Mix Song", l + ".ogg"}}
+                       FitsALine(n) ? std::vector<std::pair<std::string, std::string>>{{"Full Mix Song", n + ".ogg"}}
                                     : std::vector<std::pair<std::string, std::string>>{});
          }},
-        {kPictureKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kPictureKind, [](const std::string& f, const std::string& n) {
              for (const char* extension : {".TGA", ".txt"})
                  CopyUnder(f, std::string("Data/Resources/Game Over") + extension, "Data/Resources/" + n + extension);
          }},
         // A sequence is a folder of pictures named with a dash before it.
-        {kSequenceKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kSequenceKind, [](const std::string& f, const std::string& n) {
              std::filesystem::copy(f + "Data/Resources/-Ball", f + "Data/Resources/-" + n);
          }},
-        {kSequenceFolderKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kSequenceFolderKind, [](const std::string& f, const std::string& n) {
              std::filesystem::create_directories(f + "Data/Resources/" + n);
              std::filesystem::copy(f + "Data/Resources/-Ball", f + "Data/Resources/" + n + "/-Inside");
          }},
-        {kSoundKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kSoundKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Data/Sounds/Clink.wav", "Data/Sounds/" + n + ".wav");
          }},
-        {kMusicKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kMusicKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Data/Music/Theme.ogg", "Data/Music/" + n + ".ogg");
          }},
-        {kFontKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kFontKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Data/Resources/Fonts/Small Gold.FONT.TXT", "Data/Resources/Fonts/" + n + ".FONT.TXT");
          }},
         // Listed by its file's name, its own left empty.
-        {kPowerUpKind, [](const std::string& f, const std::string& n, const std::string&) {
+        {kPowerUpKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Data/Resources/Power Ups/Bomb.PowerUp", "Data/Resources/Power Ups/" + n + ".PowerUp",
                        {{"Name", ""}});
          }},
@@ -219,7 +219,7 @@ void StartOverEveryNamedItem(CGameSessionDriver& first, CGameSessionDriver& next
     for (const ItemKind& kind : ItemKinds())
     {
         for (const SpeltName& name : NamesInEveryScript())
-            kind.make(next.Folder(), name.bytes, ShownAsUtf8(CString(name.spelt.c_str())));
+            kind.make(next.Folder(), name.bytes);
     }
     StartEditorAtRoundOne(next, kKeepsRunning);
 }
@@ -641,7 +641,10 @@ std::vector<Road> Roads()
         roads.push_back(RoundWindowRoad(name));
         roads.push_back(VideoSavedRoad(name));
         roads.push_back(StyleRefusedRoad(name));
-        roads.push_back(FolderNotWritableRoad(name));
+        // A tab or a line feed cannot be typed into the Location box (a
+        // pasted one becomes a space), so no person names such a folder.
+        if (FitsALine(name.bytes))
+            roads.push_back(FolderNotWritableRoad(name));
     }
     return roads;
 }
