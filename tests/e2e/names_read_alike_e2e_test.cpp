@@ -8,6 +8,7 @@
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/strings/text_normalization.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/round_sets/round_set_library.h"
@@ -144,7 +145,9 @@ std::string TakeFileNotices(CGameSessionDriver& session)
     auto* messageBox = dynamic_cast<CJMessageBox*>(box);
     if (messageBox == nullptr)
         return std::string();
-    std::string text = MessageBoxText(messageBox);
+    // A name beyond Latin-1 (an accent apart from its letter) makes the
+    // notice wide.
+    std::string text = ShownAsUtf8(MessageBoxLabel(messageBox));
     std::replace(text.begin(), text.end(), '\n', ' ');
     Tap(session, 0, kEnterScan);
     RunPasses(session, 5);
