@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -53,8 +54,10 @@
 // given to every kind of item the game names after its file: a set in the
 // person's Rounds folder (one that reads, one that does not) and in the
 // data folder, a round, a style and a folder of styles, a tutorial, a
-// background, a picture, a sequence and a folder of them, a sound, a music
-// track, a font, a power-up. One program start holds them all. Then each
+// background, a picture, a sequence and a folder of them, a sound (and one
+// beside it whose name is spelt otherwise and reads alike, which the
+// listing passes over and names), a music track, a font, a power-up. One
+// program start holds them all. Then each
 // road a person takes to a window, list, tree, box or tip that shows such
 // items is taken (the List Browser on every list, the items' windows and
 // their choosers, the browsers, the palette, the Rounds window, the boxes
@@ -122,6 +125,21 @@ void CopyUnder(const std::string& folder, const std::string& from, const std::st
     WriteWhole(folder + to, bytes);
 }
 
+// The name spelt otherwise in bytes that read alike (the listings keep one
+// of each reading and name the others passed over): its accent written
+// apart, or in UTF-8 where it holds a Latin-1 byte; empty for a name no
+// other spelling reads as.
+std::string OtherSpelling(const std::string& name)
+{
+    static const std::map<std::string, std::string> others = {
+        {"Caf\xC3\xA9", "Cafe\xCC\x81"},
+        {"\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", "\xCE\xA9\xCE\xBC\xCE\xB5\xCC\x81\xCE\xB3\xCE\xB1"},
+        {"Gr\xFCn", "Gr\xC3\xBCn"},
+    };
+    const auto found = others.find(name);
+    return found != others.end() ? found->second : std::string();
+}
+
 const char* const kSetKind = "a set in the person's Rounds folder";
 const char* const kDamagedSetKind = "a set in the person's Rounds folder that cannot be read";
 const char* const kDataSetKind = "a set in the data folder";
@@ -137,6 +155,7 @@ const char* const kSoundKind = "a sound";
 const char* const kMusicKind = "a music track";
 const char* const kFontKind = "a font";
 const char* const kPowerUpKind = "a power-up";
+const char* const kSoundTwinKind = "a sound beside one spelt otherwise";
 
 const std::vector<ItemKind>& ItemKinds()
 {
@@ -189,6 +208,10 @@ const std::vector<ItemKind>& ItemKinds()
          }},
         {kSoundKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Data/Sounds/Clink.wav", "Data/Sounds/" + n + ".wav");
+         }},
+        {kSoundTwinKind, [](const std::string& f, const std::string& n) {
+             if (const std::string other = OtherSpelling(n); !other.empty())
+                 CopyUnder(f, "Data/Sounds/Clink.wav", "Data/Sounds/" + other + ".wav");
          }},
         {kMusicKind, [](const std::string& f, const std::string& n) {
              CopyUnder(f, "Data/Music/Theme.ogg", "Data/Music/" + n + ".ogg");
@@ -690,6 +713,27 @@ std::vector<ShownText> ErrorOutputTexts(const std::string& output)
     return texts;
 }
 
+// Each name of the table given to a sound beside its other spelling that
+// no line of the texts names as spelt where it tells of the other passed
+// over ("… is passed over: …").
+std::string TwinsNotTold(const std::vector<ShownText>& texts)
+{
+    std::string missing;
+    for (const SpeltName& name : NamesInEveryScript())
+    {
+        if (OtherSpelling(name.bytes).empty())
+            continue;
+        const bool told = std::any_of(texts.begin(), texts.end(), [&](const ShownText& line) {
+            return line.text.find(u"is passed over") != std::u16string::npos &&
+                   line.text.find(u"Sounds/") != std::u16string::npos && ShowsAsSpelt(line.text, name);
+        });
+        if (!told)
+            missing += "\n  the sound passed over beside " + std::string(name.what) + " " + Shown(name.spelt) +
+                       " is not told of with the name as spelt";
+    }
+    return missing;
+}
+
 std::vector<ShownText> SystemBoxTexts(const ScopedMessageBoxCapture& boxes)
 {
     std::vector<ShownText> texts;
@@ -818,7 +862,9 @@ TEST_F(NamesEverywhere, EveryPlaceThatShowsAnItemsNameShowsItAsSpelt)
     StartAtTheMainMenu(menus, kKeepsRunning);
     TakeTheMenusRoads(menus);
     menus.ShutDown();
-    Note("the runs", ErrorOutputTexts(testing::internal::GetCapturedStderr()));
+    const std::vector<ShownText> output = ErrorOutputTexts(testing::internal::GetCapturedStderr());
+    Note("the runs", output);
+    m_NotShown += TwinsNotTold(output);
     Note("the runs", SystemBoxTexts(boxes));
     EXPECT_TRUE(m_Misread.empty()) << "texts that show a name misread:" << m_Misread;
     EXPECT_TRUE(m_NotShown.empty()) << "places that do not show a name as spelt:" << m_NotShown;
