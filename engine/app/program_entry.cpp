@@ -12,13 +12,13 @@
 #include "engine/app/second_start.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/program/profiler.h"
-#include "engine/core/strings/utf8_text.h"
 #include "engine/graphics/screen/screen_frame.h"
 #include "engine/platform/system/end_request_signals.h"
 #include "engine/platform/system/tick_counter.h"
@@ -36,6 +36,28 @@ int s_RequestedExitCode = 0;
 {
     ShowErrorReport(CString("FATAL ERROR"), CString(text));
     std::exit(-1);
+}
+
+// HOME set aside for another home: the person hears which is used in its
+// place, both named as they read.
+void TellHomeSetAside()
+{
+    const std::string home = HomeSetAside();
+    if (home.empty())
+        return;
+    const std::string used = PasswordEntryHomeFolder();
+    CString notice;
+    if (used.empty())
+        notice.Format("HOME is \"%s\", which is not an absolute folder: it is set aside, and no other home folder is "
+                      "known.",
+                      kFileNamePlace);
+    else
+        notice.Format("HOME is \"%s\", which is not an absolute folder: it is set aside, and the home folder your "
+                      "password entry names, \"%s\", is used instead.",
+                      kFileNamePlace, kFileNamePlace);
+    PutFileName(notice, CFileNameView(home.c_str()));
+    PutFileName(notice, CFileNameView(used.c_str()));
+    ShowDataNotice(notice);
 }
 
 } // namespace
@@ -82,9 +104,7 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
         return false;
     }
     // Before any box names a folder below the home used in its place.
-    const std::string homeSetAside = DescribeHomeSetAside();
-    if (!homeSetAside.empty())
-        ShowDataNotice(TextFromUtf8(homeSetAside));
+    TellHomeSetAside();
     // The lock and every file of the person's lie in their folders.
     if (!ArePlayerFoldersKnown())
         FailStart("No home folder: HOME is not set and no password entry names one, so the game has nowhere to "

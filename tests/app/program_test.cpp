@@ -223,21 +223,41 @@ TEST_F(ProgramTest, AHomeThatCannotTakeTheGamesFoldersIsToldAsTheFolderThatCould
 
 // HOME that names no absolute folder ("home", relative to wherever the game
 // was started) is set aside for the home the password entry names: the
-// person is told so on the error output, once, with the home used.
+// person is told so on the error output, once, with the home used, each
+// named as it reads: a tab shown as the replacement character, which
+// neither breaks the line nor stands unseen.
 TEST_F(ProgramTest, ARelativeHomeIsToldAsSetAsideWithTheHomeUsedInstead)
 {
-    EXPECT_EQ(Run("HOME=home \"$P\" /exit"), 0) << m_Stderr;
     const passwd* entry = getpwuid(geteuid());
     const std::string used = entry != nullptr && entry->pw_dir[0] == '/'
                                  ? "the home folder your password entry names, \"" + std::string(entry->pw_dir) +
                                        "\", is used instead."
                                  : "no other home folder is known.";
-    const std::string told = "HOME is \"home\", which is not an absolute folder: it is set aside, and " + used;
-    const size_t first = m_Stderr.find(told);
-    EXPECT_NE(first, std::string::npos)
-        << "the error output did not say that HOME was set aside and which home is used:\n" << m_Stderr;
-    EXPECT_EQ(m_Stderr.find(told, first + 1), std::string::npos) << "told more than once: " << m_Stderr;
-    EXPECT_FALSE(fs::exists(ProgramFile("home")));
+    struct Case
+    {
+        const char* what;
+        const char* home; // as the shell sets it
+        const char* told; // in UTF-8
+        const char* folder; // made if HOME were used
+    };
+    const Case cases[] = {
+        {"a home in Latin letters", "home", "home", "home"},
+        {"a home in Cyrillic with a tab", "\"$(printf '\xD0\x94\xD0\xBE\xD0\xBC\\t\xD0\xBC\xD0\xBE\xD0\xB9')\"",
+         "\xD0\x94\xD0\xBE\xD0\xBC\xEF\xBF\xBD\xD0\xBC\xD0\xBE\xD0\xB9", "\xD0\x94\xD0\xBE\xD0\xBC\t\xD0\xBC\xD0\xBE\xD0\xB9"},
+        {"a home with a Latin-1 byte", "\"$(printf 'h\\351me')\"", "h\xC3\xA9me", "h\xE9me"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Run(std::string("HOME=") + c.home + " \"$P\" /exit"), 0) << c.what << ": " << m_Stderr;
+        const std::string told =
+            "HOME is \"" + std::string(c.told) + "\", which is not an absolute folder: it is set aside, and " + used;
+        const size_t first = m_Stderr.find(told);
+        EXPECT_NE(first, std::string::npos)
+            << c.what << ": the error output did not say that HOME was set aside and which home is used:\n"
+            << m_Stderr;
+        EXPECT_EQ(m_Stderr.find(told, first + 1), std::string::npos) << c.what << ": told more than once: " << m_Stderr;
+        EXPECT_FALSE(fs::exists(ProgramFile(c.folder))) << c.what;
+    }
 }
 
 // "--help" and "--version" answer on the standard output and end with 0

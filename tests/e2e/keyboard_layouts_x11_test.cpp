@@ -78,8 +78,8 @@ constexpr const char* kNewPlayerScript = "wait-until state 1 600\n"
 // The controls window, its "Shoot" control capturing, then the test's key
 // ("pressed"); the control's text is then the key's name and the first
 // mouse button's, which stay bound ("named.txt"), and a guest's first
-// round names them in its page ("tip.txt"). "Ñ" is byte D1 in the
-// program's 8-bit text.
+// round names them in its page ("tip.txt"). The script spells "Ñ" in
+// UTF-8, as it spells every text it names.
 const std::string kShootNamedScript = std::string("wait-until state 1 600\n"
                                                   "move 5 5\n"
                                                   "wait 30\n"
@@ -91,12 +91,12 @@ const std::string kShootNamedScript = std::string("wait-until state 1 600\n"
                                                   "window-rect \"Shoot\" \"open.txt\"\n"
                                                   "wait-until file \"pressed\" 6000\n"
                                                   "wait 30\n"
-                                                  "window-rect \"\xD1, Mouse Button 1\" \"named.txt\"\n"
+                                                  "window-rect \"\xC3\x91, Mouse Button 1\" \"named.txt\"\n"
                                                   "click-window \"    OK    \"\n"
                                                   "wait 10\n") +
                                       kGuestGameScript +
                                       "wait-until text \"launches it\" 3000\n"
-                                      "expect text \"Shoot (\xD1, Mouse Button 1) launches it\"\n"
+                                      "expect text \"Shoot (\xC3\x91, Mouse Button 1) launches it\"\n"
                                       "crc-log \"tip.txt\"\n"
                                       "crc-log off\n"
                                       "quit\n";

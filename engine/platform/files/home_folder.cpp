@@ -18,7 +18,9 @@ std::string AbsoluteOrEmpty(const char* path)
     return folder;
 }
 
-std::string PasswordEntryHome()
+} // namespace
+
+std::string PasswordEntryHomeFolder()
 {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384u);
@@ -29,21 +31,16 @@ std::string PasswordEntryHome()
     return AbsoluteOrEmpty(found->pw_dir);
 }
 
-} // namespace
-
 std::string FindHomeFolder()
 {
     const std::string home = AbsoluteOrEmpty(std::getenv("HOME"));
-    return home.empty() ? PasswordEntryHome() : home;
+    return home.empty() ? PasswordEntryHomeFolder() : home;
 }
 
-std::string DescribeHomeSetAside()
+std::string HomeSetAside()
 {
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] == '\0' || home[0] == '/')
         return std::string();
-    const std::string used = PasswordEntryHome();
-    return "HOME is \"" + std::string(home) + "\", which is not an absolute folder: it is set aside, and " +
-           (used.empty() ? std::string("no other home folder is known.")
-                         : "the home folder your password entry names, \"" + used + "\", is used instead.");
+    return home;
 }

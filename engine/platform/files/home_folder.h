@@ -9,8 +9,11 @@
 // would scatter their files wherever it was started.
 std::string FindHomeFolder();
 
-// When HOME is set to what is no absolute folder ("home", "~/me"), the
-// words that tell the person it was set aside and which home is used in
-// its place; empty otherwise. Without them every folder the game names
-// would lie in a home they never chose.
-std::string DescribeHomeSetAside();
+// HOME when it is set to what is no absolute folder ("home", "~/me"), which
+// is set aside for the home the password entry names; empty otherwise. The
+// person is told as the program starts: without that, every folder
+// the game names would lie in a home they never chose.
+std::string HomeSetAside();
+
+// The home folder the person's password entry names; empty when none does.
+std::string PasswordEntryHomeFolder();

@@ -18,6 +18,7 @@
 #include "engine/core/files/crc32.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/settings/settings.h"
+#include "engine/core/strings/utf8_text.h"
 #include "engine/graphics/images/screenshot.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/frames/frame_rows.h"
@@ -103,6 +104,13 @@ bool AnyWindow(CJWindow* parent, const Visit& visit)
     return false;
 }
 
+// A window's text in UTF-8, as the script spells the texts it types and
+// names: a title or caption in any letters is found by its own spelling.
+std::string TextOf(const CJWindow* window)
+{
+    return ShownAsUtf8(window->GetText());
+}
+
 CScreenWindow* Root()
 {
     CGameBase* game = GetGameObject();
@@ -114,7 +122,7 @@ CJWindow* FindEnabledWindow(const std::string& text)
 {
     CJWindow* found = nullptr;
     AnyWindow(Root(), [&](CJWindow* window) {
-        if (window->IsEnabledInTree() && text == window->GetText().GetText())
+        if (window->IsEnabledInTree() && text == TextOf(window))
             found = window;
         return found != nullptr;
     });
@@ -151,7 +159,7 @@ std::vector<std::string> ShownCaptions()
     std::vector<std::string> captions;
     AnyWindow(Root(), [&](CJWindow* window) {
         if (window->IsEnabledInTree() && !window->GetText().IsEmpty())
-            captions.push_back(window->GetText().GetText());
+            captions.push_back(TextOf(window));
         return false;
     });
     return captions;
@@ -211,6 +219,22 @@ const CJWindow* FrontTopLevelWindow()
 bool HasTopLevelWindow()
 {
     return FrontTopLevelWindow() != nullptr;
+}
+
+// What the front window and the windows in it read, for the report of a
+// text expected and not found: the script's author sees what stood there.
+std::string FrontWindowTexts()
+{
+    const CJWindow* front = FrontTopLevelWindow();
+    if (front == nullptr)
+        return "no window stands in front";
+    std::string texts = "the front window reads \"" + TextOf(front) + "\"";
+    AnyWindow(const_cast<CJWindow*>(front), [&](CJWindow* window) {
+        if (window->GetText().HasText())
+            texts += ", \"" + TextOf(window) + "\"";
+        return false;
+    });
+    return texts;
 }
 
 // The running autopilot, once this run looked for its script.
@@ -358,21 +382,21 @@ bool CAutopilot::Evaluate(const std::vector<std::string>& words) const
     if (kind == "no-window")
         return !HasTopLevelWindow();
     if (kind == "window" || kind == "no-window-named")
-        return AnyWindow(Root(), [&](CJWindow* window) { return words[1] == window->GetText().GetText(); }) ==
+        return AnyWindow(Root(), [&](CJWindow* window) { return words[1] == TextOf(window); }) ==
                (kind == "window");
     if (kind == "front-window")
     {
         const CJWindow* front = FrontTopLevelWindow();
-        return front != nullptr && words[1] == front->GetText().GetText();
+        return front != nullptr && words[1] == TextOf(front);
     }
     if (kind == "text")
         return AnyWindow(Root(),
-                         [&](CJWindow* window) { return ReadsAsHolding(window->GetText().GetText(), words[1]); });
+                         [&](CJWindow* window) { return ReadsAsHolding(TextOf(window), words[1]); });
     // A button with the caption shows its letters whole, none of it cut.
     if (kind == "whole-caption")
         return AnyWindow(Root(), [&](CJWindow* window) {
             const auto* button = dynamic_cast<const CJButton*>(window);
-            return button != nullptr && words[1] == button->GetText().GetText() &&
+            return button != nullptr && words[1] == TextOf(button) &&
                    button->GetShownCaption().Compare(button->GetText()) == 0;
         });
     if (kind == "recorder")
@@ -494,7 +518,8 @@ bool CAutopilot::Run(const AutopilotCommand& command)
     if (name == "expect")
     {
         if (!Evaluate(w))
-            Finish(EXIT_CHECK_FAILED, command.line, "the expectation does not hold");
+            Finish(EXIT_CHECK_FAILED, command.line,
+                   "the expectation does not hold" + (w[0] == "text" ? "; " + FrontWindowTexts() : std::string()));
         return true;
     }
     if (name == "screenshot")
