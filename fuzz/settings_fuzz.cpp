@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/strings/ref_string.h"
 #include "engine/core/settings/settings.h"
@@ -46,7 +47,7 @@ void ReadEveryKind(const char* file, const SettingQuery& query)
     store.ReadString(query.key, text);
 }
 
-void IgnoreNotice(const char*)
+void IgnoreNotice(const std::string&, const std::vector<std::string>&)
 {
 }
 

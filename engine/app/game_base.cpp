@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/app/demo_recorder.h"
 #include "engine/app/frame_time_average.h"
@@ -127,10 +128,14 @@ void StopSoundBeforeFatalExit()
 }
 
 // A settings file set aside takes every choice the person made with it:
-// the person hears of it on the screen too.
-void TellSettingsSetAside(const char* utf8)
+// the person hears of it on the screen too, its paths as they read. The
+// settings' place of a path is the engine's own (kFileNamePlace).
+void TellSettingsSetAside(const std::string& words, const std::vector<std::string>& paths)
 {
-    ShowDataNotice(TextFromUtf8(utf8), NoticeFor::Person);
+    CString notice = TextFromUtf8(words);
+    for (const std::string& path : paths)
+        PutFileName(notice, CFileNameView(path.c_str()));
+    ShowDataNotice(notice, NoticeFor::Person);
 }
 
 // The settings file as the system spells its path, for notices a person

@@ -165,4 +165,29 @@ TEST_F(NamesInHome, ThePlayerRecordsBoxNamesTheRecordsFileInTheFoldersLetters)
     }
 }
 
+// A settings file far too large to be one (a file overwritten by mistake)
+// below a home with a Latin-1 byte, and below a config folder whose name
+// holds a tab: the notice that it was kept aside names it, and the name it
+// was kept as, as the person reads their paths, the tab shown as the
+// replacement character.
+TEST_F(NamesInHome, TheSettingsNoticeNamesTheSettingsFileInTheFoldersLetters)
+{
+    const FolderCase folders[] = {
+        {"a home with a Latin-1 byte", "h\xE9", "", "h\xC3\xA9/.config"},
+        {"a config folder in Cyrillic with a tab", "home", "\xD0\x9C\xD0\xBE\xD0\xB8\t\xD0\xBF\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0",
+         "\xD0\x9C\xD0\xBE\xD0\xB8\xEF\xBF\xBD\xD0\xBF\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0"},
+    };
+    for (const FolderCase& folder : folders)
+    {
+        SCOPED_TRACE(folder.what);
+        const auto player = PlayerWith(folder, "Vantrell PellucineCD.INI", std::string(2 * 1024 * 1024, 'x'), true);
+        EXPECT_EQ(player->RunAsPlayer(Program(), "/exit"), 0) << player->Output();
+        const std::string file = player->Folder() + folder.shown + "/Vantrell Pellucine/Vantrell PellucineCD.INI";
+        const std::string told = "The settings file \"" + file + "\" is larger than 1088 KiB, far more than settings "
+                                 "take. It was kept as \"" + file + ".bad-0\"";
+        EXPECT_NE(player->Output().find(told), std::string::npos)
+            << "the settings notice does not say\n" << told << "\nbut\n" << player->Output();
+    }
+}
+
 } // namespace names_in_home

@@ -140,20 +140,38 @@ static bool IsUnchanged(const ProfileContents& cached, const struct stat& status
            cached.modified.tv_sec == status.st_mtim.tv_sec && cached.modified.tv_nsec == status.st_mtim.tv_nsec;
 }
 
-static void (*s_NoticeSink)(const char* text) = nullptr;
+static void (*s_NoticeSink)(const std::string& words, const std::vector<std::string>& paths) = nullptr;
 
-void SetProfileNoticeSink(void (*sink)(const char* text))
+void SetProfileNoticeSink(void (*sink)(const std::string& words, const std::vector<std::string>& paths))
 {
     s_NoticeSink = sink;
 }
 
-static void ShowProfileNotice(const std::string& text)
+std::string ProfileNoticeWithPaths(const std::string& words, const std::vector<std::string>& paths)
+{
+    std::string text;
+    size_t start = 0;
+    for (const std::string& path : paths)
+    {
+        const size_t place = words.find(kProfileNoticePathPlace, start);
+        if (place == std::string::npos)
+            break;
+        text += words.substr(start, place - start) + path;
+        start = place + 1;
+    }
+    return text + words.substr(start);
+}
+
+static void ShowProfileNotice(const std::string& words, const std::vector<std::string>& paths)
 {
     if (s_NoticeSink)
-        s_NoticeSink(text.c_str());
+        s_NoticeSink(words, paths);
     else
-        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fprintf(stderr, "%s\n", ProfileNoticeWithPaths(words, paths).c_str());
 }
+
+// The place of a path in a notice's words.
+static const std::string kPathPlace(1, kProfileNoticePathPlace);
 
 // The whole file, or false with errno set when it cannot be read.
 static bool ReadWholeFile(const std::string& systemPath, std::string* bytes)
@@ -208,13 +226,15 @@ static void SetProfileAside(const std::string& systemPath, const std::string& re
         // Remembered as it stands, so that the notice is given once.
         RememberStatus(status, cached);
         cached->writesRefused = true;
-        ShowProfileNotice("The settings file \"" + systemPath + "\" " + reason +
-                          ", and it could not be kept aside. The game starts with its default settings and does "
-                          "not save over it.");
+        ShowProfileNotice("The settings file \"" + kPathPlace + "\" " + reason +
+                              ", and it could not be kept aside. The game starts with its default settings and "
+                              "does not save over it.",
+                          {systemPath});
         return;
     }
-    ShowProfileNotice("The settings file \"" + systemPath + "\" " + reason + ". It was kept as \"" + aside +
-                      "\" and the game starts with its default settings.");
+    ShowProfileNotice("The settings file \"" + kPathPlace + "\" " + reason + ". It was kept as \"" + kPathPlace +
+                          "\" and the game starts with its default settings.",
+                      {systemPath, aside});
 }
 
 // A settings file the program cannot open (another user's, its read bits
@@ -230,13 +250,15 @@ static void RefuseUnopenedProfile(const std::string& systemPath, const ReadRefus
     cached->toldRefusal = refusal.error;
     cached->writesRefused = !refusal.IsLinkToNothing();
     if (cached->writesRefused)
-        ShowProfileNotice("The settings file \"" + systemPath + "\" could not be read: " + refusal.Reason() +
-                          ". It is kept as it is: the game starts with its default settings and does not save over "
-                          "it. Once the game may read the file again, the next start uses them.");
+        ShowProfileNotice("The settings file \"" + kPathPlace + "\" could not be read: " + refusal.Reason() +
+                              ". It is kept as it is: the game starts with its default settings and does not save "
+                              "over it. Once the game may read the file again, the next start uses them.",
+                          {systemPath});
     else
-        ShowProfileNotice("The settings file \"" + systemPath + "\" could not be read: " + refusal.Reason() +
-                          ". It is a link to a file that is not there: the game starts with its default settings "
-                          "and saves them where the link leads.");
+        ShowProfileNotice("The settings file \"" + kPathPlace + "\" could not be read: " + refusal.Reason() +
+                              ". It is a link to a file that is not there: the game starts with its default "
+                              "settings and saves them where the link leads.",
+                          {systemPath});
 }
 
 // Read once per change: a start reads hundreds of keys, each of which

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/platform/files/save_result.h"
 
@@ -31,9 +32,16 @@
 // read again at the next start, not set aside.
 inline constexpr uint64_t kLargestProfileFileSize = 1024 * 1024 + 64 * 1024;
 
-// Where those notices go, in UTF-8 (the system's paths as it spells them);
-// standard error until one is set.
-void SetProfileNoticeSink(void (*sink)(const char* text));
+// Where those notices go: their words, in UTF-8, with the byte
+// kProfileNoticePathPlace standing where each path they name stands, and
+// those paths in order as the system spells them, for the sink to show as a
+// person reads them (a path is no text: a tab or a Latin-1 byte in it would
+// show as it is). Standard error, the paths put in as they are, until a
+// sink is set.
+inline constexpr char kProfileNoticePathPlace = '\x01';
+void SetProfileNoticeSink(void (*sink)(const std::string& words, const std::vector<std::string>& paths));
+// The words with each path put in its place as it is.
+std::string ProfileNoticeWithPaths(const std::string& words, const std::vector<std::string>& paths);
 
 // The value, or the default when the file, section or key is missing or the
 // value is empty.

@@ -206,9 +206,9 @@ TEST_F(ProfileFile, AFileIsReadOncePerChangeOfItsSizeOrTime)
 namespace
 {
 std::vector<std::string> s_Notices;
-void KeepNotice(const char* text)
+void KeepNotice(const std::string& words, const std::vector<std::string>& paths)
 {
-    s_Notices.push_back(text);
+    s_Notices.push_back(ProfileNoticeWithPaths(words, paths));
 }
 
 // Catches the notices of settings files set aside while it lives.
