@@ -60,19 +60,6 @@ const SpeltName& NameOf(const char* what)
     return NamesInEveryScript().front();
 }
 
-// The set of that name chosen in the editor's set screen: the editor
-// opens again on its first round.
-void ChooseSet(CGameSessionDriver& session, const std::u16string& name)
-{
-    SelectRoundSetScreen* screen = OpenTheSetScreen(session);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(IsListed(*screen, name)) << Shown(name) << " is not listed" << ShownSets(*screen);
-    ClickRowNamed(session, *screen->GetList(), name);
-    ClickOn(session, FindShownWindow(screen, "Select"));
-    RunPasses(session, 10);
-    ASSERT_EQ(ShownSetScreen(), nullptr) << Shown(name) << " was not chosen";
-}
-
 // The sets made one after another from the editor's set screen.
 void MakeSets(CGameSessionDriver& session, const std::vector<std::u16string>& names)
 {
@@ -204,21 +191,6 @@ void StartOverCopiesOfASet(CGameSessionDriver& first, CGameSessionDriver& next, 
     StartEditorAtRoundOne(next, kKeepsRunning);
 }
 
-// "L" opens the List Browser, and its list chooser takes the list: the
-// browser, or null.
-CListBrowser* ListBrowserOn(CGameSessionDriver& session, const char* list)
-{
-    InjectText("l");
-    RunPasses(session, 2);
-    auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
-    if (browser != nullptr)
-    {
-        browser->GetListSelector()->SelectItem(GetListRegistry().Find(list, -1), false);
-        RunPasses(session, 2);
-    }
-    return browser;
-}
-
 // The rows right below the folder's row and deeper than it, as the tree
 // shows them; empty when no row is the folder's.
 std::vector<std::u16string> RowsIn(CJListBox& list, const std::u16string& folder)
@@ -266,7 +238,7 @@ TEST(NamesAsSpelt, TheListBrowserListsSetsInAFolderInTheirOwnLetters)
     CGameSessionDriver first;
     CGameSessionDriver next;
     StartOverCopiesOfASet(first, next, {ShownAsUtf8(CString(kLevels.c_str())), ShownAsUtf8(CString(kRoads.c_str()))});
-    CListBrowser* browser = ListBrowserOn(next, "Round Sets");
+    CListBrowser* browser = ListBrowserOn(next, GetListRegistry().Find("Round Sets", -1));
     ASSERT_NE(browser, nullptr);
     const std::vector<std::u16string> inRounds = RowsIn(*browser->GetItemList(), u"Rounds");
     for (const std::u16string& name : {kLevels, kRoads})
@@ -291,7 +263,7 @@ TEST(NamesAsSpelt, TheListBrowserListsSetsInAFolderInTheirOwnLetters)
     CGameSessionDriver after;
     after.TakeFilesLeftBy(next);
     StartEditorAtRoundOne(after, kKeepsRunning);
-    browser = ListBrowserOn(after, "Round Sets");
+    browser = ListBrowserOn(after, GetListRegistry().Find("Round Sets", -1));
     ASSERT_NE(browser, nullptr);
     const std::vector<std::u16string> found = RowsIn(*browser->GetItemList(), u"Folder");
     EXPECT_EQ(found, std::vector<std::u16string>{kRoads})

@@ -309,24 +309,10 @@ struct Road
     const SpeltName* only = nullptr;
 };
 
-// "L" opens the List Browser, and its list chooser takes the list.
-CListBrowser* OpenListBrowser(CGameSessionDriver& session, const char* list)
-{
-    InjectText("l");
-    RunPasses(session, 2);
-    auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
-    if (browser != nullptr)
-    {
-        browser->GetListSelector()->SelectItem(GetListRegistry().Find(list, -1), false);
-        RunPasses(session, 2);
-    }
-    return browser;
-}
-
 Road ListBrowserRoad(const char* list)
 {
     return {std::string("the List Browser's \"") + list + "\"",
-            [list](CGameSessionDriver& session) -> CJWindow* { return OpenListBrowser(session, list); }};
+            [list](CGameSessionDriver& session) -> CJWindow* { return ListBrowserOn(session, GetListRegistry().Find(list, -1)); }};
 }
 
 // The item's window opened from the List Browser ("Edit").
@@ -334,7 +320,7 @@ Road ItemWindowRoad(const char* list, const char* kind, const SpeltName& name)
 {
     return {std::string("the window of ") + kind + " " + Shown(name.spelt),
             [list, &name](CGameSessionDriver& session) -> CJWindow* {
-                CListBrowser* browser = OpenListBrowser(session, list);
+                CListBrowser* browser = ListBrowserOn(session, GetListRegistry().Find(list, -1));
                 if (browser == nullptr || !SelectRowFor(session, *browser->GetItemList(), name))
                     return nullptr;
                 ClickOn(session, browser->GetEditButton());

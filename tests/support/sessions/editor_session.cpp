@@ -198,20 +198,22 @@ void StartEditorAtRoundOne(CGameSessionDriver& session, const std::string& scrip
     OpenEditorOnCurrentSet(session);
 }
 
-// "L" opens the List Browser; the list chosen in it: the browser, or null.
-static CListBrowser* ListBrowserOn(CGameSessionDriver& session, VirtualArray* list)
+CListBrowser* ListBrowserOn(CGameSessionDriver& session, int32_t listIndex)
 {
     InjectText("l");
     RunPasses(session, 2);
     auto* browser = dynamic_cast<CListBrowser*>(GetLevelEditor()->GetFrontChild());
     if (browser != nullptr)
-        browser->GetListSelector()->SelectItem(GetListRegistry().IndexOf(list), false);
+    {
+        browser->GetListSelector()->SelectItem(listIndex, false);
+        RunPasses(session, 2);
+    }
     return browser;
 }
 
 CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* list, const char* name)
 {
-    CListBrowser* browser = ListBrowserOn(session, list);
+    CListBrowser* browser = ListBrowserOn(session, GetListRegistry().IndexOf(list));
     if (browser == nullptr)
         return nullptr;
     browser->GetItemList()->SelectId(list->Find(name, -1), true);
@@ -221,7 +223,7 @@ CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* 
 
 CFileNameDialog* NewFromListBrowser(CGameSessionDriver& session, VirtualArray* list)
 {
-    CListBrowser* browser = ListBrowserOn(session, list);
+    CListBrowser* browser = ListBrowserOn(session, GetListRegistry().IndexOf(list));
     if (browser == nullptr)
         return nullptr;
     RunPasses(session, 2);

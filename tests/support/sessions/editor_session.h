@@ -13,6 +13,7 @@ class CBrickBase;
 class CFileNameDialog;
 class CGameSessionDriver;
 class CJWindow;
+class CListBrowser;
 class CObject;
 class CPropertyWindow;
 class VirtualArray;
@@ -60,6 +61,9 @@ void TakeBackgroundInThePalette(CGameSessionDriver& session, const char* backgro
 // view, its box clicked, its text selected and typed over. False when no
 // window shows that editor.
 bool TypeIntoNumberEditor(CGameSessionDriver& session, CObject* object, const char* property, const char* text);
+// "L" opens the List Browser, and its list chooser takes the list at that
+// index of the list registry: the browser, or null.
+CListBrowser* ListBrowserOn(CGameSessionDriver& session, int32_t listIndex);
 // The item's window, opened as a person does: the list browser ('L') on
 // the list, the item chosen, Enter. Null when no window opened.
 CPropertyWindow* OpenFromListBrowser(CGameSessionDriver& session, VirtualArray* list, const char* name);

@@ -58,7 +58,7 @@ bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
     return std::find(listed.begin(), listed.end(), name) != listed.end();
 }
 
-void ChooseSetAndPlaceABrick(CGameSessionDriver& session, const std::u16string& name)
+void ChooseSet(CGameSessionDriver& session, const std::u16string& name)
 {
     SelectRoundSetScreen* screen = OpenTheSetScreen(session);
     ASSERT_NE(screen, nullptr);
@@ -67,6 +67,11 @@ void ChooseSetAndPlaceABrick(CGameSessionDriver& session, const std::u16string& 
     ClickOn(session, FindShownWindow(screen, "Select"));
     RunPasses(session, 10);
     ASSERT_EQ(ShownSetScreen(), nullptr) << Shown(name) << " was not chosen";
+}
+
+void ChooseSetAndPlaceABrick(CGameSessionDriver& session, const std::u16string& name)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseSet(session, name));
     ClickAt(session, CPoint{100, 400}, kRightButton);
     RunPasses(session, 10);
 }

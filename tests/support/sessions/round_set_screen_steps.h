@@ -26,6 +26,9 @@ std::string NewSet(CGameSessionDriver& session, SelectRoundSetScreen& screen, co
                    bool typed = false);
 // Whether the screen's list has a row of that name.
 bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name);
+// The set of that name chosen in the editor's set screen: the editor opens
+// again on its first round.
+void ChooseSet(CGameSessionDriver& session, const std::u16string& name);
 // The set of that name chosen in the editor's set screen, and a brick placed
 // with the right button on an empty spot of its first round: the field
 // holds the keys.
