@@ -232,12 +232,7 @@ const std::vector<ItemKind>& ItemKinds()
 // under every name: the program's next start over them, in the editor.
 void StartOverEveryNamedItem(CGameSessionDriver& first, CGameSessionDriver& next)
 {
-    StartEditorAtRoundOne(first, kKeepsRunning);
-    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(NewSet(first, *screen, u"Given", true), "");
-    Tap(first, 0, kEscapeScan);
-    first.ShutDown();
+    ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(first, kKeepsRunning, u"Given", true));
     next.TakeFilesLeftBy(first);
     for (const ItemKind& kind : ItemKinds())
     {

@@ -133,12 +133,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    StartEditorAtRoundOne(first, kKeepsRunning);
-    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(NewSet(first, *screen, u"Given", true), "");
-    Tap(first, 0, kEscapeScan);
-    first.ShutDown();
+    ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(first, kKeepsRunning, u"Given", true));
 
     CGameSessionDriver next;
     next.TakeFilesLeftBy(first);
@@ -158,7 +153,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
             << Shown(RoundSetRecordName(GetStats().GetRoundSetName()));
     }
     // A new set saves the records, as it does at every start.
-    screen = OpenTheSetScreen(next);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(next);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(NewSet(next, *screen, u"Later", true), "");
     Tap(next, 0, kEscapeScan);

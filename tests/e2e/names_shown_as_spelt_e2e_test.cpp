@@ -56,12 +56,7 @@ std::string Utf8(const std::u16string& text)
 void StartWithSetsCopiedIn(CGameSessionDriver& first, CGameSessionDriver& next,
                            const std::vector<std::u16string>& names)
 {
-    StartEditorAtRoundOne(first, kKeepsRunning);
-    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(NewSet(first, *screen, u"Given", true), "");
-    Tap(first, 0, kEscapeScan);
-    first.ShutDown();
+    ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(first, kKeepsRunning, u"Given", true));
 
     next.TakeFilesLeftBy(first);
     const std::string rounds = next.Folder() + "Rounds/";

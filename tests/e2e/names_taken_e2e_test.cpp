@@ -197,18 +197,6 @@ void ChooseSet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const 
     ASSERT_EQ(ShownSetScreen(), nullptr);
 }
 
-// A first start: the person makes the set "Mine" on the editor's set
-// screen, which opens all its rounds to its maker, and leaves.
-void MakeMineAndLeave(CGameSessionDriver& first)
-{
-    StartEditorAtRoundOne(first, kKeepsRunning);
-    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(NewSet(first, *screen, u"Mine"), "");
-    Tap(first, 0, kEscapeScan);
-    first.ShutDown();
-}
-
 // The record the player keeps under exactly that name; null when none.
 const CPlayerStatsForRoundSet* RecordNamed(const CPlayerStats& player, const char* name)
 {
@@ -229,7 +217,7 @@ TEST(NamesTaken, TwoSetsWhoseNamesDifferOnlyInLetterCaseAreEachListedEditedAndKe
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    ASSERT_NO_FATAL_FAILURE(MakeMineAndLeave(first));
+    ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(first, kKeepsRunning, u"Mine"));
 
     CGameSessionDriver next;
     next.TakeFilesLeftBy(first);
@@ -295,7 +283,7 @@ TEST(NamesTaken, ARecordFoundUnderAnotherLetterCaseStaysWithItsSetWhenASetOfThat
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    ASSERT_NO_FATAL_FAILURE(MakeMineAndLeave(first));
+    ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(first, kKeepsRunning, u"Mine"));
 
     CGameSessionDriver renamed;
     renamed.TakeFilesLeftBy(first);

@@ -52,6 +52,16 @@ std::string ShownSets(SelectRoundSetScreen& screen)
     return shown;
 }
 
+void MakeSetAndLeave(CGameSessionDriver& first, const std::string& script, const std::u16string& name, bool typed)
+{
+    StartEditorAtRoundOne(first, script);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(first);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(NewSet(first, *screen, name, typed), "");
+    Tap(first, 0, kEscapeScan);
+    first.ShutDown();
+}
+
 bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name)
 {
     const std::vector<std::u16string> listed = FirstColumns(*screen.GetList());

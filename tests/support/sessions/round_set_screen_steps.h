@@ -24,6 +24,11 @@ std::string TakeRefusal(CGameSessionDriver& session);
 // box is cancelled.
 std::string NewSet(CGameSessionDriver& session, SelectRoundSetScreen& screen, const std::u16string& name,
                    bool typed = false);
+// A start in the editor in which the person makes a set of that name on
+// the set screen (which opens all its rounds to its maker), and leaves; the
+// kept-running script is the session's.
+void MakeSetAndLeave(CGameSessionDriver& first, const std::string& script, const std::u16string& name,
+                     bool typed = false);
 // Whether the screen's list has a row of that name.
 bool IsListed(SelectRoundSetScreen& screen, const std::u16string& name);
 // The set of that name chosen in the editor's set screen: the editor opens
