@@ -8,6 +8,7 @@
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
+#include "engine/object/current_file_scope.h"
 #include "engine/object/recorded_calls/stream_call.h"
 
 // Process-wide rather than the recorder's: set only by the replay of a
@@ -156,7 +157,9 @@ bool CDemoRecorder::ReplayRecord()
         m_PlayingDamageTold = m_Clips.front().damageTold;
         m_Clips.erase(m_Clips.begin());
     }
-    // What the reader finds is said once, below, in the person's words.
+    // What the reader finds is said once, below, in the person's words; the
+    // report it raises names the recording it read.
+    const CCurrentFileScope reading(m_PlayingFileName.GetText());
     const bool replayed = RunRefusingReports(NoticeFor::Stderr, [this] {
         m_Stream.DispatchMessage();
         return true;

@@ -175,6 +175,8 @@ TEST_F(ContentDamagedPersonFiles, ADamagedRecordingEndsItsPlaybackWithANoticeNam
               1u)
         << m_Stderr;
     EXPECT_EQ(CountInStderr("network"), 0u) << m_Stderr;
+    // What the reader found names the recording too, not the program.
+    EXPECT_EQ(CountInStderr("Program.EXE"), 0u) << m_Stderr;
     EXPECT_TRUE(ReadProgramFile("Data/Demo.Demo") == demo);
 }
 

@@ -183,9 +183,14 @@ void CMessageStream::ReportMissingHandler(const CString& name)
     CString text(FIRST_SENTENCE);
     text += "It holds a step named \"";
     text += name;
-    text += "\", which this version of the game does not know (the step before it was \"";
-    text += GetCurrentCallName();
-    text += "\").";
+    text += "\", which this version of the game does not know";
+    if (m_pCurrentCall != nullptr)
+    {
+        text += " (the step before it was \"";
+        text += m_pCurrentCall->GetName();
+        text += "\")";
+    }
+    text += ".";
     text += LAST_SENTENCE;
     ShowErrorReport(CString("Unknown step in a recording"), text);
     ExitAfterFatalError();
@@ -194,9 +199,15 @@ void CMessageStream::ReportMissingHandler(const CString& name)
 void CMessageStream::ReportMalformed()
 {
     CString text(FIRST_SENTENCE);
-    text += "Its step named \"";
-    text += GetCurrentCallName();
-    text += "\" does not read.";
+    // Before any step was replayed there is no name to give.
+    if (m_pCurrentCall == nullptr)
+        text += "Its first step does not read.";
+    else
+    {
+        text += "Its step named \"";
+        text += m_pCurrentCall->GetName();
+        text += "\" does not read.";
+    }
     text += LAST_SENTENCE;
     ShowErrorReport(CString("Damaged recording"), text);
     ExitAfterFatalError();

@@ -211,7 +211,7 @@ TEST_P(MessageStreamCallCountDeathTest, ACallCountNoWriterSendsIsImproperlyForma
             stream.WriteAsciiString("!Test::TakeNothingFromStream");
             stream.DispatchMessage();
         },
-        testing::ExitedWithCode(255), "Damaged recording.*step named \"\\(NULL\\)\"");
+        testing::ExitedWithCode(255), "Damaged recording.*Its first step does not read\\.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageStreamCallCountDeathTest,
