@@ -219,13 +219,6 @@ int32_t CImageBrowserWindow::CellAt(CPoint contentPoint) const
     return -1;
 }
 
-CPoint CImageBrowserWindow::ContentPoint(CPoint screenPoint) const
-{
-    const CWindowScrollState* scroll = FindScrollState();
-    return CPoint{screenPoint.x - m_ScreenRect.left + (scroll != nullptr ? scroll->m_ScrollX : 0),
-                  screenPoint.y - m_ScreenRect.top + (scroll != nullptr ? scroll->m_ScrollY : 0)};
-}
-
 void CImageBrowserWindow::ScrollIntoView(int32_t cell)
 {
     if (cell < 0 || static_cast<size_t>(cell) >= m_Items.size())
@@ -256,7 +249,7 @@ bool CImageBrowserWindow::MouseDown(int32_t button, CPoint point)
         return true;
     if (button != kLeftButton && button != kRightButton)
         return false;
-    Select(CellAt(ContentPoint(point)));
+    Select(CellAt(ToContent(point)));
     if (button == kRightButton)
         OpenContextMenu();
     return true;
@@ -306,7 +299,7 @@ bool CImageBrowserWindow::IsPointerOver(const CImageBrowserItem& cell) const
     const CPoint screen = GetMouseState().GetPosition();
     if (!RectContains(m_VisibleRect, screen))
         return false;
-    const CPoint point = ContentPoint(screen);
+    const CPoint point = ToContent(screen);
     return point.x >= cell.m_CellLeft && point.x < cell.m_CellRight && point.y >= cell.m_CellTop &&
            point.y < cell.m_CellBottom;
 }

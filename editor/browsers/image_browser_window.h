@@ -103,7 +103,6 @@ private:
     // The selection moved by the keys: scrolled into view, loaded, told.
     void OpenContextMenu();
     bool IsPointerOver(const CImageBrowserItem& cell) const;
-    CPoint ContentPoint(CPoint screenPoint) const;
 
     CNewObjectRequest* m_pNewItemRequest;
     std::vector<CImageBrowserItem*> m_Items;

@@ -39,13 +39,6 @@ CRect CPropertyWindowPage::GetRowBand(const CJWindow& label) const
     return CRect{BAND_INSET, label.GetRect().top - h, width - BAND_INSET, label.GetRect().bottom + h};
 }
 
-CPoint CPropertyWindowPage::ToPage(CPoint screenPoint) const
-{
-    const CWindowScrollState* scroll = FindScrollState();
-    return CPoint{screenPoint.x - m_ScreenRect.left + (scroll != nullptr ? scroll->m_ScrollX : 0),
-                  screenPoint.y - m_ScreenRect.top + (scroll != nullptr ? scroll->m_ScrollY : 0)};
-}
-
 bool CPropertyWindowPage::MouseDown(int32_t button, CPoint point)
 {
     if (CJWindow::MouseDown(button, point))
@@ -53,7 +46,7 @@ bool CPropertyWindowPage::MouseDown(int32_t button, CPoint point)
     if (button != LEFT_BUTTON)
         return false;
     // Anywhere across the row, its margins included.
-    const int32_t y = ToPage(point).y;
+    const int32_t y = ToContent(point).y;
     for (uint32_t i = 0; i < m_pOwner->GetEditorCount(); i++)
     {
         CJWindow* label = m_pOwner->GetEditor(i)->GetLabelWindow();

@@ -34,9 +34,6 @@ public:
     CRect GetRowBand(const CJWindow& label) const;
 
 private:
-    // A screen point in the page's own coordinates.
-    CPoint ToPage(CPoint screenPoint) const;
-
     CPropertyWindow* m_pOwner;
 };
 

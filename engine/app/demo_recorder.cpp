@@ -142,7 +142,7 @@ void CDemoRecorder::AppendFile(const char* fileName, uint32_t extraFlags)
 
 void CDemoRecorder::AppendFile(const char* fileName, const std::vector<uint8_t>& bytes, NoticeFor damageTold)
 {
-    m_Clips.push_back(Clip{m_Stream.GetLength(), CString(fileName), damageTold});
+    m_Clips.push_back(Clip{m_Stream.GetLength(), CFileName(fileName), damageTold});
     m_Stream.AppendBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
@@ -159,7 +159,7 @@ bool CDemoRecorder::ReplayRecord()
     }
     // What the reader finds is said once, below, in the person's words; the
     // report it raises names the recording it read.
-    const CCurrentFileScope reading(m_PlayingFileName.GetText());
+    const CCurrentFileScope reading(m_PlayingFileName.SystemBytes());
     const bool replayed = RunRefusingReports(NoticeFor::Stderr, [this] {
         m_Stream.DispatchMessage();
         return true;
@@ -172,7 +172,7 @@ bool CDemoRecorder::ReplayRecord()
         notice.Format("The recording \"%s\" is damaged or was made by another version of the game; its playback "
                       "ends here.",
                       kFileNamePlace);
-        PutFileName(notice, CFileNameView(m_PlayingFileName.GetText()));
+        PutFileName(notice, m_PlayingFileName);
         ShowDataNotice(notice, m_PlayingDamageTold);
     }
     return replayed;

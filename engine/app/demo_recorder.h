@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/files/file_name.h"
 #include "engine/core/program/error_report.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/platform/files/save_result.h"
@@ -102,12 +103,12 @@ private:
     struct Clip
     {
         uint32_t start;
-        CString fileName;
+        CFileName fileName;
         NoticeFor damageTold;
     };
     std::vector<Clip> m_Clips;
     // The clip being replayed, for the notice a damaged one gets.
-    CString m_PlayingFileName;
+    CFileName m_PlayingFileName;
     NoticeFor m_PlayingDamageTold = NoticeFor::Stderr;
 };
 

@@ -130,6 +130,7 @@ void StopSoundBeforeFatalExit()
 // A settings file set aside takes every choice the person made with it:
 // the person hears of it on the screen too, its paths as they read. The
 // settings' place of a path is the engine's own (kFileNamePlace).
+static_assert(kFileNamePlace[0] == kProfileNoticePathPlace && kFileNamePlace[1] == '\0');
 void TellSettingsSetAside(const std::string& words, const std::vector<std::string>& paths)
 {
     CString notice = TextFromUtf8(words);

@@ -45,7 +45,7 @@ void TellHomeSetAside()
     const std::string home = HomeSetAside();
     if (home.empty())
         return;
-    const std::string used = PasswordEntryHomeFolder();
+    const std::string used = FindHomeFolder();
     CString notice;
     if (used.empty())
         notice.Format("HOME is \"%s\", which is not an absolute folder: it is set aside, and no other home folder is "

@@ -14,11 +14,6 @@ VirtualArray* FindRoundSetList()
     const int32_t entry = lists.Find("Round Sets", -1);
     return entry >= 0 ? lists.GetEntry(static_cast<uint32_t>(entry)).list : nullptr;
 }
-
-bool HasFolder(CFileNameView itemName)
-{
-    return !(itemName.FilePart() == itemName);
-}
 } // namespace
 
 // The key is the name as text, every character kept: a name of Western
@@ -30,13 +25,10 @@ bool HasFolder(CFileNameView itemName)
 CString RoundSetRecordName(const CString& itemName)
 {
     const CFileNameView item(itemName.GetText());
-    const CFileNameView fileName = item.FilePart();
-    if (!HasFolder(item))
-        return ExactTextOfFileName(fileName);
-    VirtualArray* sets = FindRoundSetList();
+    const CString recordName = ExactTextOfFileName(item.FilePart());
+    VirtualArray* sets = item.HasFolder() ? FindRoundSetList() : nullptr;
     if (sets == nullptr)
-        return ExactTextOfFileName(fileName);
-    const CString recordName = ExactTextOfFileName(fileName);
+        return recordName;
     bool listedBefore = true;
     for (uint32_t i = 0; i < sets->GetCount(); i++)
     {
@@ -47,8 +39,8 @@ CString RoundSetRecordName(const CString& itemName)
             continue;
         }
         const CString listedRecordName = ExactTextOfFileName(listed.FilePart());
-        const bool sharesTheName = HasFolder(listed) ? listedBefore && listedRecordName.Compare(recordName) == 0
-                                                     : listedRecordName.CompareNoCase(recordName) == 0;
+        const bool sharesTheName = listed.HasFolder() ? listedBefore && listedRecordName.Compare(recordName) == 0
+                                                      : listedRecordName.CompareNoCase(recordName) == 0;
         if (sharesTheName)
             return ExactTextOfFileName(item);
     }

@@ -94,8 +94,8 @@ public:
     // saved again at this end, nor is the person asked again. Answers
     // whether the file was written.
     bool SaveAsTheProgramEnds(EndSaveHolds holds = EndSaveHolds::kRecords);
-    // Whether a damaged records file that could not be kept aside refuses
-    // every save.
+    // Whether the records file refuses every save: one the game could not
+    // open, or a damaged one that could not be kept aside.
     bool AreSavesRefused() const { return m_SavesRefused; }
     // Among the exit handlers (the first GetStats registers it): saves the
     // one record set and destroys it. It runs at most once; a fatal report

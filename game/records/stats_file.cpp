@@ -30,7 +30,6 @@
 #include "engine/core/files/stream.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/error_report.h"
-#include "engine/core/settings/paths.h"
 #include "engine/object/object_files.h"
 #include "engine/platform/files/file_rename.h"
 #include "engine/platform/files/file_system.h"

@@ -55,12 +55,7 @@ const Spellings kNoel{u"No\u00EBl", "No\xEBl.VantrellZK", "No\xC3\xABl.VantrellZ
 // then renamed in the Rounds folder as another program names it.
 void MakeASetNamed(CGameSessionDriver& session, const std::string& file)
 {
-    StartEditorAtRoundOne(session, kKeepsRunning);
-    SelectRoundSetScreen* screen = OpenTheSetScreen(session);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(NewSet(session, *screen, u"Given", true), "");
-    Tap(session, 0, kEscapeScan);
-    session.ShutDown();
+    ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(session, kKeepsRunning, u"Given", true));
     std::filesystem::rename(session.Folder() + "Rounds/Given.VantrellZK", session.Folder() + "Rounds/" + file);
 }
 

@@ -66,27 +66,11 @@ const char* const kTutorialListed = "Can not create file.  One with the same nam
 const std::u16string kCafeDecomposed = u"Cafe\u0301";
 const std::u16string kCafeComposed = u"Caf\u00E9";
 
-// The new-file dialog shown in front, wherever it opened; null when none
-// is.
-CFileNameDialog* ShownNewFileDialog(CJWindow* window)
-{
-    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-    {
-        if (!child->IsVisible() || child->IsDying())
-            continue;
-        if (auto* dialog = dynamic_cast<CFileNameDialog*>(child))
-            return dialog;
-        if (CFileNameDialog* dialog = ShownNewFileDialog(child))
-            return dialog;
-    }
-    return nullptr;
-}
-
 // The name pasted into the new-file dialog shown, "Save": what the refusal
 // said, empty when the item was made; a refused dialog is cancelled.
 std::string SaveUnderTheName(CGameSessionDriver& session, const std::u16string& name)
 {
-    CFileNameDialog* dialog = ShownNewFileDialog(GetScreenWindow());
+    CFileNameDialog* dialog = FindShownOfKind<CFileNameDialog>(GetScreenWindow());
     if (dialog == nullptr)
         return "no box";
     TypeOrPaste(session, dialog->GetNameBox(), name, false);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/lists/virtual_array.h"
+#include "engine/core/settings/paths.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ uint32_t CFileNameView::GetByteLength() const
 
 CFileNameView CFileNameView::FilePart() const
 {
-    return CFileNameView(m_pBytes + (LastSeparator(m_pBytes) + 1));
+    return CFileNameView(GetFileNamePart(m_pBytes));
 }
 
 CFileName CFileNameView::FolderPart() const
@@ -79,9 +80,7 @@ CFileName CFileNameView::WithoutExtension() const
 
 CFileNameView CFileNameView::Extension() const
 {
-    const char* file = FilePart().m_pBytes;
-    const char* dot = std::strrchr(file, '.');
-    return CFileNameView(dot != nullptr ? dot : file + std::strlen(file));
+    return CFileNameView(GetFileExtension(m_pBytes));
 }
 
 CFileNameView CFileNameView::WithoutPrefix(const char* prefix) const

@@ -38,8 +38,6 @@ CFileName FileNameOfText(const CString& text)
     return CFileName(utf8);
 }
 
-const char* const kFileNamePlace = "\x01";
-
 void PutFileName(CString& text, CFileNameView name)
 {
     text.ReplaceFirst(kFileNamePlace, TextOfFileName(name));

@@ -37,5 +37,5 @@ CFileName FileNameOfText(const CString& text);
 // gets kFileNamePlace for the name's "%s", and PutFileName then sets the
 // name there as the person reads it (TextOfFileName, in which no control
 // character and so no kFileNamePlace stands).
-extern const char* const kFileNamePlace;
+inline constexpr char kFileNamePlace[] = "\x01";
 void PutFileName(CString& text, CFileNameView name);

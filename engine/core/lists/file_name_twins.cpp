@@ -1,11 +1,10 @@
 #include "engine/core/lists/file_name_twins.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <map>
 
-#include <utf8proc.h>
-
 #include "engine/core/files/file_name_text.h"
+#include "engine/core/strings/text_normalization.h"
 #include "engine/platform/files/text_encoding.h"
 
 namespace {
@@ -52,13 +51,6 @@ bool IsPreferred(const Candidate& a, const Candidate& b)
     return *a.name < *b.name;
 }
 
-// The name's own file name, after its last separator.
-std::string FileNamePart(const std::string& name)
-{
-    const size_t separator = name.find_last_of("/\\");
-    return separator == std::string::npos ? name : name.substr(separator + 1);
-}
-
 } // namespace
 
 bool MayBeSpeltOtherwise(const std::string& name)
@@ -76,16 +68,16 @@ std::string ComposedReading(const std::string& name)
     if (!MayBeSpeltOtherwise(name))
         return name;
     const std::string utf8 = NameAsUtf8(name);
-    utf8proc_uint8_t* composed = utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(utf8.c_str()));
-    if (composed == nullptr)
-        return utf8;
-    std::string reading(reinterpret_cast<const char*>(composed));
-    std::free(composed);
-    return reading;
+    std::string composed;
+    return ComposeUtf8(utf8, composed) ? composed : utf8;
 }
 
 std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entries)
 {
+    // Names of ASCII alone read as they are spelt: a folder holds no two.
+    if (std::none_of(entries.begin(), entries.end(),
+                     [](const FolderEntry& entry) { return MayBeSpeltOtherwise(entry.name); }))
+        return {};
     std::vector<std::string> readings;
     readings.reserve(entries.size());
     std::map<std::string, size_t> keptOf;
@@ -119,8 +111,8 @@ std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entri
 
 CString PassedOverTwinNotice(const std::string& passedOver, const std::string& kept)
 {
-    const std::string passedName = FileNamePart(passedOver);
-    const std::string keptName = FileNamePart(kept);
+    const std::string passedName = CFileNameView(passedOver.c_str()).FilePart().SystemBytes();
+    const std::string keptName = CFileNameView(kept.c_str()).FilePart().SystemBytes();
     CString notice;
     notice.Format("\"%s\" is passed over: its name, spelt %s, reads as that of \"%s\", spelt %s, and the game lists "
                   "only one of two names that read alike. Rename one of the two files to reach both.",

@@ -7,16 +7,21 @@
 
 #include "engine/core/strings/utf8_text.h"
 
+bool ComposeUtf8(const std::string& utf8, std::string& composed)
+{
+    utf8proc_uint8_t* bytes = utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(utf8.c_str()));
+    if (bytes == nullptr)
+        return false;
+    composed = reinterpret_cast<const char*>(bytes);
+    std::free(bytes);
+    return true;
+}
+
 CString NormalizedText(const CString& text)
 {
     std::string utf8;
-    if (!TextToUtf8(text, utf8))
+    std::string composed;
+    if (!TextToUtf8(text, utf8) || !ComposeUtf8(utf8, composed))
         return text;
-    utf8proc_uint8_t* composed = utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(utf8.c_str()));
-    if (!composed)
-        return text;
-    const bool unchanged = utf8 == reinterpret_cast<const char*>(composed);
-    CString result = unchanged ? text : TextFromUtf8(reinterpret_cast<const char*>(composed));
-    std::free(composed);
-    return result;
+    return utf8 == composed ? text : TextFromUtf8(composed);
 }

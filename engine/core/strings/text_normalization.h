@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/strings/ref_string.h"
 
 // One spelling for one text. An accented letter can be typed or pasted as
@@ -13,3 +15,7 @@
 // may give) is not Unicode text and comes back as it is; so does a text
 // already composed. The answer is 8-bit when every character fits a byte.
 CString NormalizedText(const CString& text);
+
+// UTF-8 in its composed form (NFC); false, and nothing set, where it holds
+// no Unicode text.
+bool ComposeUtf8(const std::string& utf8, std::string& composed);

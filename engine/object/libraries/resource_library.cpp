@@ -244,7 +244,7 @@ CNewObjectRequest* CObjectLibrary::CreateNewItemChooser()
     request->m_pChosenClass = itemClass;
     request->m_SaveFolder = CFileName(m_PlayersFolder.GetText());
     request->m_ListName = GetListName();
-    request->m_IsListed = [this](CFileNameView name) { return IsNameListed(CString(name.SystemBytes())); };
+    request->m_IsListed = [this](CFileNameView name) { return IsNameListed(name); };
     return request;
 }
 
@@ -257,7 +257,7 @@ int32_t CObjectLibrary::AddFromRequest(CNewObjectRequest* request)
     if (chosenClass == nullptr || !chosenClass->IsKindOf(GetItemClassInfo()))
         return -1;
     // The result path is relative to the library folder; a leading
-    // separator left by an empty sub-folder must not make it a path from
+    // separator (a location typed from "/") must not make it a path from
     // the root of the disk.
     CString name(request->m_Result.SystemBytes());
     while (name.GetAt(0) == '/' || name.GetAt(0) == '\\')
@@ -964,7 +964,7 @@ int32_t CObjectLibrary::AddItemWithObject(CObject* object, const char* name)
 {
     EnsureEnumerated();
     const CString itemName(name);
-    if (IndexOfItemName(itemName) != -1)
+    if (IndexOfItemName(CFileNameView(name)) != -1)
         return -1;
     return AppendItem(itemName, object);
 }
@@ -1003,17 +1003,17 @@ uint32_t CObjectLibrary::AddFoundFile(const char* name)
 
 // Whole names only: items that share just a file name live in other
 // folders and so in other files.
-int32_t CObjectLibrary::IndexOfItemName(const CString& name) const
+int32_t CObjectLibrary::IndexOfItemName(CFileNameView name) const
 {
     for (uint32_t i = 0; i < m_Items.GetCount(); i++)
     {
-        if (IsSameListedFileName(CFileNameView(m_Items[i]->m_Name.GetText()), CFileNameView(name.GetText())))
+        if (IsSameListedFileName(CFileNameView(m_Items[i]->m_Name.GetText()), name))
             return static_cast<int32_t>(i);
     }
     return -1;
 }
 
-bool CObjectLibrary::IsNameListed(const CString& name)
+bool CObjectLibrary::IsNameListed(CFileNameView name)
 {
     EnsureEnumerated();
     if (IndexOfItemName(name) != -1)
@@ -1021,7 +1021,7 @@ bool CObjectLibrary::IsNameListed(const CString& name)
     for (const CResourceLibraryItem* item : m_Items)
     {
         if (IsPathByItself(item->m_Name) &&
-            IsSameListedFileName(CFileNameView(item->m_Name.GetText()).FilePart(), CFileNameView(name.GetText())))
+            IsSameListedFileName(CFileNameView(item->m_Name.GetText()).FilePart(), name))
             return true;
     }
     return false;
@@ -1046,7 +1046,7 @@ int32_t CObjectLibrary::AddNewItem(const CString& requestedName, CClassInfo* ite
     EnsureEnumerated();
     CString name = requestedName;
     name.RemoveSuffix(GetFirstExtension());
-    if (IndexOfItemName(name) != -1)
+    if (IndexOfItemName(CFileNameView(name.GetText())) != -1)
         return -1;
     // An abstract item class makes no object.
     CObject* object = itemClass->CreateObject();

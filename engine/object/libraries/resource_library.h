@@ -143,7 +143,7 @@ public:
     // (one standing in a folder of its own, listed by its file's name) of
     // that file name. A new file of such a name would take the listed
     // item's place, or stand beside it as a row no one can tell from it.
-    virtual bool IsNameListed(const CString& name);
+    virtual bool IsNameListed(CFileNameView name);
     virtual ReferenceFactory GetReferenceFactory();
     virtual const char* GetFallbackExtension();
 
@@ -208,7 +208,7 @@ private:
     // of reach, and which one stays.
     void TellPassedOver(uint32_t passedOver, uint32_t kept);
     void RebuildFolderTree();
-    int32_t IndexOfItemName(const CString& name) const;
+    int32_t IndexOfItemName(CFileNameView name) const;
     int32_t AppendItem(const CString& name, CObject* object);
     // The new object starts as its class's defaults, then as start fills
     // it (when given), and is saved.

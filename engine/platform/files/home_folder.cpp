@@ -18,8 +18,6 @@ std::string AbsoluteOrEmpty(const char* path)
     return folder;
 }
 
-} // namespace
-
 std::string PasswordEntryHomeFolder()
 {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -30,6 +28,8 @@ std::string PasswordEntryHomeFolder()
         return std::string();
     return AbsoluteOrEmpty(found->pw_dir);
 }
+
+} // namespace
 
 std::string FindHomeFolder()
 {

@@ -11,9 +11,7 @@ std::string FindHomeFolder();
 
 // HOME when it is set to what is no absolute folder ("home", "~/me"), which
 // is set aside for the home the password entry names; empty otherwise. The
-// person is told as the program starts: without that, every folder
-// the game names would lie in a home they never chose.
+// person is told as the program starts, with the home used in its place
+// (FindHomeFolder): without that, every folder the game names would lie in
+// a home they never chose.
 std::string HomeSetAside();
-
-// The home folder the person's password entry names; empty when none does.
-std::string PasswordEntryHomeFolder();

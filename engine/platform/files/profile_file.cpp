@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "engine/platform/files/durable_save_internal.h"
-#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/file_rename.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/folder_listing.h"
 #include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/path_resolution_internal.h"
 #include "engine/platform/files/player_files.h"
-#include "engine/platform/files/text_encoding.h"
 #include "engine/platform/files/write_permission.h"
 
 namespace
@@ -267,9 +265,19 @@ static const ProfileContents& LoadProfile(const std::string& systemPath)
 {
     ProfileContents& cached = s_Profiles[systemPath];
     struct stat status;
-    const bool regular = stat(systemPath.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    const bool found = stat(systemPath.c_str(), &status) == 0;
+    const bool missing = !found && (errno == ENOENT || errno == ENOTDIR);
+    const bool regular = found && S_ISREG(status.st_mode);
     if (regular && (cached.exists || cached.writesRefused) && IsUnchanged(cached, status))
         return cached;
+    // No file at all (a first start, which reads hundreds of keys) costs no
+    // more than one look; a link to nothing is still told of below.
+    struct stat link;
+    if (missing && lstat(systemPath.c_str(), &link) != 0)
+    {
+        cached = ProfileContents();
+        return cached;
+    }
     if (const ReadRefusal refusal = FindReadRefusal(systemPath))
     {
         RefuseUnopenedProfile(systemPath, refusal, &cached);

@@ -238,14 +238,6 @@ bool CJButton::IsGreyed() const
     return m_Greyed;
 }
 
-CPoint CJButton::ToContent(CPoint screenPoint) const
-{
-    const CWindowScrollState* scroll = FindScrollState();
-    int32_t scrollX = scroll != nullptr ? scroll->m_ScrollX : 0;
-    int32_t scrollY = scroll != nullptr ? scroll->m_ScrollY : 0;
-    return CPoint{screenPoint.x - m_ScreenRect.left + scrollX, screenPoint.y - m_ScreenRect.top + scrollY};
-}
-
 bool CJButton::HitsButton(CPoint screenPoint) const
 {
     CPoint local = ToContent(screenPoint);

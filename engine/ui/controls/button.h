@@ -116,8 +116,6 @@ protected:
     bool IsInRing() const { return m_pNextInRing != nullptr; }
     // The screen point lies on the button, the shaped hit test included.
     bool HitsButton(CPoint screenPoint) const;
-    // A screen point in the button's content coordinates.
-    CPoint ToContent(CPoint screenPoint) const;
     CButtonPainter* GetPainter() const { return m_pPainter; }
     // The width the caption is drawn in; a caption wider is cut.
     virtual int32_t GetCaptionRoom() const;

@@ -211,12 +211,7 @@ bool CJTabControl::MouseDown(int32_t button, CPoint point)
 {
     if (!m_TabsShown || button != 0)
         return CJWindow::MouseDown(button, point);
-    CPoint local{point.x - m_ScreenRect.left, point.y - m_ScreenRect.top};
-    if (const CWindowScrollState* scroll = FindScrollState())
-    {
-        local.x += scroll->m_ScrollX;
-        local.y += scroll->m_ScrollY;
-    }
+    const CPoint local = ToContent(point);
     if (local.y >= m_TabRowHeight)
         return CJWindow::MouseDown(button, point);
     for (int32_t i = static_cast<int32_t>(m_TabRects.GetCount()) - 1; i >= 0; --i)

@@ -144,11 +144,9 @@ bool CWindowedBrowsableImage::MouseDown(int32_t button, CPoint point)
         return true;
     if (m_pImage != nullptr)
     {
-        const CWindowScrollState* scroll = FindScrollState();
-        CPoint hotSpot = RestingHotSpot();
-        int32_t x = point.x - m_ScreenRect.left + (scroll != nullptr ? scroll->m_ScrollX : 0);
-        int32_t y = point.y - m_ScreenRect.top + (scroll != nullptr ? scroll->m_ScrollY : 0);
-        if (m_pImage->HandlePress(button, CPoint{x - hotSpot.x, y - hotSpot.y}))
+        const CPoint hotSpot = RestingHotSpot();
+        const CPoint local = ToContent(point);
+        if (m_pImage->HandlePress(button, CPoint{local.x - hotSpot.x, local.y - hotSpot.y}))
             return true;
     }
     if (m_ClickNotifies && button == 0)

@@ -128,12 +128,7 @@ bool CJDialog::TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const
         if (!RectContains(m_ScreenRect, point))
             return false;
         if (m_pResizeGrip != nullptr)
-        {
-            const CWindowScrollState* scroll = FindScrollState();
-            CPoint local{point.x - m_ScreenRect.left + (scroll != nullptr ? scroll->m_ScrollX : 0),
-                         point.y - m_ScreenRect.top + (scroll != nullptr ? scroll->m_ScrollY : 0)};
-            m_pResizeGrip->SetEdgeMask(EdgeHitTest(local));
-        }
+            m_pResizeGrip->SetEdgeMask(EdgeHitTest(ToContent(point)));
     }
     int32_t edges = m_pResizeGrip != nullptr ? m_pResizeGrip->GetEdgeMask() : 0;
     if (edges != 0)

@@ -8,7 +8,7 @@
 const CLocalizedString& ErrorTitleText();
 const CLocalizedString& NoFileNameText();
 // A name taken: a file of that name is there, or the list the new file
-// would join lists one that matches it (IsSameListedName). Said the same
+// would join lists one that matches it (IsSameListedFileName). Said the same
 // way by every box, naming the list.
 CString NameTakenRefusal(const CString& listName);
 // A name that cannot be used; the fault that says why follows it (see

@@ -861,6 +861,13 @@ void CJWindow::FreeScrollStateWhenEmpty()
     }
 }
 
+CPoint CJWindow::ToContent(CPoint screenPoint) const
+{
+    const int32_t scrollX = m_pScrollState != nullptr ? m_pScrollState->m_ScrollX : 0;
+    const int32_t scrollY = m_pScrollState != nullptr ? m_pScrollState->m_ScrollY : 0;
+    return CPoint{screenPoint.x - m_ScreenRect.left + scrollX, screenPoint.y - m_ScreenRect.top + scrollY};
+}
+
 void CJWindow::SetContentSize(int32_t width, int32_t height)
 {
     CWindowScrollState& scroll = GetScrollState();

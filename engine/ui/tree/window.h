@@ -340,6 +340,8 @@ public:
     // Scroll state.
     CWindowScrollState& GetScrollState();
     const CWindowScrollState* FindScrollState() const { return m_pScrollState; }
+    // A screen point in the window's content coordinates, its scroll taken in.
+    CPoint ToContent(CPoint screenPoint) const;
     void SetContentSize(int32_t width, int32_t height);
     void SetScrollPosition(int32_t x, int32_t y);
     void SetScrollX(int32_t x);

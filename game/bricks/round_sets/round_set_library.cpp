@@ -4,7 +4,6 @@
 #include "engine/core/files/open_stream.h"
 #include "engine/core/lists/listed_name_match.h"
 #include "engine/core/program/error_report.h"
-#include "engine/core/settings/paths.h"
 #include "game/records/stats.h"
 
 namespace {
@@ -25,9 +24,9 @@ public:
     // The editor's lists name a set by its item, the set list by its own
     // name where it has one: a new set matching either would stand beside
     // the listed one as a row no one can tell from it.
-    bool IsNameListed(const CString& name) override
+    bool IsNameListed(CFileNameView name) override
     {
-        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(TextOfFileName(CFileNameView(name.GetText())));
+        return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(TextOfFileName(name));
     }
 };
 

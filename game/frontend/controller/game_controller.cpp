@@ -143,8 +143,9 @@ CGameController::~CGameController()
 // of the session): the person means to come back to it, so it is put aside
 // as the pause menu's "Suspend Game" puts it, not ended into the records.
 // A save that fails asks, once, before anything is lost; only a records file
-// that refuses every save (damaged, and not kept aside) asks nothing, and
-// the game's windows going, the system's box says the game is not kept.
+// that refuses every save (one not opened, or damaged and not kept aside)
+// asks nothing, and the game's windows going, the system's box says the
+// game is not kept.
 void CGameController::SuspendGameLeftAtTheEnd()
 {
     if (!IsPlayersGameInProgress() || m_pPlayfield->SuspendGameAsTheProgramEnds() || !GetStats().AreSavesRefused())

@@ -11,7 +11,6 @@
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_type.h"
 #include "engine/core/program/error_report.h"
-#include "engine/core/settings/paths.h"
 #include "engine/core/program/executable_command.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/screen/on_screen_message.h"

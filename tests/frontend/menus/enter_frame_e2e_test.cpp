@@ -22,6 +22,7 @@
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/framed_default.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 
 // The dialogs whose Enter pressed a button no frame showed, opened in the
@@ -34,22 +35,6 @@ namespace {
 constexpr int32_t kPassesToOpen = 2000;
 const char* const kAtTheMenu = "wait-until state 1 600\nwait 30\n";
 const char* const kKeepsRunning = "wait 100000\nquit\n";
-
-// The dialog of that kind shown in front of the others, if any.
-template <typename T>
-T* ShownDialog(CJWindow* window)
-{
-    for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-    {
-        if (!child->IsVisible() || child->IsDying())
-            continue;
-        if (auto* dialog = dynamic_cast<T*>(child))
-            return dialog;
-        if (T* dialog = ShownDialog<T>(child))
-            return dialog;
-    }
-    return nullptr;
-}
 
 struct CEnterRoad
 {
@@ -72,7 +57,7 @@ std::string NewPlayerWasSaved()
 {
     for (uint32_t i = 0; i < GetStats().GetPlayerCount(); i++)
         if (std::string(GetStats().GetPlayer(i)->m_Name.GetText()) == "Bea")
-            return ShownDialog<CPlayerDetailsDialog>(GetScreenWindow()) == nullptr ? "" : "the dialog stayed";
+            return FindShownOfKind<CPlayerDetailsDialog>(GetScreenWindow()) == nullptr ? "" : "the dialog stayed";
     return "no player \"Bea\" was saved";
 }
 
@@ -80,19 +65,19 @@ std::string RoundSetWasMade()
 {
     if (!IsRoundSetNameListed("Mine"))
         return "no set \"Mine\" is listed";
-    return ShownDialog<NewRoundSetDialog>(GetScreenWindow()) == nullptr ? "" : "the dialog stayed";
+    return FindShownOfKind<NewRoundSetDialog>(GetScreenWindow()) == nullptr ? "" : "the dialog stayed";
 }
 
 std::string StyleSheetWasMade()
 {
     if (GetBrickStyleSheetLibrary().Find("Bea Sheet", -1) < 0)
         return "no style sheet \"Bea Sheet\" was made";
-    return ShownDialog<CFileNameDialog>(GetScreenWindow()) == nullptr ? "" : "the dialog stayed";
+    return FindShownOfKind<CFileNameDialog>(GetScreenWindow()) == nullptr ? "" : "the dialog stayed";
 }
 
 std::string ChangesWereKept()
 {
-    if (ShownDialog<ConfirmDiscardDialog>(GetScreenWindow()) != nullptr)
+    if (FindShownOfKind<ConfirmDiscardDialog>(GetScreenWindow()) != nullptr)
         return "the question stayed";
     return CConfigControlWindow::GetOpenWindow() != nullptr ? "" : "the controls window closed, the change lost";
 }
@@ -107,10 +92,10 @@ TEST(EnterFrame, TheButtonEnterPressesIsFramedAsTheDialogOpensAndEnterPressesIt)
     const CEnterRoad roads[] = {
         {"New Player",
          "click-window \"Play Game\"\nwait-until window \"Select Player\" 120\nwait 5\nclick-window \"New Player\"\n",
-         false, [](CGameSessionDriver&) { return ShownDialog<CPlayerDetailsDialog>(GetScreenWindow()); }, "Save", "Bea",
+         false, [](CGameSessionDriver&) { return FindShownOfKind<CPlayerDetailsDialog>(GetScreenWindow()); }, "Save", "Bea",
          NewPlayerWasSaved},
         {"New Round Set", toTheSets + "click-window \"New\"\n", false,
-         [](CGameSessionDriver&) { return ShownDialog<NewRoundSetDialog>(GetScreenWindow()); }, "Save", "Mine",
+         [](CGameSessionDriver&) { return FindShownOfKind<NewRoundSetDialog>(GetScreenWindow()); }, "Save", "Mine",
          RoundSetWasMade},
         {"Create new BrickStyleSheet", "", true,
          [](CGameSessionDriver& session) { return NewFromListBrowser(session, &GetBrickStyleSheetLibrary()); }, "Save",
@@ -119,7 +104,7 @@ TEST(EnterFrame, TheButtonEnterPressesIsFramedAsTheDialogOpensAndEnterPressesIt)
          "click-window \"Options\"\nwait-until window \"Options\" 60\nwait 5\n"
          "click-window \"Configure Controls\"\nwait-until window \"Controls Configuration\" 60\nwait 5\n"
          "click-window \"Timeout\"\nwait 5\nkey X\nwait 10\nclick-window \" CANCEL \"\n",
-         false, [](CGameSessionDriver&) { return ShownDialog<ConfirmDiscardDialog>(GetScreenWindow()); }, "No", "",
+         false, [](CGameSessionDriver&) { return FindShownOfKind<ConfirmDiscardDialog>(GetScreenWindow()); }, "No", "",
          ChangesWereKept},
     };
     for (const CEnterRoad& road : roads)

@@ -26,11 +26,6 @@ bool Near(uint8_t a, uint8_t b)
     return std::abs(static_cast<int32_t>(a) - static_cast<int32_t>(b)) <= kChannelTolerance;
 }
 
-bool Inside(const CRect& rect, CPoint at)
-{
-    return at.x >= rect.left && at.x < rect.right && at.y >= rect.top && at.y < rect.bottom;
-}
-
 // The border of the rectangle grown by the amount.
 std::vector<CPoint> RingPoints(CRect ring, int32_t grown)
 {
@@ -66,7 +61,7 @@ double ShareInColour(const CFrameInterface& picture, const std::vector<CPoint>& 
     CColor drawn;
     for (const CPoint& at : ring)
     {
-        if (!Inside(clip, at) || !Inside(bounds, at) || Inside(pointer, at) || !picture.GetPixel(at.x, at.y, drawn))
+        if (!RectContains(clip, at) || !RectContains(bounds, at) || RectContains(pointer, at) || !picture.GetPixel(at.x, at.y, drawn))
             continue;
         shown++;
         if (Near(drawn.m_Red, colour.m_Red) && Near(drawn.m_Green, colour.m_Green) && Near(drawn.m_Blue, colour.m_Blue))
@@ -75,18 +70,17 @@ double ShareInColour(const CFrameInterface& picture, const std::vector<CPoint>& 
     return shown == 0 ? -1.0 : static_cast<double>(inColour) / shown;
 }
 
-void CollectFramed(const CFrameInterface& picture, const CJWindow& window, const CJWindow& dialog,
-                   std::vector<const CJButton*>& framed)
+void CollectFramed(const CFrameInterface& picture, const CJWindow& window, std::vector<const CJButton*>& framed)
 {
     for (const CJWindow* child = window.GetFrontChild(); child != nullptr; child = child->GetNextSibling())
     {
         // A box or dialog standing in this one frames its own buttons.
-        if (!child->IsVisible() || child->IsDying() || (dynamic_cast<const CJDialog*>(child) && child != &dialog))
+        if (!child->IsVisible() || child->IsDying() || dynamic_cast<const CJDialog*>(child) != nullptr)
             continue;
         if (const auto* button = dynamic_cast<const CJButton*>(child);
             button != nullptr && ShowsEnterFrame(picture, *button))
             framed.push_back(button);
-        CollectFramed(picture, *child, dialog, framed);
+        CollectFramed(picture, *child, framed);
     }
 }
 
@@ -121,7 +115,7 @@ bool ShowsEnterFrame(const CFrameInterface& picture, const CJButton& button)
 std::vector<const CJButton*> ButtonsShownWithEnterFrame(const CFrameInterface& picture, const CJWindow& window)
 {
     std::vector<const CJButton*> framed;
-    CollectFramed(picture, window, window, framed);
+    CollectFramed(picture, window, framed);
     return framed;
 }
 

@@ -46,13 +46,14 @@ inline bool IsShownOnScreen(const std::string& start)
 }
 
 // The first window of the kind shown below this one, front to back; none
-// when no shown window is of it.
+// when no shown window is of it. A window going (closed, not yet gone) is
+// no longer shown.
 template <typename Kind>
 Kind* FindShownOfKind(CJWindow* window)
 {
     for (CJWindow* child = window->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
     {
-        if (!child->IsVisible())
+        if (!child->IsVisible() || child->IsDying())
             continue;
         if (auto* kind = dynamic_cast<Kind*>(child))
             return kind;
