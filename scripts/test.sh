@@ -4,12 +4,15 @@
 # tests that need neither the real program nor whole games and those on an
 # X server or installed; and under AddressSanitizer and
 # UndefinedBehaviorSanitizer, from a build folder outside the checkout,
-# each test program whole (all its tests in one process), then plays its
-# program under random input for a few minutes (scripts/soak.sh); builds and runs
-# the tests labelled "threads" under ThreadSanitizer; then runs each fuzz
-# target of the sanitizer build briefly. Exits non-zero on any failure.
-# Prints each stage's time and the total. VP_JOBS sets how many compilers
-# and tests run at once (default: one per core).
+# each test program whole (all its tests in one process); builds and runs
+# the tests labelled "threads" under ThreadSanitizer; then plays the first
+# sanitizer build's program under random input for a few minutes
+# (scripts/soak.sh) and runs each of its fuzz targets briefly. Exits
+# non-zero on any failure.
+# The two sanitizer builds each begin beside the tests before them, at the
+# lowest priority (start_beside, below). Prints each stage's time and the
+# total. VP_JOBS sets how many compilers and tests run at once (default:
+# one per core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=build_folder.sh
@@ -36,7 +39,43 @@ summary() {
   printf '%s\n' "${timings[@]}"
   echo "=== total $((SECONDS - started_all)) s"
 }
-trap summary EXIT
+
+# A build that needs nothing the tests before it make begins beside them:
+# the tests leave much of the processors idle (the X server's and the
+# install's tests wait on their servers and windows, a test program's start
+# and a run's tail leave a core to itself), and at the lowest priority the
+# build takes only what they leave, so they run as they would alone. Its
+# stage then waits for what is left of it. Its output is kept and printed
+# then, not mixed into the tests'.
+background_logs="$(mktemp -d)"
+declare -A beside_pid beside_started
+start_beside() {
+  local title="$1"; shift
+  beside_started[$title]=$SECONDS
+  # A session of its own, so that a run ended early ends all of it.
+  setsid nice -n 19 "$@" >"$background_logs/${title//\//_}.log" 2>&1 &
+  beside_pid[$title]=$!
+}
+finish_beside() {
+  local title="$1" waited_from=$SECONDS status=0
+  echo "=== $title (begun beside the stages before)"
+  wait "${beside_pid[$title]}" || status=$?
+  unset "beside_pid[$title]"
+  cat "$background_logs/${title//\//_}.log"
+  local took=$((SECONDS - beside_started[$title])) waited=$((SECONDS - waited_from))
+  echo "=== $title took $took s, the last $waited s of it alone"
+  timings+=("$(printf '%6d s  %s (the last %d s alone)' "$took" "$title" "$waited")")
+  return "$status"
+}
+# A stage that fails ends the run: what was begun beside it goes too.
+end_run() {
+  local pid
+  # Its group, or the shell that was yet to become it.
+  for pid in "${beside_pid[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true; done
+  rm -rf "$background_logs"
+  summary
+}
+trap end_run EXIT
 
 # run_suite BUILD [ctest options...]
 # The tests' temporary folders go in a folder of the run's own, emptied
@@ -64,6 +103,20 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=16 UBSAN_
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 stage "install dependencies" "$root/scripts/install_dependencies.sh"
+# The sanitizer build is made outside the checkout (in the temporary
+# folder, under a name of the checkout's own, so that a later run builds
+# on it): every path a test needs comes from CMake, not from where its
+# build folder is. It runs each test program whole ("whole"): every test
+# in one process, so that a test leaving state behind that another reads
+# is found, the programs that run the real program or whole games among
+# them. The X server's and the install's tests ran in the warnings build:
+# the same scripted games run headless here. It begins beside the warnings
+# build and its tests, and takes the processor time they leave.
+asan_build="${TMPDIR:-/tmp}/vantrell-$(echo "$root" | md5sum | cut -c1-12)/asan"
+asan_build_title="build (ASan + UBSan, with the fuzz targets, outside the checkout)"
+start_beside "$asan_build_title" "$root/scripts/build.sh" "$asan_build" \
+  -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
 # The warnings build compiles at -O1 with line tables only: it checks the
 # warnings and runs the tests, and takes half of what -O2 -g takes (the
 # benchmarks measure a release build of their own).
@@ -91,19 +144,18 @@ warnings_build_tests() {
 }
 stage "tests (warnings as errors build: units test by test, X server and install whole)" warnings_build_tests
 stage "content lint (warnings as errors build)" lint_content werror
-# The sanitizer build is made outside the checkout (in the temporary
-# folder, under a name of the checkout's own, so that a later run builds
-# on it): every path a test needs comes from CMake, not from where its
-# build folder is. It runs each test program whole ("whole"): every test
-# in one process, so that a test leaving state behind that another reads
-# is found, the programs that run the real program or whole games among
-# them. The X server's and the install's tests ran above: the same
-# scripted games run headless here.
-asan_build="${TMPDIR:-/tmp}/vantrell-$(echo "$root" | md5sum | cut -c1-12)/asan"
-stage "build (ASan + UBSan, with the fuzz targets, outside the checkout)" "$root/scripts/build.sh" "$asan_build" \
-  -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
+finish_beside "$asan_build_title"
+# ThreadSanitizer slows a program down several times over, so its build
+# holds only the tests that run shared state from several threads; they
+# are short, and unoptimised the build takes half the time. It begins
+# beside the sanitizer build's tests, and takes the processor time they
+# leave.
+tsan_build_title="build (ThreadSanitizer, tests labelled threads)"
+start_beside "$tsan_build_title" env VP_BUILD_TARGET=vp_tests "$root/scripts/build.sh" tsan \
+  -DCMAKE_BUILD_TYPE=Debug -DVP_TSAN=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF
 stage "tests (ASan + UBSan build, each program whole)" run_suite "$asan_build" -L whole -LE "^(x11|install)$"
+finish_beside "$tsan_build_title"
+stage "tests (ThreadSanitizer build)" run_suite tsan -L threads -LE whole
 # Random input a person could make, through the sanitizer build's program:
 # four fixed seeds of 90 s each at once, runs of 300 inputs, so that every
 # landing is judged on the same inputs (a long soak over other seeds is
@@ -123,13 +175,9 @@ soak_program() {
   for pid in "${pids[@]}"; do wait "$pid" || status=1; done
   return "$status"
 }
+# Nothing runs beside the soak: its runs are of a fixed time, and a busy
+# machine would give them fewer inputs.
 stage "soak (random input, ASan + UBSan build)" soak_program
-# ThreadSanitizer slows a program down several times over, so its build
-# holds only the tests that run shared state from several threads; they
-# are short, and unoptimised the build takes half the time.
-stage "build (ThreadSanitizer, tests labelled threads)" env VP_BUILD_TARGET=vp_tests "$root/scripts/build.sh" tsan \
-  -DCMAKE_BUILD_TYPE=Debug -DVP_TSAN=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF
-stage "tests (ThreadSanitizer build)" run_suite tsan -L threads -LE whole
 # Every fuzz target builds and replays its seeds and grown corpus under the
 # sanitizers. Searches, with coverage feedback in every library (which would
 # slow the suite above two to three times over), are scripts/fuzz.sh's in a
