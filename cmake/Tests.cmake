@@ -218,6 +218,16 @@ foreach(program ${VP_TEST_PROGRAMS})
     set_tests_properties(whole.${program} PROPERTIES ${test_properties})
   endif()
   set_tests_properties(whole.${program} PROPERTIES LABELS "${whole_labels}" TIMEOUT 2400)
+  # CTest starts the longest tests first by the times of its former runs;
+  # a clean clone has none, and its run would start the programs in the
+  # order they were added: a program of whole games begun last would end
+  # the run alone. The content tests take longest, then the programs that
+  # run the real program; a program of units takes seconds.
+  if(program STREQUAL "content_tests")
+    set_tests_properties(whole.${program} PROPERTIES COST 1000)
+  elseif(VP_TEST_KIND_${program} MATCHES "^(e2e|x11|install)$")
+    set_tests_properties(whole.${program} PROPERTIES COST 100)
+  endif()
   # The discovery flattens its properties, so a second label would become a
   # property name: the labels are set on the discovered tests (the list it
   # names <program>_TESTS) by a script CTest reads after the discovery's.
