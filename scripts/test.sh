@@ -100,9 +100,12 @@ stage "content lint (warnings as errors build)" lint_content werror
 # them. The X server's and the install's tests ran above: the same
 # scripted games run headless here.
 asan_build="${TMPDIR:-/tmp}/vantrell-$(echo "$root" | md5sum | cut -c1-12)/asan"
+# It keeps line tables only: a report's stack names each frame's file and
+# line, inlined ones too, as with full debug information, whose writing
+# cost the files other than tests' 7% more processor time to compile.
 stage "build (ASan + UBSan, with the fuzz targets, outside the checkout)" "$root/scripts/build.sh" "$asan_build" \
-  -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only \
+  -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
 stage "tests (ASan + UBSan build, each program whole)" run_suite "$asan_build" -L whole -LE "^(x11|install)$"
 # Random input a person could make, through the sanitizer build's program:
 # four fixed seeds of 90 s each at once, runs of 300 inputs, so that every
