@@ -47,21 +47,19 @@ set(VP_TEST_PROGRAMS_EACH_ALONE frontend_loading_x11_tests editor_x11_tests)
 add_library(vp_each_test_alone_main OBJECT ${PROJECT_SOURCE_DIR}/tests/each_test_alone_main.cpp)
 target_link_libraries(vp_each_test_alone_main PRIVATE vp_options GTest::gtest)
 
-# Under clang, GoogleTest's header is parsed once, by an otherwise empty
-# object library, and every test program reuses it: parsing it is most of
-# what a short test file costs clang at -O0 (2.2 s of 2.2 s, 0.6 s with the
-# header). gcc at -O2 spends its time generating code instead (2.7 s, 2.4 s
-# with the header) and, given the header, warns inside the standard library.
-set(VP_TEST_HEADER_SHARED FALSE)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(VP_TEST_HEADER_SHARED TRUE)
-  add_library(vp_test_header OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_header.cpp)
-  target_link_libraries(vp_test_header PRIVATE vp_options GTest::gtest)
-  target_precompile_headers(vp_test_header PRIVATE <gtest/gtest.h>)
-  # Built as the test files are (below), or clang refuses the header.
-  target_compile_options(vp_test_header PRIVATE -O0 -g1)
-  set_target_properties(vp_test_header PROPERTIES VP_TEST_FILES TRUE)
-endif()
+# GoogleTest's header and the standard headers most test files include are
+# parsed once, by an otherwise empty object library, and every test program
+# reuses them: parsing them is most of what a short test file costs clang at
+# -O0 (2.2 s of 2.2 s, 0.6 s with the header), and a quarter of what a test
+# program's batch costs gcc (4.3 s of processor time on average, 3.0 s with
+# the header, 3.1 s with GoogleTest's alone). The header is compiled as the
+# test files are (below), or the compiler refuses it.
+add_library(vp_test_header OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_header.cpp)
+target_link_libraries(vp_test_header PRIVATE vp_options GTest::gtest)
+target_precompile_headers(vp_test_header PRIVATE <gtest/gtest.h> <algorithm> <cmath> <cstdint> <cstdlib>
+  <cstring> <filesystem> <fstream> <functional> <memory> <set> <string> <vector>)
+target_compile_options(vp_test_header PRIVATE -O0 -g1)
+set_target_properties(vp_test_header PROPERTIES VP_TEST_FILES TRUE)
 
 # One program per test folder: linking and discovering 300-odd programs
 # cost more than compiling their tests. A test is still found and run by
@@ -135,7 +133,6 @@ set(VP_GENERATED_CONTENT_PROPERTIES FIXTURES_REQUIRED generated_content
 set(VP_TEST_PROPERTIES_content_tests ${VP_GENERATED_CONTENT_PROPERTIES} TIMEOUT 900)
 set(VP_TEST_PROPERTIES_app_tests ${VP_GENERATED_CONTENT_PROPERTIES})
 
-find_program(VP_ENV_PROGRAM env REQUIRED)
 # The player's own folders are the build's: settings, records, shots and
 # caches a test writes there never reach the person running the tests.
 set(VP_TEST_ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1
@@ -189,9 +186,7 @@ foreach(program ${VP_TEST_PROGRAMS})
     target_link_libraries(${program} PRIVATE GTest::gtest_main)
   endif()
   target_link_libraries(${program} PRIVATE vp_unflushed_saves GTest::gtest GTest::gmock)
-  if(VP_TEST_HEADER_SHARED)
-    target_precompile_headers(${program} REUSE_FROM vp_test_header)
-  endif()
+  target_precompile_headers(${program} REUSE_FROM vp_test_header)
   target_compile_definitions(${program} PRIVATE VP_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   # Every test runs headless, silent, without message boxes and with its
   # own config folder. The discovery hands its properties on as one flat
