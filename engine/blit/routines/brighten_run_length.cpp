@@ -20,7 +20,7 @@ namespace {
 
 using ScreenPixels::Brighten565;
 
-const CBlitScreenAmount* s_Brightening = nullptr;
+const ScreenAmountLevels* s_Brightening = nullptr;
 
 uint16_t Brightened(uint32_t value)
 {
@@ -134,7 +134,7 @@ constinit const RunKernelRow ALPHA_OPACITY_FILL_TABLE = RunTable(FILL_ALPHA_NOTH
 void Rle16AlphaTo16(CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
                     const CRect& destinationRect, CBlitType* blitType, const RunKernelRow& copyTable)
 {
-    s_Brightening = static_cast<const CBlitScreenAmount*>(blitType);
+    s_Brightening = &Brighten565::Of(*blitType);
     const bool opaque = IsOpaque(blitType);
     const RunKernelPair opaqueStream =
         opaque ? RunKernelPair{&copyTable, &FILL_TABLE} : RunKernelPair{&OPACITY_COPY_TABLE, &OPACITY_FILL_TABLE};

@@ -42,33 +42,43 @@ inline uint32_t OffsetLane565(uint32_t value, int32_t fiveBitOffset, int32_t six
 
 // ---- per-pixel operations; each has a plain and a lane form
 
-struct Brighten565
+// An operation by an amount reads the amount's levels from its blit type
+// once per blit (Of) and hands them to every pixel.
+struct ByAmount
 {
-    static uint32_t Plain(uint32_t v, const CBlitScreenAmount& type)
+    static const ScreenAmountLevels& Of(const CBlitType& type)
     {
-        const int32_t k5 = type.GetFiveBitOffset();
-        return static_cast<uint32_t>(type.RedTable()[(v >> 11) + k5] |
-                                     type.GreenTable()[((v >> 5) & 63) + type.GetSixBitOffset()] |
-                                     type.BlueTable()[(v & BLUE) + k5]);
-    }
-    static uint32_t Lane(uint32_t v, const CBlitScreenAmount& type)
-    {
-        return OffsetLane565<AddSaturating>(v, type.GetFiveBitOffset(), type.GetSixBitOffset());
+        return static_cast<const CBlitScreenAmount&>(type).GetLevels();
     }
 };
 
-struct Darken565
+struct Brighten565 : ByAmount
 {
-    static uint32_t Plain(uint32_t v, const CBlitScreenAmount& type)
+    static uint32_t Plain(uint32_t v, const ScreenAmountLevels& levels)
     {
-        const int32_t k5 = type.GetFiveBitOffset();
-        return static_cast<uint32_t>(type.RedTable()[static_cast<int32_t>(v >> 11) - k5] |
-                                     type.GreenTable()[static_cast<int32_t>((v >> 5) & 63) - type.GetSixBitOffset()] |
-                                     type.BlueTable()[static_cast<int32_t>(v & BLUE) - k5]);
+        const int32_t k5 = levels.fiveBitOffset;
+        return static_cast<uint32_t>(levels.RedTable()[(v >> 11) + k5] |
+                                     levels.GreenTable()[((v >> 5) & 63) + levels.sixBitOffset] |
+                                     levels.BlueTable()[(v & BLUE) + k5]);
     }
-    static uint32_t Lane(uint32_t v, const CBlitScreenAmount& type)
+    static uint32_t Lane(uint32_t v, const ScreenAmountLevels& levels)
     {
-        return OffsetLane565<SubtractSaturating>(v, type.GetFiveBitOffset(), type.GetSixBitOffset());
+        return OffsetLane565<AddSaturating>(v, levels.fiveBitOffset, levels.sixBitOffset);
+    }
+};
+
+struct Darken565 : ByAmount
+{
+    static uint32_t Plain(uint32_t v, const ScreenAmountLevels& levels)
+    {
+        const int32_t k5 = levels.fiveBitOffset;
+        return static_cast<uint32_t>(levels.RedTable()[static_cast<int32_t>(v >> 11) - k5] |
+                                     levels.GreenTable()[static_cast<int32_t>((v >> 5) & 63) - levels.sixBitOffset] |
+                                     levels.BlueTable()[static_cast<int32_t>(v & BLUE) - k5]);
+    }
+    static uint32_t Lane(uint32_t v, const ScreenAmountLevels& levels)
+    {
+        return OffsetLane565<SubtractSaturating>(v, levels.fiveBitOffset, levels.sixBitOffset);
     }
 };
 
