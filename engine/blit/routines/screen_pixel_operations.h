@@ -17,26 +17,29 @@ inline constexpr uint32_t BLUE = 0x001F;
 
 // ---- the four 16-bit lanes of a packed register, one lane at a time
 
-inline uint32_t AddSaturating(uint32_t lane, uint32_t offset)
+// The saturations are types, not function pointers: a pointer to a
+// function of the shared engine library may be interposed, so the lane
+// form was a call per channel, each type-checked in the sanitizer build.
+struct AddSaturating
 {
-    return std::min<uint32_t>(lane + offset, 0xFFFF);
-}
+    static uint32_t Apply(uint32_t lane, uint32_t offset) { return std::min<uint32_t>(lane + offset, 0xFFFF); }
+};
 
-inline uint32_t SubtractSaturating(uint32_t lane, uint32_t offset)
+struct SubtractSaturating
 {
-    return lane > offset ? lane - offset : 0;
-}
+    static uint32_t Apply(uint32_t lane, uint32_t offset) { return lane > offset ? lane - offset : 0; }
+};
 
 // Each channel isolated by its mask and moved to the top of its lane (blue
 // by 11 bits, green by 5, red is there), offset there with saturation, and
 // moved back.
-template <uint32_t (*Saturate)(uint32_t, uint32_t)>
+template <typename Saturate>
 inline uint32_t OffsetLane565(uint32_t value, int32_t fiveBitOffset, int32_t sixBitOffset)
 {
-    const uint32_t red = Saturate(value & RED_565, static_cast<uint32_t>(fiveBitOffset) << 11) & RED_565;
+    const uint32_t red = Saturate::Apply(value & RED_565, static_cast<uint32_t>(fiveBitOffset) << 11) & RED_565;
     const uint32_t green =
-        (Saturate((value & GREEN_565) << 5, static_cast<uint32_t>(sixBitOffset) << 10) >> 5) & GREEN_565;
-    const uint32_t blue = Saturate((value & BLUE) << 11, static_cast<uint32_t>(fiveBitOffset) << 11) >> 11;
+        (Saturate::Apply((value & GREEN_565) << 5, static_cast<uint32_t>(sixBitOffset) << 10) >> 5) & GREEN_565;
+    const uint32_t blue = Saturate::Apply((value & BLUE) << 11, static_cast<uint32_t>(fiveBitOffset) << 11) >> 11;
     return red | green | blue;
 }
 
