@@ -42,8 +42,7 @@ void CopyFourLane(uint8_t* destination, const uint8_t* source, uint32_t count)
     for (; i < count && reinterpret_cast<uintptr_t>(destination + 2 * i) % 8 != 0; i++)
         Store16(destination + 2 * i, Brightened(Load16(source + 2 * i)));
     for (; i + 4 <= count; i += 4)
-        for (uint32_t lane = 0; lane < 4; lane++)
-            Store16(destination + 2 * (i + lane), Brighten565::Lane(Load16(source + 2 * (i + lane)), *s_Brightening));
+        ScreenPixels::FourLanes<Brighten565>(source + 2 * i, destination + 2 * i, *s_Brightening);
     for (; i < count; i++)
         Store16(destination + 2 * i, Brightened(Load16(source + 2 * i)));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/blit/types/screen_blit_types.h"
 
@@ -41,6 +42,22 @@ inline uint32_t OffsetLane565(uint32_t value, int32_t fiveBitOffset, int32_t six
         (Saturate::Apply((value & GREEN_565) << 5, static_cast<uint32_t>(sixBitOffset) << 10) >> 5) & GREEN_565;
     const uint32_t blue = Saturate::Apply((value & BLUE) << 11, static_cast<uint32_t>(fiveBitOffset) << 11) >> 11;
     return red | green | blue;
+}
+
+// Four pixels in one step: read as one 8-byte word, each 16-bit lane put
+// through the operation's lane form, written back as one word. The lanes
+// are the pixels in memory order whatever the byte order, since each goes
+// back where it came from.
+template <typename Operation, typename Levels>
+inline void FourLanes(const uint8_t* from, uint8_t* to, const Levels& levels)
+{
+    uint64_t pixels = 0;
+    std::memcpy(&pixels, from, 8);
+    uint64_t result = 0;
+    for (uint32_t lane = 0; lane < 4; lane++)
+        result |= uint64_t{Operation::Lane(static_cast<uint32_t>(pixels >> (16 * lane)) & 0xFFFF, levels) & 0xFFFF}
+                  << (16 * lane);
+    std::memcpy(to, &result, 8);
 }
 
 // ---- per-pixel operations; each has a plain and a lane form

@@ -87,8 +87,7 @@ void Blit16To16FourLane(CFrameInterface* source, const CRect& sourceRect, CFrame
         for (; x < count && reinterpret_cast<uintptr_t>(to + 2 * x) % 8 != 0; x++)
             Store16(to + 2 * x, Operation::Plain(Load16(from + 2 * x), type));
         for (; x + 4 <= count; x += 4)
-            for (int32_t lane = 0; lane < 4; lane++)
-                Store16(to + 2 * (x + lane), Operation::Lane(Load16(from + 2 * (x + lane)), type));
+            ScreenPixels::FourLanes<Operation>(from + 2 * x, to + 2 * x, type);
         for (; x < count; x++)
             Store16(to + 2 * x, Operation::Plain(Load16(from + 2 * x), type));
     });
