@@ -20,7 +20,7 @@ namespace {
 
 using ScreenPixels::Brighten565;
 
-const CBlitScreenAmount* s_Brightening = nullptr;
+const ScreenAmountLevels* s_Brightening = nullptr;
 
 uint16_t Brightened(uint32_t value)
 {
@@ -42,8 +42,7 @@ void CopyFourLane(uint8_t* destination, const uint8_t* source, uint32_t count)
     for (; i < count && reinterpret_cast<uintptr_t>(destination + 2 * i) % 8 != 0; i++)
         Store16(destination + 2 * i, Brightened(Load16(source + 2 * i)));
     for (; i + 4 <= count; i += 4)
-        for (uint32_t lane = 0; lane < 4; lane++)
-            Store16(destination + 2 * (i + lane), Brighten565::Lane(Load16(source + 2 * (i + lane)), *s_Brightening));
+        ScreenPixels::FourLanes<Brighten565>(source + 2 * i, destination + 2 * i, *s_Brightening);
     for (; i < count; i++)
         Store16(destination + 2 * i, Brightened(Load16(source + 2 * i)));
 }
@@ -134,7 +133,7 @@ constinit const RunKernelRow ALPHA_OPACITY_FILL_TABLE = RunTable(FILL_ALPHA_NOTH
 void Rle16AlphaTo16(CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
                     const CRect& destinationRect, CBlitType* blitType, const RunKernelRow& copyTable)
 {
-    s_Brightening = static_cast<const CBlitScreenAmount*>(blitType);
+    s_Brightening = &Brighten565::Of(*blitType);
     const bool opaque = IsOpaque(blitType);
     const RunKernelPair opaqueStream =
         opaque ? RunKernelPair{&copyTable, &FILL_TABLE} : RunKernelPair{&OPACITY_COPY_TABLE, &OPACITY_FILL_TABLE};

@@ -24,46 +24,50 @@ uint32_t ToFiveFiveFive(uint32_t value)
 
 struct Convert555
 {
+    static const CBlitType& Of(const CBlitType& type) { return type; }
     static uint32_t Plain(uint32_t v, const CBlitType&) { return ToFiveFiveFive(v); }
     static uint32_t Lane(uint32_t v, const CBlitType&) { return ToFiveFiveFive(v); }
 };
 
 // Plain: converted first, then each five-bit channel offset.
-struct Brighten555
+struct Brighten555 : ScreenPixels::ByAmount
 {
-    static uint32_t Plain(uint32_t v, const CBlitScreenAmount& type)
+    static uint32_t Plain(uint32_t v, const ScreenAmountLevels& levels)
     {
         const uint32_t c = ToFiveFiveFive(v);
-        const int32_t k5 = type.GetFiveBitOffset();
-        return static_cast<uint32_t>(type.RedTable()[(c >> 10) + k5] | type.GreenTable()[((c >> 5) & 31) + k5] |
-                                     type.BlueTable()[(c & BLUE) + k5]);
+        const int32_t k5 = levels.fiveBitOffset;
+        return static_cast<uint32_t>(levels.RedTable()[(c >> 10) + k5] | levels.GreenTable()[((c >> 5) & 31) + k5] |
+                                     levels.BlueTable()[(c & BLUE) + k5]);
     }
-    static uint32_t Lane(uint32_t v, const CBlitScreenAmount& type)
+    static uint32_t Lane(uint32_t v, const ScreenAmountLevels& levels)
     {
-        return ToFiveFiveFive(Brighten565::Lane(v, type));
+        return ToFiveFiveFive(Brighten565::Lane(v, levels));
     }
 };
 
-struct Darken555
+struct Darken555 : ScreenPixels::ByAmount
 {
-    static uint32_t Plain(uint32_t v, const CBlitScreenAmount& type)
+    static uint32_t Plain(uint32_t v, const ScreenAmountLevels& levels)
     {
         const int32_t c = static_cast<int32_t>(ToFiveFiveFive(v));
-        const int32_t k5 = type.GetFiveBitOffset();
-        return static_cast<uint32_t>(type.RedTable()[(c >> 10) - k5] | type.GreenTable()[((c >> 5) & 31) - k5] |
-                                     type.BlueTable()[(c & 31) - k5]);
+        const int32_t k5 = levels.fiveBitOffset;
+        return static_cast<uint32_t>(levels.RedTable()[(c >> 10) - k5] | levels.GreenTable()[((c >> 5) & 31) - k5] |
+                                     levels.BlueTable()[(c & 31) - k5]);
     }
-    static uint32_t Lane(uint32_t v, const CBlitScreenAmount& type) { return ToFiveFiveFive(Darken565::Lane(v, type)); }
+    static uint32_t Lane(uint32_t v, const ScreenAmountLevels& levels)
+    {
+        return ToFiveFiveFive(Darken565::Lane(v, levels));
+    }
 };
 
 // The blit type's opacity only points the shared opacity row, as "Normal"'s
 // routines do (IsOpaque); the picture is never faded by it.
-template <typename Operation, typename Type>
+template <typename Operation>
 void Blit16To16Plain(CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
                      const CRect& destinationRect, CBlitType* blitType)
 {
     IsOpaque(blitType);
-    const Type& type = static_cast<const Type&>(*blitType);
+    const auto& type = Operation::Of(*blitType);
     ForEachRow<2, 2>(source, sourceRect, destination, destinationRect,
                      [&type](const uint8_t* from, uint8_t* to, int32_t count) {
         for (int32_t x = 0; x < count; x++)
@@ -71,29 +75,28 @@ void Blit16To16Plain(CFrameInterface* source, const CRect& sourceRect, CFrameInt
     });
 }
 
-template <typename Operation, typename Type>
+template <typename Operation>
 void Blit16To16FourLane(CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
                         const CRect& destinationRect, CBlitType* blitType)
 {
     IsOpaque(blitType);
-    const Type& type = static_cast<const Type&>(*blitType);
+    const auto& type = Operation::Of(*blitType);
     ForEachRow<2, 2>(source, sourceRect, destination, destinationRect,
                      [&type](const uint8_t* from, uint8_t* to, int32_t count) {
         int32_t x = 0;
         for (; x < count && reinterpret_cast<uintptr_t>(to + 2 * x) % 8 != 0; x++)
             Store16(to + 2 * x, Operation::Plain(Load16(from + 2 * x), type));
         for (; x + 4 <= count; x += 4)
-            for (int32_t lane = 0; lane < 4; lane++)
-                Store16(to + 2 * (x + lane), Operation::Lane(Load16(from + 2 * (x + lane)), type));
+            ScreenPixels::FourLanes<Operation>(from + 2 * x, to + 2 * x, type);
         for (; x < count; x++)
             Store16(to + 2 * x, Operation::Plain(Load16(from + 2 * x), type));
     });
 }
 
-template <typename Operation, typename Type>
+template <typename Operation>
 BlitRoutine Blit16To16(bool useFourLaneForms)
 {
-    return useFourLaneForms ? Blit16To16FourLane<Operation, Type> : Blit16To16Plain<Operation, Type>;
+    return useFourLaneForms ? Blit16To16FourLane<Operation> : Blit16To16Plain<Operation>;
 }
 
 void Blit8To555(CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
@@ -140,51 +143,51 @@ void AddFiveSixFiveEntries(CBlitType& type, BlitRoutine sixteenBitRoutine)
 
 CBlitScreenAmount::CBlitScreenAmount(int32_t redShift, int32_t greenLevels, int32_t greenShift)
 {
-    for (int32_t i = 0; i < TABLE_SIZE; i++)
+    for (int32_t i = 0; i < ScreenAmountLevels::TABLE_SIZE; i++)
     {
-        const int32_t level = i - TABLE_BIAS;
+        const int32_t level = i - ScreenAmountLevels::TABLE_BIAS;
         const int32_t five = std::clamp(level, 0, 31);
-        m_Red[i] = static_cast<uint16_t>(five << redShift);
-        m_Green[i] = static_cast<uint16_t>(std::clamp(level, 0, greenLevels - 1) << greenShift);
-        m_Blue[i] = static_cast<uint16_t>(five);
+        m_Levels.red[i] = static_cast<uint16_t>(five << redShift);
+        m_Levels.green[i] = static_cast<uint16_t>(std::clamp(level, 0, greenLevels - 1) << greenShift);
+        m_Levels.blue[i] = static_cast<uint16_t>(five);
     }
 }
 
 void CBlitScreenAmount::SetAmount(int32_t amount)
 {
     m_Amount = std::clamp(amount, 0, 255);
-    m_FiveBitOffset = m_Amount >> 3;
-    m_SixBitOffset = m_Amount >> 2;
+    m_Levels.fiveBitOffset = m_Amount >> 3;
+    m_Levels.sixBitOffset = m_Amount >> 2;
 }
 
 CBlitBrighten565::CBlitBrighten565(bool useFourLaneForms)
     : CBlitScreenAmount(11, 64, 5)
 {
-    AddFiveSixFiveEntries(*this, Blit16To16<Brighten565, CBlitScreenAmount>(useFourLaneForms));
+    AddFiveSixFiveEntries(*this, Blit16To16<Brighten565>(useFourLaneForms));
     AddEntry(16, 4, 16, 0, useFourLaneForms ? BlitBrighten565Rle16AlphaTo16FourLane : BlitBrighten565Rle16AlphaTo16);
 }
 
 CBlitDarken565::CBlitDarken565(bool useFourLaneForms)
     : CBlitScreenAmount(11, 64, 5)
 {
-    AddFiveSixFiveEntries(*this, Blit16To16<Darken565, CBlitScreenAmount>(useFourLaneForms));
+    AddFiveSixFiveEntries(*this, Blit16To16<Darken565>(useFourLaneForms));
 }
 
 CBlitConvert555::CBlitConvert555(bool useFourLaneForms)
 {
-    AddFiveFiveFiveEntries(*this, Blit16To16<Convert555, CBlitType>(useFourLaneForms));
+    AddFiveFiveFiveEntries(*this, Blit16To16<Convert555>(useFourLaneForms));
 }
 
 CBlitBrighten555::CBlitBrighten555(bool useFourLaneForms)
     : CBlitScreenAmount(10, 32, 5)
 {
-    AddFiveFiveFiveEntries(*this, Blit16To16<Brighten555, CBlitScreenAmount>(useFourLaneForms));
+    AddFiveFiveFiveEntries(*this, Blit16To16<Brighten555>(useFourLaneForms));
 }
 
 CBlitDarken555::CBlitDarken555(bool useFourLaneForms)
     : CBlitScreenAmount(10, 32, 5)
 {
-    AddFiveFiveFiveEntries(*this, Blit16To16<Darken555, CBlitScreenAmount>(useFourLaneForms));
+    AddFiveFiveFiveEntries(*this, Blit16To16<Darken555>(useFourLaneForms));
 }
 
 CBlitBrighten565& GetBlitBrighten565()

@@ -31,6 +31,30 @@
 // (g >> 1) + k5 < 31) or lower (darken: g even, k6 odd, (g >> 1) - k5 > 0)
 // in the lanes. Which pixels take the lanes depends on their address.
 
+// An amount's two offsets and its saturating tables, held apart from the
+// polymorphic type: a blit reads them once and hands them to each pixel,
+// where a call on the type would, in the sanitizer build, check its dynamic
+// type at every pixel (a fade's whole-screen darkening spent most of its
+// time there).
+struct ScreenAmountLevels
+{
+    // The plain saturating arithmetic as lookups, one table per channel,
+    // each word already in its place: entry [i], i from -64 to 127, is the
+    // channel at level i held within its range, so the tables serve
+    // channel + offset (brighten) and channel - offset (darken) alike.
+    static constexpr int32_t TABLE_BIAS = 64;
+    static constexpr int32_t TABLE_SIZE = 192;
+    const uint16_t* RedTable() const { return red + TABLE_BIAS; }
+    const uint16_t* GreenTable() const { return green + TABLE_BIAS; }
+    const uint16_t* BlueTable() const { return blue + TABLE_BIAS; }
+
+    int32_t fiveBitOffset = 0;
+    int32_t sixBitOffset = 0;
+    uint16_t red[TABLE_SIZE];
+    uint16_t green[TABLE_SIZE];
+    uint16_t blue[TABLE_SIZE];
+};
+
 // An amount and the two offsets made from it.
 class CBlitScreenAmount : public CBlitType
 {
@@ -38,18 +62,9 @@ public:
     // Held within 0..255.
     void SetAmount(int32_t amount);
     int32_t GetAmount() const { return m_Amount; }
-    int32_t GetFiveBitOffset() const { return m_FiveBitOffset; }
-    int32_t GetSixBitOffset() const { return m_SixBitOffset; }
-
-    // The plain saturating arithmetic as lookups, one table per channel,
-    // each word already in its place: entry [i], i from -64 to 127, is the
-    // channel at level i held within its range, so the tables serve
-    // channel + offset (brighten) and channel - offset (darken) alike.
-    static constexpr int32_t TABLE_BIAS = 64;
-    static constexpr int32_t TABLE_SIZE = 192;
-    const uint16_t* RedTable() const { return m_Red + TABLE_BIAS; }
-    const uint16_t* GreenTable() const { return m_Green + TABLE_BIAS; }
-    const uint16_t* BlueTable() const { return m_Blue + TABLE_BIAS; }
+    int32_t GetFiveBitOffset() const { return m_Levels.fiveBitOffset; }
+    int32_t GetSixBitOffset() const { return m_Levels.sixBitOffset; }
+    const ScreenAmountLevels& GetLevels() const { return m_Levels; }
 
 protected:
     // The red, green and blue fields of the packing the type writes.
@@ -57,11 +72,7 @@ protected:
 
 private:
     int32_t m_Amount = 0;
-    int32_t m_FiveBitOffset = 0;
-    int32_t m_SixBitOffset = 0;
-    uint16_t m_Red[TABLE_SIZE];
-    uint16_t m_Green[TABLE_SIZE];
-    uint16_t m_Blue[TABLE_SIZE];
+    ScreenAmountLevels m_Levels;
 };
 
 class CBlitBrighten565 : public CBlitScreenAmount

@@ -286,10 +286,29 @@ int32_t CTGAFileIO::Read(CFrame& frame, const uint8_t* bytes, uint32_t size, con
     return width;
 }
 
+// The packets are written into room made for the most a row may take (a
+// count byte for every pixel beside its bytes) and the room left over is
+// given back; a pixel's few bytes are compared and stored one by one: in
+// the sanitizer build a library call on each was a checked call and most
+// of the time of writing a picture.
 void EncodeTgaRow(const uint8_t* row, int32_t width, int32_t bytesPerPixel, std::vector<uint8_t>& output)
 {
     const size_t n = static_cast<size_t>(bytesPerPixel);
-    auto same = [&](int32_t a, int32_t b) { return std::memcmp(row + a * n, row + b * n, n) == 0; };
+    auto same = [&](int32_t a, int32_t b) {
+        for (size_t i = 0; i < n; i++)
+            if (row[static_cast<size_t>(a) * n + i] != row[static_cast<size_t>(b) * n + i])
+                return false;
+        return true;
+    };
+    const size_t start = output.size();
+    output.resize(start + static_cast<size_t>(width) * (n + 1));
+    uint8_t* out = output.data() + start;
+    auto put = [&out, row, n](uint8_t count, int32_t first, int32_t pixels) {
+        *out++ = count;
+        const uint8_t* from = row + static_cast<size_t>(first) * n;
+        for (size_t i = 0; i < static_cast<size_t>(pixels) * n; i++)
+            *out++ = from[i];
+    };
     // Colour-mapped rows only run from three equal indexes, and their raw
     // packets take whatever follows.
     const int32_t leastRepeats = bytesPerPixel == 1 ? 2 : 1;
@@ -302,8 +321,7 @@ void EncodeTgaRow(const uint8_t* row, int32_t width, int32_t bytesPerPixel, std:
             repeats++;
         if (repeats >= leastRepeats)
         {
-            output.push_back(static_cast<uint8_t>(0x80 | repeats));
-            output.insert(output.end(), row + p * n, row + (p + 1) * n);
+            put(static_cast<uint8_t>(0x80 | repeats), p, 1);
             p += repeats + 1;
             continue;
         }
@@ -313,10 +331,10 @@ void EncodeTgaRow(const uint8_t* row, int32_t width, int32_t bytesPerPixel, std:
         else
             while (count < most && !same(p + count - 1, p + count))
                 count++;
-        output.push_back(static_cast<uint8_t>(count - 1));
-        output.insert(output.end(), row + p * n, row + (p + count) * n);
+        put(static_cast<uint8_t>(count - 1), p, count);
         p += count;
     }
+    output.resize(static_cast<size_t>(out - output.data()));
 }
 
 bool CTGAFileIO::Write(CFrame& frame, const char* path, uint32_t flags)
@@ -345,6 +363,9 @@ SaveResult CTGAFileIO::Store(CFrame& frame, const char* path, uint32_t flags)
 
     std::vector<uint8_t> file(TGA_HEADER_BYTES, 0);
     const bool mapped = bits == 8;
+    // Room for the most the rows may take, made once.
+    file.reserve(TGA_HEADER_BYTES + 3 * 256 +
+                 static_cast<size_t>(height) * static_cast<size_t>(width) * static_cast<size_t>(bits / 8 + 1));
     file[1] = mapped ? 1 : 0;
     file[2] = mapped ? TGA_MAPPED_RUN_LENGTH : TGA_TRUE_COLOR_RUN_LENGTH;
     PutWord(&file[5], mapped ? 256 : 0);

@@ -19,13 +19,20 @@ bool IsSurfaceDepth(uint32_t bits)
     return std::find(std::begin(OFFERED_DEPTHS), std::end(OFFERED_DEPTHS), bits) != std::end(OFFERED_DEPTHS);
 }
 
-// A run of pixels of one raw value, low byte first: whole words for 16 and
-// 32 bits, which the compiler widens into vector stores; a memset for 24
-// bits when the three bytes agree (black, the clears of every fade step),
-// else three bytes a pixel.
+// A run of pixels of one raw value, low byte first: a memset when the
+// pixel's bytes agree (black, the clears of every fade step); else whole
+// words for 16 and 32 bits, which the compiler widens into vector stores,
+// and three bytes a pixel for 24.
 void FillRow(uint8_t* row, int32_t count, int32_t bytesPerPixel, uint32_t value)
 {
     const size_t pixels = static_cast<size_t>(count);
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    if (std::all_of(bytes + 1, bytes + bytesPerPixel, [&bytes](uint8_t byte) { return byte == bytes[0]; }))
+    {
+        std::memset(row, bytes[0], pixels * static_cast<size_t>(bytesPerPixel));
+        return;
+    }
     if (bytesPerPixel == 2)
     {
         std::fill_n(reinterpret_cast<uint16_t*>(row), pixels, static_cast<uint16_t>(value));
@@ -34,13 +41,6 @@ void FillRow(uint8_t* row, int32_t count, int32_t bytesPerPixel, uint32_t value)
     if (bytesPerPixel == 4)
     {
         std::fill_n(reinterpret_cast<uint32_t*>(row), pixels, value);
-        return;
-    }
-    const uint8_t bytes[3] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                              static_cast<uint8_t>(value >> 16)};
-    if (bytes[0] == bytes[1] && bytes[1] == bytes[2])
-    {
-        std::memset(row, bytes[0], pixels * 3);
         return;
     }
     for (size_t i = 0; i < pixels; ++i, row += 3)

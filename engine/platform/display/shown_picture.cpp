@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -10,13 +11,28 @@ namespace {
 // and a band's rectangle stays close to what changed in it.
 constexpr int32_t BAND_ROWS = 16;
 
-// The first and one past the last byte at which two rows differ.
+constexpr int32_t WORD_BYTES = 8;
+
+uint64_t WordAt(const uint8_t* at)
+{
+    uint64_t word = 0;
+    std::memcpy(&word, at, WORD_BYTES);
+    return word;
+}
+
+// The first and one past the last byte at which two rows differ. The bytes
+// that agree are passed over a word at a time, then byte by byte: a fade's
+// step changes every row of its picture and none of the border around it.
 void DifferingBytes(const uint8_t* a, const uint8_t* b, int32_t count, int32_t& first, int32_t& end)
 {
     first = 0;
+    while (first + WORD_BYTES <= count && WordAt(a + first) == WordAt(b + first))
+        first += WORD_BYTES;
     while (first < count && a[first] == b[first])
         first++;
     end = count;
+    while (end - WORD_BYTES >= first && WordAt(a + end - WORD_BYTES) == WordAt(b + end - WORD_BYTES))
+        end -= WORD_BYTES;
     while (end > first && a[end - 1] == b[end - 1])
         end--;
 }

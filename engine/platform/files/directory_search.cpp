@@ -71,10 +71,10 @@ static bool EndsWith(const std::string& text, const char* ending)
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool MatchesWildcard(const std::string& pattern, const std::string& name)
+// Both read as NameAsUtf8 reads them and folded: a search folds its
+// pattern once, and a listing holds each name so (its folded reading).
+static bool MatchesFoldedWildcard(const std::string& foldedPattern, const std::string& foldedName)
 {
-    std::string foldedPattern = FoldAsciiToUpper(NameAsUtf8(pattern));
-    std::string foldedName = FoldAsciiToUpper(NameAsUtf8(name));
     if (MatchesFolded(foldedPattern, foldedName))
         return true;
     if (EndsWith(foldedPattern, ".*"))
@@ -82,6 +82,11 @@ bool MatchesWildcard(const std::string& pattern, const std::string& name)
     if (EndsWith(foldedPattern, "."))
         return !HasDot(foldedName) && MatchesFolded(foldedPattern.substr(0, foldedPattern.size() - 1), foldedName);
     return false;
+}
+
+bool MatchesWildcard(const std::string& pattern, const std::string& name)
+{
+    return MatchesFoldedWildcard(FoldedReading(pattern), FoldedReading(name));
 }
 
 std::vector<FolderEntry> SearchFolder(const std::string& pattern)
@@ -98,9 +103,10 @@ std::vector<FolderEntry> SearchFolder(const std::string& pattern)
     std::shared_ptr<const FolderListing> listing = GetFolderListing(systemFolder);
     if (!listing)
         return entries;
+    const std::string foldedPattern = FoldedReading(namePattern);
     for (const ListedName& listed : *listing)
     {
-        if (!MatchesWildcard(namePattern, listed.name))
+        if (!MatchesFoldedWildcard(foldedPattern, listed.foldedReading))
             continue;
         struct stat status;
         std::string path = systemFolder + listed.name;

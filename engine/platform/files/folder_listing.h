@@ -22,3 +22,6 @@ using FolderListing = std::vector<ListedName>;
 std::shared_ptr<const FolderListing> GetFolderListing(const std::string& systemFolder);
 
 std::string FoldAsciiToUpper(const std::string& text);
+
+// A name read by NameAsUtf8 and folded so: a listed name's foldedReading.
+std::string FoldedReading(const std::string& name);

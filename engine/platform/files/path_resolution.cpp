@@ -41,6 +41,11 @@ std::string FoldAsciiToUpper(const std::string& text)
     return folded;
 }
 
+std::string FoldedReading(const std::string& name)
+{
+    return FoldAsciiToUpper(NameAsUtf8(name));
+}
+
 static bool SortsBefore(const ListedName& a, const ListedName& b)
 {
     // std::string compares as unsigned bytes, which is the order wanted.
@@ -60,7 +65,7 @@ static bool ReadFolder(const std::string& systemFolder, FolderListing* names)
         ListedName listed;
         listed.name = entry->d_name;
         listed.foldedName = FoldAsciiToUpper(listed.name);
-        listed.foldedReading = FoldAsciiToUpper(NameAsUtf8(listed.name));
+        listed.foldedReading = FoldedReading(listed.name);
         names->push_back(listed);
     }
     closedir(folder);
@@ -167,7 +172,7 @@ static std::string FindComponent(const std::string& systemFolder, const std::str
         if (listed.foldedName == folded)
             return listed.name;
     }
-    const std::string foldedReading = FoldAsciiToUpper(NameAsUtf8(component));
+    const std::string foldedReading = FoldedReading(component);
     for (const ListedName& listed : *listing)
     {
         if (listed.foldedReading == foldedReading)

@@ -22,11 +22,14 @@ ScopedTempFolder::ScopedTempFolder(const std::string& parent)
 ScopedTempFolder::~ScopedTempFolder()
 {
     std::error_code ignored;
-    // Tests make entries read-only; removal needs them writable again.
+    // Tests make entries read-only; removal needs their folders readable
+    // and writable again (a file is removed by writing its folder, whatever
+    // its own permissions).
     for (auto it = fs::recursive_directory_iterator(m_Path, ignored); it != fs::recursive_directory_iterator();
          it.increment(ignored))
     {
-        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        if (it->is_directory(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
     fs::remove_all(m_Path, ignored);
 }

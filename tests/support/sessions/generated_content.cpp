@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,15 +33,22 @@ void CopyGeneratedContent(const std::string& folder, Conversions conversions)
     if (conversions == Conversions::Dropped)
         fs::remove_all(to / cache);
     fs::create_directories(to);
+    std::vector<std::pair<fs::path, fs::file_time_type>> folderTimes;
     for (auto entry = fs::recursive_directory_iterator(from); entry != fs::recursive_directory_iterator(); ++entry)
     {
-        const fs::path name = fs::relative(entry->path(), from);
+        // Lexically: the entry is below the folder by construction, and
+        // resolving both paths on disk for each of its 1,600 files was
+        // most of a copy's time.
+        const fs::path name = entry->path().lexically_relative(from);
         if (entry->is_directory())
         {
             if (conversions == Conversions::Dropped && name == cache)
                 entry.disable_recursion_pending();
             else
+            {
                 fs::create_directories(to / name);
+                folderTimes.emplace_back(to / name, entry->last_write_time());
+            }
             continue;
         }
         fs::copy_file(entry->path(), to / name, fs::copy_options::overwrite_existing);
@@ -47,4 +56,11 @@ void CopyGeneratedContent(const std::string& folder, Conversions conversions)
         if (conversions == Conversions::Kept)
             fs::last_write_time(to / name, entry->last_write_time());
     }
+    // The folders' times too, once their entries are made (making one sets
+    // its folder's time): the program reads a folder again at every look
+    // while its time is within the last seconds, and every folder of a
+    // fresh copy would be.
+    if (conversions == Conversions::Kept)
+        for (const auto& [made, time] : folderTimes)
+            fs::last_write_time(made, time);
 }

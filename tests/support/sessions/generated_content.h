@@ -11,10 +11,10 @@ const std::string& GeneratedContentFolder();
 
 // What a copy holds of the pictures converted from the generated ones.
 // Under ctest the test content.convert converts them all with this build
-// once for the run; a copy that keeps them (and every file's time, which
-// is how a cache is known to be its source's) starts without converting
-// what it did not change, a fifth of a game session's time. A copy that
-// drops them is what a new installation holds.
+// once for the run; a copy that keeps them (and every file's and folder's
+// time: a file's is how a cache is known to be its source's) starts
+// without converting what it did not change, a fifth of a game session's
+// time. A copy that drops them is what a new installation holds.
 enum class Conversions
 {
     Dropped,
