@@ -7,14 +7,23 @@
 
 #include <cstdlib>
 
+#include "tests/support/x_server/pointer_waits.h"
+#include "tests/support/x_server/x_pointer.h"
+
 bool HasTool(const char* tool)
 {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// Every test's pointer and keys go through here, so that no move of
+// theirs waits 15 s for a pointer that is already where it goes
+// (WithoutEndlessPointerWaits says when that is).
 bool SendXInput(const std::string& display, const std::string& arguments)
 {
-    return std::system(("DISPLAY=" + display + " xdotool " + arguments).c_str()) == 0;
+    const std::string line = arguments.find("--sync") == std::string::npos
+                                 ? arguments
+                                 : WithoutEndlessPointerWaits(arguments, XPointerPosition(display));
+    return std::system(("DISPLAY=" + display + " xdotool " + line).c_str()) == 0;
 }
 
 std::string SanitizerOptionsOnX()
