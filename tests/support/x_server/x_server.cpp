@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
-#include "tests/support/x_server/pointer_waits.h"
 #include "tests/support/x_server/x_pointer.h"
+#include "tests/support/x_server/xdotool_waits.h"
 
 bool HasTool(const char* tool)
 {
@@ -16,13 +16,13 @@ bool HasTool(const char* tool)
 }
 
 // Every test's pointer and keys go through here, so that no move of
-// theirs waits 15 s for a pointer that is already where it goes
-// (WithoutEndlessPointerWaits says when that is).
+// theirs waits 15 s for a pointer that is already where it goes, and no
+// click waits after the line's end (WithoutIdleWaits says when).
 bool SendXInput(const std::string& display, const std::string& arguments)
 {
-    const std::string line = arguments.find("--sync") == std::string::npos
-                                 ? arguments
-                                 : WithoutEndlessPointerWaits(arguments, XPointerPosition(display));
+    const std::optional<CPoint> pointer =
+        arguments.find("--sync") == std::string::npos ? std::nullopt : XPointerPosition(display);
+    const std::string line = WithoutIdleWaits(arguments, pointer);
     return std::system(("DISPLAY=" + display + " xdotool " + line).c_str()) == 0;
 }
 

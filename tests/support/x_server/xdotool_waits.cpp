@@ -1,4 +1,4 @@
-#include "tests/support/x_server/pointer_waits.h"
+#include "tests/support/x_server/xdotool_waits.h"
 
 #include <charconv>
 #include <cstddef>
@@ -39,7 +39,7 @@ bool ReadNumber(const std::vector<Word>& words, size_t word, int32_t& number)
 
 } // namespace
 
-std::string WithoutEndlessPointerWaits(const std::string& arguments, std::optional<CPoint> start)
+std::string WithoutIdleWaits(const std::string& arguments, std::optional<CPoint> start)
 {
     const std::vector<Word> words = WordsOf(arguments);
     // Where the pointer is at each word; known is false where it is not.
@@ -78,6 +78,11 @@ std::string WithoutEndlessPointerWaits(const std::string& arguments, std::option
         pointer = target;
     }
     std::string line = arguments;
+    const size_t count = words.size();
+    const bool endsInAClick = count >= 2 && words[count - 2].text == "click" && words[count - 1].text.size() == 1 &&
+                              words[count - 1].text[0] >= '1' && words[count - 1].text[0] <= '9';
+    if (endsInAClick)
+        line.insert(words[count - 1].at, "--delay 0 ");
     for (auto word = dropped.rbegin(); word != dropped.rend(); ++word)
     {
         const size_t at = words[*word].at;
