@@ -13,6 +13,8 @@ if(VP_TEST_SUPPORT_SOURCES)
   set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/x_server/x_drawn_areas.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/x_server/x_covering_window.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/x_server/x_window_manager.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/x_server/x_pointer.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/x_server/x_program_queue.cpp
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   # Pictures that differ from their pinned checksum are kept here, in the
   # build folder: the checkout may be read-only, and two builds keep their own.

@@ -46,6 +46,15 @@ std::string ProgramWindowSize(const std::string& display)
            shell.substr(height + 7, shell.find('\n', height) - height - 7);
 }
 
+// The program's window size once it is the size given, or as it is after
+// five seconds: the program places its window in its own time.
+std::string ProgramWindowSizeOnceItIs(const std::string& display, const std::string& size)
+{
+    for (int tries = 0; tries < 100 && ProgramWindowSize(display) != size; tries++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return ProgramWindowSize(display);
+}
+
 // The number after "name" in a shell line's output, or fallback.
 int NumberAfter(const std::string& text, const std::string& name, int fallback)
 {
@@ -123,15 +132,14 @@ TEST_F(ScreenSwitchOnX, AQuickAltEnterSwitchesTheScreenAndPressesNoButton)
     {
         EXPECT_EQ(ProgramWindowSize(Display()), "1024x768");
         EXPECT_TRUE(SendInput(kAltEnter));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        EXPECT_EQ(ProgramWindowSize(Display()), "800x600") << "Alt+Enter made no window";
+        EXPECT_EQ(ProgramWindowSizeOnceItIs(Display(), "800x600"), "800x600") << "Alt+Enter made no window";
         std::ofstream(folder + "switched").put('\n');
     }
     if (AwaitFile(folder + "at-menu-again.txt", program))
     {
         EXPECT_TRUE(SendInput(kAltEnter));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        EXPECT_EQ(ProgramWindowSize(Display()), "1024x768") << "Alt+Enter did not bring the full screen back";
+        EXPECT_EQ(ProgramWindowSizeOnceItIs(Display(), "1024x768"), "1024x768")
+            << "Alt+Enter did not bring the full screen back";
         std::ofstream(folder + "switched-back").put('\n');
     }
     int status = -1;
@@ -162,8 +170,7 @@ TEST_F(ScreenSwitchOnXWithAManager, TheWindowComesBackFromTheFullScreenWithItsTi
         for (const char* size : {"800x600", "1024x768"})
         {
             EXPECT_TRUE(SendInput(kAltEnter));
-            for (int tries = 0; tries < 100 && ProgramWindowSize(Display()) != size; tries++)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ProgramWindowSizeOnceItIs(Display(), size);
         }
         EXPECT_TRUE(SendInput(kAltEnter));
         // The manager frames the window and the program places it in its

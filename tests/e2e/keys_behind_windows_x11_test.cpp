@@ -5,7 +5,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -331,8 +330,7 @@ TEST(SecondStartOnX, BringsTheRunningGameToTheFrontAndEnds)
                   std::string::npos)
             << told;
         EXPECT_FALSE(terminal.IsInFront()) << "the game stays behind";
-        const std::string command = "DISPLAY=" + server.Display() + " xdotool mousemove --sync 400 450 key s";
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_TRUE(SendXInput(server.Display(), "mousemove --sync 400 450 key s"));
         std::ofstream(folder + "typed").put('\n');
     }
     // Left behind the terminal without the keyboard, the game stands still

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstdint>
 #include <string>
-#include <thread>
 
 #include "editor/palette/editor_tool_palette.h"
 #include "editor/window/level_editor_window.h"
@@ -46,12 +44,9 @@ protected:
     {
     }
 
-    // The events reach the server before the program's next passes read
-    // them.
     bool Send(const std::string& input)
     {
-        const bool sent = SendInput(input);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const bool sent = SendInputToThisProcess(input);
         RunPasses(m_Session, 20);
         return sent;
     }

@@ -246,12 +246,10 @@ private:
         return nullptr;
     }
 
-    // The events reach the server before the program's next passes read
-    // them; the screen is measured then.
+    // The screen is measured after the passes that read the input.
     bool Send(const std::string& input)
     {
-        const bool sent = m_Server.SendInput(input);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const bool sent = m_Server.SendInputToThisProcess(input);
         Passes(20);
         return sent;
     }

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -819,12 +818,11 @@ public:
         const XClick& click = m_Clicks[m_Clicked];
         const int32_t x = click.x >= 0 ? click.x : (left + right) / 2;
         const int32_t y = click.y >= 0 ? click.y : (top + bottom) / 2;
-        const std::string command =
-            "DISPLAY=" + m_Display + " xdotool " +
-            (click.keyboard != nullptr ? std::string(click.keyboard)
-                                   : "mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click " +
-                                         std::to_string(click.button));
-        if (std::system(command.c_str()) != 0)
+        const std::string input =
+            click.keyboard != nullptr ? std::string(click.keyboard)
+                                      : "mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click " +
+                                            std::to_string(click.button);
+        if (!SendXInput(m_Display, input))
             m_Failed = click.what;
         // The events reach the program before it hears of them.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "editor/properties/containers/slot_array.h"
 #include "editor/properties/property_history.h"
@@ -49,11 +47,9 @@ protected:
     {
     }
 
-    // The input reaches the server before the program's next passes read it.
     bool Send(const std::string& input)
     {
-        const bool sent = SendInput(input);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const bool sent = SendInputToThisProcess(input);
         for (int32_t pass = 0; pass < 20 && m_Session.Pass(); pass++)
         {
         }

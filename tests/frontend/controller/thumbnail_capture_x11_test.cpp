@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "tests/support/sessions/editor_thumbnail_check.h"
 #include "tests/support/sessions/held_menu_session.h"
@@ -29,9 +27,8 @@ TEST_F(ThumbnailCaptureOnX, F9TypedInTheEditorPicturesTheRoundWithoutThePalette)
     ShowThisProcessOnTheServer();
     CHeldMenuSession session(120);
     CheckF9InTheEditorPicturesTheRoundWithoutThePalette(session, [this, &session](ThumbnailKey key) {
-        EXPECT_TRUE(SendInput(std::string("mousemove --sync 400 300 key ") + (key == ThumbnailKey::F9 ? "F9" : "F6")));
-        // The events reach the program before its passes read them.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_TRUE(SendInputToThisProcess(std::string("mousemove --sync 400 300 key ") +
+                                           (key == ThumbnailKey::F9 ? "F9" : "F6")));
         session.Passes(2);
     });
 }

@@ -24,7 +24,6 @@ constexpr int32_t kPassesAfterInput = 20;
 // 500 ms, counted from when the program reads each press.
 constexpr int32_t kDoubleClickRadius = 32;
 constexpr auto kPastADoubleClick = std::chrono::milliseconds(1000);
-constexpr auto kInputReachesTheProgram = std::chrono::milliseconds(100);
 
 std::string Coordinates(CPoint point)
 {
@@ -74,11 +73,9 @@ bool CProgramOnX::Key(const std::string& key)
     return Send("key " + key);
 }
 
-// The events reach the server before the program's next passes read them.
 bool CProgramOnX::Send(const std::string& input)
 {
-    const bool sent = m_Server.SendInput(input);
-    std::this_thread::sleep_for(kInputReachesTheProgram);
+    const bool sent = m_Server.SendInputToThisProcess(input);
     Passes(kPassesAfterInput);
     return sent;
 }

@@ -7,14 +7,23 @@
 
 #include <cstdlib>
 
+#include "tests/support/x_server/x_pointer.h"
+#include "tests/support/x_server/xdotool_waits.h"
+
 bool HasTool(const char* tool)
 {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// Every test's pointer and keys go through here, so that no move of
+// theirs waits 15 s for a pointer that is already where it goes, and no
+// click waits after the line's end (WithoutIdleWaits says when).
 bool SendXInput(const std::string& display, const std::string& arguments)
 {
-    return std::system(("DISPLAY=" + display + " xdotool " + arguments).c_str()) == 0;
+    const std::optional<CPoint> pointer =
+        arguments.find("--sync") == std::string::npos ? std::nullopt : XPointerPosition(display);
+    const std::string line = WithoutIdleWaits(arguments, pointer);
+    return std::system(("DISPLAY=" + display + " xdotool " + line).c_str()) == 0;
 }
 
 std::string SanitizerOptionsOnX()

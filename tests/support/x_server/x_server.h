@@ -9,7 +9,8 @@
 bool HasTool(const char* tool);
 
 // xdotool's command line sent to the server of the display (":3"); false
-// when xdotool failed.
+// when xdotool failed. Every test's input goes through here, without
+// xdotool's waits that serve nothing (tests/support/x_server/xdotool_waits.h).
 bool SendXInput(const std::string& display, const std::string& arguments);
 
 // The sanitizer's settings for a program run on an X server, as a shell

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "tests/support/x_server/x_program_queue.h"
+
 XServerTest::XServerTest(std::vector<std::string> tools, std::string screen)
     : m_Tools(std::move(tools))
     , m_Screen(std::move(screen))
@@ -40,4 +42,11 @@ void XServerTest::ShowThisProcessOnTheServer()
 bool XServerTest::SendInput(const std::string& arguments) const
 {
     return SendXInput(Display(), arguments);
+}
+
+bool XServerTest::SendInputToThisProcess(const std::string& arguments) const
+{
+    const bool sent = SendInput(arguments);
+    AwaitSentInputInThisProgram();
+    return sent;
 }

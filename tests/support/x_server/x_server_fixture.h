@@ -25,6 +25,10 @@ public:
     // xdotool's command line on the server ("key Return", "mousemove --sync
     // 10 20 click 1"); false when xdotool failed.
     bool SendInput(const std::string& arguments) const;
+    // The same, to the program of the test's own process: answers once the
+    // events the server made of the input are in the program's queue,
+    // where its next pass reads them.
+    bool SendInputToThisProcess(const std::string& arguments) const;
 
 protected:
     // Xvfb is always needed; tools names the others ("xdotool", "xwd",
