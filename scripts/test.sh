@@ -52,8 +52,12 @@ declare -A beside_pid beside_started
 start_beside() {
   local title="$1"; shift
   beside_started[$title]=$SECONDS
-  # A session of its own, so that a run ended early ends all of it.
-  setsid nice -n 19 "$@" >"$background_logs/${title//\//_}.log" 2>&1 &
+  # A session of its own, so that a run ended early ends all of it. Where
+  # the kernel shares the processors between sessions before their
+  # processes' priorities (autogroups), the new session's share is lowered
+  # too, or it would take half of them whatever its priority.
+  setsid bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 19 "$@"' beside "$@" \
+    >"$background_logs/${title//\//_}.log" 2>&1 &
   beside_pid[$title]=$!
 }
 finish_beside() {
