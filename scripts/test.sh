@@ -51,13 +51,15 @@ background_logs="$(mktemp -d)"
 declare -A beside_pid beside_started
 start_beside() {
   local title="$1"; shift
-  beside_started[$title]=$SECONDS
+  local log="$background_logs/${title//\//_}.log"
+  beside_started[$title]=$(date +%s)
   # A session of its own, so that a run ended early ends all of it. Where
   # the kernel shares the processors between sessions before their
   # processes' priorities (autogroups), the new session's share is lowered
   # too, or it would take half of them whatever its priority.
-  setsid bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 19 "$@"' beside "$@" \
-    >"$background_logs/${title//\//_}.log" 2>&1 &
+  # It notes when it ended, which its stage tells.
+  setsid bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null
+    nice -n 19 "${@:2}"; status=$?; date +%s >"$1.end"; exit "$status"' beside "$log" "$@" >"$log" 2>&1 &
   beside_pid[$title]=$!
 }
 finish_beside() {
@@ -65,8 +67,11 @@ finish_beside() {
   echo "=== $title (begun beside the stages before)"
   wait "${beside_pid[$title]}" || status=$?
   unset "beside_pid[$title]"
-  cat "$background_logs/${title//\//_}.log"
-  local took=$((SECONDS - beside_started[$title])) waited=$((SECONDS - waited_from))
+  local log="$background_logs/${title//\//_}.log"
+  cat "$log"
+  local ended
+  ended=$(cat "$log.end" 2>/dev/null || date +%s)
+  local took=$((ended - beside_started[$title])) waited=$((SECONDS - waited_from))
   echo "=== $title took $took s, the last $waited s of it alone"
   timings+=("$(printf '%6d s  %s (the last %d s alone)' "$took" "$title" "$waited")")
   return "$status"
