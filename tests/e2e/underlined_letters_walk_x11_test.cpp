@@ -396,8 +396,8 @@ void Select(const std::vector<CBrickBase*>& bricks)
     GetLevelEditor()->SetSelection(objects);
 }
 
-// The row of the palette's closed menus whose text starts so.
-CJMenuItem* FindPaletteRow(const std::string& row)
+// The first row of the palette's closed menus that holds.
+CJMenuItem* FindPaletteRowWhere(const std::function<bool(CJWindow*)>& holds)
 {
     CJMenuBar* bar = GetLevelEditor()->GetToolPalette()->GetMenuBar();
     for (CJWindow* title = bar->GetFrontChild(); title != nullptr; title = title->GetNextSibling())
@@ -406,26 +406,22 @@ CJMenuItem* FindPaletteRow(const std::string& row)
         CJWindow* menu = item != nullptr ? item->GetStoredSubmenu() : nullptr;
         for (CJWindow* child = menu != nullptr ? menu->GetFrontChild() : nullptr; child != nullptr;
              child = child->GetNextSibling())
-            if (ShownAsUtf8(child->GetText()).rfind(row, 0) == 0)
+            if (holds(child))
                 return dynamic_cast<CJMenuItem*>(child);
     }
     return nullptr;
 }
 
+// The row of the palette's closed menus whose text starts so.
+CJMenuItem* FindPaletteRow(const std::string& row)
+{
+    return FindPaletteRowWhere([&row](CJWindow* child) { return ShownAsUtf8(child->GetText()).rfind(row, 0) == 0; });
+}
+
 // The row of the palette's closed menus that names the key.
 CJMenuItem* FindPaletteRowNaming(char key)
 {
-    CJMenuBar* bar = GetLevelEditor()->GetToolPalette()->GetMenuBar();
-    for (CJWindow* title = bar->GetFrontChild(); title != nullptr; title = title->GetNextSibling())
-    {
-        auto* item = dynamic_cast<CJMenuItem*>(title);
-        CJWindow* menu = item != nullptr ? item->GetStoredSubmenu() : nullptr;
-        for (CJWindow* child = menu != nullptr ? menu->GetFrontChild() : nullptr; child != nullptr;
-             child = child->GetNextSibling())
-            if (child->GetHotkeyChar() == key)
-                return dynamic_cast<CJMenuItem*>(child);
-    }
-    return nullptr;
+    return FindPaletteRowWhere([key](CJWindow* child) { return child->GetHotkeyChar() == key; });
 }
 
 // The row chosen as a click on it chooses it, what its key is compared to.
