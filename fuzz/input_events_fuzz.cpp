@@ -1,11 +1,11 @@
 // Keyboard, text and mouse events come from the desktop, and an input
 // method or a remote session may send anything: any scancode, key symbol
 // and modifiers, text bytes that are not UTF-8, any button or click count,
-// any wheel amount. Whatever arrives, the input handling leaves key bits,
-// typed codes that are a key's control code (1..31) or a character whole
-// (no control code, no half of a surrogate pair, nothing past the last
-// code point), and a position that is never negative, without undefined
-// behaviour.
+// any wheel amount, with a box holding the keys or none. Whatever arrives,
+// the input handling leaves key bits, typed codes that are a key's control
+// code (1..31) or a character whole (no control code, no half of a
+// surrogate pair, nothing past the last code point), and a position that
+// is never negative, without undefined behaviour.
 
 #include <SDL.h>
 
@@ -89,8 +89,9 @@ SDL_Event NextEvent(CByteReader& input)
     return event;
 }
 
-// Releases the modifiers the poll follows, so that every input starts from
-// the same state and a finding can be replayed alone.
+// Releases the modifiers the poll follows, and lets a key without a
+// character end a dead accent's wait for the next key, so that every input
+// starts from the same state and a finding can be replayed alone.
 void ReleaseModifiers()
 {
     const SDL_Scancode modifiers[] = { SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL, SDL_SCANCODE_LALT, SDL_SCANCODE_RALT,
@@ -100,6 +101,14 @@ void ReleaseModifiers()
         SDL_Event event = {};
         event.type = SDL_KEYUP;
         event.key.keysym.scancode = scancode;
+        SDL_PushEvent(&event);
+    }
+    for (const Uint32 type : { SDL_KEYDOWN, SDL_KEYUP })
+    {
+        SDL_Event event = {};
+        event.type = type;
+        event.key.keysym.scancode = SDL_SCANCODE_F13;
+        event.key.keysym.sym = SDLK_F13;
         SDL_PushEvent(&event);
     }
 }
@@ -140,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool started = (SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"), SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
     FuzzCheck(started, "SDL's events did not start");
 
+    SetTextBoxHasTheKeys(false);
     ReleaseModifiers();
     ApplyQueuedEvents();
     GetKeyboardState().ClearAll(true);
@@ -154,6 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             ApplyQueuedEvents();
             CheckStates();
+            // A box takes the keys, or gives them up: dead accents then
+            // compose, or are keys of their own.
+            SetTextBoxHasTheKeys((input.Take<uint8_t>() & 1) != 0);
         }
     }
     ApplyQueuedEvents();

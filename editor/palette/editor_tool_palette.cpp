@@ -309,8 +309,10 @@ void CEditorToolPalette::ChangeBackground()
         return;
     }
     layout->ChooseBackground(chosen);
-    // Laid again, the field shows the new background and its own bricks.
-    m_pEditor->RelayRound(true);
+    // Laid again, the field shows the new background and its own bricks;
+    // refused, the list shows the one the round kept.
+    if (!m_pEditor->LayTheRoundsBackgroundClearOfItsBricks())
+        m_pBackground->SelectItem(layout->m_Background, true);
     ShowRoundBackground();
 }
 

@@ -342,7 +342,7 @@ CLevelEditorWindow::CLevelEditorWindow()
     , m_pPolygonTool(nullptr)
     , m_RoundEditable(false)
     , m_RefusedEdit(false)
-    , m_PlaceTakenByTheBackground(false)
+    , m_LaidBackground(-1)
     , m_LeftCaptured(false)
     , m_RightCaptured(false)
     , m_DragStarted(false)
@@ -470,15 +470,20 @@ void CLevelEditorWindow::RelayRound(bool keepSelection)
     if (!keepSelection)
         ClearSelectionAndCurrent();
     CEditorLayoutScope layout;
-    if (m_pRound != nullptr)
-        m_pRound->InstantiateForEditing(false);
+    if (m_pRound == nullptr)
+        return;
+    m_pRound->InstantiateForEditing(false);
+    m_LaidBackground = m_pRound->m_Background;
+    m_LaidMissingBackground = m_pRound->m_MissingBackground;
 }
 
 void CLevelEditorWindow::ShowChangedValues(PropertyEditor* changed)
 {
     if (changed != nullptr)
         KeepMovedBrickInTheField(*changed);
-    RelayRound(true);
+    // A background refused shows in its row as the one the round kept.
+    if (!LayTheRoundsBackgroundClearOfItsBricks() && changed != nullptr)
+        changed->Refresh();
     if (m_pToolPalette == nullptr)
         return;
     m_pToolPalette->ShowStylePictures();

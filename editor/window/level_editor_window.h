@@ -164,6 +164,14 @@ public:
     // editor says why once the buttons are up, once however often it was
     // refused meanwhile. Silent (a drag painting bricks) it tells nothing.
     void RefusePlaceOfTheBackground(bool aloud);
+    // The round laid out again after a change of its values; where its
+    // background changed (the palette's list, the round's window), the new
+    // one's own bricks never stand on bricks of the round: those they
+    // would cover move clear of them to the nearest free place, are
+    // selected, and the "Place Taken" box names them. Where some finds no
+    // free place in view, the round keeps the background the field showed,
+    // with its bricks where they were, and the box says so. False then.
+    bool LayTheRoundsBackgroundClearOfItsBricks();
 
     CEditorToolPalette* GetToolPalette() const { return m_pToolPalette; }
     bool IsRoundEditable() const { return m_RoundEditable; }
@@ -196,6 +204,12 @@ private:
     // A brick just placed that lies so leaves the round again, refused
     // (aloud or not); true when it stays.
     bool KeepPlacedClearOfTheBackground(CBrickBase* placed, bool aloud);
+    // The bricks of the round that lie on one of the background's, as laid.
+    std::vector<CBrickBase*> RoundsBricksOnTheBackgroundsBricks() const;
+    // Each brick moved to the nearest place free of every other brick and
+    // window, in view; false, with every brick back where it stood, where
+    // one finds none.
+    bool MoveClearOfTheOthers(const std::vector<CBrickBase*>& bricks);
     void TellPlaceTakenByTheBackground();
     bool AreTheButtonsUp() const;
     // The windows that hide parts of the field: the editor's and those of
@@ -253,7 +267,12 @@ private:
     CEditorPolygonTool* m_pPolygonTool;
     bool m_RoundEditable;
     bool m_RefusedEdit;
-    bool m_PlaceTakenByTheBackground;
+    // What the "Place Taken" box says once the buttons are up; empty while
+    // nothing waits to be told.
+    CString m_PlaceTakenText;
+    // The background the field was laid with last, as the round named it.
+    int32_t m_LaidBackground;
+    CString m_LaidMissingBackground;
     // Whether a drag passed the threshold, and where it was last.
     bool m_LeftCaptured;
     // The right button acts on its press and then only when the pointer

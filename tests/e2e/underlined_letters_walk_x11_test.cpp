@@ -32,6 +32,7 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/process/child_test_run.h"
 #include "tests/support/process/scoped_environment.h"
+#include "tests/support/sessions/editor_session.h"
 #include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/x_server/program_on_x.h"
@@ -56,13 +57,44 @@ struct KeyboardLayout
     const char* setxkbmap;
     // What the keys under "A", "D" and "A" type into a box.
     const char* typedName;
+    // The letters "A" to "Z" the layout prints on another key than a US
+    // keyboard does, each with the X key code of its key ("A38"): a person
+    // presses the key that shows the letter.
+    const char* movedLetters;
 };
 
+// German and French keyboards carry dead accents on the key left of 1 and
+// on the key of the US "=", which the walk presses for the editor's "`"
+// and "+"; the US international one on the key left of 1 too.
 const KeyboardLayout kLayouts[] = {
-    {"Russian", "-layout ru,us", "\xD1\x84\xD0\xB2\xD1\x84"},
-    {"Greek", "-layout gr,us", "\xCE\xB1\xCE\xB4\xCE\xB1"},
-    {"US", "-layout us", "ada"},
+    {"Russian", "-layout ru,us", "\xD1\x84\xD0\xB2\xD1\x84", ""},
+    {"Greek", "-layout gr,us", "\xCE\xB1\xCE\xB4\xCE\xB1", ""},
+    {"US", "-layout us", "ada", ""},
+    {"German", "-layout de", "ada", "Y52 Z29"},
+    {"French", "-layout fr", "qdq", "A24 Q38 Z25 W52 M47"},
+    {"US_international", "-layout us -variant intl", "ada", ""},
+    {"Ukrainian", "-layout ua,us", "\xD1\x84\xD0\xB2\xD1\x84", ""},
 };
+
+// A sign a US keyboard types with Shift, and the key it types it on.
+constexpr const char* kShiftedSigns = "!1@2#3$4%5^6&7*8(9)0_-+={[}]|\\:;\"'~`<,>.?/";
+// The X key code of the left Shift.
+const std::string kLeftShift = "50";
+
+// Where a person presses the letter, digit or sign a caption names on the
+// layout: a letter "A" to "Z" on the key that shows it, anything else on
+// the key a US keyboard carries it on, with Shift where a US keyboard
+// needs it ("+"). The key code, and whether Shift is held.
+std::pair<int32_t, bool> KeyOnLayout(const KeyboardLayout& layout, char named)
+{
+    for (const char* moved = layout.movedLetters; *moved != 0; moved++)
+        if (*moved >= 'A' && *moved <= 'Z' && *moved == named)
+            return {std::atoi(moved + 1), false};
+    for (const char* pair = kShiftedSigns; *pair != 0; pair += 2)
+        if (*pair == named)
+            return {UsKeyCodeOf(pair[1]), true};
+    return {UsKeyCodeOf(named), false};
+}
 
 void PrintTo(const KeyboardLayout& layout, std::ostream* out)
 {
@@ -94,9 +126,10 @@ constexpr const char* kBricksWindow = "Round 01 : CBrickNormal";
 constexpr CPoint kTopRowBrick{431, 112};
 constexpr CPoint kEmptyField{400, 360};
 
-bool IsCapitalLetter(int32_t hotkey)
+// A key a caption names by a letter, a digit or a sign.
+bool IsNamedKey(int32_t hotkey)
 {
-    return hotkey >= 'A' && hotkey <= 'Z';
+    return hotkey > ' ' && hotkey <= '~' && !(hotkey >= 'a' && hotkey <= 'z');
 }
 
 // The walk's keys, and what it saw underlined and pressed in each window.
@@ -187,7 +220,7 @@ public:
         const std::string name = NameOf(window);
         std::map<char, std::vector<std::string>> captions;
         for (CJWindow* control : Naming(window))
-            if (IsCapitalLetter(control->GetHotkeyChar()))
+            if (IsNamedKey(control->GetHotkeyChar()))
                 captions[static_cast<char>(control->GetHotkeyChar())].push_back(ShownAsUtf8(control->GetText()));
         for (const auto& [letter, underlining] : captions)
         {
@@ -223,10 +256,14 @@ private:
             button->TakeClicked();
         m_Pressed[window].insert(letter);
 
-        const std::string key = std::to_string(UsKeyCodeOf(letter));
-        // Alt is held over the program's passes, as a hand holds it.
+        const auto [code, shifted] = KeyOnLayout(m_Layout, letter);
+        const std::string key = std::to_string(code);
+        // Alt and Shift are held over the program's passes, as a hand holds
+        // them.
         EXPECT_TRUE(!withAlt || m_Program.Send("keydown " + kLeftAlt));
+        EXPECT_TRUE(!shifted || m_Program.Send("keydown " + kLeftShift));
         EXPECT_TRUE(m_Program.Key(key));
+        EXPECT_TRUE(!shifted || m_Program.Send("keyup " + kLeftShift));
         EXPECT_TRUE(!withAlt || m_Program.Send("keyup " + kLeftAlt));
         const bool done = m_Program.Await(acted);
         const bool clicked = !button || button->IsDying() || !button->IsVisibleInTree() || button->TakeClicked();
@@ -359,8 +396,8 @@ void Select(const std::vector<CBrickBase*>& bricks)
     GetLevelEditor()->SetSelection(objects);
 }
 
-// The row of the palette's closed menus whose text starts so.
-CJMenuItem* FindPaletteRow(const std::string& row)
+// The first row of the palette's closed menus that holds.
+CJMenuItem* FindPaletteRowWhere(const std::function<bool(CJWindow*)>& holds)
 {
     CJMenuBar* bar = GetLevelEditor()->GetToolPalette()->GetMenuBar();
     for (CJWindow* title = bar->GetFrontChild(); title != nullptr; title = title->GetNextSibling())
@@ -369,21 +406,51 @@ CJMenuItem* FindPaletteRow(const std::string& row)
         CJWindow* menu = item != nullptr ? item->GetStoredSubmenu() : nullptr;
         for (CJWindow* child = menu != nullptr ? menu->GetFrontChild() : nullptr; child != nullptr;
              child = child->GetNextSibling())
-            if (ShownAsUtf8(child->GetText()).rfind(row, 0) == 0)
+            if (holds(child))
                 return dynamic_cast<CJMenuItem*>(child);
     }
     return nullptr;
 }
 
-// The row chosen as a click on it chooses it, what its key is compared to.
-void ChooseRow(const std::string& row)
+// The row of the palette's closed menus whose text starts so.
+CJMenuItem* FindPaletteRow(const std::string& row)
 {
-    CJMenuItem* item = FindPaletteRow(row);
+    return FindPaletteRowWhere([&row](CJWindow* child) { return ShownAsUtf8(child->GetText()).rfind(row, 0) == 0; });
+}
+
+// The row of the palette's closed menus that names the key.
+CJMenuItem* FindPaletteRowNaming(char key)
+{
+    return FindPaletteRowWhere([key](CJWindow* child) { return child->GetHotkeyChar() == key; });
+}
+
+// The row chosen as a click on it chooses it, what its key is compared to.
+void ChooseRow(CJMenuItem* item, const std::string& row)
+{
     ASSERT_NE(item, nullptr) << "the palette's menus have no row \"" << row << "\"";
     item->RefreshState();
     ASSERT_TRUE(item->IsEnabled()) << "\"" << row << "\" is greyed";
     item->Activate();
 }
+
+void ChooseRow(const std::string& row)
+{
+    ChooseRow(FindPaletteRow(row), row);
+}
+
+// The bricks back where they stood, and selected.
+void StandWhereTheyStood(const std::vector<CBrickBase*>& bricks, const std::vector<std::pair<float, float>>& places)
+{
+    for (size_t i = 0; i < bricks.size() && i < places.size(); i++)
+        bricks[i]->m_StartPosition = Vector2{places[i].first, places[i].second};
+    GetLevelEditor()->RelayRound(true);
+    Select(bricks);
+}
+
+// The rows of the palette's "Align" menu its digits choose.
+const SelectingRow kAligningRows[] = {
+    {'4', "Align Left"}, {'6', "Align Right"}, {'8', "Align Top"}, {'2', "Align Bottom"}, {'5', "Align Center"},
+};
 
 // The top row's brick clicked, alone selected, the field holding the keys.
 bool SelectTheBrick(CProgramOnX& program)
@@ -488,6 +555,18 @@ void WalkToAGame(CLetterWalk& walk, CProgramOnX& program, const KeyboardLayout& 
     walk.Note(CLetterWalk::Front());
     ASSERT_TRUE(program.Key("Return") && program.Await(InFront("New Game Options")));
     walk.Press('D', "give the keys to the difficulty", InFront("New Game Options"));
+    // The arrows go on from the difficulty ticked to the others, and Enter
+    // ticks the one they reached, which stands framed.
+    for (const auto& [arrow, difficulty] : {std::pair{"Right", "Hard"}, std::pair{"Left", "Normal"}})
+    {
+        CJButton* button = dynamic_cast<CJButton*>(FindShownWindow(CLetterWalk::Front(), difficulty));
+        ASSERT_NE(button, nullptr) << "\"New Game Options\" shows no \"" << difficulty << "\"";
+        ASSERT_TRUE(program.Key(arrow) && program.Await([button] {
+            return dynamic_cast<CJDialog*>(CLetterWalk::Front())->GetEnterButton() == button;
+        })) << arrow << " did not bring Enter to \"" << difficulty << "\" in \"New Game Options\"";
+        ASSERT_TRUE(program.Key("Return") && program.Await([button] { return button->GetChecked() != 0; }))
+            << "Enter did not tick the \"" << difficulty << "\" the arrows reached";
+    }
     ASSERT_TRUE(program.ClickOnShown("1") && program.Await(GameState(CGameController::STATE_PLAYING)));
 }
 
@@ -602,6 +681,26 @@ void WalkTheEditor(CLetterWalk& walk, CProgramOnX& program, const KeyboardLayout
     ASSERT_NO_FATAL_FAILURE(ChooseRow("Space Evenly"));
     EXPECT_EQ(byKey, SelectedPlaces())
         << "on the " << layout.name << " layout the key under \"E\" did not space the bricks as \"Space Evenly\" does";
+
+    // The "Align" menu's digits, each over the bricks where they stood: the
+    // digit's key, on the key a US keyboard carries the digit on, lays them
+    // where its row lays them.
+    const std::vector<std::pair<float, float>> stood = SelectedPlaces();
+    for (const SelectingRow& aligning : kAligningRows)
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseRow(FindPaletteRowNaming(aligning.letter), aligning.row));
+        const std::vector<std::pair<float, float>> byRow = SelectedPlaces();
+        ASSERT_NE(byRow, stood) << "\"" << aligning.row << "\" moves none of the bricks: the walk tells nothing";
+        StandWhereTheyStood(ofItsStyle, stood);
+        walk.Press(aligning.letter, std::string("lay the bricks as \"") + aligning.row + "\" does",
+                   [&byRow] { return SelectedPlaces() == byRow; });
+        StandWhereTheyStood(ofItsStyle, stood);
+    }
+
+    // "Paste Replacement Plug-In", greyed with no plug-in copied: its "+",
+    // typed with Shift on the key of the US "=", sounds the refusal.
+    const uint32_t refusals = PlayerErrorSounds();
+    walk.Press('+', "sound that pasting a plug-in is greyed", [refusals] { return PlayerErrorSounds() > refusals; });
     ASSERT_TRUE(program.Key("Escape") && program.Await(GameState(CGameController::STATE_MAIN_MENU)));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/palette/editor_tool_palette.h"
+#include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
 #include "engine/platform/input/input_injection.h"
 #include "engine/ui/dialogs/message_box.h"
@@ -20,15 +21,30 @@
 #include "tests/support/sessions/editor_over_background_bricks_test.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 
 // Every road that lays or moves a brick of the round, against every
 // background of the game's data that stands bricks of its own in every
 // round, aimed at each of those bricks, the snap on and off: no road leaves
 // a brick of the round on one of the background's, and a road that laid no
-// brick where it was aimed says why.
+// brick where it was aimed says why. Every such background chosen for the
+// round, by the palette's list and by the round's window, over a brick of
+// the round standing where one of its own will stand, moves that brick
+// clear and names it.
 
 namespace {
+
+// The names of the game's backgrounds that stand bricks of their own.
+std::vector<std::string> BackgroundsWithBricksOfTheirOwn()
+{
+    std::vector<std::string> backgrounds;
+    CResourceLibrary<CBackgroundDefinition>& library = GetBackgroundLibrary();
+    for (uint32_t i = 0; i < library.GetCount(); i++)
+        if (library.GetItemObject(i) != nullptr && library.GetItemObject(i)->GetEveryLevelBrickCount() != 0)
+            backgrounds.push_back(library.GetName(i).SystemBytes());
+    return backgrounds;
+}
 
 // How far beside a side of the background's brick the pointer is aimed.
 constexpr int32_t kBeside = 8;
@@ -184,11 +200,7 @@ protected:
 
 TEST_F(BackgroundBricksWalk, NoPlacingRoadLaysABrickOnTheBackgroundsOwnAndEachRefusalSaysWhy)
 {
-    std::vector<std::string> backgrounds;
-    CResourceLibrary<CBackgroundDefinition>& library = GetBackgroundLibrary();
-    for (uint32_t i = 0; i < library.GetCount(); i++)
-        if (library.GetItemObject(i) != nullptr && library.GetItemObject(i)->GetEveryLevelBrickCount() != 0)
-            backgrounds.push_back(library.GetName(i).SystemBytes());
+    const std::vector<std::string> backgrounds = BackgroundsWithBricksOfTheirOwn();
     ASSERT_FALSE(backgrounds.empty()) << "no background stands bricks of its own: the walk tells nothing";
 
     SelectByClick(*m_pBrick);
@@ -247,4 +259,64 @@ TEST_F(BackgroundBricksWalk, NoPlacingRoadLaysABrickOnTheBackgroundsOwnAndEachRe
             }
     }
     EXPECT_GT(refused, 0u) << "no road was refused: the walk aimed nowhere near the background's bricks";
+}
+
+TEST_F(BackgroundBricksWalk, ABackgroundChosenOverBricksOfTheRoundMovesThemClearAndNamesThem)
+{
+    const std::vector<std::string> backgrounds = BackgroundsWithBricksOfTheirOwn();
+    ASSERT_FALSE(backgrounds.empty()) << "no background stands bricks of its own: the walk tells nothing";
+    const std::string kept = GetBackgroundLibrary().GetName(static_cast<uint32_t>(Round()->m_Background)).SystemBytes();
+    struct Road
+    {
+        const char* name;
+        std::function<void(const char*)> take;
+    };
+    const Road roads[] = {
+        {"the palette's \"Background:\"",
+         [this](const char* background) { TakeBackgroundInThePalette(m_Session, background); }},
+        {"the round's window's \"Background Type\"",
+         [this](const char* background) {
+             ClickAt(m_Session, kFreeFieldPoint, kLeftButton);
+             Tap(m_Session, 0, kRoundWindowScan);
+             ASSERT_NE(GetOpenPropertyWindow(), nullptr) << "\"m\" opened no window";
+             TakeBackgroundInTheRoundsWindow(m_Session, background);
+         }},
+    };
+    for (const std::string& background : backgrounds)
+    {
+        SCOPED_TRACE(background);
+        // Where its bricks stand, seen with the brick out of their way.
+        StandBrickAt(*m_pBrick, kDragStart);
+        ASSERT_NO_FATAL_FAILURE(TakeBackgroundInThePalette(m_Session, background.c_str()));
+        std::vector<CRect> areas;
+        for (CSprite* sprite : BackgroundsOwnBricks())
+            areas.push_back(HitArea(*sprite));
+        ASSERT_FALSE(areas.empty()) << "the field shows none of the background's bricks";
+        for (const CRect& area : areas)
+            for (const Road& road : roads)
+            {
+                SCOPED_TRACE(testing::Message() << road.name << ", its brick at " << area.left << ", " << area.top);
+                ASSERT_NO_FATAL_FAILURE(TakeBackgroundInThePalette(m_Session, kept.c_str()));
+                StandBrickAt(*m_pBrick, MiddleOf(area));
+                ASSERT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
+                std::string named = m_pBrick->GetName().GetText();
+                if (named.empty())
+                    named = "the brick at " + std::to_string(static_cast<int>(m_pBrick->m_StartPosition.x)) + ", " +
+                            std::to_string(static_cast<int>(m_pBrick->m_StartPosition.y));
+                ASSERT_NO_FATAL_FAILURE(road.take(background.c_str()));
+                RunPasses(m_Session, 2);
+                EXPECT_EQ(RoundBricksOnTheBackgroundsOwn(), "")
+                    << road.name << " laid the background's own bricks on the round's";
+                EXPECT_EQ(Round()->m_Background, GetBackgroundLibrary().Find(background.c_str(), 0))
+                    << "the round did not keep the background chosen";
+                EXPECT_EQ(Editor()->GetSingleSelected(), m_pBrick) << "the brick moved clear is not the one selected";
+                const ClosedBox box = CloseBox();
+                EXPECT_EQ(box.title, kPlaceTakenTitle) << "no box told which bricks the background covered";
+                EXPECT_NE(box.text.find(named), std::string::npos)
+                    << "the box does not name " << named << ": \"" << box.text << "\"";
+                for (int32_t tries = 0; tries < 4 && GetOpenPropertyWindow() != nullptr; tries++)
+                    Tap(m_Session, 0, kEscapeScan);
+                ASSERT_EQ(GetOpenPropertyWindow(), nullptr);
+            }
+    }
 }

@@ -68,6 +68,19 @@ protected:
             << "the field does not have the keys back";
     }
 
+    // The background taken in the palette's list with the real pointer: a
+    // click on its arrow, one on its row.
+    void TakeInThePalette(const char* background)
+    {
+        CJDropDown* list = GetLevelEditor()->GetToolPalette()->GetBackgroundDropDown();
+        ASSERT_TRUE(ClickAt(CentreOf(list->GetArrowButton())));
+        ASSERT_NE(list->GetPopup(), nullptr) << "the palette's list did not open";
+        const CPoint row = RowStartingWith(*list->GetPopup(), background);
+        ASSERT_GE(row.x, 0) << "the list has no row " << background;
+        ASSERT_TRUE(ClickAt(row));
+        ASSERT_EQ(GetLevelEditor()->GetRound()->m_Background, GetBackgroundLibrary().Find(background, 0));
+    }
+
     CGameSessionDriver m_Session;
 };
 
@@ -78,18 +91,15 @@ protected:
 // pointer on the background's own brick, Insert typed on the keyboard and a
 // click of the right button place no brick there, and a brick of the round
 // dragged onto it with the real pointer stops short of it; each says why in
-// a box, the release of the drag once the button is up.
+// a box, the release of the drag once the button is up. Taken again over a
+// brick of the round standing where its own stands, the background moves
+// that brick clear and names it.
 TEST_F(BackgroundBricksOnX, TheRealPointerLaysNoBrickOnTheBackgroundsOwn)
 {
     ScopedMessageBoxCapture boxes;
     ShowThisProcessOnTheServer();
     ASSERT_NO_FATAL_FAILURE(StartEditorAtRoundOne(m_Session, ReadFixtureFile("autopilot/editor_session.txt")));
-    CJDropDown* list = GetLevelEditor()->GetToolPalette()->GetBackgroundDropDown();
-    ASSERT_TRUE(ClickAt(CentreOf(list->GetArrowButton())));
-    ASSERT_NE(list->GetPopup(), nullptr) << "the palette's list did not open";
-    const CPoint row = RowStartingWith(*list->GetPopup(), "Backgrounds/Arena Night");
-    ASSERT_GE(row.x, 0);
-    ASSERT_TRUE(ClickAt(row));
+    ASSERT_NO_FATAL_FAILURE(TakeInThePalette("Backgrounds/Arena Night"));
     CBrickLayout* round = GetLevelEditor()->GetRound();
     ASSERT_EQ(round->m_Background, GetBackgroundLibrary().Find("Backgrounds/Arena Night", 0));
     ASSERT_EQ(BackgroundsOwnBricks().size(), 1u);
@@ -136,6 +146,19 @@ TEST_F(BackgroundBricksOnX, TheRealPointerLaysNoBrickOnTheBackgroundsOwn)
               (std::abs(middle.x - from.x) + std::abs(middle.y - from.y)) / 4)
         << "the brick did not follow the pointer up to the background's, at " << at.x << ", " << at.y;
     ExpectTold(refusals);
+
+    // Back on the round's own background, the brick stood where "Arena
+    // Night" stands its own: that background, taken again with the real
+    // pointer, moves the brick clear and names it in a box.
+    ASSERT_NO_FATAL_FAILURE(TakeInThePalette("Backgrounds/Arena"));
+    StandBrickAt(*brick, middle);
+    ASSERT_EQ(RoundBricksOnTheBackgroundsOwn(), "");
+    ASSERT_NO_FATAL_FAILURE(TakeInThePalette("Backgrounds/Arena Night"));
+    EXPECT_EQ(RoundBricksOnTheBackgroundsOwn(), "") << "the background's own brick was laid on the round's";
+    const ClosedBox box = CloseFrontBox([this](CPoint point) { ClickAt(point); });
+    EXPECT_EQ(box.title, kPlaceTakenTitle) << "no box told which brick the background covered";
+    EXPECT_NE(box.text.find(brick->GetName().GetText()), std::string::npos)
+        << "the box does not name the brick moved: \"" << box.text << "\"";
     m_Session.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }

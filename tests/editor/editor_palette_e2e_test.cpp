@@ -20,7 +20,6 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/lists/object_file_name_hooks.h"
-#include "engine/core/settings/paths.h"
 #include "engine/core/settings/settings.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/graphics/frames/frame.h"
@@ -60,7 +59,6 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/property_window_steps.h"
-#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
@@ -803,23 +801,6 @@ CPoint EmptyFieldPoint()
             if (editor->BrickAtPoint(CPoint{x, y}) == nullptr && editor->FindPressTarget(CPoint{x, y}) == editor)
                 return CPoint{x, y};
     return CPoint{-1, -1};
-}
-
-// "m", the editor's letter for the round's window.
-constexpr int32_t kRoundWindowScan = 50;
-
-// The background taken in the round's window's list, a click on its arrow
-// and one on the row, as a person takes it: the list shows the names in
-// their folders.
-void TakeBackgroundInTheRoundsWindow(CGameSessionDriver& session, const char* background)
-{
-    CJDropDown* list = RoundWindowsBackgroundList();
-    ASSERT_NE(list, nullptr) << "the round's window shows no background list";
-    ClickAt(session, CentreOf(list->GetArrowButton()), kLeftButton);
-    ASSERT_NE(list->GetPopup(), nullptr) << "the list did not open";
-    const CPoint row = RowReadingPoint(*list->GetPopup(), GetFileNamePart(background));
-    ASSERT_GE(row.x, 0) << "the list has no row " << background;
-    ClickAt(session, row, kLeftButton);
 }
 
 // The background's name put on the clipboard and pasted into the round's

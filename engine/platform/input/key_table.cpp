@@ -178,6 +178,21 @@ const char* GetKeyNameForScanCode(int32_t scanCode)
     return nullptr;
 }
 
+int32_t GetUsCharacterOfKey(int32_t scanCode, bool shifted)
+{
+    const char* name = GetKeyNameForScanCode(scanCode);
+    if (name == nullptr || name[0] <= ' ' || name[0] > '~' || name[1] != 0)
+        return 0;
+    // Each unshifted sign or digit of a US keyboard and what Shift makes
+    // of it; a letter is its capital either way.
+    static const char kShiftPairs[] = "1!2@3#4$5%6^7&8*9(0)-_=+[{]}\\|;:'\"`~,<.>/?";
+    if (shifted)
+        for (const char* pair = kShiftPairs; *pair != 0; pair += 2)
+            if (pair[0] == name[0])
+                return pair[1];
+    return name[0];
+}
+
 uint32_t GetLayoutCharacterOfKey(int32_t scanCode)
 {
     for (const KeyRow& row : KEY_ROWS)

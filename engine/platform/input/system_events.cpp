@@ -30,6 +30,13 @@ bool s_PressTyped = false;
 // key-down. 0 while AltGr or Mode switch makes it type the layout's third
 // character.
 int32_t s_PressedKey = 0;
+// A box that takes text holds the keys: a dead accent key begins a
+// character there.
+bool s_TextBoxHasTheKeys = false;
+// A dead accent key was pressed as a key of its own: the layout's compose
+// still holds its accent for the next key, which it would put on that
+// key's letter or swallow with it.
+bool s_AccentHeldBack = false;
 
 bool IsHeld(SDL_Scancode left, SDL_Scancode right)
 {
@@ -49,6 +56,15 @@ bool IsAltHeld()
 bool IsShiftHeld()
 {
     return IsHeld(SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT);
+}
+
+// A code point that stands for a character: no control code, no half of a
+// surrogate pair (which UTF-8 may not carry), none past the last.
+bool IsCharacter(int32_t point)
+{
+    const bool control = point < 0x20 || (point >= 0x7F && point < 0xA0);
+    const bool surrogate = point >= 0xD800 && point < 0xE000;
+    return !control && !surrogate && point <= 0x10FFFF;
 }
 
 SystemEvent MakeEvent(SystemEventKind kind)
@@ -177,6 +193,42 @@ int32_t CodeTypedByKey(const SDL_Keysym& key)
     return 0;
 }
 
+bool IsModifierKey(SDL_Scancode scancode)
+{
+    return (scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI) || scancode == SDL_SCANCODE_MODE ||
+           scancode == SDL_SCANCODE_CAPSLOCK;
+}
+
+// A dead accent key gives SDL no character of its own (the code carries
+// SDL's scancode mark) although a US keyboard prints one on it: the layout
+// composes it with the key that follows.
+bool IsDeadAccent(const SDL_Keysym& key, int32_t scanCode)
+{
+    return (key.sym & SDLK_SCANCODE_MASK) != 0 && GetUsCharacterOfKey(scanCode, false) != 0;
+}
+
+// The code a press types where the layout's compose would decide it
+// otherwise (system_events.h says when): the dead accent key's US
+// character, or for the key after it the character it prints, a letter
+// "a" to "z" a capital with Shift; 0 where the press types as it would.
+// The text SDL then sends for the press is the compose's, and is dropped.
+int32_t CodeTypedPastTheAccent(const SDL_Keysym& key, int32_t scanCode)
+{
+    if (IsModifierKey(key.scancode) || IsCtrlHeld())
+        return 0;
+    if (IsDeadAccent(key, scanCode) && (!s_TextBoxHasTheKeys || IsAltHeld()))
+    {
+        s_AccentHeldBack = true;
+        return GetUsCharacterOfKey(scanCode, IsShiftHeld());
+    }
+    if (!s_AccentHeldBack)
+        return 0;
+    s_AccentHeldBack = false;
+    if (key.sym >= 'a' && key.sym <= 'z' && IsShiftHeld() != ((key.mod & KMOD_CAPS) != 0))
+        return key.sym - 'a' + 'A';
+    return IsCharacter(key.sym) ? key.sym : 0;
+}
+
 void QueueKey(const SDL_KeyboardEvent& key)
 {
     const bool down = key.type == SDL_KEYDOWN;
@@ -206,7 +258,9 @@ void QueueKey(const SDL_KeyboardEvent& key)
     s_PressTyped = false;
     if (!down)
         return;
-    const int32_t code = CodeTypedByKey(key.keysym);
+    int32_t code = CodeTypedByKey(key.keysym);
+    if (const int32_t pastTheAccent = CodeTypedPastTheAccent(key.keysym, identity.scanCode); code == 0)
+        code = pastTheAccent;
     s_PressTyped = code != 0;
     if (code != 0)
         QueueCharacter(code, s_PressedKey);
@@ -272,15 +326,6 @@ void QueueWindowEvent(const SDL_WindowEvent& window)
     default:
         break;
     }
-}
-
-// A code point that stands for a character: no control code, no half of a
-// surrogate pair (which UTF-8 may not carry), none past the last.
-bool IsCharacter(int32_t point)
-{
-    const bool control = point < 0x20 || (point >= 0x7F && point < 0xA0);
-    const bool surrogate = point >= 0xD800 && point < 0xE000;
-    return !control && !surrogate && point <= 0x10FFFF;
 }
 
 void QueueText(const char* text)
@@ -419,6 +464,11 @@ bool PeekSystemEvent(SystemEvent& event)
         return false;
     event = s_Pending.front();
     return true;
+}
+
+void SetTextBoxHasTheKeys(bool hasThem)
+{
+    s_TextBoxHasTheKeys = hasThem;
 }
 
 bool PollSystemEvent(SystemEvent& event)

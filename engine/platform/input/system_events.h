@@ -55,3 +55,13 @@ struct SystemEvent
 bool PollSystemEvent(SystemEvent& event);
 // The event PollSystemEvent would answer next, left in the queue.
 bool PeekSystemEvent(SystemEvent& event);
+
+// Whether a box that takes typed text holds the keys (told by the windows
+// each pass; none at first). There an accent key the layout makes dead
+// (the German "^", the French "^", the US international "`") puts its
+// accent on the next key's letter, as the layout composes it. Elsewhere no
+// text is being written: such a key, and any pressed with Alt, is a key of
+// its own and types what a US keyboard prints on it at the Shift held
+// ("`" for the key left of 1), and the next key types its own character as
+// though no accent had come before it.
+void SetTextBoxHasTheKeys(bool hasThem);

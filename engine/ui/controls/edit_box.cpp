@@ -362,6 +362,11 @@ bool CJEditBox::TakesEdits() const
     return m_Editable && IsEnabledInTree();
 }
 
+bool CJEditBox::TakesTypedText() const
+{
+    return TakesEdits();
+}
+
 bool CJEditBox::TakeKeysFromLabel()
 {
     if (m_pParent == nullptr)

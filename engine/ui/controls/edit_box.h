@@ -40,6 +40,7 @@ public:
     void SetFocused(bool focused) override;
     // The caret and the selection stay where the person left them.
     bool TakeKeysFromLabel() override;
+    bool TakesTypedText() const override;
     bool Cut(bool doIt) override;
     bool Copy(bool doIt) override;
     bool Paste(bool doIt) override;

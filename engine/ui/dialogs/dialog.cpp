@@ -347,11 +347,20 @@ CJButton* CJDialog::GetEnterButton() const
 {
     if (!m_AnswersEnter)
         return nullptr;
-    // The corner controls (close box, transparency) are no stops of the
-    // keys: a click on them gives Enter to no one.
-    auto* front = dynamic_cast<CJButton*>(m_pFrontChild);
-    if (front != nullptr && front->IsVisible() && front->IsTabStop() && front->TakesKeyPress())
-        return front;
+    // The button in front, or in front within the panel in front (a button
+    // of a holder of buttons), as the keys reached it; a box standing in
+    // the dialog answers for its own. The corner controls (close box,
+    // transparency) are no stops of the keys: a click on them gives Enter
+    // to no one. A button of a ring is pressed as it was reached, ticked or
+    // not.
+    CJWindow* front = m_pFrontChild;
+    while (front != nullptr && front->GetFrontChild() != nullptr && front->IsVisible() &&
+           dynamic_cast<const CJButton*>(front) == nullptr && dynamic_cast<const CJDialog*>(front) == nullptr)
+        front = front->GetFrontChild();
+    auto* button = dynamic_cast<CJButton*>(front);
+    if (button != nullptr && button->IsVisibleInTree() && (button->IsTabStop() || button->GetNextInRing() != nullptr) &&
+        button->TakesKeyPress())
+        return button;
     return PressableDefaultButton();
 }
 

@@ -3,10 +3,12 @@
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/fonts/font.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/tree/choice_order.h"
 #include "engine/ui/tree/composite_command.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/member_command.h"
+#include "engine/ui/tree/modifier_keys.h"
 #include "engine/ui/tree/toolkit_state.h"
 #include "engine/ui/controls/static_text.h"
 
@@ -132,17 +134,20 @@ bool CJMessageBox::KeyDown(int32_t key)
     bool handled = CJDialog::KeyDown(key);
     if (IsDying())
         return true;
-    // The arrows move among the box's own buttons and go no further: the
-    // window behind would take them as its own and move the keys out of
-    // the box, leaving its Escape and Enter to that window.
-    if (key == KEY_LEFT || key == KEY_UP)
+    // The arrows and Tab move among the box's own buttons and go no
+    // further: the window behind would take them as its own and move the
+    // keys out of the box, leaving its Escape and Enter to that window.
+    // (In the level editor the toolkit's Tab moved among them already.)
+    if (key == KEY_TAB && handled)
+        return true;
+    if (key == KEY_LEFT || key == KEY_UP || (key == KEY_TAB && IsShiftHeld()))
     {
-        FocusPrevTabStop();
+        StepToChoice(*this, false);
         return true;
     }
-    if (key == KEY_RIGHT || key == KEY_DOWN)
+    if (key == KEY_RIGHT || key == KEY_DOWN || key == KEY_TAB)
     {
-        FocusNextTabStop();
+        StepToChoice(*this, true);
         return true;
     }
     // Enter answered above, as the button the arrows moved to, OK until

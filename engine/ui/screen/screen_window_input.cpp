@@ -20,6 +20,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
+#include "engine/platform/input/system_events.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/tree/clipboard_keys.h"
 #include "engine/ui/tree/deferred_destroy.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/tree/modifier_keys.h"
 #include "engine/ui/tree/routed_press.h"
 #include "engine/ui/screen/screen_window.h"
+
 #include "engine/ui/tree/toolkit_state.h"
 
 namespace {
@@ -72,6 +74,10 @@ void CScreenWindow::Update(float step)
     PollMouseButtons(point);
     PollTypedKeys();
     CJWindow::Update(step);
+    // The keys of the next pass are read as the layout composes them for
+    // where they go: a dead accent begins a letter only in a box.
+    const CJWindow* keys = FindFocusedLeaf();
+    SetTextBoxHasTheKeys(keys != nullptr && keys->TakesTypedText());
 }
 
 void CScreenWindow::PollMouseButtons(CPoint point)

@@ -1,8 +1,10 @@
 #include "engine/ui/tree/input_capture_window.h"
 
 #include "engine/core/program/profiler.h"
+#include "engine/ui/tree/choice_order.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/key_codes.h"
+#include "engine/ui/tree/modifier_keys.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/placement_codes.h"
 
@@ -45,10 +47,12 @@ bool CJInputCaptureWindow::KeyDown(int32_t key)
 {
     if (CJDialog::KeyDown(key))
         return true;
-    if (key == KEY_UP || key == KEY_LEFT)
-        return FocusPrevTabStop();
-    if (key == KEY_DOWN || key == KEY_RIGHT)
-        return FocusNextTabStop();
+    // The arrows and Tab go through every choice in reading order, each
+    // button of a ring too; Enter presses the one they reached.
+    if (key == KEY_UP || key == KEY_LEFT || (key == KEY_TAB && IsShiftHeld()))
+        return StepToChoice(*this, false);
+    if (key == KEY_DOWN || key == KEY_RIGHT || key == KEY_TAB)
+        return StepToChoice(*this, true);
     if (key == KEY_ESCAPE)
     {
         if (m_pCancelButton == nullptr)

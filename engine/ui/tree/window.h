@@ -115,6 +115,9 @@ public:
     // Whether the keys rest here only while the window is in use, as a menu
     // bar's do while its menu is open: they never come back to it.
     virtual bool HoldsKeysInPassing() const;
+    // Whether what is typed while the window holds the keys is text it
+    // writes (a box), rather than keys it answers.
+    virtual bool TakesTypedText() const;
     virtual bool ActivateByHotkey();
     // The button Enter presses in the dialog this window lies in, the
     // nearest: null outside dialogs and where Enter presses none. It is

@@ -425,6 +425,11 @@ bool CJWindow::HoldsKeysInPassing() const
     return false;
 }
 
+bool CJWindow::TakesTypedText() const
+{
+    return false;
+}
+
 void CJWindow::OnPressOutside()
 {
 }

@@ -38,13 +38,17 @@ void ShowTutorial(int32_t page, bool force)
     // A page is shown once to a player: before the records name one (they
     // are read late in loading) there is no one to show it to.
     CStats& stats = GetStats();
-    if (page == 0 || stats.m_CurrentPlayer >= stats.m_PlayerCount)
+    if (page <= 0 || stats.m_CurrentPlayer >= stats.m_PlayerCount)
+        return;
+    // A page the library no longer gives (its file damaged or gone, or not
+    // found by name: index -1) is not shown, and not counted as seen.
+    const CTutorial* tutorial = GetTutorialLibrary().GetItemObject(static_cast<uint32_t>(page));
+    if (tutorial == nullptr)
         return;
     CTutorialHistory& history = GetTutorialHistory(*stats.GetCurrentPlayer());
     if (!force && !IsShiftDown() && history.Contains(page))
         return;
     history.Add(page);
-    const CTutorial* tutorial = GetTutorialLibrary().GetItemObject(static_cast<uint32_t>(page));
     // The page takes the skin of the options through its construction
     // parent; the parent itself is never shown.
     CJSkinWindow* skin = new CJSkinWindow(GetTutorialDisplayOptions().m_SkinTheme);

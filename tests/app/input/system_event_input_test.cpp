@@ -5,6 +5,7 @@
 #include "engine/app/input/keyboard_state.h"
 #include "engine/app/input/mouse_state.h"
 #include "engine/app/pump_system_events.h"
+#include "engine/platform/input/system_events.h"
 #include "tests/support/sessions/sdl_input_events.h"
 
 // Events go through SDL's own queue and the pump into the process-wide
@@ -45,6 +46,10 @@ struct TypingCase
     std::vector<SDL_Event> events;
     std::vector<int32_t> codes;
 };
+
+// The code SDL gives a key the layout makes a dead accent: no character,
+// its scancode mark alone.
+constexpr SDL_Keycode kDeadAccent = SDLK_SCANCODE_MASK;
 
 SDL_Event Down(SDL_Scancode scancode, SDL_Keycode sym = SDLK_UNKNOWN)
 {
@@ -127,6 +132,27 @@ std::vector<TypingCase> TypingCases()
         { "left Alt+E with other text",
             { Down(alt), Down(SDL_SCANCODE_E, 'e'), SdlTextEvent("\xE2\x82\xAC"), Up(SDL_SCANCODE_E, 'e'), Up(alt) },
             { 'e' } },
+        // Where no box takes text, a dead accent is a key: it types what a
+        // US keyboard prints on it, and the next key its own character, as
+        // the layout's compose would not (a German "^" then "m" types
+        // nothing, a US international "`" then "m" an accented "m").
+        { "a German dead accent left of 1, then M",
+            { Down(SDL_SCANCODE_GRAVE, kDeadAccent), Up(SDL_SCANCODE_GRAVE, kDeadAccent), Down(SDL_SCANCODE_M, 'm'),
+                Up(SDL_SCANCODE_M, 'm') },
+            { '`', 'm' } },
+        { "a US international dead accent left of 1, then M",
+            { Down(SDL_SCANCODE_GRAVE, kDeadAccent), Up(SDL_SCANCODE_GRAVE, kDeadAccent), Down(SDL_SCANCODE_M, 'm'),
+                SdlTextEvent("m\xCC\x80"), Up(SDL_SCANCODE_M, 'm') },
+            { '`', 'm' } },
+        { "a dead accent twice, the second typing it",
+            { Down(SDL_SCANCODE_GRAVE, kDeadAccent), Up(SDL_SCANCODE_GRAVE, kDeadAccent),
+                Down(SDL_SCANCODE_GRAVE, kDeadAccent), SdlTextEvent("^"), Up(SDL_SCANCODE_GRAVE, kDeadAccent),
+                Down(SDL_SCANCODE_M, 'm'), Up(SDL_SCANCODE_M, 'm') },
+            { '`', '`', 'm' } },
+        { "Shift with a German dead accent on the key of the US =, then Shift+M",
+            { Down(SDL_SCANCODE_LSHIFT), Down(SDL_SCANCODE_EQUALS, kDeadAccent), Up(SDL_SCANCODE_EQUALS, kDeadAccent),
+                Down(SDL_SCANCODE_M, 'm'), Up(SDL_SCANCODE_M, 'm'), Up(SDL_SCANCODE_LSHIFT) },
+            { '+', 'M' } },
     };
 }
 
@@ -141,6 +167,19 @@ TEST_F(SystemEventInput, KeysTypeTheCodesOfTheirPresses)
         PumpSystemEvents();
         EXPECT_EQ(TypedCodes(), c.codes) << c.name << ": a box is given other codes than the keyboard typed";
     }
+}
+
+// In a box a dead accent puts itself on the next key's letter, as the
+// layout composes it.
+TEST_F(SystemEventInput, ADeadAccentInABoxComposesWithTheNextLetter)
+{
+    SetTextBoxHasTheKeys(true);
+    for (const SDL_Event& event : {Down(SDL_SCANCODE_GRAVE, kDeadAccent), Up(SDL_SCANCODE_GRAVE, kDeadAccent),
+                                   Down(SDL_SCANCODE_E, 'e'), SdlTextEvent("\xC3\xAA"), Up(SDL_SCANCODE_E, 'e')})
+        PushSdlEvent(event);
+    PumpSystemEvents();
+    SetTextBoxHasTheKeys(false);
+    EXPECT_EQ(TypedCodes(), std::vector<int32_t>{0xEA}) << "the box was not given the accented letter alone";
 }
 
 // A key held while its press was cleared (it skipped a slide, or the

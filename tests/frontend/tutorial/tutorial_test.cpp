@@ -147,6 +147,16 @@ TEST_F(TutorialTest, APageIsShownOncePerPlayerUnlessForcedOrShiftIsHeld)
     EXPECT_EQ(History(), (std::vector<int32_t>{m_Plain, m_Blue}));
 }
 
+// A page the editor's refusal names but the library does not find by name
+// (index -1) shows nothing and stays unseen: no other page in its place.
+TEST_F(TutorialTest, APageTheLibraryDoesNotFindIsNotShownAndStaysUnseen)
+{
+    ShowTutorial(-1, true);
+    EXPECT_TRUE(Pages().empty()) << "a page was shown in place of one the library does not find";
+    ClosePages();
+    EXPECT_TRUE(History().empty()) << "a page never shown counts as seen";
+}
+
 TEST_F(TutorialTest, WithoutAPlayerNoPageIsShown)
 {
     GetStats().CopyFrom(CStats());

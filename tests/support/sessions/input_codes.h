@@ -36,6 +36,8 @@ constexpr int32_t kRightScan = 0x14D;
 constexpr int32_t kXScan = 45;
 constexpr int32_t kCScan = 46;
 constexpr int32_t kVScan = 47;
+// "m", the level editor's letter for the round's window.
+constexpr int32_t kRoundWindowScan = 50;
 
 constexpr uint32_t kLeftButton = 1;
 constexpr uint32_t kRightButton = 2;

@@ -8,12 +8,17 @@
 #include "editor/properties/editors/object_reference_editor.h"
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/settings/paths.h"
 #include "engine/object/properties/property.h"
 #include "engine/platform/input/input_injection.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/drop_down.h"
 #include "engine/ui/controls/tab_control.h"
 #include "engine/ui/dialogs/message_box.h"
+#include "engine/ui/menus/popup_list.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/input_codes.h"
+#include "tests/support/ui/list_row_point.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 
@@ -84,4 +89,15 @@ CJDropDown* RoundWindowsBackgroundList()
             if (auto* editor = dynamic_cast<CObjectReferenceEditor*>(window->GetEditor(i)))
                 return editor->GetDropDown();
     return nullptr;
+}
+
+void TakeBackgroundInTheRoundsWindow(CGameSessionDriver& session, const char* background)
+{
+    CJDropDown* list = RoundWindowsBackgroundList();
+    ASSERT_NE(list, nullptr) << "the round's window shows no background list";
+    ClickAt(session, CentreOf(list->GetArrowButton()), kLeftButton);
+    ASSERT_NE(list->GetPopup(), nullptr) << "the list did not open";
+    const CPoint row = RowReadingPoint(*list->GetPopup(), GetFileNamePart(background));
+    ASSERT_GE(row.x, 0) << "the list has no row " << background;
+    ClickAt(session, row, kLeftButton);
 }

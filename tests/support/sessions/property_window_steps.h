@@ -33,3 +33,6 @@ CJButton* ShownObjectButton(CGameSessionDriver& session, CPropertyWindow& window
 // The "Background Type" list of the open property window (a round's);
 // null when none shows one.
 CJDropDown* RoundWindowsBackgroundList();
+// The background taken in that list, a click on its arrow and one on the
+// row, as a person takes it: the list shows the names in their folders.
+void TakeBackgroundInTheRoundsWindow(CGameSessionDriver& session, const char* background);
