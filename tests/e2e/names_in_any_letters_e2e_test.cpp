@@ -190,4 +190,37 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// On this system a backslash is a letter of a file's name: sets copied in
+// as "AC\DC" and "a\b" are listed under their whole names, chosen, edited
+// and saved into their own files, with nothing said against them.
+TEST(NamesInAnyLetters, SetsCopiedInUnderNamesHoldingABackslashAreListedChosenAndSavedAsSpelt)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver first;
+    ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(first, kKeepsRunning, u"Given", true));
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    const std::u16string names[] = {u"AC\\DC", u"a\\b"};
+    const std::string rounds = next.Folder() + "Rounds/";
+    const std::string given = next.ReadFile("Rounds/Given.VantrellZK");
+    ASSERT_FALSE(given.empty());
+    for (const std::u16string& name : names)
+        std::filesystem::copy_file(rounds + "Given.VantrellZK", rounds + Utf8(name) + ".VantrellZK");
+    std::filesystem::remove(rounds + "Given.VantrellZK");
+    StartEditorAtRoundOne(next, kKeepsRunning);
+    for (const std::u16string& name : names)
+        ASSERT_NO_FATAL_FAILURE(ChooseSetAndPlaceABrick(next, name)) << "a backslash read as a folder's end";
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    for (const std::u16string& name : names)
+    {
+        const std::string file = "Rounds/" + Utf8(name) + ".VantrellZK";
+        EXPECT_NE(next.ReadFile(file), given) << "the round edited in " << Shown(name) << " was not saved into "
+                                              << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(rounds + "AC")) << "a folder was made of the name's first part";
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 } // namespace names_in_any_letters

@@ -78,10 +78,13 @@ static CString AsFolder(const char* path)
     return folder;
 }
 
+// Just past the last "/": an item's name is its file's as the system spells
+// it, in which a "\" is a letter.
 static uint32_t FileNameStart(const CString& path)
 {
     const char* text = path.GetText();
-    return static_cast<uint32_t>(GetFileNamePart(text) - text);
+    const char* slash = std::strrchr(text, '/');
+    return slash != nullptr ? static_cast<uint32_t>(slash + 1 - text) : 0;
 }
 
 // A file that names itself, directly or through others, would be loaded
