@@ -1,5 +1,6 @@
 #include "engine/object/properties/compound/list_item_property.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/notice_text.h"
@@ -210,6 +211,18 @@ void ListItemProperty::ToText(const void* object, CString& out) const
     // The value's text is what the object's file holds: the item's name.
     if (index >= 0 && static_cast<uint32_t>(index) < list->GetCount())
         out = list->GetName(static_cast<uint32_t>(index)).SystemBytes();
+    else
+        out.Empty();
+}
+
+void ListItemProperty::ToPersonText(const void* object, CString& out) const
+{
+    VirtualArray* list = GetList(object);
+    const int32_t index = ValueAt<int32_t>(object);
+    // Every character as spelt, so that the text pasted back names the item
+    // again.
+    if (index >= 0 && static_cast<uint32_t>(index) < list->GetCount())
+        out = ExactTextOfFileName(list->GetName(static_cast<uint32_t>(index)));
     else
         out.Empty();
 }
