@@ -50,13 +50,13 @@ public:
         m_Text.Append(text);
     }
 
-private:
     void Flush()
     {
         m_Text.Append(m_Run.data(), static_cast<uint32_t>(m_Run.size()));
         m_Run.clear();
     }
 
+private:
     CString& m_Text;
     std::string m_Run;
 };
@@ -213,8 +213,9 @@ void AddConversion(CNoticeBuilder& builder, const Conversion& conversion, va_lis
     }
 }
 
-void AddNotice(CString& text, std::initializer_list<CNoticeFilling> names, const char* format, va_list given)
+CString NoticeOf(std::initializer_list<CNoticeFilling> names, const char* format, va_list given)
 {
+    CString text;
     // Copied so that the helpers can take the arguments from it by
     // reference (a va_list parameter is a pointer on some systems).
     va_list args;
@@ -234,6 +235,8 @@ void AddNotice(CString& text, std::initializer_list<CNoticeFilling> names, const
         AddConversion(builder, conversion, args, name, names.end());
     }
     va_end(args);
+    builder.Flush();
+    return text;
 }
 
 } // namespace
@@ -243,23 +246,20 @@ CString CNoticeFilling::Text() const
     return m_pText != nullptr ? *m_pText : TextOfFileName(m_Name);
 }
 
+// Both build the notice apart (NoticeOf): an argument may point into the
+// text's old words.
 void FormatNotice(CString& text, std::initializer_list<CNoticeFilling> names, const char* format, ...)
 {
-    // Built apart: an argument may point into the text's old words.
-    CString formatted;
     va_list args;
     va_start(args, format);
-    AddNotice(formatted, names, format, args);
+    text = NoticeOf(names, format, args);
     va_end(args);
-    text = formatted;
 }
 
 void AppendNotice(CString& text, std::initializer_list<CNoticeFilling> names, const char* format, ...)
 {
-    CString formatted;
     va_list args;
     va_start(args, format);
-    AddNotice(formatted, names, format, args);
+    text.Append(NoticeOf(names, format, args));
     va_end(args);
-    text.Append(formatted);
 }
