@@ -13,6 +13,7 @@
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/message_bus.h"
 #include "engine/core/files/file_name_text.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/object/class_info.h"
 #include "engine/ui/controls/button.h"
@@ -62,8 +63,8 @@ CString StyleSheetName(int32_t index)
 CString OfferedOnlyOverText(CBrickStyleSheet& sheet)
 {
     CString text;
-    text.Format(s_OfferedOnlyOver.GetText().GetText(), sheet.GetBrickTypeDisplayName().GetText(), kFileNamePlace);
-    PutFileName(text, GetBackgroundLibrary().GetName(static_cast<uint32_t>(sheet.GetTheme())));
+    FormatNotice(text, {GetBackgroundLibrary().GetName(static_cast<uint32_t>(sheet.GetTheme()))},
+                 s_OfferedOnlyOver.GetText().GetText(), sheet.GetBrickTypeDisplayName().GetText(), kFileNamePlace);
     return text;
 }
 

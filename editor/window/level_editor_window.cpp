@@ -14,13 +14,13 @@
 #include "engine/app/input/typed_word_triggers.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/data_files.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/last_chance_save.h"
 #include "engine/core/files/open_stream.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/graphics/fonts/font_library.h"
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/graphics/screen/on_screen_message.h"
@@ -167,8 +167,7 @@ bool TellSetFolderNotWritable(CObject* saveObject)
     const size_t separator = path.find_last_of("/\\");
     const CFileName folder(separator == std::string::npos ? std::string(".") : path.substr(0, separator));
     CString text;
-    text.Format(s_FolderNotWritableText.GetText().GetText(), kFileNamePlace);
-    PutFileName(text, folder);
+    FormatNotice(text, {folder}, s_FolderNotWritableText.GetText().GetText(), kFileNamePlace);
     ShowMessageBox(s_pLevelEditor, s_FolderNotWritableTitle.GetText(), text);
     return true;
 }

@@ -4,9 +4,9 @@
 
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/executable_command.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/object/current_file_scope.h"
 #include "engine/object/recorded_calls/stream_call.h"
@@ -103,8 +103,8 @@ bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint
     if (bytes.empty())
     {
         CString notice;
-        notice.Format("The recording \"%s\" is empty: it holds nothing to play.", kFileNamePlace);
-        PutFileName(notice, CFileNameView(fileName));
+        FormatNotice(notice, {CFileNameView(fileName)}, "The recording \"%s\" is empty: it holds nothing to play.",
+                     kFileNamePlace);
         ShowDataNotice(notice, damageTold);
     }
     Play(target, fileName, bytes, damageTold);
@@ -169,10 +169,10 @@ bool CDemoRecorder::ReplayRecord()
     if (!replayed)
     {
         CString notice;
-        notice.Format("The recording \"%s\" is damaged or was made by another version of the game; its playback "
-                      "ends here.",
-                      kFileNamePlace);
-        PutFileName(notice, m_PlayingFileName);
+        FormatNotice(notice, {m_PlayingFileName},
+                     "The recording \"%s\" is damaged or was made by another version of the game; its playback "
+                     "ends here.",
+                     kFileNamePlace);
         ShowDataNotice(notice, m_PlayingDamageTold);
     }
     return replayed;

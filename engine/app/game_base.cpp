@@ -24,7 +24,6 @@
 #include "engine/core/archives/mount_archives.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/lists/list_registry.h"
 #include "engine/core/localization/localization_table.h"
@@ -32,6 +31,8 @@
 #include "engine/core/messages/engine_messages.h"
 #include "engine/core/messages/member_callback_listener.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/files/file_name_text.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/strings/utf8_text.h"
 #include "engine/core/program/loading_messages.h"
 #include "engine/core/program/main_window.h"
@@ -128,14 +129,22 @@ void StopSoundBeforeFatalExit()
 }
 
 // A settings file set aside takes every choice the person made with it:
-// the person hears of it on the screen too, its paths as they read. The
-// settings' place of a path is the engine's own (kFileNamePlace).
-static_assert(kFileNamePlace[0] == kProfileNoticePathPlace && kFileNamePlace[1] == '\0');
+// the person hears of it on the screen too, its paths as they read, each
+// set at its place in the words (the words are the settings layer's own).
 void TellSettingsSetAside(const std::string& words, const std::vector<std::string>& paths)
 {
-    CString notice = TextFromUtf8(words);
+    CString notice;
+    size_t start = 0;
     for (const std::string& path : paths)
-        PutFileName(notice, CFileNameView(path.c_str()));
+    {
+        const size_t place = words.find(kProfileNoticePathPlace, start);
+        if (place == std::string::npos)
+            break;
+        notice.Append(TextFromUtf8(words.substr(start, place - start)));
+        notice.Append(TextOfFileName(CFileNameView(path.c_str())));
+        start = place + 1;
+    }
+    notice.Append(TextFromUtf8(words.substr(start)));
     ShowDataNotice(notice, NoticeFor::Person);
 }
 
@@ -162,9 +171,8 @@ int32_t ReadScreenBitDepthSetting()
     if (IsShownBitDepth(depth))
         return depth;
     CString notice;
-    notice.Format("%s: \"Screen Bit Depth\"=%s cannot be shown; starting at 16 bits.", kFileNamePlace,
-                  stored.GetText());
-    PutFileName(notice, SettingsFileAsShown());
+    FormatNotice(notice, {SettingsFileAsShown()}, "%s: \"Screen Bit Depth\"=%s cannot be shown; starting at 16 bits.",
+                 kFileNamePlace, stored.GetText());
     ShowDataNotice(notice, NoticeFor::Person);
     return 16;
 }
@@ -401,11 +409,11 @@ void CGameBase::SetupDisplayMode(int32_t forcedDepth, int32_t width, int32_t hei
     if (!set && (settingWidth != DEFAULT_SCREEN_WIDTH || settingHeight != DEFAULT_SCREEN_HEIGHT))
     {
         CString notice;
-        notice.Format("%s: \"Screen Width\"=%s and \"Screen Height\"=%s cannot be shown; starting at %d x %d.",
-                      kFileNamePlace, ShownSize(writtenWidth, fileWidth, settingWidth).GetText(),
-                      ShownSize(writtenHeight, fileHeight, settingHeight).GetText(), DEFAULT_SCREEN_WIDTH,
-                      DEFAULT_SCREEN_HEIGHT);
-        PutFileName(notice, SettingsFileAsShown());
+        FormatNotice(notice, {SettingsFileAsShown()},
+                     "%s: \"Screen Width\"=%s and \"Screen Height\"=%s cannot be shown; starting at %d x %d.",
+                     kFileNamePlace, ShownSize(writtenWidth, fileWidth, settingWidth).GetText(),
+                     ShownSize(writtenHeight, fileHeight, settingHeight).GetText(), DEFAULT_SCREEN_WIDTH,
+                     DEFAULT_SCREEN_HEIGHT);
         ShowDataNotice(notice, NoticeFor::Person);
         set = SetScreenModeOrDeeper(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT, depth);
     }

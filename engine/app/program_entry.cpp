@@ -12,11 +12,11 @@
 #include "engine/app/second_start.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/maths/random_r250.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/main_window.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/core/program/profiler.h"
 #include "engine/graphics/screen/screen_frame.h"
@@ -48,15 +48,15 @@ void TellHomeSetAside()
     const std::string used = FindHomeFolder();
     CString notice;
     if (used.empty())
-        notice.Format("HOME is \"%s\", which is not an absolute folder: it is set aside, and no other home folder is "
-                      "known.",
-                      kFileNamePlace);
+        FormatNotice(notice, {CFileNameView(home.c_str())},
+                     "HOME is \"%s\", which is not an absolute folder: it is set aside, and no other home folder is "
+                     "known.",
+                     kFileNamePlace);
     else
-        notice.Format("HOME is \"%s\", which is not an absolute folder: it is set aside, and the home folder your "
-                      "password entry names, \"%s\", is used instead.",
-                      kFileNamePlace, kFileNamePlace);
-    PutFileName(notice, CFileNameView(home.c_str()));
-    PutFileName(notice, CFileNameView(used.c_str()));
+        FormatNotice(notice, {CFileNameView(home.c_str()), CFileNameView(used.c_str())},
+                     "HOME is \"%s\", which is not an absolute folder: it is set aside, and the home folder your "
+                     "password entry names, \"%s\", is used instead.",
+                     kFileNamePlace, kFileNamePlace);
     ShowDataNotice(notice);
 }
 

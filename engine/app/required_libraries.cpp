@@ -4,8 +4,8 @@
 
 #include "engine/core/archives/archive_tree.h"
 #include "engine/core/archives/skipped_archives.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/strings/ref_string.h"
@@ -23,8 +23,8 @@ CString DescribeDataFault()
     std::string why;
     if (!CanListFolder(dataFolder, &why) && !AreArchivesMounted())
     {
-        text.Format("The data folder \"%s\" cannot be read: %s.", kFileNamePlace, why.c_str());
-        PutFileName(text, CFileNameView(dataFolder));
+        FormatNotice(text, {CFileNameView(dataFolder)}, "The data folder \"%s\" cannot be read: %s.", kFileNamePlace,
+                     why.c_str());
     }
     const CString skipped = DescribeSkippedArchives();
     if (skipped.HasText())

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/object/class_info.h"
 
 namespace
@@ -19,15 +19,17 @@ CLocalizedString s_CorruptedInstallText(
 {
     CString text;
     if (isAbstract)
-        text.Format("Tried to use a class named \"%s\" but that class is an Abstract Base Class (ABC) and can not be used.", name);
+        FormatNotice(text, {},
+                     "Tried to use a class named \"%s\" but that class is an Abstract Base Class (ABC) and can not "
+                     "be used.",
+                     name);
     else
-        text.Format("Tried to use a class named \"%s\" but there is no class with that name.", name);
+        FormatNotice(text, {}, "Tried to use a class named \"%s\" but there is no class with that name.", name);
 
     const CFileName& fileName = CurrentFileName();
     if (!fileName.IsEmpty())
     {
-        text.AppendFormat("  The bad class name is used in the file \"%s\"", kFileNamePlace);
-        PutFileName(text, fileName);
+        AppendNotice(text, {fileName}, "  The bad class name is used in the file \"%s\"", kFileNamePlace);
     }
     else
         text.Append("  Problem originates in an unknown location.");
@@ -45,11 +47,11 @@ void AppendUnusableClassAdvice(CString& text)
     const CFileName& fileName = CurrentFileName();
     if (!fileName.IsEmpty())
     {
-        text.AppendFormat("\r\n\r\nThat file is damaged, or was written by a newer version of the game, and the game "
-                          "stops here.  If \"%s\" is a file you made or downloaded, remove it or mend the name by "
-                          "hand; if it came with the game, reinstalling the game restores it.",
-                          kFileNamePlace);
-        PutFileName(text, fileName);
+        AppendNotice(text, {fileName},
+                     "\r\n\r\nThat file is damaged, or was written by a newer version of the game, and the game "
+                     "stops here.  If \"%s\" is a file you made or downloaded, remove it or mend the name by "
+                     "hand; if it came with the game, reinstalling the game restores it.",
+                     kFileNamePlace);
     }
     else
         text.Append("\r\n\r\nThe game stops here; reinstalling the game restores its data.");

@@ -11,7 +11,6 @@
 #include "engine/core/files/compressed_block.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/memory_file_name.h"
 #include "engine/core/files/memory_stream.h"
@@ -19,6 +18,7 @@
 #include "engine/core/files/stream.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/class_info.h"
 #include "engine/object/class_registry.h"
@@ -72,10 +72,10 @@ const uint8_t* ContentsOf(CFile& memory, uint32_t& size)
 void ReportTextCutShort(const char* fileName, CObjectStream& stream)
 {
     CString text;
-    text.Format("\"%s\" ends at line %u before its last object is closed: the file was cut short and cannot be "
-                "read.",
-                kFileNamePlace, stream.CountTextLines());
-    PutFileName(text, CFileNameView(fileName));
+    FormatNotice(text, {CFileNameView(fileName)},
+                 "\"%s\" ends at line %u before its last object is closed: the file was cut short and cannot be "
+                 "read.",
+                 kFileNamePlace, stream.CountTextLines());
     ShowDataNotice(text, NoticeForFileBeingRead());
 }
 

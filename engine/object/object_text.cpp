@@ -11,6 +11,7 @@
 
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/object/class_info.h"
@@ -35,10 +36,10 @@ bool IsRuler(const char* text)
 [[noreturn]] void ReportUnexpectedBrace(const CClassInfo* classInfo)
 {
     CString text;
-    text.Format("Found unexpected '{' while parsing class \"%s\" in file \"%s\".  ReadCustomProperties was likely "
-                "overridden without calling through to the base class for unhandled properties.",
-                classInfo->GetClassName(), kFileNamePlace);
-    PutFileName(text, CurrentFileName());
+    FormatNotice(text, {CurrentFileName()},
+                 "Found unexpected '{' while parsing class \"%s\" in file \"%s\".  ReadCustomProperties was likely "
+                 "overridden without calling through to the base class for unhandled properties.",
+                 classInfo->GetClassName(), kFileNamePlace);
     ShowErrorReport(CString("Fatal Error"), text);
     ExitAfterFatalError();
 }

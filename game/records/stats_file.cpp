@@ -21,9 +21,9 @@
 // not made yet (records kept in a synced folder) is saved through, as
 // any save follows a link.
 
+#include "engine/core/program/notice_text.h"
 #include "game/records/stats.h"
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/last_chance_save.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/save_failure_text.h"
@@ -104,8 +104,7 @@ void CStats::StartAfreshLeavingTheFile(const CFileName& path, const ReadRefusal&
     m_SavesRefused = !refusal.IsLinkToNothing();
     const CLocalizedString& text = m_SavesRefused ? s_UnopenedNotice : s_LinkToNothingNotice;
     CString notice;
-    notice.Format(text.GetText().GetText(), kFileNamePlace, refusal.Reason().c_str());
-    PutFileName(notice, path);
+    FormatNotice(notice, {path}, text.GetText().GetText(), kFileNamePlace, refusal.Reason().c_str());
     ShowSystemMessageBox(s_NoticeCaption.GetText(), notice);
 }
 
@@ -118,11 +117,9 @@ void CStats::StartAfreshAfterDamage(const CFileName& path)
     m_SavesRefused = asideName.IsEmpty();
     CString notice;
     if (m_SavesRefused)
-        notice.Format(s_KeptNowhereNotice.GetText().GetText(), kFileNamePlace);
+        FormatNotice(notice, {path}, s_KeptNowhereNotice.GetText().GetText(), kFileNamePlace);
     else
-        notice.Format(s_DamagedNotice.GetText().GetText(), kFileNamePlace, kFileNamePlace);
-    PutFileName(notice, path);
-    PutFileName(notice, asideName);
+        FormatNotice(notice, {path, asideName}, s_DamagedNotice.GetText().GetText(), kFileNamePlace, kFileNamePlace);
     ShowSystemMessageBox(s_NoticeCaption.GetText(), notice);
 }
 

@@ -266,6 +266,24 @@ TEST_F(ContentDamagedPersonFiles, RecordsThatAreALinkAreSavedWhereTheLinkLeads)
     EXPECT_NE(m_Temp.ReadFile("synced/Stats.dat").find("Ada"), std::string::npos);
 }
 
+// Records damaged so that a class name in them holds the bytes 01 02: the
+// notice quotes the name as the file holds it, each control byte shown as
+// the replacement character, and names the records' file at its own place,
+// not inside the quote.
+TEST_F(ContentDamagedPersonFiles, ADamagedClassNameInTheRecordsIsQuotedAsItStandsAndTheFileNamedInItsPlace)
+{
+    WriteProgramFile("Stats.dat", "CStats\r\n{\r\n\tPlayers=Array\r\n\t{\r\n\t\tArray Count=1\r\n"
+                                  "\t\tPlayer=CPlayerSt\x01\x02garbage\r\n\t\t{\r\n\t\t\tName=Ines\r\n\t\t}\r\n"
+                                  "\t}\r\n}\r\n");
+    ASSERT_EQ(Run("/exit"), 0) << m_Stderr;
+    EXPECT_EQ(CountInStderr("CPlayerSt\xEF\xBF\xBD\xEF\xBF\xBDgarbage"), 1u)
+        << "the class name is not quoted as the file holds it, its control bytes as U+FFFD:\n"
+        << m_Stderr;
+    EXPECT_EQ(CountInStderr("CPlayerStStats.dat"), 0u) << "the file's name took the place of a quoted byte:\n"
+                                                       << m_Stderr;
+    EXPECT_EQ(CountInStderr("\"Stats.dat\" could not be read, so the game goes on without it."), 1u) << m_Stderr;
+}
+
 // A link to the root of the file system put among the rounds: the start
 // lists the data folder only, and ends as it always does.
 TEST_F(ContentDamagedPersonFiles, ALinkOutOfTheDataFolderIsNotWalked)

@@ -28,8 +28,9 @@
 // the next start must find that file again: each name of a table is typed
 // or pasted into the editor's New Round Set box, which makes the set or
 // says why not; the program is left and started again, and the set list
-// shows every set made and none refused. A set a person saved under a name
-// the box now refuses is listed all the same. A set named as the standard
+// shows every set made and none refused: a set's name may begin with a dot
+// or a dash and end with a dot, as the list finds such sets again; only a
+// name too long for a file is refused. A set named as the standard
 // set's file keeps a record of its own.
 
 // The tests and their helpers stand in a namespace of their own, apart from
@@ -40,6 +41,8 @@ const char* const kKeepsRunning = "wait 100000\nquit\n";
 const char* const kBlankEndsDropped = "Spaces at the ends of a name are dropped.";
 const char* const kListedNowhere = "Can not create file.  This name can not be used.  A name that begins with a dot "
                                    "or a dash, or ends with a dot, is passed over";
+const char* const kTooLong =
+    "Can not create file.  This name can not be used.  The name is longer than a file's name may be.";
 
 struct NameCase
 {
@@ -56,18 +59,22 @@ struct NameCase
 const std::vector<NameCase>& Names()
 {
     static const std::vector<NameCase> names = {
-        {"a leading dot", u".Dot", true, kListedNowhere, u""},
-        {"a single dot", u".", true, kListedNowhere, u""},
-        {"two dots", u"..", true, kListedNowhere, u""},
-        {"two dots and a name", u"..Esc", false, kListedNowhere, u""},
-        {"a trailing dot", u"Trail.", true, kListedNowhere, u""},
-        {"a leading dash", u"-Dash", true, kListedNowhere, u""},
+        // The set list lists the sets of their folder under their own names,
+        // whatever their first and last letters: the file ends in the set's
+        // extension.
+        {"a leading dot", u".Dot", true, nullptr, u".Dot"},
+        {"a single dot", u".", true, nullptr, u"."},
+        {"two dots", u"..", true, nullptr, u".."},
+        {"two dots and a name", u"..Esc", false, nullptr, u"..Esc"},
+        {"a trailing dot", u"Trail.", true, nullptr, u"Trail."},
+        {"a leading dash", u"-Dash", true, nullptr, u"-Dash"},
         {"letters of two scripts", u"Zo\u00EB \u65E5\u672C", false, nullptr, u"Zo\u00EB \u65E5\u672C"},
         {"spaces at the ends", u"  Spaced  ", true, nullptr, u"Spaced"},
         {"a dot inside", u"Mid.Dot", true, nullptr, u"Mid.Dot"},
         // The file's name with its extension fills the 255 bytes a name
         // may take; a list shows a hundred characters of a name.
         {"the longest name", std::u16string(244, u'L'), true, nullptr, std::u16string(100, u'L') + u"..."},
+        {"a name one letter longer", std::u16string(245, u'M'), false, kTooLong, u""},
     };
     return names;
 }
@@ -142,7 +149,7 @@ TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOt
     size_t sets = 0;
     for (const auto& entry : std::filesystem::directory_iterator(next.Folder() + "Rounds"))
         sets += entry.path().extension() == ".VantrellZK" ? 1 : 0;
-    EXPECT_EQ(sets, 5u) << "a file was left for a refused name";
+    EXPECT_EQ(sets, 11u) << "a file was left for a refused name";
     Tap(next, 0, kEscapeScan);
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());

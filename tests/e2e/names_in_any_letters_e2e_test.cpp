@@ -126,6 +126,23 @@ TEST(NamesInAnyLetters, SetsNamedInAnyScriptAreMadeListedAndFoundAgainAsTypedOrC
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// A set made under a plain name by the first session, then copied under
+// each name into the Rounds folder of the next one, which is started in
+// the editor; the plain set is gone, its bytes given back.
+void StartWithSetsCopiedIn(CGameSessionDriver& first, CGameSessionDriver& next,
+                           const std::vector<std::u16string>& names, std::string& given)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(first, kKeepsRunning, u"Given", true));
+    next.TakeFilesLeftBy(first);
+    const std::string rounds = next.Folder() + "Rounds/";
+    given = next.ReadFile("Rounds/Given.VantrellZK");
+    ASSERT_FALSE(given.empty());
+    for (const std::u16string& name : names)
+        std::filesystem::copy_file(rounds + "Given.VantrellZK", rounds + Utf8(name) + ".VantrellZK");
+    std::filesystem::remove(rounds + "Given.VantrellZK");
+    StartEditorAtRoundOne(next, kKeepsRunning);
+}
+
 // Two sets copied into the Rounds folder under Cyrillic names of as many
 // letters: each is listed, chosen and edited, its round saved into its own
 // file, and each keeps a record of its own, keyed by its name.
@@ -133,18 +150,10 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
 {
     ScopedMessageBoxCapture boxes;
     CGameSessionDriver first;
-    ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(first, kKeepsRunning, u"Given", true));
-
     CGameSessionDriver next;
-    next.TakeFilesLeftBy(first);
-    const std::u16string names[] = {u"\u0423\u0440\u043E\u0432\u043D\u0438", u"\u0414\u043E\u0440\u043E\u0433\u0438"};
-    const std::string rounds = next.Folder() + "Rounds/";
-    const std::string given = next.ReadFile("Rounds/Given.VantrellZK");
-    ASSERT_FALSE(given.empty());
-    for (const std::u16string& name : names)
-        std::filesystem::copy_file(rounds + "Given.VantrellZK", rounds + Utf8(name) + ".VantrellZK");
-    std::filesystem::remove(rounds + "Given.VantrellZK");
-    StartEditorAtRoundOne(next, kKeepsRunning);
+    const std::vector<std::u16string> names = {u"\u0423\u0440\u043E\u0432\u043D\u0438", u"\u0414\u043E\u0440\u043E\u0433\u0438"};
+    std::string given;
+    ASSERT_NO_FATAL_FAILURE(StartWithSetsCopiedIn(first, next, names, given));
     for (const std::u16string& name : names)
     {
         ChooseSetAndPlaceABrick(next, name);
@@ -187,6 +196,32 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
                              << kept;
     }
     after.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// On this system a backslash is a letter of a file's name: sets copied in
+// as "AC\DC" and "a\b" are listed under their whole names, chosen, edited
+// and saved into their own files, with nothing said against them.
+TEST(NamesInAnyLetters, SetsCopiedInUnderNamesHoldingABackslashAreListedChosenAndSavedAsSpelt)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver first;
+    CGameSessionDriver next;
+    const std::vector<std::u16string> names = {u"AC\\DC", u"a\\b"};
+    std::string given;
+    ASSERT_NO_FATAL_FAILURE(StartWithSetsCopiedIn(first, next, names, given));
+    const std::string rounds = next.Folder() + "Rounds/";
+    for (const std::u16string& name : names)
+        ASSERT_NO_FATAL_FAILURE(ChooseSetAndPlaceABrick(next, name)) << "a backslash read as a folder's end";
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    for (const std::u16string& name : names)
+    {
+        const std::string file = "Rounds/" + Utf8(name) + ".VantrellZK";
+        EXPECT_NE(next.ReadFile(file), given) << "the round edited in " << Shown(name) << " was not saved into "
+                                              << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(rounds + "AC")) << "a folder was made of the name's first part";
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 

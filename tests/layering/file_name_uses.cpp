@@ -8,6 +8,7 @@
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/ui/controls/static_text.h"
 
 CJStaticText* LabelOfItem(VirtualArray& list, CJWindow* parent)
@@ -38,8 +39,7 @@ CString ItemMissingText(VirtualArray& list)
     const CFileName owned(list.GetName(0));
     text.Format("\"%s\" is missing.", owned);
 #else
-    text.Format("\"%s\" is missing.", kFileNamePlace);
-    PutFileName(text, list.GetName(0));
+    FormatNotice(text, {list.GetName(0)}, "\"%s\" is missing.", kFileNamePlace);
 #endif
     return text;
 }

@@ -189,7 +189,7 @@ TEST(PlayerRecordsTest, ASetNamedAsOneOfTheGamesKeepsARecordOfItsOwn)
 // -1 is the current set of the records.
 TEST(PlayerRecordsTest, RoundSetRecordByListIndex)
 {
-    const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds\\Holiday Pack", "Vantrell Pellucine Standard"});
+    const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/Holiday Pack", "Vantrell Pellucine Standard"});
     CPlayerStats player;
     CPlayerStatsForRoundSet* holiday = player.GetRoundSetStats(0);
     EXPECT_STREQ(holiday->m_RoundSetName.GetText(), "Holiday Pack");

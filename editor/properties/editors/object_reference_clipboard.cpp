@@ -3,6 +3,7 @@
 
 #include "editor/properties/editors/object_reference_editor.h"
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/object/editor_hooks.h"
@@ -75,7 +76,8 @@ bool CObjectReferenceEditor::Paste(bool testOnly)
         return true;
     name.TrimLeft();
     name.TrimRight();
-    const int32_t index = GetList()->Find(name, -1);
+    // A pasted text names a file as a typed one does.
+    const int32_t index = GetList()->Find(FileNameOfText(name).SystemBytes(), -1);
     if (index < 0)
         RefuseNamingTheRow(s_PastedNamesNoItem);
     else

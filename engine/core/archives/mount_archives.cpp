@@ -7,11 +7,11 @@
 #include "engine/core/archives/skipped_archives.h"
 #include "engine/core/archives/zip_archive.h"
 #include "engine/core/files/enumerate_files.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/program/loading_messages.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
 #include "engine/platform/files/file_system.h"
@@ -76,9 +76,9 @@ public:
         if (std::strlen(name) < s_QvdNameSlotSize)
             return m_Names.Add(name, information);
         CString notice;
-        notice.Format("\"%s\" is not used: the name of an archive beside the game may have at most %u characters.",
-                      kFileNamePlace, s_QvdNameSlotSize - 1);
-        PutFileName(notice, CFileNameView(name));
+        FormatNotice(notice, {CFileNameView(name)},
+                     "\"%s\" is not used: the name of an archive beside the game may have at most %u characters.",
+                     kFileNamePlace, s_QvdNameSlotSize - 1);
         ShowDataNotice(notice);
         return m_Names.GetCount();
     }

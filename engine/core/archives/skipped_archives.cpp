@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/core/files/file_name_text.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/strings/utf8_text.h"
 
 namespace {
@@ -19,8 +19,7 @@ std::vector<CString>& SkippedArchives()
 void NoteSkippedArchive(const char* archivePath, const char* fault)
 {
     CString line;
-    line.Format("\"%s\" %s", kFileNamePlace, fault);
-    PutFileName(line, CFileNameView(archivePath));
+    FormatNotice(line, {CFileNameView(archivePath)}, "\"%s\" %s", kFileNamePlace, fault);
     SkippedArchives().push_back(line);
     std::fprintf(stderr, "%s; it was skipped.\n", ShownAsUtf8(line).c_str());
 }

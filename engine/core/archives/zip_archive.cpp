@@ -10,9 +10,9 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/archives/member_name_safety.h"
@@ -262,10 +262,10 @@ bool CZipArchive::ReadEntries(uint32_t directoryOffset)
         if (entry.fields.method != kZipMethodStored)
         {
             CString text;
-            text.Format("%s has been created using an unsupported type of compression.  All zip archives must be "
-                        "created with compression set to none or a type of compression supported by the game engine.",
-                        kFileNamePlace);
-            PutFileName(text, CFileNameView(m_ArchivePath.GetText()));
+            FormatNotice(text, {CFileNameView(m_ArchivePath.GetText())},
+                         "%s has been created using an unsupported type of compression.  All zip archives must be "
+                         "created with compression set to none or a type of compression supported by the game engine.",
+                         kFileNamePlace);
             NoteFatal("Compressed Zip File Found", text);
             return false;
         }
@@ -283,11 +283,10 @@ bool CZipArchive::ReadEntries(uint32_t directoryOffset)
 void CZipArchive::NoteUnreachableMember(const CString& name)
 {
     CString text;
-    text.Format("\"%s\" holds a file named \"%s\", which would lie outside the archive's folder. The game leaves "
-                "that file unread.",
-                kFileNamePlace, kFileNamePlace);
-    PutFileName(text, CFileNameView(m_ArchivePath.GetText()));
-    PutFileName(text, CFileNameView(name.GetText() + m_MountPrefixLength));
+    FormatNotice(text, {CFileNameView(m_ArchivePath.GetText()), CFileNameView(name.GetText() + m_MountPrefixLength)},
+                 "\"%s\" holds a file named \"%s\", which would lie outside the archive's folder. The game leaves "
+                 "that file unread.",
+                 kFileNamePlace, kFileNamePlace);
     m_Findings.notices.push_back(text);
 }
 
@@ -392,8 +391,8 @@ void CZipArchive::NoteFatal(const char* title, const CString& text)
 void CZipArchive::NoteDamaged(const CString& archivePath)
 {
     CString text;
-    text.Format("There is something wrong with %s.  It may be an empty or damaged archive.", kFileNamePlace);
-    PutFileName(text, CFileNameView(archivePath.GetText()));
+    FormatNotice(text, {CFileNameView(archivePath.GetText())},
+                 "There is something wrong with %s.  It may be an empty or damaged archive.", kFileNamePlace);
     NoteFatal("FATAL ERROR IN ZIP", text);
 }
 
@@ -648,11 +647,12 @@ bool CZipArchive::IsMemberWhole(ZipEntry& entry, CFile& file)
         if (!whole)
         {
             CString notice;
-            notice.Format("\"%s\" in the archive \"%s\" is damaged (its bytes do not match their check sum) and "
-                          "is not used.",
-                          kFileNamePlace, kFileNamePlace);
-            PutFileName(notice, CFileNameView(entry.name.GetText() + m_MountPrefixLength));
-            PutFileName(notice, CFileNameView(m_ArchivePath.GetText()));
+            FormatNotice(
+                notice,
+                {CFileNameView(entry.name.GetText() + m_MountPrefixLength), CFileNameView(m_ArchivePath.GetText())},
+                "\"%s\" in the archive \"%s\" is damaged (its bytes do not match their check sum) and "
+                "is not used.",
+                kFileNamePlace, kFileNamePlace);
             m_Findings.notices.push_back(notice);
         }
     }
@@ -665,11 +665,11 @@ void CZipArchive::NoteOversizedMember(ZipEntry& entry)
         return;
     entry.oversizeTold = true;
     CString notice;
-    notice.Format("\"%s\" in the archive \"%s\" is damaged (it is larger than any file of its kind) and is not "
-                  "used.",
-                  kFileNamePlace, kFileNamePlace);
-    PutFileName(notice, CFileNameView(entry.name.GetText() + m_MountPrefixLength));
-    PutFileName(notice, CFileNameView(m_ArchivePath.GetText()));
+    FormatNotice(notice,
+                 {CFileNameView(entry.name.GetText() + m_MountPrefixLength), CFileNameView(m_ArchivePath.GetText())},
+                 "\"%s\" in the archive \"%s\" is damaged (it is larger than any file of its kind) and is not "
+                 "used.",
+                 kFileNamePlace, kFileNamePlace);
     m_Findings.notices.push_back(notice);
 }
 

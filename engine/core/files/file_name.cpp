@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "engine/core/lists/virtual_array.h"
-#include "engine/core/settings/paths.h"
 
 namespace {
 
+// A "\" is a letter of a name here (file_name.h).
 bool IsNameSeparator(char c)
 {
-    return c == '/' || c == '\\';
+    return c == '/';
 }
 
 // Index of the last separator, or -1.
@@ -53,7 +53,18 @@ uint32_t CFileNameView::GetByteLength() const
 
 CFileNameView CFileNameView::FilePart() const
 {
-    return CFileNameView(GetFileNamePart(m_pBytes));
+    return CFileNameView(m_pBytes + LastSeparator(m_pBytes) + 1);
+}
+
+CFileNameView CFileNameView::ReferencedFilePart() const
+{
+    const char* file = m_pBytes;
+    for (const char* at = m_pBytes; *at != 0; ++at)
+    {
+        if (*at == '/' || *at == '\\')
+            file = at + 1;
+    }
+    return CFileNameView(file);
 }
 
 CFileName CFileNameView::FolderPart() const
@@ -80,7 +91,9 @@ CFileName CFileNameView::WithoutExtension() const
 
 CFileNameView CFileNameView::Extension() const
 {
-    return CFileNameView(GetFileExtension(m_pBytes));
+    const char* file = FilePart().m_pBytes;
+    const char* dot = std::strrchr(file, '.');
+    return CFileNameView(dot != nullptr ? dot : file + std::strlen(file));
 }
 
 CFileNameView CFileNameView::WithoutPrefix(const char* prefix) const
@@ -109,7 +122,7 @@ bool CFileNameView::LiesIn(CFileNameView folder) const
     const char* name = m_pBytes;
     for (const char* path = folder.m_pBytes; *path != 0; ++name, ++path)
     {
-        if (*name != *path && !(IsNameSeparator(*name) && IsNameSeparator(*path)))
+        if (*name != *path)
             return false;
     }
     return IsNameSeparator(*name);

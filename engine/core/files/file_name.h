@@ -26,8 +26,10 @@
 // is valid while what it borrows from is unchanged. CFileName owns its
 // bytes and is a view of them.
 //
-// Paths separate their parts with "/", and "\" is taken as one too; the
-// path operations split at whichever comes last.
+// Paths separate their parts with "/". A "\" is a letter of a name, as the
+// system spells it ("AC\DC.VantrellZK" is one file); a stored reference
+// that parts its folders with "\" is read so where it is read, or by the
+// file system where no entry is spelt with it (path_resolution.h).
 
 class CFileName;
 
@@ -60,8 +62,12 @@ public:
     uint32_t GetByteLength() const;
     bool IsEmpty() const { return m_pBytes[0] == 0; }
 
-    // After the last separator, or the whole name.
+    // After the last "/", or the whole name.
     CFileNameView FilePart() const;
+    // After the last "/" or "\": the file a stored reference names, which
+    // data written elsewhere parts from its folders with "\". For a key a
+    // file holds, never for a name the system gave.
+    CFileNameView ReferencedFilePart() const;
     // Before the last separator; empty when there is none or it comes first.
     CFileName FolderPart() const;
     bool HasFolder() const;
@@ -82,8 +88,7 @@ public:
     // Whether the name holds the text anywhere, ASCII letter case aside
     // ("none" in "!None", a folder's name in a path).
     bool ContainsNoCase(const char* text) const;
-    // Whether the name starts with that folder and a separator, either
-    // separator standing for the other.
+    // Whether the name starts with that folder and a "/".
     bool LiesIn(CFileNameView folder) const;
 
     // As item names sort and are found: bytes, ASCII letters folded to

@@ -37,8 +37,3 @@ CFileName FileNameOfText(const CString& text)
     TextToUtf8(NormalizedText(text), utf8);
     return CFileName(utf8);
 }
-
-void PutFileName(CString& text, CFileNameView name)
-{
-    text.ReplaceFirst(kFileNamePlace, TextOfFileName(name));
-}

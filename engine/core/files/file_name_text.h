@@ -31,11 +31,3 @@ CString ExactTextOfFileName(CFileNameView name);
 // so that an accent typed apart from its letter makes the same file, then
 // in UTF-8. A lone surrogate (no character at all) becomes U+FFFD.
 CFileName FileNameOfText(const CString& text);
-
-// A message naming a file is formatted as 8-bit text, where a name in other
-// letters would not fit and its bytes would read as Latin-1: the format
-// gets kFileNamePlace for the name's "%s", and PutFileName then sets the
-// name there as the person reads it (TextOfFileName, in which no control
-// character and so no kFileNamePlace stands).
-inline constexpr char kFileNamePlace[] = "\x01";
-void PutFileName(CString& text, CFileNameView name);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/files/enumerate_files.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 
 NoticeFor CFileSink::NoticeForFile(const char*)
 {
@@ -43,9 +43,9 @@ uint32_t CFileNameBuffer::Add(const char* name, const FileInformation& informati
     if (length > m_MaxLength)
     {
         CString text;
-        text.Format("\"%s\" is an illegal file name because it is more than %d characters long", kFileNamePlace,
-                    static_cast<int>(m_MaxLength));
-        PutFileName(text, CFileNameView(name));
+        FormatNotice(text, {CFileNameView(name)},
+                     "\"%s\" is an illegal file name because it is more than %d characters long", kFileNamePlace,
+                     static_cast<int>(m_MaxLength));
         ShowErrorReport(CString("Illegal file name"), text);
         ExitAfterFatalError();
     }

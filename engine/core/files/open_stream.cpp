@@ -57,13 +57,16 @@ static CStream* OpenAppendedMember(const char* name)
     return OpenZipAppendStream(archiveName, separator + 1);
 }
 
-static CStream* OpenForWriting(const char* name, uint32_t flags)
+// The archives are asked for the data name, the file system for the name
+// as given, whose "\" the file system reads as a letter where an entry so
+// spelt exists (engine/platform/files/path_resolution.h).
+static CStream* OpenForWriting(const char* name, const char* dataName, uint32_t flags)
 {
-    if ((flags & OPEN_CREATE) && std::strchr(name, ';'))
-        return OpenAppendedMember(name);
+    if ((flags & OPEN_CREATE) && std::strchr(dataName, ';'))
+        return OpenAppendedMember(dataName);
     if ((flags & OPEN_CREATE) && MayAskArchives(flags))
     {
-        if (CStream* member = GetArchiveTree().OpenMember(name, flags))
+        if (CStream* member = GetArchiveTree().OpenMember(dataName, flags))
             return member;
     }
     if (flags & OPEN_ARCHIVES_ONLY)
@@ -71,13 +74,13 @@ static CStream* OpenForWriting(const char* name, uint32_t flags)
     return OpenLooseFile(name, flags);
 }
 
-static CStream* OpenForReading(const char* name, uint32_t flags, ReadBound bound)
+static CStream* OpenForReading(const char* name, const char* dataName, uint32_t flags, ReadBound bound)
 {
-    CZipArchive* archive = MayAskArchives(flags) ? GetArchiveTree().FindArchiveHolding(name) : nullptr;
+    CZipArchive* archive = MayAskArchives(flags) ? GetArchiveTree().FindArchiveHolding(dataName) : nullptr;
     if (archive)
     {
         CProfileScope scope(s_ListedArchiveSection);
-        if (CStream* member = archive->OpenMember(name, flags, CZipArchive::kListedMembersOnly, bound))
+        if (CStream* member = archive->OpenMember(dataName, flags, CZipArchive::kListedMembersOnly, bound))
             return member;
     }
     if (!(flags & OPEN_ARCHIVES_ONLY))
@@ -89,7 +92,7 @@ static CStream* OpenForReading(const char* name, uint32_t flags, ReadBound bound
     if (archive)
     {
         CProfileScope scope(s_ArchiveSection);
-        if (CStream* member = archive->OpenMember(name, flags, CZipArchive::kAnyMember, bound))
+        if (CStream* member = archive->OpenMember(dataName, flags, CZipArchive::kAnyMember, bound))
             return member;
     }
     // Entered and left at once, so that misses are counted.
@@ -105,8 +108,8 @@ CStream* OpenStream(const char* name, uint32_t flags, ReadBound bound)
     if (IsAbsoluteDataName(dataName.GetText()))
         flags |= OPEN_NAME_UNCHANGED | OPEN_NO_REPORT;
     if (flags & OPEN_WRITE)
-        return OpenForWriting(dataName.GetText(), flags);
+        return OpenForWriting(name, dataName.GetText(), flags);
     if (flags & OPEN_READ)
-        return OpenForReading(dataName.GetText(), flags, bound);
+        return OpenForReading(name, dataName.GetText(), flags, bound);
     return nullptr;
 }

@@ -47,8 +47,11 @@ class CStream;
 // whose directory states a larger size before they check or read its bytes.
 CStream* OpenStream(const char* name, uint32_t flags, ReadBound bound = kAnySize);
 
-// The name as the door leaves it: every "\" turned into "/". Operations
-// that ask the archives outside an open (existence, times) use it too.
+// The name as the archives are asked for it: every "\" turned into "/"
+// (their members part folders with "/" only, and a "\" in a name asked of
+// them is a stored reference's). Operations that ask the archives outside
+// an open (existence, times) use it too. Loose files are opened by the name
+// as given.
 CString NormalizeDataName(const char* name);
 
 // A name of at least two characters that begins with "\" or "/", has ":" as

@@ -1,7 +1,7 @@
 #include "engine/core/files/save_failure_text.h"
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/program/notice_text.h"
 
 namespace {
 CLocalizedString s_NoReason("the file could not be written");
@@ -17,14 +17,12 @@ CString DescribeSaveFailure(const CLocalizedString& text, CFileNameView fileName
     if (!failed.UnmadeFolder().empty())
     {
         CString folderWhy;
-        folderWhy.Format(s_FolderNotMade.GetText().GetText(), kFileNamePlace, why.GetText());
+        FormatNotice(folderWhy, {CFileNameView(failed.UnmadeFolder().c_str())}, s_FolderNotMade.GetText().GetText(),
+                     kFileNamePlace, why.GetText());
         why = folderWhy;
     }
+    // The file's place comes first in every text, the reason's after it.
     CString described;
-    described.Format(text.GetText().GetText(), kFileNamePlace, why.GetText());
-    // The file's place comes first in every text, the folder's after it.
-    PutFileName(described, fileName);
-    if (!failed.UnmadeFolder().empty())
-        PutFileName(described, CFileNameView(failed.UnmadeFolder().c_str()));
+    FormatNotice(described, {fileName, why}, text.GetText().GetText(), kFileNamePlace, kFileNamePlace);
     return described;
 }

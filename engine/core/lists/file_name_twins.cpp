@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/files/file_name_text.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/strings/text_normalization.h"
 #include "engine/platform/files/text_encoding.h"
 
@@ -114,11 +114,10 @@ CString PassedOverTwinNotice(const std::string& passedOver, const std::string& k
     const std::string passedName = CFileNameView(passedOver.c_str()).FilePart().SystemBytes();
     const std::string keptName = CFileNameView(kept.c_str()).FilePart().SystemBytes();
     CString notice;
-    notice.Format("\"%s\" is passed over: its name, spelt %s, reads as that of \"%s\", spelt %s, and the game lists "
-                  "only one of two names that read alike. Rename one of the two files to reach both.",
-                  kFileNamePlace, SpellingWords(SpellingOf(passedName, ComposedReading(passedName))), kFileNamePlace,
-                  SpellingWords(SpellingOf(keptName, ComposedReading(keptName))));
-    PutFileName(notice, CFileNameView(passedOver.c_str()));
-    PutFileName(notice, CFileNameView(kept.c_str()));
+    FormatNotice(notice, {CFileNameView(passedOver.c_str()), CFileNameView(kept.c_str())},
+                 "\"%s\" is passed over: its name, spelt %s, reads as that of \"%s\", spelt %s, and the game lists "
+                 "only one of two names that read alike. Rename one of the two files to reach both.",
+                 kFileNamePlace, SpellingWords(SpellingOf(passedName, ComposedReading(passedName))), kFileNamePlace,
+                 SpellingWords(SpellingOf(keptName, ComposedReading(keptName))));
     return notice;
 }

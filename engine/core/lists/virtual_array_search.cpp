@@ -130,7 +130,8 @@ int32_t VirtualArray::FindByFileName(const CString& key)
 int32_t VirtualArray::FindByFileName(const char* key)
 {
     s_FileNameScans++;
-    const CFileNameView keyFileName = CFileNameView(key).FilePart();
+    // The key is a reference a file stored; the names are the system's.
+    const CFileNameView keyFileName = CFileNameView(key).ReferencedFilePart();
 
     const uint32_t count = GetCount();
     for (uint32_t i = 0; i < count; i++)

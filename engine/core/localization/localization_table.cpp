@@ -5,9 +5,9 @@
 
 #include "engine/core/program/error_report.h"
 #include "engine/core/files/file.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/files/stream.h"
+#include "engine/core/program/notice_text.h"
 
 static const char ENGLISH_PREFIX[] = "ENGLISH: ";
 static const char LOCALIZED_PREFIX[] = "LOCALIZED: ";
@@ -92,8 +92,8 @@ void CLocalizationTable::ShowGatheredReports()
 {
     CString report;
     const uint32_t count = static_cast<uint32_t>(m_Reports.size());
-    report.Format("\"%s\" holds %u %s:", kFileNamePlace, count, count == 1 ? "fault" : "faults");
-    PutFileName(report, CFileNameView(m_FileName.GetText()));
+    FormatNotice(report, {CFileNameView(m_FileName.GetText())}, "\"%s\" holds %u %s:", kFileNamePlace, count,
+                 count == 1 ? "fault" : "faults");
     for (const std::string& line : m_Reports)
     {
         report += "\n";
@@ -400,10 +400,10 @@ bool CLocalizationTable::OpenFile(CFile& file, const char* fileName)
         if (probe.GetSize() > kLargestFileSize)
         {
             CString report;
-            report.Format("\"%s\" is larger than 16 MiB, more than any translation takes; the texts are shown in "
-                          "English.",
-                          kFileNamePlace);
-            PutFileName(report, CFileNameView(fileName));
+            FormatNotice(report, {CFileNameView(fileName)},
+                         "\"%s\" is larger than 16 MiB, more than any translation takes; the texts are shown in "
+                         "English.",
+                         kFileNamePlace);
             ShowErrorReport(CString("Error in localization text"), report);
             m_Error = true;
             return false;

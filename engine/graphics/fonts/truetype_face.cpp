@@ -10,6 +10,7 @@
 #include "engine/core/color/color.h"
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/graphics/frames/frame.h"
 
@@ -117,10 +118,10 @@ TrueTypeFace* TrueTypeFace::Open(const char* path, float pointSize)
             s_Library = nullptr;
         }
         CString advice;
-        advice.Format("\r\n\"%s\" is missing, damaged or not a TrueType font, and the game cannot draw its texts "
-                      "without it. Restore the file; reinstalling the game brings it back.",
-                      kFileNamePlace);
-        PutFileName(advice, CFileNameView(path));
+        FormatNotice(advice, {CFileNameView(path)},
+                     "\r\n\"%s\" is missing, damaged or not a TrueType font, and the game cannot draw its texts "
+                     "without it. Restore the file; reinstalling the game brings it back.",
+                     kFileNamePlace);
         ExitWithFreeTypeError(what, 0, advice);
     }
 
@@ -130,11 +131,11 @@ TrueTypeFace* TrueTypeFace::Open(const char* path, float pointSize)
     if (!FT_IS_SCALABLE(face->m_Face))
     {
         CString text;
-        text.Format("\"%s\" holds its letters as pictures of fixed sizes (a colour emoji or bitmap font), not as "
-                    "the outlines the game draws its texts from, so its texts stay blank. Use a TrueType font with "
-                    "outlines in its place.",
-                    kFileNamePlace);
-        PutFileName(text, CFileNameView(path));
+        FormatNotice(text, {CFileNameView(path)},
+                     "\"%s\" holds its letters as pictures of fixed sizes (a colour emoji or bitmap font), not as "
+                     "the outlines the game draws its texts from, so its texts stay blank. Use a TrueType font with "
+                     "outlines in its place.",
+                     kFileNamePlace);
         ShowDataNotice(text);
     }
     face->m_PointSize = pointSize;

@@ -4,10 +4,10 @@
 
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/file.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/frame_loading.h"
 #include "engine/graphics/images/image_filter_chain.h"
@@ -150,10 +150,10 @@ CFrameImageIO* CFrameImageIO::CheckDuplicateNames(const char* folder, const char
             if (IsDataFileReadable(MakeImagePath(folder, name, handlers[j]->GetExtension()), flags))
             {
                 CString text;
-                text.Format("\"%s\" has more than one image file of the same name saved in the same directior.  "
-                            "The game cannont tell which one you want.  Please delete or more one of them.",
-                            kFileNamePlace);
-                PutFileName(text, CFileNameView(path.GetText()));
+                FormatNotice(text, {CFileNameView(path.GetText())},
+                             "\"%s\" has more than one image file of the same name saved in the same directior.  "
+                             "The game cannont tell which one you want.  Please delete or more one of them.",
+                             kFileNamePlace);
                 ReportFatal("Fatal Error loading a frame", text);
             }
         }
@@ -196,8 +196,8 @@ bool CFrameImageIO::LoadFrame(CFrame& frame, CImageFilterChain* chain, uint32_t 
     if (depth == 0)
     {
         CString text;
-        text.Format("\"%s\" cannot be shown: %s.", kFileNamePlace, DescribeRefusal(buffer.data(), size).GetText());
-        PutFileName(text, CFileNameView(m_Path.GetText()));
+        FormatNotice(text, {CFileNameView(m_Path.GetText())}, "\"%s\" cannot be shown: %s.", kFileNamePlace,
+                     DescribeRefusal(buffer.data(), size).GetText());
         // Every screen and cache that shows the picture asks for it again.
         ShowDataNoticeOnce(text);
         return false;

@@ -10,6 +10,7 @@
 // A cache is written only from a load that succeeded, so a failure never
 // leaves an empty frame that later starts would take as good. A damaged
 // loose cache is rebuilt; one inside an archive cannot be and is fatal.
+#include "engine/core/program/notice_text.h"
 #include "engine/graphics/images/frame_loading.h"
 
 #include <memory>
@@ -17,7 +18,6 @@
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/memory_stream.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/loading_messages.h"
@@ -217,8 +217,8 @@ bool CFrame::RebuildFromSource(const char* folder, const char* name, CImageFilte
             if (inArchive)
             {
                 CString text;
-                text.Format("Frame \"%s\" could not be re-built because it is storred in an achive", kFileNamePlace);
-                PutFileName(text, CFileNameView(cache.GetText()));
+                FormatNotice(text, {CFileNameView(cache.GetText())},
+                             "Frame \"%s\" could not be re-built because it is storred in an achive", kFileNamePlace);
                 ShowErrorReport(CString("Fatal Error loading a frame"), text);
                 ExitAfterFatalError();
             }

@@ -10,10 +10,10 @@
 
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/file.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_rows.h"
 #include "engine/graphics/images/image_pixel_limit.h"
@@ -58,8 +58,7 @@ void PutWord(uint8_t* bytes, uint32_t value)
 [[noreturn]] void ReportCorrupt(const char* path, int32_t row)
 {
     CString text;
-    text.Format("The TGA you loaded '%s' is corrupt (line %d).", kFileNamePlace, row);
-    PutFileName(text, CFileNameView(path));
+    FormatNotice(text, {CFileNameView(path)}, "The TGA you loaded '%s' is corrupt (line %d).", kFileNamePlace, row);
     ShowErrorReport(CString("FATAL ERROR"), text);
     ExitAfterFatalError();
 }

@@ -7,11 +7,11 @@
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
 #include "engine/core/files/data_file_save.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/files/stream.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/settings/paths.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/images/motion_jpeg_avi.h"
@@ -69,8 +69,7 @@ bool CSequence::SaveAsAVI()
     CString text;
     if (saved)
     {
-        text.Format(s_SavedText.GetText().GetText(), kFileNamePlace);
-        PutFileName(text, path);
+        FormatNotice(text, {path}, s_SavedText.GetText().GetText(), kFileNamePlace);
     }
     else
     {

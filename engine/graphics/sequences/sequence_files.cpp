@@ -19,7 +19,6 @@
 #include "engine/core/archives/member_name_safety.h"
 #include "engine/core/files/data_file_save.h"
 #include "engine/core/files/data_files.h"
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/file_sink.h"
 #include "engine/core/files/memory_stream.h"
@@ -27,6 +26,7 @@
 #include "engine/core/messages/message_bus.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/loading_messages.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/program/system_event_pump.h"
 #include "engine/core/settings/paths.h"
@@ -288,13 +288,12 @@ void CSequence::LoadPropertiesFile(const char* folder, const char* name)
     if (SaveObjectToFile(this, path.GetText(), 0))
         return;
     CString text;
-    text.Format("The sequence \"%s/%s\" has no Properties.txt or it is unreadable and one cannot be created!\n"
-                "It has most likely been zipped without first being tested in the game.\n"
-                "Unzip it and test it, then zip it back up.  Or delete the properties.txt and let the game build a "
-                "new one.",
-                kFileNamePlace, kFileNamePlace);
-    PutFileName(text, CFileNameView(folder));
-    PutFileName(text, CFileNameView(name));
+    FormatNotice(text, {CFileNameView(folder), CFileNameView(name)},
+                 "The sequence \"%s/%s\" has no Properties.txt or it is unreadable and one cannot be created!\n"
+                 "It has most likely been zipped without first being tested in the game.\n"
+                 "Unzip it and test it, then zip it back up.  Or delete the properties.txt and let the game build a "
+                 "new one.",
+                 kFileNamePlace, kFileNamePlace);
     ShowErrorReport(CString("Can't Read Or Save Properties"), text);
     ExitAfterFatalError();
 }
@@ -306,8 +305,8 @@ bool CSequence::BuildFromImages(const char* folder, const char* name, CImageFilt
     if (DataFileExistsIn(cachePath.GetText(), 0))
     {
         CString text;
-        text.Format("Sequence \"%s\" could not be re-built because it is storred in an achive", kFileNamePlace);
-        PutFileName(text, CFileNameView(cachePath.GetText()));
+        FormatNotice(text, {CFileNameView(cachePath.GetText())},
+                     "Sequence \"%s\" could not be re-built because it is storred in an achive", kFileNamePlace);
         ShowErrorReport(CString("Fatal Error loading a sequence"), text);
         ExitAfterFatalError();
     }

@@ -1,7 +1,7 @@
 #include "engine/object/libraries/general_objects.h"
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/object/class_info.h"
 #include "engine/object/object.h"
 
@@ -26,15 +26,15 @@ CObject* GetCheckedGeneralObject(const char* itemName, const CClassInfo* expecte
     CString text;
     if (object == nullptr)
     {
-        text.Format("The general object \"%s\" could not be read from \"%s\".", itemName, kFileNamePlace);
-        PutFileName(text, CFileNameView(path.GetText()));
+        FormatNotice(text, {CFileNameView(path.GetText())}, "The general object \"%s\" could not be read from \"%s\".",
+                     itemName, kFileNamePlace);
         ShowErrorReport(CString("Fatal Error"), text);
     }
     else
     {
-        text.Format("The general object \"%s\" in \"%s\" is a %s when a %s is expected.", itemName, kFileNamePlace,
-                    object->GetClassInfo()->GetClassName(), expectedClass->GetClassName());
-        PutFileName(text, CFileNameView(path.GetText()));
+        FormatNotice(text, {CFileNameView(path.GetText())},
+                     "The general object \"%s\" in \"%s\" is a %s when a %s is expected.", itemName, kFileNamePlace,
+                     object->GetClassInfo()->GetClassName(), expectedClass->GetClassName());
         ShowErrorReport(CString("Invalid class type"), text);
     }
     ExitAfterFatalError();

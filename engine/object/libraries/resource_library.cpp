@@ -12,6 +12,7 @@
 #include "engine/core/files/open_stream.h"
 #include "engine/core/lists/list_folder_tree.h"
 #include "engine/core/program/loading_messages.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/files/file_search.h"
 #include "engine/core/files/open_stream.h"
@@ -77,10 +78,13 @@ static CString AsFolder(const char* path)
     return folder;
 }
 
+// Just past the last "/": an item's name is its file's as the system spells
+// it, in which a "\" is a letter.
 static uint32_t FileNameStart(const CString& path)
 {
     const char* text = path.GetText();
-    return static_cast<uint32_t>(GetFileNamePart(text) - text);
+    const char* slash = std::strrchr(text, '/');
+    return slash != nullptr ? static_cast<uint32_t>(slash + 1 - text) : 0;
 }
 
 // A file that names itself, directly or through others, would be loaded
@@ -89,11 +93,11 @@ static uint32_t FileNameStart(const CString& path)
 [[noreturn]] static void ReportLoadingLoop(const CString& path)
 {
     CString text;
-    text.Format("\"%s\" names itself, directly or through other files, so it can never finish loading, and the game "
-                "stops here.  If it is a file you made or downloaded, edit it so that it no longer names itself, or "
-                "remove it; if it came with the game, reinstalling the game restores it.",
-                kFileNamePlace);
-    PutFileName(text, CFileNameView(path.GetText()));
+    FormatNotice(text, {CFileNameView(path.GetText())},
+                 "\"%s\" names itself, directly or through other files, so it can never finish loading, and the game "
+                 "stops here.  If it is a file you made or downloaded, edit it so that it no longer names itself, or "
+                 "remove it; if it came with the game, reinstalling the game restores it.",
+                 kFileNamePlace);
     ShowErrorReport(CString("Fatal Error"), text);
     ExitAfterFatalError();
 }
@@ -438,10 +442,10 @@ CObject* CObjectLibrary::LoadItemFile(const char* folder, const char* fileName, 
     if (object == nullptr && IsThereWithoutObjectText(path.GetText(), GetOpenFlags()))
     {
         CString text;
-        text.Format("\"%s\" is empty or cannot be read, yet it is an item of \"%s\". Restore the file, or remove it "
-                    "if the item is no longer wanted.",
-                    kFileNamePlace, GetListName().GetText());
-        PutFileName(text, CFileNameView(path.GetText()));
+        FormatNotice(text, {CFileNameView(path.GetText())},
+                     "\"%s\" is empty or cannot be read, yet it is an item of \"%s\". Restore the file, or remove it "
+                     "if the item is no longer wanted.",
+                     kFileNamePlace, GetListName().GetText());
         ShowErrorReport(CString("Unreadable Data File"), text);
         ExitAfterFatalError();
     }
@@ -481,10 +485,10 @@ CObject* CObjectLibrary::LoadPersonsItemFile(const CString& path, CObject** out)
     if (const ReadRefusal refusal = FindDataFileRefusal(path.GetText(), GetOpenFlags()))
     {
         CString text;
-        text.Format("\"%s\" could not be read: %s, so the game goes on without it. The file is kept as it is; once "
-                    "the game may read it again, the next start finds it.",
-                    kFileNamePlace, refusal.Reason().c_str());
-        PutFileName(text, CFileNameView(path.GetText()));
+        FormatNotice(text, {CFileNameView(path.GetText())},
+                     "\"%s\" could not be read: %s, so the game goes on without it. The file is kept as it is; once "
+                     "the game may read it again, the next start finds it.",
+                     kFileNamePlace, refusal.Reason().c_str());
         ShowDataNoticeOnce(text, NoticeForItemFile(path));
         return nullptr;
     }
@@ -504,10 +508,10 @@ CObject* CObjectLibrary::LoadPersonsItemFile(const CString& path, CObject** out)
     if (!read && IsThereWithoutObjectText(path.GetText(), GetOpenFlags()))
     {
         CString text;
-        text.Format("\"%s\" is empty or damaged and cannot be read, so the game goes on without it. Restore the "
-                    "file, or remove it if the item is no longer wanted.",
-                    kFileNamePlace);
-        PutFileName(text, CFileNameView(path.GetText()));
+        FormatNotice(text, {CFileNameView(path.GetText())},
+                     "\"%s\" is empty or damaged and cannot be read, so the game goes on without it. Restore the "
+                     "file, or remove it if the item is no longer wanted.",
+                     kFileNamePlace);
         ShowDataNoticeOnce(text, NoticeForItemFile(path));
     }
     return read ? KeepIfOfItemClass(object, path, out) : nullptr;
@@ -520,10 +524,10 @@ CObject* CObjectLibrary::KeepIfOfItemClass(CObject* object, const CString& path,
     if (object == nullptr || object->IsKindOf(GetItemClassInfo()))
         return object;
     CString text;
-    text.Format("\"%s\" holds another kind of data than an item of \"%s\" (it was saved from elsewhere or copied "
-                "over), so it is left unread. Restore the file, or remove it if the item is no longer wanted.",
-                kFileNamePlace, GetListName().GetText());
-    PutFileName(text, CFileNameView(path.GetText()));
+    FormatNotice(text, {CFileNameView(path.GetText())},
+                 "\"%s\" holds another kind of data than an item of \"%s\" (it was saved from elsewhere or copied "
+                 "over), so it is left unread. Restore the file, or remove it if the item is no longer wanted.",
+                 kFileNamePlace, GetListName().GetText());
     ShowDataNotice(text, NoticeForItemFile(path));
     delete object;
     if (out != nullptr)
@@ -771,11 +775,10 @@ void CObjectLibrary::TellPassedOver(uint32_t passedOver, uint32_t kept)
     GetItemFilePath(passedOver, passedOverPath);
     GetItemFilePath(kept, keptPath);
     CString text;
-    text.Format("\"%s\" is passed over: its name differs from \"%s\" only in letter case, and the game finds the "
-                "items of \"%s\" in any letter case. Rename one of the two files to reach both.",
-                kFileNamePlace, kFileNamePlace, GetListName().GetText());
-    PutFileName(text, CFileNameView(passedOverPath.GetText()));
-    PutFileName(text, CFileNameView(keptPath.GetText()));
+    FormatNotice(text, {CFileNameView(passedOverPath.GetText()), CFileNameView(keptPath.GetText())},
+                 "\"%s\" is passed over: its name differs from \"%s\" only in letter case, and the game finds the "
+                 "items of \"%s\" in any letter case. Rename one of the two files to reach both.",
+                 kFileNamePlace, kFileNamePlace, GetListName().GetText());
     ShowDataNoticeOnce(text, NoticeForItemFile(passedOverPath));
 }
 

@@ -62,6 +62,11 @@ void Property::DestroyValue(void*) const
 {
 }
 
+void Property::ToPersonText(const void* object, CString& out) const
+{
+    ToText(object, out);
+}
+
 void Property::AfterLoad(void*, bool) const
 {
 }

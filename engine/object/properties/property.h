@@ -63,6 +63,10 @@ public:
     virtual void AfterLoad(void* object, bool withReceiver) const;
 
     virtual void ToText(const void* object, CString& out) const = 0;
+    // The value as a person reads it, for the clipboard, where a text box
+    // or another program takes it: the text ToText gives, but a value that
+    // names a file or item gives its name as spelt, not its bytes.
+    virtual void ToPersonText(const void* object, CString& out) const;
     // The stream is given while reading a file, so block-valued kinds can
     // read further lines; editors pass none.
     virtual void FromText(void* object, const char* text, CObjectStream* stream) const = 0;

@@ -28,7 +28,7 @@ bool PropertyEditor::GetClipboardValueText(CString& text) const
 {
     if (!IsClipboardEnabled())
         return false;
-    m_pProperty->ToText(m_pObject, text);
+    m_pProperty->ToPersonText(m_pObject, text);
     return !text.IsEmpty();
 }
 

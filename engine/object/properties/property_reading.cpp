@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/strings/decimal_number.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/object/object_stream.h"
@@ -35,8 +35,8 @@ CPropertyFileContext::~CPropertyFileContext()
 void ReportBrokenPropertyData(const Property& property, const char* problem)
 {
     CString text;
-    text.Format("The file \"%s\" is damaged: the value of \"%s\" %s.", kFileNamePlace, property.GetName(), problem);
-    PutFileName(text, CurrentFileName());
+    FormatNotice(text, {CurrentFileName()}, "The file \"%s\" is damaged: the value of \"%s\" %s.", kFileNamePlace,
+                 property.GetName(), problem);
     ShowErrorReport(CString("Fatal Error"), text);
     ExitAfterFatalError();
 }

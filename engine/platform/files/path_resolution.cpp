@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "engine/platform/files/file_time.h"
 #include "engine/platform/files/folder_listing.h"
@@ -181,42 +183,69 @@ static std::string FindComponent(const std::string& systemFolder, const std::str
     return std::string();
 }
 
-std::string ResolveSystemPath(const std::string& name)
+// The parts of a name between its "/", runs of them counting as one.
+static std::vector<std::string> SlashParts(const std::string& name)
 {
-    std::string normalized = NormalizeSeparators(name);
-    std::string resolved;
+    std::vector<std::string> parts;
     size_t start = 0;
-    if (!normalized.empty() && normalized[0] == '/')
+    while (start <= name.size())
     {
-        resolved = "/";
-        start = 1;
-    }
-    bool stillExists = true;
-    while (start < normalized.size())
-    {
-        size_t end = normalized.find('/', start);
+        size_t end = name.find('/', start);
         if (end == std::string::npos)
-            end = normalized.size();
-        std::string component = normalized.substr(start, end - start);
-        std::string spelt;
-        if (component == "." || component == "..")
-        {
-            spelt = component;
-        }
-        else
-        {
-            if (stillExists)
-                spelt = FindComponent(resolved, component);
-            if (spelt.empty())
-            {
-                stillExists = false;
-                spelt = component;
-            }
-        }
-        resolved = JoinSystemPath(resolved, spelt);
-        if (end < normalized.size())
-            resolved += '/';
+            end = name.size();
+        if (end > start)
+            parts.push_back(name.substr(start, end - start));
         start = end + 1;
     }
-    return resolved;
+    return parts;
+}
+
+// The path resolved so far, and whether every part of it exists.
+struct ResolvedPath
+{
+    std::string path;
+    bool stillExists = true;
+};
+
+static void AddPart(ResolvedPath& resolved, const std::string& component)
+{
+    std::string spelt;
+    if (component == "." || component == "..")
+        spelt = component;
+    else
+    {
+        if (resolved.stillExists)
+            spelt = FindComponent(resolved.path, component);
+        if (spelt.empty())
+        {
+            resolved.stillExists = false;
+            spelt = component;
+        }
+    }
+    if (!resolved.path.empty() && resolved.path.back() != '/')
+        resolved.path += '/';
+    resolved.path += spelt;
+}
+
+std::string ResolveSystemPath(const std::string& name)
+{
+    ResolvedPath resolved;
+    if (!name.empty() && (name[0] == '/' || name[0] == '\\'))
+        resolved.path = "/";
+    for (const std::string& part : SlashParts(name))
+    {
+        // A "\" is a letter of an entry so spelt; where there is none, the
+        // name is a stored reference that parts its folders with "\".
+        if (part.find('\\') == std::string::npos ||
+            (resolved.stillExists && !FindComponent(resolved.path, part).empty()))
+            AddPart(resolved, part);
+        else
+        {
+            for (const std::string& folderPart : SlashParts(NormalizeSeparators(part)))
+                AddPart(resolved, folderPart);
+        }
+    }
+    if (!name.empty() && name.size() > 1 && (name.back() == '/' || name.back() == '\\') && resolved.path != "/")
+        resolved.path += '/';
+    return resolved.path;
 }

@@ -18,9 +18,13 @@
 // entries of a folder whose names read alike in other spellings, the
 // core's listing lists one (engine/core/lists/file_name_twins.h).
 //
-// Names may separate with "\" or "/" and may differ in ASCII letter case
-// from the files on disk. This turns such a name into the path the
-// operating system knows ("/" only, single separators). Each existing
+// Names part their folders with "/" and may differ in ASCII letter case
+// from the files on disk. A "\" is a letter of a name here, as the system
+// spells it ("AC\DC.VantrellZK" is one file): a part holding one is the
+// entry so spelt where there is one; only where there is none is the name
+// read as a stored reference, whose "\" parts its folders (data written
+// elsewhere, and the settings' ".\" names). This turns such a name into
+// the path the operating system knows ("/" only, single separators). Each existing
 // component is matched exactly first, else with ASCII case folded, else as
 // NameAsUtf8 reads both names with ASCII case folded (the first in sorted
 // order wins each time): an earlier version listed a name written in

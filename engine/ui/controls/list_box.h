@@ -249,6 +249,8 @@ private:
     int32_t ScanEnabled(int32_t start, int32_t step) const;
     bool FindNext();
     bool TypeToSearch(int32_t key);
+    // Backspace's: the last letter typed, both units of one beyond 16 bits.
+    void DropLastSearchLetter();
     bool SearchRows(bool prefix, bool leavesOnly);
     // Items of the source's list from start, wrapping round once.
     bool SearchList(uint32_t start);

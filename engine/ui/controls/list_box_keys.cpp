@@ -12,6 +12,7 @@
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/tree_source.h"
 #include "engine/core/lists/virtual_array.h"
+#include "engine/core/strings/text_characters.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/key_codes.h"
@@ -28,6 +29,13 @@ constexpr int32_t KEY_STAR = '*';
 constexpr int32_t KEY_MINUS = '-';
 constexpr int32_t KEY_SLASH = '/';
 constexpr int32_t KEY_DEL = 127;
+
+// A typed letter of any script searches; DEL, typed by no key that types,
+// does not.
+bool IsSearchLetter(int32_t key)
+{
+    return IsTypedCharacter(key) && key != KEY_DEL;
+}
 
 // The keys that move the selection a row or a page at a time, or to an end.
 bool IsMoveKey(int32_t key)
@@ -99,7 +107,7 @@ bool CJListBox::MovesSelection(int32_t key) const
         return true;
     if (key == KEY_LEFT || key == KEY_RIGHT)
         return m_TreeMode;
-    return key >= KEY_SPACE && key < KEY_DEL;
+    return IsSearchLetter(key);
 }
 
 bool CJListBox::TreeKey(int32_t key)
@@ -218,9 +226,17 @@ void CJListBox::ExtendSearchToSlash()
     m_LastSearchTime = GetTickCount();
 }
 
+void CJListBox::DropLastSearchLetter()
+{
+    uint32_t length = m_SearchText.GetLength();
+    const bool pairEnds = length >= 2 && IsLowSurrogate(m_SearchText.GetAt(length - 1)) &&
+                          IsHighSurrogate(m_SearchText.GetAt(length - 2));
+    m_SearchText.Delete(length - (pairEnds ? 2 : 1), pairEnds ? 2 : 1);
+}
+
 bool CJListBox::TypeToSearch(int32_t key)
 {
-    if ((key < KEY_SPACE || key >= KEY_DEL) && key != KEY_BACKSPACE)
+    if (!IsSearchLetter(key) && key != KEY_BACKSPACE)
     {
         ClearSearch();
         return false;
@@ -234,17 +250,19 @@ bool CJListBox::TypeToSearch(int32_t key)
     {
         if (wasEmpty)
             return false;
-        m_SearchText.Delete(m_SearchText.GetLength() - 1, 1);
+        DropLastSearchLetter();
     }
     else
     {
-        m_SearchText += static_cast<char>(key);
+        // The letter typed, whatever its script; one beyond 16 bits as its
+        // two units.
+        m_SearchText += CodePointText(static_cast<uint32_t>(key));
     }
     if (SearchRows(true, true) || SearchRows(false, true) || SearchRows(false, false) || SearchList(0))
         return true;
     if (!wasEmpty && key != KEY_BACKSPACE)
     {
-        m_SearchText.Delete(m_SearchText.GetLength() - 1, 1);
+        DropLastSearchLetter();
         if (m_ErrorBeep)
             PlayRefusalSound();
     }

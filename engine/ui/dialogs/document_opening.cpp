@@ -1,7 +1,7 @@
 #include "engine/ui/dialogs/document_opening.h"
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/ui/dialogs/message_box.h"
 
 namespace {
@@ -64,7 +64,6 @@ void OpenDocumentOrSay(CJWindow* over, CFileNameView path, DocumentOpener opener
     if (opener(path.SystemBytes()))
         return;
     CString text;
-    text.Format(s_DocumentNotOpenedText.GetText().GetText(), kFileNamePlace);
-    PutFileName(text, path);
+    FormatNotice(text, {path}, s_DocumentNotOpenedText.GetText().GetText(), kFileNamePlace);
     ShowMessageBox(over, s_NotOpenedTitle.GetText(), text);
 }

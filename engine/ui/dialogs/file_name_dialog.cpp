@@ -3,6 +3,7 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
@@ -190,8 +191,8 @@ bool CFileNameDialog::Accept()
     if (!CanMakeFilesIn(SavePath(request.m_Location)))
     {
         CString text;
-        text.Format(s_FolderNotWritableText.GetText().GetText(), kFileNamePlace);
-        PutFileName(text, CFileNameView(GetDataPath(SavePath(request.m_Location).SystemBytes(), 0).GetText()));
+        FormatNotice(text, {CFileNameView(GetDataPath(SavePath(request.m_Location).SystemBytes(), 0).GetText())},
+                     s_FolderNotWritableText.GetText().GetText(), kFileNamePlace);
         ShowError(text);
         return false;
     }

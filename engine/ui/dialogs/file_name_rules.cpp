@@ -46,9 +46,12 @@ const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension)
     const uint32_t length = name.GetByteLength();
     if (length != 0 && (bytes[0] == '.' || bytes[0] == '-' || bytes[length - 1] == '.'))
         return &NameListedNowhereText();
-    if (length + extension.GetByteLength() > NAME_LIMIT)
-        return &TooLongNameText();
-    return nullptr;
+    return LengthFault(name, extension);
+}
+
+const CLocalizedString* LengthFault(CFileNameView name, CFileNameView extension)
+{
+    return name.GetByteLength() + extension.GetByteLength() > NAME_LIMIT ? &TooLongNameText() : nullptr;
 }
 
 bool IsPathTooLong(CFileNameView path)

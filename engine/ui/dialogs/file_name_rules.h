@@ -18,6 +18,12 @@ class CLocalizedString;
 // with its extension longer than the 255 bytes a file's name may take.
 const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension);
 
+// TooLongNameText when the name with its extension is longer than the 255
+// bytes a file's name may take; else null. The whole rule for a name that
+// a list lists as it stands, whatever its first and last letters (a round
+// set's in its folder).
+const CLocalizedString* LengthFault(CFileNameView name, CFileNameView extension);
+
 // The same for the whole of a new file typed into the new-file dialog: the
 // location's folders and the name as NameFault takes them, nor the whole
 // path, inside the base folder of the data folder, longer than 4,095 bytes.

@@ -1,7 +1,7 @@
 #include "engine/ui/skins/skin_border.h"
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/frames/frame_format.h"
 #include "engine/graphics/frames/stand_alone_frame_list.h"
@@ -42,8 +42,7 @@ bool OffersSkinTexture(const void*, uint32_t index)
 CString NotASkinTextureText(const void*, uint32_t index)
 {
     CString text;
-    text.Format(s_NotASkinTexture.GetText().GetText(), kFileNamePlace);
-    PutFileName(text, GetFrameList().GetName(index));
+    FormatNotice(text, {GetFrameList().GetName(index)}, s_NotASkinTexture.GetText().GetText(), kFileNamePlace);
     return text;
 }
 

@@ -1,17 +1,17 @@
 #include "engine/ui/skins/skin_library.h"
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/ui/skins/skin_preview.h"
 
 namespace {
 [[noreturn]] void ReportUnusableSkin(const CString& path)
 {
     CString text;
-    text.Format("\"%s\" is missing or holds no window skin, yet the game draws its windows with it. Restore the "
-                "file; reinstalling the game brings it back.",
-                kFileNamePlace);
-    PutFileName(text, CFileNameView(path.GetText()));
+    FormatNotice(text, {CFileNameView(path.GetText())},
+                 "\"%s\" is missing or holds no window skin, yet the game draws its windows with it. Restore the "
+                 "file; reinstalling the game brings it back.",
+                 kFileNamePlace);
     ShowErrorReport(CString("Unreadable Data File"), text);
     ExitAfterFatalError();
 }

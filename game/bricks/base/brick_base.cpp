@@ -1,7 +1,7 @@
 #include "game/bricks/base/brick_base.h"
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/compound/nested_object_property.h"
@@ -38,10 +38,9 @@ CString StyleRefusalText(const void* brick, uint32_t index)
         return s_WithoutAStyle.GetText();
     const CBrickStyleSheet* sheet = library.GetItemObject(index);
     CString text;
-    text.Format(s_StyleOfAnotherKind.GetText().GetText(),
-                static_cast<const CBrickBase*>(brick)->GetTypeDisplayName().GetText(),
-                kFileNamePlace, sheet != nullptr ? sheet->GetBrickTypeDisplayName().GetText() : "");
-    PutFileName(text, library.GetName(index));
+    FormatNotice(text, {library.GetName(index)}, s_StyleOfAnotherKind.GetText().GetText(),
+                 static_cast<const CBrickBase*>(brick)->GetTypeDisplayName().GetText(), kFileNamePlace,
+                 sheet != nullptr ? sheet->GetBrickTypeDisplayName().GetText() : "");
     return text;
 }
 

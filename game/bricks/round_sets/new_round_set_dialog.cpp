@@ -75,9 +75,12 @@ void NewRoundSetDialog::Validate()
     const CFileName folder(GetPlayerFilePath(PlayerFileKind::RoundSets, kFolder));
     CFileName path = CFileName::Joined(folder, name);
     path.Append(CFileNameView(kExtension));
-    // The name becomes the file's, which the set list must find again at
-    // the next start, and which the file system must take.
-    const CLocalizedString* fault = NameFault(name, CFileNameView(kExtension));
+    // The name becomes the file's, which the file system must take. The set
+    // list lists the sets of their folder under their own names, a leading
+    // dot or dash and a trailing dot too (the file always ends in its
+    // extension), so that only the length can keep a name from being found
+    // again.
+    const CLocalizedString* fault = LengthFault(name, CFileNameView(kExtension));
     if (fault == nullptr && IsPathTooLong(CFileNameView(GetDataPath(path.SystemBytes(), 0).GetText())))
         fault = &TooLongNameText();
     if (fault != nullptr)

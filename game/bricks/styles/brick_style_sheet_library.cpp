@@ -1,7 +1,7 @@
 #include "game/bricks/styles/brick_style_sheet.h"
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "game/bricks/base/brick_base.h"
 #include "game/bricks/base/brick_preview.h"
 #include "game/playfield/sprites/game_sprite.h"
@@ -35,10 +35,10 @@ void InitBrickStyleSheetLibrary()
     // first real style would vanish from every level and, once saved, from
     // its file.
     CString text;
-    text.Format("The library \"%s\" must begin with a placeholder item whose name starts with \"!\", but its "
-                "first item is \"%s\".",
-                library.GetListName().GetText(), kFileNamePlace);
-    PutFileName(text, first);
+    FormatNotice(text, {first},
+                 "The library \"%s\" must begin with a placeholder item whose name starts with \"!\", but its "
+                 "first item is \"%s\".",
+                 library.GetListName().GetText(), kFileNamePlace);
     ShowErrorReport(CString("Fatal Data Error"), text);
     ExitAfterFatalError();
 }

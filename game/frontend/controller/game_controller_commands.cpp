@@ -12,6 +12,7 @@
 #include "engine/core/messages/message_type.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/executable_command.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "engine/graphics/screen/on_screen_message.h"
 #include "engine/object/editor_hooks.h"
@@ -124,9 +125,8 @@ bool TellDemoUnopened()
     if (!refusal)
         return false;
     CString notice;
-    notice.Format("The recording \"%s\" could not be read: %s. It is kept as it is.", kFileNamePlace,
-                  refusal.Reason().c_str());
-    PutFileName(notice, file);
+    FormatNotice(notice, {file}, "The recording \"%s\" could not be read: %s. It is kept as it is.", kFileNamePlace,
+                 refusal.Reason().c_str());
     ShowDataNotice(notice, NoticeFor::Person);
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/program/outside_programs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/dialogs/message_box.h"
@@ -100,8 +100,7 @@ void COptionsMenu::OpenUserManual()
     // the button would seem dead.
     const CLocalizedString& reason = CanOpenDocuments() ? s_ManualNotOpenedText : s_NoWebOpenerText;
     CString text;
-    text.Format(reason.GetText().GetText(), kFileNamePlace);
-    PutFileName(text, path);
+    FormatNotice(text, {path}, reason.GetText().GetText(), kFileNamePlace);
     ShowMessageBox(this, s_ManualTitle.GetText(), text);
 }
 

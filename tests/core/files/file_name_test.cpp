@@ -93,7 +93,13 @@ TEST(FileName, AnswersWhereItLiesAndWhatItHolds)
 {
     const CFileNameView name("Common/Ice\\Blue");
     EXPECT_TRUE(name.LiesIn(CFileNameView("Common")));
-    EXPECT_TRUE(name.LiesIn(CFileNameView("Common/Ice")));
+    // A "\\" is a letter of a name, no folder's end.
+    EXPECT_FALSE(name.LiesIn(CFileNameView("Common/Ice")));
+    EXPECT_STREQ(name.FilePart().SystemBytes(), "Ice\\Blue");
+    EXPECT_STREQ(CFileNameView("Rounds/AC\\DC.VantrellZK").Stem().SystemBytes(), "AC\\DC");
+    EXPECT_STREQ(CFileNameView("a.b\\c").Extension().SystemBytes(), ".b\\c");
+    EXPECT_FALSE(CFileNameView("AC\\DC").HasFolder());
+    EXPECT_STREQ(CFileNameView("Weapons\\Cannon").ReferencedFilePart().SystemBytes(), "Cannon");
     EXPECT_FALSE(name.LiesIn(CFileNameView("Comm")));
     EXPECT_FALSE(name.LiesIn(CFileNameView("common")));
     EXPECT_TRUE(name.ContainsNoCase("ice\\b"));

@@ -57,14 +57,3 @@ TEST(FileNameText, ATypedTextMakesItsNameInUtf8)
     EXPECT_STREQ(FileNameOfText(CString(u"\u0423\u0440")).SystemBytes(), "\xD0\xA3\xD1\x80");
     EXPECT_STREQ(FileNameOfText(CString("No\xEBl")).SystemBytes(), "No\xC3\xAB\x6C");
 }
-
-// Each place of a message's format takes its name in turn, as the person
-// reads it, a wide name making the message wide.
-TEST(FileNameText, EachPlaceOfAMessageTakesItsNameAsShown)
-{
-    CString text;
-    text.Format("\"%s\" names \"%s\".", kFileNamePlace, kFileNamePlace);
-    PutFileName(text, CFileNameView("Rounds/\xD0\x97\xD0\xB8\xD0\xBC\xD0\xB0.VantrellZK"));
-    PutFileName(text, CFileNameView("Common/Tab\there"));
-    EXPECT_EQ(Units(text), u"\"Rounds/\u0417\u0438\u043C\u0430.VantrellZK\" names \"Common/Tab\uFFFDhere\".");
-}

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/program/person_notices.h"
 #include "engine/core/strings/utf8_text.h"
 
@@ -162,8 +162,7 @@ TEST(PersonNotices, ANameInAnyLettersReachesStderrInUtf8AndTheScreenAsSpelt)
         SCOPED_TRACE(c.what);
         ScopedPersonNoticeHook hook;
         CString notice;
-        notice.Format("\"%s\" cannot be read.", kFileNamePlace);
-        PutFileName(notice, CFileNameView(c.name));
+        FormatNotice(notice, {CFileNameView(c.name)}, "\"%s\" cannot be read.", kFileNamePlace);
         testing::internal::CaptureStderr();
         ShowDataNotice(notice, NoticeFor::Person);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.stderrLine);

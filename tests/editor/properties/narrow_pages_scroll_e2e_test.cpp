@@ -74,8 +74,9 @@ protected:
 
     // What of the page's rows stays out of its view, each bar dragged to
     // its end; empty when the last row's foot and the widest row's end are
-    // shown.
-    std::string RowsOutOfReach()
+    // shown. The page must be narrower than its rows, or, for a window only
+    // shortened, lower.
+    std::string RowsOutOfReach(bool onlyShortened = false)
     {
         CJWindow* page = CurrentPage();
         int32_t right = 0;
@@ -87,8 +88,10 @@ protected:
                 bottom = std::max(bottom, child->GetRect().bottom);
             }
         std::string told;
-        if (right <= page->GetWidth())
+        if (!onlyShortened && right <= page->GetWidth())
             return "the page is as wide as its rows: nothing to try";
+        if (onlyShortened && (right > page->GetWidth() || bottom <= page->GetHeight()))
+            return "the page is not only lower than its rows: nothing to try";
         for (bool vertical : {true, false})
         {
             const bool needed = vertical ? bottom > page->GetHeight() : right > page->GetWidth();
@@ -157,4 +160,17 @@ TEST_F(NarrowPagesScroll, AWindowNarrowedByItsGripScrollsToItsLastRow)
     ASSERT_NO_FATAL_FAILURE(ClickTheTallestPagesTab());
     ASSERT_NO_FATAL_FAILURE(DragTheGrip(CPoint{-400, 0}));
     EXPECT_EQ(RowsOutOfReach(), "");
+}
+
+// The brick's window on its page of the most rows, only shortened by its
+// grip, as wide as its rows: its page still scrolls to its last row, as
+// one narrowed does.
+TEST_F(NarrowPagesScroll, AWindowOnlyShortenedByItsGripScrollsToItsLastRow)
+{
+    ASSERT_NE(OpenTheBricksWindowWithEnter(), nullptr);
+    GetOpenPropertyWindow()->MoveTo(0, 0);
+    RunPasses(m_Session, 2);
+    ASSERT_NO_FATAL_FAILURE(ClickTheTallestPagesTab());
+    ASSERT_NO_FATAL_FAILURE(DragTheGrip(CPoint{0, -60}));
+    EXPECT_EQ(RowsOutOfReach(true), "");
 }

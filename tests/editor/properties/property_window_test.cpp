@@ -650,7 +650,8 @@ TEST_F(PropertyWindowTest, CaptionsNameTheFileAndClass)
         const char* caption;
     } cases[] = {
         {"Resources/-Brick Blue/Properties.txt", "Brick Blue : CSequence"},
-        {"Resources\\Sequences\\Idle\\PROPERTIES.TXT", "Idle : CSequence"},
+        {"Resources/Sequences/Idle/PROPERTIES.TXT", "Idle : CSequence"},
+        {"Rounds/AC\\DC.VantrellZK", "AC\\DC : CSequence"},
         {"Data/Styles/Common/Blue.BrickStyleSheet", "Blue : CSequence"},
         {"ab", "ab : CSequence"},
         {"a.b.c", "a.b : CSequence"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "editor/properties/property_window.h"
 #include "editor/properties/property_window_page.h"
 #include "editor/window/level_editor_window.h"
+#include "engine/core/files/file_name_text.h"
 #include "engine/object/class_info.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/object/properties/property.h"
@@ -24,6 +26,7 @@
 #include "tests/support/sessions/field_pictures.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/property_window_steps.h"
+#include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
@@ -305,5 +308,63 @@ TEST_F(RowClipboardKeys, AReferenceRowWhoseListHasNoNoneItemRefusesToBeLeftEmpty
         EXPECT_EQ(round->m_Background, background);
         EXPECT_EQ(ClipboardText(), "Kept");
         EXPECT_EQ(ChangeOnTheField(before, ReadField(round), {}), "");
+    }
+}
+
+namespace {
+
+// Backgrounds named in Western letters beyond ASCII and in Cyrillic.
+const std::u16string kBackgroundNames[] = {u"Caf\u00E9", u"\u0423\u0440\u043E\u0432\u043D\u0438"};
+
+class RowClipboardKeysOverNamedBackgrounds : public RowClipboardKeys
+{
+protected:
+    void SetUp() override
+    {
+        const std::string folder = m_Session.Folder() + "Data/Resources/Backgrounds/";
+        for (const std::u16string& name : kBackgroundNames)
+            std::filesystem::copy_file(folder + "Arena.Background",
+                                       folder + ShownAsUtf8(CString(name.c_str())) + ".Background");
+        RowClipboardKeys::SetUp();
+    }
+};
+
+} // namespace
+
+// The round on a background named "Caf\u00E9" (or in Cyrillic): Ctrl+C on
+// its "Background Type" row puts the name on the clipboard as spelt, for a
+// text box and another program alike; Ctrl+V in "Note 2" writes it there as
+// spelt, and the name pasted back into the row names the same background.
+TEST_F(RowClipboardKeysOverNamedBackgrounds, ABackgroundsNameIsCopiedAndPastedAsSpelt)
+{
+    CBrickLayout* round = GetLevelEditor()->GetRound();
+    const Property* noteRow = round->GetClassInfo()->FindProperty("Note 2");
+    ASSERT_NE(noteRow, nullptr);
+    for (const std::u16string& name : kBackgroundNames)
+    {
+        SCOPED_TRACE(ShownAsUtf8(CString(name.c_str())));
+        const std::u16string spelt = u"Backgrounds/" + name;
+        const int32_t background = GetBackgroundLibrary().Find(ShownAsUtf8(CString(spelt.c_str())).c_str(), -1);
+        ASSERT_GE(background, 0) << "the background copied in is not listed";
+        round->m_Background = background;
+        ASSERT_NE(GiveTheRoundsRowTheKeys(kRoundsPage, kBackgroundRow), nullptr) << "no window shows the row";
+        Tap(m_Session, kCtrlScan, kCScan);
+        CString copied;
+        ASSERT_TRUE(GetEditorHooks().GetClipboardText(copied));
+        EXPECT_EQ(Units(copied), spelt) << "the clipboard holds the name's bytes read as Latin-1";
+
+        // The paste goes in after what the box holds.
+        const std::u16string before = Units(round->m_Note2);
+        PropertyEditor* note = ClickTheRowsLabel(round, kRoundsPage, "Note 2");
+        ASSERT_NE(note, nullptr) << "no window shows Note 2";
+        Tap(m_Session, kCtrlScan, kVScan);
+        RunPasses(m_Session, 2);
+        EXPECT_EQ(Units(round->m_Note2), before + spelt) << "Note 2 reads the name's bytes as Latin-1";
+
+        round->m_Background = background == 1 ? 2 : 1;
+        ASSERT_NE(GiveTheRoundsRowTheKeys(kRoundsPage, kBackgroundRow), nullptr);
+        Tap(m_Session, kCtrlScan, kVScan);
+        RunPasses(m_Session, 2);
+        EXPECT_EQ(round->m_Background, background) << "the name pasted back names another background";
     }
 }

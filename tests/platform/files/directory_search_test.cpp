@@ -93,6 +93,30 @@ TEST(DirectorySearch, NamesInAnyLettersAreListedUnderTheirOwnBytesAndLeadBackToT
     EXPECT_EQ(listed.size(), std::size(names)) << "names were listed as one, or more than once";
 }
 
+// A pattern is matched against each name as it reads: "Caf\xC3\xA9*" in
+// UTF-8 finds the file another program named in Latin-1 ("Caf\xE9.txt"),
+// in any ASCII letter case, and "Caf\xE9*" in Latin-1 the one in UTF-8.
+TEST(DirectorySearch, APatternFindsANameThatReadsAsItDoesWhateverItsBytes)
+{
+    ScopedTempFolder temp;
+    temp.WriteFile("Notes/Caf\xE9.txt", "latin-1");
+    temp.WriteFile("Notes/Ma\xC3\xAFson.txt", "utf-8");
+    temp.WriteFile("Notes/Other.txt", "x");
+    const struct
+    {
+        const char* pattern;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"Caf\xC3\xA9*", {"Caf\xE9.txt"}},
+        {"CAF\xC3\xA9.TXT", {"Caf\xE9.txt"}},
+        {"*\xC3\xA9.txt", {"Caf\xE9.txt"}},
+        {"Ma\xEFson.*", {"Ma\xC3\xAFson.txt"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamesOf(SearchFolder(temp.Path() + "Notes/" + c.pattern)), c.found)
+            << "the pattern \"" << c.pattern << "\" was matched against the listed bytes, not their reading";
+}
+
 TEST(DirectorySearch, EntriesCarryFolderFlagSizeAndWriteTime)
 {
     ScopedTempFolder temp;

@@ -65,6 +65,34 @@ TEST(PathResolution, ExactNameWinsAndOtherwiseTheFirstInSortedOrder)
     EXPECT_EQ(ResolveSystemPath(temp.Path() + "readme.txt"), temp.Path() + "README.txt");
 }
 
+// A "\\" is a letter of an entry so spelt, in any letter case of the rest;
+// where no entry is so spelt, a stored reference's "\\" parts its folders.
+TEST(PathResolution, ABackslashIsALetterOfAnEntrySoSpeltElseAStoredReferencesFolderMark)
+{
+    ScopedTempFolder temp;
+    temp.WriteFile("Rounds/AC\\DC.VantrellZK", "set");
+    temp.WriteFile("Rounds/a\\b", "file");
+    temp.WriteFile("Rounds/a/b", "folder");
+    temp.WriteFile("Data/Sequences/Idle/Properties.txt", "idle");
+    const struct
+    {
+        const char* name;
+        const char* resolved;
+    } cases[] = {
+        {"Rounds/AC\\DC.VantrellZK", "Rounds/AC\\DC.VantrellZK"},
+        {"rounds/ac\\dc.vantrellzk", "Rounds/AC\\DC.VantrellZK"},
+        {"Rounds/a\\b", "Rounds/a\\b"},
+        {"Rounds\\a\\b", "Rounds/a/b"},
+        {"Data\\Sequences\\Idle\\PROPERTIES.TXT", "Data/Sequences/Idle/Properties.txt"},
+        {"Rounds/New\\Set.VantrellZK", "Rounds/New/Set.VantrellZK"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResolveSystemPath(temp.Path() + c.name), temp.Path() + c.resolved) << c.name;
+    FILE* file = OpenSystemFile(temp.Path() + "Rounds/AC\\DC.VantrellZK", "rb");
+    ASSERT_NE(file, nullptr) << "a name holding a backslash does not open";
+    std::fclose(file);
+}
+
 TEST(PathResolution, SeesEntriesMadeBehindItsBack)
 {
     ScopedTempFolder temp;

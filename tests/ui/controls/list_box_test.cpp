@@ -14,6 +14,7 @@
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/files/test_name_list.h"
 #include "tests/support/pictures/recording_frame.h"
+#include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/window_test_tree.h"
 
 // List boxes through the harness. Its font is 15 high, so one unit is 3
@@ -171,6 +172,40 @@ TEST_F(ListBoxes, TypeToSearchGrowsWithinTwoSecondsAndRefusesWhatMatchesNothing)
     m_Tree.Type('q');
     EXPECT_EQ(list->GetSearchText().GetText(), std::string("q"));
     EXPECT_EQ(ErrorSounds(), 1);
+}
+
+// A letter typed is searched for as the letter it is, whatever its script:
+// "\u0423" finds "\u0423\u0440\u043E\u0432\u043D\u0438", "\u00E9" finds "Caf\u00E9", and
+// an emoji beyond 16 bits is one letter, which Backspace takes back whole.
+TEST_F(ListBoxes, TypeToSearchFindsALetterOfAnyScript)
+{
+    CTestNameList names({"apple", "Caf\xC3\xA9", "\xD0\x94\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB8",
+                         "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8", "\xF0\x9F\x8E\xB2 Dice"});
+    CListFolderTree tree(&names);
+    CJListBox* list = MakeList(&tree);
+    const struct
+    {
+        std::vector<int32_t> keys;
+        std::u16string searched;
+        // The item selected.
+        int32_t selected;
+    } cases[] = {
+        {{0x423}, u"\u0423", 3},
+        {{0x414, 0x43E}, u"\u0414\u043E", 2},
+        {{0xE9}, u"\u00E9", 1},
+        {{0x1F3B2, ' ', KEY_BACKSPACE}, u"\U0001F3B2", 4},
+        {{0x1F3B2, KEY_BACKSPACE, 'a'}, u"a", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Shown(c.searched));
+        m_Tree.AdvanceClock(2001);
+        for (const int32_t key : c.keys)
+            m_Tree.Type(key);
+        EXPECT_EQ(Units(list->GetSearchText()), c.searched) << "the letter typed was not searched for as typed";
+        EXPECT_EQ(list->GetSelectedId(), c.selected);
+    }
+    EXPECT_EQ(ErrorSounds(), 0);
 }
 
 TEST_F(ListBoxes, NumericColumnsSortAsNumbersDescendingReversesEqualKeysKeepTheirOrder)

@@ -3,6 +3,7 @@
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/object/current_file_scope.h"
 #include "engine/object/libraries/item_words.h"
 #include "engine/object/properties/property_editor.h"
@@ -117,26 +118,23 @@ void ListItemProperty::TellMissingItem(VirtualArray* list, const char* name) con
     const CFileName& file = CurrentFileName();
     const CFileNameView missingName(name);
     CString text;
-    text.Format("\"%s\" names \"%s\", which is not in the \"%s\" list: a stand-in takes its place, %s.",
-                kFileNamePlace, kFileNamePlace, list->GetListName().GetText(),
-                m_MissingNameOffset >= 0 ? "and the file goes on naming it"
-                                         : "and is named in its place when the file is saved");
-    PutFileName(text, file);
-    PutFileName(text, missingName);
+    FormatNotice(text, {file, missingName},
+                 "\"%s\" names \"%s\", which is not in the \"%s\" list: a stand-in takes its place, %s.",
+                 kFileNamePlace, kFileNamePlace, list->GetListName().GetText(),
+                 m_MissingNameOffset >= 0 ? "and the file goes on naming it"
+                                          : "and is named in its place when the file is saved");
     // The person hears of their own set or round by its name, and of what
     // is missing by what they call it.
     const char* kind = ItemWordOfFile(file);
     const char* missing = ItemWordOfList(list->GetListName().GetText());
     CString forPerson;
-    forPerson.Format("Your %s \"%s\" names the %s \"%s\", which the game cannot find. Until it is back, another "
-                     "%s takes its place",
-                     kind, kFileNamePlace, missing, kFileNamePlace, missing);
-    PutFileName(forPerson, ItemNameOfFile(file));
-    PutFileName(forPerson, missingName);
+    FormatNotice(forPerson, {ItemNameOfFile(file), missingName},
+                 "Your %s \"%s\" names the %s \"%s\", which the game cannot find. Until it is back, another "
+                 "%s takes its place",
+                 kind, kFileNamePlace, missing, kFileNamePlace, missing);
     if (m_MissingNameOffset >= 0)
     {
-        forPerson.AppendFormat(", and the %s goes on naming \"%s\".", kind, kFileNamePlace);
-        PutFileName(forPerson, missingName);
+        AppendNotice(forPerson, {missingName}, ", and the %s goes on naming \"%s\".", kind, kFileNamePlace);
     }
     else
     {
@@ -213,6 +211,18 @@ void ListItemProperty::ToText(const void* object, CString& out) const
     // The value's text is what the object's file holds: the item's name.
     if (index >= 0 && static_cast<uint32_t>(index) < list->GetCount())
         out = list->GetName(static_cast<uint32_t>(index)).SystemBytes();
+    else
+        out.Empty();
+}
+
+void ListItemProperty::ToPersonText(const void* object, CString& out) const
+{
+    VirtualArray* list = GetList(object);
+    const int32_t index = ValueAt<int32_t>(object);
+    // Every character as spelt, so that the text pasted back names the item
+    // again.
+    if (index >= 0 && static_cast<uint32_t>(index) < list->GetCount())
+        out = ExactTextOfFileName(list->GetName(static_cast<uint32_t>(index)));
     else
         out.Empty();
 }

@@ -110,6 +110,7 @@ public:
     bool ValuesEqual(const void* objectA, const void* objectB, const Property* propertyOfB) const override;
     void SetDefault(void* object) const override;
     void ToText(const void* object, CString& out) const override;
+    void ToPersonText(const void* object, CString& out) const override;
     void FromText(void* object, const char* text, CObjectStream* stream) const override;
     bool ShouldWrite(const void* object) const override;
     bool IsDefault(const void* object) const override;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/lists/virtual_array.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/object/class_info.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/editor_hooks.h"
@@ -161,23 +161,23 @@ CObject* ObjectPointerProperty::CreateNamedClass(const char* className) const
     CString text;
     if (classInfo == nullptr)
     {
-        text.Format("Tried to use an unknown class \"%s\" for a \"%s\" (%s). Last file opened = \"%s\"", className,
-                    GetName(), baseName, kFileNamePlace);
-        PutFileName(text, CurrentFileName());
+        FormatNotice(text, {CurrentFileName()},
+                     "Tried to use an unknown class \"%s\" for a \"%s\" (%s). Last file opened = \"%s\"", className,
+                     GetName(), baseName, kFileNamePlace);
         ReportInvalidClass(text);
     }
     if (!classInfo->IsKindOf(m_pBaseClass))
     {
-        text.Format("Tried to use a %s for a %s when a %s is expected. Last file opened = \"%s\"",
-                    classInfo->GetClassName(), GetName(), baseName, kFileNamePlace);
-        PutFileName(text, CurrentFileName());
+        FormatNotice(text, {CurrentFileName()},
+                     "Tried to use a %s for a %s when a %s is expected. Last file opened = \"%s\"",
+                     classInfo->GetClassName(), GetName(), baseName, kFileNamePlace);
         ReportInvalidClass(text);
     }
     if (classInfo->IsAbstract())
     {
-        text.Format("Tried to use the abstract class \"%s\" for a \"%s\" (%s). Last file opened = \"%s\"",
-                    classInfo->GetClassName(), GetName(), baseName, kFileNamePlace);
-        PutFileName(text, CurrentFileName());
+        FormatNotice(text, {CurrentFileName()},
+                     "Tried to use the abstract class \"%s\" for a \"%s\" (%s). Last file opened = \"%s\"",
+                     classInfo->GetClassName(), GetName(), baseName, kFileNamePlace);
         ReportInvalidClass(text);
     }
     return classInfo->CreateObject();
