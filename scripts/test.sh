@@ -86,14 +86,17 @@ end_run() {
 }
 trap end_run EXIT
 
-# run_suite BUILD [ctest options...]
-# The tests' temporary folders go in a folder of the run's own, emptied
-# after it: a death test's child, or a game a test starts, ends by exiting
-# and leaves its folder behind, some hundred megabytes a run.
+# run_suite BUILD NAME [ctest options...]
+# The tests' temporary folders go in a folder of the run's own, NAME in the
+# build folder, emptied after it: a death test's child, or a game a test
+# starts, ends by exiting and leaves its folder behind, some hundred
+# megabytes a run. Two runs at once in one build each have a NAME of their
+# own.
 run_suite() {
   local build
-  build="$(build_folder "$1")"; shift
-  local temporary="$build/test-temporary"
+  build="$(build_folder "$1")"
+  local temporary="$build/$2"
+  shift 2
   rm -rf "$temporary"
   mkdir -p "$temporary"
   local status=0
@@ -150,9 +153,32 @@ lint_content() {
 # window; and those labelled "install":
 # they install the build into a temporary prefix, check it with the
 # desktop's validators and play it, read-only, as another user.
+# The units run beside the X server's and the install's programs, which
+# wait on their servers, windows and installs for most of their time: at a
+# lower priority, so that a program on X is given the processor whenever it
+# has work, as it would alone. Both runs copy the generated program folder
+# (content.generate, then its pictures converted): it is made once, first,
+# and neither run makes it again under the other. That first run also lists
+# every program's tests (the discovery, which CTest does before a run where
+# no list newer than the program is kept), which two runs at once would
+# both write. The units' output is told after the X server's, whole; a
+# failure of either fails the stage.
 warnings_build_tests() {
-  run_suite werror -LE "whole|e2e|content"
-  run_suite werror -L whole -L "^(x11|install)$"
+  local made_once='^content\.(generate|forget_conversions|convert)$'
+  run_suite werror test-temporary -R "$made_once"
+  local units_log="$background_logs/units.log" units status=0
+  (
+    renice -n 10 "$BASHPID" >/dev/null
+    run_suite werror test-temporary-units -LE "whole|e2e|content" -E "$made_once" \
+      --fixture-exclude-setup generated_content
+  ) >"$units_log" 2>&1 &
+  units=$!
+  run_suite werror test-temporary-x11 -L whole -L "^(x11|install)$" --fixture-exclude-setup generated_content ||
+    status=$?
+  wait "$units" || status=$?
+  echo "=== the units, run beside"
+  cat "$units_log"
+  return "$status"
 }
 stage "tests (warnings as errors build: units test by test, X server and install whole)" warnings_build_tests
 stage "content lint (warnings as errors build)" lint_content werror
@@ -165,9 +191,9 @@ finish_beside "$asan_build_title"
 tsan_build_title="build (ThreadSanitizer, tests labelled threads)"
 start_beside "$tsan_build_title" env VP_BUILD_TARGET=vp_tests "$root/scripts/build.sh" tsan \
   -DCMAKE_BUILD_TYPE=Debug -DVP_TSAN=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF
-stage "tests (ASan + UBSan build, each program whole)" run_suite "$asan_build" -L whole -LE "^(x11|install)$"
+stage "tests (ASan + UBSan build, each program whole)" run_suite "$asan_build" test-temporary -L whole -LE "^(x11|install)$"
 finish_beside "$tsan_build_title"
-stage "tests (ThreadSanitizer build)" run_suite tsan -L threads -LE whole
+stage "tests (ThreadSanitizer build)" run_suite tsan test-temporary -L threads -LE whole
 # Random input a person could make, through the sanitizer build's program:
 # four fixed seeds of 90 s each at once, runs of 300 inputs, so that every
 # landing is judged on the same inputs (a long soak over other seeds is

@@ -1,5 +1,6 @@
 #include "engine/blit/routines/normal_routines.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/blit/routines/blit_rows.h"
@@ -12,13 +13,22 @@
 
 namespace {
 
+// A row moves within its own frame only where a frame is blitted onto
+// itself; rows of two frames, or apart, are copied. Under AddressSanitizer
+// a move goes byte by byte, and a copy is the library's: every picture on
+// the screen is drawn through here.
 template <int Bytes>
 void CopyRows(CFrameInterface* source, const CRect& sourceRect, CFrameInterface* destination,
               const CRect& destinationRect)
 {
     ForEachRow<Bytes, Bytes>(source, sourceRect, destination, destinationRect,
                              [](const uint8_t* from, uint8_t* to, int32_t count) {
-        std::memmove(to, from, static_cast<size_t>(count) * Bytes);
+        const size_t bytes = static_cast<size_t>(count) * Bytes;
+        const auto fromAt = reinterpret_cast<uintptr_t>(from), toAt = reinterpret_cast<uintptr_t>(to);
+        if (toAt + bytes <= fromAt || fromAt + bytes <= toAt)
+            std::memcpy(to, from, bytes);
+        else
+            std::memmove(to, from, bytes);
     });
 }
 

@@ -16,47 +16,68 @@ inline constexpr uint32_t RED_565 = 0xF800;
 inline constexpr uint32_t GREEN_565 = 0x07E0;
 inline constexpr uint32_t BLUE = 0x001F;
 
-// ---- the four 16-bit lanes of a packed register, one lane at a time
+// ---- the four 16-bit lanes of a packed word, all four in each step
 
-// The saturations are types, not function pointers: a pointer to a
-// function of the shared engine library may be interposed, so the lane
-// form was a call per channel, each type-checked in the sanitizer build.
+// A value repeated in each of the four lanes.
+constexpr uint64_t EachLane(uint64_t lane)
+{
+    return lane * 0x0001000100010001ull;
+}
+
+// A channel of each lane, at most six bits at the bottom of its lane,
+// offset with saturation at the channel's range (fieldMask) in all four
+// lanes at once: no lane carries into or borrows from the next, since a
+// bit above the channel takes it. The saturations are types, not function
+// pointers: a pointer to a function of the shared engine library may be
+// interposed, so the lane form was a call per channel, each type-checked
+// in the sanitizer build.
 struct AddSaturating
 {
-    static uint32_t Apply(uint32_t lane, uint32_t offset) { return std::min<uint32_t>(lane + offset, 0xFFFF); }
+    // A sum past the range reaches bit 7 once raised by 128 less the range
+    // (a sum is at most 126, raised at most 190): those lanes are filled.
+    static uint64_t Apply(uint64_t channels, uint64_t offsets, uint64_t fieldMask)
+    {
+        const uint64_t sums = channels + offsets;
+        const uint64_t over = ((sums + EachLane(0x80 - (fieldMask + 1))) & EachLane(0x80)) >> 7;
+        return (sums | over * fieldMask) & EachLane(fieldMask);
+    }
 };
 
 struct SubtractSaturating
 {
-    static uint32_t Apply(uint32_t lane, uint32_t offset) { return lane > offset ? lane - offset : 0; }
+    // Bit 6 set over each channel pays any borrow (an offset is at most 63):
+    // where it is gone, the channel went below 0 and the lane is cleared.
+    static uint64_t Apply(uint64_t channels, uint64_t offsets, uint64_t fieldMask)
+    {
+        const uint64_t differences = (channels | EachLane(0x40)) - offsets;
+        const uint64_t kept = (differences & EachLane(0x40)) >> 6;
+        return differences & kept * fieldMask;
+    }
 };
 
-// Each channel isolated by its mask and moved to the top of its lane (blue
-// by 11 bits, green by 5, red is there), offset there with saturation, and
-// moved back.
+// Each channel brought to the bottom of its lane, offset with saturation
+// there, and put back.
 template <typename Saturate>
-inline uint32_t OffsetLane565(uint32_t value, int32_t fiveBitOffset, int32_t sixBitOffset)
+inline uint64_t OffsetLanes565(uint64_t pixels, int32_t fiveBitOffset, int32_t sixBitOffset)
 {
-    const uint32_t red = Saturate::Apply(value & RED_565, static_cast<uint32_t>(fiveBitOffset) << 11) & RED_565;
-    const uint32_t green =
-        (Saturate::Apply((value & GREEN_565) << 5, static_cast<uint32_t>(sixBitOffset) << 10) >> 5) & GREEN_565;
-    const uint32_t blue = Saturate::Apply((value & BLUE) << 11, static_cast<uint32_t>(fiveBitOffset) << 11) >> 11;
+    const uint64_t fives = EachLane(static_cast<uint64_t>(fiveBitOffset));
+    const uint64_t sixes = EachLane(static_cast<uint64_t>(sixBitOffset));
+    const uint64_t red = Saturate::Apply((pixels >> 11) & EachLane(0x1F), fives, 0x1F) << 11;
+    const uint64_t green = Saturate::Apply((pixels >> 5) & EachLane(0x3F), sixes, 0x3F) << 5;
+    const uint64_t blue = Saturate::Apply(pixels & EachLane(0x1F), fives, 0x1F);
     return red | green | blue;
 }
 
-// Four pixels in one step: read as one 8-byte word, each 16-bit lane put
-// through the operation's lane form, written back as one word. The lanes
-// are the pixels in memory order whatever the byte order, since each goes
-// back where it came from.
+// Four pixels in one step: read as one 8-byte word, put through the
+// operation's form of four lanes, written back as one word. The lanes are
+// the pixels in memory order whatever the byte order, since each goes back
+// where it came from.
 template <typename Operation, typename Levels>
 inline void FourLanes(const uint8_t* from, uint8_t* to, const Levels& levels)
 {
     uint64_t pixels = 0;
     std::memcpy(&pixels, from, 8);
-    uint64_t result = 0;
-    for (uint32_t lane = 0; lane < 4; lane++)
-        result |= uint64_t{Operation::Lane(static_cast<uint32_t>(pixels >> (16 * lane)) & 0xFFFF, levels) & 0xFFFF}
-                  << (16 * lane);
+    const uint64_t result = Operation::Lanes(pixels, levels);
     std::memcpy(to, &result, 8);
 }
 
@@ -81,9 +102,9 @@ struct Brighten565 : ByAmount
                                      levels.GreenTable()[((v >> 5) & 63) + levels.sixBitOffset] |
                                      levels.BlueTable()[(v & BLUE) + k5]);
     }
-    static uint32_t Lane(uint32_t v, const ScreenAmountLevels& levels)
+    static uint64_t Lanes(uint64_t pixels, const ScreenAmountLevels& levels)
     {
-        return OffsetLane565<AddSaturating>(v, levels.fiveBitOffset, levels.sixBitOffset);
+        return OffsetLanes565<AddSaturating>(pixels, levels.fiveBitOffset, levels.sixBitOffset);
     }
 };
 
@@ -96,9 +117,9 @@ struct Darken565 : ByAmount
                                      levels.GreenTable()[static_cast<int32_t>((v >> 5) & 63) - levels.sixBitOffset] |
                                      levels.BlueTable()[static_cast<int32_t>(v & BLUE) - k5]);
     }
-    static uint32_t Lane(uint32_t v, const ScreenAmountLevels& levels)
+    static uint64_t Lanes(uint64_t pixels, const ScreenAmountLevels& levels)
     {
-        return OffsetLane565<SubtractSaturating>(v, levels.fiveBitOffset, levels.sixBitOffset);
+        return OffsetLanes565<SubtractSaturating>(pixels, levels.fiveBitOffset, levels.sixBitOffset);
     }
 };
 

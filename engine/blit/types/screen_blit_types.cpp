@@ -17,16 +17,19 @@ using ScreenPixels::BLUE;
 using ScreenPixels::Brighten565;
 using ScreenPixels::Darken565;
 
-uint32_t ToFiveFiveFive(uint32_t value)
+// Of one pixel, or of each of four lanes: no bit crosses into the lane
+// below.
+uint64_t ToFiveFiveFive(uint64_t pixels)
 {
-    return ((value & 0xFFC0) >> 1) | (value & BLUE);
+    using ScreenPixels::EachLane;
+    return ((pixels & EachLane(0xFFC0)) >> 1) | (pixels & EachLane(BLUE));
 }
 
 struct Convert555
 {
     static const CBlitType& Of(const CBlitType& type) { return type; }
-    static uint32_t Plain(uint32_t v, const CBlitType&) { return ToFiveFiveFive(v); }
-    static uint32_t Lane(uint32_t v, const CBlitType&) { return ToFiveFiveFive(v); }
+    static uint32_t Plain(uint32_t v, const CBlitType&) { return static_cast<uint32_t>(ToFiveFiveFive(v)); }
+    static uint64_t Lanes(uint64_t pixels, const CBlitType&) { return ToFiveFiveFive(pixels); }
 };
 
 // Plain: converted first, then each five-bit channel offset.
@@ -34,14 +37,14 @@ struct Brighten555 : ScreenPixels::ByAmount
 {
     static uint32_t Plain(uint32_t v, const ScreenAmountLevels& levels)
     {
-        const uint32_t c = ToFiveFiveFive(v);
+        const auto c = static_cast<uint32_t>(ToFiveFiveFive(v));
         const int32_t k5 = levels.fiveBitOffset;
         return static_cast<uint32_t>(levels.RedTable()[(c >> 10) + k5] | levels.GreenTable()[((c >> 5) & 31) + k5] |
                                      levels.BlueTable()[(c & BLUE) + k5]);
     }
-    static uint32_t Lane(uint32_t v, const ScreenAmountLevels& levels)
+    static uint64_t Lanes(uint64_t pixels, const ScreenAmountLevels& levels)
     {
-        return ToFiveFiveFive(Brighten565::Lane(v, levels));
+        return ToFiveFiveFive(Brighten565::Lanes(pixels, levels));
     }
 };
 
@@ -54,9 +57,9 @@ struct Darken555 : ScreenPixels::ByAmount
         return static_cast<uint32_t>(levels.RedTable()[(c >> 10) - k5] | levels.GreenTable()[((c >> 5) & 31) - k5] |
                                      levels.BlueTable()[(c & 31) - k5]);
     }
-    static uint32_t Lane(uint32_t v, const ScreenAmountLevels& levels)
+    static uint64_t Lanes(uint64_t pixels, const ScreenAmountLevels& levels)
     {
-        return ToFiveFiveFive(Darken565::Lane(v, levels));
+        return ToFiveFiveFive(Darken565::Lanes(pixels, levels));
     }
 };
 

@@ -14,6 +14,10 @@ void CDirtyCellGrid::Resize(int32_t width, int32_t height)
     m_Cells.assign(static_cast<size_t>(m_Columns) * m_Rows, DirtyCell{});
 }
 
+// Every drawing call marks its rectangle, a whole-screen fill some seven
+// hundred cells: a cell inside the rectangle's span is covered from its
+// left edge but in the first column and to its right edge but in the last
+// (rows alike), so only those edges are worked out, once a rectangle.
 void CDirtyCellGrid::MarkRect(const CRect& rect)
 {
     const int32_t left = std::max(rect.left, 0);
@@ -22,29 +26,27 @@ void CDirtyCellGrid::MarkRect(const CRect& rect)
     const int32_t bottom = std::min(rect.bottom, static_cast<int32_t>(m_Rows) * m_CellHeight);
     if (left >= right || top >= bottom)
         return;
-    auto clampX = [this](int32_t value) { return static_cast<uint8_t>(std::clamp(value, 0, m_CellWidth)); };
-    auto clampY = [this](int32_t value) { return static_cast<uint8_t>(std::clamp(value, 0, m_CellHeight)); };
-    for (int32_t row = top >> m_YShift; row <= (bottom - 1) >> m_YShift; row++)
+    const int32_t firstColumn = left >> m_XShift, lastColumn = (right - 1) >> m_XShift;
+    const int32_t firstRow = top >> m_YShift, lastRow = (bottom - 1) >> m_YShift;
+    const auto firstLeft = static_cast<uint8_t>(left - (firstColumn << m_XShift));
+    const auto lastRight = static_cast<uint8_t>(right - (lastColumn << m_XShift));
+    const auto firstTop = static_cast<uint8_t>(top - (firstRow << m_YShift));
+    const auto lastBottom = static_cast<uint8_t>(bottom - (lastRow << m_YShift));
+    for (int32_t row = firstRow; row <= lastRow; row++)
     {
-        const int32_t cy = row << m_YShift;
-        for (int32_t column = left >> m_XShift; column <= (right - 1) >> m_XShift; column++)
+        const uint8_t y0 = row == firstRow ? firstTop : 0;
+        const uint8_t y1 = row == lastRow ? lastBottom : static_cast<uint8_t>(m_CellHeight);
+        DirtyCell* cells = &CellAt(0, static_cast<uint32_t>(row));
+        for (int32_t column = firstColumn; column <= lastColumn; column++)
         {
-            const int32_t cx = column << m_XShift;
-            DirtyCell& cell = CellAt(static_cast<uint32_t>(column), static_cast<uint32_t>(row));
-            const uint8_t x0 = clampX(left - cx), y0 = clampY(top - cy);
-            const uint8_t x1 = clampX(right - cx), y1 = clampY(bottom - cy);
+            const uint8_t x0 = column == firstColumn ? firstLeft : 0;
+            const uint8_t x1 = column == lastColumn ? lastRight : static_cast<uint8_t>(m_CellWidth);
+            DirtyCell& cell = cells[column];
             if (cell.dirty)
-            {
-                cell.x0 = std::min(cell.x0, x0);
-                cell.y0 = std::min(cell.y0, y0);
-                cell.x1 = std::max(cell.x1, x1);
-                cell.y1 = std::max(cell.y1, y1);
-            }
+                cell = DirtyCell{1, std::min(cell.x0, x0), std::min(cell.y0, y0), std::max(cell.x1, x1),
+                                 std::max(cell.y1, y1)};
             else
-            {
                 cell = DirtyCell{1, x0, y0, x1, y1};
-            }
-            cell.dirty = 1;
         }
     }
 }
