@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "editor/window/level_editor_window.h"
-#include "engine/core/files/file_name_text.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/geometry/rect.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/graphics/frames/frame.h"
@@ -252,9 +252,8 @@ bool CLevelEditorWindow::LayTheRoundsBackgroundClearOfItsBricks()
     // The names go in as the person reads them: the background's as a file
     // name, the bricks' whole, in whatever letters they were given.
     CString text;
-    text.Format((moved ? s_BricksMovedText : s_BackgroundRefusedText).GetText().GetText(), kFileNamePlace, "%s");
-    PutFileName(text, chosen);
-    text.FillStringToken(names);
+    FormatNotice(text, {chosen, names}, (moved ? s_BricksMovedText : s_BackgroundRefusedText).GetText().GetText(),
+                 kFileNamePlace, kFileNamePlace);
     m_PlaceTakenText = text;
     return moved;
 }
