@@ -6,10 +6,15 @@
 // set and played 60 steps: a resume refuses what the set cannot start.
 // The statistics window's rows are made of what was read, as the window
 // shows them: any time and any score a file holds formats and compares.
+// Every listed set, in the data folder and in a Rounds folder, under names
+// that read alike, finds a record of its own, whatever names the file's
+// records hold; a set made by "New" under a listed name sets aside what
+// it would have found.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/app/sound/sound_list.h"
@@ -19,7 +24,9 @@
 #include "engine/platform/files/file_system.h"
 #include "fuzz/support/fuzz_input.h"
 #include "game/frontend/statistics/statistics_rows.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/playfield/round/playfield.h"
+#include "game/records/round_set_record_adoption.h"
 #include "game/records/stats.h"
 #include "tests/support/files/sound_fixtures.h"
 #include "tests/support/playfield/playfield_fixtures.h"
@@ -60,6 +67,10 @@ struct CResumeSet
             rounds[i] = std::make_unique<CTestRound>(names[i], std::vector<TestBrickKind>{TestBrickKind::Required});
             roundSet->AddRound(rounds[i].get());
         }
+        // Sets beside the standard one whose names read alike, in both
+        // places; the library owns them, as it does the standard one.
+        for (const char* other : {"./Rounds/Caf\xC3\xA9", "./Rounds/mine", "Mine"})
+            GetRoundSetLibrary().AddItemWithObject(new CTestRoundSet, other);
         playfield = std::make_unique<CPlayfield>();
     }
 
@@ -93,6 +104,28 @@ void BuildStatisticsRows(CStats& stats)
     }
 }
 
+// No two listed sets share a record, and a set made by "New" finds none
+// left for it.
+void CheckEachSetsRecord(CStats& stats)
+{
+    CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
+    CPlayerStats& player = *stats.GetCurrentPlayer();
+    std::set<const CPlayerStatsForRoundSet*> records;
+    for (uint32_t i = 0; i < library.GetCount(); i++)
+        records.insert(player.GetRoundSetStats(static_cast<int32_t>(i)));
+    FuzzCheck(records.size() == library.GetCount(), "two listed sets share a record");
+    const uint32_t last = library.GetCount() - 1;
+    SetAsideRecordsLeftFor(CString(library.GetName(last).SystemBytes()));
+    FuzzCheck(records.count(player.GetRoundSetStats(static_cast<int32_t>(last))) == 0,
+              "a set made by New found a record left for it");
+    for (uint32_t i = 0; i < last; i++)
+        FuzzCheck(IsRoundSetRecordKept(library.GetName(i)), "a set's record is not found by its name");
+    // As a listing made while the records are read asks it: no report, no
+    // end of the program, whatever the file holds.
+    CStats aside;
+    FuzzCheck(RunReader([&] { CStats::ReadFileAside(aside); }), "reading the records aside raised a fatal report");
+}
+
 // Damaged inputs leave their bytes aside; the next input starts clean.
 void RemoveRecordFiles()
 {
@@ -116,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzCheck(stats.GetPlayerCount() > 0 && stats.m_CurrentPlayer < stats.GetPlayerCount(),
               "the records hold no valid current player");
     BuildStatisticsRows(stats);
+    CheckEachSetsRecord(stats);
     const bool suspended = stats.GetCurrentRoundSetStats()->m_pSuspendedGame != nullptr;
     if (set.playfield->ResumeGame())
     {

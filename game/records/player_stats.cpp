@@ -8,6 +8,7 @@
 #include "engine/object/properties/compound/nested_object_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/scalars/text_property.h"
+#include "game/records/round_set_record_adoption.h"
 #include "game/records/round_set_record_name.h"
 #include "game/records/stats.h"
 #include "game/records/counter_property.h"
@@ -148,39 +149,28 @@ void CPlayerStats::ChooseShip(int32_t ship)
     m_MissingShipArt.Empty();
 }
 
-// The record spelt as the name; else one whose name differs only in letter
-// case (records stored by an earlier version, or before a set's file was
-// renamed), unless both are the records of listed sets: "Mine" and "mine"
-// beside each other never share one.
-CPlayerStatsForRoundSet* CPlayerStats::FindRoundSetRecord(const CString& roundSetName) const
+CPlayerStatsForRoundSet* CPlayerStats::FindRoundSetRecord(const CString& recordName) const
 {
     for (uint32_t i = 0; i < m_RoundSetCount; i++)
     {
-        if (m_RoundSets[i] != nullptr && m_RoundSets[i]->m_RoundSetName.Compare(roundSetName) == 0)
-            return m_RoundSets[i];
-    }
-    const bool listed = IsRecordNameOfListedSet(roundSetName);
-    for (uint32_t i = 0; i < m_RoundSetCount; i++)
-    {
-        if (m_RoundSets[i] != nullptr && m_RoundSets[i]->m_RoundSetName.CompareNoCase(roundSetName) == 0 &&
-            !(listed && IsRecordNameOfListedSet(m_RoundSets[i]->m_RoundSetName)))
+        if (m_RoundSets[i] != nullptr && m_RoundSets[i]->m_RoundSetName.Compare(recordName) == 0)
             return m_RoundSets[i];
     }
     return nullptr;
 }
 
-// A record found under another letter case is the set's from then on: kept
-// under the set's spelling (and so saved with the records), it never moves
-// to a set of that other spelling that comes later.
-CPlayerStatsForRoundSet* CPlayerStats::GetRoundSetStats(const CString& roundSetName)
+// A set without a record of its own may be the one a record left behind
+// reads as (an earlier version's, or its file's before a rename); the
+// records are given out before a new one is made.
+CPlayerStatsForRoundSet* CPlayerStats::GetRoundSetStats(const CString& recordName)
 {
-    if (CPlayerStatsForRoundSet* record = FindRoundSetRecord(roundSetName))
-    {
-        record->m_RoundSetName = roundSetName;
+    if (CPlayerStatsForRoundSet* record = FindRoundSetRecord(recordName))
         return record;
-    }
+    AdoptLeftRecords(*this);
+    if (CPlayerStatsForRoundSet* record = FindRoundSetRecord(recordName))
+        return record;
     CPlayerStatsForRoundSet* record = new CPlayerStatsForRoundSet;
-    record->m_RoundSetName = roundSetName;
+    record->m_RoundSetName = recordName;
     const ArrayProperty* sets =
         static_cast<const ArrayProperty*>(SGetClassInfo()->FindProperty("Stats For Round Sets"));
     *static_cast<CObject**>(sets->AppendElement(this)) = record;

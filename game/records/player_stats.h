@@ -6,7 +6,8 @@
 #include "engine/object/object.h"
 #include "game/records/game_stats.h"
 
-// One player's record for one round set, keyed by the set's file name.
+// One player's record for one round set, kept under the record name of the
+// set's file (round_set_record_name.h).
 class CPlayerStatsForRoundSet : public CObject
 {
     VP_DECLARE_CLASS(CPlayerStatsForRoundSet)
@@ -69,10 +70,13 @@ public:
     // The record for the set at the index of the "Round Sets" list, -1 the
     // current set: keyed by the set's record name (RoundSetRecordName).
     CPlayerStatsForRoundSet* GetRoundSetStats(int32_t roundSetIndex);
-    // The record for the set of that record name (see FindRoundSetRecord),
-    // made, named and appended when the player has none yet; one found
-    // under another letter case takes the name.
-    CPlayerStatsForRoundSet* GetRoundSetStats(const CString& roundSetName);
+    // The record kept under that record name; when there is none, the
+    // records left by sets listed no more go to the sets that read as them
+    // (round_set_record_adoption.h), and a set still without one has it
+    // made, named and appended.
+    CPlayerStatsForRoundSet* GetRoundSetStats(const CString& recordName);
+    // The record kept under exactly that record name, if any.
+    CPlayerStatsForRoundSet* FindRoundSetRecord(const CString& recordName) const;
 
     // The player's choice of ship, which the records file keeps from now on.
     void ChooseShip(int32_t ship);
@@ -87,7 +91,4 @@ public:
     uint32_t m_RoundSetCount;
     uint32_t m_RoundSetCapacity;
     CPlayerStatsForRoundSet** m_RoundSets;
-
-private:
-    CPlayerStatsForRoundSet* FindRoundSetRecord(const CString& roundSetName) const;
 };

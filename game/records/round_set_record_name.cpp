@@ -1,63 +1,95 @@
 #include "game/records/round_set_record_name.h"
 
-#include "engine/core/files/file_name_text.h"
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/core/files/file_name.h"
 #include "engine/core/lists/list_registry.h"
+#include "engine/core/lists/listed_name_match.h"
 #include "engine/core/lists/virtual_array.h"
+#include "engine/core/strings/utf8_text.h"
 #include "game/records/stats.h"
 
 namespace {
-// The round-set library lives above the records: it is reached through
-// the list registry by its display name.
+
+// The game's data folder, as a record names it; a Rounds folder is named
+// by its path, which starts with "./" or "/", so the two never meet. The
+// data folder is one place, its sub-folders included: the game's sets move
+// between them from one version to the next.
+const char* const kDataFolder = "Data";
+const char* const kSetAsidePrefix = "Removed/";
+// The name's bytes as a text that gives them back: UTF-8 read as its
+// characters, any other byte kept apart as a lone low surrogate.
+CString ExactRecordText(const char* bytes)
+{
+    return TextFromUtf8(bytes, LoneByte::KeptApart);
+}
+
+// A lone byte of a record name as the letter a person reads it as: its
+// Latin-1 letter, as the file's name is shown.
+CString ReadableText(const CString& recordText)
+{
+    CString text = recordText;
+    for (uint32_t i = 0; i < text.GetLength(); i++)
+    {
+        const char16_t unit = text.GetAtUnchecked(i);
+        if (unit >= kLoneByteBase + 0x80 && unit <= kLoneByteBase + 0xFF)
+            text.SetAt(i, static_cast<char16_t>(unit - kLoneByteBase));
+    }
+    return text;
+}
+
+int32_t LastSeparator(const CString& text)
+{
+    if (text.IsEmpty())
+        return -1;
+    const uint32_t last = text.GetLength() - 1;
+    return std::max(text.FindChar('/', last, false), text.FindChar('\\', last, false));
+}
+
+
+// The record name without its folder.
+CString FilePartOfRecordName(const CString& recordName)
+{
+    const int32_t separator = LastSeparator(recordName);
+    if (separator < 0)
+        return recordName;
+    CString name;
+    recordName.Mid(name, static_cast<uint32_t>(separator) + 1);
+    return name;
+}
+
+// A Rounds folder's set is named by its folder's path, "./Rounds" or the
+// person's own (absolute); the data folder's by a path within it.
+bool IsInARoundsFolder(const CString& itemName)
+{
+    return itemName.CompareN("./", 2) == 0 || itemName.GetAt(0) == '/';
+}
+
+bool IsDataRecordName(const CString& recordName)
+{
+    return recordName.CompareN(kDataFolder, static_cast<uint32_t>(strlen(kDataFolder))) == 0 &&
+           recordName.GetAt(static_cast<uint32_t>(strlen(kDataFolder))) == '/';
+}
+
+} // namespace
+
 VirtualArray* FindRoundSetList()
 {
     CListRegistry& lists = GetListRegistry();
     const int32_t entry = lists.Find("Round Sets", -1);
     return entry >= 0 ? lists.GetEntry(static_cast<uint32_t>(entry)).list : nullptr;
 }
-} // namespace
 
-// The key is the name as text, every character kept: a name of Western
-// letters keys the record it always did (which a file of records holds in
-// Latin-1), and a name in other letters keys one of its own. Two names are
-// compared as the keys they make: a set whose file is named in Latin-1
-// ("Caf\xE9") in one Rounds folder and one named in UTF-8 in another make
-// the same key.
 CString RoundSetRecordName(const CString& itemName)
 {
-    const CFileNameView item(itemName.GetText());
-    const CString recordName = ExactTextOfFileName(item.FilePart());
-    VirtualArray* sets = item.HasFolder() ? FindRoundSetList() : nullptr;
-    if (sets == nullptr)
-        return recordName;
-    bool listedBefore = true;
-    for (uint32_t i = 0; i < sets->GetCount(); i++)
-    {
-        const CFileNameView listed = sets->GetName(i);
-        if (listed == item)
-        {
-            listedBefore = false;
-            continue;
-        }
-        const CString listedRecordName = ExactTextOfFileName(listed.FilePart());
-        const bool sharesTheName = listed.HasFolder() ? listedBefore && listedRecordName.Compare(recordName) == 0
-                                                      : listedRecordName.CompareNoCase(recordName) == 0;
-        if (sharesTheName)
-            return ExactTextOfFileName(item);
-    }
+    if (IsInARoundsFolder(itemName))
+        return ExactRecordText(itemName.GetText());
+    CString recordName(kDataFolder);
+    recordName += "/";
+    recordName += ExactRecordText(itemName.GetText());
     return recordName;
-}
-
-bool IsRecordNameOfListedSet(const CString& recordName)
-{
-    VirtualArray* sets = FindRoundSetList();
-    if (sets == nullptr)
-        return false;
-    for (uint32_t i = 0; i < sets->GetCount(); i++)
-    {
-        if (RoundSetRecordName(CString(sets->GetName(i).SystemBytes())).Compare(recordName) == 0)
-            return true;
-    }
-    return false;
 }
 
 CString RoundSetRecordNameAt(int32_t index)
@@ -68,4 +100,40 @@ CString RoundSetRecordNameAt(int32_t index)
     if (sets == nullptr || static_cast<uint32_t>(index) >= sets->GetCount())
         return CString();
     return RoundSetRecordName(CString(sets->GetName(static_cast<uint32_t>(index)).SystemBytes()));
+}
+
+CString RecordNameAsRead(const CString& recordName)
+{
+    return ReadableText(FilePartOfRecordName(recordName));
+}
+
+RecordPlace PlaceOfRecordName(const CString& recordName)
+{
+    RecordPlace place;
+    if (recordName.CompareN(kSetAsidePrefix, static_cast<uint32_t>(strlen(kSetAsidePrefix))) == 0)
+    {
+        place.setAside = true;
+        return place;
+    }
+    const int32_t separator = LastSeparator(recordName);
+    if (IsDataRecordName(recordName))
+        place.folder = kDataFolder;
+    else if (separator >= 0)
+        recordName.Left(place.folder, static_cast<uint32_t>(separator));
+    place.reading = ListedNameKey(RecordNameAsRead(recordName));
+    return place;
+}
+
+bool ReadsAsRecordOf(const RecordPlace& set, const RecordPlace& record)
+{
+    if (set.setAside || record.setAside || set.reading != record.reading)
+        return false;
+    return record.folder.IsEmpty() || record.folder.Compare(set.folder) == 0;
+}
+
+CString SetAsideRecordName(const CString& recordName)
+{
+    CString setAside(kSetAsidePrefix);
+    setAside += recordName;
+    return setAside;
 }

@@ -123,6 +123,7 @@ void CStats::ApplyPlayerRules()
 namespace {
 
 CStats* s_pStats = nullptr;
+bool s_ReadWhole = false;
 bool s_SaveAtExitRegistered = false;
 bool s_SavedAtExit = false;
 bool s_RecordsSavedAtExit = true;
@@ -135,8 +136,10 @@ CStats& GetStats()
     // they are not saved again.
     if (s_pStats == nullptr)
     {
+        s_ReadWhole = false;
         s_pStats = new CStats;
         s_pStats->Reload();
+        s_ReadWhole = true;
         if (!s_SaveAtExitRegistered)
         {
             std::atexit(&CStats::SaveAtExit);
@@ -149,6 +152,11 @@ CStats& GetStats()
 bool AreRecordsRead()
 {
     return s_pStats != nullptr;
+}
+
+bool AreRecordsReadWhole()
+{
+    return s_pStats != nullptr && s_ReadWhole;
 }
 
 void CStats::SaveAtExit()

@@ -44,8 +44,9 @@ public:
     CSuspendedGameStats& GetSuspendScratch() { return m_SuspendScratch; }
 
     // The current round set ("Round Set", stored by name): its index in
-    // the "Round Sets" library, and its name there, whose file-name part
-    // keys the records GetCurrentRoundSetStats answers.
+    // the "Round Sets" library, and its name there, whose record name
+    // (round_set_record_name.h) keys the records GetCurrentRoundSetStats
+    // answers.
     int32_t GetRoundSet() const { return m_RoundSet; }
     CString GetRoundSetName() const;
     // The player's choice, which the records file keeps from now on.
@@ -79,6 +80,10 @@ public:
     // fails tells the player why; the records stay in memory and the next
     // save (at the latest the one at exit) writes them all.
     void Reload();
+    // The records file read into another object, telling nobody: for a
+    // question asked while the records in use are still being read. False,
+    // and nothing read, where the file is missing or does not read whole.
+    static bool ReadFileAside(CStats& aside);
     bool Save();
     // What the save at the program's end holds besides what the records
     // gained since they were last saved: a game in play put aside into them
@@ -158,6 +163,9 @@ extern const char* const kStatsFileName;
 CStats& GetStats();
 // Whether GetStats has built them since the last end of a run.
 bool AreRecordsRead();
+// Whether GetStats has built them and read them from the file: while it
+// reads them (the libraries they name are listed then), they are not yet.
+bool AreRecordsReadWhole();
 
 // Whether the exit handlers save the records (on unless turned off). Test
 // programs run side by side in one folder and borrow the records only:

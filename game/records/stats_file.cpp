@@ -139,6 +139,13 @@ void CStats::Reload()
     ApplyPlayerRules();
 }
 
+bool CStats::ReadFileAside(CStats& aside)
+{
+    const CFileName path = StatsReadPath();
+    return !FindReadRefusal(path.SystemBytes()) && FileExists(path.SystemBytes()) &&
+           ReadObjectFromFileRefusing(&aside, path.SystemBytes(), kStatsFileFlags);
+}
+
 SaveResult CStats::WriteFile()
 {
     // A read-only file (copied from a disc, set by hand) would keep every

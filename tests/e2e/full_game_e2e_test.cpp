@@ -177,7 +177,7 @@ void ExpectAdasTwoArchivedGames(const std::string& folder)
         archived += set.m_AllGamesPlayedCount;
         if (set.m_AllGamesPlayedCount == 0)
             continue;
-        EXPECT_STREQ(set.m_RoundSetName.GetText(), kReplayMatchSet);
+        EXPECT_EQ(set.m_RoundSetName.GetText(), std::string("./Rounds/") + kReplayMatchSet);
         for (uint32_t game = 0; game < set.m_AllGamesPlayedCount; game++)
         {
             EXPECT_EQ(set.m_AllGamesPlayed[game]->m_LevelOfDifficulty, kNormalDifficulty);

@@ -157,7 +157,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
     for (const std::u16string& name : names)
     {
         ChooseSetAndPlaceABrick(next, name);
-        EXPECT_EQ(Units(RoundSetRecordName(GetStats().GetRoundSetName())), name)
+        EXPECT_EQ(Units(RoundSetRecordName(GetStats().GetRoundSetName())), u"./Rounds/" + name)
             << "the set chosen as " << Shown(name) << " keeps the record of "
             << Shown(RoundSetRecordName(GetStats().GetRoundSetName()));
     }
@@ -173,8 +173,8 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
             << "the round edited in " << Shown(name) << " was not saved into its file";
     }
 
-    // The records file keeps each set's record under its name, read back
-    // as it was written.
+    // The records file keeps each set's record under its file's name, read
+    // back as it was written.
     CGameSessionDriver after;
     after.TakeFilesLeftBy(next);
     StartAtTheMainMenu(after, kKeepsRunning);
@@ -189,7 +189,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
             if (player->m_RoundSets[i] == nullptr)
                 continue;
             const std::u16string key = Units(player->m_RoundSets[i]->m_RoundSetName);
-            found += key == name ? 1 : 0;
+            found += key == u"./Rounds/" + name ? 1 : 0;
             kept += " " + Shown(key);
         }
         EXPECT_EQ(found, 1u) << "the records file read back no single record of " << Shown(name) << "; it holds"

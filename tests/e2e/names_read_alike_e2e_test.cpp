@@ -20,6 +20,7 @@
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/round_set_screen_steps.h"
+#include "tests/support/sessions/suspend_game_steps.h"
 #include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
@@ -95,58 +96,6 @@ void ChooseAndEdit(CGameSessionDriver& session, const std::u16string& text, CPoi
     RunPasses(session, 10);
     Tap(session, 0, kEscapeScan);
     ASSERT_FALSE(IsLevelEditorOpen());
-}
-
-// A game on the current set's first round, put aside from the pause menu
-// as a person does: Escape, "Suspend Game", its confirmation, and the box
-// that says it is suspended closed.
-// The titles of the windows on the screen, front first, for a failure's
-// message.
-std::string ShownWindows()
-{
-    std::string shown = "; the screen shows";
-    for (CJWindow* window = GetScreenWindow()->GetFrontChild(); window != nullptr; window = window->GetNextSibling())
-    {
-        if (window->IsVisible())
-            shown += " \"" + std::string(window->GetText().GetText()) + "\"";
-    }
-    return shown;
-}
-
-void SuspendAGame(CGameSessionDriver& session)
-{
-    StartRoundOneFromTheMenu(session);
-    ASSERT_TRUE(session.RunUntil(600, [&] { return session.GetController()->IsPlaying(); }));
-    RunPasses(session, 60);
-    Tap(session, 0, kEscapeScan);
-    RunPasses(session, 20);
-    ASSERT_NE(FindShownWindow(GetScreenWindow(), "Suspend Game"), nullptr) << "no pause menu" << ShownWindows();
-    ClickOn(session, FindShownWindow(GetScreenWindow(), "Suspend Game"));
-    CJWindow* question = FindShownWindow(GetScreenWindow(), "Suspend Game Confirmation");
-    ASSERT_NE(question, nullptr) << "suspending was not asked" << ShownWindows();
-    ClickOn(session, ButtonOf(question, "Suspend Game"));
-    ASSERT_NE(FindShownWindow(GetScreenWindow(), "Game Suspended"), nullptr)
-        << "the game was not suspended" << ShownWindows();
-    Tap(session, 0, kEnterScan);
-    RunPasses(session, 10);
-}
-
-// The "About Your Files" box the start showed: its text, after it is
-// closed with Enter; empty when none showed.
-std::string TakeFileNotices(CGameSessionDriver& session)
-{
-    CJWindow* box = nullptr;
-    session.RunUntil(300, [&] { return (box = FindShownWindow(GetScreenWindow(), "About Your Files")) != nullptr; });
-    auto* messageBox = dynamic_cast<CJMessageBox*>(box);
-    if (messageBox == nullptr)
-        return std::string();
-    // A name beyond Latin-1 (an accent apart from its letter) makes the
-    // notice wide.
-    std::string text = ShownAsUtf8(MessageBoxLabel(messageBox));
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    Tap(session, 0, kEnterScan);
-    RunPasses(session, 5);
-    return text;
 }
 
 // The listed set reading as the text: its record's suspended game, or

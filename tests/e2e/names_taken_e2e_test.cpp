@@ -247,8 +247,8 @@ TEST(NamesTaken, TwoSetsWhoseNamesDifferOnlyInLetterCaseAreEachListedEditedAndKe
     ReadRecordsInFolder(next.Folder(), records);
     ASSERT_GT(records.GetPlayerCount(), 0u);
     const CPlayerStats& player = *records.GetCurrentPlayer();
-    const CPlayerStatsForRoundSet* mine = RecordNamed(player, "mine");
-    const CPlayerStatsForRoundSet* maker = RecordNamed(player, "Mine");
+    const CPlayerStatsForRoundSet* mine = RecordNamed(player, "./Rounds/mine");
+    const CPlayerStatsForRoundSet* maker = RecordNamed(player, "./Rounds/Mine");
     ASSERT_NE(maker, nullptr) << "the records keep no record named \"Mine\"";
     EXPECT_GE(maker->m_HighestRoundCompleted, 10u) << "the rounds of \"Mine\" are no longer all open to its maker";
     // A record with nothing in it yet may be left out of the file.
@@ -299,10 +299,10 @@ TEST(NamesTaken, ARecordFoundUnderAnotherLetterCaseStaysWithItsSetWhenASetOfThat
     ReadRecordsInFolder(next.Folder(), records);
     ASSERT_GT(records.GetPlayerCount(), 0u);
     const CPlayerStats& player = *records.GetCurrentPlayer();
-    const CPlayerStatsForRoundSet* mine = RecordNamed(player, "mine");
+    const CPlayerStatsForRoundSet* mine = RecordNamed(player, "./Rounds/mine");
     ASSERT_NE(mine, nullptr) << "the records file keeps no record named \"mine\"";
     EXPECT_GE(mine->m_HighestRoundCompleted, 10u) << "the records file gives the rounds of \"mine\" to another set";
-    if (const CPlayerStatsForRoundSet* later = RecordNamed(player, "Mine"))
+    if (const CPlayerStatsForRoundSet* later = RecordNamed(player, "./Rounds/Mine"))
     {
         EXPECT_EQ(later->m_HighestRoundCompleted, 0u) << "\"Mine\", copied in later, is given the rounds of \"mine\"";
     }

@@ -89,7 +89,7 @@ TEST(PlayerRecordsTest, DefaultsMissingFromTheirListsReadQuietlyUntilRequired)
         CStats stats;
         stats.ApplyPlayerRules();
         EXPECT_EQ(stats.GetRoundSet(), 0);
-        EXPECT_STREQ(stats.GetCurrentRoundSetStats()->m_RoundSetName.GetText(), "Vantrell Pellucine Standard");
+        EXPECT_STREQ(stats.GetCurrentRoundSetStats()->m_RoundSetName.GetText(), "Data/Vantrell Pellucine Standard");
         EXPECT_THROW(CStats::RequireDefaults(), FatalReportThrown) << "no round sets at all";
     }
     const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/Holiday Pack"});
@@ -125,7 +125,7 @@ TEST(PlayerRecordsTest, RoundSetRecordFoundIgnoringCaseOrMade)
     {
         const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/My Set"});
         record = stats.GetCurrentRoundSetStats();
-        EXPECT_STREQ(record->m_RoundSetName.GetText(), "My Set");
+        EXPECT_STREQ(record->m_RoundSetName.GetText(), "Data/Rounds/My Set");
         EXPECT_TRUE(record->HasCompletedRound(0));
     }
     // The set's file renamed since: the record it had is found.
@@ -135,14 +135,14 @@ TEST(PlayerRecordsTest, RoundSetRecordFoundIgnoringCaseOrMade)
 }
 
 // The same file name in the program's Rounds folder and in the person's
-// own (an install where both hold sets): the set listed first keeps the
-// record of that name, the other is kept under its whole item name.
+// own (an install where both hold sets): each set's record is kept under
+// its whole item name.
 TEST(PlayerRecordsTest, ASetNamedAsOneListedBeforeItInAnotherFolderKeepsARecordOfItsOwn)
 {
     const ScopedRegisteredNameList roundSets("Round Sets", {"./Rounds/Mine", "/home/ada/.local/share/Rounds/Mine"});
     CPlayerStats player;
     EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "/home/ada/.local/share/Rounds/Mine");
-    EXPECT_STREQ(player.GetRoundSetStats(0)->m_RoundSetName.GetText(), "Mine");
+    EXPECT_STREQ(player.GetRoundSetStats(0)->m_RoundSetName.GetText(), "./Rounds/Mine");
     EXPECT_EQ(player.m_RoundSetCount, 2u) << "the two sets named \"Mine\" share a record";
 }
 
@@ -158,15 +158,14 @@ TEST(PlayerRecordsTest, SetsWhoseNamesDifferOnlyInLetterCaseKeepTheirRecordsApar
         CPlayerStatsForRoundSet* asked = player.GetRoundSetStats(first);
         CPlayerStatsForRoundSet* other = player.GetRoundSetStats(1 - first);
         EXPECT_NE(asked, other) << "\"Mine\" and \"mine\" share a record";
-        EXPECT_STREQ(player.GetRoundSetStats(0)->m_RoundSetName.GetText(), "Mine");
-        EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "mine");
+        EXPECT_STREQ(player.GetRoundSetStats(0)->m_RoundSetName.GetText(), "./Rounds/Mine");
+        EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "./Rounds/mine");
         EXPECT_EQ(player.m_RoundSetCount, 2u);
     }
 }
 
 // A set of the player's own whose file is named as one of the game's sets
-// keeps its record under its whole name: two sets never share a record,
-// while every other set keeps the one its file's name found before.
+// keeps a record of its own: two sets never share a record.
 TEST(PlayerRecordsTest, ASetNamedAsOneOfTheGamesKeepsARecordOfItsOwn)
 {
     const ScopedRegisteredNameList roundSets(
@@ -175,9 +174,9 @@ TEST(PlayerRecordsTest, ASetNamedAsOneOfTheGamesKeepsARecordOfItsOwn)
     {
         int32_t index;
         const char* record;
-    } cases[] = {{0, "My Set"},
+    } cases[] = {{0, "./Rounds/My Set"},
                  {1, "./Rounds/vantrell pellucine standard"},
-                 {2, "Vantrell Pellucine Standard"}};
+                 {2, "Data/Vantrell Pellucine Standard"}};
     CPlayerStats player;
     for (const auto& c : cases)
         EXPECT_STREQ(player.GetRoundSetStats(c.index)->m_RoundSetName.GetText(), c.record)
@@ -191,16 +190,18 @@ TEST(PlayerRecordsTest, RoundSetRecordByListIndex)
 {
     const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/Holiday Pack", "Vantrell Pellucine Standard"});
     CPlayerStats player;
+    // An earlier version's record, under the file name in another case.
+    CPlayerStatsForRoundSet* earlier = player.GetRoundSetStats(CString("HOLIDAY PACK"));
     CPlayerStatsForRoundSet* holiday = player.GetRoundSetStats(0);
-    EXPECT_STREQ(holiday->m_RoundSetName.GetText(), "Holiday Pack");
-    EXPECT_EQ(player.GetRoundSetStats(CString("HOLIDAY PACK")), holiday);
-    EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "Vantrell Pellucine Standard");
+    EXPECT_STREQ(holiday->m_RoundSetName.GetText(), "Data/Rounds\\Holiday Pack");
+    EXPECT_EQ(holiday, earlier);
+    EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "Data/Vantrell Pellucine Standard");
     EXPECT_EQ(player.m_RoundSetCount, 2u);
 
     CStats& stats = GetStats();
     stats.SetRoundSet(0);
     EXPECT_EQ(stats.GetCurrentPlayer()->GetRoundSetStats(-1), stats.GetCurrentRoundSetStats());
-    EXPECT_STREQ(stats.GetCurrentPlayer()->GetRoundSetStats(-1)->m_RoundSetName.GetText(), "Holiday Pack");
+    EXPECT_STREQ(stats.GetCurrentPlayer()->GetRoundSetStats(-1)->m_RoundSetName.GetText(), "Data/Rounds\\Holiday Pack");
 }
 
 TEST(PlayerRecordsTest, HighestRoundOnlyRises)

@@ -45,7 +45,10 @@ static bool MayEnter(const CWalkBounds& bounds, const std::string& realInner)
 // passed over, named as the sink would be offered it.
 static void PassOverTwins(CFileSink& sink, std::vector<FolderEntry>& entries, const CString& namesFolder)
 {
-    for (const PassedOverTwin& twin : KeepOneOfEachReading(entries))
+    const auto isNamed = [&sink, &namesFolder](const std::string& name) {
+        return sink.IsFileNamedElsewhere((namesFolder.GetText() + name).c_str());
+    };
+    for (const PassedOverTwin& twin : KeepOneOfEachReading(entries, isNamed))
     {
         const std::string passedOver = namesFolder.GetText() + twin.name;
         const CString notice = PassedOverTwinNotice(passedOver, namesFolder.GetText() + twin.kept);

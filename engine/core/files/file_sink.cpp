@@ -13,6 +13,11 @@ NoticeFor CFileSink::NoticeForFile(const char*)
     return NoticeFor::Stderr;
 }
 
+bool CFileSink::IsFileNamedElsewhere(const char*)
+{
+    return false;
+}
+
 bool OfferFile(CFileSink& sink, const char* name, uint32_t size, uint64_t lastWriteTime)
 {
     if (sink.Contains(name))

@@ -28,6 +28,9 @@ public:
     // another's listed (file_name_twins.h): stderr, unless the sink knows
     // the file for a person's own.
     virtual NoticeFor NoticeForFile(const char* name);
+    // Whether the program keeps something under the file named so (a round
+    // set's record): of names that read alike, that file is the one listed.
+    virtual bool IsFileNamedElsewhere(const char* name);
 };
 
 // The one way names reach a sink: a name the sink already holds is dropped,

@@ -40,12 +40,15 @@ const char* SpellingWords(Spelling spelling)
 
 struct Candidate
 {
+    bool named;
     Spelling spelling;
     const std::string* name;
 };
 
 bool IsPreferred(const Candidate& a, const Candidate& b)
 {
+    if (a.named != b.named)
+        return a.named;
     if (a.spelling != b.spelling)
         return a.spelling < b.spelling;
     return *a.name < *b.name;
@@ -72,7 +75,8 @@ std::string ComposedReading(const std::string& name)
     return ComposeUtf8(utf8, composed) ? composed : utf8;
 }
 
-std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entries)
+std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entries,
+                                                 const IsEntryNamedElsewhere& isNamed)
 {
     // Names of ASCII alone read as they are spelt: a folder holds no two.
     if (std::none_of(entries.begin(), entries.end(),
@@ -88,8 +92,11 @@ std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entri
         if (first)
             continue;
         const size_t kept = found->second;
-        const Candidate candidate{SpellingOf(entries[i].name, readings[i]), &entries[i].name};
-        if (IsPreferred(candidate, Candidate{SpellingOf(entries[kept].name, readings[kept]), &entries[kept].name}))
+        const auto candidateOf = [&](size_t at) {
+            return Candidate{isNamed != nullptr && isNamed(entries[at].name), SpellingOf(entries[at].name, readings[at]),
+                             &entries[at].name};
+        };
+        if (IsPreferred(candidateOf(i), candidateOf(kept)))
             found->second = i;
     }
     std::vector<PassedOverTwin> passedOver;

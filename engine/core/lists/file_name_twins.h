@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 // each, they would stand as rows no one can tell apart and share one
 // record, while a name shown or stored would lead to one of them only. So
 // a listing keeps one of them and passes over the others, naming each: the
-// spelling not in UTF-8 first (an earlier version of the game wrote its
+// one the program already keeps something under (a set's record: a set the
+// person played or made is never passed over for a file copied in later),
+// then the spelling not in UTF-8 (an earlier version of the game wrote its
 // sets so, and the record that reads as the set is that file's), then the
 // composed UTF-8 spelling, then any other; of two spelt alike, the first
 // by its bytes.
@@ -34,9 +37,13 @@ struct PassedOverTwin
     std::string kept; // the one listed in its place
 };
 
+// Whether the program keeps something under the entry of that name.
+using IsEntryNamedElsewhere = std::function<bool(const std::string& name)>;
+
 // Drops from a folder's entries each one whose name reads as another's that
 // is kept; the others keep their order. Answers what was dropped.
-std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entries);
+std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entries,
+                                                 const IsEntryNamedElsewhere& isNamed = nullptr);
 
 // The notice naming an entry passed over, and the one listed in its place,
 // by their paths as the listing offers them, each shown as the person reads

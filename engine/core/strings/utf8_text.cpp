@@ -30,7 +30,7 @@ bool TextToUtf8(const CString& text, std::string& utf8)
     return whole;
 }
 
-CString TextFromUtf8(const std::string& utf8)
+CString TextFromUtf8(const std::string& utf8, LoneByte lone)
 {
     std::u16string units;
     bool wide = false;
@@ -40,7 +40,7 @@ CString TextFromUtf8(const std::string& utf8)
         utf8proc_int32_t code = 0;
         utf8proc_ssize_t taken = utf8proc_iterate(bytes, left, &code);
         if (taken <= 0) {
-            code = *bytes;
+            code = lone == LoneByte::KeptApart ? kLoneByteBase + *bytes : *bytes;
             taken = 1;
         }
         if (code > 0xFFFF) {

@@ -15,6 +15,16 @@ bool TextToUtf8(const CString& text, std::string& utf8);
 // character is shown as the replacement character.
 std::string ShownAsUtf8(const CString& text);
 
-// UTF-8 as the engine's text, 8-bit when every character fits a byte. A
-// byte that is no part of a UTF-8 character is taken as its Latin-1 letter.
-CString TextFromUtf8(const std::string& utf8);
+// How a byte that is no part of a UTF-8 character is taken: as its Latin-1
+// letter (as it is shown), or kept apart from every character as a lone
+// low surrogate, U+DC80 and up, which no UTF-8 gives (for a text that must
+// give the bytes back, a key).
+enum class LoneByte
+{
+    Latin1Letter,
+    KeptApart,
+};
+constexpr char16_t kLoneByteBase = 0xDC00;
+
+// UTF-8 as the engine's text, 8-bit when every character fits a byte.
+CString TextFromUtf8(const std::string& utf8, LoneByte lone = LoneByte::Latin1Letter);

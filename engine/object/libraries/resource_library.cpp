@@ -39,6 +39,10 @@ public:
     uint32_t Add(const char* name, const FileInformation&) override { return m_Library.AddFoundFile(name); }
     bool Contains(const char*) override { return false; }
     NoticeFor NoticeForFile(const char* name) override { return m_Library.NoticeForItemFile(CString(name)); }
+    bool IsFileNamedElsewhere(const char* name) override
+    {
+        return m_Library.IsItemNamedElsewhere(CFileNameView(name).WithoutExtension());
+    }
 
 private:
     CObjectLibrary& m_Library;

@@ -144,6 +144,10 @@ public:
     // that file name. A new file of such a name would take the listed
     // item's place, or stand beside it as a row no one can tell from it.
     virtual bool IsNameListed(CFileNameView name);
+    // Whether the program keeps something of its own under the item of
+    // that name (a round set's record): of files whose names read alike
+    // (file_name_twins.h) that one is listed.
+    virtual bool IsItemNamedElsewhere(CFileNameView) { return false; }
     virtual ReferenceFactory GetReferenceFactory();
     virtual const char* GetFallbackExtension();
 

@@ -4,6 +4,7 @@
 #include "engine/core/files/open_stream.h"
 #include "engine/core/lists/listed_name_match.h"
 #include "engine/core/program/error_report.h"
+#include "game/records/round_set_record_adoption.h"
 #include "game/records/stats.h"
 
 namespace {
@@ -28,6 +29,10 @@ public:
     {
         return CResourceLibrary<CRoundSet>::IsNameListed(name) || IsRoundSetNameListed(TextOfFileName(name));
     }
+
+    // A set a player has a record of is never passed over for a twin
+    // copied in beside it, which would take its place and its record.
+    bool IsItemNamedElsewhere(CFileNameView name) override { return IsRoundSetRecordKept(name); }
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/bricks/layout/brick_layout.h"
 #include "game/bricks/round_sets/round_library.h"
 #include "game/bricks/round_sets/round_set_library.h"
+#include "game/records/round_set_record_adoption.h"
 #include "game/records/stats.h"
 
 VP_IMPLEMENT_CLASS(CRoundSetUserMade, CRoundSet, 1.0f)
@@ -111,6 +112,9 @@ SaveResult CreateUserRoundSet(const char* fileName)
         library.RemoveAt(static_cast<uint32_t>(index));
         return saved;
     }
+    // A record left by a removed set of this name is not this set's: its
+    // suspended game and rounds were played on other rounds.
+    SetAsideRecordsLeftFor(CString(library.GetName(static_cast<uint32_t>(index)).SystemBytes()));
     CStats& stats = GetStats();
     stats.GetCurrentPlayer()->GetRoundSetStats(index)->m_HighestRoundCompleted = kAllRoundsOpen;
     // The set is on disk either way; a records file that could not be

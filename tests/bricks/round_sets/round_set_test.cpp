@@ -12,6 +12,7 @@
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/round_set_separate_files.h"
 #include "game/bricks/round_sets/round_set_user_made.h"
+#include "game/records/round_set_record_name.h"
 #include "game/records/stats.h"
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/files/killed_saves.h"
@@ -37,7 +38,7 @@ protected:
                            "CRoundSetSeparateFiles\r\n{\r\n\tRound=B\r\n\tRound=C\r\n}\r\n");
         InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
         InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
-        GetStats().GetCurrentPlayer()->GetRoundSetStats(CString("Mine"))->m_HighestRoundCompleted = 0;
+        GetStats().GetCurrentPlayer()->GetRoundSetStats(RoundSetRecordName(CString("./Rounds/Mine")))->m_HighestRoundCompleted = 0;
     }
 
     void TearDown() override
@@ -183,10 +184,10 @@ TEST_F(RoundSets, ACreatedSetIsWrittenCompressedWithTenRoundsOpenToItsMaker)
     const std::string bytes = FileBytes("Rounds/Mine.VantrellZK");
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes[0], 1);
-    EXPECT_EQ(GetStats().GetCurrentPlayer()->GetRoundSetStats(CString("Mine"))->m_HighestRoundCompleted, 999u);
+    EXPECT_EQ(GetStats().GetCurrentPlayer()->GetRoundSetStats(RoundSetRecordName(CString("./Rounds/Mine")))->m_HighestRoundCompleted, 999u);
     CStats saved;
     saved.Reload();
-    EXPECT_EQ(saved.GetCurrentPlayer()->GetRoundSetStats(CString("Mine"))->m_HighestRoundCompleted, 999u);
+    EXPECT_EQ(saved.GetCurrentPlayer()->GetRoundSetStats(RoundSetRecordName(CString("./Rounds/Mine")))->m_HighestRoundCompleted, 999u);
 
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     const int32_t index = library.Find("./Rounds/Mine", -1);
@@ -206,7 +207,7 @@ TEST_F(RoundSets, ASetThatCannotBeWrittenIsNotCreated)
     EXPECT_FALSE(CreateUserRoundSet("./Rounds/Mine.VantrellZK"));
     EXPECT_EQ(GetRoundSetLibrary().GetCount(), count);
     EXPECT_EQ(GetRoundSetLibrary().Find("./Rounds/Mine", -1), -1);
-    EXPECT_EQ(GetStats().GetCurrentPlayer()->GetRoundSetStats(CString("Mine"))->m_HighestRoundCompleted, 0u);
+    EXPECT_EQ(GetStats().GetCurrentPlayer()->GetRoundSetStats(RoundSetRecordName(CString("./Rounds/Mine")))->m_HighestRoundCompleted, 0u);
     EXPECT_FALSE(std::filesystem::exists(Absolute("Stats.dat")));
 }
 
@@ -216,7 +217,7 @@ TEST_F(RoundSets, TheCurrentSetIsTheOneTheRecordsNameAndNoneIsStandardWithoutThe
     const int32_t index = library.Find("Extra/Holiday Pack", -1);
     SelectRoundSet(static_cast<uint32_t>(index));
     EXPECT_EQ(GetCurrentRoundSet(), library.GetItemObject(static_cast<uint32_t>(index)));
-    EXPECT_STREQ(GetStats().GetCurrentRoundSetStats()->m_RoundSetName.GetText(), "Holiday Pack");
+    EXPECT_STREQ(GetStats().GetCurrentRoundSetStats()->m_RoundSetName.GetText(), "Data/Extra/Holiday Pack");
     EXPECT_FALSE(IsStandardRoundSet());
 }
 

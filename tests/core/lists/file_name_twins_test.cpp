@@ -6,9 +6,10 @@
 #include "engine/core/lists/file_name_twins.h"
 #include "engine/core/strings/utf8_text.h"
 
-// Of a folder's entries whose names read alike, one is listed: the
-// spelling not in UTF-8, then the composed UTF-8 one, then any other, the
-// first by its bytes of two spelt alike; each other is named with the one
+// Of a folder's entries whose names read alike, one is listed: the one the
+// program keeps something under, then the spelling not in UTF-8, then the
+// composed UTF-8 one, then any other, the first by its bytes of two spelt
+// alike; each other is named with the one
 // listed in its place, and entries that read otherwise are all kept, in
 // their order.
 
@@ -46,23 +47,45 @@ TEST(FileNameTwins, OneOfTheNamesThatReadAlikeIsKeptAndEachOtherIsNamedWithIt)
         std::vector<std::string> onDisk;
         std::vector<std::string> listed;
         std::vector<PassedOverTwin> passedOver;
+        // The entry the program keeps something under (a set's record),
+        // which is kept before any spelling; empty for none.
+        std::string named;
     } cases[] = {
         {"Latin-1, composed and decomposed",
          {"A", kComposed, kDecomposed, kLatin1, "Z"},
          {"A", kLatin1, "Z"},
-         {{kComposed, kLatin1}, {kDecomposed, kLatin1}}},
-        {"composed and decomposed", {kDecomposed, kComposed}, {kComposed}, {{kDecomposed, kComposed}}},
-        {"decomposed and Latin-1", {kDecomposed, kLatin1}, {kLatin1}, {{kDecomposed, kLatin1}}},
-        {"two spellings neither composed", {kRingApart, kAngstromSign}, {kRingApart}, {{kAngstromSign, kRingApart}}},
+         {{kComposed, kLatin1}, {kDecomposed, kLatin1}},
+         ""},
+        {"composed and decomposed", {kDecomposed, kComposed}, {kComposed}, {{kDecomposed, kComposed}}, ""},
+        {"decomposed and Latin-1", {kDecomposed, kLatin1}, {kLatin1}, {{kDecomposed, kLatin1}}, ""},
+        {"two spellings neither composed",
+         {kRingApart, kAngstromSign},
+         {kRingApart},
+         {{kAngstromSign, kRingApart}},
+         ""},
         {"names that read otherwise",
          {"Cafe", kComposed, "caf\xC3\xA9", "Mine", "mine"},
          {"Cafe", kComposed, "caf\xC3\xA9", "Mine", "mine"},
-         {}},
+         {},
+         ""},
+        {"the composed one named beside Latin-1",
+         {kLatin1, kComposed},
+         {kComposed},
+         {{kLatin1, kComposed}},
+         kComposed},
+        {"the decomposed one named among three",
+         {kComposed, kDecomposed, kLatin1},
+         {kDecomposed},
+         {{kComposed, kDecomposed}, {kLatin1, kDecomposed}},
+         kDecomposed},
+        {"a name of no twin named", {kLatin1, kComposed, "Z"}, {kLatin1, "Z"}, {{kComposed, kLatin1}}, "Z"},
     };
     for (const auto& c : cases)
     {
         std::vector<FolderEntry> entries = EntriesNamed(c.onDisk);
-        const std::vector<PassedOverTwin> passedOver = KeepOneOfEachReading(entries);
+        const std::string named = c.named;
+        const std::vector<PassedOverTwin> passedOver =
+            KeepOneOfEachReading(entries, [&named](const std::string& name) { return name == named; });
         EXPECT_EQ(NamesOf(entries), c.listed) << c.what << ": another name is listed";
         ASSERT_EQ(passedOver.size(), c.passedOver.size()) << c.what;
         for (size_t i = 0; i < passedOver.size(); i++)

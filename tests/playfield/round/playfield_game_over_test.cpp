@@ -11,6 +11,7 @@
 #include "engine/graphics/slides/text_substitution_list.h"
 #include "engine/object/properties/compound/array_property.h"
 #include "game/playfield/round/long_date.h"
+#include "game/records/round_set_record_name.h"
 #include "game/records/stats.h"
 #include "tests/support/playfield/playfield_fixtures.h"
 
@@ -28,7 +29,7 @@ protected:
         other->m_Name = "Other";
         const ArrayProperty* players = static_cast<const ArrayProperty*>(CStats::SGetClassInfo()->FindProperty("Players"));
         *static_cast<CObject**>(players->AppendElement(&stats)) = other;
-        ArchiveGames(*other->GetRoundSetStats(CString(GetFileNamePart(stats.GetRoundSetName().GetText()))), n, points);
+        ArchiveGames(*other->GetRoundSetStats(RoundSetRecordName(stats.GetRoundSetName())), n, points);
     }
 
     static void ArchiveGames(CPlayerStatsForRoundSet& record, uint32_t n, uint32_t points)
@@ -62,7 +63,7 @@ protected:
     static const CSuspendedGameStats* SavedSuspendedGame(CStats& reread)
     {
         reread.Reload();
-        return reread.GetCurrentPlayer()->GetRoundSetStats(CString("Test Set"))->m_pSuspendedGame;
+        return reread.GetCurrentPlayer()->GetRoundSetStats(RoundSetRecordName(GetStats().GetRoundSetName()))->m_pSuspendedGame;
     }
 };
 
@@ -93,7 +94,7 @@ TEST_F(PlayfieldGameOverTest, ScoreRanksAmongEveryonesGamesAndIsArchived)
     // The archived game is in the file, not only in memory.
     CStats reread;
     reread.Reload();
-    EXPECT_EQ(reread.GetCurrentPlayer()->GetRoundSetStats(CString("Test Set"))->m_AllGamesPlayedCount, 4u);
+    EXPECT_EQ(reread.GetCurrentPlayer()->GetRoundSetStats(RoundSetRecordName(GetStats().GetRoundSetName()))->m_AllGamesPlayedCount, 4u);
 }
 
 TEST_F(PlayfieldGameOverTest, FirstGameIsThePersonalBest)

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/files/file_name_text.h"
+#include "engine/core/strings/text_normalization.h"
+#include "engine/core/strings/utf8_text.h"
+#include "engine/ui/controls/list_box.h"
+#include "game/bricks/round_sets/round_set_library.h"
+#include "game/bricks/round_sets/select_round_set_screen.h"
+#include "game/records/player_stats.h"
+#include "game/records/stats.h"
+#include "tests/support/sessions/editor_session.h"
+#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/input_codes.h"
+#include "tests/support/sessions/round_set_screen_steps.h"
+#include "tests/support/sessions/suspend_game_steps.h"
+#include "tests/support/sessions/typed_text_steps.h"
+#include "tests/support/ui/message_box_capture.h"
+
+// A player's record of a set (its suspended game, its completed rounds) is
+// the record of the set's file: the person's sets handled as people handle
+// files (renamed in letter case or accent form, a set of the same name
+// arriving in the game's data folder, removed and made again, a twin copied
+// in) never lose their record to another set nor take another's.
+
+namespace records_stay {
+
+const char* const kKeepsRunning = "wait 100000\nquit\n";
+const char* const kGuest = "Anonymous Guest";
+
+// The index in "Round Sets" of the person's set (one in "./Rounds") whose
+// file's name reads as the text; -1 when none is listed.
+int32_t PersonsSetReadingAs(const std::u16string& text)
+{
+    CResourceLibrary<CRoundSet>& sets = GetRoundSetLibrary();
+    for (uint32_t i = 0; i < sets.GetCount(); i++)
+    {
+        const CFileNameView name = sets.GetName(i);
+        if (std::string(name.SystemBytes()).rfind("./Rounds/", 0) == 0 &&
+            Units(NormalizedText(TextOfFileName(name.FilePart()))) == text)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+// The suspended game in the current player's record of the listed set.
+bool HasSuspendedGame(int32_t set)
+{
+    return set >= 0 && GetStats().GetCurrentPlayer()->GetRoundSetStats(set)->m_pSuspendedGame != nullptr;
+}
+
+// The set screen's row whose name reads as the text: its rounds and its
+// rounds open ("10 of 10 rounds open"); what the screen lists otherwise.
+std::string RoundsOpenShown(SelectRoundSetScreen& screen, const std::u16string& text)
+{
+    CJListBox& list = *screen.GetList();
+    const std::vector<std::u16string> names = FirstColumns(list);
+    for (size_t row = 0; row < names.size(); row++)
+    {
+        if (Units(NormalizedText(CString(names[row].c_str()))) != text)
+            continue;
+        CString shown;
+        list.GetRowText(shown, static_cast<int32_t>(row));
+        const std::string cells = ShownAsUtf8(shown);
+        const size_t rounds = cells.find('\t');
+        const size_t open = cells.find('\t', rounds + 1);
+        return cells.substr(open + 1) + " of " + cells.substr(rounds + 1, open - rounds - 1) + " rounds open";
+    }
+    return "no row" + ShownSets(screen);
+}
+
+// The set of that name chosen in the editor's set screen and the editor
+// left, back at the main menu.
+void ChooseAndLeave(CGameSessionDriver& session, const std::u16string& name)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseSet(session, name));
+    Tap(session, 0, kEscapeScan);
+    RunPasses(session, 10);
+}
+
+// A start in the editor in which the person makes each set with "New" (all
+// its rounds open to its maker) and suspends a game on the first of them.
+void MakeSetsAndSuspendOnTheFirst(CGameSessionDriver& session, const std::vector<std::u16string>& names)
+{
+    StartEditorAtRoundOne(session, kKeepsRunning);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(session);
+    ASSERT_NE(screen, nullptr);
+    for (const std::u16string& name : names)
+        ASSERT_EQ(NewSet(session, *screen, name), "") << Shown(name) << " was refused";
+    Tap(session, 0, kEscapeScan);
+    RunPasses(session, 5);
+    ASSERT_NO_FATAL_FAILURE(ChooseAndLeave(session, names[0]));
+    ASSERT_NO_FATAL_FAILURE(SuspendAGame(session));
+    ASSERT_TRUE(HasSuspendedGame(PersonsSetReadingAs(names[0]))) << "the game on " << Shown(names[0])
+                                                                 << " left no suspended game in its record";
+}
+
+// The files (the sets, the records) a first start left in which the person
+// made the sets and suspended a game on the first, taken by the next.
+void TakeTheFilesOfSetsMade(CGameSessionDriver& next, const std::vector<std::u16string>& names)
+{
+    CGameSessionDriver made;
+    ASSERT_NO_FATAL_FAILURE(MakeSetsAndSuspendOnTheFirst(made, names));
+    made.ShutDown();
+    next.TakeFilesLeftBy(made);
+}
+
+void Rename(const CGameSessionDriver& session, const std::string& from, const std::string& to)
+{
+    const std::string rounds = session.Folder() + "Rounds/";
+    std::filesystem::rename(rounds + from + ".VantrellZK", rounds + to + ".VantrellZK");
+}
+
+// The person's sets renamed as another system or a person renames files:
+// each keeps its completed rounds, and the one suspended on keeps its
+// suspended game, which "Play Game" offers.
+TEST(RecordsStayWithTheirFiles, ASetRenamedInLetterCaseAccentFormOrLatin1KeepsItsRecord)
+{
+    struct Renamed
+    {
+        const char* what;
+        std::u16string made;
+        std::string to; // the file's new name, without its extension
+        std::u16string read;
+    };
+    const Renamed renamed[] = {
+        {"renamed in Cyrillic letter case", u"\u0423\u0440\u043E\u0432\u043D\u0438",
+         "\xD1\x83\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8", u"\u0443\u0440\u043E\u0432\u043D\u0438"},
+        {"renamed in Latin letter case", u"Mine", "mine", u"mine"},
+        {"renamed in Greek letter case", u"\u03A3\u0395\u03A4", "\xCF\x83\xCE\xB5\xCF\x84", u"\u03C3\u03B5\u03C4"},
+        {"renamed to its decomposed accent", u"Caf\u00E9", "Cafe\xCC\x81", u"Caf\u00E9"},
+        {"renamed to Latin-1 bytes", u"No\u00EBl", "No\xEBl", u"No\u00EBl"},
+    };
+    ScopedMessageBoxCapture boxes;
+    std::vector<std::u16string> names;
+    for (const Renamed& set : renamed)
+        names.push_back(set.made);
+    CGameSessionDriver next;
+    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(next, names));
+    for (const Renamed& set : renamed)
+        Rename(next, ShownAsUtf8(CString(set.made.c_str())), set.to);
+    StartEditorAtRoundOne(next, kKeepsRunning);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(next);
+    ASSERT_NE(screen, nullptr);
+    for (const Renamed& set : renamed)
+    {
+        const std::string shown = RoundsOpenShown(*screen, set.read);
+        const std::string all = shown.substr(0, shown.find(' '));
+        EXPECT_EQ(shown, all + " of " + all + " rounds open")
+            << set.what << ": " << Shown(set.read) << " lost its completed rounds; it shows " << shown;
+    }
+    Tap(next, 0, kEscapeScan);
+    RunPasses(next, 5);
+    EXPECT_TRUE(HasSuspendedGame(PersonsSetReadingAs(renamed[0].read)))
+        << renamed[0].what << ": " << Shown(renamed[0].read) << " lost its suspended game";
+    ASSERT_NO_FATAL_FAILURE(ChooseAndLeave(next, renamed[0].read));
+    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "Resume Game")
+        << "\"Play Game\" on " << Shown(renamed[0].read) << " offers no suspended game";
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A set of the same file name put into the game's data folder (an update,
+// a copy) beside the person's: the person's set keeps its record and its
+// suspended game, and the data folder's starts its own.
+TEST(RecordsStayWithTheirFiles, ASetOfTheSameNameInTheDataFolderTakesNothingFromThePersons)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver next;
+    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(next, {u"Mine"}));
+    next.AddFile("Data/Resources/Mine.VantrellZK", next.ReadFile("Rounds/Mine.VantrellZK"));
+    StartAtTheMainMenu(next, kKeepsRunning);
+    const int32_t theGames = GetRoundSetLibrary().Find("Mine", -1);
+    ASSERT_NE(theGames, -1) << "the data folder's \"Mine\" is not listed";
+    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "Resume Game")
+        << "\"Play Game\" on the person's \"Mine\" offers no suspended game: the data folder's set took its record";
+    EXPECT_TRUE(HasSuspendedGame(PersonsSetReadingAs(u"Mine"))) << "the person's \"Mine\" lost its suspended game";
+    EXPECT_FALSE(HasSuspendedGame(theGames)) << "the data folder's \"Mine\" took the person's suspended game";
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A set removed outside the game, then made again with "New" under the same
+// name: the new set starts a record of its own, with no suspended game to
+// resume on its rounds.
+TEST(RecordsStayWithTheirFiles, ASetMadeByNewAfterOneOfItsNameWasRemovedStartsAfresh)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver next;
+    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(next, {u"Mine"}));
+    std::filesystem::remove(next.Folder() + "Rounds/Mine.VantrellZK");
+    StartEditorAtRoundOne(next, kKeepsRunning);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(next);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(NewSet(next, *screen, u"Mine"), "");
+    Tap(next, 0, kEscapeScan);
+    RunPasses(next, 5);
+    ASSERT_NO_FATAL_FAILURE(ChooseAndLeave(next, u"Mine"));
+    EXPECT_FALSE(HasSuspendedGame(PersonsSetReadingAs(u"Mine")))
+        << "the new \"Mine\" took the removed set's record and its suspended game";
+    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "New Game Options")
+        << "\"Play Game\" on the new \"Mine\" offers the removed set's suspended game";
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A set the person made as "Café" (its file in UTF-8) and played; then
+// another program's "Caf\xE9.VantrellZK" (Latin-1) copied in beside it: the
+// person's set keeps its place in the list and its suspended game, and the
+// copy is the file passed over.
+TEST(RecordsStayWithTheirFiles, ASetThePersonMadeIsNotPassedOverForATwinCopiedInLater)
+{
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver next;
+    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(next, {u"Caf\u00E9"}));
+    next.AddFile("Rounds/Caf\xE9.VantrellZK", next.ReadFile("Rounds/Caf\xC3\xA9.VantrellZK"));
+    StartAtTheMainMenu(next, kKeepsRunning);
+    const std::string told = TakeFileNotices(next);
+    EXPECT_NE(told.find("is passed over: its name, spelt in Latin-1, reads as that of"), std::string::npos)
+        << "the copy in Latin-1 is not the file passed over: " << (told.empty() ? "no notice" : told);
+    const int32_t listed = PersonsSetReadingAs(u"Caf\u00E9");
+    ASSERT_NE(listed, -1);
+    EXPECT_STREQ(GetRoundSetLibrary().GetName(static_cast<uint32_t>(listed)).SystemBytes(), "./Rounds/Caf\xC3\xA9")
+        << "the person's own \"Café\" was passed over for the copy";
+    EXPECT_TRUE(HasSuspendedGame(listed)) << "the person's \"Café\" lost its suspended game";
+    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "Resume Game") << "\"Play Game\" on \"Café\" offers no suspended game";
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+std::string FixtureBytes(const std::string& name)
+{
+    std::ifstream file(std::string(VP_FIXTURE_DIR) + "/records/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        count++;
+    return count;
+}
+
+// A records file an earlier version wrote (the fixture was made by it: the
+// guest made "Café", "Уровни" and "Mine" with "New", suspended a game on
+// "Café" and archived a score of 4,321 there), which keyed each record by
+// the set's file name as text, "Café" in Latin-1: every set finds its own
+// record, the suspended game is offered, and the file keeps every record
+// once, now under each set's file, beside the one a new set starts.
+TEST(RecordsStayWithTheirFiles, ARecordsFileOfAnEarlierVersionKeepsEveryRecordFoundByItsSet)
+{
+    ScopedMessageBoxCapture boxes;
+    const std::string set = FixtureBytes("set_made_by_new.VantrellZK");
+    const std::string earlier = FixtureBytes("earlier_version_Stats.dat");
+    ASSERT_FALSE(set.empty());
+    ASSERT_EQ(Occurrences(earlier, "Round Set=CPlayerStatsForRoundSet"), 4u);
+    CGameSessionDriver next;
+    next.AddFile("Stats.dat", earlier);
+    for (const char* name : {"Caf\xC3\xA9", "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8", "Mine"})
+        next.AddFile(std::string("Rounds/") + name + ".VantrellZK", set);
+    StartAtTheMainMenu(next, kKeepsRunning);
+    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "Resume Game") << "\"Play Game\" on \"Café\" offers no suspended game";
+    const int32_t cafe = PersonsSetReadingAs(u"Caf\u00E9");
+    ASSERT_NE(cafe, -1);
+    const CPlayerStatsForRoundSet* record = GetStats().GetCurrentPlayer()->GetRoundSetStats(cafe);
+    EXPECT_NE(record->m_pSuspendedGame, nullptr) << "\"Café\" lost its suspended game";
+    ASSERT_EQ(record->m_AllGamesPlayedCount, 1u) << "\"Café\" lost its high score";
+    EXPECT_EQ(record->m_AllGamesPlayed[0]->m_PointsScored, 4321u);
+    OpenEditorOnCurrentSet(next);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(next);
+    ASSERT_NE(screen, nullptr);
+    for (const std::u16string& name : {std::u16string(u"Caf\u00E9"), std::u16string(u"\u0423\u0440\u043E\u0432\u043D\u0438"),
+                                       std::u16string(u"Mine")})
+        EXPECT_EQ(RoundsOpenShown(*screen, name), "10 of 10 rounds open") << Shown(name) << " lost its completed rounds";
+    // A new set saves the records (the test program's end does not).
+    ASSERT_EQ(NewSet(next, *screen, u"Later"), "");
+    Tap(next, 0, kEscapeScan);
+    next.ShutDown();
+    const std::string kept = next.ReadFile("Stats.dat");
+    EXPECT_EQ(Occurrences(kept, "Round Set=CPlayerStatsForRoundSet"), 5u) << "the records file lost or doubled a record";
+
+    EXPECT_EQ(Occurrences(kept, "Round Set Name=./Rounds/Caf\xE9\r"), 1u) << "\"Café\" is not kept under its file";
+    EXPECT_EQ(Occurrences(kept, "Round Set Name=Data/Vantrell Pellucine Standard\r"), 1u);
+    // The game begun in the editor is the current game now; the archived
+    // one stays.
+    EXPECT_EQ(Occurrences(kept, "Points Scored=4321"), 1u) << "the score was lost";
+    EXPECT_EQ(Occurrences(kept, "Suspended Game=CSuspendedGameStats"), 1u) << "the suspended game was lost";
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+} // namespace records_stay
