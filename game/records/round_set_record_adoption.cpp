@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "game/records/player_stats.h"
 #include "game/records/round_set_record_name.h"
 #include "game/records/stats.h"
@@ -59,17 +59,13 @@ std::vector<ListedSet*> SetsReadingAs(std::vector<ListedSet>& listed, const CStr
 void TellOfRecordLeftApart(const CPlayerStats& player, const CString& recordName, const ListedSet& first,
                            const ListedSet& second)
 {
-    CString notice("The records of \"");
-    notice += player.m_Name;
-    notice += "\" for the round set once named \"";
-    notice += RecordNameAsRead(recordName);
-    notice += "\" are kept apart: the sets \"";
-    notice += kFileNamePlace;
-    notice += "\" and \"";
-    notice += kFileNamePlace;
-    notice += "\" both read as that name, and neither takes them: they stay in the records file.";
-    PutFileName(notice, CFileNameView(first.itemName.GetText()));
-    PutFileName(notice, CFileNameView(second.itemName.GetText()));
+    CString notice;
+    FormatNotice(notice,
+                 {player.m_Name, RecordNameAsRead(recordName), CFileNameView(first.itemName.GetText()),
+                  CFileNameView(second.itemName.GetText())},
+                 "The records of \"%s\" for the round set once named \"%s\" are kept apart: the sets \"%s\" and "
+                 "\"%s\" both read as that name, and neither takes them: they stay in the records file.",
+                 kFileNamePlace, kFileNamePlace, kFileNamePlace, kFileNamePlace);
     ShowDataNoticeOnce(notice, NoticeFor::Person);
 }
 
