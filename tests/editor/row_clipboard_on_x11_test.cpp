@@ -56,8 +56,8 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const std::string display = Display();
-        const char* const arguments[] = {"xclip", "-display", display.c_str(), "-o", "-selection", "clipboard",
-                                         nullptr};
+        const char* const arguments[] = {"xclip",      "-display",  display.c_str(), "-o",
+                                         "-selection", "clipboard", nullptr};
         pid_t reader = -1;
         const int spawned = posix_spawnp(&reader, "xclip", &actions, nullptr, const_cast<char**>(arguments), environ);
         posix_spawn_file_actions_destroy(&actions);
