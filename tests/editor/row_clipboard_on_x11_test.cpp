@@ -11,15 +11,14 @@
 
 #include "editor/properties/property_window.h"
 #include "editor/window/level_editor_window.h"
-#include "engine/core/strings/utf8_text.h"
 #include "engine/object/class_info.h"
 #include "engine/object/properties/property.h"
 #include "engine/object/properties/property_editor.h"
 #include "engine/ui/controls/tab_control.h"
 #include "game/bricks/backgrounds/background_library.h"
 #include "game/bricks/layout/brick_layout.h"
-#include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/editor_on_x_test.h"
+#include "tests/support/sessions/editor_session.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/window_centre.h"
 
