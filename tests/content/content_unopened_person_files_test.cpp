@@ -420,4 +420,49 @@ TEST_F(ContentUnopenedPersonFiles, EachFileOfThePersonsIsToldOfWithItsTrueReason
     }
 }
 
+// A set of the person's named in Cyrillic with a tab, that the player may
+// not read: the box over the set list names its path as the person reads
+// it, the tab shown as the replacement character, so that the name neither
+// turns into its bytes read as Latin-1 nor cuts the box's line.
+TEST_F(ContentUnopenedPersonFiles, AnUnreadableSetInOtherLettersIsNamedAsSpelt)
+{
+    // "Мои" and "уровни", a tab between them.
+    const std::string cyrillic = "\xD0\x9C\xD0\xBE\xD0\xB8";
+    const std::string levels = "\xD1\x83\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8";
+    const std::string name = cyrillic + "\t" + levels;
+    const std::string file = "data/Vantrell Pellucine/Rounds/" + name + ".VantrellZK";
+    m_Temp.WriteFile(file, "CRoundSetUserMade\r\n{\r\n\tDisplay Name=Mine\r\n}\r\n");
+    for (const auto& entry : fs::recursive_directory_iterator(m_Temp.Path() + "data"))
+        fs::permissions(entry.path(), fs::perms::all);
+    fs::permissions(m_Temp.Path() + "data", fs::perms::all);
+    fs::permissions(m_Temp.Path() + file, fs::perms::none);
+
+    // A tab in a name shows as U+FFFD.
+    const std::string shown = cyrillic + "\xEF\xBF\xBD" + levels;
+    EXPECT_TRUE(RunScriptAsUser("wait-until state 1 600\nwait 30\n" + kGuestToNewGameOptionsSteps +
+                                "click-window \"Change\"\nwait-until window \"Select Round Set\" 120\n"
+                                "wait-until window \"About Your Files\" 600\nwait 2\nexpect text \"Rounds/" +
+                                shown + ".VantrellZK\"\nkey Enter\nwait 5\nquit\n"))
+        << "the About Your Files box does not name the set's path as spelt:\n"
+        << m_Stderr;
+    const std::string told = ".VantrellZK\" could not be read: Permission denied, so the game goes on without it.";
+    const std::string spelt = "/Rounds/" + shown + told;
+    const struct
+    {
+        const char* fault;
+        std::string text;
+    } misshown[] = {
+        // "М" is 0xD0 0x9C: read as Latin-1, its first byte is "Ð".
+        {"its bytes read as Latin-1", "/Rounds/\xC3\x90"},
+        {"its tab as it is, which cuts the box's line", "/Rounds/" + name + told},
+        {"only the part before its tab", "/Rounds/" + cyrillic + "\""},
+    };
+    for (const auto& wrong : misshown)
+        EXPECT_EQ(CountInStderr(wrong.text), 0u) << "the notice names the set's path with " << wrong.fault << ":\n"
+                                                 << m_Stderr;
+    EXPECT_EQ(CountInStderr(spelt), 1u) << "the notice does not name the set's path as spelt:\n" << m_Stderr;
+    EXPECT_EQ(EntryAsItStands(m_Temp.Path() + file), "1 0 CRoundSetUserMade\r\n{\r\n\tDisplay Name=Mine\r\n}\r\n")
+        << "the set was written over";
+}
+
 } // namespace

@@ -13,13 +13,12 @@
 #include "engine/ui/controls/tab_control.h"
 #include "game/bricks/plug_ins/brick_plug_in_blend_positions.h"
 #include "game/bricks/plug_ins/brick_plug_in_sequence.h"
-#include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/editor_on_x_test.h"
 #include "tests/support/sessions/scroll_bar_steps.h"
 #include "tests/support/sessions/shaded_rows.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
-#include "tests/support/x_server/x_server_fixture.h"
 
 // A sequence of 23 steps, the last a Blend Positions, in its window over
 // the level editor on a real X server, worked with the real pointer: the
@@ -31,34 +30,16 @@
 
 namespace {
 
-const char* const kEditorScript = "wait-until state 1 600\nwait 30\nkey F6\nwait 30\ntutorials dismiss\n"
-                                  "wait 120\nwait 100000\n";
 constexpr uint32_t kSteps = 23;
 // Wheel clicks enough to scroll the page from one end to the other.
 constexpr int32_t kWheelToTheEnd = 40;
-// The program's passes while its window comes up on the server.
-constexpr int32_t kComingUp = 200;
 
-class ScrolledStepsPageOnX : public XServerTest
+class ScrolledStepsPageOnX : public EditorOnXTest
 {
 protected:
     ScrolledStepsPageOnX()
-        : XServerTest({"xdotool"})
+        : EditorOnXTest({"xdotool"})
     {
-    }
-
-    bool Send(const std::string& input)
-    {
-        const bool sent = SendInputToThisProcess(input);
-        for (int32_t pass = 0; pass < 20 && m_Session.Pass(); pass++)
-        {
-        }
-        return sent;
-    }
-
-    bool ClickAt(CPoint point)
-    {
-        return Send("mousemove --sync " + std::to_string(point.x) + " " + std::to_string(point.y) + " click 1");
     }
 
     // The wheel turned over the page's middle: up (button 4) or down (5).
@@ -78,8 +59,6 @@ protected:
         EXPECT_EQ(RowWithTheKeys(*window), "Step 23:") << step << ": the keys left the last step";
         EXPECT_EQ(BandApartFromTheKeys(m_Session, *window), "") << step;
     }
-
-    CGameSessionDriver m_Session;
 };
 
 } // namespace
@@ -87,14 +66,7 @@ protected:
 TEST_F(ScrolledStepsPageOnX, TheBandGoesWithTheClickedStepAndDeleteSlotDeletesIt)
 {
     ScopedMessageBoxCapture boxes;
-    ShowThisProcessOnTheServer();
-    m_Session.AddFile("editor_on_x.txt", kEditorScript);
-    ASSERT_TRUE(m_Session.Start(m_Session.Folder() + "editor_on_x.txt"));
-    ASSERT_TRUE(m_Session.RunUntil(2000, [] { return IsLevelEditorOpen(); })) << "the editor did not open";
-    // The window comes up on the server before the pointer reaches it.
-    for (int32_t pass = 0; pass < kComingUp && m_Session.Pass(); pass++)
-    {
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenTheEditor());
 
     std::unique_ptr<CObject> object(CBrickPlugInSequence::SGetClassInfo()->CreateObject());
     auto* sequence = static_cast<CBrickPlugInSequence*>(object.get());
