@@ -276,7 +276,7 @@ void AddWhereTheRoundCanBeKept(CString& text, CObject* fileContext)
     if (!IsEditedRoundFile(fileContext) || CanSaveObject(fileContext))
         return;
     text.Append(" ");
-    text.Append(CopyTheRoundText());
+    text.Append(WhereTheRoundCanBeKeptText(fileContext));
     text.Append(".");
 }
 

@@ -144,16 +144,16 @@ void CStats::Reload()
 
 SaveResult CStats::WriteFile()
 {
-    // A read-only file (copied from a disc, set by hand) would keep every
-    // later game out of the records.
     const CFileName path = StatsSavePath();
     // The folder is made again here so that one that cannot be is told as
     // what failed, not as a file missing in it.
     const SaveResult made = MakeFolderPath(path.FolderPart().SystemBytes());
     if (!made)
         return made;
-    if (GetFileAttributeReadOnly(path.SystemBytes()))
-        SetFileReadOnly(path.SystemBytes(), false);
+    // A read-only file (copied from a disc, set by hand) would keep every
+    // later game out of the records: the saved file is made writable. The
+    // old one is never touched, so a save that fails (a file the game may
+    // no longer read) leaves it as it was.
     return SaveObjectToFile(this, path.SystemBytes(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/files/save_result.h"
+#include "engine/platform/system/system_error_text.h"
 
 // Every name here is an engine name (its bytes, either separator, any letter
 // case), resolved with ResolveSystemPath.
@@ -43,13 +44,17 @@ bool SetReadOnlyEntry(const std::string& name, bool readOnly);
 bool SetFileTimes(const std::string& name, const uint64_t* lastAccessTime, const uint64_t* lastWriteTime);
 
 // fopen with the C runtime modes ("rb", "r+b", "wb", "ab"); a folder is never
-// opened as a file. A new file's folder must exist.
+// opened as a file, nor is anything else that is not a regular file (a
+// named pipe, a device, a socket, or a link to one): errno is then
+// kNotRegularFileError, and the thing was never opened in a way that
+// waits. A new file's folder must exist.
 FILE* OpenSystemFile(const std::string& name, const char* mode);
 
 // Why an entry that is there cannot be opened for reading: its permissions
 // (EACCES, EPERM, also for a folder above it that may not be searched), a
-// folder in its place (EISDIR), a link to nothing (ENOENT), a loop of links
-// (ELOOP). None when it opens (its bytes may still be damaged: that is its
+// folder in its place (EISDIR), a pipe, a device or a socket in its place
+// (kNotRegularFileError, found without opening it), a link to nothing
+// (ENOENT), a loop of links (ELOOP). None when it opens (its bytes may still be damaged: that is its
 // reader's to find), and when no entry of that name is there at all.
 struct ReadRefusal
 {
