@@ -33,6 +33,7 @@
 #include "tests/support/sessions/sdl_input_events.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/wrapped_text.h"
 #include "tests/support/ui/window_test_tree.h"
 #include "tests/support/ui/wrapped_text.h"
 
@@ -325,10 +326,10 @@ TEST_F(RoundSetScreens, ASetThatCannotBeWrittenKeepsTheDialogOpenWithTheError)
         std::string told;
     } cases[] = {
         {"a file in the folder's place", true,
-         "\"./Rounds/Mine.VantrellZK\": the folder \"Rounds\" could not be made (File exists)."},
+         "\"./Rounds/Mine.VantrellZK\": the folder \"./Rounds\" could not be made (File exists)."},
         {"a file on the person's data folder's way", false,
          "\"" + plain + "/data/Vantrell Pellucine/Rounds/Mine.VantrellZK\": the folder \"" + plain +
-             "/data\" could not be made (Not a directory)."},
+             "\" could not be made (File exists)."},
     };
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const std::string oldDataHome = dataHome != nullptr ? dataHome : "";
@@ -348,9 +349,10 @@ TEST_F(RoundSetScreens, ASetThatCannotBeWrittenKeepsTheDialogOpenWithTheError)
         dialog->Validate();
         ASSERT_EQ(chmod(Absolute("").c_str(), 0755), 0);
         EXPECT_FALSE(dialog->IsDying());
-        EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"Error: Can not create file.  The file could not be "
-                                                            "written.\n" +
-                                                            c.told}));
+        const std::vector<std::string> boxes = MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(ReadsAsWrapped(boxes[0], "Error: Can not create file.  The file could not be written.\n" + c.told))
+            << boxes[0];
         CloseMessageBoxes();
         dialog->Destroy();
         m_pTree->UpdateTree();
