@@ -150,11 +150,13 @@ SaveResult CStats::WriteFile()
     const SaveResult made = MakeFolderPath(path.FolderPart().SystemBytes());
     if (!made)
         return made;
-    // A read-only file (copied from a disc, set by hand) would keep every
-    // later game out of the records: the saved file is made writable. The
-    // old one is never touched, so a save that fails (a file the game may
-    // no longer read) leaves it as it was.
-    return SaveObjectToFile(this, path.SystemBytes(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
+    // A read-only file of the person's own (copied from a disc, set by hand)
+    // would keep every later game out of the records: the saved file is
+    // made writable. Another user's (root's, after a start under sudo)
+    // stays theirs. The old file is never touched, so a save that fails (a
+    // file the game may no longer read) leaves it as it was.
+    const uint32_t replaceReadOnly = MayChangeEntryMode(path.SystemBytes()) ? OPEN_CLEAR_READ_ONLY : 0;
+    return SaveObjectToFile(this, path.SystemBytes(), kStatsFileFlags | replaceReadOnly);
 }
 
 bool CStats::Save()

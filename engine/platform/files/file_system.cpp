@@ -82,6 +82,12 @@ bool CanSaveEntry(const std::string& name)
     return !IsWriteDenied(folderPath) && faccessat(AT_FDCWD, folderPath.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+bool MayChangeEntryMode(const std::string& name)
+{
+    struct stat info;
+    return stat(ResolveSystemPath(name).c_str(), &info) != 0 || info.st_uid == geteuid() || geteuid() == 0;
+}
+
 bool SetReadOnlyEntry(const std::string& name, bool readOnly)
 {
     std::string systemPath = ResolveSystemPath(name);

@@ -35,6 +35,10 @@ bool IsReadOnlyEntry(const std::string& name);
 // installed game's, root's 644) are not taken for the person's own.
 bool CanSaveEntry(const std::string& name);
 
+// Whether the running user may change the entry's mode: its owner's (or
+// root's). True for a missing entry, which a save makes the user's own.
+bool MayChangeEntryMode(const std::string& name);
+
 // Sets or clears the read-only attribute of an existing entry.
 bool SetReadOnlyEntry(const std::string& name, bool readOnly);
 
