@@ -59,7 +59,9 @@ protected:
     bool RunScriptAsUser(const std::string& script)
     {
         WriteScript(script);
-        return RunAsUser("", "VP_AUTOPILOT='" + m_Temp.Path() + "script.txt'") == 0;
+        const int exitCode = RunAsUser("", "VP_AUTOPILOT='" + m_Temp.Path() + "script.txt'");
+        EXPECT_NE(exitCode, kHungExitCode) << "the run hung, and was ended after " << kLongestRunSeconds << " s";
+        return exitCode == 0;
     }
 
     void WriteScript(const std::string& script) const
