@@ -28,6 +28,17 @@ constexpr const char* kOwnSet = "CRoundSetUserMade\n{\nRound List=Array\n{\nRoun
                                 "Background Type=Backgrounds/Arena\nBricks=Array\n{\nBrick=CBrickNormal\n{\n"
                                 "Name=Brick#100\nBrick Position=197,113\nStyle Sheet=Common/Blue\n}\n}\n}\n}\n}\n";
 
+// The session started at the main menu with the set of the person's own
+// chosen for play.
+void StartWithTheOwnSetChosen(CGameSessionDriver& session)
+{
+    session.AddFile("Rounds/Mine.VantrellZK", kOwnSet);
+    StartAtTheMainMenu(session, "wait 20000\nquit\n");
+    const int32_t own = GetRoundSetLibrary().Find("Mine", -1);
+    ASSERT_GE(own, 0) << "the person's set is not listed";
+    SelectRoundSet(static_cast<uint32_t>(own));
+}
+
 } // namespace
 
 // A right click on a round of the person's own set whose folder cannot be
@@ -55,11 +66,7 @@ TEST(ReadOnlySetFolder, ARefusedEditOfAPersonsOwnSetNamesTheFolderThatCannotBeWr
         ScopedEnvironment temporary;
         temporary.Set("TMPDIR", parent);
         CGameSessionDriver session;
-        session.AddFile("Rounds/Mine.VantrellZK", kOwnSet);
-        StartAtTheMainMenu(session, "wait 20000\nquit\n");
-        const int32_t own = GetRoundSetLibrary().Find("Mine", -1);
-        ASSERT_GE(own, 0) << "the person's set is not listed";
-        SelectRoundSet(static_cast<uint32_t>(own));
+        ASSERT_NO_FATAL_FAILURE(StartWithTheOwnSetChosen(session));
         const std::string rounds = session.Folder() + "Rounds";
         ASSERT_EQ(chmod(rounds.c_str(), 0555), 0);
         OpenEditorOnCurrentSet(session);
@@ -89,11 +96,7 @@ TEST(ReadOnlySetFolder, ARefusedEditOfAPersonsOwnSetNamesTheFolderThatCannotBeWr
 TEST(ReadOnlySetFolder, ARoundOfAPersonsOwnSetNotSavedIsAdvisedAsTheirOwn)
 {
     CGameSessionDriver session;
-    session.AddFile("Rounds/Mine.VantrellZK", kOwnSet);
-    StartAtTheMainMenu(session, "wait 20000\nquit\n");
-    const int32_t own = GetRoundSetLibrary().Find("Mine", -1);
-    ASSERT_GE(own, 0) << "the person's set is not listed";
-    SelectRoundSet(static_cast<uint32_t>(own));
+    ASSERT_NO_FATAL_FAILURE(StartWithTheOwnSetChosen(session));
     OpenEditorOnCurrentSet(session);
     ASSERT_TRUE(IsLevelEditorOpen());
     GetPlayfield()->GetCurrentRound()->GetBrick(0)->m_StartPosition.x = 77.0f;

@@ -48,10 +48,15 @@ TEST(SingleInstance, TheLockBesideThePersonsFilesIsTakenOnce)
     {
         // Another program: takes the lock, says whether it did, and holds it
         // until told.
+        close(taken[0]);
+        close(done[1]);
         const char answer = AcquireFolderLock(folder, ".in-use.lock") ? '1' : '0';
         char told = 0;
         _exit(write(taken[1], &answer, 1) == 1 && read(done[0], &told, 1) == 1 ? 0 : 1);
     }
+    // Only the other program holds these ends: its end is the pipes' end.
+    close(taken[1]);
+    close(done[0]);
     char answer = 0;
     ASSERT_EQ(read(taken[0], &answer, 1), 1);
     EXPECT_EQ(answer, '1') << "the first program took no lock";
@@ -59,8 +64,8 @@ TEST(SingleInstance, TheLockBesideThePersonsFilesIsTakenOnce)
     ASSERT_EQ(write(done[1], "x", 1), 1);
     int status = 0;
     ASSERT_EQ(waitpid(holder, &status, 0), holder);
-    for (const int end : {taken[0], taken[1], done[0], done[1]})
-        close(end);
+    close(taken[0]);
+    close(done[1]);
     EXPECT_TRUE(AcquireFolderLock(folder, ".in-use.lock")) << "the lock stayed after its program ended";
     EXPECT_FALSE(AcquireFolderLock(folder, ".in-use.lock"));
 }
