@@ -148,8 +148,9 @@ static int OpenFlagsOfMode(const char* mode)
 }
 
 // Opened without waiting, so that a pipe put in a file's place since it was
-// looked at is found, not waited on; only a regular file is then used.
-static FILE* OpenRegularFile(const std::string& systemPath, const char* mode)
+// looked at is found, not waited on (one no program reads refuses a write
+// at once); only a regular file is then read.
+static FILE* OpenWithoutWaiting(const std::string& systemPath, const char* mode)
 {
     const int descriptor =
         open(systemPath.c_str(), OpenFlagsOfMode(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
@@ -159,8 +160,10 @@ static FILE* OpenRegularFile(const std::string& systemPath, const char* mode)
     int error = 0;
     if (fstat(descriptor, &opened) != 0)
         error = errno;
-    else if (!S_ISREG(opened.st_mode))
-        error = S_ISDIR(opened.st_mode) ? EISDIR : kNotRegularFileError;
+    else if (S_ISDIR(opened.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(opened.st_mode) && ModeReads(mode))
+        error = kNotRegularFileError;
     else if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
         error = errno;
     if (error != 0)
@@ -189,7 +192,7 @@ FILE* OpenSystemFile(const std::string& name, const char* mode)
         errno = EISDIR;
         return nullptr;
     }
-    if (existed && !S_ISREG(info.st_mode))
+    if (existed && !S_ISREG(info.st_mode) && ModeReads(mode))
     {
         errno = kNotRegularFileError;
         return nullptr;
@@ -199,7 +202,7 @@ FILE* OpenSystemFile(const std::string& name, const char* mode)
         errno = EACCES;
         return nullptr;
     }
-    FILE* file = OpenRegularFile(systemPath, mode);
+    FILE* file = OpenWithoutWaiting(systemPath, mode);
     if (file && !existed)
         ForgetFolderListing(SystemFolderOf(systemPath));
     return file;

@@ -48,10 +48,12 @@ bool SetReadOnlyEntry(const std::string& name, bool readOnly);
 bool SetFileTimes(const std::string& name, const uint64_t* lastAccessTime, const uint64_t* lastWriteTime);
 
 // fopen with the C runtime modes ("rb", "r+b", "wb", "ab"); a folder is never
-// opened as a file, nor is anything else that is not a regular file (a
-// named pipe, a device, a socket, or a link to one): errno is then
-// kNotRegularFileError, and the thing was never opened in a way that
-// waits. A new file's folder must exist.
+// opened as a file, and nothing else that is not a regular file (a named
+// pipe, a device, a socket, or a link to one) is opened to be read: errno
+// is then kNotRegularFileError. No open waits: a write to a pipe no
+// program reads is refused at once (ENXIO); a write-only open of a device
+// writes to it (/dev/full is a disk always full). A new file's folder must
+// exist.
 FILE* OpenSystemFile(const std::string& name, const char* mode);
 
 // Why an entry that is there cannot be opened for reading: its permissions

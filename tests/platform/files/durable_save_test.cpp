@@ -262,14 +262,16 @@ TEST(DurableSave, AFailedSaveKeepsTheOldFileAndGivesTheSystemsReason)
     EXPECT_EQ(saved.Reason(), "");
 }
 
-// A save over something that is not a regular file (a pipe, a socket, a
-// link to a device) is refused with its reason and leaves it as it is: no
-// temporary is renamed over it, nor over the device a link leads to.
+// A save over something that is not a regular file (a pipe, a socket) is
+// refused with its reason and leaves it as it is: no temporary is renamed
+// over it. (A link to a device is refused by the same look, which the
+// file system's tests ask of /dev's devices; a save that failed here would
+// replace the machine's own /dev/null for a test run by root.)
 TEST(DurableSave, WhatIsNotARegularFileIsNeverReplaced)
 {
     ScopedTempFolder temp;
     const std::string target = temp.Path() + "Vantrell PellucineCD.INI";
-    for (const NotRegularKind kind : kNotRegularKinds)
+    for (const NotRegularKind kind : {NotRegularKind::Pipe, NotRegularKind::Socket})
     {
         SCOPED_TRACE(NotRegularKindName(kind));
         ASSERT_TRUE(PutNotRegularFile(target, kind));

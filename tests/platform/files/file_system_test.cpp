@@ -296,9 +296,9 @@ TEST(FileTime, DosDateTimeIsLocalTimeOnBothSides)
 // A pipe, a socket or a link to a device in a file's place is refused with
 // its reason before anything reads it: the open never waits (a pipe no one
 // writes would hold it for ever), and a device is never read (/dev/zero
-// would be read without end). Every mode is refused, so that no save
-// writes into one either; the thing is left as it is.
-TEST(FileSystem, WhatIsNotARegularFileIsNeverOpened)
+// would be read without end). A write never waits either (a pipe no one
+// reads refuses it at once), and leaves the thing as it is.
+TEST(FileSystem, WhatIsNotARegularFileIsNeverRead)
 {
     ScopedTempFolder temp;
     for (const NotRegularKind kind : kNotRegularKinds)
@@ -310,14 +310,19 @@ TEST(FileSystem, WhatIsNotARegularFileIsNeverOpened)
         EXPECT_EQ(refusal.error, kNotRegularFileError) << "told as: " << refusal.Reason();
         EXPECT_EQ(refusal.Reason(), "it is not a regular file");
         EXPECT_FALSE(refusal.IsLinkToNothing());
-        for (const char* mode : {"rb", "r+b", "wb", "ab"})
+        for (const char* mode : {"rb", "r+b"})
         {
             errno = 0;
             FILE* file = OpenSystemFile(path, mode);
-            EXPECT_EQ(file, nullptr) << mode << ": opened";
+            EXPECT_EQ(file, nullptr) << mode << ": opened to be read";
             if (file != nullptr)
                 std::fclose(file);
             EXPECT_EQ(errno, kNotRegularFileError) << mode;
+        }
+        for (const char* mode : {"wb", "ab"})
+        {
+            if (FILE* file = OpenSystemFile(path, mode))
+                std::fclose(file);
         }
         EXPECT_TRUE(IsNotRegularFileOfKind(path, kind)) << "not left as it was";
     }
