@@ -115,5 +115,11 @@ TEST(ReadOnlySetFolder, ARoundOfAPersonsOwnSetNotSavedIsAdvisedAsTheirOwn)
                                      "unsaved. The round set is your own: once the game may write its file again "
                                      "(its permissions, or its folder's), save the round again."))
         << text;
+    // The file given back, the box closed and the editor left: the round is
+    // saved, and the session ends as it began.
+    Tap(session, 0, kEnterScan);
+    Tap(session, 0, kEscapeScan);
+    RunPasses(session, 2);
+    EXPECT_FALSE(IsLevelEditorOpen()) << "the round was not saved once its file was given back";
     session.ShutDown();
 }
