@@ -275,7 +275,7 @@ void AddWhereTheRoundCanBeKept(CString& text, CObject* fileContext)
     if (!IsEditedRoundFile(fileContext) || CanSaveObject(fileContext))
         return;
     text.Append(" ");
-    text.Append(CopyTheRoundText());
+    text.Append(WhereTheRoundCanBeKeptText(fileContext));
     text.Append(".");
 }
 

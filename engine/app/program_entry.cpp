@@ -24,6 +24,7 @@
 #include "engine/platform/system/tick_counter.h"
 #include "engine/platform/display/display_loss.h"
 #include "engine/platform/display/video_system.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/home_folder.h"
 #include "engine/platform/files/player_files.h"
 
@@ -115,12 +116,16 @@ bool StartProgram(int argc, const char* const* argv, int& exitCode)
     if (!CanStartVideoSystem())
         FailStart("No display found: the game needs a graphical desktop (an X11 or Wayland display) to show its "
                   "window. To run it without one, set SDL_VIDEODRIVER=dummy.");
-    if (!TakeSingleInstanceLock())
+    const SingleInstance instance = TakeSingleInstanceLock();
+    if (instance != SingleInstance::kTaken)
     {
-        AnswerSecondStart();
+        AnswerSecondStart(instance);
         exitCode = -1;
         return false;
     }
+    // No other copy saves the person's files now: what saves that a kill
+    // cut short left beside them is no one's.
+    RemoveLeftoverSavesOfPlayerFiles(FindGameFolder(GetProgramFilePath()));
     s_EndRequested = false;
     s_RequestedExitCode = 0;
     // Before the video system, whose own handler would make SIGTERM a plain

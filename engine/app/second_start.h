@@ -1,15 +1,31 @@
 #pragma once
 
-// One copy of the program runs at a time. The copy that runs leaves word,
-// in the lock that keeps later starts out, of how to reach its window; a
-// later start brings that window to the front and ends at once.
+// One copy of the program runs at a time, and one at a time on a person's
+// files. The copy that runs leaves word, in the lock that keeps later
+// starts on its desktop out, of how to reach its window; a later start
+// brings that window to the front and ends at once. Its other locks lie
+// beside the person's files (GetPlayerFileFolders), so that a copy started
+// on the same files from elsewhere (another login, another computer
+// sharing the home folder, another runtime folder) is turned away too:
+// two copies saving one records file would each write the other's players
+// out of it.
 
-// Takes the lock; false when another copy holds it. The copy that takes it
-// tells later starts that it is starting, until it names its window.
-bool TakeSingleInstanceLock();
+enum class SingleInstance
+{
+    kTaken,
+    // Another copy runs on this desktop.
+    kRunningHere,
+    // Another copy, here or elsewhere, has the person's files.
+    kRunningOnTheseFiles,
+};
+
+// Takes the locks. The copy that takes them tells later starts that it is
+// starting, until it names its window.
+SingleInstance TakeSingleInstanceLock();
 // Once the main window exists: names it (or none, on no X display).
 void NameMainWindowToSecondStarts();
-// A start the lock turned away: the running copy's window comes to the
-// front, as the terminal is told; where it cannot (no window of it on this
-// display), a box says so, and the terminal.
-void AnswerSecondStart();
+// A start the locks turned away. Where another copy runs on this desktop,
+// its window comes to the front, as the terminal is told; where it cannot
+// (no window of it on this display), or the copy has the person's files
+// from elsewhere, a box says so, and the terminal.
+void AnswerSecondStart(SingleInstance refused);

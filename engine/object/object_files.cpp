@@ -262,7 +262,10 @@ SaveResult SaveObjectToFile(CObject* object, const char* fileName, uint32_t flag
         return SaveResult::Saved();
     // An archive rewrites a member only while none of its members is open.
     existing.Close();
-    if ((flags & OPEN_CREATE_FOLDERS) == 0 && !CanWriteDataFile(fileName, flags))
+    // A save that may replace a read-only file (OPEN_CLEAR_READ_ONLY) asks
+    // the store, which refuses what it may not write with its reason and
+    // never changes the old file.
+    if ((flags & (OPEN_CREATE_FOLDERS | OPEN_CLEAR_READ_ONLY)) == 0 && !CanWriteDataFile(fileName, flags))
         return SaveResult::Failed(EACCES);
     return StoreObjectText(fileName, flags, text);
 }

@@ -148,17 +148,19 @@ bool CStats::ReadFileAside(CStats& aside)
 
 SaveResult CStats::WriteFile()
 {
-    // A read-only file (copied from a disc, set by hand) would keep every
-    // later game out of the records.
     const CFileName path = StatsSavePath();
     // The folder is made again here so that one that cannot be is told as
     // what failed, not as a file missing in it.
     const SaveResult made = MakeFolderPath(path.FolderPart().SystemBytes());
     if (!made)
         return made;
-    if (GetFileAttributeReadOnly(path.SystemBytes()))
-        SetFileReadOnly(path.SystemBytes(), false);
-    return SaveObjectToFile(this, path.SystemBytes(), kStatsFileFlags | OPEN_CLEAR_READ_ONLY);
+    // A read-only file of the person's own (copied from a disc, set by hand)
+    // would keep every later game out of the records: the saved file is
+    // made writable. Another user's (root's, after a start under sudo)
+    // stays theirs. The old file is never touched, so a save that fails (a
+    // file the game may no longer read) leaves it as it was.
+    const uint32_t replaceReadOnly = MayChangeEntryMode(path.SystemBytes()) ? OPEN_CLEAR_READ_ONLY : 0;
+    return SaveObjectToFile(this, path.SystemBytes(), kStatsFileFlags | replaceReadOnly);
 }
 
 bool CStats::Save()

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "tests/content/damaged_program_folder.h"
 #include "tests/content/player_scripts.h"
+#include "tests/support/files/not_regular_file.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/resume_game_script.h"
 #include "tests/support/sessions/select_player_steps.h"
@@ -57,7 +59,9 @@ protected:
     bool RunScriptAsUser(const std::string& script)
     {
         WriteScript(script);
-        return RunAsUser("", "VP_AUTOPILOT='" + m_Temp.Path() + "script.txt'") == 0;
+        const int exitCode = RunAsUser("", "VP_AUTOPILOT='" + m_Temp.Path() + "script.txt'");
+        EXPECT_NE(exitCode, kHungExitCode) << "the run hung, and was ended after " << kLongestRunSeconds << " s";
+        return exitCode == 0;
     }
 
     void WriteScript(const std::string& script) const
@@ -130,7 +134,34 @@ enum class FileState
     LinkToNothing, // a link to a file not made yet
     Damaged,       // bytes that do not read
     Empty,
+    // Something other than a file in its place (NotRegularKind).
+    Pipe,
+    Socket,
+    LinkToNull,
+    LinkToZero,
+    LinkToFull,
 };
+
+// The thing other than a file a state puts in the file's place; none for
+// the states of a file or a folder.
+std::optional<NotRegularKind> NotRegularKindOf(FileState state)
+{
+    switch (state)
+    {
+    case FileState::Pipe:
+        return NotRegularKind::Pipe;
+    case FileState::Socket:
+        return NotRegularKind::Socket;
+    case FileState::LinkToNull:
+        return NotRegularKind::LinkToNull;
+    case FileState::LinkToZero:
+        return NotRegularKind::LinkToZero;
+    case FileState::LinkToFull:
+        return NotRegularKind::LinkToFull;
+    default:
+        return std::nullopt;
+    }
+}
 
 // The step of a run that first reads a file: a box of the game's telling
 // of it stands over that step.
@@ -211,6 +242,13 @@ FileOutcome ExpectedOutcome(const PersonsFile& file, FileState state)
         if (recording)
             return {"\" is empty: it holds nothing to play", true, false, true};
         return {"\" is empty or damaged and cannot be read"};
+    case FileState::Pipe:
+    case FileState::Socket:
+    case FileState::LinkToNull:
+    case FileState::LinkToZero:
+    case FileState::LinkToFull:
+        // Never opened in a way that waits, never read, never replaced.
+        return {"\" could not be read: it is not a regular file"};
     }
     return {};
 }
@@ -231,8 +269,9 @@ const char* StateName(FileState state)
         return "damaged";
     case FileState::Empty:
         return "empty";
+    default:
+        return NotRegularKindName(*NotRegularKindOf(state));
     }
-    return "";
 }
 
 // The box over the step that read the files, one for the notices of all
@@ -333,7 +372,9 @@ std::vector<std::string> PutInState(const ScopedTempFolder& temp, const std::vec
     for (const PersonsFile& file : files)
     {
         const std::string path = temp.Path() + file.path;
-        if (state == FileState::Folder)
+        if (const std::optional<NotRegularKind> kind = NotRegularKindOf(state))
+            EXPECT_TRUE(PutNotRegularFile(path, *kind)) << path;
+        else if (state == FileState::Folder)
             temp.WriteFile(file.path + "/kept", "kept");
         else if (state == FileState::LinkToNothing)
         {
@@ -368,11 +409,12 @@ std::vector<std::string> PutInState(const ScopedTempFolder& temp, const std::vec
 }
 
 // The person's files (records, settings, a set, a style, a recording of
-// their own), each in one state at a time: a start of the real program, a
-// game, an edit and the close tell of each with its true reason (the system's
-// for a file the game cannot open), keep none aside unless its bytes are
-// damaged, and write none that the game did not read. One start takes the
-// five files in one state.
+// their own), each in one state at a time (a pipe, a socket or a link to a
+// device among them, which no start may wait on or read): a start of the
+// real program, a game, an edit and the close tell of each with its true
+// reason (the system's for a file the game cannot open), keep none aside
+// unless its bytes are damaged, and write none that the game did not read.
+// One start takes the five files in one state.
 TEST_F(ContentUnopenedPersonFiles, EachFileOfThePersonsIsToldOfWithItsTrueReasonAndKeptUnlessRead)
 {
     const std::string data = "data/Vantrell Pellucine/";
@@ -390,8 +432,10 @@ TEST_F(ContentUnopenedPersonFiles, EachFileOfThePersonsIsToldOfWithItsTrueReason
          ReadAt::Editor},
         {"recording", data + "Demo.Demo", demo, demo.substr(0, 12), true, ReadAt::Demo},
     };
-    for (const FileState state : {FileState::Unreadable, FileState::Unwritable, FileState::Folder,
-                                  FileState::LinkToNothing, FileState::Damaged, FileState::Empty})
+    for (const FileState state :
+         {FileState::Unreadable, FileState::Unwritable, FileState::Folder, FileState::LinkToNothing, FileState::Damaged,
+          FileState::Empty, FileState::Pipe, FileState::Socket, FileState::LinkToNull, FileState::LinkToZero,
+          FileState::LinkToFull})
     {
         SCOPED_TRACE(StateName(state));
         const std::vector<std::string> before = PutInState(m_Temp, files, state);
@@ -413,7 +457,11 @@ TEST_F(ContentUnopenedPersonFiles, EachFileOfThePersonsIsToldOfWithItsTrueReason
             EXPECT_EQ(fs::exists(fs::symlink_status(path + ".bad-0")), expected.keptAside);
             const std::string after = EntryAsItStands(path);
             EXPECT_TRUE(expected.mayBeWritten || after == before[i]) << "written over though not read: " << after;
-            EXPECT_EQ(fs::is_symlink(path), state == FileState::LinkToNothing) << "the link was replaced";
+            const std::optional<NotRegularKind> kind = NotRegularKindOf(state);
+            EXPECT_TRUE(!kind || IsNotRegularFileOfKind(path, *kind)) << "not left as it was";
+            EXPECT_EQ(fs::is_symlink(path), state == FileState::LinkToNothing || state == FileState::LinkToNull ||
+                                                state == FileState::LinkToZero || state == FileState::LinkToFull)
+                << "the link was replaced";
             EXPECT_TRUE(state != FileState::LinkToNothing || fs::exists(path) == expected.mayBeWritten)
                 << "not saved where the link leads";
         }

@@ -75,6 +75,11 @@ protected:
         return run.exitCode;
     }
 
+    // A run still going after this long hangs (on a file it waits for): it
+    // is ended, and answers kHungExitCode.
+    static constexpr int kLongestRunSeconds = 300;
+    static constexpr int kHungExitCode = 128 + 9;
+
     // Runs the program as Run does (with the extra environment), as a user
     // the permission bits bind: the tests may run as root, who reads and
     // writes whatever the bits say, so root's run is handed to an
@@ -93,7 +98,7 @@ protected:
         }
         const std::string command =
             "cd '" + ProgramFolder() + "' && " + HeadlessProgramEnvironment(m_Temp.Path()) + environment +
-            " exec ./vantrell " + arguments;
+            " exec timeout -s KILL " + std::to_string(kLongestRunSeconds) + " ./vantrell " + arguments;
         const std::string stderrFile = m_Temp.Path() + "stderr";
         const pid_t child = fork();
         if (child == 0)

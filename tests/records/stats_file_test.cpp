@@ -238,6 +238,32 @@ TEST_F(StatsFile, ARecordsFileThatCannotBeOpenedIsToldOfAndNeverSavedOver)
     }
 }
 
+// Records the game may no longer read, their mode changed while it runs:
+// the next save fails with the system's reason, and the file is left as it
+// was, its mode too (a save that made it writable to try would change a
+// file it may not open).
+TEST_F(StatsFile, RecordsMadeUnreadableWhileTheGameRunsKeepTheirModeWhenASaveFails)
+{
+    CStats stats;
+    FillRecords(stats, 10);
+    ASSERT_TRUE(stats.Save());
+    const std::string bytes = FileBytes("Stats.dat");
+    for (const fs::perms mode : {fs::perms::none, fs::perms::owner_write})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        fs::permissions(Absolute("Stats.dat"), mode);
+        const size_t boxesBefore = m_Boxes.Boxes().size();
+        FillRecords(stats, 20);
+        EXPECT_FALSE(stats.Save());
+        ASSERT_EQ(m_Boxes.Boxes().size(), boxesBefore + 1);
+        EXPECT_NE(m_Boxes.Boxes().back().text.find("\"Stats.dat\": Permission denied."), std::string::npos)
+            << m_Boxes.Boxes().back().text;
+        EXPECT_EQ(fs::status(Absolute("Stats.dat")).permissions(), mode) << "the failed save changed the file's mode";
+        fs::permissions(Absolute("Stats.dat"), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(FileBytes("Stats.dat"), bytes);
+    }
+}
+
 // Records kept in a synced folder, linked beside the game before the file
 // is made there: the player is told, the records start afresh, and they
 // are saved where the link leads, the link staying a link.

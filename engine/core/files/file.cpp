@@ -86,9 +86,11 @@ bool CFile::Open(const char* name, uint32_t flags, ReadBound bound)
 }
 
 // Takes the stream of a compressed file and answers its inflated bytes in
-// memory; a file that was written plainly is read plainly; none for a
-// damaged block, a block that would inflate past the bound, or a plain
-// file larger than any block may inflate to.
+// memory; a file that was written plainly is read whole as it stands, no
+// more than the size its open checked against the bound (a file that grows
+// while it is read is cut there); none for a damaged block, a block that
+// would inflate past the bound, or a plain file larger than any block may
+// inflate to.
 static CStream* InflateCompressedFile(CStream* stream, ReadBound bound)
 {
     uint8_t first = 0;
@@ -100,7 +102,7 @@ static CStream* InflateCompressedFile(CStream* stream, ReadBound bound)
         return nullptr;
     }
     if (!isBlock)
-        return stream;
+        return LoadStreamIntoMemory(stream);
     CFile packed;
     packed.Attach(stream, OPEN_READ);
     uint32_t size = 0;

@@ -1,9 +1,12 @@
 #include "engine/core/files/stdio_stream.h"
 
+#include <cerrno>
 #include <cstdint>
 
+#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/settings/paths.h"
+#include "engine/core/program/error_report.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/file_system.h"
@@ -35,6 +38,19 @@ static FILE* OpenForWriting(const CString& path, const char* mode, uint32_t flag
     return OpenSystemFile(path.GetText(), mode);
 }
 
+// A pipe, a device or a socket in a file's place (put there by a person or
+// a program): never read, left as it is, and told once a name, since its
+// readers' own answers (a round set missing from the list, a picture not
+// shown) would not say why.
+static void TellNotRegularFile(const char* path)
+{
+    CString notice;
+    notice.Format("\"%s\" could not be read: %s. It is left as it is.", kFileNamePlace,
+                  SystemErrorText(kNotRegularFileError).c_str());
+    PutFileName(notice, CFileNameView(path));
+    ShowDataNoticeOnce(notice, NoticeForFileBeingRead());
+}
+
 bool CStdioStream::Open(const char* path, uint32_t flags)
 {
     CProfileScope scope(s_FopenSection);
@@ -42,13 +58,21 @@ bool CStdioStream::Open(const char* path, uint32_t flags)
     CString pathText(path);
 
     bool writing = (flags & OPEN_WRITE) != 0;
-    if (writing && (flags & OPEN_CLEAR_READ_ONLY) && GetFileAttributeReadOnly(path))
+    // Only a file the program may read is its own to change: one whose
+    // read bits were cleared is left as it is, and the open then fails.
+    if (writing && (flags & OPEN_CLEAR_READ_ONLY) && !FindReadRefusal(path) && GetFileAttributeReadOnly(path))
         SetFileReadOnly(path, false);
 
     if (writing && (flags & (OPEN_CREATE | OPEN_APPEND)))
         m_pFile = OpenForWriting(pathText, (flags & OPEN_APPEND) ? "ab" : "wb", flags);
     else
         m_pFile = OpenSystemFile(path, writing ? "r+b" : "rb");
+    if (!m_pFile && !writing && errno == kNotRegularFileError)
+    {
+        TellNotRegularFile(path);
+        // Its readers answer what errno says.
+        errno = kNotRegularFileError;
+    }
     return m_pFile != nullptr;
 }
 

@@ -1,9 +1,12 @@
 #include "engine/platform/files/durable_save.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -24,18 +27,66 @@ FileSyncCall SetFileSyncCall(FileSyncCall call)
     return previous;
 }
 
+// The program's own number among the running ones, taken once as it
+// starts: what sets its temporaries apart from another program's.
+static const long s_ProgramNumber = static_cast<long>(getpid());
+
 // The temporary lies in the target's folder (so the rename is atomic) under
-// a short name made from the target's: it fits wherever the target's name
-// fits, and the next save of the same target finds what a killed one left.
+// a short name made from the target's and the program's: it fits wherever
+// the target's name fits, two programs saving one target never write one
+// temporary, and the next save of the same target by this program finds
+// what a killed one left.
 std::string GetSaveTemporaryPath(const std::string& systemPath)
 {
     const std::string folder = SystemFolderOf(systemPath);
     uint64_t hash = 14695981039346656037ull;
     for (size_t i = folder.size(); i < systemPath.size(); i++)
         hash = (hash ^ static_cast<unsigned char>(systemPath[i])) * 1099511628211ull;
-    char name[32];
-    std::snprintf(name, sizeof(name), ".%016llx.saving", static_cast<unsigned long long>(hash));
+    char name[48];
+    std::snprintf(name, sizeof(name), ".%016llx-%ld.saving", static_cast<unsigned long long>(hash), s_ProgramNumber);
     return folder + name;
+}
+
+// "." + 16 hexadecimal digits + an optional "-" and a process number +
+// ".saving": the names above, and the ones saves made before temporaries
+// named their process.
+bool IsSaveTemporaryName(const std::string& name)
+{
+    constexpr size_t kHashDigits = 16;
+    const std::string end = ".saving";
+    if (name.size() < 1 + kHashDigits + end.size() || name[0] != '.' || !name.ends_with(end))
+        return false;
+    for (size_t i = 1; i <= kHashDigits; i++)
+    {
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])) || std::isupper(static_cast<unsigned char>(name[i])))
+            return false;
+    }
+    const std::string process = name.substr(1 + kHashDigits, name.size() - 1 - kHashDigits - end.size());
+    if (process.empty())
+        return true;
+    return process.size() > 1 && process[0] == '-' &&
+           std::all_of(process.begin() + 1, process.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void RemoveLeftoverSaveTemporaries(const std::string& folder)
+{
+    std::string systemFolder = ResolveSystemPath(folder);
+    if (!systemFolder.ends_with('/'))
+        systemFolder += '/';
+    DIR* listing = opendir(systemFolder.c_str());
+    if (listing == nullptr)
+        return;
+    bool removed = false;
+    while (const dirent* entry = readdir(listing))
+    {
+        const std::string path = systemFolder + entry->d_name;
+        struct stat status;
+        if (IsSaveTemporaryName(entry->d_name) && lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            removed = unlink(path.c_str()) == 0 || removed;
+    }
+    closedir(listing);
+    if (removed)
+        ForgetFolderListing(systemFolder);
 }
 
 static bool WriteAll(int descriptor, const void* bytes, size_t size)

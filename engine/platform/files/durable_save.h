@@ -15,9 +15,13 @@
 //   3. it is renamed over the target, which readers see in one step;
 //   4. the folder is flushed, so that the rename itself survives a power cut.
 //
-// A target has one temporary name, "." + a hash of its name + ".saving" (so it
-// fits wherever the target's name fits), and a save first removes
-// what a save killed half-way left under it: leftovers never pile up.
+// A target's temporary is named "." + a hash of its name + "-" + the
+// program's process number (taken as it starts) + ".saving", so that it
+// fits wherever the target's name fits, and two programs saving one file
+// never write one temporary. A save first removes what a save of the same
+// program killed half-way left under it, and each start removes what the
+// runs before it left (RemoveLeftoverSaveTemporaries): leftovers never
+// pile up.
 //
 // The rule for read-only entries is the layer's own: a read-only folder is
 // never written into; a read-only target is refused unless the caller asks
@@ -44,6 +48,14 @@ enum class SaveFlush
 // on disk (refused, or failed before the rename), with the system's reason.
 SaveResult SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable,
                      SaveFlush flush = SaveFlush::kToDisk);
+
+// Whether an entry's name (without its folder) is one of a save's
+// temporaries: only those are the program's own to remove.
+bool IsSaveTemporaryName(const std::string& name);
+// Removes the save temporaries (regular files of those names) in the
+// folder, not in the folders below it: what saves killed half-way left.
+// Called while no other copy of the program may be saving there.
+void RemoveLeftoverSaveTemporaries(const std::string& folder);
 
 // The call that flushes a descriptor to the disk (fsync); tests put a
 // counting stand-in here. Answers the call it replaces.

@@ -82,6 +82,12 @@ bool CanSaveEntry(const std::string& name)
     return !IsWriteDenied(folderPath) && faccessat(AT_FDCWD, folderPath.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+bool MayChangeEntryMode(const std::string& name)
+{
+    struct stat info;
+    return stat(ResolveSystemPath(name).c_str(), &info) != 0 || info.st_uid == geteuid() || geteuid() == 0;
+}
+
 bool SetReadOnlyEntry(const std::string& name, bool readOnly)
 {
     std::string systemPath = ResolveSystemPath(name);
@@ -126,6 +132,56 @@ static bool IsOwnerReadDenied(const struct stat& status)
     return !S_ISDIR(status.st_mode) && (status.st_mode & S_IRUSR) == 0;
 }
 
+// The open(2) flags of a C runtime mode.
+static int OpenFlagsOfMode(const char* mode)
+{
+    const bool both = std::strchr(mode, '+') != nullptr;
+    switch (mode[0])
+    {
+    case 'w':
+        return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    case 'a':
+        return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+    default:
+        return both ? O_RDWR : O_RDONLY;
+    }
+}
+
+// Opened without waiting, so that a pipe put in a file's place since it was
+// looked at is found, not waited on (one no program reads refuses a write
+// at once); only a regular file is then read.
+static FILE* OpenWithoutWaiting(const std::string& systemPath, const char* mode)
+{
+    const int descriptor =
+        open(systemPath.c_str(), OpenFlagsOfMode(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat opened;
+    int error = 0;
+    if (fstat(descriptor, &opened) != 0)
+        error = errno;
+    else if (S_ISDIR(opened.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(opened.st_mode) && ModeReads(mode))
+        error = kNotRegularFileError;
+    else if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error != 0)
+    {
+        close(descriptor);
+        errno = error;
+        return nullptr;
+    }
+    FILE* file = fdopen(descriptor, mode);
+    if (!file)
+    {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+    }
+    return file;
+}
+
 FILE* OpenSystemFile(const std::string& name, const char* mode)
 {
     std::string systemPath = ResolveSystemPath(name);
@@ -136,12 +192,17 @@ FILE* OpenSystemFile(const std::string& name, const char* mode)
         errno = EISDIR;
         return nullptr;
     }
+    if (existed && !S_ISREG(info.st_mode) && ModeReads(mode))
+    {
+        errno = kNotRegularFileError;
+        return nullptr;
+    }
     if ((ModeWrites(mode) && IsWriteDenied(systemPath)) || (existed && ModeReads(mode) && IsOwnerReadDenied(info)))
     {
         errno = EACCES;
         return nullptr;
     }
-    FILE* file = std::fopen(systemPath.c_str(), mode);
+    FILE* file = OpenWithoutWaiting(systemPath, mode);
     if (file && !existed)
         ForgetFolderListing(SystemFolderOf(systemPath));
     return file;
@@ -163,6 +224,11 @@ ReadRefusal FindReadRefusal(const std::string& name)
     struct stat entry;
     if (lstat(systemPath.c_str(), &entry) != 0)
         return ReadRefusal{errno == ENOENT || errno == ENOTDIR ? 0 : errno};
+    // Looked at before any open: opening a device may itself act (a tape
+    // rewinds, a terminal is taken).
+    struct stat followed;
+    if (stat(systemPath.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode))
+        return ReadRefusal{kNotRegularFileError};
     // Not blocking: a pipe put in the file's place is asked, not waited on.
     const int descriptor = open(systemPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
@@ -175,6 +241,8 @@ ReadRefusal FindReadRefusal(const std::string& name)
         return ReadRefusal{error};
     if (S_ISDIR(opened.st_mode))
         return ReadRefusal{EISDIR};
+    if (!S_ISREG(opened.st_mode))
+        return ReadRefusal{kNotRegularFileError};
     return ReadRefusal{IsOwnerReadDenied(opened) ? EACCES : 0};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/files/save_result.h"
+#include "engine/platform/system/system_error_text.h"
 
 // Every name here is an engine name (its bytes, either separator, any letter
 // case), resolved with ResolveSystemPath.
@@ -34,6 +35,10 @@ bool IsReadOnlyEntry(const std::string& name);
 // installed game's, root's 644) are not taken for the person's own.
 bool CanSaveEntry(const std::string& name);
 
+// Whether the running user may change the entry's mode: its owner's (or
+// root's). True for a missing entry, which a save makes the user's own.
+bool MayChangeEntryMode(const std::string& name);
+
 // Sets or clears the read-only attribute of an existing entry.
 bool SetReadOnlyEntry(const std::string& name, bool readOnly);
 
@@ -43,13 +48,19 @@ bool SetReadOnlyEntry(const std::string& name, bool readOnly);
 bool SetFileTimes(const std::string& name, const uint64_t* lastAccessTime, const uint64_t* lastWriteTime);
 
 // fopen with the C runtime modes ("rb", "r+b", "wb", "ab"); a folder is never
-// opened as a file. A new file's folder must exist.
+// opened as a file, and nothing else that is not a regular file (a named
+// pipe, a device, a socket, or a link to one) is opened to be read: errno
+// is then kNotRegularFileError. No open waits: a write to a pipe no
+// program reads is refused at once (ENXIO); a write-only open of a device
+// writes to it (/dev/full is a disk always full). A new file's folder must
+// exist.
 FILE* OpenSystemFile(const std::string& name, const char* mode);
 
 // Why an entry that is there cannot be opened for reading: its permissions
 // (EACCES, EPERM, also for a folder above it that may not be searched), a
-// folder in its place (EISDIR), a link to nothing (ENOENT), a loop of links
-// (ELOOP). None when it opens (its bytes may still be damaged: that is its
+// folder in its place (EISDIR), a pipe, a device or a socket in its place
+// (kNotRegularFileError, found without opening it), a link to nothing
+// (ENOENT), a loop of links (ELOOP). None when it opens (its bytes may still be damaged: that is its
 // reader's to find), and when no entry of that name is there at all.
 struct ReadRefusal
 {

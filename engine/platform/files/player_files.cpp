@@ -1,8 +1,10 @@
 #include "engine/platform/files/player_files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/platform/files/durable_save.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/home_folder.h"
 #include "engine/platform/files/path_resolution.h"
@@ -10,6 +12,10 @@
 namespace {
 
 const char* const kGameFolderName = "Vantrell Pellucine/";
+// The folder of the person's round sets, in the folder of their files.
+const char* const kRoundSetsFolder = "Rounds/";
+// Where a game folder that keeps the person's files keeps the demo.
+const char* const kDataFolder = "Data/";
 // Where an install puts the game folder, relative to its program's folder.
 const char* const kInstalledGameFolder = "../share/games/vantrell-pellucine/";
 const char* const kInstalledGameFolderEnd = "/share/games/vantrell-pellucine/";
@@ -51,12 +57,21 @@ bool HoldsDataFolder(const std::string& folder)
 
 // An install's game folder belongs to the package manager: even an
 // administrator who could write there leaves it alone.
-bool IsInstalledGameFolder()
+bool IsInstalledGameFolder(const std::string& folder)
 {
     std::error_code failed;
-    const std::string current = std::filesystem::current_path(failed).string() + "/";
+    std::string full = std::filesystem::weakly_canonical(std::filesystem::absolute(ResolveSystemPath(folder)), failed)
+                           .string();
+    while (!full.empty() && full.back() == '/')
+        full.pop_back();
+    full += '/';
     const std::string end = kInstalledGameFolderEnd;
-    return !failed && current.size() >= end.size() && current.compare(current.size() - end.size(), end.size(), end) == 0;
+    return !failed && full.size() >= end.size() && full.compare(full.size() - end.size(), end.size(), end) == 0;
+}
+
+bool KeepsPlayerFiles(const std::string& gameFolder)
+{
+    return !IsInstalledGameFolder(gameFolder) && CanCreateFilesIn(gameFolder);
 }
 
 } // namespace
@@ -95,7 +110,21 @@ bool ArePlayerFoldersKnown()
 
 bool IsGameFolderWritable()
 {
-    return !IsInstalledGameFolder() && CanCreateFilesIn(".");
+    return KeepsPlayerFiles(".");
+}
+
+std::vector<std::string> GetPlayerFileFolders(const std::string& gameFolder)
+{
+    if (KeepsPlayerFiles(gameFolder))
+        return {gameFolder};
+    std::vector<std::string> folders;
+    for (PlayerFileKind kind : {PlayerFileKind::Settings, PlayerFileKind::RoundSets})
+    {
+        const std::string folder = GetPlayerFolder(kind);
+        if (!folder.empty() && std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    }
+    return folders;
 }
 
 std::string GetPlayerFilePath(PlayerFileKind kind, const std::string& name)
@@ -129,4 +158,13 @@ std::string FindGameFolder(const std::string& programPath)
     if (folder.back() != '/')
         folder += '/';
     return folder;
+}
+
+void RemoveLeftoverSavesOfPlayerFiles(const std::string& gameFolder)
+{
+    for (const std::string& folder : GetPlayerFileFolders(gameFolder))
+    {
+        for (const char* below : {"", kRoundSetsFolder, kDataFolder})
+            RemoveLeftoverSaveTemporaries(folder + below);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Where the files a player makes live: one answer for the whole program.
 //
@@ -52,6 +53,19 @@ std::string GetPlayerFilePath(PlayerFileKind kind, const std::string& name);
 // (<prefix>/share/games/vantrell-pellucine/, which even an administrator
 // leaves to the package manager).
 bool IsGameFolderWritable();
+
+// The folders every file of the person's lies in (the files themselves or
+// their folders, such as "Rounds/"), for a game whose game folder is that
+// one: the game folder where it keeps them, else the person's XDG config
+// and data folders (the cache folder holds nothing the program cannot
+// make again). Each with its trailing "/"; none made.
+std::vector<std::string> GetPlayerFileFolders(const std::string& gameFolder);
+
+// Removes what saves cut short by a kill left beside the person's files
+// (RemoveLeftoverSaveTemporaries) in those folders and their "Rounds/" and
+// "Data/" (a game folder's demo lies in its data folder), for
+// a start that holds the locks no other copy may save there without.
+void RemoveLeftoverSavesOfPlayerFiles(const std::string& gameFolder);
 
 // The player's XDG folder for files of that kind, with its trailing "/"
 // (round sets: the folder their "Rounds/" lies in; library items: the one

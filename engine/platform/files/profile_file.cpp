@@ -171,7 +171,9 @@ static void ShowProfileNotice(const std::string& words, const std::vector<std::s
 // The place of a path in a notice's words.
 static const std::string kPathPlace(1, kProfileNoticePathPlace);
 
-// The whole file, or false with errno set when it cannot be read.
+// The whole file, or false with errno set when it cannot be read. No more
+// than one byte past the largest settings file is read, so that a file
+// that grows while it is read is found too large, not read without end.
 static bool ReadWholeFile(const std::string& systemPath, std::string* bytes)
 {
     FILE* file = OpenSystemFile(systemPath, "rb");
@@ -179,7 +181,7 @@ static bool ReadWholeFile(const std::string& systemPath, std::string* bytes)
         return false;
     char buffer[4096];
     size_t count;
-    while ((count = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+    while (bytes->size() <= kLargestProfileFileSize && (count = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
         bytes->append(buffer, count);
     const bool failed = std::ferror(file) != 0;
     const int error = errno;
@@ -288,18 +290,19 @@ static const ProfileContents& LoadProfile(const std::string& systemPath)
         cached = ProfileContents();
         return cached;
     }
-    if (static_cast<uint64_t>(status.st_size) > kLargestProfileFileSize)
+    std::string bytes;
+    const bool tooLarge = static_cast<uint64_t>(status.st_size) > kLargestProfileFileSize;
+    if (!tooLarge && !ReadWholeFile(systemPath, &bytes))
+    {
+        RefuseUnopenedProfile(systemPath, ReadRefusal{errno != 0 ? errno : EIO}, &cached);
+        return cached;
+    }
+    if (tooLarge || bytes.size() > kLargestProfileFileSize)
     {
         SetProfileAside(systemPath,
                         "is larger than " + std::to_string(kLargestProfileFileSize / 1024) +
                             " KiB, far more than settings take",
                         status, &cached);
-        return cached;
-    }
-    std::string bytes;
-    if (!ReadWholeFile(systemPath, &bytes))
-    {
-        RefuseUnopenedProfile(systemPath, ReadRefusal{errno != 0 ? errno : EIO}, &cached);
         return cached;
     }
     cached = ProfileContents();

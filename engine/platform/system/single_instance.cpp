@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/files/file_system.h"
+#include "engine/platform/files/path_resolution.h"
 #include "engine/platform/files/profile_file.h"
 
 namespace {
@@ -30,26 +31,55 @@ std::string LockFilePath(const char* name)
     return path;
 }
 
+// The open file of an exclusive lock taken on the file at that path (made
+// when missing); kLockHeldElsewhere when another open file holds it;
+// kNoLock when the file cannot be opened.
+constexpr int kNoLock = -1;
+constexpr int kLockHeldElsewhere = -2;
+
+int TakeExclusiveLock(const std::string& path)
+{
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return kNoLock;
+    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+    {
+        const int error = errno;
+        if (error != EINTR)
+        {
+            close(descriptor);
+            return error == EWOULDBLOCK ? kLockHeldElsewhere : kNoLock;
+        }
+    }
+    return descriptor;
+}
+
 } // namespace
 
 bool AcquireSingleInstanceLock(const char* name)
 {
     // Deliberately never closed: closing would release the lock.
-    const int descriptor = open(LockFilePath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0)
+    const int descriptor = TakeExclusiveLock(LockFilePath(name));
+    if (descriptor == kNoLock)
         return true;
-    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
-    {
-        if (errno != EINTR)
-        {
-            close(descriptor);
-            return false;
-        }
-    }
+    if (descriptor == kLockHeldElsewhere)
+        return false;
     // A note left by a copy that has ended says nothing of this one.
     s_HeldLock = descriptor;
     SetSingleInstanceNote(std::string());
     return true;
+}
+
+bool AcquireFolderLock(const std::string& folder, const char* name)
+{
+    // A folder that cannot be made leaves no lock: the saves that need it
+    // tell why.
+    static_cast<void>(MakeFolderPath(folder));
+    // Deliberately never closed, as above.
+    std::string path = ResolveSystemPath(folder);
+    if (!path.ends_with('/'))
+        path += '/';
+    return TakeExclusiveLock(path + name) != kLockHeldElsewhere;
 }
 
 // A reader may come between the two calls and find the note empty, which

@@ -10,6 +10,15 @@
 // lock and answers true: a missing runtime folder must not stop the game.
 bool AcquireSingleInstanceLock(const char* name);
 
+// Takes the lock that tells another copy of the program that the person's
+// files in the folder are in use, wherever it runs (another login, another
+// computer sharing the home folder, another runtime folder): an exclusive
+// lock on the file of that name in the folder (the folder made when
+// missing), held until the process ends. False when another process holds
+// it. A folder that cannot be made or a file that cannot be opened takes
+// no lock and answers true: the saves into that folder fail and tell why.
+bool AcquireFolderLock(const std::string& folder, const char* name);
+
 // What the copy holding the lock leaves for the copies it turns away (how
 // they reach its window), in the lock's file: empty from the moment the
 // lock is taken, replaced by each note. False when it was not written

@@ -7,6 +7,8 @@
 // a constant of its own.
 std::string SystemErrorText(int error)
 {
+    if (error == kNotRegularFileError)
+        return "it is not a regular file";
     char buffer[256];
     return std::string(strerror_r(error, buffer, sizeof(buffer)));
 }

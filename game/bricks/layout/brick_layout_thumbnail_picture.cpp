@@ -64,7 +64,7 @@ void TellThumbnailNotSaved(CTessivueDisplay& box, CObject* saveObject, const Sav
     box.AddText(DescribeSaveFailure(s_ThumbnailNotSavedReason, fileName.FilePart(), failed),
                 CTessivueDisplay::kNormalFont);
     if (!CanSaveObject(saveObject))
-        box.AddText(CopyTheRoundText(), CTessivueDisplay::kNormalFont);
+        box.AddText(WhereTheRoundCanBeKeptText(saveObject), CTessivueDisplay::kNormalFont);
 }
 
 bool HasThumbnailSize(const uint8_t* block, uint32_t size)

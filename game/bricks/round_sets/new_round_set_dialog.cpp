@@ -4,6 +4,7 @@
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/files/save_failure_text.h"
 #include "engine/core/localization/localized_string.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/command_callback.h"
@@ -88,7 +89,14 @@ void NewRoundSetDialog::Validate()
         ShowError(UnusableNameRefusal(*fault));
         return;
     }
-    EnsureFolderExists(folder.SystemBytes(), 0);
+    // A folder that cannot be made (a plain file on its way) is named with
+    // the system's reason: the person mends that folder, not the set.
+    const SaveResult made = MakeFolderPath(folder.SystemBytes());
+    if (!made)
+    {
+        ShowNotWritten(path, made);
+        return;
+    }
     // An empty name still names a file (".VantrellZK"); only when there is
     // none is the name itself at fault.
     if (CanOpenDataFile(path.SystemBytes(), 0) || (!name.IsEmpty() && IsRoundSetNameListed(TextOfFileName(name))))
@@ -106,18 +114,23 @@ void NewRoundSetDialog::Validate()
     const SaveResult created = CreateUserRoundSet(path.SystemBytes());
     if (!created)
     {
-        CString text(s_NotWritten.GetText());
-        if (!created.Reason().empty())
-        {
-            text += "\n";
-            text += DescribeSaveFailure(s_NotWrittenReason, path, created);
-        }
-        ShowError(text);
+        ShowNotWritten(path, created);
         return;
     }
     if (m_pOnCreated)
         m_pOnCreated->Execute();
     Destroy();
+}
+
+void NewRoundSetDialog::ShowNotWritten(CFileNameView path, const SaveResult& failed)
+{
+    CString text(s_NotWritten.GetText());
+    if (!failed.Reason().empty())
+    {
+        text += "\n";
+        text += DescribeSaveFailure(s_NotWrittenReason, path, failed);
+    }
+    ShowError(text);
 }
 
 void NewRoundSetDialog::ShowError(const CString& text)

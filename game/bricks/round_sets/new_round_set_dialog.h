@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/files/file_name.h"
+#include "engine/platform/files/save_result.h"
 #include "engine/ui/dialogs/dialog.h"
 
 class CBlankEndsNotice;
@@ -31,6 +33,9 @@ public:
 
 private:
     void ShowError(const CString& text);
+    // "Can not create file." with the file, and the system's reason or the
+    // folder that could not be made, when it gave one.
+    void ShowNotWritten(CFileNameView path, const SaveResult& failed);
 
     CJEditBox* m_pNameBox;
     CBlankEndsNotice* m_pBlankEndsNotice;

@@ -1,6 +1,7 @@
 #include "game/bricks/round_sets/round_set_texts.h"
 
 #include "engine/core/localization/localized_string.h"
+#include "game/bricks/round_sets/round_set_user_made.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 
@@ -11,6 +12,10 @@ CLocalizedString s_CannotBeRead("cannot be read", "after the file name of a dama
 CLocalizedString
     s_CopyTheRound("Make a round set of your own with File > Select/Create Round Set and copy the round into it",
                    "what to do with a round whose file cannot be written, such as one that comes with the game");
+CLocalizedString s_LetTheSetBeWritten(
+    "The round set is your own: once the game may write its file again (its permissions, or its folder's), save "
+    "the round again",
+    "what to do with a round of a set of the player's own whose file cannot be written");
 CLocalizedString s_RoundNotReached("Finish the rounds before this one in a game as %s[PlayerName] to edit it",
                                    "Why the round list's Edit is greyed on a round the player has not reached; the "
                                    "name is the player last chosen to play, whose finished rounds the editor opens");
@@ -42,9 +47,10 @@ const CString& CannotBeReadText()
     return s_CannotBeRead.GetText();
 }
 
-const CString& CopyTheRoundText()
+const CString& WhereTheRoundCanBeKeptText(const CObject* saveObject)
 {
-    return s_CopyTheRound.GetText();
+    const bool ownSet = saveObject != nullptr && saveObject->IsKindOf(CRoundSetUserMade::SGetClassInfo());
+    return ownSet ? s_LetTheSetBeWritten.GetText() : s_CopyTheRound.GetText();
 }
 
 CString RoundNotReachedNote()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class CObject;
 class CString;
 
 // Texts the round-set windows and the editor show, registered for
@@ -14,9 +15,12 @@ const CString& RoundsText();
 // " cannot be read": what the set list shows after the file name of a set
 // whose file does not read.
 const CString& CannotBeReadText();
-// Where a round whose file cannot be written (the game's own) can be kept:
-// in a set of the person's own, made in the level editor's File menu.
-const CString& CopyTheRoundText();
+// What a person may do with a round whose file cannot be written, by the
+// object that saves it: a round of the game's own sets can be kept in a
+// set of the person's own, made in the level editor's File menu; a set of
+// the person's own (which saves its rounds itself) is theirs to let the
+// game write again.
+const CString& WhereTheRoundCanBeKeptText(const CObject* saveObject);
 // The notes of the lock on the rounds a player has not reached, each naming
 // the player last chosen to play, whose finished rounds the editor opens:
 // that player need not be the designer, and a designer who chose another

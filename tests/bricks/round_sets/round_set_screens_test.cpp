@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +33,7 @@
 #include "tests/support/sessions/sdl_input_events.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/ui/wrapped_text.h"
 #include "tests/support/ui/window_test_tree.h"
 #include "tests/support/ui/wrapped_text.h"
 
@@ -308,16 +312,55 @@ TEST_F(RoundSetScreens, BlanksAtTheEndsOfANewSetsNameAreToldDroppedWhileTheyAreT
     EXPECT_TRUE(std::filesystem::exists(Absolute("Rounds/N.VantrellZK"))) << "the set was not made as \"N\"";
 }
 
+// The folder of the person's sets that cannot be made is named with the
+// system's reason, as the settings' save names it: a plain file in its
+// place, or (an install, the person's data folder set below a plain file)
+// a plain file on its way. The dialog stays open for another try.
 TEST_F(RoundSetScreens, ASetThatCannotBeWrittenKeepsTheDialogOpenWithTheError)
 {
+    const std::string plain = Absolute("plain");
+    const struct
+    {
+        const char* what;
+        bool programFolderWritable;
+        std::string told;
+    } cases[] = {
+        {"a file in the folder's place", true,
+         "\"./Rounds/Mine.VantrellZK\": the folder \"./Rounds\" could not be made (File exists)."},
+        {"a file on the person's data folder's way", false,
+         "\"" + plain + "/data/Vantrell Pellucine/Rounds/Mine.VantrellZK\": the folder \"" + plain +
+             "\" could not be made (File exists)."},
+    };
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string oldDataHome = dataHome != nullptr ? dataHome : "";
     std::filesystem::remove_all(Absolute("Rounds"));
     m_Folder.WriteFile("Rounds", "a file where the folder should be");
-    auto* dialog = Open(new NewRoundSetDialog(&m_pTree->Root(), nullptr));
-    TypeName(dialog, "Mine");
-    dialog->Validate();
-    EXPECT_FALSE(dialog->IsDying());
-    EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"Error: Can not create file.  The file could not be written.\n"
-                                                        "\"./Rounds/Mine.VantrellZK\": Permission denied."}));
+    m_Folder.WriteFile("plain", "a file where a folder should be");
+    setenv("XDG_DATA_HOME", (plain + "/data").c_str(), 1);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (!c.programFolderWritable)
+        {
+            ASSERT_EQ(chmod(Absolute("").c_str(), 0555), 0);
+        }
+        auto* dialog = Open(new NewRoundSetDialog(&m_pTree->Root(), nullptr));
+        TypeName(dialog, "Mine");
+        dialog->Validate();
+        ASSERT_EQ(chmod(Absolute("").c_str(), 0755), 0);
+        EXPECT_FALSE(dialog->IsDying());
+        const std::vector<std::string> boxes = MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(ReadsAsWrapped(boxes[0], "Error: Can not create file.  The file could not be written.\n" + c.told))
+            << boxes[0];
+        CloseMessageBoxes();
+        dialog->Destroy();
+        m_pTree->UpdateTree();
+    }
+    if (dataHome != nullptr)
+        setenv("XDG_DATA_HOME", oldDataHome.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(RoundSetScreens, TheRoundListShowsItsColumnsArrowsAndFollowsTheEditedRound)

@@ -16,6 +16,7 @@
 #include "engine/platform/files/durable_save_internal.h"
 #include "engine/platform/files/file_system.h"
 #include "tests/support/files/killed_saves.h"
+#include "tests/support/files/not_regular_file.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/files/small_disk.h"
 
@@ -259,4 +260,67 @@ TEST(DurableSave, AFailedSaveKeepsTheOldFileAndGivesTheSystemsReason)
     const SaveResult saved = Save(target, "new records");
     EXPECT_TRUE(saved);
     EXPECT_EQ(saved.Reason(), "");
+}
+
+// A save over something that is not a regular file (a pipe, a socket) is
+// refused with its reason and leaves it as it is: no temporary is renamed
+// over it. (A link to a device is refused by the same look, which the
+// file system's tests ask of /dev's devices; a save that failed here would
+// replace the machine's own /dev/null for a test run by root.)
+TEST(DurableSave, WhatIsNotARegularFileIsNeverReplaced)
+{
+    ScopedTempFolder temp;
+    const std::string target = temp.Path() + "Vantrell PellucineCD.INI";
+    for (const NotRegularKind kind : {NotRegularKind::Pipe, NotRegularKind::Socket})
+    {
+        SCOPED_TRACE(NotRegularKindName(kind));
+        ASSERT_TRUE(PutNotRegularFile(target, kind));
+        for (const bool makeWritable : {false, true})
+        {
+            const SaveResult saved = Save(target, "[Options]\r\n", makeWritable);
+            EXPECT_FALSE(saved) << "saved over it";
+            EXPECT_EQ(saved.Reason(), "it is not a regular file");
+        }
+        EXPECT_TRUE(IsNotRegularFileOfKind(target, kind)) << "replaced";
+        EXPECT_EQ(EntriesOf(temp.Path()), std::set<std::string>{"Vantrell PellucineCD.INI"});
+    }
+}
+
+// Two programs saving one file never write one temporary: each names its
+// own after its process, which no other running program shares.
+TEST(DurableSave, EachProgramSavesThroughATemporaryOfItsOwn)
+{
+    ScopedTempFolder temp;
+    const std::string ours = fs::path(GetSaveTemporaryPath(temp.Path() + "Stats.dat")).filename().string();
+    EXPECT_TRUE(ours.ends_with("-" + std::to_string(getpid()) + ".saving")) << ours;
+    EXPECT_TRUE(IsSaveTemporaryName(ours)) << ours;
+}
+
+// What saves killed half-way left (under this program's names, another's,
+// or the names saves had before they named their program) goes at the next
+// start; an entry of anyone else's, even one that looks alike, stays.
+TEST(DurableSave, LeftoverTemporariesAreRemovedAndNothingElse)
+{
+    ScopedTempFolder temp;
+    const std::vector<std::string> leftovers = {".0123456789abcdef.saving", ".0123456789abcdef-4242.saving",
+                                                fs::path(GetSaveTemporaryPath(temp.Path() + "Stats.dat"))
+                                                    .filename()
+                                                    .string()};
+    const std::vector<std::string> kept = {"Stats.dat",
+                                           "notes.saving",
+                                           ".0123456789abcde.saving",
+                                           ".0123456789ABCDEF.saving",
+                                           ".0123456789abcdef-.saving",
+                                           ".0123456789abcdef-42x.saving",
+                                           ".0123456789abcdef.saving.txt",
+                                           "0123456789abcdef-4242.saving"};
+    for (const std::string& name : leftovers)
+        temp.WriteFile(name, "half a save");
+    for (const std::string& name : kept)
+        temp.WriteFile(name, "the person's");
+    fs::create_directories(temp.Path() + ".fedcba9876543210.saving");
+    RemoveLeftoverSaveTemporaries(temp.Path());
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert(".fedcba9876543210.saving");
+    EXPECT_EQ(EntriesOf(temp.Path()), expected);
 }

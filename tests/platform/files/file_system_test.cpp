@@ -9,6 +9,7 @@
 
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/file_time.h"
+#include "tests/support/files/not_regular_file.h"
 #include "tests/support/files/scoped_temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -290,4 +291,39 @@ TEST(FileTime, DosDateTimeIsLocalTimeOnBothSides)
     else
         unsetenv("TZ");
     tzset();
+}
+
+// A pipe, a socket or a link to a device in a file's place is refused with
+// its reason before anything reads it: the open never waits (a pipe no one
+// writes would hold it for ever), and a device is never read (/dev/zero
+// would be read without end). A write never waits either (a pipe no one
+// reads refuses it at once), and leaves the thing as it is.
+TEST(FileSystem, WhatIsNotARegularFileIsNeverRead)
+{
+    ScopedTempFolder temp;
+    for (const NotRegularKind kind : kNotRegularKinds)
+    {
+        SCOPED_TRACE(NotRegularKindName(kind));
+        const std::string path = temp.Path() + "Stats.dat";
+        ASSERT_TRUE(PutNotRegularFile(path, kind));
+        const ReadRefusal refusal = FindReadRefusal(path);
+        EXPECT_EQ(refusal.error, kNotRegularFileError) << "told as: " << refusal.Reason();
+        EXPECT_EQ(refusal.Reason(), "it is not a regular file");
+        EXPECT_FALSE(refusal.IsLinkToNothing());
+        for (const char* mode : {"rb", "r+b"})
+        {
+            errno = 0;
+            FILE* file = OpenSystemFile(path, mode);
+            EXPECT_EQ(file, nullptr) << mode << ": opened to be read";
+            if (file != nullptr)
+                std::fclose(file);
+            EXPECT_EQ(errno, kNotRegularFileError) << mode;
+        }
+        for (const char* mode : {"wb", "ab"})
+        {
+            if (FILE* file = OpenSystemFile(path, mode))
+                std::fclose(file);
+        }
+        EXPECT_TRUE(IsNotRegularFileOfKind(path, kind)) << "not left as it was";
+    }
 }
