@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "engine/core/files/file_name_text.h"
 #include "engine/core/files/loose_files.h"
 #include "engine/core/settings/paths.h"
 #include "engine/core/program/error_report.h"
+#include "engine/core/program/notice_text.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/file_system.h"
@@ -45,9 +45,8 @@ static FILE* OpenForWriting(const CString& path, const char* mode, uint32_t flag
 static void TellNotRegularFile(const char* path)
 {
     CString notice;
-    notice.Format("\"%s\" could not be read: %s. It is left as it is.", kFileNamePlace,
-                  SystemErrorText(kNotRegularFileError).c_str());
-    PutFileName(notice, CFileNameView(path));
+    FormatNotice(notice, {CFileNameView(path)}, "\"%s\" could not be read: %s. It is left as it is.", kFileNamePlace,
+                 SystemErrorText(kNotRegularFileError).c_str());
     ShowDataNoticeOnce(notice, NoticeForFileBeingRead());
 }
 
