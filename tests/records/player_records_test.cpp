@@ -193,7 +193,7 @@ TEST(PlayerRecordsTest, RoundSetRecordByListIndex)
     // An earlier version's record, under the file name in another case.
     CPlayerStatsForRoundSet* earlier = player.GetRoundSetStats(CString("HOLIDAY PACK"));
     CPlayerStatsForRoundSet* holiday = player.GetRoundSetStats(0);
-    EXPECT_STREQ(holiday->m_RoundSetName.GetText(), "Data/Rounds\\Holiday Pack");
+    EXPECT_STREQ(holiday->m_RoundSetName.GetText(), "Data/Rounds/Holiday Pack");
     EXPECT_EQ(holiday, earlier);
     EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "Data/Vantrell Pellucine Standard");
     EXPECT_EQ(player.m_RoundSetCount, 2u);
@@ -201,7 +201,7 @@ TEST(PlayerRecordsTest, RoundSetRecordByListIndex)
     CStats& stats = GetStats();
     stats.SetRoundSet(0);
     EXPECT_EQ(stats.GetCurrentPlayer()->GetRoundSetStats(-1), stats.GetCurrentRoundSetStats());
-    EXPECT_STREQ(stats.GetCurrentPlayer()->GetRoundSetStats(-1)->m_RoundSetName.GetText(), "Data/Rounds\\Holiday Pack");
+    EXPECT_STREQ(stats.GetCurrentPlayer()->GetRoundSetStats(-1)->m_RoundSetName.GetText(), "Data/Rounds/Holiday Pack");
 }
 
 TEST(PlayerRecordsTest, HighestRoundOnlyRises)
