@@ -65,7 +65,7 @@ private:
 // conversion letter, as the C library reads them.
 struct Conversion
 {
-    std::string spec;
+    std::string format;  // as it stands in a format of its own, for snprintf
     char letter = 0;
     int lengthLongs = 0;
     char lengthOther = 0;
@@ -73,9 +73,9 @@ struct Conversion
 
 const char* ReadConversion(const char* at, Conversion& conversion, va_list& args)
 {
-    conversion.spec = "%";
+    conversion.format = "%";
     for (++at; *at != 0 && std::strchr("-+ #0", *at) != nullptr; ++at)
-        conversion.spec.push_back(*at);
+        conversion.format.push_back(*at);
     // A "*" takes its number from the arguments; it is written into the
     // conversion so that the one argument after it stands alone.
     for (int part = 0; part < 2; part++)
@@ -84,19 +84,19 @@ const char* ReadConversion(const char* at, Conversion& conversion, va_list& args
         {
             if (*at != '.')
                 break;
-            conversion.spec.push_back(*at++);
+            conversion.format.push_back(*at++);
         }
         if (*at == '*')
         {
-            conversion.spec += std::to_string(va_arg(args, int));
+            conversion.format += std::to_string(va_arg(args, int));
             ++at;
         }
         for (; *at >= '0' && *at <= '9'; ++at)
-            conversion.spec.push_back(*at);
+            conversion.format.push_back(*at);
     }
     for (; *at != 0 && std::strchr("hljztL", *at) != nullptr; ++at)
     {
-        conversion.spec.push_back(*at);
+        conversion.format.push_back(*at);
         if (*at == 'l')
             conversion.lengthLongs++;
         else
@@ -104,7 +104,7 @@ const char* ReadConversion(const char* at, Conversion& conversion, va_list& args
     }
     conversion.letter = *at;
     if (*at != 0)
-        conversion.spec.push_back(*at++);
+        conversion.format.push_back(*at++);
     return at;
 }
 
@@ -112,7 +112,7 @@ template <typename Value>
 void AddPrinted(CNoticeBuilder& builder, const Conversion& conversion, Value value)
 {
     char printed[128];
-    const int length = std::snprintf(printed, sizeof printed, conversion.spec.c_str(), value);
+    const int length = std::snprintf(printed, sizeof printed, conversion.format.c_str(), value);
     if (length > 0)
         builder.AddWords(printed, std::min<size_t>(static_cast<size_t>(length), sizeof printed - 1));
 }
@@ -154,15 +154,15 @@ void AddString(CNoticeBuilder& builder, const Conversion& conversion, const char
             builder.AddText((name++)->Text());
         return;
     }
-    if (conversion.spec == "%s" || text == nullptr)
+    if (conversion.format == "%s" || text == nullptr)
     {
         builder.AddQuoted(text != nullptr ? text : "(null)");
         return;
     }
     // A width or a precision: printed first, then quoted.
-    const int length = std::snprintf(nullptr, 0, conversion.spec.c_str(), text);
+    const int length = std::snprintf(nullptr, 0, conversion.format.c_str(), text);
     std::string printed(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
-    std::snprintf(printed.data(), printed.size(), conversion.spec.c_str(), text);
+    std::snprintf(printed.data(), printed.size(), conversion.format.c_str(), text);
     builder.AddQuoted(printed.c_str());
 }
 
@@ -208,7 +208,7 @@ void AddConversion(CNoticeBuilder& builder, const Conversion& conversion, va_lis
         break;
     default:
         // "%n" and what is no conversion at all are written as they stand.
-        builder.AddWords(conversion.spec.data(), conversion.spec.size());
+        builder.AddWords(conversion.format.data(), conversion.format.size());
         break;
     }
 }
