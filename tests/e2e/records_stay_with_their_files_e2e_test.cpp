@@ -116,10 +116,26 @@ void Rename(const CGameSessionDriver& session, const std::string& from, const st
     std::filesystem::rename(rounds + from + ".VantrellZK", rounds + to + ".VantrellZK");
 }
 
+// Each road: a start on the person's files as people leave them, with no
+// box on the way: a record lost or taken shows in the checks, not in a box.
+class RecordsStayWithTheirFiles : public testing::Test
+{
+protected:
+    // The start closed, having told nothing in a box.
+    void ShutDownTellingNothing()
+    {
+        m_Next.ShutDown();
+        EXPECT_TRUE(m_Boxes.Boxes().empty());
+    }
+
+    ScopedMessageBoxCapture m_Boxes;
+    CGameSessionDriver m_Next;
+};
+
 // The person's sets renamed as another system or a person renames files:
 // each keeps its completed rounds, and the one suspended on keeps its
 // suspended game, which "Play Game" offers.
-TEST(RecordsStayWithTheirFiles, ASetRenamedInLetterCaseAccentFormOrLatin1KeepsItsRecord)
+TEST_F(RecordsStayWithTheirFiles, ASetRenamedInLetterCaseAccentFormOrLatin1KeepsItsRecord)
 {
     struct Renamed
     {
@@ -136,16 +152,14 @@ TEST(RecordsStayWithTheirFiles, ASetRenamedInLetterCaseAccentFormOrLatin1KeepsIt
         {"renamed to its decomposed accent", u"Caf\u00E9", "Cafe\xCC\x81", u"Caf\u00E9"},
         {"renamed to Latin-1 bytes", u"No\u00EBl", "No\xEBl", u"No\u00EBl"},
     };
-    ScopedMessageBoxCapture boxes;
     std::vector<std::u16string> names;
     for (const Renamed& set : renamed)
         names.push_back(set.made);
-    CGameSessionDriver next;
-    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(next, names));
+    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(m_Next, names));
     for (const Renamed& set : renamed)
-        Rename(next, ShownAsUtf8(CString(set.made.c_str())), set.to);
-    StartEditorAtRoundOne(next, kKeepsRunning);
-    SelectRoundSetScreen* screen = OpenTheSetScreen(next);
+        Rename(m_Next, ShownAsUtf8(CString(set.made.c_str())), set.to);
+    StartEditorAtRoundOne(m_Next, kKeepsRunning);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(m_Next);
     ASSERT_NE(screen, nullptr);
     for (const Renamed& set : renamed)
     {
@@ -154,73 +168,64 @@ TEST(RecordsStayWithTheirFiles, ASetRenamedInLetterCaseAccentFormOrLatin1KeepsIt
         EXPECT_EQ(shown, all + " of " + all + " rounds open")
             << set.what << ": " << Shown(set.read) << " lost its completed rounds; it shows " << shown;
     }
-    Tap(next, 0, kEscapeScan);
-    RunPasses(next, 5);
+    Tap(m_Next, 0, kEscapeScan);
+    RunPasses(m_Next, 5);
     EXPECT_TRUE(HasSuspendedGame(PersonsSetReadingAs(renamed[0].read)))
         << renamed[0].what << ": " << Shown(renamed[0].read) << " lost its suspended game";
-    ASSERT_NO_FATAL_FAILURE(ChooseAndLeave(next, renamed[0].read));
-    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "Resume Game")
+    ASSERT_NO_FATAL_FAILURE(ChooseAndLeave(m_Next, renamed[0].read));
+    EXPECT_EQ(WhatPlayGameOffers(m_Next, kGuest), "Resume Game")
         << "\"Play Game\" on " << Shown(renamed[0].read) << " offers no suspended game";
-    next.ShutDown();
-    EXPECT_TRUE(boxes.Boxes().empty());
+    ShutDownTellingNothing();
 }
 
 // A set of the same file name put into the game's data folder (an update,
 // a copy) beside the person's: the person's set keeps its record and its
 // suspended game, and the data folder's starts its own.
-TEST(RecordsStayWithTheirFiles, ASetOfTheSameNameInTheDataFolderTakesNothingFromThePersons)
+TEST_F(RecordsStayWithTheirFiles, ASetOfTheSameNameInTheDataFolderTakesNothingFromThePersons)
 {
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver next;
-    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(next, {u"Mine"}));
-    next.AddFile("Data/Resources/Mine.VantrellZK", next.ReadFile("Rounds/Mine.VantrellZK"));
-    StartAtTheMainMenu(next, kKeepsRunning);
+    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(m_Next, {u"Mine"}));
+    m_Next.AddFile("Data/Resources/Mine.VantrellZK", m_Next.ReadFile("Rounds/Mine.VantrellZK"));
+    StartAtTheMainMenu(m_Next, kKeepsRunning);
     const int32_t theGames = GetRoundSetLibrary().Find("Mine", -1);
     ASSERT_NE(theGames, -1) << "the data folder's \"Mine\" is not listed";
-    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "Resume Game")
+    EXPECT_EQ(WhatPlayGameOffers(m_Next, kGuest), "Resume Game")
         << "\"Play Game\" on the person's \"Mine\" offers no suspended game: the data folder's set took its record";
     EXPECT_TRUE(HasSuspendedGame(PersonsSetReadingAs(u"Mine"))) << "the person's \"Mine\" lost its suspended game";
     EXPECT_FALSE(HasSuspendedGame(theGames)) << "the data folder's \"Mine\" took the person's suspended game";
-    next.ShutDown();
-    EXPECT_TRUE(boxes.Boxes().empty());
+    ShutDownTellingNothing();
 }
 
 // A set removed outside the game, then made again with "New" under the same
 // name: the new set starts a record of its own, with no suspended game to
 // resume on its rounds.
-TEST(RecordsStayWithTheirFiles, ASetMadeByNewAfterOneOfItsNameWasRemovedStartsAfresh)
+TEST_F(RecordsStayWithTheirFiles, ASetMadeByNewAfterOneOfItsNameWasRemovedStartsAfresh)
 {
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver next;
-    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(next, {u"Mine"}));
-    std::filesystem::remove(next.Folder() + "Rounds/Mine.VantrellZK");
-    StartEditorAtRoundOne(next, kKeepsRunning);
-    SelectRoundSetScreen* screen = OpenTheSetScreen(next);
+    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(m_Next, {u"Mine"}));
+    std::filesystem::remove(m_Next.Folder() + "Rounds/Mine.VantrellZK");
+    StartEditorAtRoundOne(m_Next, kKeepsRunning);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(m_Next);
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(NewSet(next, *screen, u"Mine"), "");
-    Tap(next, 0, kEscapeScan);
-    RunPasses(next, 5);
-    ASSERT_NO_FATAL_FAILURE(ChooseAndLeave(next, u"Mine"));
+    ASSERT_EQ(NewSet(m_Next, *screen, u"Mine"), "");
+    Tap(m_Next, 0, kEscapeScan);
+    RunPasses(m_Next, 5);
+    ASSERT_NO_FATAL_FAILURE(ChooseAndLeave(m_Next, u"Mine"));
     EXPECT_FALSE(HasSuspendedGame(PersonsSetReadingAs(u"Mine")))
         << "the new \"Mine\" took the removed set's record and its suspended game";
-    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "New Game Options")
+    EXPECT_EQ(WhatPlayGameOffers(m_Next, kGuest), "New Game Options")
         << "\"Play Game\" on the new \"Mine\" offers the removed set's suspended game";
-    next.ShutDown();
-    EXPECT_TRUE(boxes.Boxes().empty());
+    ShutDownTellingNothing();
 }
 
 // A set the person made as "Café" (its file in UTF-8) and played; then
 // another program's "Caf\xE9.VantrellZK" (Latin-1) copied in beside it: the
 // person's set keeps its place in the list and its suspended game, and the
 // copy is the file passed over.
-TEST(RecordsStayWithTheirFiles, ASetThePersonMadeIsNotPassedOverForATwinCopiedInLater)
+TEST_F(RecordsStayWithTheirFiles, ASetThePersonMadeIsNotPassedOverForATwinCopiedInLater)
 {
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver next;
-    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(next, {u"Caf\u00E9"}));
-    next.AddFile("Rounds/Caf\xE9.VantrellZK", next.ReadFile("Rounds/Caf\xC3\xA9.VantrellZK"));
-    StartAtTheMainMenu(next, kKeepsRunning);
-    const std::string told = TakeFileNotices(next);
+    ASSERT_NO_FATAL_FAILURE(TakeTheFilesOfSetsMade(m_Next, {u"Caf\u00E9"}));
+    m_Next.AddFile("Rounds/Caf\xE9.VantrellZK", m_Next.ReadFile("Rounds/Caf\xC3\xA9.VantrellZK"));
+    StartAtTheMainMenu(m_Next, kKeepsRunning);
+    const std::string told = TakeFileNotices(m_Next);
     EXPECT_NE(told.find("is passed over: its name, spelt in Latin-1, reads as that of"), std::string::npos)
         << "the copy in Latin-1 is not the file passed over: " << (told.empty() ? "no notice" : told);
     const int32_t listed = PersonsSetReadingAs(u"Caf\u00E9");
@@ -228,9 +233,8 @@ TEST(RecordsStayWithTheirFiles, ASetThePersonMadeIsNotPassedOverForATwinCopiedIn
     EXPECT_STREQ(GetRoundSetLibrary().GetName(static_cast<uint32_t>(listed)).SystemBytes(), "./Rounds/Caf\xC3\xA9")
         << "the person's own \"Café\" was passed over for the copy";
     EXPECT_TRUE(HasSuspendedGame(listed)) << "the person's \"Café\" lost its suspended game";
-    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "Resume Game") << "\"Play Game\" on \"Café\" offers no suspended game";
-    next.ShutDown();
-    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(WhatPlayGameOffers(m_Next, kGuest), "Resume Game") << "\"Play Game\" on \"Café\" offers no suspended game";
+    ShutDownTellingNothing();
 }
 
 std::string FixtureBytes(const std::string& name)
@@ -253,36 +257,34 @@ size_t Occurrences(const std::string& text, const std::string& part)
 // the set's file name as text, "Café" in Latin-1: every set finds its own
 // record, the suspended game is offered, and the file keeps every record
 // once, now under each set's file, beside the one a new set starts.
-TEST(RecordsStayWithTheirFiles, ARecordsFileOfAnEarlierVersionKeepsEveryRecordFoundByItsSet)
+TEST_F(RecordsStayWithTheirFiles, ARecordsFileOfAnEarlierVersionKeepsEveryRecordFoundByItsSet)
 {
-    ScopedMessageBoxCapture boxes;
     const std::string set = FixtureBytes("set_made_by_new.VantrellZK");
     const std::string earlier = FixtureBytes("earlier_version_Stats.dat");
     ASSERT_FALSE(set.empty());
     ASSERT_EQ(Occurrences(earlier, "Round Set=CPlayerStatsForRoundSet"), 4u);
-    CGameSessionDriver next;
-    next.AddFile("Stats.dat", earlier);
+    m_Next.AddFile("Stats.dat", earlier);
     for (const char* name : {"Caf\xC3\xA9", "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8", "Mine"})
-        next.AddFile(std::string("Rounds/") + name + ".VantrellZK", set);
-    StartAtTheMainMenu(next, kKeepsRunning);
-    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "Resume Game") << "\"Play Game\" on \"Café\" offers no suspended game";
+        m_Next.AddFile(std::string("Rounds/") + name + ".VantrellZK", set);
+    StartAtTheMainMenu(m_Next, kKeepsRunning);
+    EXPECT_EQ(WhatPlayGameOffers(m_Next, kGuest), "Resume Game") << "\"Play Game\" on \"Café\" offers no suspended game";
     const int32_t cafe = PersonsSetReadingAs(u"Caf\u00E9");
     ASSERT_NE(cafe, -1);
     const CPlayerStatsForRoundSet* record = GetStats().GetCurrentPlayer()->GetRoundSetStats(cafe);
     EXPECT_NE(record->m_pSuspendedGame, nullptr) << "\"Café\" lost its suspended game";
     ASSERT_EQ(record->m_AllGamesPlayedCount, 1u) << "\"Café\" lost its high score";
     EXPECT_EQ(record->m_AllGamesPlayed[0]->m_PointsScored, 4321u);
-    OpenEditorOnCurrentSet(next);
-    SelectRoundSetScreen* screen = OpenTheSetScreen(next);
+    OpenEditorOnCurrentSet(m_Next);
+    SelectRoundSetScreen* screen = OpenTheSetScreen(m_Next);
     ASSERT_NE(screen, nullptr);
     for (const std::u16string& name : {std::u16string(u"Caf\u00E9"), std::u16string(u"\u0423\u0440\u043E\u0432\u043D\u0438"),
                                        std::u16string(u"Mine")})
         EXPECT_EQ(RoundsOpenShown(*screen, name), "10 of 10 rounds open") << Shown(name) << " lost its completed rounds";
     // A new set saves the records (the test program's end does not).
-    ASSERT_EQ(NewSet(next, *screen, u"Later"), "");
-    Tap(next, 0, kEscapeScan);
-    next.ShutDown();
-    const std::string kept = next.ReadFile("Stats.dat");
+    ASSERT_EQ(NewSet(m_Next, *screen, u"Later"), "");
+    Tap(m_Next, 0, kEscapeScan);
+    m_Next.ShutDown();
+    const std::string kept = m_Next.ReadFile("Stats.dat");
     EXPECT_EQ(Occurrences(kept, "Round Set=CPlayerStatsForRoundSet"), 5u) << "the records file lost or doubled a record";
 
     EXPECT_EQ(Occurrences(kept, "Round Set Name=./Rounds/Caf\xE9\r"), 1u) << "\"Café\" is not kept under its file";
@@ -291,7 +293,7 @@ TEST(RecordsStayWithTheirFiles, ARecordsFileOfAnEarlierVersionKeepsEveryRecordFo
     // one stays.
     EXPECT_EQ(Occurrences(kept, "Points Scored=4321"), 1u) << "the score was lost";
     EXPECT_EQ(Occurrences(kept, "Suspended Game=CSuspendedGameStats"), 1u) << "the suspended game was lost";
-    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(m_Boxes.Boxes().empty());
 }
 
 } // namespace records_stay
