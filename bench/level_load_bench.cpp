@@ -22,6 +22,7 @@
 #include "tests/support/files/object_forms.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/playfield/brick_data.h"
+#include "tests/support/files/name_bytes.h"
 
 // Starting a round from its level file: a level of 150 bricks (every third
 // one scripted, a few placed beyond the play area for the repair to bring
@@ -110,7 +111,7 @@ public:
                 continue;
             m_Bricks = round->GetBrickCount();
             const uint32_t index = static_cast<uint32_t>(rounds.IndexOfObject(round));
-            m_LevelName = std::string("Resources/") + rounds.GetName(index).SystemBytes() + ".Vantrell";
+            m_LevelName = std::string("Resources/") + BytesOf(rounds.GetName(index)) + ".Vantrell";
         }
         m_pPlayfield = std::make_unique<CPlayfield>();
     }

@@ -271,6 +271,7 @@ vp_add_layering_probe(object_includes_graphics vp_object TRUE)
 vp_add_layering_probe(object_includes_blit vp_object TRUE)
 vp_add_layering_probe(graphics_includes_blit vp_graphics FALSE)
 vp_add_layering_probe(playfield_includes_frontend vp_playfield TRUE)
+vp_add_layering_probe(object_reads_name_bytes vp_object FALSE)
 # A file's name and a shown text are different types: each wrong use of a
 # name the probe file can put in (tests/layering/file_name_uses.cpp says
 # which) must not compile, and the file without any must. gcc refuses a
@@ -293,6 +294,12 @@ vp_add_file_name_probe(through_percent_s -DPROBE_NAME_THROUGH_PERCENT_S TRUE)
 vp_add_file_name_probe(owned_through_percent_s -DPROBE_OWNED_NAME_THROUGH_PERCENT_S TRUE)
 vp_add_file_name_probe(bytes_to_a_notice -DPROBE_BYTES_TO_NOTICE TRUE)
 vp_add_file_name_probe(bytes_to_a_report -DPROBE_BYTES_TO_REPORT TRUE)
+vp_add_file_name_probe(bytes_as_a_text -DPROBE_BYTES_AS_TEXT TRUE)
+vp_add_file_name_probe(bytes_set_as_a_text -DPROBE_BYTES_SET_AS_TEXT TRUE)
+vp_add_file_name_probe(bytes_through_percent_s -DPROBE_BYTES_THROUGH_PERCENT_S TRUE)
+vp_add_file_name_probe(bytes_appended_to_a_text -DPROBE_BYTES_APPENDED TRUE)
+vp_add_file_name_probe(exact_text_as_a_label -DPROBE_EXACT_TEXT_AS_LABEL TRUE)
+vp_add_file_name_probe(bytes_read_above_the_file_layer -DPROBE_BYTES_READ_ABOVE_THE_FILE_LAYER TRUE)
 # The soak's report of a crash that no sanitizer reports (the release
 # build's) names where the program died, from its core.
 add_test(NAME scripts.soak_crash_stack

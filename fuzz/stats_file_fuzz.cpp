@@ -115,7 +115,7 @@ void CheckEachSetsRecord(CStats& stats)
         records.insert(player.GetRoundSetStats(static_cast<int32_t>(i)));
     FuzzCheck(records.size() == library.GetCount(), "two listed sets share a record");
     const uint32_t last = library.GetCount() - 1;
-    SetAsideRecordsLeftFor(CString(library.GetName(last).SystemBytes()));
+    SetAsideRecordsLeftFor(library.GetName(last));
     FuzzCheck(records.count(player.GetRoundSetStats(static_cast<int32_t>(last))) == 0,
               "a set made by New found a record left for it");
     for (uint32_t i = 0; i < last; i++)

@@ -68,9 +68,9 @@ void CDemoRecorder::StopRecording()
         m_State = STATE_IDLE;
 }
 
-SaveResult CDemoRecorder::Save(const char* fileName, uint32_t extraFlags)
+SaveResult CDemoRecorder::Save(CSystemBytes fileName, uint32_t extraFlags)
 {
-    if (m_State != STATE_IDLE || fileName == nullptr || fileName[0] == 0)
+    if (m_State != STATE_IDLE || fileName.IsEmpty())
         return SaveResult::Failed(0);
     return StoreDataFile(fileName, extraFlags, m_Stream.GetBuffer(), m_Stream.GetLength());
 }
@@ -81,7 +81,7 @@ static constexpr ReadBound kRecordingBound{64u * 1024 * 1024};
 
 // Refuses a file over a recording's bound, and one that the stream's 32-bit
 // length could not hold beside what it holds already.
-static bool ReadWholeFile(const char* fileName, uint32_t extraFlags, uint32_t heldBytes, std::vector<uint8_t>& bytes)
+static bool ReadWholeFile(CSystemBytes fileName, uint32_t extraFlags, uint32_t heldBytes, std::vector<uint8_t>& bytes)
 {
     CFile file;
     if (!file.Open(fileName, extraFlags | OPEN_READ, kRecordingBound))
@@ -93,7 +93,7 @@ static bool ReadWholeFile(const char* fileName, uint32_t extraFlags, uint32_t he
     return file.Read(bytes.data(), size) == size;
 }
 
-bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags, NoticeFor damageTold)
+bool CDemoRecorder::PlayFile(CFrameInterface* target, CSystemBytes fileName, uint32_t extraFlags, NoticeFor damageTold)
 {
     std::vector<uint8_t> bytes;
     if (m_State != STATE_IDLE || !ReadWholeFile(fileName, extraFlags, 0, bytes))
@@ -103,7 +103,7 @@ bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint
     if (bytes.empty())
     {
         CString notice;
-        FormatNotice(notice, {CFileNameView(fileName)}, "The recording \"%s\" is empty: it holds nothing to play.",
+        FormatNotice(notice, {CFileName(fileName)}, "The recording \"%s\" is empty: it holds nothing to play.",
                      kFileNamePlace);
         ShowDataNotice(notice, damageTold);
     }
@@ -113,7 +113,7 @@ bool CDemoRecorder::PlayFile(CFrameInterface* target, const char* fileName, uint
 
 // The held bytes are played as a file's are, so the stream holds them
 // again, unchanged, once they are queued.
-bool CDemoRecorder::PlayHeld(CFrameInterface* target, const char* name)
+bool CDemoRecorder::PlayHeld(CFrameInterface* target, CSystemBytes name)
 {
     const uint8_t* held = m_Stream.GetBuffer();
     const std::vector<uint8_t> bytes(held, held + m_Stream.GetLength());
@@ -123,7 +123,7 @@ bool CDemoRecorder::PlayHeld(CFrameInterface* target, const char* name)
     return true;
 }
 
-void CDemoRecorder::Play(CFrameInterface* target, const char* fileName, const std::vector<uint8_t>& bytes,
+void CDemoRecorder::Play(CFrameInterface* target, CSystemBytes fileName, const std::vector<uint8_t>& bytes,
                          NoticeFor damageTold)
 {
     m_State = STATE_PLAYING;
@@ -133,14 +133,14 @@ void CDemoRecorder::Play(CFrameInterface* target, const char* fileName, const st
     AppendFile(fileName, bytes, damageTold);
 }
 
-void CDemoRecorder::AppendFile(const char* fileName, uint32_t extraFlags)
+void CDemoRecorder::AppendFile(CSystemBytes fileName, uint32_t extraFlags)
 {
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(fileName, extraFlags, m_Stream.GetLength(), bytes))
         AppendFile(fileName, bytes, NoticeFor::Stderr);
 }
 
-void CDemoRecorder::AppendFile(const char* fileName, const std::vector<uint8_t>& bytes, NoticeFor damageTold)
+void CDemoRecorder::AppendFile(CSystemBytes fileName, const std::vector<uint8_t>& bytes, NoticeFor damageTold)
 {
     m_Clips.push_back(Clip{m_Stream.GetLength(), CFileName(fileName), damageTold});
     m_Stream.AppendBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));

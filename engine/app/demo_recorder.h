@@ -40,22 +40,22 @@ public:
     void StopRecording();
     // Only while idle; stored durably, so a failed save keeps the previous
     // file. Answers why a file that was not stored was not.
-    SaveResult Save(const char* fileName, uint32_t extraFlags);
+    SaveResult Save(CSystemBytes fileName, uint32_t extraFlags);
     // Only from idle: a recording in progress is never thrown away. False,
     // and nothing changes, when the file does not open or is too large.
     // The notice that a damaged file ends its playback, or that an empty
     // one holds nothing, goes to whom the caller says: the person for a
     // recording of theirs.
-    bool PlayFile(CFrameInterface* target, const char* fileName, uint32_t extraFlags,
+    bool PlayFile(CFrameInterface* target, CSystemBytes fileName, uint32_t extraFlags,
                   NoticeFor damageTold = NoticeFor::Stderr);
     // Only from idle: plays again what the stream holds (a finished
     // recording that was not stored yet), which stays held for its save. A
     // damaged one's notice calls it by name, to the person who recorded it.
     // False for an empty stream.
-    bool PlayHeld(CFrameInterface* target, const char* name);
+    bool PlayHeld(CFrameInterface* target, CSystemBytes name);
     // Queues a further clip, whole, behind the ones queued: the game's own
     // (a commercial's), whose damage is told on stderr.
-    void AppendFile(const char* fileName, uint32_t extraFlags);
+    void AppendFile(CSystemBytes fileName, uint32_t extraFlags);
     // Before a frame is drawn: replays one recorded frame; the demo ends
     // when the data does, or at data no writer produced.
     void PlayFrame();
@@ -90,8 +90,8 @@ private:
 
     // False when the record's data would have raised a fatal report.
     bool ReplayRecord();
-    void Play(CFrameInterface* target, const char* fileName, const std::vector<uint8_t>& bytes, NoticeFor damageTold);
-    void AppendFile(const char* fileName, const std::vector<uint8_t>& bytes, NoticeFor damageTold);
+    void Play(CFrameInterface* target, CSystemBytes fileName, const std::vector<uint8_t>& bytes, NoticeFor damageTold);
+    void AppendFile(CSystemBytes fileName, const std::vector<uint8_t>& bytes, NoticeFor damageTold);
     void FinishPlaying();
 
     State m_State;

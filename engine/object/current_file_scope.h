@@ -11,7 +11,7 @@ class CCurrentFileScope
 {
 public:
     // The file's name as the file layer took it.
-    explicit CCurrentFileScope(const char* fileName)
+    explicit CCurrentFileScope(CSystemBytes fileName)
         : m_Previous(CurrentFileName())
     {
         CurrentFileName() = CFileName(fileName);

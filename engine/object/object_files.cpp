@@ -28,6 +28,7 @@
 #include "engine/object/text_lines.h"
 #include "engine/object/typed_object_receiver.h"
 #include "engine/platform/files/durable_save.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace
 {
@@ -232,8 +233,9 @@ bool ReadObjectFromStream(CObject* object, CObjectStream& stream)
 
 // The records tell of a file of theirs that does not read in their own
 // box.
-bool ReadObjectFromFileRefusing(CObject* object, const char* fileName, uint32_t flags)
+bool ReadObjectFromFileRefusing(CObject* object, CSystemBytes systemFileName, uint32_t flags)
 {
+    const char* fileName = CSystemCallBytes::Of(systemFileName);
     return RunRefusingReports(
         NoticeFor::Stderr, [&] {
             // The compressed open reads the whole file, and reads a plainly
@@ -246,8 +248,9 @@ bool ReadObjectFromFileRefusing(CObject* object, const char* fileName, uint32_t 
         });
 }
 
-SaveResult SaveObjectToFile(CObject* object, const char* fileName, uint32_t flags)
+SaveResult SaveObjectToFile(CObject* object, CSystemBytes systemFileName, uint32_t flags)
 {
+    const char* fileName = CSystemCallBytes::Of(systemFileName);
     flags |= object->GetSaveFlags();
     CObjectStream text;
     text.OpenOnMemory(new CMemoryStream(), OPEN_READ | OPEN_WRITE | OPEN_CREATE);

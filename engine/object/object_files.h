@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/platform/files/system_bytes.h"
 #include "engine/core/files/read_bound.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/platform/files/save_result.h"
@@ -41,7 +42,7 @@ bool ReadObjectFromStream(CObject* object, CObjectStream& stream);
 // compressed block, and never ending the program. False, with no report
 // shown, for a file that does not open or whose data would have raised a
 // fatal report; the object is then half read and the caller drops it.
-bool ReadObjectFromFileRefusing(CObject* object, const char* fileName, uint32_t flags);
+bool ReadObjectFromFileRefusing(CObject* object, CSystemBytes fileName, uint32_t flags);
 
 // Writes the object's text form, but only when it differs from the file's
 // bytes, so an unchanged object leaves the file and its time alone. Objects
@@ -49,7 +50,7 @@ bool ReadObjectFromFileRefusing(CObject* object, const char* fileName, uint32_t 
 // rewritten. A loose file is written beside its target and moved over it
 // once complete: a failed save answers why and leaves the old file as it
 // was.
-SaveResult SaveObjectToFile(CObject* object, const char* fileName, uint32_t flags);
+SaveResult SaveObjectToFile(CObject* object, CSystemBytes fileName, uint32_t flags);
 
 // The object's text form in a new block the caller frees with std::free.
 uint8_t* WriteObjectToMemory(CObject* object, uint32_t& size);

@@ -9,6 +9,7 @@
 #include "game/records/player_stats.h"
 #include "game/records/round_set_record_name.h"
 #include "game/records/stats.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::vector<ListedSet> ListedSets(VirtualArray& sets)
     std::vector<ListedSet> listed(sets.GetCount());
     for (uint32_t i = 0; i < sets.GetCount(); i++)
     {
-        listed[i].itemName = sets.GetName(i).SystemBytes();
+        listed[i].itemName = CSystemCallBytes::Of(sets.GetName(i).SystemBytes());
         listed[i].recordName = RoundSetRecordName(listed[i].itemName);
     }
     return listed;
@@ -113,11 +114,11 @@ void AdoptLeftRecords(CPlayerStats& player)
     }
 }
 
-void SetAsideRecordsLeftFor(const CString& itemName)
+void SetAsideRecordsLeftFor(CFileNameView itemName)
 {
     VirtualArray* sets = FindRoundSetList();
     const std::vector<ListedSet> listed = sets != nullptr ? ListedSets(*sets) : std::vector<ListedSet>();
-    const CString recordName = RoundSetRecordName(itemName);
+    const CString recordName = RoundSetRecordName(CString(CSystemCallBytes::Of(itemName.SystemBytes())));
     const RecordPlace place = PlaceOfRecordName(recordName);
     CStats& stats = GetStats();
     for (uint32_t p = 0; p < stats.GetPlayerCount(); p++)
@@ -156,7 +157,7 @@ bool AnyPlayerKeeps(CStats& stats, const CString& recordName)
 // by its item): a listing made then asks the file.
 bool IsRoundSetRecordKept(CFileNameView itemName)
 {
-    const CString recordName = RoundSetRecordName(CString(itemName.SystemBytes()));
+    const CString recordName = RoundSetRecordName(CString(CSystemCallBytes::Of(itemName.SystemBytes())));
     if (AreRecordsReadWhole())
         return AnyPlayerKeeps(GetStats(), recordName);
     CStats aside;

@@ -27,7 +27,7 @@ void AdoptLeftRecords(CPlayerStats& player);
 // that names its file, or that it would take (a record left by a removed
 // set of that name), is set aside under SetAsideRecordName, still kept in
 // the records file.
-void SetAsideRecordsLeftFor(const CString& itemName);
+void SetAsideRecordsLeftFor(CFileNameView itemName);
 
 // Whether a player keeps a record under the set's record name, in the
 // records file when the records in use are still being read.

@@ -10,6 +10,7 @@
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/strings/utf8_text.h"
 #include "game/records/stats.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ CString RoundSetRecordNameAt(int32_t index)
     VirtualArray* sets = FindRoundSetList();
     if (sets == nullptr || static_cast<uint32_t>(index) >= sets->GetCount())
         return CString();
-    return RoundSetRecordName(CString(sets->GetName(static_cast<uint32_t>(index)).SystemBytes()));
+    return RoundSetRecordName(CString(CSystemCallBytes::Of(sets->GetName(static_cast<uint32_t>(index)).SystemBytes())));
 }
 
 CString RecordNameAsRead(const CString& recordName)

@@ -34,6 +34,7 @@
 #include "engine/platform/files/file_rename.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/player_files.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 const char* const kStatsFileName = "Stats.dat";
 
@@ -85,7 +86,7 @@ CFileName StatsReadPath()
 // cannot be kept aside.
 CFileName KeepDamagedFileAside(const CFileName& path)
 {
-    CString pattern(path.SystemBytes());
+    CString pattern(CSystemCallBytes::Of(path.SystemBytes()));
     pattern += ".bad-%d";
     CString asideName;
     if (!FindUnusedFileName(asideName, pattern.GetText()) || !RenameSystemFile(path.SystemBytes(), asideName.GetText()))

@@ -8,6 +8,7 @@
 #include "engine/core/files/file_search.h"
 #include "engine/core/maths/random_r250.h"
 #include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(FileListTest, FolderOrderStartsAgainAfterTheLast)
     EXPECT_EQ(Next(), "A.wav");
     EXPECT_STREQ(m_List.GetLastName(), "A.wav");
     EXPECT_EQ(std::string(m_List.PathOf("B.ogg").GetText()), "Music/B.ogg");
-    EXPECT_EQ(std::string(m_List.GetPath(1).GetText()), std::string("Music/") + m_List.GetName(1).SystemBytes());
+    EXPECT_EQ(std::string(m_List.GetPath(1).GetText()), std::string("Music/") + BytesOf(m_List.GetName(1)));
 }
 
 TEST_F(FileListTest, ShuffledListOfOneAnswersItEveryTime)

@@ -20,6 +20,7 @@
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/round/music_mixer.h"
 #include "tests/content/generated_content_fixture.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -309,9 +310,9 @@ protected:
             if (background == nullptr)
                 return {};
             const CMusicMixerData& tracks = background->m_MusicTracks;
-            rounds.push_back({std::string("Music/") + songs.GetName(static_cast<uint32_t>(tracks.m_FullMixSong)).SystemBytes(),
-                              std::string("Music/") + songs.GetName(static_cast<uint32_t>(tracks.m_MedMixSong)).SystemBytes(),
-                              std::string("Music/") + songs.GetName(static_cast<uint32_t>(tracks.m_AmbientSong)).SystemBytes()});
+            rounds.push_back({std::string("Music/") + BytesOf(songs.GetName(static_cast<uint32_t>(tracks.m_FullMixSong))),
+                              std::string("Music/") + BytesOf(songs.GetName(static_cast<uint32_t>(tracks.m_MedMixSong))),
+                              std::string("Music/") + BytesOf(songs.GetName(static_cast<uint32_t>(tracks.m_AmbientSong)))});
         }
         return rounds;
     }

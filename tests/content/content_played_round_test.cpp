@@ -46,6 +46,7 @@
 #include "tests/support/playfield/playfield_fixtures.h"
 #include "tests/support/sessions/headless_play_driver.h"
 #include "tests/support/ui/scoped_fatal_throw.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ protected:
         for (uint32_t i = 0; i < sounds.GetCount(); i++)
         {
             const int32_t uses = sounds.GetUsage(i).m_TotalUses;
-            if (uses != m_SoundUses[i] && !IsRoundCue(sounds.GetName(i).SystemBytes()))
+            if (uses != m_SoundUses[i] && !IsRoundCue(BytesOf(sounds.GetName(i))))
                 started.emplace_back(static_cast<int32_t>(i), uses - m_SoundUses[i]);
             m_SoundUses[i] = uses;
         }

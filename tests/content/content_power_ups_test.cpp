@@ -19,6 +19,7 @@
 #include "game/playfield/ship/ship_accessory.h"
 #include "tests/content/generated_content_fixture.h"
 #include "tests/support/ui/scoped_fatal_throw.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(ContentPowerUps, EveryKindLoadsWithItsCapsuleAndWhatItHolds)
         ScopedFatalThrow fatalThrows;
         ASSERT_NO_THROW(library.LoadAll());
     }
-    EXPECT_STREQ(library.GetName(0).SystemBytes(), "!None");
+    EXPECT_STREQ(BytesOf(library.GetName(0)), "!None");
     EXPECT_EQ(library.GetCount(), std::size(cases) + 1);
     for (const auto& c : cases)
     {

@@ -10,6 +10,7 @@
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/records/player_stats.h"
 #include "tests/content/generated_content_fixture.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
     }
 
-    static const char* SoundName(int32_t index) { return GetSoundList().GetName(static_cast<uint32_t>(index)).SystemBytes(); }
+    static const char* SoundName(int32_t index) { return BytesOf(GetSoundList().GetName(static_cast<uint32_t>(index))); }
 };
 
 TEST_F(ContentRings, TheCoinStyleShowsItsRingAndSoundsEveryStep)

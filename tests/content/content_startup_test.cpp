@@ -45,6 +45,7 @@
 #include "tests/support/sessions/generated_content.h"
 #include "tests/support/sessions/headless_program_run.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -239,13 +240,13 @@ TEST_F(ContentStartup, EveryLibraryLoadsEveryItemWithoutRewritingAFile)
     CFontLibrary& fonts = GetFontLibrary();
     fonts.LoadAll();
     ASSERT_GE(fonts.GetCount(), 5u);
-    EXPECT_STREQ(fonts.GetName(0).SystemBytes(), "Fonts/!None");
+    EXPECT_STREQ(BytesOf(fonts.GetName(0)), "Fonts/!None");
     for (uint32_t i = 0; i < fonts.GetCount(); ++i)
     {
         CFont* font = fonts.GetFont(static_cast<int32_t>(i));
-        ASSERT_NE(font, nullptr) << fonts.GetName(i).SystemBytes();
-        EXPECT_NE(font->GetGlyph('A'), nullptr) << fonts.GetName(i).SystemBytes();
-        EXPECT_GT(font->GetHeight(), 5) << fonts.GetName(i).SystemBytes();
+        ASSERT_NE(font, nullptr) << BytesOf(fonts.GetName(i));
+        EXPECT_NE(font->GetGlyph('A'), nullptr) << BytesOf(fonts.GetName(i));
+        EXPECT_GT(font->GetHeight(), 5) << BytesOf(fonts.GetName(i));
     }
     for (const char* name : {"Big White", "Small Blue", "Tessivue", "OCR Monospaced Numbers"})
         EXPECT_NE(fonts.FindFont(name), nullptr) << name;
@@ -263,7 +264,7 @@ TEST_F(ContentStartup, EveryLibraryLoadsEveryItemWithoutRewritingAFile)
     // one pixel.
     CStandAloneFrameList& frames = GetFrameList();
     frames.LoadAll();
-    EXPECT_STREQ(frames.GetName(0).SystemBytes(), "!None");
+    EXPECT_STREQ(BytesOf(frames.GetName(0)), "!None");
     for (const char* name : {"!None", "CompanyLogo", "Splash"})
     {
         const int32_t index = frames.Find(name, -1);
@@ -280,7 +281,7 @@ TEST_F(ContentStartup, EveryLibraryLoadsEveryItemWithoutRewritingAFile)
 
     CSequenceList& sequences = GetSequenceList();
     sequences.LoadAll();
-    EXPECT_STREQ(sequences.GetName(0).SystemBytes(), "!None");
+    EXPECT_STREQ(BytesOf(sequences.GetName(0)), "!None");
     EXPECT_EQ(sequences.GetItemObject(0)->GetFrameCount(), 1u);
     for (const char* name :
          {"MouseCursor", "Text Cursor", "Moving Cursor", "Can Move Cursor", "Moving X Cursor", "Can Move X Cursor",
@@ -304,7 +305,7 @@ TEST_F(ContentStartup, EveryLibraryLoadsEveryItemWithoutRewritingAFile)
     InitBrickStyleSheetLibrary();
     CBrickStyleSheetLibrary& styles = GetBrickStyleSheetLibrary();
     styles.LoadAll();
-    EXPECT_STREQ(styles.GetName(0).SystemBytes(), "!None");
+    EXPECT_STREQ(BytesOf(styles.GetName(0)), "!None");
     EXPECT_EQ(styles.FindWithAlias("Programmer/AcceleratorExample", -1), styles.Find("Ball Accelerator", -1));
     const std::pair<const char*, const char*> kStyles[] = {{"!None", "CBrickPositionMarker"},
                                                            {"Ball Accelerator", "CBrickSpeedChange"},

@@ -18,6 +18,7 @@
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(EditRoundSession, TheRoundEditedTestPlayedAndLeftSavesOnlyTheEdits)
             GetGameController()->IsInMainMenuState())
         {
             menu.seen = true;
-            const char* name = GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)).SystemBytes();
+            const char* name = BytesOf(GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)));
             menu.round = name != nullptr ? name : "";
             menu.brickSprites = playfield->m_pBricks->Count();
             menu.passesPlayed++;

@@ -21,6 +21,7 @@
 #include "tests/support/sessions/suspend_game_steps.h"
 #include "tests/support/sessions/typed_text_steps.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/files/name_bytes.h"
 
 // A player's record of a set (its suspended game, its completed rounds) is
 // the record of the set's file: the person's sets handled as people handle
@@ -230,7 +231,7 @@ TEST_F(RecordsStayWithTheirFiles, ASetThePersonMadeIsNotPassedOverForATwinCopied
         << "the copy in Latin-1 is not the file passed over: " << (told.empty() ? "no notice" : told);
     const int32_t listed = PersonsSetReadingAs(u"Caf\u00E9");
     ASSERT_NE(listed, -1);
-    EXPECT_STREQ(GetRoundSetLibrary().GetName(static_cast<uint32_t>(listed)).SystemBytes(), "./Rounds/Caf\xC3\xA9")
+    EXPECT_STREQ(BytesOf(GetRoundSetLibrary().GetName(static_cast<uint32_t>(listed))), "./Rounds/Caf\xC3\xA9")
         << "the person's own \"Café\" was passed over for the copy";
     EXPECT_TRUE(HasSuspendedGame(listed)) << "the person's \"Café\" lost its suspended game";
     EXPECT_EQ(WhatPlayGameOffers(m_Next, kGuest), "Resume Game") << "\"Play Game\" on \"Café\" offers no suspended game";

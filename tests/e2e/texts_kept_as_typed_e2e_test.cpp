@@ -47,6 +47,7 @@
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/files/name_bytes.h"
 
 // What a person types or pastes into a box is what the program keeps: a
 // table of texts (wide characters, an emoji, the text files' own escape
@@ -185,7 +186,7 @@ void OpenTheBricksWindow(CGameSessionDriver& session, CPoint overBrick, const CB
 
 void OpenTheStylesWindow(CGameSessionDriver& session, const CBrickBase* brick)
 {
-    const CString style = GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(brick->m_StyleSheet)).SystemBytes();
+    const CString style = BytesOf(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(brick->m_StyleSheet)));
     ASSERT_NE(OpenFromListBrowser(session, &GetBrickStyleSheetLibrary(), style.GetText()), nullptr);
 }
 

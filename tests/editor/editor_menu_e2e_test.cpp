@@ -209,13 +209,13 @@ std::vector<CBrickBase*> RoundOrder()
 // A script that only keeps the program running while the test works.
 std::vector<std::string> s_OpenedDocuments;
 
-bool RecordDocument(const char* path)
+bool RecordDocument(CSystemBytes path)
 {
     s_OpenedDocuments.push_back(path);
     return true;
 }
 
-bool FailToOpen(const char*)
+bool FailToOpen(CSystemBytes)
 {
     return false;
 }

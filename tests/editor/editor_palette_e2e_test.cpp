@@ -64,6 +64,7 @@
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/wrapped_text.h"
+#include "tests/support/files/name_bytes.h"
 
 // The editor's palette in the real program, over round 1 of the standard
 // set (background "Arena", which has two styles of its own) and with the
@@ -1420,7 +1421,7 @@ TEST(EditorPalette, EveryStyleKeepsItsButtonInItsPlaceWhicheverBackgroundIsTaken
             const int32_t style = Palette()->GetStyleIndexes()[i];
             EXPECT_TRUE(Palette()->GetStyleButtons()[i]->IsVisible());
             EXPECT_EQ(Palette()->GetStyleButtons()[i]->IsEnabled(), taking.offersArenas || arenas.count(style) == 0)
-                << GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)).SystemBytes();
+                << BytesOf(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)));
         }
         EXPECT_EQ(Palette()->GetSelectedStyleIndex(), Palette()->GetStyleIndexes()[0]);
 

@@ -17,6 +17,7 @@
 #include "tests/support/sessions/generated_content.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(EditorSaves, ARoundInsideAWritablePackIsSavedIntoThePack)
     StartEditorAtRoundOne(session, "wait 20000\nquit\n");
     CFileName path;
     ASSERT_TRUE(GetObjectFileName(GetEditedRoundSaveObject(), path));
-    ASSERT_STREQ(path.SystemBytes(), kRoundOne);
+    ASSERT_STREQ(BytesOf(path), kRoundOne);
 
     for (const float x : {77.0f, 88.0f})
     {

@@ -19,6 +19,7 @@
 #include "tests/support/sessions/fake_clock_rerun.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/files/name_bytes.h"
 
 // The editor's palette and menu bar worked by a script through the real
 // program, in-process as scripts/autopilot.sh runs it and then by that
@@ -72,7 +73,7 @@ CBrickLayout* ReadSavedRound()
     if (!GetObjectFileName(saveObject, path))
         return nullptr;
     CObject* reread = saveObject->CreateSameClass();
-    if (!ReadObjectFromFile(reread, path.SystemBytes(), 0) || !reread->IsKindOf(CBrickLayout::SGetClassInfo()))
+    if (!ReadObjectFromFile(reread, BytesOf(path), 0) || !reread->IsKindOf(CBrickLayout::SGetClassInfo()))
     {
         delete reread;
         return nullptr;
@@ -106,7 +107,7 @@ TEST(EditorScriptedSession, PaletteStylesAlignMenuAndPointEditor)
     // right (a closed shape keeps its first corner again at its end); its
     // file holds the moved corner and the others as they were.
     CObject* savedSteel = steelStyle->CreateSameClass();
-    ASSERT_TRUE(ReadObjectFromFile(savedSteel, steelFile.SystemBytes(), 0));
+    ASSERT_TRUE(ReadObjectFromFile(savedSteel, BytesOf(steelFile), 0));
     const Polygon2D& shapeAfter = static_cast<CBrickStyleSheet*>(savedSteel)->m_CollisionPoly;
     ASSERT_EQ(shapeAfter.GetCount(), shapeBefore.GetCount());
     std::vector<Vector2> moved;

@@ -76,6 +76,7 @@
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -316,7 +317,7 @@ TEST(LevelEditorSession, SelectDragCopyPasteAndLeaveSavesTheRound)
 
     // Read back, the round has the copy and A where it was dragged to.
     CObject* reread = saveObject->CreateSameClass();
-    ASSERT_TRUE(ReadObjectFromFile(reread, path.SystemBytes(), 0));
+    ASSERT_TRUE(ReadObjectFromFile(reread, BytesOf(path), 0));
     CBrickLayout* saved = reread->IsKindOf(CBrickLayout::SGetClassInfo()) ? static_cast<CBrickLayout*>(reread)
                                                                            : nullptr;
     ASSERT_NE(saved, nullptr);

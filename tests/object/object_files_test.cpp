@@ -27,6 +27,7 @@
 #include "tests/object/every_kind_object.h"
 #include "tests/support/files/killed_saves.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/files/name_bytes.h"
 
 // A round set of the user's: saved compressed.
 class CTestCompressedSet : public CObject
@@ -327,7 +328,7 @@ TEST_F(ObjectFiles, LoadingHandsOutTheObjectFirstAndNamesTheFile)
     EXPECT_EQ(loaded.get(), s_pLoadTarget);
     EXPECT_TRUE(s_SetterSawItsObjectAsTarget);
     EXPECT_EQ(path, s_FileNameDuringRead);
-    EXPECT_STREQ(before.SystemBytes(), CurrentFileName().SystemBytes());
+    EXPECT_STREQ(BytesOf(before), BytesOf(CurrentFileName()));
 }
 
 TEST_F(ObjectFiles, FailedLoadGivesNullAndClearsTheOutPointer)

@@ -150,7 +150,7 @@ TEST(RoundSetRecordAdoption, EachSetFindsTheRecordOfItsOwnFileWhateverComesGoesO
         }
         const ScopedRegisteredNameList sets("Round Sets", event.after);
         if (event.madeByNew >= 0)
-            SetAsideRecordsLeftFor(CString(event.after[static_cast<size_t>(event.madeByNew)]));
+            SetAsideRecordsLeftFor(CFileNameView(event.after[static_cast<size_t>(event.madeByNew)]));
         for (size_t i = 0; i < event.after.size(); i++)
         {
             EXPECT_EQ(player.GetRoundSetStats(static_cast<int32_t>(i))->m_HighestRoundCompleted, event.finds[i])

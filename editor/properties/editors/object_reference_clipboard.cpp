@@ -77,7 +77,8 @@ bool CObjectReferenceEditor::Paste(bool testOnly)
     name.TrimLeft();
     name.TrimRight();
     // A pasted text names a file as a typed one does.
-    const int32_t index = GetList()->Find(FileNameOfText(name).SystemBytes(), -1);
+    const std::string bytes = FileNameOfText(name).SystemBytes();
+    const int32_t index = GetList()->Find(bytes.c_str(), -1);
     if (index < 0)
         RefuseNamingTheRow(s_PastedNamesNoItem);
     else

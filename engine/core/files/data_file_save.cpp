@@ -14,6 +14,7 @@
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/free_space.h"
 #include "engine/platform/files/path_resolution.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace {
 
@@ -45,8 +46,9 @@ SaveResult StoreInPlace(const char* fileName, uint32_t flags, const uint8_t* byt
 
 } // namespace
 
-SaveResult StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size)
+SaveResult StoreDataFile(CSystemBytes systemFileName, uint32_t flags, const uint8_t* bytes, uint32_t size)
 {
+    const char* fileName = CSystemCallBytes::Of(systemFileName);
     if (IsAbsoluteDataName(fileName))
         flags |= OPEN_NAME_UNCHANGED;
     // A data name is relative to its root; one that climbs out of it was

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/platform/files/system_bytes.h"
 #include "engine/platform/files/save_result.h"
 
 // Stores finished bytes under a data name, the one way every saved file
@@ -15,7 +16,7 @@
 // would leave the disk with less than a margin kept for a person's saves.
 // A relative name that climbs out of its root ("..") is refused. Failed,
 // with the system's reason, when nothing was stored.
-SaveResult StoreDataFile(const char* fileName, uint32_t flags, const uint8_t* bytes, uint32_t size);
+SaveResult StoreDataFile(CSystemBytes fileName, uint32_t flags, const uint8_t* bytes, uint32_t size);
 
 // Keeps a file's bytes as they stand (compressed or not) before the program
 // replaces them with its own form of the same content, under the first free

@@ -8,11 +8,13 @@
 #include "engine/core/program/profiler.h"
 #include "engine/core/files/stream.h"
 #include "engine/platform/files/file_removal.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 static CProfileSection s_IsNewerSection("IsNewer");
 
-CString GetDataPath(const char* name, uint32_t flags)
+CString GetDataPath(CSystemBytes systemName, uint32_t flags)
 {
+    const char* name = CSystemCallBytes::Of(systemName);
     CString path;
     // As at the open resolution's door: a path as it stands (a cache in the
     // player's own folder) is never joined to the data folder.
@@ -23,7 +25,7 @@ CString GetDataPath(const char* name, uint32_t flags)
     return path;
 }
 
-ReadRefusal FindDataFileRefusal(const char* name, uint32_t flags)
+ReadRefusal FindDataFileRefusal(CSystemBytes name, uint32_t flags)
 {
     return FindReadRefusal(GetDataPath(name, flags).GetText());
 }
@@ -46,27 +48,30 @@ bool DeleteDataFile(const char* name, uint32_t flags)
     return DeleteSystemFile(GetDataPath(name, flags).GetText());
 }
 
-bool FolderExists(const char* name, uint32_t flags)
+bool FolderExists(CSystemBytes name, uint32_t flags)
 {
     return FileExists(WithoutTrailingSlash(GetDataPath(name, flags)).GetText());
 }
 
-bool EnsureFolderExists(const char* name, uint32_t flags)
+bool EnsureFolderExists(CSystemBytes systemName, uint32_t flags)
 {
+    const char* name = CSystemCallBytes::Of(systemName);
     CString path = GetDataPath(name, TreatAbsoluteAsUnchanged(name, flags));
     return FileExists(WithoutTrailingSlash(path).GetText()) || CreateFolderPath(path.GetText());
 }
 
-bool CanOpenDataFile(const char* name, uint32_t flags)
+bool CanOpenDataFile(CSystemBytes systemName, uint32_t flags)
 {
+    const char* name = CSystemCallBytes::Of(systemName);
     CFile file;
     bool opened = file.Open(name, (flags & OPEN_NAME_UNCHANGED) | OPEN_READ | OPEN_NO_REPORT);
     file.Close();
     return opened;
 }
 
-bool CanWriteDataFile(const char* name, uint32_t flags)
+bool CanWriteDataFile(CSystemBytes systemName, uint32_t flags)
 {
+    const char* name = CSystemCallBytes::Of(systemName);
     flags = TreatAbsoluteAsUnchanged(name, flags);
     bool canWrite = false;
     if (MayAskArchives(flags) && GetArchiveTree().ContainsWritable(NormalizeDataName(name).GetText(), canWrite))

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/platform/files/system_bytes.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/file_system.h"
 
@@ -24,20 +25,20 @@ const uint32_t kSetLastAccessTime = 2;
 const uint32_t kSetLastWriteTime = 4;
 
 // The data path of the name.
-CString GetDataPath(const char* name, uint32_t flags);
+CString GetDataPath(CSystemBytes name, uint32_t flags);
 // Why the name's loose file, there at its data path, cannot be opened
 // (FindReadRefusal); none for one that opens, and for a name only an
 // archive holds.
-ReadRefusal FindDataFileRefusal(const char* name, uint32_t flags);
+ReadRefusal FindDataFileRefusal(CSystemBytes name, uint32_t flags);
 
 bool DeleteDataFile(const char* name, uint32_t flags);
-bool FolderExists(const char* name, uint32_t flags);
+bool FolderExists(CSystemBytes name, uint32_t flags);
 // True when the folder exists or could be made.
-bool EnsureFolderExists(const char* name, uint32_t flags);
+bool EnsureFolderExists(CSystemBytes name, uint32_t flags);
 // Loose files and archives alike.
-bool CanOpenDataFile(const char* name, uint32_t flags);
+bool CanOpenDataFile(CSystemBytes name, uint32_t flags);
 // A name an archive holds answers for the archive.
-bool CanWriteDataFile(const char* name, uint32_t flags);
+bool CanWriteDataFile(CSystemBytes name, uint32_t flags);
 // The loose path of a name, or of the archive file holding it.
 void ResolveDataPath(CString& out, const char* name, uint32_t flags);
 // Newer than the reference on disk, or by the date of an archive mounted

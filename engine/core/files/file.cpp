@@ -10,6 +10,7 @@
 #include "engine/core/program/profiler.h"
 #include "engine/core/files/compressed_block.h"
 #include "engine/core/memory/checked_allocation.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 static CProfileSection s_OpenSection("CFile_Open");
 static CProfileSection s_ReadSection("File_Read", 1);
@@ -33,8 +34,9 @@ CFile::~CFile()
 
 static CStream* InflateCompressedFile(CStream* stream, ReadBound bound);
 
-bool CFile::Open(const char* name, uint32_t flags, ReadBound bound)
+bool CFile::Open(CSystemBytes systemName, uint32_t flags, ReadBound bound)
 {
+    const char* name = CSystemCallBytes::Of(systemName);
     // Closing first stores a pending compressed write under its own name
     // before this open can read or replace that file.
     Close();

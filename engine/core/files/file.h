@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/platform/files/system_bytes.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/core/files/read_bound.h"
 #include "engine/core/files/stream.h"
@@ -23,7 +24,7 @@ public:
 
     // A read refuses a file over the bound of its kind before it reads a
     // byte; a compressed one as well when its block would inflate past it.
-    bool Open(const char* name, uint32_t flags, ReadBound bound = kAnySize);
+    bool Open(CSystemBytes systemName, uint32_t flags, ReadBound bound = kAnySize);
     // Takes ownership of the stream; false for none.
     bool Attach(CStream* stream, uint32_t flags);
     // False when the data did not all reach the file: a compressed file whose

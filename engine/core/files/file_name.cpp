@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/lists/virtual_array.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace {
 
@@ -165,8 +166,13 @@ CFileName::CFileName(const std::string& systemBytes)
 {
 }
 
+CFileName::CFileName(CSystemBytes systemBytes)
+    : CFileName(CSystemCallBytes::Of(systemBytes))
+{
+}
+
 CFileName::CFileName(CFileNameView name)
-    : m_Bytes(name.SystemBytes())
+    : m_Bytes(name.m_pBytes)
 {
     BorrowOwn();
 }
@@ -188,7 +194,7 @@ CFileName& CFileName::operator=(const CFileName& other)
 CFileName& CFileName::operator=(CFileNameView name)
 {
     // Held first: the view may borrow this name's own bytes.
-    const CString bytes(name.SystemBytes());
+    const CString bytes(name.m_pBytes);
     m_Bytes = bytes;
     BorrowOwn();
     return *this;
@@ -203,14 +209,14 @@ CFileName CFileName::Joined(CFileNameView folder, CFileNameView part)
 
 void CFileName::AppendPath(CFileNameView part)
 {
-    const CString bytes(part.SystemBytes());
+    const CString bytes(part.m_pBytes);
     m_Bytes.AppendPath(bytes);
     BorrowOwn();
 }
 
 void CFileName::Append(CFileNameView bytes)
 {
-    const CString held(bytes.SystemBytes());
+    const CString held(bytes.m_pBytes);
     m_Bytes.Append(held);
     BorrowOwn();
 }

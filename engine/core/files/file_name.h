@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/strings/ref_string.h"
+#include "engine/platform/files/system_bytes.h"
 
 // A file's name, or an item's name in a named list (most items are files,
 // the rest keys that files hold), kept apart from the texts a person reads.
@@ -56,9 +57,9 @@ public:
         return *this;
     }
 
-    // The name for the file layer, the system or a stored file; never for
-    // a text (TextOfFileName shows it).
-    const char* SystemBytes() const { return m_pBytes; }
+    // The name for the file layer, the system or a stored file, in a type
+    // no text takes (system_bytes.h); TextOfFileName shows it.
+    CSystemBytes SystemBytes() const { return CSystemBytes(m_pBytes); }
     uint32_t GetByteLength() const;
     bool IsEmpty() const { return m_pBytes[0] == 0; }
 
@@ -102,6 +103,9 @@ protected:
     void Borrow(const char* bytes) { m_pBytes = bytes; }
 
 private:
+    friend class CFileName;
+    friend class CExactNameText ExactTextOfFileName(CFileNameView name);
+
     const char* m_pBytes;
 };
 
@@ -116,6 +120,8 @@ public:
     CFileName(const char* systemBytes, uint32_t length);
     explicit CFileName(const std::string& systemBytes);
     explicit CFileName(CFileNameView name);
+    // The name the file layer was given.
+    explicit CFileName(CSystemBytes systemBytes);
     CFileName(const CFileName& other);
     CFileName& operator=(const CFileName& other);
     CFileName& operator=(CFileNameView name);

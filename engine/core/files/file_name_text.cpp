@@ -16,7 +16,7 @@ bool IsControlCharacter(char16_t unit)
 
 CString TextOfFileName(CFileNameView name)
 {
-    CString text = ExactTextOfFileName(name);
+    CString text = ExactTextOfFileName(name).KeptText();
     const uint32_t length = text.GetLength();
     for (uint32_t i = 0; i < length; i++)
     {
@@ -26,9 +26,9 @@ CString TextOfFileName(CFileNameView name)
     return text;
 }
 
-CString ExactTextOfFileName(CFileNameView name)
+CExactNameText ExactTextOfFileName(CFileNameView name)
 {
-    return TextFromUtf8(name.SystemBytes());
+    return CExactNameText(TextFromUtf8(name.m_pBytes));
 }
 
 CFileName FileNameOfText(const CString& text)

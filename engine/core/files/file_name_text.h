@@ -22,10 +22,26 @@
 // a line, and the person sees that something is there.
 CString TextOfFileName(CFileNameView name);
 
-// Every character as the name holds it, control characters too, so that
-// two names never give one text: for a text that is kept or compared (a
-// record's key), never for the screen.
-CString ExactTextOfFileName(CFileNameView name);
+// Every character of a name as it holds them, control characters too, so
+// that two names never give one text: for a text that is kept or handed on
+// and read back (a copied name a paste finds again), never for the screen.
+// A type of its own, which no control, label or notice takes: what a person
+// reads shows a control character as U+FFFD (TextOfFileName).
+class CExactNameText
+{
+public:
+    explicit CExactNameText(const CString& text)
+        : m_Text(text)
+    {
+    }
+    // The text as it is kept or handed on.
+    const CString& KeptText() const { return m_Text; }
+
+private:
+    CString m_Text;
+};
+
+CExactNameText ExactTextOfFileName(CFileNameView name);
 
 // The name a typed text makes: composed first (NFC, text_normalization.h),
 // so that an accent typed apart from its letter makes the same file, then

@@ -5,12 +5,14 @@
 #include "engine/core/settings/paths.h"
 #include "engine/platform/files/directory_search.h"
 #include "engine/platform/files/file_system.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 // Enough for every numbered file a player makes (screenshots count to 99).
 static const int32_t kUnusedNameAttempts = 10000;
 
-bool FileExists(const char* path)
+bool FileExists(CSystemBytes systemPath)
 {
+    const char* path = CSystemCallBytes::Of(systemPath);
     return !SearchFolder(path).empty();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/platform/files/system_bytes.h"
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/file_time.h"
 
@@ -9,7 +10,7 @@
 // (not joined to the data folder), any letter case, either separator.
 
 // True when a directory search for the path finds an entry (wildcards allowed).
-bool FileExists(const char* path);
+bool FileExists(CSystemBytes path);
 
 // Formats the pattern (a printf pattern with one integer) with 0, 1, 2 ...
 // until no such file exists. A pattern that never yields a free name (one

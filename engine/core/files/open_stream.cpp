@@ -8,6 +8,7 @@
 #include "engine/core/files/data_files.h"
 #include "engine/core/files/stdio_stream.h"
 #include "engine/core/program/profiler.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 static CProfileSection s_ListedArchiveSection("OpenFromPreEnumeratedZipArchiveTree");
 static CProfileSection s_LooseFileSection("OpenFileTryFOpenFirst");
@@ -18,8 +19,9 @@ static CProfileSection s_NeverFoundSection("OpenNeverFound");
 // longer name is refused rather than cut into a different archive's name.
 static const size_t s_AppendNameBufferSize = 260;
 
-bool IsAbsoluteDataName(const char* name)
+bool IsAbsoluteDataName(CSystemBytes systemName)
 {
+    const char* name = CSystemCallBytes::Of(systemName);
     if (!name || !name[0] || !name[1])
         return false;
     return name[0] == '\\' || name[0] == '/' || name[1] == ':' || (name[0] == '.' && name[1] == '/');

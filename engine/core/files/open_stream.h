@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/platform/files/system_bytes.h"
 #include "engine/core/files/read_bound.h"
 #include "engine/core/strings/ref_string.h"
 
@@ -57,4 +58,4 @@ CString NormalizeDataName(const char* name);
 // A name of at least two characters that begins with "\" or "/", has ":" as
 // its second character, or begins with "./" is a path as it stands: never
 // joined to the data folder, never looked up in archives.
-bool IsAbsoluteDataName(const char* name);
+bool IsAbsoluteDataName(CSystemBytes name);

@@ -1,4 +1,5 @@
 #include "engine/core/lists/list_folder_tree.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 #include <cstring>
 
@@ -46,7 +47,7 @@ void CListFolderTree::Rebuild(VirtualArray* list)
     for (uint32_t i = 0; i < m_ItemCount; i++)
     {
         const CFileNameView name = list->GetName(i);
-        const char* bytes = name.SystemBytes();
+        const char* bytes = CSystemCallBytes::Of(name.SystemBytes());
         const char* slash = std::strrchr(bytes, '/');
         uint32_t folder = ROOT_FOLDER;
         if (slash != nullptr)
@@ -61,7 +62,7 @@ void CListFolderTree::Rebuild(VirtualArray* list)
 // aside), and a folder keeps the spelling it was first met with.
 uint32_t CListFolderTree::FindOrCreateFolder(uint32_t folder, CFileNameView path)
 {
-    const char* start = path.SystemBytes();
+    const char* start = CSystemCallBytes::Of(path.SystemBytes());
     for (;;)
     {
         const char* slash = std::strchr(start, '/');

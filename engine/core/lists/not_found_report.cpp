@@ -1,4 +1,5 @@
 #include "engine/core/archives/skipped_archives.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/program/error_report.h"
 #include "engine/core/lists/virtual_array.h"
@@ -53,7 +54,7 @@ void VirtualArray::ReportNotFound(const CString& key)
         text += " which should be in the ";
         text += Quoted(listName);
         text += " list";
-        if (!folder.IsEmpty() && listName.CompareNoCase(folder.SystemBytes()) != 0)
+        if (!folder.IsEmpty() && listName.CompareNoCase(CSystemCallBytes::Of(folder.SystemBytes())) != 0)
         {
             text += " located in the ";
             text += Quoted(TextOfFileName(folder));

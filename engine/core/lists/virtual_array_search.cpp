@@ -1,4 +1,5 @@
 #include "engine/core/strings/utf8_text.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 #include "engine/core/program/profiler.h"
 #include "engine/core/lists/virtual_array.h"
 
@@ -29,13 +30,13 @@ int CompareItemNames(const char* a, const char* b)
 // turned round so that both forms read "item against key".
 static int CompareNameWithKey(CFileNameView name, const CString& key)
 {
-    const int keyAgainstName = key.CompareNoCase(name.SystemBytes());
+    const int keyAgainstName = key.CompareNoCase(CSystemCallBytes::Of(name.SystemBytes()));
     return keyAgainstName < 0 ? 1 : (keyAgainstName > 0 ? -1 : 0);
 }
 
 static int CompareNameWithKey(CFileNameView name, const char* key)
 {
-    return CompareItemNames(name.SystemBytes(), key);
+    return name.CompareAsItemNames(CFileNameView(key));
 }
 
 static bool StartsWithBang(const CString& key)

@@ -6,6 +6,7 @@
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/platform/display/window_events.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 static bool CopyText(char* buffer, size_t size, const std::string& text)
 {
@@ -52,8 +53,9 @@ bool RunProgram(const char* program, const char* arguments, bool /*hidden*/, Pro
     return StartProcess(commandLine.GetText(), currentFolder ? currentFolder : "", process);
 }
 
-bool OpenDocument(const char* path)
+bool OpenDocument(CSystemBytes systemPath)
 {
+    const char* path = CSystemCallBytes::Of(systemPath);
     return OpenWithDesktop(path);
 }
 

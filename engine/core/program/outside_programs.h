@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/platform/files/system_bytes.h"
 #include "engine/platform/system/process.h"
 #include "engine/platform/system/tick_counter.h"
 
@@ -27,7 +28,7 @@ bool RunProgram(const char* program, const char* arguments, bool hidden, Process
                 const char* currentFolder, bool plainArguments);
 
 // Opens a document or a link with the desktop's usual program.
-bool OpenDocument(const char* path);
+bool OpenDocument(CSystemBytes path);
 // Whether the desktop has a program that opens documents and web pages.
 bool CanOpenDocuments();
 

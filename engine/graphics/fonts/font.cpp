@@ -18,6 +18,7 @@
 #include "engine/graphics/fonts/glyph_preparation.h"
 #include "engine/graphics/fonts/truetype_face.h"
 #include "engine/graphics/frames/frame.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 VP_IMPLEMENT_CLASS(CFont, CObject, 13.0f)
 
@@ -191,7 +192,7 @@ bool CFont::OpenFace()
     CFileNameList& files = GetFontFileList();
     const char* path = "";
     if (m_FontFamily >= 0 && static_cast<uint32_t>(m_FontFamily) < files.GetCount())
-        path = files.GetName(static_cast<uint32_t>(m_FontFamily)).SystemBytes();
+        path = CSystemCallBytes::Of(files.GetName(static_cast<uint32_t>(m_FontFamily)).SystemBytes());
     m_pFace = TrueTypeFace::Open(path, GetPointSizeValue());
     return m_pFace != nullptr;
 }

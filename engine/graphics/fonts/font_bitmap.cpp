@@ -10,6 +10,7 @@
 #include "engine/graphics/frames/stand_alone_frame_list.h"
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 VP_IMPLEMENT_CLASS(CFontBitmap, CFont, 3.0f)
 
@@ -154,7 +155,7 @@ const CFrame* CFontBitmap::FindStrip()
     if (!GetObjectFileName(this, path) || path.GetByteLength() <= kSuffixLength)
         return nullptr;
     CString name;
-    CString(path.SystemBytes()).Left(name, path.GetByteLength() - kSuffixLength);
+    CString(CSystemCallBytes::Of(path.SystemBytes())).Left(name, path.GetByteLength() - kSuffixLength);
     CStandAloneFrameList& frames = GetFrameList();
     const int32_t index = frames.Find(name, -1);
     return index >= 0 ? frames.GetItemObject(static_cast<uint32_t>(index)) : nullptr;

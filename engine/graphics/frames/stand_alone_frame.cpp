@@ -18,6 +18,7 @@
 #include "engine/object/properties/scalars/bool_property.h"
 #include "engine/object/properties/compound/list_item_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ void CStandAloneFrame::ApplyOptionChange()
     CFileName file;
     if (!GetObjectFileName(this, file) || file.IsEmpty())
         return;
-    const CString path(file.SystemBytes());
+    const CString path(CSystemCallBytes::Of(file.SystemBytes()));
     s_ApplyingOptionChange = true;
     // The picture is made again from its options either way: the person
     // sees them applied, and is told when they could not be kept.

@@ -4,6 +4,7 @@
 #include "engine/graphics/images/frame_loading.h"
 #include "engine/graphics/formats/pixel_formats.h"
 #include "engine/graphics/frames/stand_alone_frame_ref.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 CStandAloneFrameList::CStandAloneFrameList(ELibraryInstance instance)
     : CResourceLibrary<CFrame>(instance)
@@ -16,7 +17,7 @@ void CStandAloneFrameList::GetItemFilePath(uint32_t index, CString& out)
     EnsureEnumerated();
     out.Empty();
     if (index < GetCount())
-        out.AssignPath(GetFolder(), GetName(index).SystemBytes(), ".txt");
+        out.AssignPath(GetFolder(), CSystemCallBytes::Of(GetName(index).SystemBytes()), ".txt");
 }
 
 void CStandAloneFrameList::EnsureLoadSteps()

@@ -18,6 +18,7 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/object/editor_hooks.h"
 #include "engine/platform/files/player_files.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ bool CSequence::SaveAsAVI()
     if (width <= 0 || height <= 0 || !GetObjectFileName(this, file))
         return false;
     CString name("AVIs/");
-    name += file.FolderPart().SystemBytes();
+    name += CSystemCallBytes::Of(file.FolderPart().SystemBytes());
     name += ".avi";
     const CFileName path(GetPlayerFilePath(PlayerFileKind::Pictures, name.GetText()));
 

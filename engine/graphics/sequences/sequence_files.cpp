@@ -40,6 +40,7 @@
 #include "engine/object/edited_object_save.h"
 #include "engine/object/object_files.h"
 #include "engine/object/object_stream.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void ListSourceImages(const char* folder, const char* name, CStringArray& out)
     found.Fill(search, 0);
     for (uint32_t i = 0; i < found.GetCount(); i++)
     {
-        out.Add(CString(found.GetName(i).WithoutExtension().SystemBytes()));
+        out.Add(CString(CSystemCallBytes::Of(found.GetName(i).WithoutExtension().SystemBytes())));
     }
 }
 
@@ -416,7 +417,7 @@ void RefreshSequence(CSequence* sequence)
     CFileName file;
     if (GetObjectFileName(sequence, file))
     {
-        CString path(file.SystemBytes());
+        CString path(CSystemCallBytes::Of(file.SystemBytes()));
         TruncateToFolder(path);
         path.RemoveSuffix("/");
         const char* text = path.GetText();

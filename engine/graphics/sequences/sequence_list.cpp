@@ -5,6 +5,7 @@
 #include "engine/object/properties/compound/array_property.h"
 #include "engine/object/properties/compound/object_pointer_property.h"
 #include "engine/object/properties/scalars/point_property.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void CSequenceList::GetItemFilePath(uint32_t index, CString& out)
     out.Empty();
     if (index >= GetCount())
         return;
-    const char* itemName = GetName(index).SystemBytes();
+    const char* itemName = CSystemCallBytes::Of(GetName(index).SystemBytes());
     const char* namePart = GetFileNamePart(itemName);
     CString path;
     path.Assign(itemName, static_cast<uint32_t>(namePart - itemName));

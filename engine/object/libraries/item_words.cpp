@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "engine/object/libraries/library_catalogue.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace {
 
@@ -71,12 +72,12 @@ const char* ItemWordOfList(const char* listName)
 
 const char* ItemWordOfFile(CFileNameView path)
 {
-    const int32_t library = FindFileOfLibrary(path.SystemBytes()).library;
+    const int32_t library = FindFileOfLibrary(CSystemCallBytes::Of(path.SystemBytes())).library;
     return library < 0 ? "file" : kItemWords[library];
 }
 
 CFileName ItemNameOfFile(CFileNameView path)
 {
-    FileOfLibrary file = FindFileOfLibrary(path.SystemBytes());
+    FileOfLibrary file = FindFileOfLibrary(CSystemCallBytes::Of(path.SystemBytes()));
     return file.library < 0 ? CFileName(path) : CFileName(file.name);
 }

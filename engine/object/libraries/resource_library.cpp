@@ -24,6 +24,7 @@
 #include "engine/object/properties/property.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/platform/files/player_files.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 // Where an enumeration puts what it finds. It remembers no names, so every
 // copy of a name is added; the library drops the duplicates once sorted.
@@ -267,7 +268,7 @@ int32_t CObjectLibrary::AddFromRequest(CNewObjectRequest* request)
     // The result path is relative to the library folder; a leading
     // separator (a location typed from "/") must not make it a path from
     // the root of the disk.
-    CString name(request->m_Result.SystemBytes());
+    CString name(CSystemCallBytes::Of(request->m_Result.SystemBytes()));
     while (name.GetAt(0) == '/' || name.GetAt(0) == '\\')
         name.Delete(0, 1);
     const int32_t index = AddNewItem(name, chosenClass, request->m_Saved, request->m_StartNewObject);
@@ -967,8 +968,9 @@ int32_t CObjectLibrary::AddByName(const CString& name, bool& saved)
     return AddNewItem(name, GetItemClassInfo(), saved, nullptr);
 }
 
-int32_t CObjectLibrary::AddItemWithObject(CObject* object, const char* name)
+int32_t CObjectLibrary::AddItemWithObject(CObject* object, CSystemBytes systemName)
 {
+    const char* name = CSystemCallBytes::Of(systemName);
     EnsureEnumerated();
     const CString itemName(name);
     if (IndexOfItemName(CFileNameView(name)) != -1)

@@ -11,6 +11,7 @@
 #include "engine/core/program/error_report.h"
 #include "engine/object/libraries/library_catalogue.h"
 #include "engine/platform/files/save_result.h"
+#include "engine/platform/files/system_bytes.h"
 
 class CClassInfo;
 class CListFolderTree;
@@ -178,7 +179,7 @@ public:
     // the item stays and saved tells the caller.
     int32_t AddByName(const CString& name, bool& saved);
     // The library takes the object unless it refuses it; nothing is saved.
-    int32_t AddItemWithObject(CObject* object, const char* name);
+    int32_t AddItemWithObject(CObject* object, CSystemBytes name);
     // Writes the item's object to its own file, making its folder when it
     // is missing.
     SaveResult SaveItem(uint32_t index);

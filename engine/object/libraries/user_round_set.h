@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/strings/ref_string.h"
+#include "engine/core/files/file_name.h"
 #include "engine/object/libraries/resource_library.h"
 
 // The new-set command of the round-set screens: a set of the player-made
@@ -14,15 +14,16 @@
 // whether the file was written, and why not, and the set stays listed
 // either way.
 template <typename TUserMade>
-int32_t CreateUserRoundSet(CObjectLibrary& roundSets, const char* fileName, SaveResult& saved)
+int32_t CreateUserRoundSet(CObjectLibrary& roundSets, CSystemBytes fileName, SaveResult& saved)
 {
     saved = SaveResult::Failed(0);
-    CString name(fileName);
-    name.RemoveSuffix(CString(".VantrellZK"));
+    CFileName name(fileName);
+    if (name.HasExtension(".VantrellZK"))
+        name = name.WithoutExtension();
     TUserMade* set = new TUserMade;
     set->SetDefaults();
     set->FillWithTemplates();
-    const int32_t index = roundSets.AddItemWithObject(set, name.GetText());
+    const int32_t index = roundSets.AddItemWithObject(set, name.SystemBytes());
     if (index == -1)
     {
         delete set;

@@ -6,6 +6,7 @@
 #include "engine/object/current_file_scope.h"
 #include "engine/object/recorded_calls/message_stream.h"
 #include "engine/object/recorded_calls/stream_call.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 // The largest value needs k bits. A range of exactly 2^k values sends k
 // bits. Any other range sends the low k - 1 bits, then the top bit (worth
@@ -61,7 +62,7 @@ void CMessageStream::WriteSymbol(int32_t index, VirtualArray& table)
     WriteRangedValue(entry, count - 1);
     if ((*map)[entry] != -1)
         return;
-    WriteAsciiString(entry < table.GetCount() ? table.GetName(entry).SystemBytes() : nullptr);
+    WriteAsciiString(entry < table.GetCount() ? CSystemCallBytes::Of(table.GetName(entry).SystemBytes()) : nullptr);
     (*map)[entry] = 0;
 }
 

@@ -8,7 +8,7 @@ class CJWindow;
 // How a document or an address is handed to the desktop: its usual
 // program (OpenDocument), or what a test puts in its place. True when an
 // opener took it.
-using DocumentOpener = bool (*)(const char* path);
+using DocumentOpener = bool (*)(CSystemBytes path);
 
 // Only web addresses ("http://..." and "https://...", any letter case, no
 // blanks or control characters) are opened from settings: a settings file

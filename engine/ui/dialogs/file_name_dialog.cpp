@@ -52,10 +52,9 @@ CFileName TrimmedFileName(CString text)
 CFileName ItemName(const CFileNameRequest& request)
 {
     const CFileName name = CFileName::Joined(request.m_Location, request.m_Name);
-    const char* bytes = name.SystemBytes();
-    while (*bytes == '/' || *bytes == '\\')
-        bytes++;
-    return CFileName(bytes);
+    const std::string bytes = name.SystemBytes();
+    const size_t start = bytes.find_first_not_of("/\\");
+    return start == std::string::npos ? CFileName() : CFileName(bytes.substr(start));
 }
 } // namespace
 

@@ -24,15 +24,15 @@ bool IsSeparator(char character)
 // row) name no folder.
 const CLocalizedString* FoldersFault(CFileNameView location)
 {
-    const char* bytes = location.SystemBytes();
-    const uint32_t length = location.GetByteLength();
+    const std::string bytes = location.SystemBytes();
+    const uint32_t length = static_cast<uint32_t>(bytes.size());
     uint32_t start = 0;
     while (start <= length)
     {
         uint32_t end = start;
         while (end < length && !IsSeparator(bytes[end]))
             ++end;
-        if (const CLocalizedString* fault = NameFault(CFileName(bytes + start, end - start), CFileNameView()))
+        if (const CLocalizedString* fault = NameFault(CFileName(bytes.c_str() + start, end - start), CFileNameView()))
             return fault;
         start = end + 1;
     }
@@ -42,8 +42,8 @@ const CLocalizedString* FoldersFault(CFileNameView location)
 
 const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension)
 {
-    const char* bytes = name.SystemBytes();
-    const uint32_t length = name.GetByteLength();
+    const std::string bytes = name.SystemBytes();
+    const size_t length = bytes.size();
     if (length != 0 && (bytes[0] == '.' || bytes[0] == '-' || bytes[length - 1] == '.'))
         return &NameListedNowhereText();
     return LengthFault(name, extension);

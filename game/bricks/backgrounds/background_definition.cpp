@@ -73,7 +73,7 @@ void CBackgroundDefinition::AfterLoad(CTypedObjectReceiver* receiver)
     const int32_t index = library.IndexOfObject(this);
     if (index == -1)
         return;
-    DeriveBackgroundThemeNames(library.GetName(static_cast<uint32_t>(index)).SystemBytes(), m_ThemeName, m_OwnName);
+    DeriveBackgroundThemeNames(library.GetName(static_cast<uint32_t>(index)), m_ThemeName, m_OwnName);
 }
 
 void CBackgroundDefinition::DrawGeneratorsOfLayer(CFrameInterface* frame, int32_t layer)

@@ -1,6 +1,7 @@
 #include "game/bricks/backgrounds/background_theme_names.h"
 
 #include <cstring>
+#include <string>
 
 
 namespace {
@@ -31,8 +32,12 @@ size_t AfterLastSeparator(const char* text, size_t length)
 
 } // namespace
 
-void DeriveBackgroundThemeNames(const char* itemName, CString& themeName, CString& ownName)
+void DeriveBackgroundThemeNames(CFileNameView item, CString& themeName, CString& ownName)
 {
+    // The theme names are keys that the game's own data spells in ASCII,
+    // compared with the item's folders as their bytes stand.
+    const std::string bytes = item.SystemBytes();
+    const char* itemName = bytes.c_str();
     const size_t length = std::strlen(itemName);
     const size_t fileStart = AfterLastSeparator(itemName, length);
     if (fileStart < length)

@@ -100,7 +100,7 @@ void CRoundSetUserMade::AppendRound(CBrickLayout* round)
     *static_cast<CBrickLayout**>(UserMadeRoundList().AppendElement(this)) = round;
 }
 
-SaveResult CreateUserRoundSet(const char* fileName)
+SaveResult CreateUserRoundSet(CSystemBytes fileName)
 {
     CResourceLibrary<CRoundSet>& library = GetRoundSetLibrary();
     SaveResult saved = SaveResult::Failed(0);
@@ -114,7 +114,7 @@ SaveResult CreateUserRoundSet(const char* fileName)
     }
     // A record left by a removed set of this name is not this set's: its
     // suspended game and rounds were played on other rounds.
-    SetAsideRecordsLeftFor(CString(library.GetName(static_cast<uint32_t>(index)).SystemBytes()));
+    SetAsideRecordsLeftFor(library.GetName(static_cast<uint32_t>(index)));
     CStats& stats = GetStats();
     stats.GetCurrentPlayer()->GetRoundSetStats(index)->m_HighestRoundCompleted = kAllRoundsOpen;
     // The set is on disk either way; a records file that could not be

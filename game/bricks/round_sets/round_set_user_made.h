@@ -45,4 +45,4 @@ private:
 // are saved. Failed, with the set taken out of the library again and the
 // records untouched, when its file could not be written (with the system's
 // reason) or the library already holds that name.
-SaveResult CreateUserRoundSet(const char* fileName);
+SaveResult CreateUserRoundSet(CSystemBytes fileName);

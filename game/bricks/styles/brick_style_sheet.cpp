@@ -115,7 +115,7 @@ int32_t CBrickStyleSheet::GetTheme()
     const int32_t index = library.IndexOfObject(this);
     if (index < 0)
         return 0;
-    m_Theme = FindThemeOfStyleItem(library.GetName(static_cast<uint32_t>(index)).SystemBytes());
+    m_Theme = FindThemeOfStyleItem(library.GetName(static_cast<uint32_t>(index)));
     m_ThemeKnown = true;
     return m_Theme;
 }

@@ -1,6 +1,7 @@
 #include "game/bricks/styles/brick_style_theme.h"
 
 #include <cstring>
+#include <string>
 
 #include "engine/core/strings/ref_string.h"
 #include "game/bricks/backgrounds/background_library.h"
@@ -32,9 +33,9 @@ CString LastFolderOf(const char* itemName)
 
 } // namespace
 
-int32_t FindThemeOfStyleItem(const char* styleItemName)
+int32_t FindThemeOfStyleItem(CFileNameView styleItem)
 {
-    const CString folder = LastFolderOf(styleItemName);
+    const CString folder = LastFolderOf(std::string(styleItem.SystemBytes()).c_str());
     if (folder.IsEmpty())
         return 0;
     CResourceLibrary<CBackgroundDefinition>& backgrounds = GetBackgroundLibrary();
@@ -42,7 +43,7 @@ int32_t FindThemeOfStyleItem(const char* styleItemName)
     {
         CString themeName;
         CString ownName;
-        DeriveBackgroundThemeNames(backgrounds.GetName(i).SystemBytes(), themeName, ownName);
+        DeriveBackgroundThemeNames(backgrounds.GetName(i), themeName, ownName);
         if (themeName.CompareNoCase(folder) == 0 || ownName.CompareNoCase(folder) == 0)
             return static_cast<int32_t>(i);
     }

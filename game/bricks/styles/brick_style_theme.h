@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/files/file_name.h"
+
 // The background whose theme a style sheet belongs to, from the style
 // sheet's item name: the last folder of the name ("Ruins" for "Ruins/Red
 // Brick", "A" for "B/A/Red") is compared, ASCII case ignored, with each
@@ -10,4 +12,4 @@
 // in a folder no background names. Only the backgrounds' names are read,
 // never their files: a background's every-level bricks may need the very
 // style sheet that asks.
-int32_t FindThemeOfStyleItem(const char* styleItemName);
+int32_t FindThemeOfStyleItem(CFileNameView styleItem);

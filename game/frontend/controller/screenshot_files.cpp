@@ -27,8 +27,9 @@ SaveResult StoreJpeg(const char* name, CFrame& picture)
 
 } // namespace
 
-SaveResult WriteScreenshotFile(const char* name, CFrameInterface& frame)
+SaveResult WriteScreenshotFile(CSystemBytes name, CFrameInterface& frame)
 {
+    const std::string path = name;
     CRect bounds;
     frame.GetBounds(bounds);
     CFrame picture;
@@ -37,8 +38,8 @@ SaveResult WriteScreenshotFile(const char* name, CFrameInterface& frame)
     if (picture.GetPixels() == nullptr)
         return SaveResult::Failed(ENOMEM);
     picture.BlitAt(&frame, -bounds.left, -bounds.top, &GetBlitNormal());
-    if (CString(name).FindNoCase(".JPG") >= 0)
-        return StoreJpeg(name, picture);
+    if (CFileName(name).ContainsNoCase(".JPG"))
+        return StoreJpeg(path.c_str(), picture);
     CTGAFileIO writer;
-    return writer.Store(picture, name, OPEN_NAME_UNCHANGED);
+    return writer.Store(picture, path.c_str(), OPEN_NAME_UNCHANGED);
 }

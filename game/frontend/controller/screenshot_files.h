@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/files/save_result.h"
+#include "engine/platform/files/system_bytes.h"
 
 class CFrameInterface;
 
@@ -8,4 +9,4 @@ class CFrameInterface;
 // the name contains ".JPG" (any case), else a 32-bit TGA. The file is
 // stored whole or not at all. Failed, with the system's reason, when
 // nothing was written.
-SaveResult WriteScreenshotFile(const char* name, CFrameInterface& frame);
+SaveResult WriteScreenshotFile(CSystemBytes name, CFrameInterface& frame);

@@ -9,6 +9,7 @@
 #include "engine/object/recorded_calls/stream_call.h"
 #include "tests/support/files/stream_bits.h"
 #include "tests/support/process/child_test_run.h"
+#include "tests/support/files/name_bytes.h"
 
 typedef std::vector<uint8_t> Bytes;
 
@@ -73,7 +74,7 @@ TEST(DemoRecordingLayout, ARecordingOpensWithTheCallCountAndTheReInitCall)
     VirtualArray& calls = recorder.GetStream().GetCallTable();
     ASSERT_EQ(calls.GetCount(), 12u);
     for (uint32_t i = 0; i < 12; i++)
-        EXPECT_STREQ(calls.GetName(i).SystemBytes(), GAME_CALL_NAMES[i]);
+        EXPECT_STREQ(BytesOf(calls.GetName(i)), GAME_CALL_NAMES[i]);
 
     recorder.StartRecording();
     const Bytes opening = CountIndexAndName(0x01, "!CDemoRecorder::ReInitFromStream");

@@ -11,6 +11,7 @@
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/files/manual_audio_output.h"
 #include "tests/support/files/sound_fixtures.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ protected:
 
 TEST_F(SoundListTest, MountListsTheFolderSortedWithSubFolders)
 {
-    EXPECT_STREQ(m_List.GetName(0).SystemBytes(), "Bounce.ogg");
-    EXPECT_STREQ(m_List.GetName(1).SystemBytes(), "Hit.wav");
-    EXPECT_STREQ(m_List.GetName(2).SystemBytes(), "UI/Button Action.wav");
+    EXPECT_STREQ(BytesOf(m_List.GetName(0)), "Bounce.ogg");
+    EXPECT_STREQ(BytesOf(m_List.GetName(1)), "Hit.wav");
+    EXPECT_STREQ(BytesOf(m_List.GetName(2)), "UI/Button Action.wav");
     EXPECT_EQ(m_List.GetListName().Compare("Sound List"), 0);
     EXPECT_TRUE(m_List.HasItemAction());
     EXPECT_STREQ(m_List.GetItemActionCaption(), "Play");
@@ -137,7 +138,7 @@ TEST_F(SoundListTest, LoadAllLoadsEveryItemAndMountingAgainReplacesThem)
         EXPECT_TRUE(m_List.IsItemLoaded(i)) << i;
     m_Folder.WriteFile("Data/Sounds/Zap.wav", PcmWave(1, 8000, 8, std::string(10, '\x80')));
     EXPECT_EQ(m_List.Mount("Sounds", "Sounds/", "wav", "ogg"), 4u);
-    EXPECT_STREQ(m_List.GetName(3).SystemBytes(), "Zap.wav");
+    EXPECT_STREQ(BytesOf(m_List.GetName(3)), "Zap.wav");
     EXPECT_FALSE(m_List.IsItemLoaded(0));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/files/memory_stream.h"
 #include "engine/graphics/frames/frame.h"
 #include "engine/graphics/formats/pixel_formats.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(BlitTypes, TheRegistryNamesSevenTypesInItsFixedOrder)
     ASSERT_EQ(registry.GetCount(), 7u);
     for (uint32_t i = 0; i < 7; i++)
     {
-        EXPECT_STREQ(registry.GetName(i).SystemBytes(), names[i]);
+        EXPECT_STREQ(BytesOf(registry.GetName(i)), names[i]);
         EXPECT_EQ(registry.GetBlitType(static_cast<int32_t>(i)), registry.GetEntry(i).value);
     }
     EXPECT_EQ(registry.GetBlitType(0), &GetBlitNormal());

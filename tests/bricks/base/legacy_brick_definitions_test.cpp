@@ -12,6 +12,7 @@
 #include "game/playfield/sprites/game_sprite.h"
 #include "tests/support/files/object_forms.h"
 #include "tests/support/playfield/brick_test_field.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ using LegacyBrickDefinitionsTest = BrickTestField;
 TEST_F(LegacyBrickDefinitionsTest, ANewDefinitionIsANormalThreePointBrickOfTheOldSize)
 {
     CBrickInfo info;
-    EXPECT_STREQ(GetBrickTypeTable().GetName(static_cast<uint32_t>(info.m_BrickType)).SystemBytes(), "Normal");
+    EXPECT_STREQ(BytesOf(GetBrickTypeTable().GetName(static_cast<uint32_t>(info.m_BrickType))), "Normal");
     EXPECT_EQ(info.m_ScoreValue, 3);
-    EXPECT_STREQ(GetSoundList().GetName(static_cast<uint32_t>(info.m_DestroyedSound)).SystemBytes(), "Pop Brick.wav");
+    EXPECT_STREQ(BytesOf(GetSoundList().GetName(static_cast<uint32_t>(info.m_DestroyedSound))), "Pop Brick.wav");
     const Polygon2D& polygon = info.m_CollisionPolygon;
     EXPECT_TRUE(polygon.IsClosed());
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -53,7 +54,7 @@ TEST_F(LegacyBrickDefinitionsTest, TheTypeTableKeepsTheOldNamesInValueOrder)
                 {BRICK_TYPE_TRAPPED_BALL, "Trapped Ball"}};
     for (const auto& row : rows)
     {
-        EXPECT_STREQ(table.GetName(static_cast<uint32_t>(row.value)).SystemBytes(), row.name);
+        EXPECT_STREQ(BytesOf(table.GetName(static_cast<uint32_t>(row.value))), row.name);
         EXPECT_EQ(table.GetEntry(static_cast<uint32_t>(row.value)).value, row.value);
     }
 }

@@ -49,13 +49,13 @@ std::vector<int32_t> ColumnWidths(const CJHeader& header)
 
 std::vector<std::string> OpenedDocuments;
 
-bool RecordOpenedDocument(const char* path)
+bool RecordOpenedDocument(CSystemBytes path)
 {
     OpenedDocuments.push_back(path);
     return true;
 }
 
-bool FailToOpen(const char*)
+bool FailToOpen(CSystemBytes)
 {
     return false;
 }

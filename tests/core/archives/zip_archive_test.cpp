@@ -12,6 +12,7 @@
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/stream.h"
 #include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/name_bytes.h"
 
 // Archives lie in the data folder and are opened by data name.
 class ZipArchiveTest : public ArchiveTestFolder
@@ -173,8 +174,8 @@ TEST_F(ZipArchiveTest, NameFlaggedUtf8OpensByItsOwnName)
     search.SetMode(CSearchSpec::kRecurse);
     m_Archive.Enumerate(list, search);
     ASSERT_EQ(list.GetCount(), 2u);
-    EXPECT_STREQ(list.GetName(0).SystemBytes(), "Pack/Bad\xC3\xA9.txt");
-    EXPECT_STREQ(list.GetName(1).SystemBytes(), ("Pack/" + utf8Name).c_str());
+    EXPECT_STREQ(BytesOf(list.GetName(0)), "Pack/Bad\xC3\xA9.txt");
+    EXPECT_STREQ(BytesOf(list.GetName(1)), ("Pack/" + utf8Name).c_str());
 }
 
 TEST_F(ZipArchiveTest, OfMembersThatDifferOnlyInCaseTheExactSpellingWins)
@@ -340,7 +341,7 @@ TEST_F(ZipArchiveTest, ListedEntriesOnlyOpensWhatTheLastEnumerationListed)
     search.SetFolderAndExtension("Pack/", "txt");
     m_Archive.Enumerate(list, search);
     ASSERT_EQ(list.GetCount(), 2u);
-    EXPECT_STREQ(list.GetName(1).SystemBytes(), "Pack/b.txt");
+    EXPECT_STREQ(BytesOf(list.GetName(1)), "Pack/b.txt");
 
     EXPECT_EQ(ReadMember("Pack/a.txt", OPEN_READ, CZipArchive::kListedMembersOnly), "(no stream)");
     EXPECT_EQ(ReadMember("Pack/c.dat", OPEN_READ, CZipArchive::kListedMembersOnly), "(no stream)");

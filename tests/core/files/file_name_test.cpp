@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/files/file_name.h"
+#include "tests/support/files/name_bytes.h"
 
 // A name is its bytes: it splits, joins and compares as a path, and never
 // turns into a text or a C string by itself.
@@ -48,28 +49,28 @@ TEST(FileName, SplitsAtTheLastSeparatorOfEitherKind)
     {
         SCOPED_TRACE(c.name);
         const CFileNameView name(c.name);
-        EXPECT_STREQ(name.FolderPart().SystemBytes(), c.folder);
-        EXPECT_STREQ(name.FilePart().SystemBytes(), c.file);
-        EXPECT_STREQ(name.Stem().SystemBytes(), c.stem);
-        EXPECT_STREQ(name.Extension().SystemBytes(), c.extension);
-        EXPECT_STREQ(name.WithoutExtension().SystemBytes(), c.withoutExtension);
+        EXPECT_STREQ(BytesOf(name.FolderPart()), c.folder);
+        EXPECT_STREQ(BytesOf(name.FilePart()), c.file);
+        EXPECT_STREQ(BytesOf(name.Stem()), c.stem);
+        EXPECT_STREQ(BytesOf(name.Extension()), c.extension);
+        EXPECT_STREQ(BytesOf(name.WithoutExtension()), c.withoutExtension);
         EXPECT_EQ(name.HasFolder(), c.folder[0] != 0);
     }
 }
 
 TEST(FileName, JoinsWithOneSeparator)
 {
-    EXPECT_STREQ(CFileName::Joined(CFileNameView("Rounds"), CFileNameView("x")).SystemBytes(), "Rounds/x");
-    EXPECT_STREQ(CFileName::Joined(CFileNameView("Rounds/"), CFileNameView("x")).SystemBytes(), "Rounds/x");
-    EXPECT_STREQ(CFileName::Joined(CFileNameView(""), CFileNameView("x")).SystemBytes(), "x");
-    EXPECT_STREQ(CFileName::Joined(CFileNameView("Rounds"), CFileNameView("")).SystemBytes(), "Rounds/");
+    EXPECT_STREQ(BytesOf(CFileName::Joined(CFileNameView("Rounds"), CFileNameView("x"))), "Rounds/x");
+    EXPECT_STREQ(BytesOf(CFileName::Joined(CFileNameView("Rounds/"), CFileNameView("x"))), "Rounds/x");
+    EXPECT_STREQ(BytesOf(CFileName::Joined(CFileNameView(""), CFileNameView("x"))), "x");
+    EXPECT_STREQ(BytesOf(CFileName::Joined(CFileNameView("Rounds"), CFileNameView(""))), "Rounds/");
     CFileName path("Data");
     path.AppendPath(CFileNameView("\xD0\xA3\xD1\x80"));
     path.Append(CFileNameView(".txt"));
-    EXPECT_STREQ(path.SystemBytes(), "Data/\xD0\xA3\xD1\x80.txt");
+    EXPECT_STREQ(BytesOf(path), "Data/\xD0\xA3\xD1\x80.txt");
     // A name joined to itself holds both halves.
     path.AppendPath(path);
-    EXPECT_STREQ(path.SystemBytes(), "Data/\xD0\xA3\xD1\x80.txt/Data/\xD0\xA3\xD1\x80.txt");
+    EXPECT_STREQ(BytesOf(path), "Data/\xD0\xA3\xD1\x80.txt/Data/\xD0\xA3\xD1\x80.txt");
 }
 
 // Two names are one file only when spelt alike; as item names they sort
@@ -95,19 +96,19 @@ TEST(FileName, AnswersWhereItLiesAndWhatItHolds)
     EXPECT_TRUE(name.LiesIn(CFileNameView("Common")));
     // A "\\" is a letter of a name, no folder's end.
     EXPECT_FALSE(name.LiesIn(CFileNameView("Common/Ice")));
-    EXPECT_STREQ(name.FilePart().SystemBytes(), "Ice\\Blue");
-    EXPECT_STREQ(CFileNameView("Rounds/AC\\DC.VantrellZK").Stem().SystemBytes(), "AC\\DC");
-    EXPECT_STREQ(CFileNameView("a.b\\c").Extension().SystemBytes(), ".b\\c");
+    EXPECT_STREQ(BytesOf(name.FilePart()), "Ice\\Blue");
+    EXPECT_STREQ(BytesOf(CFileNameView("Rounds/AC\\DC.VantrellZK").Stem()), "AC\\DC");
+    EXPECT_STREQ(BytesOf(CFileNameView("a.b\\c").Extension()), ".b\\c");
     EXPECT_FALSE(CFileNameView("AC\\DC").HasFolder());
-    EXPECT_STREQ(CFileNameView("Weapons\\Cannon").ReferencedFilePart().SystemBytes(), "Cannon");
+    EXPECT_STREQ(BytesOf(CFileNameView("Weapons\\Cannon").ReferencedFilePart()), "Cannon");
     EXPECT_FALSE(name.LiesIn(CFileNameView("Comm")));
     EXPECT_FALSE(name.LiesIn(CFileNameView("common")));
     EXPECT_TRUE(name.ContainsNoCase("ice\\b"));
     EXPECT_FALSE(name.ContainsNoCase("red"));
     EXPECT_TRUE(CFileNameView("!None").IsPlaceholder());
     EXPECT_FALSE(name.IsPlaceholder());
-    EXPECT_STREQ(CFileNameView("-Red").WithoutPrefix("-").SystemBytes(), "Red");
-    EXPECT_STREQ(CFileNameView("Red").WithoutPrefix("-").SystemBytes(), "Red");
+    EXPECT_STREQ(BytesOf(CFileNameView("-Red").WithoutPrefix("-")), "Red");
+    EXPECT_STREQ(BytesOf(CFileNameView("Red").WithoutPrefix("-")), "Red");
     EXPECT_TRUE(CFileNameView("a/b.TXT").HasExtension(".txt"));
     EXPECT_FALSE(CFileNameView("a.txt/b").HasExtension(".txt"));
 }
@@ -126,14 +127,14 @@ TEST(FileName, AnOwnedNameKeepsItsBytes)
     }
     const CFileName copy(kept);
     kept = CFileNameView("other");
-    EXPECT_STREQ(copy.SystemBytes(), "Rounds/\xE6\x97\xA5\xE6\x9C\xAC");
+    EXPECT_STREQ(BytesOf(copy), "Rounds/\xE6\x97\xA5\xE6\x9C\xAC");
     EXPECT_EQ(copy.GetByteLength(), 13u);
     const CFileNameView view = copy;
-    EXPECT_STREQ(view.FilePart().SystemBytes(), "\xE6\x97\xA5\xE6\x9C\xAC");
-    EXPECT_STREQ(kept.SystemBytes(), "other");
+    EXPECT_STREQ(BytesOf(view.FilePart()), "\xE6\x97\xA5\xE6\x9C\xAC");
+    EXPECT_STREQ(BytesOf(kept), "other");
     // A name set from a view of its own bytes keeps them.
     kept = kept.FilePart();
-    EXPECT_STREQ(kept.SystemBytes(), "other");
+    EXPECT_STREQ(BytesOf(kept), "other");
     kept.Empty();
     EXPECT_TRUE(kept.IsEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/files/file_name_text.h"
 #include "tests/support/sessions/typed_text_steps.h"
+#include "tests/support/files/name_bytes.h"
 
 // A name reads as its person spelt it, whatever its letters, and a control
 // character in it shows as the replacement character, so that it never
@@ -45,15 +46,15 @@ TEST(FileNameText, ANameReadsAsSpeltItsControlCharactersShownAsTheReplacementCha
 // give one text.
 TEST(FileNameText, TheExactTextKeepsEveryCharacter)
 {
-    EXPECT_EQ(Units(ExactTextOfFileName(CFileNameView("tab\tname\n"))), u"tab\tname\n");
-    EXPECT_EQ(Units(ExactTextOfFileName(CFileNameView("Caf\xC3\xA9"))), u"Caf\u00E9");
-    EXPECT_NE(Units(ExactTextOfFileName(CFileNameView("a\tb"))), Units(ExactTextOfFileName(CFileNameView("a\nb"))));
+    EXPECT_EQ(Units(ExactTextOfFileName(CFileNameView("tab\tname\n")).KeptText()), u"tab\tname\n");
+    EXPECT_EQ(Units(ExactTextOfFileName(CFileNameView("Caf\xC3\xA9")).KeptText()), u"Caf\u00E9");
+    EXPECT_NE(Units(ExactTextOfFileName(CFileNameView("a\tb")).KeptText()), Units(ExactTextOfFileName(CFileNameView("a\nb")).KeptText()));
 }
 
 // A typed text makes the name its letters spell, composed, in UTF-8.
 TEST(FileNameText, ATypedTextMakesItsNameInUtf8)
 {
-    EXPECT_STREQ(FileNameOfText(CString(u"Cafe\u0301")).SystemBytes(), "Caf\xC3\xA9");
-    EXPECT_STREQ(FileNameOfText(CString(u"\u0423\u0440")).SystemBytes(), "\xD0\xA3\xD1\x80");
-    EXPECT_STREQ(FileNameOfText(CString("No\xEBl")).SystemBytes(), "No\xC3\xAB\x6C");
+    EXPECT_STREQ(BytesOf(FileNameOfText(CString(u"Cafe\u0301"))), "Caf\xC3\xA9");
+    EXPECT_STREQ(BytesOf(FileNameOfText(CString(u"\u0423\u0440"))), "\xD0\xA3\xD1\x80");
+    EXPECT_STREQ(BytesOf(FileNameOfText(CString("No\xEBl"))), "No\xC3\xAB\x6C");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/lists/enum_name_table.h"
+#include "tests/support/files/name_bytes.h"
 
 static const CEnumNameRow s_EndActions[] = {
     { 0, "Repeat Sequence", nullptr },
@@ -14,8 +15,8 @@ TEST(EnumNameTable, CountsItsRowsAndNamesThem)
 {
     CEnumNameTable table(s_EndActions);
     EXPECT_EQ(table.GetCount(), 4u);
-    EXPECT_STREQ(table.GetName(1).SystemBytes(), "Repeat Last Action");
-    EXPECT_STREQ(table.GetName(2).SystemBytes(), "Do Nothing");
+    EXPECT_STREQ(BytesOf(table.GetName(1)), "Repeat Last Action");
+    EXPECT_STREQ(BytesOf(table.GetName(2)), "Do Nothing");
     EXPECT_TRUE(table.GetName(4).IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/program/loading_messages.h"
 #include "engine/core/lists/object_file_name_hooks.h"
 #include "engine/core/settings/option_switch.h"
+#include "tests/support/files/name_bytes.h"
 
 // Stand-ins for item objects: only their addresses are compared.
 alignas(8) static char s_ObjectStorage[4];
@@ -122,7 +123,7 @@ TEST(ListRegistry, ANameRegisteredTwiceGivesTwoEntriesAndTheLaterIsDisposedFirst
     EXPECT_EQ(registry.Register("Sounds", nullptr, &first, nullptr), 0);
     EXPECT_EQ(registry.Register("Sounds", "Resources/Sounds", &second, nullptr, 0), 1);
     EXPECT_EQ(registry.GetCount(), 2u);
-    EXPECT_STREQ(registry.GetName(1).SystemBytes(), "Sounds");
+    EXPECT_STREQ(BytesOf(registry.GetName(1)), "Sounds");
     EXPECT_EQ(registry.Find("sounds", -1), 0);
     EXPECT_EQ(registry.IndexOf(&second), 1);
     EXPECT_EQ(registry.GetEntry(1).folder.Compare("Resources/Sounds"), 0);
@@ -287,7 +288,7 @@ TEST(ListRegistry, TheGlobalRegistryLocatesTheFilesOfItsListsObjects)
 
     CFileName path;
     EXPECT_TRUE(GetObjectFileName(FakeObject(1), path));
-    EXPECT_STREQ(path.SystemBytes(), "Resources/Backgrounds/Water");
+    EXPECT_STREQ(BytesOf(path), "Resources/Backgrounds/Water");
     EXPECT_FALSE(GetObjectFileName(FakeObject(0), path));
 }
 

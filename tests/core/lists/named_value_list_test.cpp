@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/lists/named_value_list.h"
+#include "tests/support/files/name_bytes.h"
 
 static void Fill(CNamedValueList& list)
 {
@@ -18,7 +19,7 @@ TEST(NamedValueList, AddsInOrderWithNewEntryDefaults)
     EXPECT_EQ(list.Add("Off", 0), 0);
     EXPECT_EQ(list.Add("Off", 5), 1) << "duplicates are allowed";
     EXPECT_EQ(list.GetCount(), 2u);
-    EXPECT_STREQ(list.GetName(1).SystemBytes(), "Off");
+    EXPECT_STREQ(BytesOf(list.GetName(1)), "Off");
     EXPECT_TRUE(list.GetName(2).IsEmpty());
     EXPECT_EQ(list.GetEntry(1).value, 5);
     EXPECT_TRUE(list.GetItemText(1).IsEmpty());
@@ -69,13 +70,13 @@ TEST(NamedValueList, EditingOperationsKeepTheOrder)
     EXPECT_FALSE(list.GetItemFlag(0));
 
     list.Swap(0, 3);
-    EXPECT_STREQ(list.GetName(0).SystemBytes(), "low");
-    EXPECT_STREQ(list.GetName(3).SystemBytes(), "Off");
+    EXPECT_STREQ(BytesOf(list.GetName(0)), "low");
+    EXPECT_STREQ(BytesOf(list.GetName(3)), "Off");
     EXPECT_FALSE(list.GetItemFlag(3));
 
     list.RemoveAt(1);
     EXPECT_EQ(list.GetCount(), 3u);
-    EXPECT_STREQ(list.GetName(1).SystemBytes(), "Tables/High");
+    EXPECT_STREQ(BytesOf(list.GetName(1)), "Tables/High");
     list.RemoveAt(3);
     EXPECT_EQ(list.GetCount(), 3u);
 
@@ -95,7 +96,7 @@ TEST(NamedValueList, CloneCopiesNamesAndValuesButNotTextsOrFlags)
     ASSERT_EQ(copy->GetCount(), list.GetCount());
     for (uint32_t i = 0; i < list.GetCount(); i++)
     {
-        EXPECT_STREQ(copy->GetName(i).SystemBytes(), list.GetName(i).SystemBytes());
+        EXPECT_STREQ(BytesOf(copy->GetName(i)), BytesOf(list.GetName(i)));
         EXPECT_EQ(copy->GetEntry(i).value, list.GetEntry(i).value);
     }
     EXPECT_TRUE(copy->GetItemText(1).IsEmpty());

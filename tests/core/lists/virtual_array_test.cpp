@@ -6,6 +6,7 @@
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/messages/message_bus.h"
 #include "tests/support/files/test_name_list.h"
+#include "tests/support/files/name_bytes.h"
 
 // In the order a sorted list keeps: '!' first, '_' before the letters,
 // letter case ignored.
@@ -226,5 +227,5 @@ TEST(VirtualArrayDefaults, APlainListAnswersTheNeutralDefaults)
 
 TEST(CurrentFileName, StartsAsTheProgramFile)
 {
-    EXPECT_STREQ(CurrentFileName().SystemBytes(), "Program.EXE");
+    EXPECT_STREQ(BytesOf(CurrentFileName()), "Program.EXE");
 }

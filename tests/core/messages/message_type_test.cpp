@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/messages/message_type.h"
+#include "tests/support/files/name_bytes.h"
 
 TEST(MessageTypeIds, NewNamesGetTheNextIdsAndKnownNamesKeepTheirs)
 {
@@ -9,7 +10,7 @@ TEST(MessageTypeIds, NewNamesGetTheNextIdsAndKnownNamesKeepTheirs)
     // a fresh run the first two names get 0 and 1.
     const int32_t first = static_cast<int32_t>(table.GetCount());
     for (int32_t id = 0; id < first; id++)
-        EXPECT_EQ(GetMessageTypeId(table.GetName(static_cast<uint32_t>(id)).SystemBytes()), id);
+        EXPECT_EQ(GetMessageTypeId(BytesOf(table.GetName(static_cast<uint32_t>(id)))), id);
 
     EXPECT_EQ(GetMessageTypeId("Test Ball Lost"), first);
     EXPECT_EQ(GetMessageTypeId("CTestPingMessage"), first + 1);

@@ -4,6 +4,7 @@
 #include "engine/core/program/profiler.h"
 #include "engine/platform/system/tick_counter.h"
 #include "tests/support/files/test_name_list.h"
+#include "tests/support/files/name_bytes.h"
 
 // Sections live until exit, as the section list keeps their addresses.
 static CProfileSection s_Outer("Test_Outer");
@@ -53,7 +54,7 @@ TEST(ProfilerSections, DeclarationsAreListedInOrderWithTheirDescription)
     const int32_t outer = sections.Find("Test_Outer", -1);
     ASSERT_NE(outer, -1);
     EXPECT_EQ(sections.Find("test_inner", -1), outer + 1);
-    EXPECT_STREQ(sections.GetName(static_cast<uint32_t>(outer + 2)).SystemBytes(), "Test_Solo");
+    EXPECT_STREQ(BytesOf(sections.GetName(static_cast<uint32_t>(outer + 2))), "Test_Solo");
     EXPECT_TRUE(sections.GetName(sections.GetCount()).IsEmpty());
 
     EXPECT_EQ(s_Outer.GetThreshold(), 1000.0f);
@@ -195,8 +196,8 @@ TEST_F(ProfilerTest, SwitchRequestResetsEverySectionAtFrameEnd)
     CProfileSectionList& sections = GetProfileSectionList();
     for (uint32_t i = 0; i < sections.GetCount(); i++)
     {
-        EXPECT_EQ(sections.GetSection(i)->GetHistoryCount(), 0) << sections.GetName(i).SystemBytes();
-        EXPECT_EQ(sections.GetSection(i)->GetTotalHistory().sum, 0u) << sections.GetName(i).SystemBytes();
+        EXPECT_EQ(sections.GetSection(i)->GetHistoryCount(), 0) << BytesOf(sections.GetName(i));
+        EXPECT_EQ(sections.GetSection(i)->GetTotalHistory().sum, 0u) << BytesOf(sections.GetName(i));
     }
 
     RequestProfiling(false);

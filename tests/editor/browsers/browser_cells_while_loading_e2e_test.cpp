@@ -25,6 +25,7 @@
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/files/name_bytes.h"
 
 // A browser of the sequences loads their pictures a few a frame once the
 // first has waited its 1.5 s, and a loaded picture is seldom the size of
@@ -199,5 +200,5 @@ TEST_F(BrowserCellsWhileLoading, TheSequencesBrowserOfAStylesPrimarySequenceKeep
     ASSERT_NO_FATAL_FAILURE(WatchGreenWhilePicturesLoad(m_Session, *browser, green));
     DoubleClickAt(m_Session, green, kLeftButton);
     EXPECT_EQ(FindShownWindow(GetScreenWindow(), "Sequences Browser"), nullptr) << "Select closed no browser";
-    EXPECT_STREQ(GetSequenceList().GetName(static_cast<uint32_t>(style->GetPrimarySequence())).SystemBytes(), "Brick Green");
+    EXPECT_STREQ(BytesOf(GetSequenceList().GetName(static_cast<uint32_t>(style->GetPrimarySequence()))), "Brick Green");
 }

@@ -59,6 +59,7 @@
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/window_text_fits.h"
+#include "tests/support/files/name_bytes.h"
 
 // The shipped program with the generated content, driven through injected
 // input: F6 opens the editor, 'B', 'A' and 'L' open its browsers, F10 takes
@@ -181,10 +182,10 @@ TEST(BrowsersSession, TheEditorsBrowsersByTheirKeysOverTheGeneratedContent)
     CImageBrowserWindow* grid = images->GetGrid();
     ASSERT_GT(grid->GetCellCount(), 0u);
     ASSERT_TRUE(grid->GetCell(0)->IsFolder());
-    const CString folder = images->GetFolderTree()->GetName(grid->GetCell(0)->m_FolderNode).SystemBytes();
+    const CString folder = BytesOf(images->GetFolderTree()->GetName(grid->GetCell(0)->m_FolderNode));
     Tap(session, kUpScan);
     Tap(session, kEnterScan);
-    EXPECT_STREQ(grid->GetCurrentFolder().SystemBytes(), folder.GetText());
+    EXPECT_STREQ(BytesOf(grid->GetCurrentFolder()), folder.GetText());
     EXPECT_TRUE(grid->GetCell(0)->IsFolder());
     RunPasses(session, 600);
     EXPECT_FALSE(grid->HasPlaceholder());
@@ -380,7 +381,7 @@ void ExpectRoundSavedBeforeDamagedSheetLoads(void (*loadSheet)(CLevelEditorWindo
     CFileName roundName;
     ASSERT_TRUE(GetObjectFileName(saveObject, roundName));
     // Relative to the data folder.
-    const std::string roundPath = session.Folder() + "Data/" + roundName.SystemBytes();
+    const std::string roundPath = session.Folder() + "Data/" + BytesOf(roundName);
     const std::string roundBefore = ReadWholeFile(roundPath);
     ASSERT_FALSE(roundBefore.empty());
     CLevelEditorWindow* editor = GetLevelEditor();
@@ -408,7 +409,7 @@ void ExpectRoundSavedBeforeDamagedSheetLoads(void (*loadSheet)(CLevelEditorWindo
     ASSERT_FALSE(sheets.IsItemLoaded(static_cast<uint32_t>(damaged)));
     {
         const std::string file = session.Folder() + "Data/Resources/Brick Style Sheets/" +
-                                 sheets.GetName(static_cast<uint32_t>(damaged)).SystemBytes() + ".BrickStyleSheet";
+                                 std::string(sheets.GetName(static_cast<uint32_t>(damaged)).SystemBytes()) + ".BrickStyleSheet";
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << "CNo Such Class\n{\n\tFrame Rate=\x01\x02{{{\n";

@@ -40,6 +40,7 @@
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/browser_lists.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/files/name_bytes.h"
 
 // The image browser over a registered test list: "Alpha" and "Beta" at the
 // root, "Gamma" in "Sub", "Delta" in "Sub/Deeper", "Eps" in "Other". The
@@ -97,7 +98,7 @@ protected:
             const std::string part = rest.substr(0, rest.find('/'));
             rest = rest.find('/') == std::string::npos ? "" : rest.substr(rest.find('/') + 1);
             for (uint32_t i = 0; i < tree->GetChildCount(node); ++i)
-                if (part == tree->GetName(tree->GetChild(node, i)).SystemBytes())
+                if (part == BytesOf(tree->GetName(tree->GetChild(node, i))))
                 {
                     node = tree->GetChild(node, i);
                     break;
@@ -147,7 +148,7 @@ TEST_F(ImageBrowsers, TheRootShowsNoParentFolderASubFolderShowsItFirst)
     browser->GetFolderList()->SelectId(Folder(browser, "Sub"), false);
     EXPECT_EQ(Cells(browser), "[Pictures] [Deeper] Gamma");
     EXPECT_EQ(browser->GetGrid()->GetCell(0)->m_FolderNode, browser->GetFolderTree()->GetRoot());
-    EXPECT_STREQ(browser->GetGrid()->GetCurrentFolder().SystemBytes(), "Sub");
+    EXPECT_STREQ(BytesOf(browser->GetGrid()->GetCurrentFolder()), "Sub");
     // Confirming a folder cell opens that folder.
     browser->GetGrid()->Select(1);
     browser->OnCommand(browser->GetGrid(), 0);
@@ -499,7 +500,7 @@ TEST_F(ImageBrowsers, CreateNewAsksForTheFileAddsTheItemAndSelectsIt)
     CNewObjectRequest* request = browser->GetGrid()->GetNewItemRequest();
     ASSERT_NE(request, nullptr);
     EXPECT_STREQ(request->m_Title.GetText(), "Create new Thing");
-    EXPECT_STREQ(request->m_Location.SystemBytes(), "Sub");
+    EXPECT_STREQ(BytesOf(request->m_Location), "Sub");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsModal());
     request->m_Result = CFileName("Sub/Zeta.txt");

@@ -18,6 +18,7 @@
 #include "tests/support/pictures/font_test_folder.h"
 #include "tests/support/ui/browser_lists.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/files/name_bytes.h"
 
 // The list browser over two registered lists: names only ("Sounds", no
 // objects, first) and objects that may be created ("Things").
@@ -104,7 +105,7 @@ TEST_F(ListBrowsers, NewAddsTheItemBesideTheSelectedRowRefillsAndSelectsIt)
     GetFileNameDialogMakers() = saved;
     CNewObjectRequest* request = browser->GetNewItemRequest();
     ASSERT_NE(request, nullptr);
-    EXPECT_STREQ(request->m_Location.SystemBytes(), "Crates");
+    EXPECT_STREQ(BytesOf(request->m_Location), "Crates");
     EXPECT_STREQ(request->m_Title.GetText(), "Create new Thing");
     // Beside the browser, where it stands whole whatever the browser's size.
     auto* dialog = dynamic_cast<CFileNameDialog*>(browser->GetParent()->GetFrontChild());

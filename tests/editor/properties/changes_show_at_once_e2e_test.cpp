@@ -45,6 +45,7 @@
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/wrapped_text.h"
+#include "tests/support/files/name_bytes.h"
 
 // What a person changes in a property window over the level editor shows
 // at once where it shows: a brick's look and place on the field, a round's
@@ -243,7 +244,7 @@ protected:
         // The browser's previews animate a while before the choice.
         RunPasses(m_Session, 10);
         const CRect cell = BrowserCellOnScreen(m_Session, *browser, item);
-        ASSERT_LT(cell.left, cell.right) << "no cell of \"" << GetBrickStyleSheetLibrary().GetName(item).SystemBytes()
+        ASSERT_LT(cell.left, cell.right) << "no cell of \"" << BytesOf(GetBrickStyleSheetLibrary().GetName(item))
                                          << "\" in view";
         ClickAt(m_Session, CPoint{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}, kLeftButton);
         ASSERT_EQ(browser->GetSelectedItem(), item);

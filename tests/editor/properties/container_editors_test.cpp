@@ -17,6 +17,7 @@
 #include "game/bricks/actions/action_play_sound.h"
 #include "tests/editor/properties/property_window_fixture.h"
 #include "tests/object/properties/composite_kinds_object.h"
+#include "tests/support/files/name_bytes.h"
 
 // Owned shapes under the three rules a pointer may follow, and an action.
 class CShapeHolder : public CObject
@@ -301,7 +302,7 @@ TEST_F(ContainerEditorsTest, AnEmptyPointerOffersItsClassesByCategoryWithHelpLin
     ObjectPointerEditor* any = PointerRow(m_Holder, "Any");
     ASSERT_NE(any->GetClassChooser(), nullptr);
     CChoiceList& choices = any->GetClassChoices();
-    EXPECT_STREQ(choices.GetName(0).SystemBytes(), "(none)");
+    EXPECT_STREQ(BytesOf(choices.GetName(0)), "(none)");
     EXPECT_EQ(any->GetChoiceClass(0), nullptr);
     std::vector<std::string> names;
     for (uint32_t i = 0; i < choices.GetCount(); i++)
@@ -449,7 +450,7 @@ TEST_F(ContainerEditorsTest, ASoundActionBecomesAListAndBack)
     ObjectPointerEditor* action = PointerRow(m_Holder, "Action");
     ASSERT_NE(action->GetConvertChooser(), nullptr);
     CChoiceList& conversions = action->GetConversions();
-    EXPECT_STREQ(conversions.GetName(0).SystemBytes(), ".Convert to...");
+    EXPECT_STREQ(BytesOf(conversions.GetName(0)), ".Convert to...");
     const int32_t wrap = conversions.Find("Simultaneous Actions(ActionPlaySound, ...)", -1);
     ASSERT_GT(wrap, 0);
     CAction* sound = m_Holder.m_pAction;

@@ -28,6 +28,7 @@
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/window_in_front.h"
+#include "tests/support/files/name_bytes.h"
 
 // Every list of the property windows of every brick class the palette
 // offers and of every plug-in class a brick's new slot offers, in the real
@@ -291,7 +292,7 @@ protected:
             auto* style = dynamic_cast<CBrickStyleSheet*>(GetBrickStyleSheetLibrary().GetItemObject(index));
             if (!button->IsEnabled() || style == nullptr || !classes.insert(style->GetBrickClass()).second)
                 continue;
-            SCOPED_TRACE(GetBrickStyleSheetLibrary().GetName(index).SystemBytes());
+            SCOPED_TRACE(BytesOf(GetBrickStyleSheetLibrary().GetName(index)));
             RunPasses(m_Session, 60);
             ClickAt(m_Session, CentreOf(button), kLeftButton);
             RunPasses(m_Session, 60);

@@ -52,6 +52,7 @@
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/wrapped_text.h"
+#include "tests/support/files/name_bytes.h"
 
 // The reference editors over the game's own lists, in the real program with
 // the level editor open over round 1 of the standard set, whose first brick
@@ -112,7 +113,7 @@ std::string FileOf(CObject* object)
 {
     CFileName path;
     EXPECT_TRUE(GetObjectFileName(object, path));
-    return std::string("Data/") + path.SystemBytes();
+    return std::string("Data/") + BytesOf(path);
 }
 
 class ReferenceEditorSession : public testing::Test
@@ -341,7 +342,7 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
                 request->m_pChosenClass = chosenClass;
                 request->m_StartNewObject = [created](CObject& item) { item.CopyFrom(*created); };
                 request->m_Result = CFileName("Arena/Killed " + std::to_string(kill) + " " + std::to_string(round) +
-                                              request->m_Extension.SystemBytes());
+                                              std::string(request->m_Extension.SystemBytes()));
                 styles.AddFromRequest(request);
                 delete request;
             },

@@ -20,6 +20,7 @@
 #include "tests/editor/properties/property_window_fixture.h"
 #include "tests/editor/properties/reference_captions.h"
 #include "tests/support/ui/browser_lists.h"
+#include "tests/support/files/name_bytes.h"
 
 // References into registered test lists, edited in the property window:
 // "Alpha" and "Beta" at the root, "Gamma" in "Sub", "Delta" in "Sub/Deeper".
@@ -375,7 +376,7 @@ TEST_F(ObjectReferenceEditors, NewAddsSelectsStoresAndOpensTheItem)
         request->GetCallback()->Execute();
     }
     ASSERT_EQ(m_Pictures.GetCount(), 5u);
-    EXPECT_STREQ(m_Pictures.GetName(4).SystemBytes(), "Sub/Deeper/Zeta");
+    EXPECT_STREQ(BytesOf(m_Pictures.GetName(4)), "Sub/Deeper/Zeta");
     EXPECT_EQ(m_Referrer.m_Picture, 4);
     ASSERT_NE(GetOpenPropertyWindow(), nullptr);
     EXPECT_EQ(GetOpenPropertyWindow()->GetObject(), m_Pictures.GetItem(4));

@@ -31,6 +31,7 @@
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/wrapped_text.h"
+#include "tests/support/files/name_bytes.h"
 
 // The clipboard keys typed into a brick's window over the level editor act
 // on the row that has the keys, through the real input path: a style row
@@ -276,7 +277,7 @@ TEST_F(RowClipboardKeys, AReferenceRowWhoseListHasNoNoneItemRefusesToBeLeftEmpty
     CBrickLayout* round = GetLevelEditor()->GetRound();
     const int32_t background = round->m_Background == 1 ? 2 : 1;
     ASSERT_NE(GiveTheRoundsRowTheKeys(kRoundsPage, kBackgroundRow), nullptr) << "no window shows the row";
-    GetEditorHooks().SetClipboardText(GetBackgroundLibrary().GetName(static_cast<uint32_t>(background)).SystemBytes());
+    GetEditorHooks().SetClipboardText(BytesOf(GetBackgroundLibrary().GetName(static_cast<uint32_t>(background))));
     Tap(m_Session, kCtrlScan, kVScan);
     ASSERT_EQ(round->m_Background, background) << "the background pasted was not taken";
     struct Case

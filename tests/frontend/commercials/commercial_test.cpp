@@ -23,6 +23,7 @@
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/files/object_forms.h"
 #include "tests/support/pictures/block_glyphs.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ TEST_F(CommercialTest, TheClipListHoldsTheDemoFilesAndAClipNameReadsAsItsIndex)
     ASSERT_EQ(GetDemoClipList().GetCount(), 2u);
     std::unique_ptr<CCommercial> commercial = Commercial({"B.Demo", "A.Demo"}, {});
     ASSERT_EQ(commercial->m_DemoClipCount, 2u);
-    EXPECT_STREQ(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[0])).SystemBytes(), "B.Demo");
-    EXPECT_STREQ(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[1])).SystemBytes(), "A.Demo");
+    EXPECT_STREQ(BytesOf(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[0]))), "B.Demo");
+    EXPECT_STREQ(BytesOf(GetDemoClipList().GetName(static_cast<uint32_t>(commercial->m_pDemoClips[1]))), "A.Demo");
 }
 
 // A clip's index is its place in the folder's own listing: the list holds
@@ -134,7 +135,7 @@ TEST_F(CommercialTest, TheClipListKeepsTheFoldersOrder)
     {
         std::string name = listed.GetName(i).SystemBytes();
         name = name.substr(name.find_last_of("/\\") + 1);
-        EXPECT_EQ(GetDemoClipList().GetName(i).SystemBytes(), name) << i;
+        EXPECT_EQ(BytesOf(GetDemoClipList().GetName(i)), name) << i;
     }
 }
 
@@ -286,7 +287,7 @@ TEST_F(CommercialTest, ThePropertiesComeInTheirOrderWithTheirUnitsAndRanges)
     const auto* y = dynamic_cast<const UnsignedIntProperty*>(lineClass->GetProperty(lineFirst + 2));
     ASSERT_NE(y, nullptr);
     ASSERT_NE(y->GetNamedValues(), nullptr);
-    EXPECT_STREQ(y->GetNamedValues()->GetName(0).SystemBytes(), "Center");
+    EXPECT_STREQ(BytesOf(y->GetNamedValues()->GetName(0)), "Center");
 
     const CClassInfo* commercialClass = CCommercial::SGetClassInfo();
     const uint32_t commercialFirst = commercialClass->GetInheritedCount();

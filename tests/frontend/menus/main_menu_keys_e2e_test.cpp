@@ -24,6 +24,7 @@
 #include "tests/support/sessions/autopilot_program_run.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void RunInProcess(SessionObservations& seen, CFrame& menuPicture)
     {
         CPlayfield* playfield = controller->GetPlayfield();
         const char* round = playfield->m_StandAloneRound >= 0
-                                ? GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)).SystemBytes()
+                                ? BytesOf(GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)))
                                 : nullptr;
         const bool inMenu = controller->IsInMainMenuState();
         if (!seen.layout.seen && GetOpenMainMenu() != nullptr)

@@ -8,6 +8,7 @@
 #include "engine/graphics/frames/frame.h"
 #include "tests/support/pictures/font_test_folder.h"
 #include "tests/support/pictures/frame_pixels.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
 TEST_F(FontLibraryTest, FontsAreFoundByBareNameAndLoadedOnFirstUse)
 {
     ASSERT_EQ(m_Library.GetCount(), 3u);
-    EXPECT_STREQ(m_Library.GetName(1).SystemBytes(), "Fonts/Big White");
+    EXPECT_STREQ(BytesOf(m_Library.GetName(1)), "Fonts/Big White");
     const int32_t index = m_Library.Find("Big White", -1);
     EXPECT_EQ(index, 1);
     EXPECT_FALSE(m_Library.IsItemLoaded(1));

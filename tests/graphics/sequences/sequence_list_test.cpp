@@ -15,6 +15,7 @@
 #include "engine/object/object_files.h"
 #include "tests/support/files/avi_chunks.h"
 #include "tests/support/pictures/sequence_data_folder.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ TEST_F(SequenceListTest, DashFoldersAreItems)
     WriteSourceImage("Resources/Bricks/-Red/a.tga", 3, 3);
     Init();
     ASSERT_EQ(m_List.GetCount(), 2u);
-    EXPECT_STREQ(m_List.GetName(0).SystemBytes(), "Ball");
-    EXPECT_STREQ(m_List.GetName(1).SystemBytes(), "Bricks/Red");
+    EXPECT_STREQ(BytesOf(m_List.GetName(0)), "Ball");
+    EXPECT_STREQ(BytesOf(m_List.GetName(1)), "Bricks/Red");
     CString path;
     m_List.GetItemFilePath(0, path);
     EXPECT_STREQ(path.GetText(), "Resources/-Ball/Properties.txt");
@@ -58,7 +59,7 @@ TEST_F(SequenceListTest, CompiledFilesStandInForMissingSources)
     m_Folder.WriteFile("Data/Cache/Resources/Ball.seq16", "x");
     Init();
     ASSERT_EQ(m_List.GetCount(), 1u);
-    EXPECT_STREQ(m_List.GetName(0).SystemBytes(), "Ball");
+    EXPECT_STREQ(BytesOf(m_List.GetName(0)), "Ball");
 }
 
 TEST_F(SequenceListTest, StripsAloneListAndLoad)
@@ -74,7 +75,7 @@ TEST_F(SequenceListTest, StripsAloneListAndLoad)
     std::filesystem::remove(Absolute("Data/Cache/Resources/-Ball.seq16"));
     Init();
     ASSERT_EQ(m_List.GetCount(), 1u);
-    EXPECT_STREQ(m_List.GetName(0).SystemBytes(), "Ball");
+    EXPECT_STREQ(BytesOf(m_List.GetName(0)), "Ball");
     CSequence* ball = m_List.GetItemObject(0);
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->GetFrameCount(), 2u);

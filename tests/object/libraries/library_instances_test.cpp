@@ -10,6 +10,7 @@
 #include "engine/object/libraries/resource_library.h"
 #include "tests/object/libraries/library_test_items.h"
 #include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/name_bytes.h"
 
 using LibraryInstances = ArchiveTestFolder;
 
@@ -111,8 +112,8 @@ TEST_F(LibraryInstances, SelfRegisteringLibraryIsArmedByTheRegistryAlone)
 
     GetListRegistry().LoadAll();
     ASSERT_EQ(tutorials.GetCount(), 2u);
-    EXPECT_STREQ(tutorials.GetName(0).SystemBytes(), "Intro");
-    EXPECT_STREQ(tutorials.GetName(1).SystemBytes(), "Pages/Editor");
+    EXPECT_STREQ(BytesOf(tutorials.GetName(0)), "Intro");
+    EXPECT_STREQ(BytesOf(tutorials.GetName(1)), "Pages/Editor");
 }
 
 TEST_F(LibraryInstances, DestroyedLibraryLeavesTheRegistry)

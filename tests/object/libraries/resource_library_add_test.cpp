@@ -14,6 +14,7 @@
 #include "tests/object/libraries/library_test_items.h"
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/process/scoped_environment.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -80,9 +81,9 @@ TEST_F(ResourceLibraryAdding, RequestMakesAnItemOfTheChosenClassWritesItsFileAnd
 {
     std::unique_ptr<CNewObjectRequest> request(m_Library.CreateNewItemChooser());
     ASSERT_NE(request, nullptr);
-    EXPECT_STREQ(request->m_BaseFolder.SystemBytes(), "Resources");
+    EXPECT_STREQ(BytesOf(request->m_BaseFolder), "Resources");
     EXPECT_TRUE(request->m_Location.IsEmpty());
-    EXPECT_STREQ(request->m_Extension.SystemBytes(), ".Background");
+    EXPECT_STREQ(BytesOf(request->m_Extension), ".Background");
     EXPECT_STREQ(request->m_TypeName.GetText(), "LibraryTestItem");
     EXPECT_EQ(request->m_pBaseClass, CLibraryTestItem::SGetClassInfo());
     EXPECT_EQ(request->m_pChosenClass, CLibraryTestItem::SGetClassInfo());
@@ -94,7 +95,7 @@ TEST_F(ResourceLibraryAdding, RequestMakesAnItemOfTheChosenClassWritesItsFileAnd
 
     EXPECT_EQ(index, 1);
     EXPECT_TRUE(request->m_Saved);
-    EXPECT_STREQ(m_Library.GetName(1).SystemBytes(), "Sub/New");
+    EXPECT_STREQ(BytesOf(m_Library.GetName(1)), "Sub/New");
     EXPECT_FALSE(m_Library.IsSorted());
     EXPECT_EQ(m_Library.Find("sub/new", -1), 1);
     EXPECT_EQ(listener.heard, (std::vector<std::pair<VirtualArray*, int32_t>>{{&m_Library, 1}}));

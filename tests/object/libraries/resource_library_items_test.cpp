@@ -7,6 +7,7 @@
 #include "engine/object/libraries/resource_library.h"
 #include "tests/object/libraries/library_test_items.h"
 #include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/name_bytes.h"
 
 // A library of three loaded-on-demand items: Alpha, Beta and Gamma.
 class ResourceLibraryItems : public ArchiveTestFolder
@@ -175,7 +176,7 @@ TEST_F(ResourceLibraryItems, PendingLibraryKnowsNoObjectAndStaysPending)
     CLibraryTestItem* item = m_Library.GetItemObject(0);
     CFileName path;
     ASSERT_TRUE(m_Library.GetObjectFilePath(item, path));
-    EXPECT_STREQ(path.SystemBytes(), "Resources/Alpha.Background");
+    EXPECT_STREQ(BytesOf(path), "Resources/Alpha.Background");
     EXPECT_EQ(m_Library.IndexOfObject(item), 0);
 
     CLibraryOtherItem other;
@@ -256,7 +257,7 @@ TEST_F(ResourceLibraryItems, ItemsNamedInAnyLettersAreFoundByTheirNameAndByARefe
     {
         const int32_t index = m_Library.Find(item.reference, -1);
         ASSERT_NE(index, -1) << "no item is found by \"" << item.reference << "\"";
-        EXPECT_STREQ(m_Library.GetName(static_cast<uint32_t>(index)).SystemBytes(), item.file)
+        EXPECT_STREQ(BytesOf(m_Library.GetName(static_cast<uint32_t>(index))), item.file)
             << "\"" << item.reference << "\" finds another item";
         CString shown = m_Library.GetItemDisplayName(static_cast<uint32_t>(index));
         shown.MakeWide();

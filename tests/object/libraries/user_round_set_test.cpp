@@ -13,6 +13,7 @@
 #include "engine/object/object_files.h"
 #include "tests/object/libraries/library_test_items.h"
 #include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/name_bytes.h"
 
 // The round-set catalogue entry over the stand-in round-set classes: one
 // player-made set beside the program, one shipped set under Resources.
@@ -65,7 +66,7 @@ TEST_F(RoundSets, SetsBesideTheProgramKeepTheirFolderAndComeFirst)
     };
     for (uint32_t i = 0; i < 2; i++)
     {
-        EXPECT_STREQ(m_RoundSets.GetName(i).SystemBytes(), cases[i].name);
+        EXPECT_STREQ(BytesOf(m_RoundSets.GetName(i)), cases[i].name);
         CString path;
         m_RoundSets.GetItemFilePath(i, path);
         EXPECT_STREQ(path.GetText(), cases[i].path);
@@ -83,7 +84,7 @@ TEST_F(RoundSets, NewSetIsWrittenCompressedBesideTheProgramAndReadsBack)
         CreateUserRoundSet<CLibraryTestUserRoundSet>(m_RoundSets, "./Rounds/New.vantrellzk", saved);
     ASSERT_EQ(index, 1);
     EXPECT_TRUE(saved);
-    EXPECT_STREQ(m_RoundSets.GetName(1).SystemBytes(), "./Rounds/New");
+    EXPECT_STREQ(BytesOf(m_RoundSets.GetName(1)), "./Rounds/New");
 
     const std::string bytes = FileBytes("Rounds/New.VantrellZK");
     ASSERT_FALSE(bytes.empty());

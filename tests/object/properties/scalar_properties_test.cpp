@@ -17,6 +17,7 @@
 #include "engine/object/properties/scalars/string_property.h"
 #include "engine/object/properties/scalars/unit_converter.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
+#include "tests/support/files/name_bytes.h"
 
 class CTestScalars : public CObject
 {
@@ -337,7 +338,7 @@ TEST_F(ScalarProperties, CloneOfACloneKeepsEveryField)
     EXPECT_EQ(50u, copy->GetMaximum());
     ASSERT_NE(nullptr, copy->GetNamedValues());
     EXPECT_NE(original.GetNamedValues(), copy->GetNamedValues());
-    EXPECT_STREQ("Unlimited", copy->GetNamedValues()->GetName(0).SystemBytes());
+    EXPECT_STREQ("Unlimited", BytesOf(copy->GetNamedValues()->GetName(0)));
     delete cloneOfClone;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/object/recorded_calls/stream_call.h"
 #include "engine/platform/display/message_box.h"
 #include "tests/support/files/stream_bits.h"
+#include "tests/support/files/name_bytes.h"
 
 typedef std::vector<uint8_t> Bytes;
 
@@ -58,7 +59,7 @@ TEST_F(MessageStreamMessages, SelectionTakesMatchingCallsInByteWiseNameOrder)
     VirtualArray& table = stream.GetCallTable();
     ASSERT_GE(table.GetCount(), 2u);
     for (uint32_t i = 1; i < table.GetCount(); i++)
-        EXPECT_LT(std::strcmp(table.GetName(i - 1).SystemBytes(), table.GetName(i).SystemBytes()), 0);
+        EXPECT_LT(std::strcmp(BytesOf(table.GetName(i - 1)), BytesOf(table.GetName(i))), 0);
     EXPECT_NE(IndexOf("!Test::TakeABitFromStream"), -1);
     EXPECT_EQ(IndexOf("!Test::OddFlagsFromStream"), -1);
     EXPECT_EQ(s_SelectedCount, 1);

@@ -5,6 +5,7 @@
 #include "engine/graphics/frames/frame_interface.h"
 #include "engine/object/libraries/new_object_request.h"
 #include "engine/object/reference_visitor.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 // An object whose references are a fixed table.
@@ -134,7 +135,7 @@ CNewObjectRequest* CBrowserTestList::CreateNewItemChooser()
 
 int32_t CBrowserTestList::AddFromRequest(CNewObjectRequest* request)
 {
-    CString name(request->m_Result.SystemBytes());
+    CString name(BytesOf(request->m_Result));
     const char* text = name.GetText();
     const char* dot = nullptr;
     for (const char* at = text; *at != '\0'; ++at)

@@ -19,6 +19,7 @@
 #include "engine/ui/tree/window_weak_pointer.h"
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/files/name_bytes.h"
 
 // The new-file dialog over a temporary data folder: "Resources/Bricks"
 // holds "Existing.x" loose, and the main archive beside the program holds
@@ -224,7 +225,7 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
             EXPECT_EQ(box, nullptr) << c.what << ": " << text;
             if (c.result != nullptr)
             {
-                EXPECT_STREQ(m_Request.m_Result.SystemBytes(), c.result) << c.what;
+                EXPECT_STREQ(BytesOf(m_Request.m_Result), c.result) << c.what;
             }
         }
         else
@@ -262,7 +263,7 @@ TEST_F(FileNameDialogTest, CreateFolderMakesEveryMissingLevelAcceptsOnceAndClose
     EXPECT_TRUE(fs::is_directory(Absolute("Data/Resources/Bricks/Deeper/Deepest")));
     EXPECT_FALSE(fs::exists(Absolute("Data/Resources/bricks")));
     EXPECT_EQ(m_DoneCount, 1);
-    EXPECT_STREQ(m_Request.m_Result.SystemBytes(), "bricks/Deeper/Deepest/New.x");
+    EXPECT_STREQ(BytesOf(m_Request.m_Result), "bricks/Deeper/Deepest/New.x");
     EXPECT_EQ(dialog.Get(), nullptr);
     EXPECT_EQ(FrontBox(), nullptr);
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/tree/window_weak_pointer.h"
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/files/name_bytes.h"
 
 // The class chooser over the skin themes: the abstract theme base has two
 // creatable classes, the classic theme none but itself.
@@ -63,8 +64,8 @@ TEST_F(NewObjectDialogTest, SeveralClassesAreOfferedInNameOrderStartingWithTheFi
     CNewObjectDialog* dialog = Open(request);
     CNamedValueList& list = dialog->GetClassList();
     ASSERT_EQ(list.GetCount(), 2u);
-    EXPECT_STREQ(list.GetName(0).SystemBytes(), "JWindowAlphaTheme");
-    EXPECT_STREQ(list.GetName(1).SystemBytes(), "JWindowClassicTheme");
+    EXPECT_STREQ(BytesOf(list.GetName(0)), "JWindowAlphaTheme");
+    EXPECT_STREQ(BytesOf(list.GetName(1)), "JWindowClassicTheme");
     EXPECT_EQ(request.m_pChosenClass, CJWindowAlphaTheme::SGetClassInfo());
     EXPECT_TRUE(HasClassRow(dialog));
 
@@ -114,8 +115,8 @@ TEST_F(NewObjectDialogTest, ASkinMadeThroughTheDialogIsWrittenByTheLibraryInTheC
     }
     EXPECT_EQ(dialog.Get(), nullptr);
     ASSERT_NE(added, -1);
-    EXPECT_STREQ(request->m_Result.SystemBytes(), "Mine/Grey.JWindowSkin");
-    EXPECT_STREQ(skins.GetName(static_cast<uint32_t>(added)).SystemBytes(), "Mine/Grey");
+    EXPECT_STREQ(BytesOf(request->m_Result), "Mine/Grey.JWindowSkin");
+    EXPECT_STREQ(BytesOf(skins.GetName(static_cast<uint32_t>(added))), "Mine/Grey");
     const std::string text = FileBytes("Data/Resources/Mine/Grey.JWindowSkin");
     EXPECT_EQ(text.rfind("CJWindowClassicTheme", 0), 0u) << text;
 }

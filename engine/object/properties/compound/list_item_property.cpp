@@ -10,6 +10,7 @@
 #include "engine/object/object_stream.h"
 #include "engine/object/properties/property_reading.h"
 #include "engine/object/reference_visitor.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace
 {
@@ -210,7 +211,7 @@ void ListItemProperty::ToText(const void* object, CString& out) const
     const int32_t index = ValueAt<int32_t>(object);
     // The value's text is what the object's file holds: the item's name.
     if (index >= 0 && static_cast<uint32_t>(index) < list->GetCount())
-        out = list->GetName(static_cast<uint32_t>(index)).SystemBytes();
+        out = CSystemCallBytes::Of(list->GetName(static_cast<uint32_t>(index)).SystemBytes());
     else
         out.Empty();
 }
@@ -222,7 +223,7 @@ void ListItemProperty::ToPersonText(const void* object, CString& out) const
     // Every character as spelt, so that the text pasted back names the item
     // again.
     if (index >= 0 && static_cast<uint32_t>(index) < list->GetCount())
-        out = ExactTextOfFileName(list->GetName(static_cast<uint32_t>(index)));
+        out = ExactTextOfFileName(list->GetName(static_cast<uint32_t>(index))).KeptText();
     else
         out.Empty();
 }

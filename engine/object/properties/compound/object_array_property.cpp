@@ -12,6 +12,7 @@
 #include "engine/object/properties/property_editor.h"
 #include "engine/object/properties/property_reading.h"
 #include "engine/object/typed_object_receiver.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace
 {
@@ -326,7 +327,7 @@ bool ObjectArrayProperty::IsDefault(const void* object) const
 void ObjectArrayProperty::WriteElementName(uint32_t index, CObjectStream& stream) const
 {
     if (m_pItemNames != nullptr && index < m_pItemNames->GetCount())
-        stream.WriteString(CString(m_pItemNames->GetName(index).SystemBytes()));
+        stream.WriteString(CString(CSystemCallBytes::Of(m_pItemNames->GetName(index).SystemBytes())));
     else
         stream.WriteText(ELEMENT_NAME);
     stream.WriteText("=");
@@ -357,7 +358,7 @@ void ObjectArrayProperty::WriteBinary(const void* object, CObjectStream& stream)
     for (uint32_t i = 0; i < count; i++)
     {
         if (m_pItemNames != nullptr)
-            stream.WriteCountedString(i < m_pItemNames->GetCount() ? m_pItemNames->GetName(i).SystemBytes() : "");
+            stream.WriteCountedString(i < m_pItemNames->GetCount() ? CSystemCallBytes::Of(m_pItemNames->GetName(i).SystemBytes()) : "");
         GetElement(object, i)->WriteBinary(stream);
     }
 }

@@ -9,7 +9,7 @@ inline int32_t FindNamedValueByName(VirtualArray* table, const char* text)
     if (table == nullptr)
         return -1;
     for (uint32_t i = 0; i < table->GetCount(); i++)
-        if (CompareItemNames(table->GetName(i).SystemBytes(), text) == 0)
+        if (table->GetName(i).IsSameItemName(CFileNameView(text)))
             return static_cast<int32_t>(i);
     return -1;
 }
