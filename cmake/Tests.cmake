@@ -299,6 +299,7 @@ vp_add_file_name_probe(bytes_set_as_a_text -DPROBE_BYTES_SET_AS_TEXT TRUE)
 vp_add_file_name_probe(bytes_through_percent_s -DPROBE_BYTES_THROUGH_PERCENT_S TRUE)
 vp_add_file_name_probe(bytes_appended_to_a_text -DPROBE_BYTES_APPENDED TRUE)
 vp_add_file_name_probe(exact_text_as_a_label -DPROBE_EXACT_TEXT_AS_LABEL TRUE)
+vp_add_file_name_probe(bytes_through_a_std_string -DPROBE_BYTES_THROUGH_A_STD_STRING TRUE)
 vp_add_file_name_probe(bytes_read_above_the_file_layer -DPROBE_BYTES_READ_ABOVE_THE_FILE_LAYER TRUE)
 # The soak's report of a crash that no sanitizer reports (the release
 # build's) names where the program died, from its core.

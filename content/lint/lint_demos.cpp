@@ -7,6 +7,7 @@
 #include "engine/app/file_list.h"
 #include "engine/graphics/frames/dirty_rect_frame.h"
 #include "game/frontend/commercials/commercial.h"
+#include "content/lint/lint_libraries.h"
 
 void LintDemoClips(CLintReport& report)
 {
@@ -16,7 +17,7 @@ void LintDemoClips(CLintReport& report)
     CFileList& clips = GetDemoClipList();
     for (uint32_t i = 0; i < clips.GetCount(); i++)
     {
-        const std::string item = clips.GetName(i).SystemBytes();
+        const std::string item = GetLintItemName(clips, i);
         const std::string file = clips.GetPath(i).GetText();
         if (!recorder.PlayFile(&screen, file.c_str(), 0))
         {

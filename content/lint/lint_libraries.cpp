@@ -26,6 +26,7 @@
 #include "game/playfield/effects/particle_generator.h"
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/round/tutorial.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 void ArmGameLibraries()
 {
@@ -47,6 +48,11 @@ void ArmGameLibraries()
     InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
     InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
     LoadCommercials();
+}
+
+std::string GetLintItemName(VirtualArray& list, uint32_t index)
+{
+    return CSystemCallBytes::Of(list.GetName(index).SystemBytes());
 }
 
 std::string GetLintItemFile(CObjectLibrary& library, uint32_t index)
@@ -92,7 +98,7 @@ void LintEveryLibraryItem(CLintFatalCatcher& catcher, CLintReport& report)
         for (uint32_t i = 0; i < library->GetCount(); i++)
         {
             const std::string file = GetLintItemFile(*library, i);
-            const std::string item = library->GetName(i).SystemBytes();
+            const std::string item = GetLintItemName(*library, i);
             CObject* object = nullptr;
             s_DroppedLines.clear();
             if (catcher.Run(report, file, item, [&] { object = library->GetItemObject(i); }) && object == nullptr)

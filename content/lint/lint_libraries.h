@@ -5,6 +5,7 @@
 class CLintReport;
 class CLintFatalCatcher;
 class CObjectLibrary;
+class VirtualArray;
 
 // Points every library and the sound list of the game at the data folder
 // already set, as start-up does, without a screen or sound.
@@ -18,3 +19,7 @@ void LintEveryLibraryItem(CLintFatalCatcher& catcher, CLintReport& report);
 
 // The item's file below the data folder, with '/' between folders.
 std::string GetLintItemFile(CObjectLibrary& library, uint32_t index);
+
+// The item's name as a report quotes it: its bytes, as the file system and
+// the lists spell it.
+std::string GetLintItemName(VirtualArray& list, uint32_t index);

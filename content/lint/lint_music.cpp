@@ -129,7 +129,7 @@ void LintBackgroundSongNames(CLintReport& report)
     GetMusicPlayer();
     CResourceLibrary<CBackgroundDefinition>& backgrounds = GetBackgroundLibrary();
     for (uint32_t i = 0; i < backgrounds.GetCount(); i++)
-        LintNamedSongs(GetLintItemFile(backgrounds, i), backgrounds.GetName(i).SystemBytes(), report);
+        LintNamedSongs(GetLintItemFile(backgrounds, i), GetLintItemName(backgrounds, i), report);
 }
 
 void LintMusic(CLintReport& report)
@@ -144,14 +144,14 @@ void LintMusic(CLintReport& report)
         if (background == nullptr || songs.GetCount() == 0)
             continue;
         const std::string file = GetLintItemFile(backgrounds, i);
-        const std::string item = backgrounds.GetName(i).SystemBytes();
+        const std::string item = GetLintItemName(backgrounds, i);
         const CMusicMixerData& tracks = background->m_MusicTracks;
         CSong first;
         std::string firstName;
         for (int32_t index : {tracks.m_FullMixSong, tracks.m_MedMixSong, tracks.m_AmbientSong})
         {
             const uint32_t entry = static_cast<uint32_t>(index) < songs.GetCount() ? static_cast<uint32_t>(index) : 0;
-            const std::string name = songs.GetName(entry).SystemBytes();
+            const std::string name = GetLintItemName(songs, entry);
             const CSong song = LintSong(name, file, item, report);
             if (!song.readable)
                 continue;

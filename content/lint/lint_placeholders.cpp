@@ -42,7 +42,7 @@ std::string FileOfFirstItem(CResourceLibraryBase& library, const std::string& pl
 {
     if (auto* objects = dynamic_cast<CObjectLibrary*>(&library))
         return objects->GetCount() != 0 ? GetLintItemFile(*objects, 0) : std::string(objects->GetFolder());
-    const std::string name = library.GetCount() != 0 ? library.GetName(0).SystemBytes() : placeholder;
+    const std::string name = library.GetCount() != 0 ? GetLintItemName(library, 0) : placeholder;
     CString path;
     path.AssignPath(GetSoundList().GetMountedFolder().GetText(), name.c_str());
     return path.GetText();
@@ -63,7 +63,7 @@ void LintPlaceholders(CLintReport& report)
                        "the library \"" + listName + "\" is empty: item 0 must be its placeholder");
             continue;
         }
-        const std::string first = library.GetName(0).SystemBytes();
+        const std::string first = GetLintItemName(library, 0);
         if (!library.GetName(0).IsSameItemName(CFileNameView(placeholder.name)))
             report.Add(file, first,
                        "item 0 of \"" + listName + "\" is not its placeholder \"" + placeholder.name +

@@ -43,10 +43,10 @@ CLevelPlace PlaceOfSetRound(uint32_t setIndex, uint32_t round, CBrickLayout* lev
     CResourceLibrary<CBrickLayout>& rounds = GetRoundLibrary();
     const int32_t index = rounds.IndexOfObject(level);
     if (index >= 0)
-        return {GetLintItemFile(rounds, static_cast<uint32_t>(index)), rounds.GetName(index).SystemBytes()};
+        return {GetLintItemFile(rounds, static_cast<uint32_t>(index)),
+                GetLintItemName(rounds, static_cast<uint32_t>(index))};
     return {GetLintItemFile(GetRoundSetLibrary(), setIndex),
-            std::string(GetRoundSetLibrary().GetName(setIndex).SystemBytes()) + " round " +
-                std::to_string(round + 1)};
+            GetLintItemName(GetRoundSetLibrary(), setIndex) + " round " + std::to_string(round + 1)};
 }
 
 void LintSetRoundBackground(CBrickLayout& level, const CLevelPlace& place, CLintReport& report)
@@ -61,7 +61,7 @@ void LintSetRoundBackground(CBrickLayout& level, const CLevelPlace& place, CLint
     if (!background->m_ShowScoreboard)
         report.Add(place.file, place.item,
                    "the round of a set is played on \"" +
-                       std::string(backgrounds.GetName(static_cast<uint32_t>(level.m_Background)).SystemBytes()) +
+                       GetLintItemName(backgrounds, static_cast<uint32_t>(level.m_Background)) +
                        "\", whose \"Show Scoreboard\" is off");
 }
 
@@ -153,7 +153,7 @@ void LintRoundSets(CLintFatalCatcher& catcher, CLintReport& report)
     for (uint32_t s = 0; s < sets.GetCount(); s++)
     {
         const std::string file = GetLintItemFile(sets, s);
-        const std::string name = sets.GetName(s).SystemBytes();
+        const std::string name = GetLintItemName(sets, s);
         catcher.Run(report, file, name, [&] {
             CRoundSet* set = sets.GetItemObject(s);
             if (set == nullptr)
@@ -181,7 +181,7 @@ void LintLevels(CLintFatalCatcher& catcher, CLintReport& report)
     CResourceLibrary<CBrickLayout>& rounds = GetRoundLibrary();
     for (uint32_t i = 0; i < rounds.GetCount(); i++)
     {
-        const CLevelPlace place{GetLintItemFile(rounds, i), rounds.GetName(i).SystemBytes()};
+        const CLevelPlace place{GetLintItemFile(rounds, i), GetLintItemName(rounds, i)};
         catcher.Run(report, place.file, place.item, [&] {
             CBrickLayout* level = rounds.GetItemObject(i);
             if (level != nullptr && linted.insert(level).second)
@@ -192,7 +192,7 @@ void LintLevels(CLintFatalCatcher& catcher, CLintReport& report)
     CResourceLibrary<CRoundSet>& sets = GetRoundSetLibrary();
     for (uint32_t s = 0; s < sets.GetCount(); s++)
     {
-        catcher.Run(report, GetLintItemFile(sets, s), sets.GetName(s).SystemBytes(), [&] {
+        catcher.Run(report, GetLintItemFile(sets, s), GetLintItemName(sets, s), [&] {
             CRoundSet* set = sets.GetItemObject(s);
             for (uint32_t r = 0; set != nullptr && r < set->GetRoundCount(); r++)
             {

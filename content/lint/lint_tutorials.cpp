@@ -13,7 +13,7 @@ void LintTutorialPages(CLintFatalCatcher& catcher, CLintReport& report)
     for (uint32_t i = 1; i < pages.GetCount(); i++)
     {
         const std::string file = GetLintItemFile(pages, i);
-        const std::string item = pages.GetName(i).SystemBytes();
+        const std::string item = GetLintItemName(pages, i);
         CTutorial* page = nullptr;
         if (!catcher.Run(report, file, item, [&] { page = pages.GetItemObject(i); }) || page == nullptr)
             continue;

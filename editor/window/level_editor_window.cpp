@@ -64,7 +64,7 @@ CLocalizedString s_LostAtEndText("The round could not be saved in \"%s\": %s. It
 // Its saves that fail again tell nothing more until it changes.
 struct LeftUnsavedRound
 {
-    std::string fileName;
+    CFileName fileName;
     std::string text;
 };
 LeftUnsavedRound s_LeftUnsaved;
@@ -75,7 +75,7 @@ LeftUnsavedRound DescribeRound(CObject* saveObject)
     GetObjectFileName(saveObject, fileName);
     uint32_t size = 0;
     uint8_t* bytes = WriteObjectToMemory(saveObject, size);
-    LeftUnsavedRound round{fileName.SystemBytes(), std::string(reinterpret_cast<const char*>(bytes), size)};
+    LeftUnsavedRound round{fileName, std::string(reinterpret_cast<const char*>(bytes), size)};
     std::free(bytes);
     return round;
 }

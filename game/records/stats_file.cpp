@@ -89,7 +89,8 @@ CFileName KeepDamagedFileAside(const CFileName& path)
     CString pattern(CSystemCallBytes::Of(path.SystemBytes()));
     pattern += ".bad-%d";
     CString asideName;
-    if (!FindUnusedFileName(asideName, pattern.GetText()) || !RenameSystemFile(path.SystemBytes(), asideName.GetText()))
+    if (!FindUnusedFileName(asideName, pattern.GetText()) ||
+        !RenameSystemFile(CSystemCallBytes::Of(path.SystemBytes()), asideName.GetText()))
         return CFileName();
     return CFileName(asideName.GetText());
 }
@@ -129,7 +130,7 @@ void CStats::Reload()
     const CFileName path = StatsReadPath();
     m_SavesRefused = false;
     CStats scratch;
-    if (const ReadRefusal refusal = FindReadRefusal(path.SystemBytes()))
+    if (const ReadRefusal refusal = FindReadRefusal(CSystemCallBytes::Of(path.SystemBytes())))
         StartAfreshLeavingTheFile(path, refusal);
     else if (!FileExists(path.SystemBytes()))
         SetDefaults();
@@ -143,7 +144,7 @@ void CStats::Reload()
 bool CStats::ReadFileAside(CStats& aside)
 {
     const CFileName path = StatsReadPath();
-    return !FindReadRefusal(path.SystemBytes()) && FileExists(path.SystemBytes()) &&
+    return !FindReadRefusal(CSystemCallBytes::Of(path.SystemBytes())) && FileExists(path.SystemBytes()) &&
            ReadObjectFromFileRefusing(&aside, path.SystemBytes(), kStatsFileFlags);
 }
 
@@ -160,7 +161,8 @@ SaveResult CStats::WriteFile()
     // made writable. Another user's (root's, after a start under sudo)
     // stays theirs. The old file is never touched, so a save that fails (a
     // file the game may no longer read) leaves it as it was.
-    const uint32_t replaceReadOnly = MayChangeEntryMode(path.SystemBytes()) ? OPEN_CLEAR_READ_ONLY : 0;
+    const uint32_t replaceReadOnly =
+        MayChangeEntryMode(CSystemCallBytes::Of(path.SystemBytes())) ? OPEN_CLEAR_READ_ONLY : 0;
     return SaveObjectToFile(this, path.SystemBytes(), kStatsFileFlags | replaceReadOnly);
 }
 

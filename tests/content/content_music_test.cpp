@@ -310,9 +310,10 @@ protected:
             if (background == nullptr)
                 return {};
             const CMusicMixerData& tracks = background->m_MusicTracks;
-            rounds.push_back({std::string("Music/") + BytesOf(songs.GetName(static_cast<uint32_t>(tracks.m_FullMixSong))),
-                              std::string("Music/") + BytesOf(songs.GetName(static_cast<uint32_t>(tracks.m_MedMixSong))),
-                              std::string("Music/") + BytesOf(songs.GetName(static_cast<uint32_t>(tracks.m_AmbientSong)))});
+            rounds.push_back(
+                {std::string("Music/") + BytesOf(songs.GetName(static_cast<uint32_t>(tracks.m_FullMixSong))),
+                 std::string("Music/") + BytesOf(songs.GetName(static_cast<uint32_t>(tracks.m_MedMixSong))),
+                 std::string("Music/") + BytesOf(songs.GetName(static_cast<uint32_t>(tracks.m_AmbientSong)))});
         }
         return rounds;
     }

@@ -29,7 +29,10 @@ protected:
         InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
     }
 
-    static const char* SoundName(int32_t index) { return BytesOf(GetSoundList().GetName(static_cast<uint32_t>(index))); }
+    static const char* SoundName(int32_t index)
+    {
+        return BytesOf(GetSoundList().GetName(static_cast<uint32_t>(index)));
+    }
 };
 
 TEST_F(ContentRings, TheCoinStyleShowsItsRingAndSoundsEveryStep)

@@ -28,6 +28,7 @@
 #include "game/records/stats.h"
 #include "tests/content/generated_content_fixture.h"
 #include "tests/support/playfield/brick_test_field.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ protected:
             {
                 const auto* brick = dynamic_cast<const CBrickPowerup*>(layout->GetBrick(i));
                 for (uint32_t f = 0; brick != nullptr && f < brick->m_ForcedCount; f++)
-                    names.insert(GetPowerUpLibrary().GetName(static_cast<uint32_t>(brick->m_pForced[f])).SystemBytes());
+                    names.insert(BytesOf(GetPowerUpLibrary().GetName(static_cast<uint32_t>(brick->m_pForced[f]))));
             }
         }
         return names;
@@ -152,7 +153,7 @@ TEST_F(StandardSetTest, ThePowerUpBricksForceEveryPowerUpButThePlaceholder)
 {
     std::set<std::string> library;
     for (uint32_t i = 0; i < GetPowerUpLibrary().GetCount(); i++)
-        library.insert(GetPowerUpLibrary().GetName(i).SystemBytes());
+        library.insert(BytesOf(GetPowerUpLibrary().GetName(i)));
     ASSERT_EQ(library.count("!None"), 1u);
     library.erase("!None");
     ASSERT_FALSE(library.empty());

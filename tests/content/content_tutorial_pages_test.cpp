@@ -12,6 +12,7 @@
 #include "game/playfield/power_ups/power_up_base.h"
 #include "game/playfield/round/tutorial.h"
 #include "tests/content/generated_content_fixture.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
 
     static std::string PageName(int32_t index)
     {
-        return index > 0 ? GetTutorialLibrary().GetName(static_cast<uint32_t>(index)).SystemBytes() : "";
+        return index > 0 ? BytesOf(GetTutorialLibrary().GetName(static_cast<uint32_t>(index))) : "";
     }
 
     static CBrickStyleSheet* Style(const char* name)
@@ -53,7 +54,7 @@ TEST_F(TutorialContentTest, EveryPageHasItsOwnPictureAndText)
         const CTutorial* page = GetTutorialLibrary().GetItemObject(static_cast<uint32_t>(index));
         ASSERT_NE(page, nullptr);
         ASSERT_GT(page->m_Art, 0);
-        EXPECT_EQ(std::string(GetSequenceList().GetName(static_cast<uint32_t>(page->m_Art)).SystemBytes()),
+        EXPECT_EQ(std::string(BytesOf(GetSequenceList().GetName(static_cast<uint32_t>(page->m_Art)))),
                   std::string("Tutorial/") + name);
         EXPECT_GT(std::string(page->m_Text.m_Source.GetText()).size(), 20u);
     }
@@ -85,11 +86,10 @@ TEST_F(TutorialContentTest, TheStartersStylesAndPowerUpsNameTheirPages)
 TEST_F(TutorialContentTest, TheDisplayOptionsUseTheSkinAndTheirOwnSounds)
 {
     const CTutorialDisplayOptions& options = GetTutorialDisplayOptions();
-    EXPECT_EQ(std::string(GetSkinLibrary().GetName(static_cast<uint32_t>(options.m_SkinTheme)).SystemBytes()),
-              "Vantrell");
-    EXPECT_EQ(std::string(GetSoundList().GetName(static_cast<uint32_t>(options.m_OpenSound)).SystemBytes()),
+    EXPECT_EQ(std::string(BytesOf(GetSkinLibrary().GetName(static_cast<uint32_t>(options.m_SkinTheme)))), "Vantrell");
+    EXPECT_EQ(std::string(BytesOf(GetSoundList().GetName(static_cast<uint32_t>(options.m_OpenSound)))),
               "Tutorial Open.wav");
-    EXPECT_EQ(std::string(GetSoundList().GetName(static_cast<uint32_t>(options.m_CloseSound)).SystemBytes()),
+    EXPECT_EQ(std::string(BytesOf(GetSoundList().GetName(static_cast<uint32_t>(options.m_CloseSound)))),
               "Tutorial Close.wav");
 }
 

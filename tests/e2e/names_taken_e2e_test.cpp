@@ -35,6 +35,7 @@
 #include "game/playfield/round/tutorial.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
+#include "tests/support/files/name_bytes.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/generated_content.h"
@@ -492,9 +493,8 @@ TEST(NamesTaken, StylesSavedUnderANameBeginningWithADotOrADashAreWornByTheirRoun
         if (brick->m_MissingStyleSheet.HasText())
             found.push_back(std::string("a stand-in for ") + brick->m_MissingStyleSheet.GetText());
         else if (CBrickStyleSheet* style = brick->GetStyleSheet())
-            found.push_back(GetBrickStyleSheetLibrary()
-                                .GetName(static_cast<uint32_t>(GetBrickStyleSheetLibrary().IndexOfObject(style)))
-                                .SystemBytes());
+            found.push_back(BytesOf(GetBrickStyleSheetLibrary().GetName(
+                static_cast<uint32_t>(GetBrickStyleSheetLibrary().IndexOfObject(style)))));
     }
     for (const std::string& style : {std::string("Common/.Sty"), std::string("Common/Dash")})
         EXPECT_TRUE(std::find(found.begin(), found.end(), style) != found.end())

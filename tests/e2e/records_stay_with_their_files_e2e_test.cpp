@@ -42,7 +42,7 @@ int32_t PersonsSetReadingAs(const std::u16string& text)
     for (uint32_t i = 0; i < sets.GetCount(); i++)
     {
         const CFileNameView name = sets.GetName(i);
-        if (std::string(name.SystemBytes()).rfind("./Rounds/", 0) == 0 &&
+        if (std::string(BytesOf(name)).rfind("./Rounds/", 0) == 0 &&
             Units(NormalizedText(TextOfFileName(name.FilePart()))) == text)
             return static_cast<int32_t>(i);
     }

@@ -15,6 +15,7 @@
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ CHeardMusic Listen()
                          : level == CMusicMixer::kMediumMix ? songs.m_MedMixSong
                                                             : songs.m_AmbientSong;
     if (song >= 0 && static_cast<uint32_t>(song) < GetMusicList().GetCount())
-        heard.song = GetMusicList().GetName(static_cast<uint32_t>(song)).SystemBytes();
+        heard.song = BytesOf(GetMusicList().GetName(static_cast<uint32_t>(song)));
     CMusicPlayer& stream = mixer.GetFirstStream();
     heard.playing = stream.IsPlaying();
     CSoundBuffer* ring = stream.GetStreamBuffer();

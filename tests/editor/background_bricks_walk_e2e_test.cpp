@@ -23,6 +23,7 @@
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/toolkit_message_boxes.h"
+#include "tests/support/files/name_bytes.h"
 
 // Every road that lays or moves a brick of the round, against every
 // background of the game's data that stands bricks of its own in every
@@ -42,7 +43,7 @@ std::vector<std::string> BackgroundsWithBricksOfTheirOwn()
     CResourceLibrary<CBackgroundDefinition>& library = GetBackgroundLibrary();
     for (uint32_t i = 0; i < library.GetCount(); i++)
         if (library.GetItemObject(i) != nullptr && library.GetItemObject(i)->GetEveryLevelBrickCount() != 0)
-            backgrounds.push_back(library.GetName(i).SystemBytes());
+            backgrounds.push_back(BytesOf(library.GetName(i)));
     return backgrounds;
 }
 
@@ -265,7 +266,7 @@ TEST_F(BackgroundBricksWalk, ABackgroundChosenOverBricksOfTheRoundMovesThemClear
 {
     const std::vector<std::string> backgrounds = BackgroundsWithBricksOfTheirOwn();
     ASSERT_FALSE(backgrounds.empty()) << "no background stands bricks of its own: the walk tells nothing";
-    const std::string kept = GetBackgroundLibrary().GetName(static_cast<uint32_t>(Round()->m_Background)).SystemBytes();
+    const std::string kept = BytesOf(GetBackgroundLibrary().GetName(static_cast<uint32_t>(Round()->m_Background)));
     struct Road
     {
         const char* name;

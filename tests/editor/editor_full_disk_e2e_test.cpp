@@ -38,6 +38,7 @@
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/ui/wrapped_text.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void ExpectToldNotSaved(CObject* object)
     CFileName name;
     ASSERT_TRUE(GetObjectFileName(object, name));
     EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "Your changes could not be saved in \"" +
-                                                        std::string(name.SystemBytes()) +
+                                                        std::string(BytesOf(name)) +
                                                         "\": No space left on device. They are kept while the game "
                                                         "runs, and saving them is tried again with the next change."))
         << MessageBoxText(box);
@@ -119,7 +120,7 @@ TEST(EditorFullDisk, AnUnsavedRoundKeepsTheEditorOpenUntilItIsSavedOrLeftUnsaved
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->GetText().GetText(), "Round Not Saved");
     EXPECT_TRUE(
-        ReadsAsWrapped(MessageBoxText(box), "The round could not be saved in \"" + std::string(path.SystemBytes()) +
+        ReadsAsWrapped(MessageBoxText(box), "The round could not be saved in \"" + std::string(BytesOf(path)) +
                                                 "\": No space left on device. The editor stays open on it until it "
                                                 "is saved or you leave it unsaved."))
         << MessageBoxText(box);
@@ -198,11 +199,11 @@ TEST(EditorFullDisk, AClosedWindowOffersToSaveTheRoundAgainBeforeItIsLost)
             << "a box promised what the ending program will not do: " << box.text;
         EXPECT_EQ(box.text.find("tried again"), std::string::npos)
             << "a box promised what the ending program will not do: " << box.text;
-        toldOfTheLoss = toldOfTheLoss ||
-                        (box.caption == "Round Not Saved" &&
-                         box.text == "The round could not be saved in \"" + std::string(path.SystemBytes()) +
-                                          "\": No space left on device. Its changes since it was last saved are "
-                                          "lost when the game ends.");
+        toldOfTheLoss =
+            toldOfTheLoss || (box.caption == "Round Not Saved" &&
+                              box.text == "The round could not be saved in \"" + std::string(BytesOf(path)) +
+                                              "\": No space left on device. Its changes since it was last saved are "
+                                              "lost when the game ends.");
     }
     EXPECT_TRUE(toldOfTheLoss) << "the person was not told that the round is lost when the game ends";
 }

@@ -45,6 +45,7 @@
 #include "game/records/game_stats.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
+#include "tests/support/files/name_bytes.h"
 #include "tests/support/files/file_save_counter.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/sessions/editor_session.h"
@@ -211,7 +212,7 @@ std::vector<std::string> s_OpenedDocuments;
 
 bool RecordDocument(CSystemBytes path)
 {
-    s_OpenedDocuments.push_back(path);
+    s_OpenedDocuments.push_back(BytesOf(path));
     return true;
 }
 

@@ -96,7 +96,7 @@ std::vector<std::string> StyleNames(bool offeredOnly = false)
     const CDynamicArray<int32_t>& indexes = Palette()->GetStyleIndexes();
     for (uint32_t i = 0; i < indexes.GetCount(); i++)
         if (!offeredOnly || Palette()->GetStyleButtons()[i]->IsEnabled())
-            names.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(indexes[i])).SystemBytes());
+            names.push_back(BytesOf(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(indexes[i]))));
     return names;
 }
 
@@ -870,7 +870,7 @@ TEST(EditorPalette, TheBackgroundTheRoundsWindowTakesShowsInThePaletteAtOnce)
         std::vector<std::string> offered;
         for (const int32_t style : Palette()->GetStyleIndexes())
             if (IsStyleOfferedFor(style, background))
-                offered.push_back(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)).SystemBytes());
+                offered.push_back(BytesOf(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style))));
         EXPECT_EQ(OfferedStyleNames(), offered) << "the palette offers the styles of another background";
         EXPECT_EQ(Palette()->GetSelectedStyleIndex() > 0, !offered.empty());
     }
@@ -1488,7 +1488,9 @@ TEST(EditorPalette, TheChosenStyleStaysChosenWhereTheNewBackgroundOffersIt)
             return;
         ASSERT_EQ(IsStyleOfferedFor(style, round->m_Background), choice.offeredThere);
         const int32_t expected = choice.offeredThere ? style : Palette()->GetStyleIndexes()[0];
-        const auto named = [](int32_t index) { return std::string(GetBrickStyleSheetLibrary().GetName(index).SystemBytes()); };
+        const auto named = [](int32_t index) {
+            return std::string(BytesOf(GetBrickStyleSheetLibrary().GetName(index)));
+        };
         EXPECT_EQ(named(Palette()->GetSelectedStyleIndex()), named(expected));
         // The field clicked, which takes the keys from the background's box:
         // the palette is drawn without them, as it was when the style was

@@ -7,6 +7,8 @@
 // right one and the file compiles; each definition puts in one wrong use
 // instead, which must not compile, so that each failing test fails for its
 // own reason.
+#include <string>
+
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
@@ -42,6 +44,9 @@ CString CaptionOfItem(VirtualArray& list)
     const CString caption = list.GetName(0);
 #elif defined(PROBE_BYTES_AS_TEXT)
     const CString caption(list.GetName(0).SystemBytes());
+#elif defined(PROBE_BYTES_THROUGH_A_STD_STRING)
+    const std::string bytes = list.GetName(0).SystemBytes();
+    const CString caption(bytes.c_str());
 #elif defined(PROBE_BYTES_READ_ABOVE_THE_FILE_LAYER)
     const CString caption(CSystemCallBytes::Of(list.GetName(0).SystemBytes()));
 #else

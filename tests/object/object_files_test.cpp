@@ -66,7 +66,7 @@ public:
     {
         m_Probe = value;
         s_SetterSawItsObjectAsTarget = s_pLoadTarget == this;
-        s_FileNameDuringRead = CurrentFileName().SystemBytes();
+        s_FileNameDuringRead = BytesOf(CurrentFileName());
     }
 
     int32_t m_Probe;

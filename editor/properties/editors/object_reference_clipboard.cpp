@@ -77,8 +77,7 @@ bool CObjectReferenceEditor::Paste(bool testOnly)
     name.TrimLeft();
     name.TrimRight();
     // A pasted text names a file as a typed one does.
-    const std::string bytes = FileNameOfText(name).SystemBytes();
-    const int32_t index = GetList()->Find(bytes.c_str(), -1);
+    const int32_t index = GetList()->FindName(FileNameOfText(name));
     if (index < 0)
         RefuseNamingTheRow(s_PastedNamesNoItem);
     else

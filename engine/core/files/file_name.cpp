@@ -99,8 +99,33 @@ CFileNameView CFileNameView::Extension() const
 
 CFileNameView CFileNameView::WithoutPrefix(const char* prefix) const
 {
-    const size_t length = std::strlen(prefix);
-    return CFileNameView(std::strncmp(m_pBytes, prefix, length) == 0 ? m_pBytes + length : m_pBytes);
+    return CFileNameView(StartsWith(prefix) ? m_pBytes + std::strlen(prefix) : m_pBytes);
+}
+
+bool CFileNameView::StartsWith(const char* bytes) const
+{
+    return std::strncmp(m_pBytes, bytes, std::strlen(bytes)) == 0;
+}
+
+bool CFileNameView::EndsWith(const char* bytes) const
+{
+    const size_t length = std::strlen(m_pBytes);
+    const size_t ending = std::strlen(bytes);
+    return ending <= length && std::memcmp(m_pBytes + length - ending, bytes, ending) == 0;
+}
+
+std::vector<CFileName> CFileNameView::PartsBetween(const char* separators) const
+{
+    std::vector<CFileName> parts;
+    const char* start = m_pBytes;
+    for (;;)
+    {
+        const size_t length = std::strcspn(start, separators);
+        parts.emplace_back(start, static_cast<uint32_t>(length));
+        if (start[length] == 0)
+            return parts;
+        start += length + 1;
+    }
 }
 
 bool CFileNameView::HasExtension(const char* extension) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/strings/ref_string.h"
 #include "engine/platform/files/system_bytes.h"
@@ -79,6 +80,12 @@ public:
     // The name past the prefix when it starts with it, else the whole name
     // (a dashed file's name, "-Red", without its dash).
     CFileNameView WithoutPrefix(const char* prefix) const;
+    // Whether the name's bytes begin, or end, with these (".", "-").
+    bool StartsWith(const char* bytes) const;
+    bool EndsWith(const char* bytes) const;
+    // The parts between any of the separator bytes, empty ones too ("a//b"
+    // gives "a", "" and "b"): a typed location, read at "/" and "\" alike.
+    std::vector<CFileName> PartsBetween(const char* separators) const;
     // The file part's last "." and what follows it; empty without one.
     CFileNameView Extension() const;
     // Whether the extension is the one given (".txt"), in any ASCII case.

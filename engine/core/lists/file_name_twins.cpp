@@ -6,6 +6,7 @@
 #include "engine/core/program/notice_text.h"
 #include "engine/core/strings/text_normalization.h"
 #include "engine/platform/files/text_encoding.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ std::vector<PassedOverTwin> KeepOneOfEachReading(std::vector<FolderEntry>& entri
 
 CString PassedOverTwinNotice(const std::string& passedOver, const std::string& kept)
 {
-    const std::string passedName = CFileNameView(passedOver.c_str()).FilePart().SystemBytes();
-    const std::string keptName = CFileNameView(kept.c_str()).FilePart().SystemBytes();
+    const std::string passedName = CSystemCallBytes::Of(CFileNameView(passedOver.c_str()).FilePart().SystemBytes());
+    const std::string keptName = CSystemCallBytes::Of(CFileNameView(kept.c_str()).FilePart().SystemBytes());
     CString notice;
     FormatNotice(notice, {CFileNameView(passedOver.c_str()), CFileNameView(kept.c_str())},
                  "\"%s\" is passed over: its name, spelt %s, reads as that of \"%s\", spelt %s, and the game lists "

@@ -4,6 +4,7 @@
 
 #include "engine/core/lists/file_name_twins.h"
 #include "engine/core/settings/paths.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 int32_t CResourceLibraryBase::Find(const char* key, int32_t hint)
 {
@@ -111,13 +112,15 @@ int32_t CResourceLibraryBase::FindSpeltOtherwise(const char* key)
     const uint32_t count = GetCount();
     for (uint32_t i = 0; i < count; i++)
     {
-        if (CompareItemNames(ComposedReading(GetName(i).SystemBytes()).c_str(), reading.c_str()) == 0)
+        if (CompareItemNames(ComposedReading(CSystemCallBytes::Of(GetName(i).SystemBytes())).c_str(),
+                             reading.c_str()) == 0)
             return static_cast<int32_t>(i);
     }
     const std::string readingFileName = GetFileNamePart(reading.c_str());
     for (uint32_t i = 0; i < count; i++)
     {
-        if (CompareItemNames(ComposedReading(GetName(i).FilePart().SystemBytes()).c_str(), readingFileName.c_str()) == 0)
+        if (CompareItemNames(ComposedReading(CSystemCallBytes::Of(GetName(i).FilePart().SystemBytes())).c_str(),
+                             readingFileName.c_str()) == 0)
             return static_cast<int32_t>(i);
     }
     return -1;

@@ -45,6 +45,8 @@ public:
     virtual void SetItemText(uint32_t index, const CString& text);
     virtual int32_t Find(const CString& key, int32_t hint) = 0;
     virtual int32_t Find(const char* key, int32_t hint) = 0;
+    // The item a name names (a pasted one, another list's item), or -1.
+    int32_t FindName(CFileNameView name);
     // Missing data is fatal: these report what was looked for, where, and who
     // asked, then end the program. They never return -1.
     virtual int32_t FindOrFail(const CString& key, int32_t hint);

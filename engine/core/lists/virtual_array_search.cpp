@@ -168,3 +168,8 @@ int32_t SearchableVirtualArray::Find(const char* key, int32_t hint)
     const int32_t index = LinearSearchNames(*this, key, hint);
     return index != -1 ? index : FindByFileName(key);
 }
+
+int32_t VirtualArray::FindName(CFileNameView name)
+{
+    return Find(CSystemCallBytes::Of(name.SystemBytes()), -1);
+}

@@ -341,7 +341,7 @@ bool CTGAFileIO::Write(CFrame& frame, const char* path, uint32_t flags)
     return static_cast<bool>(Store(frame, path, flags));
 }
 
-SaveResult CTGAFileIO::Store(CFrame& frame, const char* path, uint32_t flags)
+SaveResult CTGAFileIO::Store(CFrame& frame, CSystemBytes path, uint32_t flags)
 {
     const int32_t width = frame.GetWidth(), height = frame.GetHeight();
     if (frame.GetBitsPerPixel() == 16 || IsRunLengthFormat(frame.GetFormat()))

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/images/frame_image_io.h"
 #include "engine/platform/files/save_result.h"
+#include "engine/platform/files/system_bytes.h"
 
 // TGA files: read are true-colour files of 24 or 32 bits, plain (type 2)
 // or run-length (type 10); written are run-length files of 24 or 32 bits,
@@ -19,7 +20,7 @@ public:
 
     bool Write(CFrame& frame, const char* path, uint32_t flags) override;
     // The same, answering why a file that could not be written was not.
-    SaveResult Store(CFrame& frame, const char* path, uint32_t flags);
+    SaveResult Store(CFrame& frame, CSystemBytes path, uint32_t flags);
     const char* GetExtension() const override { return ".TGA"; }
     // True unless the file is a run-length TGA this reader accepts.
     bool NeedsRewrite(const char* path, uint32_t flags) override;

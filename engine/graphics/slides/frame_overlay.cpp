@@ -19,7 +19,6 @@
 #include "engine/object/properties/scalars/point_property.h"
 #include "engine/object/properties/scalars/text_property.h"
 #include "engine/object/properties/scalars/unsigned_int_property.h"
-#include "engine/file_layer_only/system_call_bytes.h"
 
 VP_IMPLEMENT_CLASS(CFrameOverlayTextOverlay, CObject, 1.0f)
 VP_IMPLEMENT_CLASS(CFrameOverlayOptions, CObject, 1.0f)
@@ -185,7 +184,7 @@ private:
         m_pRendered = nullptr;
         CStandAloneFrameList& frames = GetFrameList();
         const int32_t index = static_cast<uint32_t>(m_ItemIndex) < m_pList->GetCount()
-                                  ? frames.Find(CSystemCallBytes::Of(m_pList->GetName(static_cast<uint32_t>(m_ItemIndex)).SystemBytes()), -1)
+                                  ? frames.FindName(m_pList->GetName(static_cast<uint32_t>(m_ItemIndex)))
                                   : -1;
         // A name the list lacks shows its first picture; an empty list, or a
         // picture that does not load, shows nothing.

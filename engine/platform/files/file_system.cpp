@@ -16,6 +16,7 @@
 #include "engine/platform/files/path_resolution_internal.h"
 #include "engine/platform/files/write_permission.h"
 #include "engine/platform/system/system_error_text.h"
+#include "engine/file_layer_only/system_call_bytes.h"
 
 std::string SystemFolderOf(const std::string& systemPath)
 {
@@ -297,9 +298,9 @@ static bool IsFolderStanding(const std::string& systemPath)
     return stat(systemPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-SaveResult MakeFolderPath(const std::string& name)
+SaveResult MakeFolderPath(CSystemBytes name)
 {
-    std::string path = ResolveSystemPath(name);
+    std::string path = ResolveSystemPath(CSystemCallBytes::Of(name));
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     // Most saves find their folder standing: one look answers them.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/files/save_result.h"
+#include "engine/platform/files/system_bytes.h"
 #include "engine/platform/system/system_error_text.h"
 
 // Every name here is an engine name (its bytes, either separator, any letter
@@ -92,7 +93,7 @@ bool CreateSingleFolder(const std::string& name);
 // the answer names that one and the system's reason ("Permission denied"
 // for a home the person cannot write, "File exists" for a file in its
 // place): the person mends that folder, not the file they were told of.
-SaveResult MakeFolderPath(const std::string& name);
+SaveResult MakeFolderPath(CSystemBytes name);
 
 bool SetCurrentFolder(const std::string& name);
 // The name from the root of the file system, as a person finds the entry:

@@ -134,7 +134,7 @@ std::string GetPlayerFilePath(PlayerFileKind kind, const std::string& name)
     const std::string path = GetPlayerFolder(kind) + WithoutCurrentFolderPrefix(name);
     // A folder that cannot be made is told by the save that needs it, which
     // makes it again and answers why it could not.
-    static_cast<void>(MakeFolderPath(path.substr(0, path.rfind('/') + 1)));
+    static_cast<void>(MakeFolderPath(path.substr(0, path.rfind('/') + 1).c_str()));
     return path;
 }
 

@@ -460,7 +460,7 @@ SaveResult WriteProfileString(const std::string& file, const std::string& sectio
         return SaveResult::Failed(0);
     if (!contents.exists)
     {
-        const SaveResult made = MakeFolderPath(SystemFolderOf(systemPath));
+        const SaveResult made = MakeFolderPath(SystemFolderOf(systemPath).c_str());
         if (!made)
             return made;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // A file's name as the system spells it, handed from a name (CFileNameView,
 // engine/core/files/file_name.h) to the file layer: the calls into the
 // system, and the stored formats that keep a name as it is spelt. The file
@@ -11,21 +9,18 @@
 //
 // The bytes of a name and a text a person reads look alike (both are runs
 // of 8-bit units) and are not alike: "Café" given to a text as its bytes
-// shows as "CafÃ©". So this type goes only where the file layer takes it:
-// as the std::string every call of engine/platform/files takes a path as,
-// or through the stored formats' own writers. No text takes it: the
-// engine's CString has no constructor, assignment or append from it, a
-// control's SetText and label neither, and its copy constructor is written
-// out, which makes it no trivially copyable value, so a printf "%s" refuses
-// it (gcc under the build's -Werror=conditionally-supported, clang by
-// itself). A name reaches a text only through TextOfFileName
-// (engine/core/files/file_name_text.h).
+// shows as "CafÃ©". So this type goes only where the file layer takes it.
+// No text takes it: the engine's CString has no constructor, assignment or
+// append from it, a control's SetText and label neither, nor a std::string;
+// and its copy constructor is written out, which makes it no trivially
+// copyable value, so a printf "%s" refuses it (gcc under the build's
+// -Werror=conditionally-supported, clang by itself). A name reaches a text
+// only through TextOfFileName (engine/core/files/file_name_text.h).
 //
-// Only the file layer reads the bytes themselves, through
-// CSystemCallBytes (engine/file_layer_only/system_call_bytes.h), a header
-// that only the file layer's and the stored formats' libraries have on
-// their include path: code above them that asks for the bytes does not
-// build.
+// Only the file layer reads the bytes themselves, through CSystemCallBytes
+// (engine/file_layer_only/system_call_bytes.h), a header that only the
+// file layer's and the stored formats' libraries have on their include
+// path: code above them that asks for the bytes does not build.
 //
 // It borrows the bytes of the name it came from, and lives no longer than
 // the expression that asked for it.
@@ -43,9 +38,6 @@ public:
     {
     }
     CSystemBytes& operator=(const CSystemBytes&) = delete;
-
-    // The path engine/platform/files' calls take.
-    operator std::string() const { return m_pBytes; }
 
     bool IsEmpty() const { return m_pBytes[0] == 0; }
 

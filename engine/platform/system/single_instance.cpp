@@ -27,7 +27,7 @@ std::string LockFilePath(const char* name)
     const std::string path = GetProfileSystemPath(name);
     // A folder that cannot be made leaves no lock: the program runs
     // without one, and the settings' save tells why.
-    static_cast<void>(MakeFolderPath(path.substr(0, path.rfind('/') + 1)));
+    static_cast<void>(MakeFolderPath(path.substr(0, path.rfind('/') + 1).c_str()));
     return path;
 }
 
@@ -74,7 +74,7 @@ bool AcquireFolderLock(const std::string& folder, const char* name)
 {
     // A folder that cannot be made leaves no lock: the saves that need it
     // tell why.
-    static_cast<void>(MakeFolderPath(folder));
+    static_cast<void>(MakeFolderPath(folder.c_str()));
     // Deliberately never closed, as above.
     std::string path = ResolveSystemPath(folder);
     if (!path.ends_with('/'))

@@ -52,9 +52,10 @@ CFileName TrimmedFileName(CString text)
 CFileName ItemName(const CFileNameRequest& request)
 {
     const CFileName name = CFileName::Joined(request.m_Location, request.m_Name);
-    const std::string bytes = name.SystemBytes();
-    const size_t start = bytes.find_first_not_of("/\\");
-    return start == std::string::npos ? CFileName() : CFileName(bytes.substr(start));
+    CFileNameView rest = name;
+    while (rest.StartsWith("/") || rest.StartsWith("\\"))
+        rest = rest.StartsWith("/") ? rest.WithoutPrefix("/") : rest.WithoutPrefix("\\");
+    return CFileName(rest);
 }
 } // namespace
 

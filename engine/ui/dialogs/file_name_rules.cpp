@@ -24,17 +24,10 @@ bool IsSeparator(char character)
 // row) name no folder.
 const CLocalizedString* FoldersFault(CFileNameView location)
 {
-    const std::string bytes = location.SystemBytes();
-    const uint32_t length = static_cast<uint32_t>(bytes.size());
-    uint32_t start = 0;
-    while (start <= length)
+    for (const CFileName& folder : location.PartsBetween("/\\"))
     {
-        uint32_t end = start;
-        while (end < length && !IsSeparator(bytes[end]))
-            ++end;
-        if (const CLocalizedString* fault = NameFault(CFileName(bytes.c_str() + start, end - start), CFileNameView()))
+        if (const CLocalizedString* fault = NameFault(folder, CFileNameView()))
             return fault;
-        start = end + 1;
     }
     return nullptr;
 }
@@ -42,9 +35,7 @@ const CLocalizedString* FoldersFault(CFileNameView location)
 
 const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension)
 {
-    const std::string bytes = name.SystemBytes();
-    const size_t length = bytes.size();
-    if (length != 0 && (bytes[0] == '.' || bytes[0] == '-' || bytes[length - 1] == '.'))
+    if (name.StartsWith(".") || name.StartsWith("-") || name.EndsWith("."))
         return &NameListedNowhereText();
     return LengthFault(name, extension);
 }

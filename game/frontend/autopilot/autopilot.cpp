@@ -376,7 +376,7 @@ bool CAutopilot::Evaluate(const std::vector<std::string>& words) const
     if (kind == "round")
         return answers.round == Number(words[1]);
     if (kind == "round-name")
-        return answers.roundName == words[1];
+        return answers.roundName == CFileNameView(words[1].c_str());
     if (kind == "score")
         return answers.score > Number(words[2]);
     if (kind == "no-window")

@@ -6,7 +6,7 @@
 
 GameStateAnswers QueryGameState()
 {
-    GameStateAnswers answers{CGameController::STATE_OTHER, -1, std::string(), 0};
+    GameStateAnswers answers{CGameController::STATE_OTHER, -1, CFileName(), 0};
     CGameController* controller = GetGameController();
     if (controller == nullptr)
         return answers;
@@ -18,7 +18,7 @@ GameStateAnswers QueryGameState()
     // rounds by their place in the set, the name being the set's file's.
     if (playfield->m_StandAloneRound != -1)
     {
-        answers.roundName = GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)).SystemBytes();
+        answers.roundName = GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound));
     }
     else if (playfield->GetCurrentRound() != nullptr)
         answers.round = playfield->m_RoundIndex;

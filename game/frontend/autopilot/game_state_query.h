@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "engine/core/files/file_name.h"
 
 class CPlayfield;
 
@@ -13,7 +14,7 @@ struct GameStateAnswers
 {
     int32_t state;
     int32_t round;
-    std::string roundName;
+    CFileName roundName;
     int64_t score;
 };
 

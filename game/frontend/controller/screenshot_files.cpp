@@ -16,7 +16,7 @@ namespace {
 constexpr int32_t kJpegQuality = 90;
 constexpr int32_t kPictureBits = 32;
 
-SaveResult StoreJpeg(const char* name, CFrame& picture)
+SaveResult StoreJpeg(CSystemBytes name, CFrame& picture)
 {
     CMemoryStream* bytes = new CMemoryStream;
     CFile file;
@@ -29,7 +29,6 @@ SaveResult StoreJpeg(const char* name, CFrame& picture)
 
 SaveResult WriteScreenshotFile(CSystemBytes name, CFrameInterface& frame)
 {
-    const std::string path = name;
     CRect bounds;
     frame.GetBounds(bounds);
     CFrame picture;
@@ -39,7 +38,7 @@ SaveResult WriteScreenshotFile(CSystemBytes name, CFrameInterface& frame)
         return SaveResult::Failed(ENOMEM);
     picture.BlitAt(&frame, -bounds.left, -bounds.top, &GetBlitNormal());
     if (CFileName(name).ContainsNoCase(".JPG"))
-        return StoreJpeg(path.c_str(), picture);
+        return StoreJpeg(name, picture);
     CTGAFileIO writer;
-    return writer.Store(picture, path.c_str(), OPEN_NAME_UNCHANGED);
+    return writer.Store(picture, name, OPEN_NAME_UNCHANGED);
 }

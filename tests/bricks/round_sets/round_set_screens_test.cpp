@@ -28,6 +28,7 @@
 #include "game/playfield/round/playfield.h"
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
+#include "tests/support/files/name_bytes.h"
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/playfield/standard_round_set.h"
 #include "tests/support/sessions/sdl_input_events.h"
@@ -51,7 +52,7 @@ std::vector<std::string> OpenedDocuments;
 
 bool RecordOpenedDocument(CSystemBytes path)
 {
-    OpenedDocuments.push_back(path);
+    OpenedDocuments.push_back(BytesOf(path));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/files/loose_files.h"
 #include "engine/core/files/stream.h"
 #include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/name_bytes.h"
 
 // A tree of its own per test; archive files lie in the data folder.
 class ArchiveTreeTest : public ArchiveTestFolder
@@ -26,7 +27,7 @@ protected:
     {
         std::vector<std::string> names;
         for (uint32_t i = 0; i < list.GetCount(); i++)
-            names.push_back(list.GetName(i).SystemBytes());
+            names.push_back(BytesOf(list.GetName(i)));
         return names;
     }
 

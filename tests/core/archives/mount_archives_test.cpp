@@ -18,6 +18,7 @@
 #include "engine/core/settings/paths.h"
 #include "tests/support/files/archive_test_folder.h"
 #include "tests/support/files/test_name_list.h"
+#include "tests/support/files/name_bytes.h"
 
 // The temporary folder stands for the program's folder; the program file
 // itself (this test, an executable) is no archive.
@@ -32,7 +33,7 @@ protected:
         EnumerateFiles(list, search, 0);
         std::vector<std::string> names;
         for (uint32_t i = 0; i < list.GetCount(); i++)
-            names.push_back(list.GetName(i).SystemBytes());
+            names.push_back(BytesOf(list.GetName(i)));
         return names;
     }
 };

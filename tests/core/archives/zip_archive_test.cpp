@@ -230,7 +230,7 @@ TEST_F(ZipArchiveTest, MembersNamedOutsideTheMountPointAreLeftUnreadButKept)
     m_Archive.Enumerate(listed, search);
     std::vector<std::string> found;
     for (uint32_t i = 0; i < listed.GetCount(); i++)
-        found.push_back(listed.GetName(i).SystemBytes());
+        found.push_back(BytesOf(listed.GetName(i)));
     EXPECT_EQ(found, (std::vector<std::string>{"Pack/Sub/..name/ok..txt", "Pack/x.txt"}));
 
     CStream* stream = m_Archive.OpenMember("Pack/x.txt", OPEN_CREATE | OPEN_WRITE | OPEN_READ);

@@ -12,6 +12,7 @@
 #include "engine/core/files/file_sink.h"
 #include "engine/core/files/stream.h"
 #include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/name_bytes.h"
 
 class EnumerateFilesTest : public ArchiveTestFolder
 {
@@ -25,7 +26,7 @@ protected:
         EnumerateFiles(list, search, flags);
         std::vector<std::string> names;
         for (uint32_t i = 0; i < list.GetCount(); i++)
-            names.push_back(list.GetName(i).SystemBytes());
+            names.push_back(BytesOf(list.GetName(i)));
         return names;
     }
 

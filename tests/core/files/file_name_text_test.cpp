@@ -48,7 +48,8 @@ TEST(FileNameText, TheExactTextKeepsEveryCharacter)
 {
     EXPECT_EQ(Units(ExactTextOfFileName(CFileNameView("tab\tname\n")).KeptText()), u"tab\tname\n");
     EXPECT_EQ(Units(ExactTextOfFileName(CFileNameView("Caf\xC3\xA9")).KeptText()), u"Caf\u00E9");
-    EXPECT_NE(Units(ExactTextOfFileName(CFileNameView("a\tb")).KeptText()), Units(ExactTextOfFileName(CFileNameView("a\nb")).KeptText()));
+    EXPECT_NE(Units(ExactTextOfFileName(CFileNameView("a\tb")).KeptText()),
+              Units(ExactTextOfFileName(CFileNameView("a\nb")).KeptText()));
 }
 
 // A typed text makes the name its letters spell, composed, in UTF-8.

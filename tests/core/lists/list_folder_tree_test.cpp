@@ -6,10 +6,11 @@
 #include "engine/core/lists/list_flat_tree.h"
 #include "engine/core/lists/list_folder_tree.h"
 #include "tests/support/files/test_name_list.h"
+#include "tests/support/files/name_bytes.h"
 
 static std::string Text(CFileNameView name)
 {
-    return name.SystemBytes();
+    return BytesOf(name);
 }
 
 static std::vector<std::string> ChildNames(CTreeSource& tree, int32_t handle)

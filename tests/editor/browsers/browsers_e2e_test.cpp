@@ -409,7 +409,8 @@ void ExpectRoundSavedBeforeDamagedSheetLoads(void (*loadSheet)(CLevelEditorWindo
     ASSERT_FALSE(sheets.IsItemLoaded(static_cast<uint32_t>(damaged)));
     {
         const std::string file = session.Folder() + "Data/Resources/Brick Style Sheets/" +
-                                 std::string(sheets.GetName(static_cast<uint32_t>(damaged)).SystemBytes()) + ".BrickStyleSheet";
+                                 std::string(BytesOf(sheets.GetName(static_cast<uint32_t>(damaged)))) +
+                                 ".BrickStyleSheet";
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << "CNo Such Class\n{\n\tFrame Rate=\x01\x02{{{\n";

@@ -95,7 +95,7 @@ std::vector<std::string> StylesNotWornBy(const CBrickBase& brick)
     std::vector<std::string> names;
     for (uint32_t i = 1; i < styles.GetCount(); i++)
         if (!brick.IsStyleSheetCompatible(styles.GetItemObject(i)))
-            names.push_back(styles.GetName(i).SystemBytes());
+            names.push_back(BytesOf(styles.GetName(i)));
     return names;
 }
 
@@ -406,7 +406,7 @@ TEST_F(ChangesShowAtOnce, AStyleSheetListOffersOnlyTheStylesTheBrickWears)
         for (uint32_t i = 1; i < styles.GetCount(); i++)
         {
             list->ExpandPathTo(static_cast<int32_t>(i));
-            const std::string name = styles.GetName(i).SystemBytes();
+            const std::string name = BytesOf(styles.GetName(i));
             const bool wears = std::find(notWorn.begin(), notWorn.end(), name) == notWorn.end();
             EXPECT_TRUE(list->RowOfId(static_cast<int32_t>(i)) >= 0 || !wears) << "\"" << name << "\" not offered";
             if (list->RowOfId(static_cast<int32_t>(i)) >= 0 && !wears)

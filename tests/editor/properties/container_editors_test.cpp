@@ -306,7 +306,7 @@ TEST_F(ContainerEditorsTest, AnEmptyPointerOffersItsClassesByCategoryWithHelpLin
     EXPECT_EQ(any->GetChoiceClass(0), nullptr);
     std::vector<std::string> names;
     for (uint32_t i = 0; i < choices.GetCount(); i++)
-        names.emplace_back(choices.GetName(i).SystemBytes());
+        names.emplace_back(BytesOf(choices.GetName(i)));
     EXPECT_NE(std::find(names.begin(), names.end(), "Round/Test Circle"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "Test Abstract Shape"), names.end());
     const int32_t square = ChoiceOf(any, CTestSquare::SGetClassInfo());

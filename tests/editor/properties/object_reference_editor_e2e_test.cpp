@@ -342,7 +342,7 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
                 request->m_pChosenClass = chosenClass;
                 request->m_StartNewObject = [created](CObject& item) { item.CopyFrom(*created); };
                 request->m_Result = CFileName("Arena/Killed " + std::to_string(kill) + " " + std::to_string(round) +
-                                              std::string(request->m_Extension.SystemBytes()));
+                                              std::string(BytesOf(request->m_Extension)));
                 styles.AddFromRequest(request);
                 delete request;
             },
@@ -505,7 +505,7 @@ TEST_F(ReferenceEditorSession, ASkinTexturesListOffersOnlyFramesTheTilingBlitWra
             continue;
         others++;
         if (offered)
-            offeredOthers.push_back(frames.GetName(i).SystemBytes());
+            offeredOthers.push_back(BytesOf(frames.GetName(i)));
     }
     ASSERT_GT(others, 0u) << "every frame is a texture: nothing to leave out";
     EXPECT_TRUE(offeredOthers.empty()) << "offered " << offeredOthers.size() << " of " << others
@@ -531,7 +531,7 @@ TEST_F(ReferenceEditorSession, ASkinTexturesListOffersOnlyFramesTheTilingBlitWra
     EXPECT_EQ(border->m_BackgroundTexture, worn);
     CJMessageBox* box = FrontMessageBox(GetOpenPropertyWindow()->GetParent());
     ASSERT_NE(box, nullptr) << "the refusal said nothing";
-    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "\"" + std::string(frames.GetName(other).SystemBytes()) +
+    EXPECT_TRUE(ReadsAsWrapped(MessageBoxText(box), "\"" + std::string(BytesOf(frames.GetName(other))) +
                                                         "\" cannot be tiled under a window: a background texture "
                                                         "is a plain picture whose width and height are each a "
                                                         "power of two (16, 32, 64 and so on)."))

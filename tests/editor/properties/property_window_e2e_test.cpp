@@ -57,6 +57,7 @@
 #include "tests/support/ui/scoped_fatal_throw.h"
 #include "tests/support/ui/window_centre.h"
 #include "tests/support/x_server/x_server_screen.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ std::string ObjectFileOf(CObject* object)
 {
     CFileName path;
     EXPECT_TRUE(GetObjectFileName(object, path));
-    return path.SystemBytes();
+    return BytesOf(path);
 }
 
 // The lines of the second text that the first lacks.

@@ -60,7 +60,7 @@ std::string ClipboardText()
 
 std::string StyleName(int32_t style)
 {
-    return GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)).SystemBytes();
+    return BytesOf(GetBrickStyleSheetLibrary().GetName(static_cast<uint32_t>(style)));
 }
 
 // A brick of the round of the same kind as the one given, wearing another

@@ -133,7 +133,7 @@ TEST_F(CommercialTest, TheClipListKeepsTheFoldersOrder)
     ASSERT_EQ(GetDemoClipList().GetCount(), 5u);
     for (uint32_t i = 0; i < 5; i++)
     {
-        std::string name = listed.GetName(i).SystemBytes();
+        std::string name = BytesOf(listed.GetName(i));
         name = name.substr(name.find_last_of("/\\") + 1);
         EXPECT_EQ(BytesOf(GetDemoClipList().GetName(i)), name) << i;
     }

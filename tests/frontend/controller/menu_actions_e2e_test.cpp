@@ -23,6 +23,7 @@
 #include "game/records/stats.h"
 #include "tests/support/files/registered_texts_keeper.h"
 #include "tests/support/sessions/held_menu_session.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ public:
     std::string AttractRound()
     {
         const int32_t round = Playfield().m_StandAloneRound;
-        return round >= 0 ? GetRoundLibrary().GetName(static_cast<uint32_t>(round)).SystemBytes() : "";
+        return round >= 0 ? BytesOf(GetRoundLibrary().GetName(static_cast<uint32_t>(round))) : "";
     }
 
 private:

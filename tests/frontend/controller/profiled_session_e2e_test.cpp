@@ -13,6 +13,7 @@
 #include "game/frontend/options/options_menu.h"
 #include "tests/support/sessions/held_menu_session.h"
 #include "tests/support/ui/message_box_capture.h"
+#include "tests/support/files/name_bytes.h"
 
 // The program's timing sections: every one is declared, and the program
 // run with profiling switched on reaches the sections that time the
@@ -58,7 +59,7 @@ void NoteReached(std::set<std::string>& reached)
     CProfileSectionList& sections = GetProfileSectionList();
     for (uint32_t i = 0; i < sections.GetCount(); i++)
         if (sections.GetSection(i)->GetStartsHistory().sum != 0)
-            reached.insert(sections.GetName(i).SystemBytes());
+            reached.insert(BytesOf(sections.GetName(i)));
 }
 
 // A press and a release of the left button in the middle of the window,

@@ -28,6 +28,7 @@
 #include "tests/support/files/killed_saves.h"
 #include "tests/support/files/scoped_temp_folder.h"
 #include "tests/support/ui/window_test_tree.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ protected:
         std::vector<std::string> names;
         CNamedValueList& list = window->GetControllerList();
         for (uint32_t i = 0; i < list.GetCount(); i++)
-            names.push_back(list.GetName(i).SystemBytes());
+            names.push_back(BytesOf(list.GetName(i)));
         return names;
     }
 

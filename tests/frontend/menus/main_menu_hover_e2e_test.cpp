@@ -12,6 +12,7 @@
 #include "game/playfield/round/playfield_hooks.h"
 #include "tests/support/sessions/held_menu_session.h"
 #include "tests/support/ui/window_centre.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ public:
     std::string AttractRound()
     {
         const int32_t round = Controller().GetPlayfield()->m_StandAloneRound;
-        return round >= 0 ? GetRoundLibrary().GetName(static_cast<uint32_t>(round)).SystemBytes() : "";
+        return round >= 0 ? BytesOf(GetRoundLibrary().GetName(static_cast<uint32_t>(round))) : "";
     }
 
 private:

@@ -96,9 +96,10 @@ void RunInProcess(SessionObservations& seen, CFrame& menuPicture)
     for (int32_t pass = 0; pass < 3000 && session.Pass(); pass++)
     {
         CPlayfield* playfield = controller->GetPlayfield();
-        const char* round = playfield->m_StandAloneRound >= 0
-                                ? BytesOf(GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)))
-                                : nullptr;
+        const char* round =
+            playfield->m_StandAloneRound >= 0
+                ? BytesOf(GetRoundLibrary().GetName(static_cast<uint32_t>(playfield->m_StandAloneRound)))
+                : nullptr;
         const bool inMenu = controller->IsInMainMenuState();
         if (!seen.layout.seen && GetOpenMainMenu() != nullptr)
             seen.layout = ReadLayout(*GetOpenMainMenu());

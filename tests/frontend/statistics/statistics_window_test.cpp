@@ -26,6 +26,7 @@
 #include "tests/support/ui/toolkit_message_boxes.h"
 #include "tests/support/ui/window_test_tree.h"
 #include "tests/support/ui/wrapped_text.h"
+#include "tests/support/files/name_bytes.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class CListeningGame : public CGameBase
 public:
     bool ReceiveMessage(CMessage& message) override
     {
-        const std::string name = GetMessageTypeTable().GetName(static_cast<uint32_t>(message.GetTypeId())).SystemBytes();
+        const std::string name = BytesOf(GetMessageTypeTable().GetName(static_cast<uint32_t>(message.GetTypeId())));
         // Sounds of the toolkit pass by too.
         if (name.find("Window") != std::string::npos)
             m_Heard.push_back(name);

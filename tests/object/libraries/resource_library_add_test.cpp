@@ -224,7 +224,7 @@ TEST_F(ResourceLibraryAdding, WithoutAWritableGameFolderNewItemsLiveInThePlayers
     EXPECT_STREQ(m_Library.GetItemObject(static_cast<uint32_t>(own))->m_Name.GetText(), "Own");
     EXPECT_STREQ(m_Library.GetItemObject(static_cast<uint32_t>(game))->m_Name.GetText(), "Old");
     std::unique_ptr<CNewObjectRequest> request(m_Library.CreateNewItemChooser());
-    EXPECT_EQ(std::string(request->m_SaveFolder.SystemBytes()) + "/", players);
+    EXPECT_EQ(std::string(BytesOf(request->m_SaveFolder)) + "/", players);
     bool saved = false;
     const int32_t made = m_Library.AddByName(CString("Mine/Made"), saved);
     fs::permissions(Absolute(""), fs::perms::owner_write, fs::perm_options::add);

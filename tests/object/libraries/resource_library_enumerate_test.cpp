@@ -7,6 +7,7 @@
 #include "engine/object/libraries/resource_library.h"
 #include "tests/object/libraries/library_test_items.h"
 #include "tests/support/files/archive_test_folder.h"
+#include "tests/support/files/name_bytes.h"
 
 using Names = std::vector<std::string>;
 
@@ -19,7 +20,7 @@ protected:
     {
         Names names;
         for (uint32_t i = 0; i < library.GetCount(); i++)
-            names.push_back(library.GetName(i).SystemBytes());
+            names.push_back(BytesOf(library.GetName(i)));
         return names;
     }
 

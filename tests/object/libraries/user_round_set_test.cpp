@@ -169,7 +169,7 @@ TEST_F(RoundSets, SetsWhoseNamesDifferOnlyInLetterCaseAreBothListedInAPersonsFol
     InitCatalogueLibrary(m_RoundSets, LIBRARY_ROUND_SETS);
     std::vector<std::string> names;
     for (uint32_t i = 0; i < m_RoundSets.GetCount(); i++)
-        names.push_back(m_RoundSets.GetName(i).SystemBytes());
+        names.push_back(BytesOf(m_RoundSets.GetName(i)));
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(names, (std::vector<std::string>{"./Rounds/My Set", "./Rounds/my set", "Sets/Other"}))
         << "the person's two sets are not both listed";
@@ -215,7 +215,7 @@ TEST_F(RoundSets, OfSetsWhoseNamesReadAlikeTheOneInLatin1IsListedAndThePersonIsT
     InitCatalogueLibrary(m_RoundSets, LIBRARY_ROUND_SETS);
     std::vector<std::string> names;
     for (uint32_t i = 0; i < m_RoundSets.GetCount(); i++)
-        names.push_back(m_RoundSets.GetName(i).SystemBytes());
+        names.push_back(BytesOf(m_RoundSets.GetName(i)));
     const std::string told = testing::internal::GetCapturedStderr();
     std::vector<std::string> toldThePerson;
     for (const CString& notice : TakePersonNotices())

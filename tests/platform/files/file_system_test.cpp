@@ -185,7 +185,7 @@ TEST(FileSystem, MakingAFolderPathNamesTheFirstFolderThatCouldNotBeMade)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.path);
-        const SaveResult made = MakeFolderPath(temp.Path() + c.path);
+        const SaveResult made = MakeFolderPath((temp.Path() + c.path).c_str());
         EXPECT_EQ(static_cast<bool>(made), c.unmade[0] == '\0');
         EXPECT_EQ(made.UnmadeFolder(), c.unmade[0] == '\0' ? std::string() : temp.Path() + c.unmade);
         EXPECT_EQ(made.Reason(), c.reason);

@@ -5,7 +5,12 @@
 
 // A name's bytes as the system spells them, for a test's expectations and
 // the message of a failing one: what the file layer writes and reads.
+inline const char* BytesOf(CSystemBytes bytes)
+{
+    return CSystemCallBytes::Of(bytes);
+}
+
 inline const char* BytesOf(CFileNameView name)
 {
-    return CSystemCallBytes::Of(name.SystemBytes());
+    return BytesOf(name.SystemBytes());
 }

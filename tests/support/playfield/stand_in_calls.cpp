@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/object/recorded_calls/message_stream.h"
+#include "tests/support/files/name_bytes.h"
 
 enum ArgumentKind
 {
@@ -109,7 +110,7 @@ static std::string ReadArgument(CMessageStream& stream, ArgumentKind kind)
     case ARGUMENT_RANGED_0_TO_4:
         return std::to_string(stream.ReadRangedValue(4));
     case ARGUMENT_SOUND:
-        return GetStandInSoundList().GetName(static_cast<uint32_t>(stream.ReadSymbol(GetStandInSoundList()))).SystemBytes();
+        return BytesOf(GetStandInSoundList().GetName(static_cast<uint32_t>(stream.ReadSymbol(GetStandInSoundList()))));
     case ARGUMENT_SCREEN_POINT:
     case ARGUMENT_OFFSET_POINT:
     {
@@ -196,7 +197,7 @@ static std::string WriteArgument(CMessageStream& stream, ArgumentKind kind, std:
     {
         const uint32_t index = random() % GetStandInSoundList().GetCount();
         stream.WriteSymbol(static_cast<int32_t>(index), GetStandInSoundList());
-        return GetStandInSoundList().GetName(index).SystemBytes();
+        return BytesOf(GetStandInSoundList().GetName(index));
     }
     case ARGUMENT_SCREEN_POINT:
     {

@@ -358,7 +358,8 @@ void ObjectArrayProperty::WriteBinary(const void* object, CObjectStream& stream)
     for (uint32_t i = 0; i < count; i++)
     {
         if (m_pItemNames != nullptr)
-            stream.WriteCountedString(i < m_pItemNames->GetCount() ? CSystemCallBytes::Of(m_pItemNames->GetName(i).SystemBytes()) : "");
+            stream.WriteCountedString(
+                i < m_pItemNames->GetCount() ? CSystemCallBytes::Of(m_pItemNames->GetName(i).SystemBytes()) : "");
         GetElement(object, i)->WriteBinary(stream);
     }
 }
