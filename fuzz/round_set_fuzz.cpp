@@ -49,7 +49,7 @@ void ExerciseCallers(uint32_t fuzzed)
     BuildRoundSetRows(rows);
     FuzzCheck(rows.GetCount() == GetRoundSetLibrary().GetCount(), "a set has no row");
     for (uint32_t i = 0; i < rows.GetCount(); i++)
-        FuzzCheck(CString(rows.GetName(i).SystemBytes()).GetLength() < kMaxShownNameLength + 40, "a row is longer than names are shown");
+        FuzzCheck(rows.GetName(i).GetByteLength() < kMaxShownNameLength + 40, "a row is longer than names are shown");
     CRoundSet* current = GetCurrentRoundSet();
     FuzzCheck(current != nullptr, "no set is current");
     FuzzCheck(current == GetRoundSetLibrary().GetItemObject(fuzzed) ||
