@@ -128,32 +128,38 @@ TEST(NamesInAnyLetters, SetsNamedInAnyScriptAreMadeListedAndFoundAgainAsTypedOrC
 
 // A set made under a plain name by the first session, then copied under
 // each name into the Rounds folder of the next one, which is started in
-// the editor; the plain set is gone, its bytes given back.
-void StartWithSetsCopiedIn(CGameSessionDriver& first, CGameSessionDriver& next,
-                           const std::vector<std::u16string>& names, std::string& given)
+// the editor; the plain set is gone, its bytes given back. The boxes
+// shown meanwhile are captured from before either session starts.
+struct SetsCopiedIn
 {
-    ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(first, kKeepsRunning, u"Given", true));
-    next.TakeFilesLeftBy(first);
-    const std::string rounds = next.Folder() + "Rounds/";
-    given = next.ReadFile("Rounds/Given.VantrellZK");
-    ASSERT_FALSE(given.empty());
-    for (const std::u16string& name : names)
-        std::filesystem::copy_file(rounds + "Given.VantrellZK", rounds + Utf8(name) + ".VantrellZK");
-    std::filesystem::remove(rounds + "Given.VantrellZK");
-    StartEditorAtRoundOne(next, kKeepsRunning);
-}
+    void Start(const std::vector<std::u16string>& names)
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeSetAndLeave(first, kKeepsRunning, u"Given", true));
+        next.TakeFilesLeftBy(first);
+        const std::string rounds = next.Folder() + "Rounds/";
+        given = next.ReadFile("Rounds/Given.VantrellZK");
+        ASSERT_FALSE(given.empty());
+        for (const std::u16string& name : names)
+            std::filesystem::copy_file(rounds + "Given.VantrellZK", rounds + Utf8(name) + ".VantrellZK");
+        std::filesystem::remove(rounds + "Given.VantrellZK");
+        StartEditorAtRoundOne(next, kKeepsRunning);
+    }
+
+    ScopedMessageBoxCapture boxes;
+    CGameSessionDriver first;
+    CGameSessionDriver next;
+    std::string given;
+};
 
 // Two sets copied into the Rounds folder under Cyrillic names of as many
 // letters: each is listed, chosen and edited, its round saved into its own
 // file, and each keeps a record of its own, keyed by its name.
 TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndSavedIntoTheirOwnFile)
 {
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver first;
-    CGameSessionDriver next;
     const std::vector<std::u16string> names = {u"\u0423\u0440\u043E\u0432\u043D\u0438", u"\u0414\u043E\u0440\u043E\u0433\u0438"};
-    std::string given;
-    ASSERT_NO_FATAL_FAILURE(StartWithSetsCopiedIn(first, next, names, given));
+    SetsCopiedIn copied;
+    ASSERT_NO_FATAL_FAILURE(copied.Start(names));
+    CGameSessionDriver& next = copied.next;
     for (const std::u16string& name : names)
     {
         ChooseSetAndPlaceABrick(next, name);
@@ -169,7 +175,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
     next.ShutDown();
     for (const std::u16string& name : names)
     {
-        EXPECT_NE(next.ReadFile("Rounds/" + Utf8(name) + ".VantrellZK"), given)
+        EXPECT_NE(next.ReadFile("Rounds/" + Utf8(name) + ".VantrellZK"), copied.given)
             << "the round edited in " << Shown(name) << " was not saved into its file";
     }
 
@@ -196,7 +202,7 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
                              << kept;
     }
     after.ShutDown();
-    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(copied.boxes.Boxes().empty());
 }
 
 // On this system a backslash is a letter of a file's name: sets copied in
@@ -204,12 +210,10 @@ TEST(NamesInAnyLetters, TwoSetsCopiedInUnderCyrillicNamesAreEachChosenEditedAndS
 // and saved into their own files, with nothing said against them.
 TEST(NamesInAnyLetters, SetsCopiedInUnderNamesHoldingABackslashAreListedChosenAndSavedAsSpelt)
 {
-    ScopedMessageBoxCapture boxes;
-    CGameSessionDriver first;
-    CGameSessionDriver next;
     const std::vector<std::u16string> names = {u"AC\\DC", u"a\\b"};
-    std::string given;
-    ASSERT_NO_FATAL_FAILURE(StartWithSetsCopiedIn(first, next, names, given));
+    SetsCopiedIn copied;
+    ASSERT_NO_FATAL_FAILURE(copied.Start(names));
+    CGameSessionDriver& next = copied.next;
     const std::string rounds = next.Folder() + "Rounds/";
     for (const std::u16string& name : names)
         ASSERT_NO_FATAL_FAILURE(ChooseSetAndPlaceABrick(next, name)) << "a backslash read as a folder's end";
@@ -218,11 +222,11 @@ TEST(NamesInAnyLetters, SetsCopiedInUnderNamesHoldingABackslashAreListedChosenAn
     for (const std::u16string& name : names)
     {
         const std::string file = "Rounds/" + Utf8(name) + ".VantrellZK";
-        EXPECT_NE(next.ReadFile(file), given) << "the round edited in " << Shown(name) << " was not saved into "
-                                              << file;
+        EXPECT_NE(next.ReadFile(file), copied.given)
+            << "the round edited in " << Shown(name) << " was not saved into " << file;
     }
     EXPECT_FALSE(std::filesystem::exists(rounds + "AC")) << "a folder was made of the name's first part";
-    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(copied.boxes.Boxes().empty());
 }
 
 } // namespace names_in_any_letters
