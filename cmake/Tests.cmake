@@ -2,6 +2,11 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 file(GLOB_RECURSE VP_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+if(VP_TSAN)
+  # The engine's alone, for a build of the engine alone (CMakeLists.txt):
+  # the files' and the injected input events'.
+  list(FILTER VP_TEST_SUPPORT_SOURCES INCLUDE REGEX "/tests/support/(files/|sessions/sdl_input_events)")
+endif()
 if(VP_TEST_SUPPORT_SOURCES)
   add_library(vp_test_support OBJECT ${VP_TEST_SUPPORT_SOURCES})
   vp_compile_in_batches(vp_test_support)
@@ -28,8 +33,11 @@ endif()
 # Test programs alone skip the flush of saves to the disk and leave the
 # player records unsaved at exit (benchmarks and fuzz targets, which share
 # tests/support, keep their own choice).
-add_library(vp_unflushed_saves OBJECT ${PROJECT_SOURCE_DIR}/tests/unflushed_saves.cpp
-  ${PROJECT_SOURCE_DIR}/tests/records_left_at_exit.cpp)
+add_library(vp_unflushed_saves OBJECT ${PROJECT_SOURCE_DIR}/tests/unflushed_saves.cpp)
+# A build of the engine alone has no records.
+if(NOT VP_TSAN)
+  target_sources(vp_unflushed_saves PRIVATE ${PROJECT_SOURCE_DIR}/tests/records_left_at_exit.cpp)
+endif()
 target_link_libraries(vp_unflushed_saves PRIVATE vp_options)
 target_include_directories(vp_unflushed_saves PRIVATE ${PROJECT_SOURCE_DIR})
 

@@ -24,9 +24,7 @@ protected:
         PlayfieldTest::SetUp();
         // Copied, not generated here: the generator plays a round of its
         // own, which would take the place of this fixture's playfield.
-        std::filesystem::copy(GeneratedContentFolder() + "Data", m_Folder.Path() + "Data",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        CopyFolderKeepingTimes(GeneratedContentFolder() + "Data", m_Folder.Path() + "Data", "");
         SetDataFolder("Data");
         // The lists the generator arms as it writes, armed over the copy.
         for (int phase = CONTENT_FILES; phase <= CONTENT_ROUNDS; phase++)

@@ -75,10 +75,11 @@ inline void ArmPlayedContent(ListedSequences& sequences, bool picturelessBallBur
     InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
 }
 
-// The generated data copied into the folder, the test's current one.
+// The generated data copied into the folder, the test's current one, with
+// the pictures converted from it.
 inline void CopyPlayedContent(ScopedTempFolder& folder)
 {
-    std::filesystem::copy(GeneratedContentFolder() + "Data", folder.Path() + "Data", std::filesystem::copy_options::recursive);
+    CopyFolderKeepingTimes(GeneratedContentFolder() + "Data", folder.Path() + "Data", "");
 }
 
 // The generated data copied into the current folder (the folder's path),

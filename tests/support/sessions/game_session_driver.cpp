@@ -42,13 +42,10 @@ void CGameSessionDriver::AddFile(const std::string& name, const std::string& byt
 
 void CGameSessionDriver::TakeFilesLeftBy(const CGameSessionDriver& earlier)
 {
-    for (const auto& entry : std::filesystem::directory_iterator(earlier.Folder()))
-    {
-        if (entry.path().filename() != ".runtime")
-            std::filesystem::copy(entry.path(), Folder() + entry.path().filename().string(),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-    }
+    // With their times, as the person's machine keeps them between starts:
+    // a copy made now would be newer than the pictures converted from it,
+    // and the next start would convert them all again.
+    CopyFolderKeepingTimes(earlier.Folder(), Folder(), ".runtime");
 }
 
 bool CGameSessionDriver::Start(const std::string& scriptPath)

@@ -24,3 +24,9 @@ enum class Conversions
 // Fills the folder (made if missing) with a copy of the generated program
 // folder, byte for byte what the generator writes into an empty folder.
 void CopyGeneratedContent(const std::string& folder, Conversions conversions = Conversions::Dropped);
+
+// Copies the folder "from" into "to" (made if missing) but for its entry
+// "leftOut" (none when empty), each file and folder with the time it had: a program folder as
+// a person's machine keeps it from one start to the next, on which every
+// picture converted at the first start is found fresh at the next.
+void CopyFolderKeepingTimes(const std::string& from, const std::string& to, const std::string& leftOut);
