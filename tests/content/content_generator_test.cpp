@@ -15,6 +15,7 @@
 #include "engine/core/files/loose_files.h"
 #include "engine/platform/system/tick_counter.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/generated_content.h"
 
 namespace {
 
@@ -29,6 +30,42 @@ std::string RunGenerator(const std::string& programFolder)
         output += buffer;
     return output;
 }
+
+// One run of the generator in this process, into a folder of the suite's
+// own: the tests of what a run leaves read it, and those that change what
+// it left change a copy (a run under the sanitizers takes seconds).
+class ContentGeneratorRun : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_Folder = std::make_unique<ScopedTempFolder>();
+        s_Tree = std::make_unique<CContentTree>();
+        s_Generated = GenerateContent(s_Folder->Path(), *s_Tree, s_Changed);
+        s_ListsLeft = ListsStillListing();
+    }
+
+    static void TearDownTestSuite()
+    {
+        s_Tree.reset();
+        s_Folder.reset();
+    }
+
+    void SetUp() override { ASSERT_TRUE(s_Generated); }
+
+    // The run's folder copied into the test's own, its files' times kept.
+    void CopyTheRunInto(const ScopedTempFolder& folder) const
+    {
+        CopyFolderKeepingTimes(s_Folder->Path(), folder.Path(), "");
+    }
+
+    static inline std::unique_ptr<ScopedTempFolder> s_Folder;
+    static inline std::unique_ptr<CContentTree> s_Tree;
+    static inline bool s_Generated = false;
+    static inline uint32_t s_Changed = 0;
+    // What the lists held once the run was over.
+    static inline std::vector<std::string> s_ListsLeft;
+};
 
 TEST(ContentGenerator, TwoRunsIntoTwoFoldersGiveIdenticalTrees)
 {
@@ -89,24 +126,16 @@ TEST(ContentGenerator, NothingIsLeftInTheFolderItRunsFrom)
 
 // The lists a run arms over its folder go with the run: the next run in
 // the process, or a test over other data, finds none of them listing it.
-TEST(ContentGenerator, ARunLeavesNoListArmedOverItsFolder)
+TEST_F(ContentGeneratorRun, ARunLeavesNoListArmedOverItsFolder)
 {
-    ScopedTempFolder folder;
-    CContentTree tree;
-    uint32_t changed = 0;
-    ASSERT_TRUE(GenerateContent(folder.Path(), tree, changed));
-    EXPECT_EQ(ListsStillListing(), std::vector<std::string>{});
+    EXPECT_EQ(s_ListsLeft, std::vector<std::string>{});
 }
 
-TEST(ContentGenerator, EveryFileCarriesTheFixedTime)
+TEST_F(ContentGeneratorRun, EveryFileCarriesTheFixedTime)
 {
-    ScopedTempFolder folder;
-    CContentTree tree;
-    uint32_t changed = 0;
-    ASSERT_TRUE(GenerateContent(folder.Path(), tree, changed));
-    EXPECT_EQ(changed, tree.GetFiles().size());
-    for (const auto& [path, bytes] : tree.GetFiles())
-        EXPECT_EQ(GetFileTimeOf((folder.Path() + path).c_str(), 0), kContentFileTime) << path;
+    EXPECT_EQ(s_Changed, s_Tree->GetFiles().size());
+    for (const auto& [path, bytes] : s_Tree->GetFiles())
+        EXPECT_EQ(GetFileTimeOf((s_Folder->Path() + path).c_str(), 0), kContentFileTime) << path;
 }
 
 // The machine's clock as the recording finds it: up for a minute or for a
@@ -144,33 +173,31 @@ TEST(ContentGenerator, TheRoundClipIsTheSameWhateverTheMachinesClockRead)
     EXPECT_EQ(clips[0], clips[1]);
 }
 
-TEST(ContentGenerator, ARunOverItsOwnTreeRewritesNothingAndKeepsTheCaches)
+TEST_F(ContentGeneratorRun, ARunOverItsOwnTreeRewritesNothingAndKeepsTheCaches)
 {
     ScopedTempFolder folder;
-    CContentTree tree;
-    uint32_t changed = 0;
-    ASSERT_TRUE(GenerateContent(folder.Path(), tree, changed));
+    CopyTheRunInto(folder);
     folder.WriteFile("Data/Cache/Resources/-Kept.frm16", "cache");
 
     CContentTree again;
+    uint32_t changed = 0;
     ASSERT_TRUE(GenerateContent(folder.Path(), again, changed));
     EXPECT_EQ(changed, 0u);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() + "Data/Cache/Resources/-Kept.frm16"));
 }
 
-TEST(ContentGenerator, AChangedSourceIsRewrittenAndTheCachesDropped)
+TEST_F(ContentGeneratorRun, AChangedSourceIsRewrittenAndTheCachesDropped)
 {
     ScopedTempFolder folder;
-    CContentTree tree;
-    uint32_t changed = 0;
-    ASSERT_TRUE(GenerateContent(folder.Path(), tree, changed));
+    CopyTheRunInto(folder);
     folder.WriteFile("Data/Sounds/Bounce.wav", "edited by hand");
     folder.WriteFile("Data/Cache/Resources/-Stale.frm16", "cache");
 
-    ASSERT_TRUE(tree.WriteTo(folder.Path(), changed));
+    uint32_t changed = 0;
+    ASSERT_TRUE(s_Tree->WriteTo(folder.Path(), changed));
     EXPECT_EQ(changed, 1u);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() + "Data/Cache"));
-    const auto& bounce = tree.GetFiles().at("Data/Sounds/Bounce.wav");
+    const auto& bounce = s_Tree->GetFiles().at("Data/Sounds/Bounce.wav");
     EXPECT_EQ(folder.ReadFile("Data/Sounds/Bounce.wav"), std::string(bounce.begin(), bounce.end()));
     EXPECT_EQ(GetFileTimeOf((folder.Path() + "Data/Sounds/Bounce.wav").c_str(), 0), kContentFileTime);
 }
@@ -195,17 +222,13 @@ TEST(ContentGenerator, TheTreeHashSeesContentsTimesAndNamesButNotTheCaches)
     EXPECT_EQ(HashTree(folder.Path() + "Data", "Cache").files, 1u);
 }
 
-TEST(ContentGenerator, EveryItemMakesItsMainFile)
+TEST_F(ContentGeneratorRun, EveryItemMakesItsMainFile)
 {
-    ScopedTempFolder folder;
-    CContentTree tree;
-    uint32_t changed = 0;
-    ASSERT_TRUE(GenerateContent(folder.Path(), tree, changed));
     for (const CContentItem& item : GetContentItems())
     {
         // The item's name is the path of its main file below "Data/" (the
         // program folder's own files are "../" names).
-        const std::vector<std::string> files = tree.GetFilesOf(item.name);
+        const std::vector<std::string> files = s_Tree->GetFilesOf(item.name);
         const std::string main =
             std::filesystem::path(std::string("Data/") + item.name).lexically_normal().generic_string();
         EXPECT_NE(std::find(files.begin(), files.end(), main), files.end()) << item.name;
