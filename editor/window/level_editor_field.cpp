@@ -167,18 +167,28 @@ bool FitsAt(const std::vector<CRect>& copies, const CRect& field, const std::vec
 
 } // namespace
 
-std::vector<CRect> CLevelEditorWindow::TakenFrom(const CDynamicArray<CBrickBase*>& copies) const
+std::vector<CRect> CLevelEditorWindow::PlacesOfTheBackgroundsBricks() const
+{
+    return CoveredByEach(BackgroundsBricks());
+}
+
+std::vector<CRect> CLevelEditorWindow::PlacesOfTheOtherBricks(const CDynamicArray<CBrickBase*>& bricks) const
 {
     CDynamicArray<CBrickBase*> others;
     for (uint32_t j = 0; j < m_pRound->GetBrickCount(); j++)
     {
         CBrickBase* brick = m_pRound->GetBrick(j);
-        if (std::find(copies.begin(), copies.end(), brick) == copies.end())
+        if (std::find(bricks.begin(), bricks.end(), brick) == bricks.end())
             others.Add(brick);
     }
     for (CBrickBase* brick : BackgroundsBricks())
         others.Add(brick);
-    std::vector<CRect> taken = CoveredByEach(others);
+    return CoveredByEach(others);
+}
+
+std::vector<CRect> CLevelEditorWindow::TakenFrom(const CDynamicArray<CBrickBase*>& copies) const
+{
+    std::vector<CRect> taken = PlacesOfTheOtherBricks(copies);
     const std::vector<CRect> windows = WindowsOverTheField();
     taken.insert(taken.end(), windows.begin(), windows.end());
     return taken;
@@ -204,7 +214,7 @@ void CLevelEditorWindow::KeepMovedBrickInTheField(PropertyEditor& changed)
     bool moved = MoveInToTheField(*brick);
     CDynamicArray<CBrickBase*> alone;
     alone.Add(brick);
-    const std::optional<Vector2> clear = NearestPlaceClearOf(alone, CoveredByEach(BackgroundsBricks()));
+    const std::optional<Vector2> clear = NearestPlaceClearOf(alone, PlacesOfTheBackgroundsBricks());
     if (clear.has_value() && (clear->x != 0.0f || clear->y != 0.0f))
     {
         brick->m_StartPosition.x += clear->x;

@@ -384,6 +384,7 @@ CLevelEditorWindow::CLevelEditorWindow()
     // The new game's sprites carry copies of the bricks, which go with them.
     playfield->m_pBricks->DeleteAll();
     RelayRound(false);
+    MoveTheRoundClearOfItsBackground();
 }
 
 CLevelEditorWindow::~CLevelEditorWindow()
@@ -474,6 +475,7 @@ void CLevelEditorWindow::RelayRound(bool keepSelection)
     m_pRound->InstantiateForEditing(false);
     m_LaidBackground = m_pRound->m_Background;
     m_LaidMissingBackground = m_pRound->m_MissingBackground;
+    m_LaidBackgroundsPlaces = PlacesOfTheBackgroundsBricks();
 }
 
 void CLevelEditorWindow::ShowChangedValues(PropertyEditor* changed)

@@ -165,13 +165,20 @@ public:
     // refused meanwhile. Silent (a drag painting bricks) it tells nothing.
     void RefusePlaceOfTheBackground(bool aloud);
     // The round laid out again after a change of its values; where its
-    // background changed (the palette's list, the round's window), the new
-    // one's own bricks never stand on bricks of the round: those they
-    // would cover move clear of them to the nearest free place, are
-    // selected, and the "Place Taken" box names them. Where some finds no
-    // free place in view, the round keeps the background the field showed,
-    // with its bricks where they were, and the box says so. False then.
+    // background changed (the palette's list, the round's window) or that
+    // background's own bricks did (its item edited), they never stand on
+    // bricks of the round: those they would cover move clear of them to the
+    // nearest free place on the field, wherever the windows stand, taking
+    // their script points along as a drag does, are selected (the window
+    // the person works in kept), and the "Place Taken" box names them and
+    // says where each went. Where some finds no free place, a background
+    // chosen is refused: the round keeps the one the field showed, with its
+    // bricks where they were, the box says so, and the answer is false.
     bool LayTheRoundsBackgroundClearOfItsBricks();
+    // The round as the editor opens on it, checked as a change is: its
+    // background's bricks may have changed since it was saved (its file
+    // updated), or it may come from before the editor kept them apart.
+    void MoveTheRoundClearOfItsBackground();
 
     CEditorToolPalette* GetToolPalette() const { return m_pToolPalette; }
     bool IsRoundEditable() const { return m_RoundEditable; }
@@ -206,10 +213,18 @@ private:
     bool KeepPlacedClearOfTheBackground(CBrickBase* placed, bool aloud);
     // The bricks of the round that lie on one of the background's, as laid.
     std::vector<CBrickBase*> RoundsBricksOnTheBackgroundsBricks() const;
-    // Each brick moved to the nearest place free of every other brick and
-    // window, in view; false, with every brick back where it stood, where
-    // one finds none.
+    // Each brick moved to the nearest place of the field free of every
+    // other brick, and laid there; false, with every brick back where it
+    // stood, where one finds none.
     bool MoveClearOfTheOthers(const std::vector<CBrickBase*>& bricks);
+    // The bricks given, which lie on the background's own, moved clear of
+    // them, selected, and the "Place Taken" box to say where each went;
+    // where no free place holds them, they stay, selected, and the box says
+    // why: that the round keeps its background, or (kept) that the person
+    // is to make room. False then.
+    bool MoveClearOfTheBackground(const std::vector<CBrickBase*>& covered, bool kept);
+    // The bricks selected, the property window left as the person has it.
+    void SelectKeepingTheWindow(const std::vector<CBrickBase*>& bricks);
     void TellPlaceTakenByTheBackground();
     bool AreTheButtonsUp() const;
     // The windows that hide parts of the field: the editor's and those of
@@ -227,6 +242,11 @@ private:
     // round other than the copies, the background's own bricks, and the
     // windows over the field.
     std::vector<CRect> TakenFrom(const CDynamicArray<CBrickBase*>& copies) const;
+    // The same without the windows: what the round itself leaves no room
+    // in, wherever the person's windows stand.
+    std::vector<CRect> PlacesOfTheOtherBricks(const CDynamicArray<CBrickBase*>& bricks) const;
+    // The background's own bricks, by their outlines' bounds as laid.
+    std::vector<CRect> PlacesOfTheBackgroundsBricks() const;
     // How far the copies, laid where PastePoint says, move so that none
     // covers any part of a brick of the round (the originals, the copies of
     // the pastes before) or of the background's own, and all lie whole
@@ -273,6 +293,8 @@ private:
     // The background the field was laid with last, as the round named it.
     int32_t m_LaidBackground;
     CString m_LaidMissingBackground;
+    // Where that background's own bricks stood, as laid last.
+    std::vector<CRect> m_LaidBackgroundsPlaces;
     // Whether a drag passed the threshold, and where it was last.
     bool m_LeftCaptured;
     // The right button acts on its press and then only when the pointer

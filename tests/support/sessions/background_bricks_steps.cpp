@@ -56,7 +56,7 @@ CPoint SpritePoint(const CSprite* sprite)
 
 namespace {
 
-// A point where both sprites hit, in the background's area; (-1, -1) when
+// A point where both sprites hit, in the first's area; (-1, -1) when
 // there is none.
 CPoint PointOfBoth(CSprite& background, CSprite& sprite)
 {
@@ -85,6 +85,23 @@ std::string RoundBricksOnTheBackgroundsOwn()
                   << " lies on the background's at " << SpritePoint(background).x << ", "
                   << SpritePoint(background).y << " from " << both.x << ", " << both.y << "; ";
         }
+    return found.str();
+}
+
+std::string RoundBricksOnTheBrick(const CBrickBase& brick)
+{
+    std::ostringstream found;
+    CSprite* own = brick.GetSprite();
+    for (CSprite* sprite = GetPlayfield()->m_pBricks->GetHead(); own != nullptr && sprite != nullptr;
+         sprite = sprite->GetNext())
+    {
+        if (sprite == own || CLevelEditorWindow::EditableBrickOn(sprite) == nullptr)
+            continue;
+        const CPoint both = PointOfBoth(*own, *sprite);
+        if (both.x >= 0)
+            found << "the round's brick at " << SpritePoint(sprite).x << ", " << SpritePoint(sprite).y << " from "
+                  << both.x << ", " << both.y << "; ";
+    }
     return found.str();
 }
 

@@ -24,6 +24,8 @@ CRect HitArea(CSprite& sprite);
 // the field's hit-testing finds on both, for each brick that does. Empty
 // where none does.
 std::string RoundBricksOnTheBackgroundsOwn();
+// Where another brick of the round lies on the brick given, as above.
+std::string RoundBricksOnTheBrick(const CBrickBase& brick);
 // The sprite's place on the field, in whole pixels.
 CPoint SpritePoint(const CSprite* sprite);
 // The brick's sprite centred at the point, the round laid out again as it
